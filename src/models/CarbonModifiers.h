@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include <Qt>
+
+namespace quillet::CarbonModifiers {
+
+// Event flags (of any keyboard event source) -> hotkey mask. Caps lock, the
+// numeric pad and device-dependent bits are dropped.
+std::int64_t carbon(std::uint64_t eventFlags);
+
+// Qt's modifiers -> hotkey mask (a separate name: an enum value would
+// otherwise pick the event-flags overload), with Super as Command and Alt as Option.
+// Fn is invisible to X11, so it never appears here.
+std::int64_t carbonFromQt(Qt::KeyboardModifiers modifiers);
+
+}  // namespace quillet::CarbonModifiers

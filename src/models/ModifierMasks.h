@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quillet {
+
+// A trigger's mask: the hotkey service's modifier bits plus one for Fn/Globe.
+namespace HotkeyMask {
+inline constexpr std::int64_t command = 0x100;
+inline constexpr std::int64_t shift = 0x200;
+inline constexpr std::int64_t option = 0x800;
+inline constexpr std::int64_t control = 0x1000;
+inline constexpr std::int64_t function = 0x20000;
+}  // namespace HotkeyMask
+
+// A keystroke action's modifiers: the flags of keyboard events. Note that
+// 0x20000 is shift here but Fn in a hotkey mask.
+namespace EventFlags {
+inline constexpr std::int64_t shift = 0x20000;
+inline constexpr std::int64_t control = 0x40000;
+inline constexpr std::int64_t option = 0x80000;
+inline constexpr std::int64_t command = 0x100000;
+inline constexpr std::int64_t secondaryFn = 0x800000;
+}  // namespace EventFlags
+
+}  // namespace quillet

@@ -1,0 +1,217 @@
+#include "models/json/Json.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include <QByteArray>
+
+namespace quillet::json {
+
+std::string typeName(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::object: return "a dictionary";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return "a number";
+    default: return "an unknown value";
+    }
+}
+
+void throwTypeMismatch(std::string_view expected, const Json& found) {
+    throw DecodeError("Expected to decode " + std::string(expected) + " but found " + typeName(found) + " instead.");
+}
+
+std::int64_t Codec<std::int64_t>::decode(const Json& value) {
+    if (value.is_number_unsigned()) {
+        auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            throw DecodeError("Parsed JSON number <" + value.dump() + "> does not fit in Int.");
+        return static_cast<std::int64_t>(u);
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number_float()) {
+        double d = value.get<double>();
+        // 2^63 itself is out of range, so compare against it exclusively.
+        if (std::isfinite(d) && std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return static_cast<std::int64_t>(d);
+        throw DecodeError("Parsed JSON number <" + write(value, Style::Compact) + "> does not fit in Int.");
+    }
+    throwTypeMismatch("Int", value);
+}
+
+int Codec<int>::decode(const Json& value) {
+    std::int64_t wide = Codec<std::int64_t>::decode(value);
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        throw DecodeError("Parsed JSON number <" + std::to_string(wide) + "> does not fit in Int32.");
+    return static_cast<int>(wide);
+}
+
+double Codec<double>::decode(const Json& value) {
+    if (!value.is_number()) throwTypeMismatch("Double", value);
+    return value.get<double>();
+}
+
+bool Codec<bool>::decode(const Json& value) {
+    if (!value.is_boolean()) throwTypeMismatch("Bool", value);
+    return value.get<bool>();
+}
+
+QString Codec<QString>::decode(const Json& value) {
+    if (!value.is_string()) throwTypeMismatch("String", value);
+    return QString::fromStdString(value.get_ref<const std::string&>());
+}
+
+QUuid Codec<QUuid>::decode(const Json& value) {
+    if (!value.is_string()) throwTypeMismatch("UUID", value);
+    const auto& text = value.get_ref<const std::string&>();
+    // Only the bare 36-character form is a UUID in the file; QUuid would also
+    // take braces, which the platform decoder rejects.
+    QUuid uuid = text.size() == 36 ? QUuid::fromString(QLatin1String(text.data(), 36)) : QUuid();
+    if (uuid.isNull() && text != "00000000-0000-0000-0000-000000000000")
+        throw DecodeError("Attempted to decode UUID from invalid UUID string.");
+    return uuid;
+}
+
+Json Codec<QUuid>::encode(const QUuid& value) {
+    return value.toString(QUuid::WithoutBraces).toUpper().toStdString();
+}
+
+ObjectReader::ObjectReader(const Json& value) : object_(value) {
+    if (!value.is_object()) throwTypeMismatch("Dictionary", value);
+}
+
+const Json* ObjectReader::find(std::string_view key) const {
+    auto it = object_.find(key);
+    if (it == object_.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+bool ObjectReader::has(std::string_view key) const { return find(key) != nullptr; }
+
+Json parse(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        throw DecodeError(std::string("The given data was not valid JSON. ") + error.what());
+    }
+}
+
+Json parse(const QByteArray& data) { return parse(std::string_view(data.constData(), static_cast<std::size_t>(data.size()))); }
+
+namespace {
+
+void writeString(std::string& out, const std::string& text) {
+    out += '"';
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '/': out += "\\/"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (c < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    out += '"';
+}
+
+void writeDouble(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        // JSON has no spelling for these; the records never hold them.
+        out += "null";
+        return;
+    }
+    if (std::trunc(d) == d && std::fabs(d) < 1e15) {
+        out += std::to_string(static_cast<long long>(d));
+        return;
+    }
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
+    out.append(buffer, result.ptr);
+}
+
+void writeValue(std::string& out, const Json& value, Style style, int depth) {
+    const bool pretty = style == Style::Pretty;
+    auto newline = [&](int level) {
+        if (!pretty) return;
+        out += '\n';
+        out.append(static_cast<std::size_t>(level) * 2, ' ');
+    };
+    switch (value.type()) {
+    case Json::value_t::object: {
+        out += '{';
+        if (value.empty()) {
+            if (pretty) out += "\n\n";
+            out.append(pretty ? static_cast<std::size_t>(depth) * 2 : 0, ' ');
+            out += '}';
+            return;
+        }
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (!first) out += ',';
+            first = false;
+            newline(depth + 1);
+            writeString(out, it.key());
+            out += pretty ? " : " : ":";
+            writeValue(out, it.value(), style, depth + 1);
+        }
+        newline(depth);
+        out += '}';
+        return;
+    }
+    case Json::value_t::array: {
+        out += '[';
+        if (value.empty()) {
+            if (pretty) out += "\n\n";
+            out.append(pretty ? static_cast<std::size_t>(depth) * 2 : 0, ' ');
+            out += ']';
+            return;
+        }
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first) out += ',';
+            first = false;
+            newline(depth + 1);
+            writeValue(out, element, style, depth + 1);
+        }
+        newline(depth);
+        out += ']';
+        return;
+    }
+    case Json::value_t::string: writeString(out, value.get_ref<const std::string&>()); return;
+    case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+    case Json::value_t::number_integer: out += std::to_string(value.get<std::int64_t>()); return;
+    case Json::value_t::number_unsigned: out += std::to_string(value.get<std::uint64_t>()); return;
+    case Json::value_t::number_float: writeDouble(out, value.get<double>()); return;
+    default: out += "null"; return;
+    }
+}
+
+}  // namespace
+
+std::string write(const Json& value, Style style) {
+    std::string out;
+    writeValue(out, value, style, 0);
+    return out;
+}
+
+QByteArray writeBytes(const Json& value, Style style) {
+    std::string text = write(value, style);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace quillet::json

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+namespace quillet {
+
+class Scheduler;
+class SerialQueueFactory;
+class Screens;
+class Pasteboard;
+class HotkeyService;
+class KeyboardTap;
+class SymbolicHotkeys;
+class KeyPoster;
+class Workspace;
+class WindowServer;
+class Accessibility;
+class TouchSource;
+class Permissions;
+class LoginItems;
+class Haptics;
+
+// The operating system as the program sees it: one object per role. Start-up
+// installs the real X11 backends once; tests build a FakeDesktop instead and
+// hand its platform to the unit under test or install it.
+struct Platform {
+    std::shared_ptr<Scheduler> scheduler;
+    std::shared_ptr<SerialQueueFactory> queues;
+    std::shared_ptr<Screens> screens;
+    std::shared_ptr<Pasteboard> pasteboard;
+    std::shared_ptr<HotkeyService> hotkeys;
+    std::shared_ptr<KeyboardTap> keyboardTap;
+    std::shared_ptr<SymbolicHotkeys> symbolicHotkeys;
+    std::shared_ptr<KeyPoster> keyPoster;
+    std::shared_ptr<Workspace> workspace;
+    std::shared_ptr<WindowServer> windowServer;
+    std::shared_ptr<Accessibility> accessibility;
+    std::shared_ptr<TouchSource> touchSource;
+    std::shared_ptr<Permissions> permissions;
+    std::shared_ptr<LoginItems> loginItems;
+    std::shared_ptr<Haptics> haptics;
+
+    // The installed platform. Using it before install() is a programming
+    // error and aborts with a message.
+    static Platform& shared();
+    static void install(Platform platform);
+    static bool isInstalled();
+};
+
+}  // namespace quillet

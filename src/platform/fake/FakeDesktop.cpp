@@ -1,0 +1,18 @@
+#include "platform/fake/FakeDesktop.h"
+
+namespace quillet {
+
+FakeDesktop::FakeDesktop() = default;
+
+Platform FakeDesktop::platform() const {
+    Platform platform;
+    platform.scheduler = scheduler;
+    platform.queues = queues;
+    platform.screens = screens;
+    platform.pasteboard = pasteboard;
+    return platform;
+}
+
+void FakeDesktop::install() const { Platform::install(platform()); }
+
+}  // namespace quillet

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Platform.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeScheduler.h"
+#include "platform/fake/FakeScreens.h"
+#include "platform/fake/FakeSerialQueue.h"
+
+namespace quillet {
+
+// An in-memory desktop for tests: a manual clock, screens, a clipboard, and
+// (as the program grows) applications, windows and menus. Typed members let a
+// test arrange and inspect it; platform() hands it to the code under test.
+class FakeDesktop {
+public:
+    FakeDesktop();
+
+    std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+    std::shared_ptr<FakeSerialQueueFactory> queues = std::make_shared<FakeSerialQueueFactory>();
+    std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
+    std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+
+    Platform platform() const;
+    // Installs platform() as Platform::shared().
+    void install() const;
+};
+
+}  // namespace quillet

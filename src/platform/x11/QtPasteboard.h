@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Pasteboard.h"
+
+namespace quillet {
+
+class QtPasteboard final : public Pasteboard {
+public:
+    void setData(const QString& mimeType, const QByteArray& data) override;
+    std::optional<QByteArray> data(const QString& mimeType) const override;
+    void setText(const QString& text) override;
+    std::optional<QString> text() const override;
+};
+
+}  // namespace quillet

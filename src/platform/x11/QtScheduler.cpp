@@ -1,0 +1,56 @@
+#include "platform/x11/QtScheduler.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
+#include <QTimer>
+
+namespace quillet {
+
+namespace {
+// Seconds between the Unix epoch and 1 January 2001 UTC.
+constexpr double referenceDateOffset = 978307200.0;
+
+bool onMainThread() {
+    auto* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+}  // namespace
+
+QtScheduler::QtScheduler() : start_(std::chrono::steady_clock::now()) {}
+
+void QtScheduler::post(std::function<void()> task) {
+    auto* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+}
+
+ScheduledTask QtScheduler::postAfter(double seconds, std::function<void()> task) {
+    ScheduledTask handle = ScheduledTask::make();
+    auto flag = handle.flag();
+    const int ms = std::max(0, static_cast<int>(std::lround(seconds * 1000.0)));
+    auto arm = [ms, flag, task = std::move(task)]() mutable {
+        // Precise timers: the pie's thresholds are tens of milliseconds.
+        QTimer::singleShot(ms, Qt::PreciseTimer, QCoreApplication::instance(), [flag, task = std::move(task)] {
+            if (!flag->load()) task();
+        });
+    };
+    // Timers belong to the thread that starts them, so arm on the main thread.
+    if (onMainThread())
+        arm();
+    else
+        post(std::move(arm));
+    return handle;
+}
+
+double QtScheduler::uptime() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+double QtScheduler::now() const {
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - referenceDateOffset;
+}
+
+}  // namespace quillet

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/Scheduler.h"
+
+namespace quillet {
+
+// The Qt event loop of the application object as the main queue.
+class QtScheduler final : public Scheduler {
+public:
+    QtScheduler();
+    void post(std::function<void()> task) override;
+    ScheduledTask postAfter(double seconds, std::function<void()> task) override;
+    double uptime() const override;
+    double now() const override;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,44 @@
+#include "models/CarbonModifiers.h"
+
+#include <gtest/gtest.h>
+
+#include "models/HotkeyConfig.h"
+
+namespace quillet {
+namespace {
+
+TEST(CarbonModifiersTest, EventFlagsToMaskDropsOtherBits) {
+    struct Case {
+        std::uint64_t flags;
+        std::int64_t mask;
+    };
+    const Case cases[] = {
+        {0x110000, 0x100},  // command + caps lock
+        {0x20000, 0x200},   // shift in event flags
+        {0x800000, 0x20000},  // Fn in event flags becomes the Fn bit of a mask
+        {0x80000 | 0x40000, 0x1800},
+        {0x200000 | 0x400000 | 0x1 | 0x2, 0},  // numeric pad, help, device bits
+    };
+    for (const auto& c : cases) EXPECT_EQ(CarbonModifiers::carbon(c.flags), c.mask) << std::hex << c.flags;
+}
+
+TEST(CarbonModifiersTest, RoundTripsEveryModifierCombination) {
+    for (std::int64_t mask = 0; mask < 32; ++mask) {
+        const std::int64_t bits[] = {0x100, 0x200, 0x800, 0x1000, 0x20000};
+        std::int64_t hotkeyMask = 0;
+        for (int i = 0; i < 5; ++i)
+            if (mask & (1 << i)) hotkeyMask |= bits[i];
+        const auto flags = static_cast<std::uint64_t>(HotkeyConfig::cgEventModifiers(hotkeyMask));
+        EXPECT_EQ(CarbonModifiers::carbon(flags), hotkeyMask);
+    }
+}
+
+TEST(CarbonModifiersTest, QtModifiersMapSuperToCommandWithoutTheMacSwap) {
+    EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::MetaModifier), 0x100);
+    EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::ControlModifier), 0x1000);
+    EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::AltModifier | Qt::ShiftModifier), 0xA00);
+    EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::KeypadModifier), 0);
+}
+
+}  // namespace
+}  // namespace quillet

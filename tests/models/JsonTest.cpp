@@ -1,0 +1,142 @@
+#include "models/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include "models/HotkeyConfig.h"
+
+namespace quillet::json {
+namespace {
+
+TEST(JsonWriteTest, PrettyOutputMatchesThePlatformEncoder) {
+    Json value = Json::object();
+    value["name"] = "a/b";
+    value["radius"] = 150.0;
+    value["opacity"] = 0.07;
+    value["items"] = Json::array();
+    value["action"] = Json::object({{"unassigned", Json::object()}});
+    value["list"] = Json::array({1, true});
+
+    EXPECT_EQ(write(value, Style::Pretty),
+              "{\n"
+              "  \"name\" : \"a\\/b\",\n"
+              "  \"radius\" : 150,\n"
+              "  \"opacity\" : 0.07,\n"
+              "  \"items\" : [\n\n  ],\n"
+              "  \"action\" : {\n"
+              "    \"unassigned\" : {\n\n    }\n"
+              "  },\n"
+              "  \"list\" : [\n"
+              "    1,\n"
+              "    true\n"
+              "  ]\n"
+              "}");
+    EXPECT_EQ(write(value, Style::Compact),
+              R"({"name":"a\/b","radius":150,"opacity":0.07,"items":[],"action":{"unassigned":{}},"list":[1,true]})");
+}
+
+TEST(JsonWriteTest, SlashIsEscapedAndReadsBackUnchanged) {
+    Json value = Json::object({{"url", "a/b"}});
+    const std::string text = write(value, Style::Pretty);
+    EXPECT_NE(text.find(R"("a\/b")"), std::string::npos);
+    const Json parsed = parse(text);
+    EXPECT_EQ(ObjectReader(parsed).required<QString>("url"), "a/b");
+}
+
+TEST(JsonWriteTest, ControlCharactersAndUnicodeSurvive) {
+    Json value = Json::object({{"t", "line\nтаб\t\"q\"\x01"}});
+    const std::string text = write(value, Style::Compact);
+    EXPECT_EQ(text, "{\"t\":\"line\\nтаб\\t\\\"q\\\"\\u0001\"}");
+    EXPECT_EQ(parse(text), value);
+}
+
+TEST(JsonWriteTest, KeysStayInInsertionOrder) {
+    auto text = write(ObjectWriter().set("z", 1).set("a", 2).set("m", 3).take(), Style::Compact);
+    EXPECT_EQ(text, R"({"z":1,"a":2,"m":3})");
+}
+
+TEST(JsonWriteTest, NonIntegralDoublesUseTheShortestExactForm) {
+    for (double d : {0.1, 0.23, -21.0 / 74.0, 1e-7, 123456.789}) {
+        Json parsed = parse(write(Json(d), Style::Compact));
+        EXPECT_EQ(parsed.get<double>(), d);
+    }
+}
+
+TEST(JsonDecodeTest, IntegersAcceptIntegralFloatsOnly) {
+    EXPECT_EQ(decode<std::int64_t>(parse("1.0")), 1);
+    EXPECT_EQ(decode<std::int64_t>(parse("-3")), -3);
+    EXPECT_THROW(decode<std::int64_t>(parse("1.5")), DecodeError);
+    EXPECT_THROW(decode<std::int64_t>(parse("1e30")), DecodeError);
+    EXPECT_THROW(decode<std::int64_t>(parse("18446744073709551615")), DecodeError);
+    EXPECT_THROW(decode<std::int64_t>(parse("\"1\"")), DecodeError);
+    EXPECT_THROW(decode<int>(parse("4294967296")), DecodeError);
+}
+
+template <typename T>
+bool decodes(const Json& value) {
+    try {
+        decode<T>(value);
+        return true;
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
+
+TEST(JsonDecodeTest, TypesAreStrict) {
+    struct Case {
+        const char* json;
+        bool asBool, asDouble, asString;
+    };
+    const Case cases[] = {
+        {"true", true, false, false},
+        {"1", false, true, false},
+        {"\"x\"", false, false, true},
+        {"[]", false, false, false},
+        {"{}", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const Json value = parse(c.json);
+        EXPECT_EQ(c.asBool, decodes<bool>(value));
+        EXPECT_EQ(c.asDouble, decodes<double>(value));
+        EXPECT_EQ(c.asString, decodes<QString>(value));
+    }
+}
+
+TEST(JsonDecodeTest, UuidsReadInEitherCaseAndWriteUpperCase) {
+    const QUuid id = decode<QUuid>(parse(R"("6f9619ff-8b86-d011-b42d-00c04fc964ff")"));
+    EXPECT_EQ(encode(id), "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_THROW(decode<QUuid>(parse(R"("{6f9619ff-8b86-d011-b42d-00c04fc964ff}")")), DecodeError);
+    EXPECT_THROW(decode<QUuid>(parse(R"("not a uuid")")), DecodeError);
+}
+
+TEST(JsonDecodeTest, NullCountsAsMissing) {
+    const Json value = parse(R"({"a": null, "b": 2})");
+    ObjectReader reader(value);
+    EXPECT_FALSE(reader.has("a"));
+    EXPECT_EQ(reader.valueOr<std::int64_t>("a", 7), 7);
+    EXPECT_EQ(reader.optional<std::int64_t>("a"), std::nullopt);
+    EXPECT_THROW(reader.required<std::int64_t>("a"), DecodeError);
+    EXPECT_EQ(reader.required<std::int64_t>("b"), 2);
+}
+
+TEST(JsonDecodeTest, ErrorsNameThePathOfTheBadValue) {
+    const Json value =
+        parse(R"({"hotkeys": [{"keyCode": 1, "carbonModifiers": 0}, {"keyCode": 1, "carbonModifiers": "x"}]})");
+    try {
+        ObjectReader(value).required<std::vector<HotkeyConfig>>("hotkeys");
+        FAIL() << "expected a decode error";
+    } catch (const DecodeError& error) {
+        EXPECT_EQ(error.path(), "hotkeys[1].carbonModifiers");
+        EXPECT_EQ(error.message(), "Expected to decode Int but found a string instead.");
+        EXPECT_STREQ(error.what(), "hotkeys[1].carbonModifiers: Expected to decode Int but found a string instead.");
+    }
+}
+
+TEST(JsonDecodeTest, MalformedTextIsADecodeError) {
+    EXPECT_THROW(parse("{\"a\": "), DecodeError);
+    const Json array = parse("[]");
+    EXPECT_THROW(ObjectReader{array}, DecodeError);
+}
+
+}  // namespace
+}  // namespace quillet::json

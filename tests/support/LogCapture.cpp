@@ -1,0 +1,28 @@
+#include "support/LogCapture.h"
+
+#include <QLoggingCategory>
+
+namespace quillet::testing {
+
+namespace {
+LogCapture* active = nullptr;
+}
+
+LogCapture::LogCapture() {
+    active = this;
+    // Debug and info lines of our categories are off by default; tests see all.
+    QLoggingCategory::setFilterRules(QStringLiteral("quillet.*=true"));
+    previous_ = qInstallMessageHandler(&LogCapture::handler);
+}
+
+LogCapture::~LogCapture() {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules(QString());
+    active = nullptr;
+}
+
+void LogCapture::handler(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (active) active->lines_.append(QString::fromUtf8(context.category ? context.category : "default") + ": " + message);
+}
+
+}  // namespace quillet::testing

@@ -1,0 +1,43 @@
+// The main of every test program. Views draw offscreen unless the program
+// tests the X11 backend, which needs a real display and is skipped (exit 77)
+// when none can be opened.
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifdef QUILLET_TEST_NEEDS_X11
+#include <X11/Xlib.h>
+#endif
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (CTest does it before running them) needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+#ifdef QUILLET_TEST_NEEDS_X11
+    const char* display = std::getenv("DISPLAY");
+    Display* probe = display && *display ? XOpenDisplay(nullptr) : nullptr;
+    if (!probe) {
+        std::fprintf(stderr, "no X display; skipping\n");
+        return 77;
+    }
+    XCloseDisplay(probe);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+#else
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    // Keep the tests away from the user's own configuration and caches.
+    static QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
+    QApplication::setOrganizationName(QStringLiteral("Quillet"));
+    return RUN_ALL_TESTS();
+}
