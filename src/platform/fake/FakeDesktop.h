@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakePieWindowSystem.h"
 #include "platform/fake/FakeScheduler.h"
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSerialQueue.h"
@@ -21,6 +23,8 @@ public:
     std::shared_ptr<FakeSerialQueueFactory> queues = std::make_shared<FakeSerialQueueFactory>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+    std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
+    std::shared_ptr<FakePieWindowSystem> pieWindowSystem = std::make_shared<FakePieWindowSystem>();
 
     Platform platform() const;
     // Installs platform() as Platform::shared().

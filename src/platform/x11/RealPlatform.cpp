@@ -1,9 +1,11 @@
 #include "platform/x11/RealPlatform.h"
 
+#include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtPasteboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/X11PieWindowSystem.h"
 
 namespace quillet {
 
@@ -13,6 +15,8 @@ Platform makeRealPlatform() {
     platform.queues = std::make_shared<QtSerialQueueFactory>();
     platform.screens = std::make_shared<QtScreens>();
     platform.pasteboard = std::make_shared<QtPasteboard>();
+    platform.haptics = std::make_shared<NullHaptics>();
+    platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
     return platform;
 }
 
