@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+namespace quillet {
+
+// The pie's window: frameless, translucent, above everything, and never
+// given the focus, so the application in front stays in front while the pie
+// takes its keys through a grab.
+class OverlayPanel final : public QWidget {
+    Q_OBJECT
+public:
+    explicit OverlayPanel(const QRect& frame);
+};
+
+}  // namespace quillet
