@@ -69,7 +69,18 @@ void copyIfMissing(const QString& from, const QString& to) {
     std::error_code error;
     const fs::path destination(to.toStdString());
     fs::create_directories(destination.parent_path(), error);
-    fs::copy(fs::path(from.toStdString()), destination, fs::copy_options::recursive, error);
+    // Copy beside the destination and rename when complete: a copy cut off
+    // halfway must not look like a finished one and block the next attempt.
+    fs::path partial = destination;
+    partial += ".partial";
+    fs::remove_all(partial, error);
+    fs::copy(fs::path(from.toStdString()), partial, fs::copy_options::recursive, error);
+    if (error) {
+        fs::remove_all(partial, error);
+        return;
+    }
+    fs::rename(partial, destination, error);
+    if (error) fs::remove_all(partial, error);
 }
 
 void migrateConfig(const QString& fromFolder, const QString& toFolder, const QString& formerCacheTail,

@@ -83,6 +83,15 @@ TEST_F(LegacyOrbikMigrationTest, ExistingNewDataAlwaysWins) {
     EXPECT_EQ(read("data/Quillet/config.json"), "{\"new\" : true}");
 }
 
+TEST_F(LegacyOrbikMigrationTest, AnInterruptedCacheCopyDoesNotBlockTheNextOne) {
+    write(".cache/Orbik/favicons/a.png", "a");
+    write(".cache/Quillet/favicons.partial/half", "left by an interrupted copy");
+    run();
+    EXPECT_EQ(read(".cache/Quillet/favicons/a.png"), "a");
+    EXPECT_FALSE(QFile::exists(path(".cache/Quillet/favicons/half")));
+    EXPECT_FALSE(QFile::exists(path(".cache/Quillet/favicons.partial")));
+}
+
 TEST_F(LegacyOrbikMigrationTest, WithoutFormerDataNothingHappensAndNothingIsLogged) {
     testing::LogCapture log;
     run();
