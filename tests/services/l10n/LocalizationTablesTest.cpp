@@ -147,8 +147,7 @@ TEST_P(EveryTable, CarriesEnglishExactlyWhereItIsNotTranslated) {
 INSTANTIATE_TEST_SUITE_P(Languages, EveryTable, ::testing::ValuesIn(allCases<AppLanguage>()),
                          [](const auto& info) { return nameOf(info.param); });
 
-// Enabled once every language's table is in.
-TEST(LocalizationTablesTest, DISABLED_NoTableIsAnEmptyStub) {
+TEST(LocalizationTablesTest, NoTableIsAnEmptyStub) {
     for (AppLanguage language : allCases<AppLanguage>()) EXPECT_FALSE(isEmptyStub(language)) << nameOf(language);
 }
 
