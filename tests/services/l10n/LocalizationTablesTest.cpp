@@ -1,5 +1,5 @@
 // Rules every language table must keep. Each runs once per language; a table
-// that is still an empty stub is skipped until its texts are written.
+// left as an empty stub fails NoTableIsAnEmptyStub once instead of every rule.
 #include <algorithm>
 #include <ostream>
 #include <regex>
