@@ -8,20 +8,28 @@
 
 namespace quillet {
 
+namespace {
+std::filesystem::file_time_type modified(const QString& folder) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(folder.toStdString(), error);
+    return error ? std::filesystem::file_time_type::min() : time;
+}
+}  // namespace
+
 DesktopEntryIndex::DesktopEntryIndex(QStringList folders) : folders_(std::move(folders)) {}
 
 void DesktopEntryIndex::refreshIfChanged() const {
     if (scanned_) {
         bool changed = false;
         for (const auto& [folder, time] : folderTimes_)
-            changed = changed || QFileInfo(folder).lastModified() != time;
+            changed = changed || modified(folder) != time;
         if (!changed) return;
     }
     entries_.clear();
     ordered_.clear();
     folderTimes_.clear();
     for (const QString& folder : folders_) {
-        folderTimes_[folder] = QFileInfo(folder).lastModified();
+        folderTimes_[folder] = modified(folder);
         scan(folder, folder);
     }
     scanned_ = true;
@@ -31,7 +39,7 @@ void DesktopEntryIndex::scan(const QString& root, const QString& folder) const {
     const QDir dir(folder);
     for (const QFileInfo& info : dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         if (info.isDir()) {
-            folderTimes_[info.absoluteFilePath()] = info.lastModified();
+            folderTimes_[info.absoluteFilePath()] = modified(info.absoluteFilePath());
             scan(root, info.absoluteFilePath());
             continue;
         }

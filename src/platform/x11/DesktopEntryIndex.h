@@ -1,10 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +39,8 @@ private:
     QStringList folders_;
     mutable std::map<QString, Found> entries_;
     mutable std::vector<Found> ordered_;
-    mutable std::map<QString, QDateTime> folderTimes_;
+    // Nanosecond times, so that a change just after a scan is not missed.
+    mutable std::map<QString, std::filesystem::file_time_type> folderTimes_;
     mutable bool scanned_ = false;
 };
 

@@ -116,6 +116,19 @@ TEST_F(X11DesktopTest, ListsAWindowsProcessUnderTheEntryItsClassNames) {
     EXPECT_EQ(workspace.applicationPath("../quillet/probe"), std::nullopt);
 }
 
+TEST_F(X11DesktopTest, TheLaunchEnvironmentNamesTheEntryOnlyForTheProcessItWasMadeFor) {
+    const QString probeEntry =
+        QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet/probe.desktop";
+    qputenv("GIO_LAUNCHED_DESKTOP_FILE", probeEntry.toUtf8());
+    qputenv("GIO_LAUNCHED_DESKTOP_FILE_PID", QByteArray::number(ownPID));
+    EXPECT_EQ(workspace.entryOf(ownPID, "unknown", "Unknown")->id, "quillet-probe");
+    // Inherited from a parent that a launcher started: not ours.
+    qputenv("GIO_LAUNCHED_DESKTOP_FILE_PID", QByteArray::number(ownPID + 1));
+    EXPECT_FALSE(workspace.entryOf(ownPID, "unknown", "Unknown"));
+    qunsetenv("GIO_LAUNCHED_DESKTOP_FILE");
+    qunsetenv("GIO_LAUNCHED_DESKTOP_FILE_PID");
+}
+
 TEST_F(X11DesktopTest, AWindowWithoutItsPidIsTracedToItsProcessByTheServer) {
     ProbeWindow probe("nopid", "NoPid", false);
     ASSERT_TRUE(eventually([&] {
