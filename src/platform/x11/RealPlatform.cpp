@@ -1,5 +1,6 @@
 #include "platform/x11/RealPlatform.h"
 
+#include "models/DesktopEntryId.h"
 #include "platform/x11/QtPasteboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
@@ -8,7 +9,6 @@
 #include "platform/x11/X11KeyPoster.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
-#include "models/DesktopEntryId.h"
 
 namespace quillet {
 

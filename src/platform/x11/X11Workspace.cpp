@@ -15,7 +15,6 @@
 
 #include "models/DesktopEntryId.h"
 #include "platform/x11/X11Connection.h"
-#include "services/logging/PieLog.h"
 
 // Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
 #include <X11/Xlib.h>
