@@ -12,6 +12,9 @@ Platform FakeDesktop::platform() const {
     platform.pasteboard = pasteboard;
     platform.haptics = haptics;
     platform.pieWindowSystem = pieWindowSystem;
+    platform.keyPoster = keyPoster;
+    platform.workspace = workspace;
+    platform.windowServer = windowServer;
     return platform;
 }
 

@@ -4,11 +4,14 @@
 
 #include "platform/Platform.h"
 #include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeKeyPoster.h"
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakePieWindowSystem.h"
 #include "platform/fake/FakeScheduler.h"
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSerialQueue.h"
+#include "platform/fake/FakeWindowServer.h"
+#include "platform/fake/FakeWorkspace.h"
 
 namespace quillet {
 
@@ -25,6 +28,9 @@ public:
     std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
     std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
     std::shared_ptr<FakePieWindowSystem> pieWindowSystem = std::make_shared<FakePieWindowSystem>();
+    std::shared_ptr<FakeKeyPoster> keyPoster = std::make_shared<FakeKeyPoster>();
+    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
+    std::shared_ptr<FakeWindowServer> windowServer = std::make_shared<FakeWindowServer>();
 
     Platform platform() const;
     // Installs platform() as Platform::shared().

@@ -1,11 +1,16 @@
 #include "platform/x11/RealPlatform.h"
 
+#include "models/DesktopEntryId.h"
 #include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtPasteboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11KeyPoster.h"
 #include "platform/x11/X11PieWindowSystem.h"
+#include "platform/x11/X11WindowServer.h"
+#include "platform/x11/X11Workspace.h"
 
 namespace quillet {
 
@@ -17,6 +22,10 @@ Platform makeRealPlatform() {
     platform.pasteboard = std::make_shared<QtPasteboard>();
     platform.haptics = std::make_shared<NullHaptics>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
+    auto x11 = X11Connection::open();
+    platform.keyPoster = std::make_shared<X11KeyPoster>(x11);
+    platform.workspace = std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
+    platform.windowServer = std::make_shared<X11WindowServer>(x11);
     return platform;
 }
 
