@@ -2,6 +2,7 @@
 
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
+#include "services/config/ConfigManager.h"
 #include "views/pie/OrbikView.h"
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieSectorGeometry.h"
@@ -52,6 +53,10 @@ OrbikViewContent viewContent(const Orbik& menu, const OrbikSelectionModel& model
 }
 
 }  // namespace
+
+OrbikWindowController::OrbikWindowController()
+    : OrbikWindowController(Platform::shared(),
+                            [] { return ConfigManager::shared().configuration().hapticFeedbackEnabled; }) {}
 
 OrbikWindowController::OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled)
     : platform_(std::move(platform)),

@@ -32,9 +32,11 @@ class OrbikWindowController final {
 public:
     using AppCommands = OrbikAppCommands;
 
+    // On the installed platform, with the stored configuration's haptic switch.
+    OrbikWindowController();
     // `hapticFeedbackEnabled` reads the configuration's switch at the moment
     // of each opening and each advance.
-    explicit OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled);
+    OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled);
     ~OrbikWindowController();
     OrbikWindowController(const OrbikWindowController&) = delete;
     OrbikWindowController& operator=(const OrbikWindowController&) = delete;
