@@ -78,6 +78,10 @@ OrbikWindowController::~OrbikWindowController() {
     dropWindow();
 }
 
+OverlayPanel* OrbikWindowController::window() const { return window_; }
+
+OrbikView* OrbikWindowController::view() const { return view_; }
+
 bool OrbikWindowController::isVisible() const { return window_ && window_->isVisible(); }
 
 void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride,

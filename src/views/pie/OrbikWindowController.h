@@ -48,8 +48,8 @@ public:
     void hide();
 
     // The open pie's panel; null while closed.
-    OverlayPanel* window() const { return window_; }
-    OrbikView* view() const { return view_; }
+    OverlayPanel* window() const;
+    OrbikView* view() const;
     bool isVisible() const;
     std::optional<QUuid> displayedMenuId() const { return model_.displayedMenuId(); }
     const std::vector<OrbikItem>& displayedItems() const { return model_.displayedItems(); }
