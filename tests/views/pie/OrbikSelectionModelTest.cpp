@@ -5,24 +5,13 @@
 #include "models/AppCommandsMenuItems.h"
 #include "models/ModifierMasks.h"
 #include "platform/fake/FakeDesktop.h"
+#include "views/pie/PieTestMenus.h"
 
 namespace quillet {
 namespace {
 
-OrbikItem itemAt(std::int64_t sectorIndex, QString title, std::optional<QString> shortcut = std::nullopt) {
-    OrbikItem item;
-    item.title = std::move(title);
-    item.sectorIndex = sectorIndex;
-    item.customShortcut = std::move(shortcut);
-    return item;
-}
-
-Orbik menuOf(int count, OrbikKind kind = OrbikKind::standard) {
-    Orbik menu;
-    menu.kind = kind;
-    for (int i = 0; i < count; ++i) menu.items.push_back(itemAt(i, QString("Item %1").arg(i)));
-    return menu;
-}
+using testing::itemAt;
+using testing::menuOf;
 
 PieSubAction command(QString id, PieSubAction::Kind kind = PieSubAction::Kind::hideApp(), bool destructive = false) {
     PieSubAction action;
@@ -44,7 +33,7 @@ constexpr std::int64_t spaceKey = 49;
 const HotkeyConfig controlOptionSpace{spaceKey, HotkeyMask::control | HotkeyMask::option};
 constexpr std::uint64_t controlOptionFlags = EventFlags::control | EventFlags::option;
 
-class OrbikSelectionModelTest : public testing::Test {
+class OrbikSelectionModelTest : public ::testing::Test {
 protected:
     OrbikSelectionModelTest() {
         model.onItemSelected = [this](const OrbikItem& item) { chosenItems.push_back(item.title); };

@@ -9,21 +9,12 @@
 #include "views/pie/MouseTrackingView.h"
 #include "views/pie/OrbikView.h"
 #include "views/pie/OverlayPanel.h"
+#include "views/pie/PieTestMenus.h"
 
 namespace quillet {
 namespace {
 
-Orbik menuOf(int count, OrbikKind kind = OrbikKind::standard) {
-    Orbik menu;
-    menu.kind = kind;
-    for (int i = 0; i < count; ++i) {
-        OrbikItem item;
-        item.title = QString("Item %1").arg(i);
-        item.sectorIndex = i;
-        menu.items.push_back(item);
-    }
-    return menu;
-}
+using testing::menuOf;
 
 void click(QWidget* target, QPointF at) {
     QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -36,7 +27,7 @@ void move(QWidget* target, QPointF to) {
     QCoreApplication::sendEvent(target, &event);
 }
 
-class OrbikWindowControllerTest : public testing::Test {
+class OrbikWindowControllerTest : public ::testing::Test {
 protected:
     OrbikWindowControllerTest() {
         controller.onItemSelected = [this](const OrbikItem& item) { chosen.push_back(item.title); };

@@ -1,7 +1,8 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+
+#include "support/Eventually.h"
 
 #include "models/ModifierMasks.h"
 #include "platform/x11/NullHaptics.h"
@@ -11,6 +12,7 @@
 #include "views/pie/OrbikView.h"
 #include "views/pie/OrbikWindowController.h"
 #include "views/pie/OverlayPanel.h"
+#include "views/pie/PieTestMenus.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,17 +22,8 @@
 namespace quillet {
 namespace {
 
-// Waits for the server and the window manager, letting Qt's loop run meanwhile.
-template <typename F>
-bool eventually(F&& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using testing::eventually;
+using testing::menuOf;
 
 // Another client of the display: it owns a normal window that the window
 // manager activates, and it types and grabs as the user or another program would.
@@ -98,18 +91,7 @@ public:
     Window window = 0;
 };
 
-Orbik menuOf(int count) {
-    Orbik menu;
-    for (int i = 0; i < count; ++i) {
-        OrbikItem item;
-        item.title = QString("Item %1").arg(i);
-        item.sectorIndex = i;
-        menu.items.push_back(item);
-    }
-    return menu;
-}
-
-class OrbikWindowX11Test : public testing::Test {
+class OrbikWindowX11Test : public ::testing::Test {
 protected:
     OrbikWindowX11Test() {
         platform.scheduler = std::make_shared<QtScheduler>();
