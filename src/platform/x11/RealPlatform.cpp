@@ -4,6 +4,10 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/X11HotkeyService.h"
+#include "platform/x11/X11KeyGrabs.h"
+#include "platform/x11/X11KeyboardTap.h"
+#include "platform/x11/X11SymbolicHotkeys.h"
 
 namespace quillet {
 
@@ -13,6 +17,10 @@ Platform makeRealPlatform() {
     platform.queues = std::make_shared<QtSerialQueueFactory>();
     platform.screens = std::make_shared<QtScreens>();
     platform.pasteboard = std::make_shared<QtPasteboard>();
+    auto keyGrabs = std::make_shared<X11KeyGrabs>();
+    platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs);
+    platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
+    platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();
     return platform;
 }
 

@@ -1,0 +1,138 @@
+#include "platform/x11/X11HotkeyService.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <xcb/xproto.h>
+
+#include "models/ModifierMasks.h"
+#include "platform/x11/X11KeyboardTap.h"
+
+namespace quillet {
+namespace {
+
+using namespace HotkeyMask;
+using Event = std::pair<HotkeyService::EventKind, std::uint32_t>;
+
+// Another X client: it types through XTest and can hold grabs of its own.
+class OtherClient {
+public:
+    OtherClient() : display_(XOpenDisplay(nullptr)) {}
+    ~OtherClient() { XCloseDisplay(display_); }
+
+    void type(std::vector<KeySym> chord) {
+        for (auto sym : chord) key(sym, true);
+        for (auto it = chord.rbegin(); it != chord.rend(); ++it) key(*it, false);
+        XSync(display_, False);
+    }
+    void press(KeySym sym) { key(sym, true), XSync(display_, False); }
+    void release(KeySym sym) { key(sym, false), XSync(display_, False); }
+    void grab(KeySym sym, unsigned modifiers) {
+        XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers, DefaultRootWindow(display_), False,
+                 GrabModeAsync, GrabModeAsync);
+        XSync(display_, False);
+    }
+
+private:
+    void key(KeySym sym, bool down) { XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down, CurrentTime); }
+    Display* display_;
+};
+
+class X11HotkeyServiceTest : public ::testing::Test {
+protected:
+    X11HotkeyServiceTest() {
+        service.installHandler([this](HotkeyService::EventKind kind, std::uint32_t id) { events.emplace_back(kind, id); });
+    }
+    // Waits until X has delivered everything the other client typed so far:
+    // it types a combination of its own last and waits for that one, which X
+    // delivers after all the others. Returns the events before it.
+    std::vector<Event> settle() {
+        constexpr std::uint32_t fenceId = 99;
+        const auto fence = service.registerHotkey(37, control | shift, fenceId);  // L
+        EXPECT_TRUE(fence.has_value());
+        other.type({XK_Control_L, XK_Shift_L, XK_l});
+        const Event last{HotkeyService::EventKind::released, fenceId};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !events.empty() && events.back() == last; }, 5000));
+        if (fence) service.unregisterHotkey(*fence);
+        std::erase_if(events, [](const Event& e) { return e.second == fenceId; });
+        return std::exchange(events, {});
+    }
+
+    std::shared_ptr<X11KeyGrabs> grabs = std::make_shared<X11KeyGrabs>();
+    X11HotkeyService service{grabs};
+    OtherClient other;
+    std::vector<Event> events;
+};
+
+TEST_F(X11HotkeyServiceTest, ARegisteredCombinationIsPressedOnceAndReleased) {
+    // Control-Option-K: K is virtual key code 40.
+    ASSERT_TRUE(service.registerHotkey(40, control | option, 4).has_value());
+    other.press(XK_Control_L);
+    other.press(XK_Alt_L);
+    other.press(XK_k);
+    other.release(XK_Alt_L);
+    other.release(XK_Control_L);
+    other.release(XK_k);  // released after its modifiers
+    EXPECT_EQ(settle(), (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
+                                          {HotkeyService::EventKind::released, 4}}));
+}
+
+TEST_F(X11HotkeyServiceTest, AHeldKeyRepeatsItsPressButReportsOnlyTheFirst) {
+    ASSERT_TRUE(service.registerHotkey(40, control | option, 4).has_value());
+    // What X sends for a held key with detectable auto-repeat.
+    auto deliver = [&](std::uint8_t type, std::uint16_t state) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = 45;  // K
+        event.state = state;
+        return grabs->nativeEventFilter("xcb_generic_event_t", &event, nullptr);
+    };
+    EXPECT_TRUE(deliver(XCB_KEY_PRESS, ControlMask | Mod1Mask | LockMask));
+    EXPECT_TRUE(deliver(XCB_KEY_PRESS, ControlMask | Mod1Mask));
+    EXPECT_TRUE(deliver(XCB_KEY_RELEASE, 0));
+    EXPECT_FALSE(deliver(XCB_KEY_RELEASE, 0));
+    EXPECT_FALSE(deliver(XCB_KEY_PRESS, ControlMask));
+    EXPECT_EQ(events, (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
+                                          {HotkeyService::EventKind::released, 4}}));
+}
+
+TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {
+    other.grab(XK_j, ControlMask | ShiftMask);
+    EXPECT_FALSE(service.registerHotkey(38, control | shift, 1).has_value());  // J
+    EXPECT_FALSE(service.registerHotkey(49, function, 2).has_value());          // Fn is invisible to X
+    EXPECT_FALSE(service.registerHotkey(63, 0, 3).has_value());
+
+    // Another combination of the same key is free; once unregistered it is
+    // no longer heard.
+    const auto ref = service.registerHotkey(38, control | option, 5);
+    ASSERT_TRUE(ref.has_value());
+    service.unregisterHotkey(*ref);
+    other.type({XK_Control_L, XK_Alt_L, XK_j});
+    EXPECT_TRUE(settle().empty());
+}
+
+TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
+    X11KeyboardTap tap(grabs);
+    std::vector<TapEvent> seen;
+    ASSERT_TRUE(tap.install({{48, command}}, [&](const TapEvent& event) {
+        seen.push_back(event);
+        return event.keyCode == 48;
+    }));
+    tap.setEnabled(true);
+    // The same combination as a backup registration shares the grab.
+    ASSERT_TRUE(service.registerHotkey(48, command, 0).has_value());
+    other.type({XK_Super_L, XK_Tab});
+    EXPECT_TRUE(settle().empty()) << "the tap kept the keys from the hotkey";
+    std::erase_if(seen, [](const TapEvent& e) { return e.keyCode != 48; });
+    EXPECT_EQ(seen, (std::vector<TapEvent>{{TapEvent::Type::keyDown, 48, EventFlags::command},
+                                           {TapEvent::Type::keyUp, 48, EventFlags::command}}));
+    EXPECT_TRUE(tap.deliversKeyEvents());
+    EXPECT_FALSE(tap.isSecureEventInputEnabled());
+}
+
+}  // namespace
+}  // namespace quillet
