@@ -1,5 +1,6 @@
 #include "platform/x11/RealPlatform.h"
 
+#include "platform/x11/EvdevTouchSource.h"
 #include "platform/x11/QtPasteboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
@@ -21,6 +22,7 @@ Platform makeRealPlatform() {
     platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs);
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
     platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();
+    platform.touchSource = std::make_shared<EvdevTouchSource>();
     return platform;
 }
 

@@ -19,18 +19,27 @@ using namespace HotkeyMask;
 using Event = std::pair<HotkeyService::EventKind, std::uint32_t>;
 
 // Another X client: it types through XTest and can hold grabs of its own.
+// Tests run in parallel on one display, so every sequence of keys is typed
+// while this client holds the server: nobody else's keys get in between.
 class OtherClient {
 public:
     OtherClient() : display_(XOpenDisplay(nullptr)) {}
     ~OtherClient() { XCloseDisplay(display_); }
 
-    void type(std::vector<KeySym> chord) {
-        for (auto sym : chord) key(sym, true);
-        for (auto it = chord.rbegin(); it != chord.rend(); ++it) key(*it, false);
+    // Presses the keys in order and releases them in reverse.
+    void type(const std::vector<KeySym>& chord) {
+        std::vector<std::pair<KeySym, bool>> keys;
+        for (auto sym : chord) keys.emplace_back(sym, true);
+        for (auto it = chord.rbegin(); it != chord.rend(); ++it) keys.emplace_back(*it, false);
+        send(keys);
+    }
+    void send(const std::vector<std::pair<KeySym, bool>>& keys) {
+        XGrabServer(display_);
+        for (const auto& [sym, down] : keys)
+            XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down, CurrentTime);
+        XUngrabServer(display_);
         XSync(display_, False);
     }
-    void press(KeySym sym) { key(sym, true), XSync(display_, False); }
-    void release(KeySym sym) { key(sym, false), XSync(display_, False); }
     void grab(KeySym sym, unsigned modifiers) {
         XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers, DefaultRootWindow(display_), False,
                  GrabModeAsync, GrabModeAsync);
@@ -38,7 +47,6 @@ public:
     }
 
 private:
-    void key(KeySym sym, bool down) { XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down, CurrentTime); }
     Display* display_;
 };
 
@@ -50,11 +58,12 @@ protected:
     // Waits until X has delivered everything the other client typed so far:
     // it types a combination of its own last and waits for that one, which X
     // delivers after all the others. Returns the events before it.
-    std::vector<Event> settle() {
+    // Each test has a fence key of its own, as they run side by side.
+    std::vector<Event> settle(std::int64_t fenceKeyCode, KeySym fenceKey) {
         constexpr std::uint32_t fenceId = 99;
-        const auto fence = service.registerHotkey(37, control | shift, fenceId);  // L
+        const auto fence = service.registerHotkey(fenceKeyCode, control | shift, fenceId);
         EXPECT_TRUE(fence.has_value());
-        other.type({XK_Control_L, XK_Shift_L, XK_l});
+        other.type({XK_Control_L, XK_Shift_L, fenceKey});
         const Event last{HotkeyService::EventKind::released, fenceId};
         EXPECT_TRUE(QTest::qWaitFor([&] { return !events.empty() && events.back() == last; }, 5000));
         if (fence) service.unregisterHotkey(*fence);
@@ -71,23 +80,20 @@ protected:
 TEST_F(X11HotkeyServiceTest, ARegisteredCombinationIsPressedOnceAndReleased) {
     // Control-Option-K: K is virtual key code 40.
     ASSERT_TRUE(service.registerHotkey(40, control | option, 4).has_value());
-    other.press(XK_Control_L);
-    other.press(XK_Alt_L);
-    other.press(XK_k);
-    other.release(XK_Alt_L);
-    other.release(XK_Control_L);
-    other.release(XK_k);  // released after its modifiers
-    EXPECT_EQ(settle(), (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
+    // The key is released after its modifiers.
+    other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_k, true},
+                {XK_Alt_L, false}, {XK_Control_L, false}, {XK_k, false}});
+    EXPECT_EQ(settle(37, XK_l), (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
                                           {HotkeyService::EventKind::released, 4}}));
 }
 
 TEST_F(X11HotkeyServiceTest, AHeldKeyRepeatsItsPressButReportsOnlyTheFirst) {
-    ASSERT_TRUE(service.registerHotkey(40, control | option, 4).has_value());
+    ASSERT_TRUE(service.registerHotkey(32, control | option, 4).has_value());  // U
     // What X sends for a held key with detectable auto-repeat.
     auto deliver = [&](std::uint8_t type, std::uint16_t state) {
         xcb_key_press_event_t event{};
         event.response_type = type;
-        event.detail = 45;  // K
+        event.detail = 30;  // U
         event.state = state;
         return grabs->nativeEventFilter("xcb_generic_event_t", &event, nullptr);
     };
@@ -112,7 +118,7 @@ TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {
     ASSERT_TRUE(ref.has_value());
     service.unregisterHotkey(*ref);
     other.type({XK_Control_L, XK_Alt_L, XK_j});
-    EXPECT_TRUE(settle().empty());
+    EXPECT_TRUE(settle(4, XK_h).empty());
 }
 
 TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
@@ -126,7 +132,7 @@ TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
     // The same combination as a backup registration shares the grab.
     ASSERT_TRUE(service.registerHotkey(48, command, 0).has_value());
     other.type({XK_Super_L, XK_Tab});
-    EXPECT_TRUE(settle().empty()) << "the tap kept the keys from the hotkey";
+    EXPECT_TRUE(settle(5, XK_g).empty()) << "the tap kept the keys from the hotkey";
     std::erase_if(seen, [](const TapEvent& e) { return e.keyCode != 48; });
     EXPECT_EQ(seen, (std::vector<TapEvent>{{TapEvent::Type::keyDown, 48, EventFlags::command},
                                            {TapEvent::Type::keyUp, 48, EventFlags::command}}));
