@@ -22,11 +22,11 @@ HotkeyHIDTap::~HotkeyHIDTap() {
 
 HotkeyHIDTap* HotkeyHIDTap::shared() { return sharedTap; }
 
-bool HotkeyHIDTap::requiresAccessibility(const std::vector<MenuTrigger>& menus) {
+bool HotkeyHIDTap::requiresAccessibility(const std::vector<Orbik>& menus) {
     return TriggerRules::requiresTap(menus);
 }
 
-void HotkeyHIDTap::start(const std::vector<MenuTrigger>& menus) {
+void HotkeyHIDTap::start(const std::vector<Orbik>& menus) {
     stop();
     bindings_ = TapMatcher(menus);
     if (bindings_.isEmpty()) return;

@@ -7,7 +7,7 @@
 
 #include "platform/KeyboardTap.h"
 #include "platform/Scheduler.h"
-#include "services/triggers/MenuTrigger.h"
+#include "models/Orbik.h"
 #include "services/triggers/StandaloneFnState.h"
 #include "services/triggers/TapMatcher.h"
 
@@ -32,7 +32,7 @@ public:
 
     // Installs the tap for the menus' triggers that need it (indices are
     // positions in `menus`), or nothing when none does.
-    void start(const std::vector<MenuTrigger>& menus);
+    void start(const std::vector<Orbik>& menus);
     // Removes the tap and gives the system switcher back.
     void stop();
 
@@ -47,7 +47,7 @@ public:
     bool deliversKeyEvents() const;
 
     // Whether some active menu needs the tap (and so its permission).
-    static bool requiresAccessibility(const std::vector<MenuTrigger>& menus);
+    static bool requiresAccessibility(const std::vector<Orbik>& menus);
 
     // The instance whose start() installed (or tried to install) the tap.
     static HotkeyHIDTap* shared();

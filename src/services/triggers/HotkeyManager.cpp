@@ -29,7 +29,7 @@ HotkeyManager::~HotkeyManager() {
 
 HotkeyManager* HotkeyManager::shared() { return sharedManager; }
 
-void HotkeyManager::registerAll(const std::vector<MenuTrigger>& menus) {
+void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
     unregisterAll();
     sharedManager = this;
     failedRegistrationMenuIndices_.clear();
@@ -54,7 +54,7 @@ void HotkeyManager::registerAll(const std::vector<MenuTrigger>& menus) {
     std::vector<std::vector<HotkeyEntry>> groups;
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const auto& menu = menus[i];
-        if (!menu.active || !TriggerRules::hotkeyServiceCanDeliver(menu.hotkey)) continue;
+        if (!TriggerRules::isActive(menu) || !TriggerRules::hotkeyServiceCanDeliver(menu.hotkey)) continue;
         HotkeyEntry entry{static_cast<int>(i), menu.hotkey.keyCode, menu.hotkey.carbonModifiers};
         auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<HotkeyEntry>& g) {
             return g.front().keyCode == entry.keyCode && g.front().carbonModifiers == entry.carbonModifiers;

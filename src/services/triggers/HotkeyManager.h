@@ -11,7 +11,7 @@
 #include "platform/KeyboardTap.h"
 #include "platform/Scheduler.h"
 #include "services/triggers/HotkeyHIDTap.h"
-#include "services/triggers/MenuTrigger.h"
+#include "models/Orbik.h"
 
 namespace quillet {
 
@@ -40,7 +40,7 @@ public:
 
     // Replaces every registration by those of `menus`; reported indices are
     // positions in it.
-    void registerAll(const std::vector<MenuTrigger>& menus);
+    void registerAll(const std::vector<Orbik>& menus);
     void unregisterAll();
 
     // Created by the first registerAll() and kept for the manager's life.

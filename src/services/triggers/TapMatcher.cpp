@@ -13,10 +13,10 @@ constexpr std::int64_t triggerModifiers = HotkeyMask::command | HotkeyMask::shif
                                           HotkeyMask::control | HotkeyMask::function;
 }
 
-TapMatcher::TapMatcher(const std::vector<MenuTrigger>& menus) {
+TapMatcher::TapMatcher(const std::vector<Orbik>& menus) {
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const auto& menu = menus[i];
-        if (!menu.active || !TriggerRules::needsTap(menu.hotkey)) continue;
+        if (!TriggerRules::isActive(menu) || !TriggerRules::needsTap(menu.hotkey)) continue;
         auto same = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) {
             return b.keyCode == menu.hotkey.keyCode && b.carbonModifiers == menu.hotkey.carbonModifiers;
         });

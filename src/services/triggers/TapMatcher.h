@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "services/triggers/MenuTrigger.h"
+#include "models/Orbik.h"
 
 namespace quillet {
 
@@ -23,7 +23,7 @@ public:
 
     TapMatcher() = default;
     // One binding per combination that an active menu needs the tap for.
-    explicit TapMatcher(const std::vector<MenuTrigger>& menus);
+    explicit TapMatcher(const std::vector<Orbik>& menus);
 
     const std::vector<Binding>& bindings() const { return bindings_; }
     bool isEmpty() const { return bindings_.empty(); }

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "models/TrackpadGesture.h"
 #include "services/logging/PieLog.h"
 
 namespace quillet {
@@ -14,7 +15,6 @@ namespace {
 // device delivers them, but reads must still see whole values.
 std::atomic<TrackpadGestureMonitor*> activeMonitor{nullptr};
 
-constexpr std::array<int, 3> supportedFingerCounts{3, 4, 5};
 constexpr double tapMaxDuration = 0.35;
 constexpr float tapMaxMovement = 0.04F;
 constexpr double restartDelay = 1.0;
@@ -32,8 +32,7 @@ void TrackpadGestureMonitor::start(const std::set<int>& fingerCounts) {
     stop();
     std::vector<int> kept;
     for (int count : fingerCounts)
-        if (std::find(supportedFingerCounts.begin(), supportedFingerCounts.end(), count) != supportedFingerCounts.end())
-            kept.push_back(count);
+        if (TrackpadGesture::isSupported(count)) kept.push_back(count);
     if (kept.empty()) return;
     if (!touchSource_->isAvailable()) {
         qCCritical(PieLog::hotkey(), "MultitouchSupport unavailable, trackpad gesture disabled");

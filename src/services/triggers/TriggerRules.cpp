@@ -25,9 +25,11 @@ bool hotkeyServiceCanDeliver(const HotkeyConfig& hotkey) {
     return hotkey.keyCode >= 0 && !isStandaloneFn(hotkey) && (hotkey.carbonModifiers & HotkeyMask::function) == 0;
 }
 
-bool requiresTap(const std::vector<MenuTrigger>& menus) {
+bool isActive(const Orbik& menu) { return menu.kind == OrbikKind::standard || menu.runningAppsMenuEnabled; }
+
+bool requiresTap(const std::vector<Orbik>& menus) {
     return std::any_of(menus.begin(), menus.end(),
-                       [](const MenuTrigger& menu) { return menu.active && needsTap(menu.hotkey); });
+                       [](const Orbik& menu) { return isActive(menu) && needsTap(menu.hotkey); });
 }
 
 }  // namespace quillet::TriggerRules

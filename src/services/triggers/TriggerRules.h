@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "models/HotkeyConfig.h"
-#include "services/triggers/MenuTrigger.h"
+#include "models/Orbik.h"
 
 // Which trigger goes to which delivery path. The hotkey service cannot see the
 // Fn/Globe key and the system switcher owns Command-Tab, so those go through
@@ -23,7 +23,11 @@ bool needsTap(const HotkeyConfig& hotkey);
 // as a backup of the tap).
 bool hotkeyServiceCanDeliver(const HotkeyConfig& hotkey);
 
+// A standard menu, or a built-in menu that is switched on: one that may be
+// triggered at all.
+bool isActive(const Orbik& menu);
+
 // True when some active menu has a trigger the keyboard tap must serve.
-bool requiresTap(const std::vector<MenuTrigger>& menus);
+bool requiresTap(const std::vector<Orbik>& menus);
 
 }  // namespace quillet::TriggerRules

@@ -6,14 +6,17 @@
 #include "platform/fake/FakeDesktop.h"
 #include "services/triggers/NativeAppSwitcher.h"
 #include "support/LogCapture.h"
+#include "TriggerMenus.h"
 
 namespace quillet {
 namespace {
 
+using testing::menu;
+using testing::switchedOff;
+
 using Indices = std::vector<std::uint32_t>;
 using Type = TapEvent::Type;
 
-MenuTrigger menu(std::int64_t keyCode, std::int64_t mask, bool active = true) { return {{keyCode, mask}, active}; }
 
 class HotkeyHIDTapTest : public ::testing::Test {
 protected:
@@ -30,7 +33,7 @@ protected:
         desktop.scheduler->runPending();
         return consumed;
     }
-    std::set<std::int32_t> switchedOff() const { return desktop.symbolicHotkeys->disabled; }
+    std::set<std::int32_t> switcherKeysOff() const { return desktop.symbolicHotkeys->disabled; }
 
     FakeDesktop desktop;
     HotkeyHIDTap tap{desktop.keyboardTap, desktop.scheduler};
@@ -74,15 +77,15 @@ TEST_F(HotkeyHIDTapTest, ReportsWaitForTheMainQueueAndDieWithTheTap) {
 
 TEST_F(HotkeyHIDTapTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {
     tap.start({menu(48, HotkeyMask::command), menu(48, HotkeyMask::command | HotkeyMask::option)});
-    EXPECT_EQ(switchedOff(), (std::set<std::int32_t>{1}));
+    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
     EXPECT_TRUE(send(Type::keyDown, 48, EventFlags::command | EventFlags::option));
     EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {1}}}));
 
     tap.start({menu(48, HotkeyMask::command | HotkeyMask::shift)});
-    EXPECT_EQ(switchedOff(), (std::set<std::int32_t>{2}));
+    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{2}));
 
     tap.stop();
-    EXPECT_TRUE(switchedOff().empty());
+    EXPECT_TRUE(switcherKeysOff().empty());
     EXPECT_FALSE(desktop.keyboardTap->isInstalled());
     EXPECT_FALSE(send(Type::keyDown, 48, EventFlags::command | EventFlags::shift));
 }
@@ -91,25 +94,25 @@ TEST_F(HotkeyHIDTapTest, SecureInputHandsCommandTabBackUnlessBackedUp) {
     testing::LogCapture log;
     desktop.keyboardTap->secureInput = true;
     tap.start({menu(48, HotkeyMask::command)});
-    EXPECT_TRUE(switchedOff().empty());
+    EXPECT_TRUE(switcherKeysOff().empty());
     EXPECT_TRUE(log.contains("quillet.hotkey: secure event input is on at start"));
 
     tap.setCarbonBacksUpCommandTab(true);
-    EXPECT_EQ(switchedOff(), (std::set<std::int32_t>{1}));
+    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
     tap.setCarbonBacksUpCommandTab(false);
-    EXPECT_TRUE(switchedOff().empty());
+    EXPECT_TRUE(switcherKeysOff().empty());
 
     // The watch notices secure input ending within a second.
     desktop.keyboardTap->secureInput = false;
     desktop.scheduler->advance(0.9);
-    EXPECT_TRUE(switchedOff().empty());
+    EXPECT_TRUE(switcherKeysOff().empty());
     desktop.scheduler->advance(0.1);
-    EXPECT_EQ(switchedOff(), (std::set<std::int32_t>{1}));
+    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
     EXPECT_TRUE(log.contains("quillet.hotkey: secure event input off, carbon backup=false"));
 
     desktop.keyboardTap->secureInput = true;
     desktop.scheduler->advance(1.0);
-    EXPECT_TRUE(switchedOff().empty());
+    EXPECT_TRUE(switcherKeysOff().empty());
 
     tap.stop();
     EXPECT_LT(desktop.scheduler->nextDueIn(), 0) << "the watch ends with the tap";
@@ -117,7 +120,7 @@ TEST_F(HotkeyHIDTapTest, SecureInputHandsCommandTabBackUnlessBackedUp) {
 
 TEST_F(HotkeyHIDTapTest, NoTapWithoutTriggersOrPermission) {
     testing::LogCapture log;
-    tap.start({menu(49, 0x1800), menu(48, HotkeyMask::command, false)});
+    tap.start({menu(49, 0x1800), switchedOff(48, HotkeyMask::command)});
     EXPECT_FALSE(tap.isInstalled());
     EXPECT_FALSE(tap.deliversKeyEvents());
     EXPECT_EQ(HotkeyHIDTap::shared(), nullptr);
@@ -125,7 +128,7 @@ TEST_F(HotkeyHIDTapTest, NoTapWithoutTriggersOrPermission) {
     desktop.keyboardTap->permissionGranted = false;
     tap.start({menu(48, HotkeyMask::command)});
     EXPECT_FALSE(tap.isInstalled());
-    EXPECT_TRUE(switchedOff().empty());
+    EXPECT_TRUE(switcherKeysOff().empty());
     EXPECT_TRUE(log.contains("quillet.hotkey: HID event tap unavailable: accessibility not granted"));
 }
 

@@ -6,15 +6,18 @@
 #include "platform/fake/FakeDesktop.h"
 #include "services/triggers/NativeAppSwitcher.h"
 #include "support/LogCapture.h"
+#include "TriggerMenus.h"
 
 namespace quillet {
 namespace {
+
+using testing::menu;
+using testing::switchedOff;
 
 using Indices = std::vector<std::uint32_t>;
 using Registration = FakeHotkeyService::Registration;
 using namespace HotkeyMask;
 
-MenuTrigger menu(std::int64_t keyCode, std::int64_t mask, bool active = true) { return {{keyCode, mask}, active}; }
 
 class HotkeyManagerTest : public ::testing::Test {
 protected:
@@ -31,13 +34,14 @@ protected:
 };
 
 TEST_F(HotkeyManagerTest, OneRegistrationPerCombinationReportsEveryBoundMenu) {
-    const std::vector<MenuTrigger> menus{
+    const std::vector<Orbik> menus{
         menu(49, control | option),     // 0
         menu(-1, 0),                    // 1: unassigned
         menu(49, control | option),     // 2: same combination
-        menu(2, command, false),        // 3: a switched-off built-in menu
+        switchedOff(2, command),        // 3: a switched-off built-in menu
         menu(63, 0),                    // 4: bare Fn, tap only
         menu(49, function | control),   // 5: Fn chord, tap only
+        menu(49, control | option, OrbikKind::standard, false),  // 6: a standard menu ignores the switch
     };
     manager.registerAll(menus);
     manager.registerAll(menus);
@@ -46,7 +50,7 @@ TEST_F(HotkeyManagerTest, OneRegistrationPerCombinationReportsEveryBoundMenu) {
 
     EXPECT_TRUE(desktop.hotkeys->press(49, control | option));
     EXPECT_TRUE(desktop.hotkeys->release(49, control | option));
-    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0, 2}}, {"released", {0, 2}}}));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0, 2, 6}}, {"released", {0, 2, 6}}}));
 
     // Fn triggers come through the tap, on the main queue.
     reports.clear();

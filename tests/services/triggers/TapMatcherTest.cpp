@@ -4,13 +4,16 @@
 
 #include "models/ModifierMasks.h"
 #include "services/triggers/HotkeyHIDTap.h"
+#include "TriggerMenus.h"
 
 namespace quillet {
 namespace {
 
+using testing::menu;
+using testing::switchedOff;
+
 using namespace HotkeyMask;
 
-MenuTrigger menu(std::int64_t keyCode, std::int64_t mask, bool active = true) { return {{keyCode, mask}, active}; }
 
 TEST(TapMatcherTest, BindsOnlyActiveMenusWhoseTriggerTheHotkeyServiceCannotDeliver) {
     const TapMatcher matcher({
@@ -18,18 +21,21 @@ TEST(TapMatcherTest, BindsOnlyActiveMenusWhoseTriggerTheHotkeyServiceCannotDeliv
         menu(63, 0),                 // 1: bare Fn
         menu(49, function),          // 2: Fn-Space
         menu(63, 0),                 // 3: bare Fn again
-        menu(48, command, false),    // 4: switched off
+        switchedOff(48, command),    // 4: switched off
         menu(48, command),           // 5: Command-Tab
         menu(-1, function),          // 6: unassigned
         menu(48, shift),             // 7: Shift-Tab, no Command
+        menu(63, 0, OrbikKind::standard, false),     // 8: a standard menu ignores the switch
+        menu(48, command, OrbikKind::appCommands),   // 9: a built-in menu switched on
+        menu(48, command, OrbikKind::appCommands, false),
     });
     const std::vector<TapMatcher::Binding> expected{
-        {63, 0, {1, 3}, true},
+        {63, 0, {1, 3, 8}, true},
         {49, function, {2}, false},
-        {48, command, {5}, false},
+        {48, command, {5, 9}, false},
     };
     EXPECT_EQ(matcher.bindings(), expected);
-    EXPECT_EQ(matcher.standaloneFnIndices(), (std::vector<std::uint32_t>{1, 3}));
+    EXPECT_EQ(matcher.standaloneFnIndices(), (std::vector<std::uint32_t>{1, 3, 8}));
 }
 
 TEST(TapMatcherTest, MatchesKeyEventsByKeyAndExactTriggerModifiers) {
@@ -54,7 +60,7 @@ TEST(TapMatcherTest, MatchesKeyEventsByKeyAndExactTriggerModifiers) {
 
 TEST(TapMatcherTest, ClaimsOnlyExactCommandTabAndCommandShiftTab) {
     struct Case {
-        std::vector<MenuTrigger> menus;
+        std::vector<Orbik> menus;
         bool commandTab;
         bool commandShiftTab;
     };
@@ -74,7 +80,7 @@ TEST(TapMatcherTest, ClaimsOnlyExactCommandTabAndCommandShiftTab) {
 
 TEST(TapMatcherTest, AccessibilityIsNeededOnlyForActiveMenusOnTapTriggers) {
     struct Case {
-        std::vector<MenuTrigger> menus;
+        std::vector<Orbik> menus;
         bool required;
     };
     const Case cases[]{
@@ -83,7 +89,7 @@ TEST(TapMatcherTest, AccessibilityIsNeededOnlyForActiveMenusOnTapTriggers) {
         {{menu(63, 0)}, true},
         {{menu(0, function | command)}, true},
         {{menu(48, command | shift)}, true},
-        {{menu(48, command, false)}, false},
+        {{switchedOff(48, command)}, false},
         {{menu(-1, function)}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(HotkeyHIDTap::requiresAccessibility(c.menus), c.required);
