@@ -21,6 +21,9 @@ HotkeyManager::HotkeyManager(std::shared_ptr<HotkeyService> hotkeys, std::shared
                              std::shared_ptr<Scheduler> scheduler)
     : hotkeys_(std::move(hotkeys)), keyboardTap_(std::move(keyboardTap)), scheduler_(std::move(scheduler)) {}
 
+HotkeyManager::HotkeyManager(const Platform& platform)
+    : HotkeyManager(platform.hotkeys, platform.keyboardTap, platform.scheduler) {}
+
 HotkeyManager::~HotkeyManager() {
     unregisterAll();
     // The handler is gone, so nothing can reach a dead manager through here.

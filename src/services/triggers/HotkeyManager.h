@@ -9,6 +9,7 @@
 
 #include "platform/HotkeyService.h"
 #include "platform/KeyboardTap.h"
+#include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "services/triggers/HotkeyHIDTap.h"
 #include "models/Orbik.h"
@@ -25,6 +26,8 @@ public:
 
     HotkeyManager(std::shared_ptr<HotkeyService> hotkeys, std::shared_ptr<KeyboardTap> keyboardTap,
                   std::shared_ptr<Scheduler> scheduler);
+    // With the hotkeys, keyboard tap and main queue of `platform`.
+    explicit HotkeyManager(const Platform& platform);
     ~HotkeyManager();
     HotkeyManager(const HotkeyManager&) = delete;
     HotkeyManager& operator=(const HotkeyManager&) = delete;

@@ -26,6 +26,9 @@ TrackpadGestureMonitor::TrackpadGestureMonitor(std::shared_ptr<TouchSource> touc
                                                std::shared_ptr<Scheduler> scheduler)
     : touchSource_(std::move(touchSource)), scheduler_(std::move(scheduler)) {}
 
+TrackpadGestureMonitor::TrackpadGestureMonitor(const Platform& platform)
+    : TrackpadGestureMonitor(platform.touchSource, platform.scheduler) {}
+
 TrackpadGestureMonitor::~TrackpadGestureMonitor() { stop(); }
 
 void TrackpadGestureMonitor::start(const std::set<int>& fingerCounts) {

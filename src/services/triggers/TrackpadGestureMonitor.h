@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "models/TrackpadTapRecognizer.h"
+#include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/TouchSource.h"
 
@@ -20,6 +21,8 @@ namespace quillet {
 class TrackpadGestureMonitor final {
 public:
     TrackpadGestureMonitor(std::shared_ptr<TouchSource> touchSource, std::shared_ptr<Scheduler> scheduler);
+    // With the touch source and main queue of `platform`.
+    explicit TrackpadGestureMonitor(const Platform& platform);
     ~TrackpadGestureMonitor();
     TrackpadGestureMonitor(const TrackpadGestureMonitor&) = delete;
     TrackpadGestureMonitor& operator=(const TrackpadGestureMonitor&) = delete;

@@ -140,5 +140,20 @@ TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
     EXPECT_FALSE(tap.isSecureEventInputEnabled());
 }
 
+TEST_F(X11HotkeyServiceTest, ATapCombinationHeldElsewhereIsLeftToItsHolder) {
+    // Window managers often hold Super+Tab for their own switcher.
+    other.grab(XK_Tab, Mod4Mask | ShiftMask);
+    X11KeyboardTap tap(grabs);
+    std::vector<TapEvent> seen;
+    ASSERT_TRUE(tap.install({{48, command | shift}}, [&](const TapEvent& event) {
+        if (event.keyCode == 48) seen.push_back(event);
+        return false;
+    }));
+    tap.setEnabled(true);
+    other.type({XK_Super_L, XK_Shift_L, XK_Tab});
+    EXPECT_TRUE(settle(3, XK_f).empty());
+    EXPECT_TRUE(seen.empty());
+}
+
 }  // namespace
 }  // namespace quillet

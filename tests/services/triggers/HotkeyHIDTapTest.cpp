@@ -77,6 +77,9 @@ TEST_F(HotkeyHIDTapTest, ReportsWaitForTheMainQueueAndDieWithTheTap) {
 
 TEST_F(HotkeyHIDTapTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {
     tap.start({menu(48, HotkeyMask::command), menu(48, HotkeyMask::command | HotkeyMask::option)});
+    // A tap that cannot see every key watches exactly these.
+    EXPECT_EQ(desktop.keyboardTap->combinations(),
+              (std::vector<HotkeyConfig>{{48, HotkeyMask::command}, {48, HotkeyMask::command | HotkeyMask::option}}));
     EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
     EXPECT_TRUE(send(Type::keyDown, 48, EventFlags::command | EventFlags::option));
     EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {1}}}));

@@ -29,7 +29,7 @@ protected:
     ~HotkeyManagerTest() override { NativeAppSwitcher::restore(); }
 
     FakeDesktop desktop;
-    HotkeyManager manager{desktop.hotkeys, desktop.keyboardTap, desktop.scheduler};
+    HotkeyManager manager{desktop.platform()};
     std::vector<std::pair<std::string, Indices>> reports;
 };
 

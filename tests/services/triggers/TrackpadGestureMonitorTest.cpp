@@ -26,7 +26,7 @@ protected:
     }
 
     FakeDesktop desktop;
-    TrackpadGestureMonitor monitor{desktop.touchSource, desktop.scheduler};
+    TrackpadGestureMonitor monitor{desktop.platform()};
     std::vector<int> taps;
 };
 
