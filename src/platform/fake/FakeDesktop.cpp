@@ -14,6 +14,9 @@ Platform FakeDesktop::platform() const {
     platform.keyboardTap = keyboardTap;
     platform.symbolicHotkeys = symbolicHotkeys;
     platform.touchSource = touchSource;
+    platform.keyPoster = keyPoster;
+    platform.workspace = workspace;
+    platform.windowServer = windowServer;
     return platform;
 }
 
