@@ -19,8 +19,10 @@ using namespace HotkeyMask;
 using Event = std::pair<HotkeyService::EventKind, std::uint32_t>;
 
 // Another X client: it types through XTest and can hold grabs of its own.
-// Tests run in parallel on one display, so every sequence of keys is typed
-// while this client holds the server: nobody else's keys get in between.
+// Tests run side by side on one display and the keyboard is shared: every
+// sequence is typed while this client holds the server, with the modifiers
+// that others hold let go first and pressed again after, so neither side
+// sees the other's keys.
 class OtherClient {
 public:
     OtherClient() : display_(XOpenDisplay(nullptr)) {}
@@ -35,8 +37,11 @@ public:
     }
     void send(const std::vector<std::pair<KeySym, bool>>& keys) {
         XGrabServer(display_);
+        const auto held = heldModifiers();
+        for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
         for (const auto& [sym, down] : keys)
             XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down, CurrentTime);
+        for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
         XUngrabServer(display_);
         XSync(display_, False);
     }
@@ -47,6 +52,19 @@ public:
     }
 
 private:
+    std::vector<KeyCode> heldModifiers() {
+        char down[32];
+        XQueryKeymap(display_, down);
+        std::vector<KeyCode> held;
+        XModifierKeymap* map = XGetModifierMapping(display_);
+        for (int i = 0; i < 8 * map->max_keypermod; ++i) {
+            const KeyCode keycode = map->modifiermap[i];
+            if (keycode && (down[keycode / 8] & (1 << (keycode % 8)))) held.push_back(keycode);
+        }
+        XFreeModifiermap(map);
+        return held;
+    }
+
     Display* display_;
 };
 
