@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include <QDir>
+#include <QFile>
 #include <QFileSystemWatcher>
 #include <QTimer>
 
