@@ -13,6 +13,11 @@ FocusTrackingTextField::FocusTrackingTextField(QWidget* parent) : QLineEdit(pare
     setFrame(false);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setAutoFillBackground(false);
+    // Only the background role is fixed, so text colours still follow the
+    // window's light or dark palette.
+    QPalette transparentBase = palette();
+    transparentBase.setBrush(QPalette::Base, Qt::transparent);
+    setPalette(transparentBase);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {

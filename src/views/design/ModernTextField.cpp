@@ -24,8 +24,7 @@ ModernTextField::ModernTextField(QString placeholder, Binding<QString> text, Upd
     setFixedHeight(fieldHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    PlainTextFieldRepresentable inputs;
-    field_ = inputs.makeField(this);
+    field_ = makeInputs().makeField(this);
     clearButton_ = new FieldClearButton([this] {
         // Either mode: the press outside the text has already ended editing.
         text_.set(QString());
@@ -40,7 +39,7 @@ ModernTextField::ModernTextField(QString placeholder, Binding<QString> text, Upd
     refresh();
 }
 
-void ModernTextField::applyInputs() {
+PlainTextFieldRepresentable ModernTextField::makeInputs() {
     PlainTextFieldRepresentable inputs;
     inputs.text = Binding<QString>{[this] { return text_.get(); },
                                    [this](const QString& value) {
@@ -55,11 +54,11 @@ void ModernTextField::applyInputs() {
                                      }};
     inputs.commitsOnBlur = updateMode_ == UpdateMode::onBlur;
     inputs.onSubmit = onSubmit_;
-    inputs.update(*field_);
+    return inputs;
 }
 
 void ModernTextField::refresh() {
-    applyInputs();
+    makeInputs().update(*field_);
     clearButton_->setVisible(!text_.get().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "views/design/Binding.h"
+#include "views/design/PlainTextFieldRepresentable.h"
 
 namespace quillet {
 
@@ -43,7 +44,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void applyInputs();
+    PlainTextFieldRepresentable makeInputs();
 
     QString placeholder_;
     Binding<QString> text_;
