@@ -51,21 +51,6 @@ QSize DSFieldButton::minimumSizeHint() const {
     return style_.width ? sizeHint() : QSize(int(2 * labelPadding), int(buttonHeight));
 }
 
-bool DSFieldButton::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-        hover_->setHovered(true);
-        break;
-    case QEvent::Leave:
-    case QEvent::HoverLeave:
-        hover_->setHovered(false);
-        break;
-    default:
-        break;
-    }
-    return QAbstractButton::event(event);
-}
 
 bool DSFieldButton::hitButton(const QPoint& pos) const {
     QPainterPath shape;

@@ -29,11 +29,6 @@ QSize GlyphButton::sizeHint() const {
     return QSize(side, side);
 }
 
-bool GlyphButton::event(QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter) hover_->setHovered(true);
-    if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) hover_->setHovered(false);
-    return QAbstractButton::event(event);
-}
 
 bool GlyphButton::hitButton(const QPoint& pos) const {
     const QPointF centre = QRectF(rect()).center();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QEvent>
 #include <QWidget>
 
 #include "extensions/WithoutAnimation.h"
@@ -11,12 +12,23 @@ namespace quillet {
 
 HoverAnimation::HoverAnimation(QWidget* control, double seconds)
     : QObject(control), control_(control) {
+    control->installEventFilter(this);
     animation_.setDuration(int(std::lround(seconds * 1000.0)));
     animation_.setEasingCurve(DS::Motion::easeInOut());
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         amount_ = value.toDouble();
         if (control_) control_->update();
     });
+}
+
+bool HoverAnimation::eventFilter(QObject* watched, QEvent* event) {
+    // Enter and leave reach disabled controls too, so a disabled control
+    // still knows whether the pointer is over it.
+    if (watched == control_) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter) setHovered(true);
+        if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) setHovered(false);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void HoverAnimation::setHovered(bool hovered) {

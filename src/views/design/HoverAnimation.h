@@ -8,9 +8,10 @@ class QWidget;
 
 namespace quillet {
 
-// A control's hover state with its short eased transition: `amount()` runs
-// from 0 (resting) to 1 (hovered) over `seconds` and repaints the control on
-// every step. Inside withoutAnimation() the change is immediate.
+// A control's hover state with its short eased transition: it follows the
+// pointer entering and leaving the control, and `amount()` runs from 0
+// (resting) to 1 (hovered) over `seconds`, repainting the control on every
+// step. Inside withoutAnimation() the change is immediate.
 class HoverAnimation final : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,9 @@ public:
 
     // Ends a running transition at its target.
     void finish();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> control_;

@@ -80,11 +80,6 @@ void ModernTextField::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-bool ModernTextField::event(QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter) hover_->setHovered(true);
-    if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) hover_->setHovered(false);
-    return QWidget::event(event);
-}
 
 void ModernTextField::paintEvent(QPaintEvent*) {
     // The text and the clear button draw no background, so the whole chrome,

@@ -65,11 +65,6 @@ QSize PopUpPickerBase::minimumSizeHint() const {
     return QSize(width_ ? int(std::lround(*width_)) : 0, pickerHeight);
 }
 
-bool PopUpPickerBase::event(QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter) hover_->setHovered(true);
-    if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) hover_->setHovered(false);
-    return QWidget::event(event);
-}
 
 void PopUpPickerBase::mousePressEvent(QMouseEvent* event) {
     event->accept();

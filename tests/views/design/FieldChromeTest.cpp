@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -67,7 +68,10 @@ protected:
     QImage shot(DSFieldButton& button, bool hovered) {
         button.setPalette(lightPalette());
         button.resize(button.sizeHint());
-        withoutAnimation([&] { button.hoverAnimation().setHovered(hovered); });
+        withoutAnimation([&] {
+            QEvent crossing(hovered ? QEvent::Enter : QEvent::Leave);
+            QApplication::sendEvent(&button, &crossing);
+        });
         return button.grab().toImage();
     }
     const QColor background = lightPalette().color(QPalette::Window);
