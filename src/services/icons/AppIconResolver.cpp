@@ -5,52 +5,15 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTextStream>
 
+#include "models/DesktopEntry.h"
+#include "models/DesktopEntryId.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
 #include "services/logging/PieLog.h"
 
 namespace quillet {
 namespace {
-
-bool isValidDesktopId(const QString& id) {
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9._-]+$"));
-    return allowed.match(id).hasMatch() && id != u"." && id != u"..";
-}
-
-// Desktop-entry IDs turn subfolder separators into "-", so "kde-foo" may live
-// at "kde/foo.desktop": try the plain file first, then every "-" as a folder.
-std::optional<QString> findEntry(const QDir& folder, const QString& id) {
-    const QString direct = folder.filePath(id + QStringLiteral(".desktop"));
-    if (QFileInfo(direct).isFile()) return direct;
-    for (qsizetype dash = id.indexOf(u'-'); dash > 0; dash = id.indexOf(u'-', dash + 1)) {
-        const QString sub = id.left(dash);
-        if (sub == u"." || sub == u"..") continue;
-        QDir subFolder = folder;
-        if (!subFolder.cd(sub)) continue;
-        if (auto found = findEntry(subFolder, id.mid(dash + 1))) return found;
-    }
-    return std::nullopt;
-}
-
-// The unlocalised Icon= of the [Desktop Entry] group.
-QString iconKey(const QString& entryPath) {
-    QFile file(entryPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QTextStream stream(&file);
-    bool inMainGroup = false;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == u"[Desktop Entry]";
-            continue;
-        }
-        if (!inMainGroup) continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0 || line.left(equals).trimmed() != u"Icon") continue;
-        return line.mid(equals + 1).trimmed();
-    }
-    return {};
-}
 
 std::optional<QIcon> iconFromFile(const QString& path) {
     if (!QFileInfo(path).isFile()) return std::nullopt;
@@ -85,7 +48,9 @@ std::optional<QIcon> iconNamed(const QString& value) {
 
 }  // namespace
 
-AppIconResolver::AppIconResolver(Loader loader) : loader_(std::move(loader)) {}
+AppIconResolver::AppIconResolver(Loader loader) : loader_(std::move(loader)) {
+    if (!loader_) loader_ = [](const QString& bundleIdentifier) { return loadIcon(bundleIdentifier); };
+}
 
 AppIconResolver& AppIconResolver::shared() {
     static AppIconResolver resolver;
@@ -112,26 +77,25 @@ void AppIconResolver::write(const QString& key, Entry entry) {
     cache_.insert(key, std::move(entry));
 }
 
-std::optional<QString> AppIconResolver::desktopEntryPath(const QString& bundleIdentifier) {
-    if (!isValidDesktopId(bundleIdentifier)) return std::nullopt;
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
-        if (auto path = findEntry(QDir(folder), bundleIdentifier)) return path;
-    }
-    return std::nullopt;
+std::optional<QIcon> AppIconResolver::loadIcon(const QString& bundleIdentifier) {
+    if (!Platform::isInstalled() || !Platform::shared().workspace) return std::nullopt;
+    return loadIcon(bundleIdentifier, *Platform::shared().workspace);
 }
 
-std::optional<QIcon> AppIconResolver::loadIcon(const QString& bundleIdentifier) {
-    if (!isValidDesktopId(bundleIdentifier)) {
+std::optional<QIcon> AppIconResolver::loadIcon(const QString& bundleIdentifier, const Workspace& workspace) {
+    if (!DesktopEntryId::isValid(bundleIdentifier)) {
         qCWarning(PieLog::ui(), "Ignoring application identifier with unsupported characters: %s",
                   qUtf8Printable(bundleIdentifier));
         return std::nullopt;
     }
-    const auto entry = desktopEntryPath(bundleIdentifier);
-    if (!entry) {
+    const auto path = workspace.applicationPath(bundleIdentifier);
+    if (!path) {
         qCInfo(PieLog::ui(), "No installed application for identifier: %s", qUtf8Printable(bundleIdentifier));
         return std::nullopt;
     }
-    const QString value = iconKey(*entry);
+    QFile file(*path);
+    const auto entry = file.open(QIODevice::ReadOnly) ? DesktopEntry::parse(file.readAll()) : std::nullopt;
+    const QString value = entry ? entry->icon : QString();
     auto icon = iconNamed(value);
     if (!icon) {
         qCInfo(PieLog::ui(), "No icon for application %s (Icon=%s)", qUtf8Printable(bundleIdentifier),

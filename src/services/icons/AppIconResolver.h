@@ -10,6 +10,8 @@
 
 namespace quillet {
 
+class Workspace;
+
 // The icons of installed applications by bundle identifier (on this desktop:
 // the desktop-entry ID, e.g. "org.gnome.Terminal"). Views ask from their paint
 // code, often, so every answer is kept for the life of the process, a missing
@@ -23,8 +25,8 @@ public:
 
     using Loader = std::function<std::optional<QIcon>(const QString& bundleIdentifier)>;
 
-    // `loader` finds an icon on a miss; the shared instance uses loadIcon().
-    explicit AppIconResolver(Loader loader = &AppIconResolver::loadIcon);
+    // `loader` finds an icon on a miss; without one, loadIcon() does.
+    explicit AppIconResolver(Loader loader = nullptr);
 
     static AppIconResolver& shared();
 
@@ -39,14 +41,13 @@ public:
     // Stores `entry` under `key`; readers never see a half-written cache.
     void write(const QString& key, Entry entry);
 
-    // Finds the desktop entry with this ID in the XDG application folders and
-    // loads its Icon= (a theme icon name or an absolute image path). No image
-    // for an ID with characters outside [A-Za-z0-9._-], a missing entry or an
-    // icon that cannot be loaded.
+    // The icon of the installed application: the workspace of the installed
+    // platform names its desktop entry, whose Icon= is a theme icon name or
+    // an absolute image path. No image for an ID with characters outside
+    // [A-Za-z0-9._-], an application that is not installed or an icon that
+    // cannot be loaded.
     static std::optional<QIcon> loadIcon(const QString& bundleIdentifier);
-
-    // The path of the desktop entry with this ID, if one is installed.
-    static std::optional<QString> desktopEntryPath(const QString& bundleIdentifier);
+    static std::optional<QIcon> loadIcon(const QString& bundleIdentifier, const Workspace& workspace);
 
 private:
     Loader loader_;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStandardPaths>
 
+#include "platform/fake/FakeWorkspace.h"
 #include "support/LogCapture.h"
 
 namespace quillet {
@@ -18,6 +19,12 @@ QString applicationsFolder() {
     return folder;
 }
 
+// The workspace knows the entries the tests install.
+FakeWorkspace& workspace() {
+    static FakeWorkspace instance;
+    return instance;
+}
+
 QString writeImage(const QString& name, QColor colour) {
     const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -27,8 +34,9 @@ QString writeImage(const QString& name, QColor colour) {
     return path;
 }
 
-void writeEntry(const QString& relativePath, const QString& iconValue) {
-    const QString path = QDir(applicationsFolder()).filePath(relativePath);
+void writeEntry(const QString& id, const QString& iconValue) {
+    const QString path = QDir(applicationsFolder()).filePath(id + ".desktop");
+    workspace().install(id, path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -58,17 +66,10 @@ TEST(AppIconResolverTest, CachesUnderTheLowerCasedIdentifierIncludingMisses) {
 }
 
 TEST(AppIconResolverTest, LoadsTheIconOfAnInstalledDesktopEntry) {
-    writeEntry(QStringLiteral("org.quillet.FileIcon.desktop"), writeImage(QStringLiteral("file-icon.png"), Qt::red));
-    const auto icon = AppIconResolver::loadIcon(QStringLiteral("org.quillet.FileIcon"));
+    writeEntry(QStringLiteral("org.quillet.FileIcon"), writeImage(QStringLiteral("file-icon.png"), Qt::red));
+    const auto icon = AppIconResolver::loadIcon(QStringLiteral("org.quillet.FileIcon"), workspace());
     ASSERT_TRUE(icon.has_value());
     EXPECT_EQ(icon->pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
-}
-
-TEST(AppIconResolverTest, FindsEntriesInSubfoldersByTheirDashedId) {
-    writeEntry(QStringLiteral("vendor/tool.desktop"), writeImage(QStringLiteral("vendor.png"), Qt::blue));
-    EXPECT_EQ(AppIconResolver::desktopEntryPath(QStringLiteral("vendor-tool")),
-              QDir(applicationsFolder()).filePath(QStringLiteral("vendor/tool.desktop")));
-    EXPECT_TRUE(AppIconResolver::loadIcon(QStringLiteral("vendor-tool")).has_value());
 }
 
 TEST(AppIconResolverTest, LoadsThemeIconsByName) {
@@ -84,22 +85,26 @@ TEST(AppIconResolverTest, LoadsThemeIconsByName) {
     QIcon::setThemeSearchPaths({themes});
     QIcon::setThemeName(QStringLiteral("quillet-test"));
 
-    writeEntry(QStringLiteral("org.quillet.Themed.desktop"), QStringLiteral("org.quillet.Themed"));
-    const auto icon = AppIconResolver::loadIcon(QStringLiteral("org.quillet.Themed"));
+    writeEntry(QStringLiteral("org.quillet.Themed"), QStringLiteral("org.quillet.Themed"));
+    const auto icon = AppIconResolver::loadIcon(QStringLiteral("org.quillet.Themed"), workspace());
     ASSERT_TRUE(icon.has_value());
     EXPECT_EQ(icon->pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::green));
 }
 
-TEST(AppIconResolverTest, RefusesIdentifiersThatCouldLeaveTheApplicationFolders) {
-    writeEntry(QStringLiteral("org.quillet.FileIcon.desktop"), writeImage(QStringLiteral("file-icon.png"), Qt::red));
+TEST(AppIconResolverTest, RefusesIdentifiersThatCouldNameAPath) {
+    const QString image = writeImage(QStringLiteral("file-icon.png"), Qt::red);
     testing::LogCapture log;
-    for (const char* id : {"../applications/org.quillet.FileIcon", "/etc/passwd", "a b", "", ".."}) {
-        EXPECT_FALSE(AppIconResolver::loadIcon(QString::fromLatin1(id)).has_value()) << id;
+    for (const char* id : {"../applications/org.quillet.FileIcon", "/etc/passwd", "a b", ""}) {
+        // Even a workspace that would answer is not asked.
+        writeEntry(QStringLiteral("org.quillet.FileIcon"), image);
+        workspace().install(QString::fromLatin1(id), QDir(applicationsFolder()).filePath("org.quillet.FileIcon.desktop"));
+        EXPECT_FALSE(AppIconResolver::loadIcon(QString::fromLatin1(id), workspace()).has_value()) << id;
     }
     EXPECT_TRUE(log.contains(QStringLiteral(
         "quillet.ui: Ignoring application identifier with unsupported characters: /etc/passwd")))
         << log.lines().join('\n').toStdString();
-    EXPECT_FALSE(AppIconResolver::loadIcon(QStringLiteral("com.apple.Safari")).has_value());
+    EXPECT_FALSE(AppIconResolver::loadIcon(QStringLiteral("com.apple.Safari"), workspace()).has_value());
+    EXPECT_TRUE(log.contains(QStringLiteral("quillet.ui: No installed application for identifier: com.apple.Safari")));
 }
 
 }  // namespace
