@@ -12,6 +12,10 @@ Platform FakeDesktop::platform() const {
     platform.pasteboard = pasteboard;
     platform.haptics = haptics;
     platform.pieWindowSystem = pieWindowSystem;
+    platform.hotkeys = hotkeys;
+    platform.keyboardTap = keyboardTap;
+    platform.symbolicHotkeys = symbolicHotkeys;
+    platform.touchSource = touchSource;
     platform.keyPoster = keyPoster;
     platform.workspace = workspace;
     platform.windowServer = windowServer;

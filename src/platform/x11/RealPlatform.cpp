@@ -1,14 +1,19 @@
 #include "platform/x11/RealPlatform.h"
 
 #include "models/DesktopEntryId.h"
+#include "platform/x11/EvdevTouchSource.h"
 #include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtPasteboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11HotkeyService.h"
+#include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11KeyPoster.h"
+#include "platform/x11/X11KeyboardTap.h"
 #include "platform/x11/X11PieWindowSystem.h"
+#include "platform/x11/X11SymbolicHotkeys.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
 
@@ -22,6 +27,11 @@ Platform makeRealPlatform() {
     platform.pasteboard = std::make_shared<QtPasteboard>();
     platform.haptics = std::make_shared<NullHaptics>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
+    auto keyGrabs = std::make_shared<X11KeyGrabs>();
+    platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs);
+    platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
+    platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();
+    platform.touchSource = std::make_shared<EvdevTouchSource>();
     auto x11 = X11Connection::open();
     platform.keyPoster = std::make_shared<X11KeyPoster>(x11);
     platform.workspace = std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());

@@ -213,9 +213,10 @@ bool X11PieWindowSystem::nativeEventFilter(const QByteArray& eventType, void* me
         bool ours = false;
         for (const auto& [token, monitor] : keyMonitors_) ours = ours || monitor.window == key->event;
         if (!modifierMonitors_.empty()) postModifierChange();
-        if (!ours) return false;
-        handleCoreKey(message, type == XCB_KEY_PRESS);
-        return true;
+        // Passed on: the trigger's own key handling must still see its key go
+        // up and come down again while the pie holds the keyboard.
+        if (ours) handleCoreKey(message, type == XCB_KEY_PRESS);
+        return false;
     }
     if (type == XCB_GE_GENERIC && xinputOpcode_ >= 0 && !modifierMonitors_.empty()) {
         const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
