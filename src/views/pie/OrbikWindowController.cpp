@@ -95,7 +95,9 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     const std::optional<ScreenInfo> screen = platform_.screens ? screenUnderPointer(*platform_.screens) : std::nullopt;
     if (!screen) return;
     const QRect frame = screen->visibleFrame.toAlignedRect();
-    auto* panel = new OverlayPanel(frame);
+    const auto& windowSystem = platform_.pieWindowSystem;
+    const bool compositing = !windowSystem || windowSystem->isCompositing();
+    auto* panel = new OverlayPanel(frame, compositing);
 
     std::optional<std::vector<PieSubAction>> commands;
     if (appCommands) commands = appCommands->commands;
@@ -125,9 +127,8 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     window_ = panel;
     view_ = view;
 
-    const auto& windowSystem = platform_.pieWindowSystem;
     // Without a compositor nothing can be translucent: the panel is cut to the ring.
-    if (windowSystem && !windowSystem->isCompositing()) {
+    if (!compositing) {
         const QRectF ring(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
         panel->setMask(QRegion(ring.toAlignedRect().adjusted(-1, -1, 1, 1), QRegion::Ellipse));
     }

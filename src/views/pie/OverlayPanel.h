@@ -11,7 +11,9 @@ namespace quillet {
 class OverlayPanel final : public QWidget {
     Q_OBJECT
 public:
-    explicit OverlayPanel(const QRect& frame);
+    // Without a compositor translucency cannot show: such a panel is opaque
+    // and its owner cuts it to shape instead.
+    OverlayPanel(const QRect& frame, bool translucent);
 };
 
 }  // namespace quillet

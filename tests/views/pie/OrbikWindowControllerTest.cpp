@@ -185,6 +185,7 @@ TEST_F(OrbikWindowControllerTest, AppCommandsOpenWithTheirOwnItems) {
 TEST_F(OrbikWindowControllerTest, WithoutACompositorThePanelIsCutToTheRing) {
     desktop.pieWindowSystem->compositing = false;
     controller.show(menuOf(3));
+    EXPECT_FALSE(controller.window()->testAttribute(Qt::WA_TranslucentBackground));
     const QRegion mask = controller.window()->mask();
     EXPECT_TRUE(mask.contains(center().toPoint()));
     EXPECT_FALSE(mask.contains(QPoint(0, 0)));
