@@ -1,10 +1,203 @@
 #include "services/l10n/LocalizationTables.h"
 
+#include <array>
+
 namespace quillet::L10nTables {
 
-// Not written yet: every entry is empty.
+// Bengali interface texts. Rows still in English are the ones every
+// language other than Russian deliberately shares with the English table.
 const Table& bn() {
-    static const Table table{};
+    // to_array sizes the array from the list itself: a missing or an extra
+    // row yields an array that no longer converts to Table, so the build stops.
+    static constexpr Table table = std::to_array<const char*>({
+        "মেনু কনফিগারেশন",  // 0 menuConfigurations
+        "মেনু",  // 1 menusLowercase
+        "ভাষা",  // 2 language
+        "রুশ",  // 3 languageRussian
+        "ইংরেজি",  // 4 languageEnglish
+        "মুছুন",  // 5 delete
+        "যোগ করুন",  // 6 add
+        "একটি মেনু বেছে নিন বা নতুন তৈরি করুন",  // 7 selectOrCreateMenu
+        "নির্বাচন করুন",  // 8 select
+        "কোনো হটকি নেই",  // 9 noHotkey
+        "মেনু",  // 10 menu
+        "Quillet — সেটিংস",  // 11 settingsWindowTitle
+        "সেটিংস",  // 12 settings
+        "প্রস্থান করুন",  // 13 quit
+        "মেনু সেটিংস",  // 14 menuSettings
+        "শিরোনাম",  // 15 title
+        "অ্যাপ্লিকেশন",  // 16 application
+        "হটকি",  // 17 hotkey
+        "অ্যাপ্লিকেশন বেছে নিন",  // 18 chooseApplication
+        "প্রিভিউ ও সূক্ষ্ম সমন্বয়",  // 19 previewAndFineTuning
+        "নতুন আইটেম",  // 20 newItem
+        "সম্পাদনা করতে একটি সেক্টরে ক্লিক করুন",  // 21 clickSectorToEdit
+        "ক্রম বদলাতে টেনে আনুন",  // 22 dragToReorder
+        "⌥ + রিংয়ের ওপর টানুন — সেক্টরের কেন্দ্রে আটকে যায়",  // 23 optionDragRotateHint
+        "কেন্দ্রের '+' বোতাম দিয়ে আপনার প্রথম আইটেম যোগ করুন",  // 24 addFirstItemHint
+        "প্যারামিটার",  // 25 parameters
+        "ব্যাস",  // 26 diameter
+        "দূরত্ব",  // 27 distance
+        "আইকন",  // 28 icon
+        "ঘূর্ণন",  // 29 rotation
+        "ভেতরের ব্যাসার্ধ",  // 30 innerRadius
+        "স্কেল",  // 31 scale
+        "Show paw",  // 32 showPaw
+        "Paw size",  // 33 pawSize
+        "Toward center",  // 34 towardCenter
+        "Cat size",  // 35 catSize
+        "নির্বাচিত আইটেমের সেটিংস",  // 36 selectedItemSettings
+        "বন্ধ করুন",  // 37 close
+        "আইটেমের শিরোনাম",  // 38 itemTitle
+        "অ্যাকশনের ধরন",  // 39 actionType
+        "কী কম্বিনেশন",  // 40 keyCombination
+        "অ্যাপ্লিকেশন",  // 41 applicationFieldLabel
+        "URL",  // 42 url
+        "কী কম্বিনেশন",  // 43 keyCombinationFieldLabel
+        "macOS system",  // 44 macOSSystemAction
+        "স্নিপেট",  // 45 snippet
+        "স্নিপেটের টেক্সট",  // 46 snippetText
+        "টেক্সট লিখুন...",  // 47 enterTextPlaceholder
+        "টেক্সট ক্লিপবোর্ডে কপি হয়। Command+V দিয়ে নিজে পেস্ট করুন।",  // 48 snippetClipboardNote
+        "Action",  // 49 actionFieldLabel
+        "আইটেম মুছুন",  // 50 deleteItem
+        "আইটেম কপি করুন",  // 51 copyItem
+        "আইটেম পেস্ট করুন",  // 52 pasteItem
+        "আইকন বদলান",  // 53 changeIcon
+        "অন্য অ্যাপ্লিকেশন বেছে নিন...",  // 54 chooseAnotherApplication
+        "নির্বাচিত অ্যাপ্লিকেশনের আইকন",  // 55 selectedApplicationIcon
+        "আইকন ফাইল বেছে নিন...",  // 56 chooseIconFile
+        "প্রতীক খুঁজুন...",  // 57 searchSymbolsPlaceholder
+        "একটি ইমোজি পেস্ট করুন (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "আইকনের বদলে টেক্সট",  // 59 textInsteadOfIcon
+        "টেক্সট লিখুন...",  // 60 enterIconTextPlaceholder
+        "প্রিভিউ",  // 61 previewLabel
+        "অ্যাপ্লিকেশন",  // 62 applicationTab
+        "ফাইল থেকে",  // 63 fromFileTab
+        "SF Symbols",  // 64 sfSymbolsTab
+        "ইমোজি",  // 65 emojiTab
+        "টেক্সট",  // 66 textTab
+        "সাধারণ",  // 67 categoryGeneral
+        "অ্যাপ্লিকেশন",  // 68 categoryApplications
+        "মিডিয়া",  // 69 categoryMedia
+        "টুল",  // 70 categoryTools
+        "সিস্টেম",  // 71 categorySystem
+        "তীর",  // 72 categoryArrows
+        "আকৃতি",  // 73 categoryShapes
+        "আইকনের রং",  // 74 iconColor
+        "সেক্টরের রং",  // 75 sectorColor
+        "দ্রুত কী",  // 76 quickKey
+        "A–Z এর একটি অক্ষর বা 0–9 এর একটি অঙ্ক। খালি — অবস্থান অনুযায়ী স্বয়ংক্রিয়।",  // 77 quickKeyHelp
+        "একটি কী কম্বিনেশন চাপুন...",  // 78 pressKeyCombinationPrompt
+        "F1–F12 বেছে নিন",  // 79 pickFunctionKey
+        "⌘Tab: মেনুর ওপরের অংশ ব্যবহার করুন (রেকর্ডিং ⌘Tab ধরতে পারে না); নিচে — Fn ও F1–F12",  // 80 commandTabRecordingNote
+        "রিসেট করুন",  // 81 reset
+        "নির্ধারিত নয়",  // 82 unassigned
+        "Accessibility",  // 83 accessibility
+        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Input Monitoring",  // 85 inputMonitoring
+        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Allow",  // 87 allowButton
+        "Continue",  // 88 continueButton
+        "On",  // 89 permissionOn
+        "Required",  // 90 permissionRequired
+        "Welcome to Quillet",  // 91 welcomeTitle
+        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Skip",  // 93 skipButton
+        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
+        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
+        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
+        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Hotkeys",  // 98 hotkeysSection
+        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Permissions",  // 101 permissionsWindowTitle
+        "System Preferences",  // 102 systemPreferences
+        "Privacy & Security",  // 103 privacyAndSecurity
+        "General",  // 104 sectionGeneral
+        "Menu & backup",  // 105 sectionMenuAndBackup
+        "Open at login",  // 106 openAtLogin
+        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Open Login Items…",  // 108 openLoginItems
+        "Haptic feedback",  // 109 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
+        "ট্র্যাকপ্যাড জেসচার",  // 111 trackpadGesture
+        "কয়েকটি আঙুল দিয়ে হালকা ট্যাপ করলে মেনু খোলে; একটি সেক্টরের দিকে পয়েন্টার নিয়ে ক্লিক করে সেটি বেছে নিন। macOS-এর সোয়াইপ ও পিঞ্চ আগের মতোই কাজ করে।",  // 112 trackpadGestureHelp
+        "বন্ধ",  // 113 trackpadGestureOff
+        "%d আঙুলে ট্যাপ",  // 114 fingerTapFormat
+        "খোলার উপায়",  // 115 sectionOpenWith
+        "Menu configuration",  // 116 menuConfiguration
+        "সব মেনু ও সেটিংস একটিমাত্র JSON ফাইলে।",  // 117 menuConfigurationHint
+        "আকৃতি",  // 118 sectionShape
+        "থাবা ও কেন্দ্র",  // 119 sectionPawAndCenter
+        "দ্রুত নির্বাচনের কী",  // 120 sectionQuickSelectKeys
+        "কাচ",  // 121 sectionGlass
+        "আকার",  // 122 digitSize
+        "বাঁ দিকের মার্জিন",  // 123 digitLeftInset
+        "ডান দিকের মার্জিন",  // 124 digitRightInset
+        "অস্বচ্ছতা",  // 125 digitOpacity
+        "রং",  // 126 digitColor
+        "আভা",  // 127 glassTint
+        "Export settings…",  // 128 exportSettings
+        "Import settings…",  // 129 importSettings
+        "Settings saved",  // 130 settingsSavedTitle
+        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
+        "Export failed",  // 132 exportFailedTitle
+        "%@",  // 133 errorMessageFormat
+        "Import complete",  // 134 importCompleteTitle
+        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
+        "Import failed",  // 136 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
+        "Apply style",  // 138 applyStyle
+        "Copy style to all menus",  // 139 copyStyleToAllMenus
+        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 141 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
+        "Apply",  // 143 applyButton
+        "Cancel",  // 144 cancelButton
+        "Running apps menu…",  // 145 runningAppsMenuEllipsis
+        "Running apps",  // 146 sectionRunningApps
+        "Active apps",  // 147 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
+        "Exclusions",  // 152 exclusions
+        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
+        "Enable menu",  // 154 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
+        "Add app…",  // 156 addAppEllipsis
+        "Remove",  // 157 removeExclusion
+        "কমান্ড: %@",  // 158 commandsForAppFormat
+        "মেনুতে",  // 159 inTheMenu
+        "খালি — তালিকা থেকে কমান্ড যোগ করুন।",  // 160 commandsEmptyHint
+        "উইন্ডো ও অ্যাপ",  // 161 windowAndAppGroup
+        "অ্যাপের মেনু",  // 162 appMenusGroup
+        "মেনুতে খুঁজুন",  // 163 searchMenusPlaceholder
+        "অ্যাপটি চলছে না। এর মেনু থেকে কমান্ড বেছে নিতে অ্যাপটি খুলুন।",  // 164 appNotRunningHint
+        "অ্যাপ খুলুন",  // 165 openApp
+        "অ্যাপের মেনু পড়তে, অ্যাক্সেসিবিলিটি সেটিংসে Quillet চালু করুন।",  // 166 accessibilityNeededForMenus
+        "মেনু পড়া হচ্ছে…",  // 167 readingMenus
+        "মেনু আবার লোড করুন",  // 168 reloadMenus
+        "সরান",  // 169 removeCommand
+        "অ্যাপ্লিকেশন ফোল্ডার থেকে বেছে নিন…",  // 170 chooseFromApplications
+        "কমান্ড: %lld",  // 171 commandsCountFormat
+        "এই মুহূর্তে অ্যাপের মেনুতে নেই",  // 172 notInAppMenusHint
+        "কিছু পাওয়া যায়নি",  // 173 nothingFound
+        "অ্যাপ কমান্ড",  // 174 sectionAppCommands
+        "অ্যাপ কমান্ড",  // 175 appCommandsMenuName
+        "আপনি যে অ্যাপে কাজ করছেন তার কমান্ড।",  // 176 appCommandsDescription
+        "ডিফল্ট কমান্ড",  // 177 defaultCommands
+        "অ্যাপ আইকনের আকার",  // 178 appIconSize
+        "মেনু",  // 179 sectionMenus
+        "অন্তর্নির্মিত",  // 180 sectionBuiltIn
+        "অ্যাপ",  // 181 sectionApps
+        "নতুন মেনু",  // 182 newMenu
+        "অ্যাপ যোগ করুন",  // 183 addApp
+        "স্বয়ংক্রিয়তে ফিরে যান",  // 184 revertToAutomatic
+        "এই সেটটি সরান: অ্যাপটি আবার স্বয়ংক্রিয়ভাবে বাছাই করা কমান্ডে ফিরে যাবে।",  // 185 revertToAutomaticHelp
+        "কোনো অ্যাপের জন্য কাস্টম কমান্ড: সেটি 'অ্যাপ' বিভাগে যোগ করুন।",  // 186 appCommandsFootnote
+    });
     return table;
 }
 

@@ -2,9 +2,196 @@
 
 namespace quillet::L10nTables {
 
-// Not written yet: every entry is empty.
 const Table& en() {
-    static const Table table{};
+    static const Table table{{
+        "Menu configurations",  // 0 menuConfigurations
+        "menus",  // 1 menusLowercase
+        "Language",  // 2 language
+        "Russian",  // 3 languageRussian
+        "English",  // 4 languageEnglish
+        "Delete",  // 5 delete_
+        "Add",  // 6 add
+        "Select or create a menu",  // 7 selectOrCreateMenu
+        "Select",  // 8 select
+        "No hotkey",  // 9 noHotkey
+        "Menu",  // 10 menu
+        "Quillet — Settings",  // 11 settingsWindowTitle
+        "Settings",  // 12 settings
+        "Quit",  // 13 quit
+        "Menu settings",  // 14 menuSettings
+        "Title",  // 15 title
+        "Application",  // 16 application
+        "Hotkey",  // 17 hotkey
+        "Choose application",  // 18 chooseApplication
+        "Preview and fine-tuning",  // 19 previewAndFineTuning
+        "New item",  // 20 newItem
+        "Click a sector to edit",  // 21 clickSectorToEdit
+        "Drag to reorder",  // 22 dragToReorder
+        "⌥ + drag on the ring — snaps to sector centers",  // 23 optionDragRotateHint
+        "Add your first item using the '+' button in the center",  // 24 addFirstItemHint
+        "Parameters",  // 25 parameters
+        "Diameter",  // 26 diameter
+        "Distance",  // 27 distance
+        "Icon",  // 28 icon
+        "Rotation",  // 29 rotation
+        "Inner radius",  // 30 innerRadius
+        "Scale",  // 31 scale
+        "Show paw",  // 32 showPaw
+        "Paw size",  // 33 pawSize
+        "Toward center",  // 34 towardCenter
+        "Cat size",  // 35 catSize
+        "Selected item settings",  // 36 selectedItemSettings
+        "Close",  // 37 close
+        "Item title",  // 38 itemTitle
+        "Action type",  // 39 actionType
+        "Key combination",  // 40 keyCombination
+        "Application",  // 41 applicationFieldLabel
+        "URL",  // 42 url
+        "Key combination",  // 43 keyCombinationFieldLabel
+        "macOS system",  // 44 macOSSystemAction
+        "Snippet",  // 45 snippet
+        "Snippet text",  // 46 snippetText
+        "Enter text...",  // 47 enterTextPlaceholder
+        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 48 snippetClipboardNote
+        "Action",  // 49 actionFieldLabel
+        "Delete item",  // 50 deleteItem
+        "Copy item",  // 51 copyItem
+        "Paste item",  // 52 pasteItem
+        "Change icon",  // 53 changeIcon
+        "Choose another application...",  // 54 chooseAnotherApplication
+        "Icon of selected application",  // 55 selectedApplicationIcon
+        "Choose icon file...",  // 56 chooseIconFile
+        "Search symbols...",  // 57 searchSymbolsPlaceholder
+        "Paste an emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Text instead of icon",  // 59 textInsteadOfIcon
+        "Enter text...",  // 60 enterIconTextPlaceholder
+        "Preview",  // 61 previewLabel
+        "Application",  // 62 applicationTab
+        "From file",  // 63 fromFileTab
+        "SF Symbols",  // 64 sfSymbolsTab
+        "Emoji",  // 65 emojiTab
+        "Text",  // 66 textTab
+        "General",  // 67 categoryGeneral
+        "Applications",  // 68 categoryApplications
+        "Media",  // 69 categoryMedia
+        "Tools",  // 70 categoryTools
+        "System",  // 71 categorySystem
+        "Arrows",  // 72 categoryArrows
+        "Shapes",  // 73 categoryShapes
+        "Icon color",  // 74 iconColor
+        "Sector color",  // 75 sectorColor
+        "Quick key",  // 76 quickKey
+        "A letter A–Z or a digit 0–9. Empty — auto by position.",  // 77 quickKeyHelp
+        "Press a key combination...",  // 78 pressKeyCombinationPrompt
+        "Pick F1–F12",  // 79 pickFunctionKey
+        "⌘Tab: use top of menu (recording can’t catch ⌘Tab); below — Fn and F1–F12",  // 80 commandTabRecordingNote
+        "Reset",  // 81 reset
+        "Unassigned",  // 82 unassigned
+        "Accessibility",  // 83 accessibility
+        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Input Monitoring",  // 85 inputMonitoring
+        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Allow",  // 87 allowButton
+        "Continue",  // 88 continueButton
+        "On",  // 89 permissionOn
+        "Required",  // 90 permissionRequired
+        "Welcome to Quillet",  // 91 welcomeTitle
+        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Skip",  // 93 skipButton
+        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
+        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
+        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
+        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Hotkeys",  // 98 hotkeysSection
+        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Permissions",  // 101 permissionsWindowTitle
+        "System Preferences",  // 102 systemPreferences
+        "Privacy & Security",  // 103 privacyAndSecurity
+        "General",  // 104 sectionGeneral
+        "Menu & backup",  // 105 sectionMenuAndBackup
+        "Open at login",  // 106 openAtLogin
+        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Open Login Items…",  // 108 openLoginItems
+        "Haptic feedback",  // 109 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
+        "Trackpad gesture",  // 111 trackpadGesture
+        "A light tap with several fingers opens the menu; point at a sector and click to choose it. macOS swipes and pinches keep working.",  // 112 trackpadGestureHelp
+        "Off",  // 113 trackpadGestureOff
+        "%d-finger tap",  // 114 fingerTapFormat
+        "Open with",  // 115 sectionOpenWith
+        "Menu configuration",  // 116 menuConfiguration
+        "All menus and settings in a single JSON file.",  // 117 menuConfigurationHint
+        "Shape",  // 118 sectionShape
+        "Paw and center",  // 119 sectionPawAndCenter
+        "Quick-select keys",  // 120 sectionQuickSelectKeys
+        "Glass",  // 121 sectionGlass
+        "Size",  // 122 digitSize
+        "Left inset",  // 123 digitLeftInset
+        "Right inset",  // 124 digitRightInset
+        "Opacity",  // 125 digitOpacity
+        "Color",  // 126 digitColor
+        "Tint",  // 127 glassTint
+        "Export settings…",  // 128 exportSettings
+        "Import settings…",  // 129 importSettings
+        "Settings saved",  // 130 settingsSavedTitle
+        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
+        "Export failed",  // 132 exportFailedTitle
+        "%@",  // 133 errorMessageFormat
+        "Import complete",  // 134 importCompleteTitle
+        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
+        "Import failed",  // 136 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
+        "Apply style",  // 138 applyStyle
+        "Copy style to all menus",  // 139 copyStyleToAllMenus
+        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 141 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
+        "Apply",  // 143 applyButton
+        "Cancel",  // 144 cancelButton
+        "Running apps menu…",  // 145 runningAppsMenuEllipsis
+        "Running apps",  // 146 sectionRunningApps
+        "Active apps",  // 147 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
+        "Exclusions",  // 152 exclusions
+        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
+        "Enable menu",  // 154 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
+        "Add app…",  // 156 addAppEllipsis
+        "Remove",  // 157 removeExclusion
+        "Commands: %@",  // 158 commandsForAppFormat
+        "In the menu",  // 159 inTheMenu
+        "Empty — add commands from the list.",  // 160 commandsEmptyHint
+        "Window and app",  // 161 windowAndAppGroup
+        "App menus",  // 162 appMenusGroup
+        "Search menus",  // 163 searchMenusPlaceholder
+        "The app isn't running. Open it to pick commands from its menus.",  // 164 appNotRunningHint
+        "Open App",  // 165 openApp
+        "To read app menus, turn Quillet on in Accessibility settings.",  // 166 accessibilityNeededForMenus
+        "Reading menus…",  // 167 readingMenus
+        "Reload menus",  // 168 reloadMenus
+        "Remove",  // 169 removeCommand
+        "Choose from Applications…",  // 170 chooseFromApplications
+        "Commands: %lld",  // 171 commandsCountFormat
+        "Not in the app's menus right now",  // 172 notInAppMenusHint
+        "Nothing found",  // 173 nothingFound
+        "App commands",  // 174 sectionAppCommands
+        "App commands",  // 175 appCommandsMenuName
+        "Commands for the app you're working in.",  // 176 appCommandsDescription
+        "Default commands",  // 177 defaultCommands
+        "App icon size",  // 178 appIconSize
+        "Menus",  // 179 sectionMenus
+        "Built-in",  // 180 sectionBuiltIn
+        "Apps",  // 181 sectionApps
+        "New menu",  // 182 newMenu
+        "Add app",  // 183 addApp
+        "Revert to automatic",  // 184 revertToAutomatic
+        "Remove this set: the app goes back to automatically picked commands.",  // 185 revertToAutomaticHelp
+        "Custom commands for an app: add it under Apps.",  // 186 appCommandsFootnote
+    }};
     return table;
 }
 

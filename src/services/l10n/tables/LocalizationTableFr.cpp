@@ -1,10 +1,203 @@
 #include "services/l10n/LocalizationTables.h"
 
+#include <array>
+
 namespace quillet::L10nTables {
 
-// Not written yet: every entry is empty.
+// French interface texts. Rows still in English are the ones every
+// language other than Russian deliberately shares with the English table.
 const Table& fr() {
-    static const Table table{};
+    // to_array sizes the array from the list itself: a missing or an extra
+    // row yields an array that no longer converts to Table, so the build stops.
+    static constexpr Table table = std::to_array<const char*>({
+        "Configurations des menus",  // 0 menuConfigurations
+        "menus",  // 1 menusLowercase
+        "Langue",  // 2 language
+        "Russe",  // 3 languageRussian
+        "Anglais",  // 4 languageEnglish
+        "Supprimer",  // 5 delete
+        "Ajouter",  // 6 add
+        "Sélectionnez ou créez un menu",  // 7 selectOrCreateMenu
+        "Sélectionner",  // 8 select
+        "Aucun raccourci",  // 9 noHotkey
+        "Menu",  // 10 menu
+        "Quillet — Réglages",  // 11 settingsWindowTitle
+        "Réglages",  // 12 settings
+        "Quitter",  // 13 quit
+        "Réglages du menu",  // 14 menuSettings
+        "Titre",  // 15 title
+        "Application",  // 16 application
+        "Raccourci clavier",  // 17 hotkey
+        "Choisir une application",  // 18 chooseApplication
+        "Aperçu et réglage fin",  // 19 previewAndFineTuning
+        "Nouvel élément",  // 20 newItem
+        "Cliquez sur un secteur pour le modifier",  // 21 clickSectorToEdit
+        "Faites glisser pour réorganiser",  // 22 dragToReorder
+        "⌥ + glisser sur l’anneau — s’aligne sur le centre des secteurs",  // 23 optionDragRotateHint
+        "Ajoutez votre premier élément avec le bouton « + » au centre",  // 24 addFirstItemHint
+        "Paramètres",  // 25 parameters
+        "Diamètre",  // 26 diameter
+        "Distance",  // 27 distance
+        "Icône",  // 28 icon
+        "Rotation",  // 29 rotation
+        "Rayon intérieur",  // 30 innerRadius
+        "Échelle",  // 31 scale
+        "Show paw",  // 32 showPaw
+        "Paw size",  // 33 pawSize
+        "Toward center",  // 34 towardCenter
+        "Cat size",  // 35 catSize
+        "Réglages de l’élément sélectionné",  // 36 selectedItemSettings
+        "Fermer",  // 37 close
+        "Titre de l’élément",  // 38 itemTitle
+        "Type d’action",  // 39 actionType
+        "Combinaison de touches",  // 40 keyCombination
+        "Application",  // 41 applicationFieldLabel
+        "URL",  // 42 url
+        "Combinaison de touches",  // 43 keyCombinationFieldLabel
+        "macOS system",  // 44 macOSSystemAction
+        "Extrait de texte",  // 45 snippet
+        "Texte de l’extrait",  // 46 snippetText
+        "Saisissez du texte...",  // 47 enterTextPlaceholder
+        "Le texte est copié dans le presse-papiers. Collez-le vous-même avec Command+V.",  // 48 snippetClipboardNote
+        "Action",  // 49 actionFieldLabel
+        "Supprimer l’élément",  // 50 deleteItem
+        "Copier l’élément",  // 51 copyItem
+        "Coller l’élément",  // 52 pasteItem
+        "Changer d’icône",  // 53 changeIcon
+        "Choisir une autre application...",  // 54 chooseAnotherApplication
+        "Icône de l’application sélectionnée",  // 55 selectedApplicationIcon
+        "Choisir un fichier d’icône...",  // 56 chooseIconFile
+        "Rechercher des symboles...",  // 57 searchSymbolsPlaceholder
+        "Collez un emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Texte au lieu d’une icône",  // 59 textInsteadOfIcon
+        "Saisissez du texte...",  // 60 enterIconTextPlaceholder
+        "Aperçu",  // 61 previewLabel
+        "Application",  // 62 applicationTab
+        "Depuis un fichier",  // 63 fromFileTab
+        "SF Symbols",  // 64 sfSymbolsTab
+        "Emoji",  // 65 emojiTab
+        "Texte",  // 66 textTab
+        "Général",  // 67 categoryGeneral
+        "Applications",  // 68 categoryApplications
+        "Multimédia",  // 69 categoryMedia
+        "Outils",  // 70 categoryTools
+        "Système",  // 71 categorySystem
+        "Flèches",  // 72 categoryArrows
+        "Formes",  // 73 categoryShapes
+        "Couleur de l’icône",  // 74 iconColor
+        "Couleur du secteur",  // 75 sectorColor
+        "Touche rapide",  // 76 quickKey
+        "Une lettre A–Z ou un chiffre 0–9. Vide — choisie automatiquement selon la position.",  // 77 quickKeyHelp
+        "Appuyez sur une combinaison de touches...",  // 78 pressKeyCombinationPrompt
+        "Choisir F1–F12",  // 79 pickFunctionKey
+        "⌘Tab : utilisez le haut du menu (l’enregistrement ne peut pas capter ⌘Tab) ; en dessous — Fn et F1–F12",  // 80 commandTabRecordingNote
+        "Réinitialiser",  // 81 reset
+        "Non attribué",  // 82 unassigned
+        "Accessibility",  // 83 accessibility
+        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Input Monitoring",  // 85 inputMonitoring
+        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Allow",  // 87 allowButton
+        "Continue",  // 88 continueButton
+        "On",  // 89 permissionOn
+        "Required",  // 90 permissionRequired
+        "Welcome to Quillet",  // 91 welcomeTitle
+        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Skip",  // 93 skipButton
+        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
+        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
+        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
+        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Hotkeys",  // 98 hotkeysSection
+        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Permissions",  // 101 permissionsWindowTitle
+        "System Preferences",  // 102 systemPreferences
+        "Privacy & Security",  // 103 privacyAndSecurity
+        "General",  // 104 sectionGeneral
+        "Menu & backup",  // 105 sectionMenuAndBackup
+        "Open at login",  // 106 openAtLogin
+        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Open Login Items…",  // 108 openLoginItems
+        "Haptic feedback",  // 109 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
+        "Geste du trackpad",  // 111 trackpadGesture
+        "Un léger toucher à plusieurs doigts ouvre le menu ; pointez un secteur et cliquez pour le choisir. Les balayages et les pincements de macOS continuent de fonctionner.",  // 112 trackpadGestureHelp
+        "Désactivé",  // 113 trackpadGestureOff
+        "Toucher à %d doigts",  // 114 fingerTapFormat
+        "Ouvrir avec",  // 115 sectionOpenWith
+        "Menu configuration",  // 116 menuConfiguration
+        "Tous les menus et réglages dans un seul fichier JSON.",  // 117 menuConfigurationHint
+        "Forme",  // 118 sectionShape
+        "Patte et centre",  // 119 sectionPawAndCenter
+        "Touches de sélection rapide",  // 120 sectionQuickSelectKeys
+        "Verre",  // 121 sectionGlass
+        "Taille",  // 122 digitSize
+        "Marge gauche",  // 123 digitLeftInset
+        "Marge droite",  // 124 digitRightInset
+        "Opacité",  // 125 digitOpacity
+        "Couleur",  // 126 digitColor
+        "Teinte",  // 127 glassTint
+        "Export settings…",  // 128 exportSettings
+        "Import settings…",  // 129 importSettings
+        "Settings saved",  // 130 settingsSavedTitle
+        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
+        "Export failed",  // 132 exportFailedTitle
+        "%@",  // 133 errorMessageFormat
+        "Import complete",  // 134 importCompleteTitle
+        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
+        "Import failed",  // 136 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
+        "Apply style",  // 138 applyStyle
+        "Copy style to all menus",  // 139 copyStyleToAllMenus
+        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 141 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
+        "Apply",  // 143 applyButton
+        "Cancel",  // 144 cancelButton
+        "Running apps menu…",  // 145 runningAppsMenuEllipsis
+        "Running apps",  // 146 sectionRunningApps
+        "Active apps",  // 147 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
+        "Exclusions",  // 152 exclusions
+        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
+        "Enable menu",  // 154 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
+        "Add app…",  // 156 addAppEllipsis
+        "Remove",  // 157 removeExclusion
+        "Commandes : %@",  // 158 commandsForAppFormat
+        "Dans le menu",  // 159 inTheMenu
+        "Vide — ajoutez des commandes depuis la liste.",  // 160 commandsEmptyHint
+        "Fenêtre et application",  // 161 windowAndAppGroup
+        "Menus de l’application",  // 162 appMenusGroup
+        "Rechercher dans les menus",  // 163 searchMenusPlaceholder
+        "L’application n’est pas ouverte. Ouvrez-la pour choisir des commandes dans ses menus.",  // 164 appNotRunningHint
+        "Ouvrir l’application",  // 165 openApp
+        "Pour lire les menus des applications, activez Quillet dans les réglages Accessibilité.",  // 166 accessibilityNeededForMenus
+        "Lecture des menus…",  // 167 readingMenus
+        "Recharger les menus",  // 168 reloadMenus
+        "Retirer",  // 169 removeCommand
+        "Choisir dans Applications…",  // 170 chooseFromApplications
+        "Commandes : %lld",  // 171 commandsCountFormat
+        "Absent des menus de l’application pour le moment",  // 172 notInAppMenusHint
+        "Aucun résultat",  // 173 nothingFound
+        "Commandes de l’application",  // 174 sectionAppCommands
+        "Commandes de l’application",  // 175 appCommandsMenuName
+        "Commandes de l’application dans laquelle vous travaillez.",  // 176 appCommandsDescription
+        "Commandes par défaut",  // 177 defaultCommands
+        "Taille de l’icône d’application",  // 178 appIconSize
+        "Menus",  // 179 sectionMenus
+        "Intégrés",  // 180 sectionBuiltIn
+        "Applications",  // 181 sectionApps
+        "Nouveau menu",  // 182 newMenu
+        "Ajouter une application",  // 183 addApp
+        "Revenir au mode automatique",  // 184 revertToAutomatic
+        "Supprimer cet ensemble : l’application revient aux commandes choisies automatiquement.",  // 185 revertToAutomaticHelp
+        "Commandes personnalisées pour une application : ajoutez-la dans Applications.",  // 186 appCommandsFootnote
+    });
     return table;
 }
 

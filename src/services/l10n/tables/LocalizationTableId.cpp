@@ -2,9 +2,200 @@
 
 namespace quillet::L10nTables {
 
-// Not written yet: every entry is empty.
 const Table& id() {
-    static const Table table{};
+    // Built from a list whose length the compiler checks: a dropped or doubled
+    // line would otherwise shift every later text onto the wrong key. Texts
+    // the interface shows in English in this language too are kept verbatim.
+    static constexpr auto table = std::to_array<const char*>({
+        "Konfigurasi menu",  // 0 menuConfigurations
+        "menu",  // 1 menusLowercase
+        "Bahasa",  // 2 language
+        "Rusia",  // 3 languageRussian
+        "Inggris",  // 4 languageEnglish
+        "Hapus",  // 5 delete
+        "Tambah",  // 6 add
+        "Pilih atau buat menu",  // 7 selectOrCreateMenu
+        "Pilih",  // 8 select
+        "Tanpa pintasan",  // 9 noHotkey
+        "Menu",  // 10 menu
+        "Quillet — Pengaturan",  // 11 settingsWindowTitle
+        "Pengaturan",  // 12 settings
+        "Keluar",  // 13 quit
+        "Pengaturan menu",  // 14 menuSettings
+        "Judul",  // 15 title
+        "Aplikasi",  // 16 application
+        "Pintasan",  // 17 hotkey
+        "Pilih aplikasi",  // 18 chooseApplication
+        "Pratinjau dan penyesuaian",  // 19 previewAndFineTuning
+        "Item baru",  // 20 newItem
+        "Klik sektor untuk mengedit",  // 21 clickSectorToEdit
+        "Seret untuk mengubah urutan",  // 22 dragToReorder
+        "⌥ + seret pada cincin — menempel ke tengah sektor",  // 23 optionDragRotateHint
+        "Tambahkan item pertama Anda dengan tombol '+' di tengah",  // 24 addFirstItemHint
+        "Parameter",  // 25 parameters
+        "Diameter",  // 26 diameter
+        "Jarak",  // 27 distance
+        "Ikon",  // 28 icon
+        "Rotasi",  // 29 rotation
+        "Radius dalam",  // 30 innerRadius
+        "Skala",  // 31 scale
+        "Show paw",  // 32 showPaw
+        "Paw size",  // 33 pawSize
+        "Toward center",  // 34 towardCenter
+        "Cat size",  // 35 catSize
+        "Pengaturan item terpilih",  // 36 selectedItemSettings
+        "Tutup",  // 37 close
+        "Judul item",  // 38 itemTitle
+        "Jenis tindakan",  // 39 actionType
+        "Kombinasi tombol",  // 40 keyCombination
+        "Aplikasi",  // 41 applicationFieldLabel
+        "URL",  // 42 url
+        "Kombinasi tombol",  // 43 keyCombinationFieldLabel
+        "macOS system",  // 44 macOSSystemAction
+        "Cuplikan",  // 45 snippet
+        "Teks cuplikan",  // 46 snippetText
+        "Masukkan teks...",  // 47 enterTextPlaceholder
+        "Teks disalin ke papan klip. Tempelkan secara manual dengan Command+V.",  // 48 snippetClipboardNote
+        "Action",  // 49 actionFieldLabel
+        "Hapus item",  // 50 deleteItem
+        "Salin item",  // 51 copyItem
+        "Tempel item",  // 52 pasteItem
+        "Ganti ikon",  // 53 changeIcon
+        "Pilih aplikasi lain...",  // 54 chooseAnotherApplication
+        "Ikon aplikasi terpilih",  // 55 selectedApplicationIcon
+        "Pilih file ikon...",  // 56 chooseIconFile
+        "Cari simbol...",  // 57 searchSymbolsPlaceholder
+        "Tempel emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Teks sebagai pengganti ikon",  // 59 textInsteadOfIcon
+        "Masukkan teks...",  // 60 enterIconTextPlaceholder
+        "Pratinjau",  // 61 previewLabel
+        "Aplikasi",  // 62 applicationTab
+        "Dari file",  // 63 fromFileTab
+        "SF Symbols",  // 64 sfSymbolsTab
+        "Emoji",  // 65 emojiTab
+        "Teks",  // 66 textTab
+        "Umum",  // 67 categoryGeneral
+        "Aplikasi",  // 68 categoryApplications
+        "Media",  // 69 categoryMedia
+        "Alat",  // 70 categoryTools
+        "Sistem",  // 71 categorySystem
+        "Panah",  // 72 categoryArrows
+        "Bentuk",  // 73 categoryShapes
+        "Warna ikon",  // 74 iconColor
+        "Warna sektor",  // 75 sectorColor
+        "Tombol cepat",  // 76 quickKey
+        "Huruf A–Z atau angka 0–9. Kosong — otomatis sesuai posisi.",  // 77 quickKeyHelp
+        "Tekan kombinasi tombol...",  // 78 pressKeyCombinationPrompt
+        "Pilih F1–F12",  // 79 pickFunctionKey
+        "⌘Tab: gunakan bagian atas menu (perekaman tidak dapat menangkap ⌘Tab); di bawahnya — Fn dan F1–F12",  // 80 commandTabRecordingNote
+        "Atur ulang",  // 81 reset
+        "Belum ditetapkan",  // 82 unassigned
+        "Accessibility",  // 83 accessibility
+        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Input Monitoring",  // 85 inputMonitoring
+        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Allow",  // 87 allowButton
+        "Continue",  // 88 continueButton
+        "On",  // 89 permissionOn
+        "Required",  // 90 permissionRequired
+        "Welcome to Quillet",  // 91 welcomeTitle
+        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Skip",  // 93 skipButton
+        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
+        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
+        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
+        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Hotkeys",  // 98 hotkeysSection
+        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Permissions",  // 101 permissionsWindowTitle
+        "System Preferences",  // 102 systemPreferences
+        "Privacy & Security",  // 103 privacyAndSecurity
+        "General",  // 104 sectionGeneral
+        "Menu & backup",  // 105 sectionMenuAndBackup
+        "Open at login",  // 106 openAtLogin
+        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Open Login Items…",  // 108 openLoginItems
+        "Haptic feedback",  // 109 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
+        "Gerakan trackpad",  // 111 trackpadGesture
+        "Ketukan ringan dengan beberapa jari membuka menu; arahkan ke sebuah sektor lalu klik untuk memilihnya. Gerakan usap dan cubit macOS tetap berfungsi.",  // 112 trackpadGestureHelp
+        "Mati",  // 113 trackpadGestureOff
+        "Ketukan %d jari",  // 114 fingerTapFormat
+        "Buka dengan",  // 115 sectionOpenWith
+        "Menu configuration",  // 116 menuConfiguration
+        "Semua menu dan pengaturan dalam satu file JSON.",  // 117 menuConfigurationHint
+        "Bentuk",  // 118 sectionShape
+        "Cakar dan tengah",  // 119 sectionPawAndCenter
+        "Tombol pilih cepat",  // 120 sectionQuickSelectKeys
+        "Kaca",  // 121 sectionGlass
+        "Ukuran",  // 122 digitSize
+        "Jarak kiri",  // 123 digitLeftInset
+        "Jarak kanan",  // 124 digitRightInset
+        "Opasitas",  // 125 digitOpacity
+        "Warna",  // 126 digitColor
+        "Rona",  // 127 glassTint
+        "Export settings…",  // 128 exportSettings
+        "Import settings…",  // 129 importSettings
+        "Settings saved",  // 130 settingsSavedTitle
+        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
+        "Export failed",  // 132 exportFailedTitle
+        "%@",  // 133 errorMessageFormat
+        "Import complete",  // 134 importCompleteTitle
+        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
+        "Import failed",  // 136 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
+        "Apply style",  // 138 applyStyle
+        "Copy style to all menus",  // 139 copyStyleToAllMenus
+        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 141 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
+        "Apply",  // 143 applyButton
+        "Cancel",  // 144 cancelButton
+        "Running apps menu…",  // 145 runningAppsMenuEllipsis
+        "Running apps",  // 146 sectionRunningApps
+        "Active apps",  // 147 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
+        "Exclusions",  // 152 exclusions
+        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
+        "Enable menu",  // 154 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
+        "Add app…",  // 156 addAppEllipsis
+        "Remove",  // 157 removeExclusion
+        "Perintah: %@",  // 158 commandsForAppFormat
+        "Di menu",  // 159 inTheMenu
+        "Kosong — tambahkan perintah dari daftar.",  // 160 commandsEmptyHint
+        "Jendela dan aplikasi",  // 161 windowAndAppGroup
+        "Menu aplikasi",  // 162 appMenusGroup
+        "Cari menu",  // 163 searchMenusPlaceholder
+        "Aplikasi tidak sedang berjalan. Buka aplikasi untuk memilih perintah dari menunya.",  // 164 appNotRunningHint
+        "Buka Aplikasi",  // 165 openApp
+        "Untuk membaca menu aplikasi, aktifkan Quillet di pengaturan Aksesibilitas.",  // 166 accessibilityNeededForMenus
+        "Membaca menu…",  // 167 readingMenus
+        "Muat ulang menu",  // 168 reloadMenus
+        "Hapus",  // 169 removeCommand
+        "Pilih dari Aplikasi…",  // 170 chooseFromApplications
+        "Perintah: %lld",  // 171 commandsCountFormat
+        "Saat ini tidak ada di menu aplikasi",  // 172 notInAppMenusHint
+        "Tidak ada yang ditemukan",  // 173 nothingFound
+        "Perintah aplikasi",  // 174 sectionAppCommands
+        "Perintah aplikasi",  // 175 appCommandsMenuName
+        "Perintah untuk aplikasi yang sedang Anda gunakan.",  // 176 appCommandsDescription
+        "Perintah default",  // 177 defaultCommands
+        "Ukuran ikon aplikasi",  // 178 appIconSize
+        "Menu",  // 179 sectionMenus
+        "Bawaan",  // 180 sectionBuiltIn
+        "Aplikasi",  // 181 sectionApps
+        "Menu baru",  // 182 newMenu
+        "Tambah aplikasi",  // 183 addApp
+        "Kembalikan ke otomatis",  // 184 revertToAutomatic
+        "Hapus set ini: aplikasi kembali memakai perintah yang dipilih otomatis.",  // 185 revertToAutomaticHelp
+        "Perintah khusus untuk aplikasi: tambahkan aplikasinya di bagian Aplikasi.",  // 186 appCommandsFootnote
+    });
+    static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;
 }
 

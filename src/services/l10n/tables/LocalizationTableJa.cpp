@@ -2,9 +2,200 @@
 
 namespace quillet::L10nTables {
 
-// Not written yet: every entry is empty.
 const Table& ja() {
-    static const Table table{};
+    // Built from a list whose length the compiler checks: a dropped or doubled
+    // line would otherwise shift every later text onto the wrong key. Texts
+    // the interface shows in English in this language too are kept verbatim.
+    static constexpr auto table = std::to_array<const char*>({
+        "メニュー構成",  // 0 menuConfigurations
+        "メニュー",  // 1 menusLowercase
+        "言語",  // 2 language
+        "ロシア語",  // 3 languageRussian
+        "英語",  // 4 languageEnglish
+        "削除",  // 5 delete
+        "追加",  // 6 add
+        "メニューを選択または作成",  // 7 selectOrCreateMenu
+        "選択",  // 8 select
+        "ホットキーなし",  // 9 noHotkey
+        "メニュー",  // 10 menu
+        "Quillet — 設定",  // 11 settingsWindowTitle
+        "設定",  // 12 settings
+        "終了",  // 13 quit
+        "メニュー設定",  // 14 menuSettings
+        "タイトル",  // 15 title
+        "アプリケーション",  // 16 application
+        "ホットキー",  // 17 hotkey
+        "アプリケーションを選択",  // 18 chooseApplication
+        "プレビューと微調整",  // 19 previewAndFineTuning
+        "新規項目",  // 20 newItem
+        "セクターをクリックして編集",  // 21 clickSectorToEdit
+        "ドラッグして並べ替え",  // 22 dragToReorder
+        "⌥ + リング上でドラッグ — セクターの中心にスナップ",  // 23 optionDragRotateHint
+        "中央の「+」ボタンで最初の項目を追加してください",  // 24 addFirstItemHint
+        "パラメータ",  // 25 parameters
+        "直径",  // 26 diameter
+        "距離",  // 27 distance
+        "アイコン",  // 28 icon
+        "回転",  // 29 rotation
+        "内側の半径",  // 30 innerRadius
+        "スケール",  // 31 scale
+        "Show paw",  // 32 showPaw
+        "Paw size",  // 33 pawSize
+        "Toward center",  // 34 towardCenter
+        "Cat size",  // 35 catSize
+        "選択した項目の設定",  // 36 selectedItemSettings
+        "閉じる",  // 37 close
+        "項目のタイトル",  // 38 itemTitle
+        "アクションの種類",  // 39 actionType
+        "キーの組み合わせ",  // 40 keyCombination
+        "アプリケーション",  // 41 applicationFieldLabel
+        "URL",  // 42 url
+        "キーの組み合わせ",  // 43 keyCombinationFieldLabel
+        "macOS system",  // 44 macOSSystemAction
+        "スニペット",  // 45 snippet
+        "スニペットのテキスト",  // 46 snippetText
+        "テキストを入力...",  // 47 enterTextPlaceholder
+        "テキストはクリップボードにコピーされます。Command+Vで手動でペーストしてください。",  // 48 snippetClipboardNote
+        "Action",  // 49 actionFieldLabel
+        "項目を削除",  // 50 deleteItem
+        "項目をコピー",  // 51 copyItem
+        "項目をペースト",  // 52 pasteItem
+        "アイコンを変更",  // 53 changeIcon
+        "別のアプリケーションを選択...",  // 54 chooseAnotherApplication
+        "選択したアプリケーションのアイコン",  // 55 selectedApplicationIcon
+        "アイコンファイルを選択...",  // 56 chooseIconFile
+        "シンボルを検索...",  // 57 searchSymbolsPlaceholder
+        "絵文字をペースト（Ctrl+Cmd+Space）",  // 58 pasteEmojiPlaceholder
+        "アイコンの代わりにテキスト",  // 59 textInsteadOfIcon
+        "テキストを入力...",  // 60 enterIconTextPlaceholder
+        "プレビュー",  // 61 previewLabel
+        "アプリケーション",  // 62 applicationTab
+        "ファイルから",  // 63 fromFileTab
+        "SF Symbols",  // 64 sfSymbolsTab
+        "絵文字",  // 65 emojiTab
+        "テキスト",  // 66 textTab
+        "一般",  // 67 categoryGeneral
+        "アプリケーション",  // 68 categoryApplications
+        "メディア",  // 69 categoryMedia
+        "ツール",  // 70 categoryTools
+        "システム",  // 71 categorySystem
+        "矢印",  // 72 categoryArrows
+        "図形",  // 73 categoryShapes
+        "アイコンの色",  // 74 iconColor
+        "セクターの色",  // 75 sectorColor
+        "クイックキー",  // 76 quickKey
+        "A–Zの文字または0–9の数字。空欄 — 位置に応じて自動。",  // 77 quickKeyHelp
+        "キーの組み合わせを押してください...",  // 78 pressKeyCombinationPrompt
+        "F1–F12を選択",  // 79 pickFunctionKey
+        "⌘Tab: メニューの上部を使用（記録では⌘Tabを取得できません）。その下 — FnとF1–F12",  // 80 commandTabRecordingNote
+        "リセット",  // 81 reset
+        "未割り当て",  // 82 unassigned
+        "Accessibility",  // 83 accessibility
+        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Input Monitoring",  // 85 inputMonitoring
+        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Allow",  // 87 allowButton
+        "Continue",  // 88 continueButton
+        "On",  // 89 permissionOn
+        "Required",  // 90 permissionRequired
+        "Welcome to Quillet",  // 91 welcomeTitle
+        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Skip",  // 93 skipButton
+        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
+        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
+        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
+        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Hotkeys",  // 98 hotkeysSection
+        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Permissions",  // 101 permissionsWindowTitle
+        "System Preferences",  // 102 systemPreferences
+        "Privacy & Security",  // 103 privacyAndSecurity
+        "General",  // 104 sectionGeneral
+        "Menu & backup",  // 105 sectionMenuAndBackup
+        "Open at login",  // 106 openAtLogin
+        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Open Login Items…",  // 108 openLoginItems
+        "Haptic feedback",  // 109 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
+        "トラックパッドジェスチャ",  // 111 trackpadGesture
+        "複数の指で軽くタップするとメニューが開きます。セクターにポインタを合わせてクリックすると選択できます。macOSのスワイプやピンチはそのまま使えます。",  // 112 trackpadGestureHelp
+        "オフ",  // 113 trackpadGestureOff
+        "%d本指でタップ",  // 114 fingerTapFormat
+        "このアプリケーションで開く",  // 115 sectionOpenWith
+        "Menu configuration",  // 116 menuConfiguration
+        "すべてのメニューと設定を1つのJSONファイルにまとめます。",  // 117 menuConfigurationHint
+        "形状",  // 118 sectionShape
+        "肉球と中央",  // 119 sectionPawAndCenter
+        "クイック選択キー",  // 120 sectionQuickSelectKeys
+        "ガラス",  // 121 sectionGlass
+        "サイズ",  // 122 digitSize
+        "左の余白",  // 123 digitLeftInset
+        "右の余白",  // 124 digitRightInset
+        "不透明度",  // 125 digitOpacity
+        "色",  // 126 digitColor
+        "色合い",  // 127 glassTint
+        "Export settings…",  // 128 exportSettings
+        "Import settings…",  // 129 importSettings
+        "Settings saved",  // 130 settingsSavedTitle
+        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
+        "Export failed",  // 132 exportFailedTitle
+        "%@",  // 133 errorMessageFormat
+        "Import complete",  // 134 importCompleteTitle
+        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
+        "Import failed",  // 136 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
+        "Apply style",  // 138 applyStyle
+        "Copy style to all menus",  // 139 copyStyleToAllMenus
+        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 141 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
+        "Apply",  // 143 applyButton
+        "Cancel",  // 144 cancelButton
+        "Running apps menu…",  // 145 runningAppsMenuEllipsis
+        "Running apps",  // 146 sectionRunningApps
+        "Active apps",  // 147 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
+        "Exclusions",  // 152 exclusions
+        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
+        "Enable menu",  // 154 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
+        "Add app…",  // 156 addAppEllipsis
+        "Remove",  // 157 removeExclusion
+        "コマンド: %@",  // 158 commandsForAppFormat
+        "メニュー内",  // 159 inTheMenu
+        "空です — リストからコマンドを追加してください。",  // 160 commandsEmptyHint
+        "ウインドウとアプリ",  // 161 windowAndAppGroup
+        "アプリのメニュー",  // 162 appMenusGroup
+        "メニューを検索",  // 163 searchMenusPlaceholder
+        "アプリが起動していません。アプリを開くと、そのメニューからコマンドを選べます。",  // 164 appNotRunningHint
+        "アプリを開く",  // 165 openApp
+        "アプリのメニューを読み取るには、アクセシビリティの設定でQuilletをオンにしてください。",  // 166 accessibilityNeededForMenus
+        "メニューを読み込み中…",  // 167 readingMenus
+        "メニューを再読み込み",  // 168 reloadMenus
+        "削除",  // 169 removeCommand
+        "アプリケーションから選択…",  // 170 chooseFromApplications
+        "コマンド: %lld",  // 171 commandsCountFormat
+        "現在アプリのメニューにありません",  // 172 notInAppMenusHint
+        "見つかりません",  // 173 nothingFound
+        "アプリのコマンド",  // 174 sectionAppCommands
+        "アプリのコマンド",  // 175 appCommandsMenuName
+        "作業中のアプリ用のコマンドです。",  // 176 appCommandsDescription
+        "デフォルトのコマンド",  // 177 defaultCommands
+        "アプリアイコンのサイズ",  // 178 appIconSize
+        "メニュー",  // 179 sectionMenus
+        "組み込み",  // 180 sectionBuiltIn
+        "アプリ",  // 181 sectionApps
+        "新規メニュー",  // 182 newMenu
+        "アプリを追加",  // 183 addApp
+        "自動に戻す",  // 184 revertToAutomatic
+        "このセットを削除します。アプリは自動で選ばれるコマンドに戻ります。",  // 185 revertToAutomaticHelp
+        "アプリ専用のコマンドは「アプリ」で追加してください。",  // 186 appCommandsFootnote
+    });
+    static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;
 }
 

@@ -2,9 +2,200 @@
 
 namespace quillet::L10nTables {
 
-// Not written yet: every entry is empty.
 const Table& pt() {
-    static const Table table{};
+    // Built from a list whose length the compiler checks: a dropped or doubled
+    // line would otherwise shift every later text onto the wrong key. Texts
+    // the interface shows in English in this language too are kept verbatim.
+    static constexpr auto table = std::to_array<const char*>({
+        "Configurações de menus",  // 0 menuConfigurations
+        "menus",  // 1 menusLowercase
+        "Idioma",  // 2 language
+        "Russo",  // 3 languageRussian
+        "Inglês",  // 4 languageEnglish
+        "Excluir",  // 5 delete
+        "Adicionar",  // 6 add
+        "Selecione ou crie um menu",  // 7 selectOrCreateMenu
+        "Selecionar",  // 8 select
+        "Sem atalho",  // 9 noHotkey
+        "Menu",  // 10 menu
+        "Quillet — Configurações",  // 11 settingsWindowTitle
+        "Configurações",  // 12 settings
+        "Sair",  // 13 quit
+        "Configurações do menu",  // 14 menuSettings
+        "Título",  // 15 title
+        "Aplicativo",  // 16 application
+        "Atalho",  // 17 hotkey
+        "Escolher aplicativo",  // 18 chooseApplication
+        "Pré-visualização e ajuste fino",  // 19 previewAndFineTuning
+        "Novo item",  // 20 newItem
+        "Clique em um setor para editar",  // 21 clickSectorToEdit
+        "Arraste para reordenar",  // 22 dragToReorder
+        "⌥ + arrastar no anel — encaixa nos centros dos setores",  // 23 optionDragRotateHint
+        "Adicione seu primeiro item com o botão '+' no centro",  // 24 addFirstItemHint
+        "Parâmetros",  // 25 parameters
+        "Diâmetro",  // 26 diameter
+        "Distância",  // 27 distance
+        "Ícone",  // 28 icon
+        "Rotação",  // 29 rotation
+        "Raio interno",  // 30 innerRadius
+        "Escala",  // 31 scale
+        "Show paw",  // 32 showPaw
+        "Paw size",  // 33 pawSize
+        "Toward center",  // 34 towardCenter
+        "Cat size",  // 35 catSize
+        "Configurações do item selecionado",  // 36 selectedItemSettings
+        "Fechar",  // 37 close
+        "Título do item",  // 38 itemTitle
+        "Tipo de ação",  // 39 actionType
+        "Combinação de teclas",  // 40 keyCombination
+        "Aplicativo",  // 41 applicationFieldLabel
+        "URL",  // 42 url
+        "Combinação de teclas",  // 43 keyCombinationFieldLabel
+        "macOS system",  // 44 macOSSystemAction
+        "Trecho de texto",  // 45 snippet
+        "Texto do trecho",  // 46 snippetText
+        "Digite o texto...",  // 47 enterTextPlaceholder
+        "O texto é copiado para a área de transferência. Cole-o manualmente com Command+V.",  // 48 snippetClipboardNote
+        "Action",  // 49 actionFieldLabel
+        "Excluir item",  // 50 deleteItem
+        "Copiar item",  // 51 copyItem
+        "Colar item",  // 52 pasteItem
+        "Alterar ícone",  // 53 changeIcon
+        "Escolher outro aplicativo...",  // 54 chooseAnotherApplication
+        "Ícone do aplicativo selecionado",  // 55 selectedApplicationIcon
+        "Escolher arquivo de ícone...",  // 56 chooseIconFile
+        "Buscar símbolos...",  // 57 searchSymbolsPlaceholder
+        "Cole um emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Texto em vez de ícone",  // 59 textInsteadOfIcon
+        "Digite o texto...",  // 60 enterIconTextPlaceholder
+        "Pré-visualização",  // 61 previewLabel
+        "Aplicativo",  // 62 applicationTab
+        "De um arquivo",  // 63 fromFileTab
+        "SF Symbols",  // 64 sfSymbolsTab
+        "Emoji",  // 65 emojiTab
+        "Texto",  // 66 textTab
+        "Geral",  // 67 categoryGeneral
+        "Aplicativos",  // 68 categoryApplications
+        "Mídia",  // 69 categoryMedia
+        "Ferramentas",  // 70 categoryTools
+        "Sistema",  // 71 categorySystem
+        "Setas",  // 72 categoryArrows
+        "Formas",  // 73 categoryShapes
+        "Cor do ícone",  // 74 iconColor
+        "Cor do setor",  // 75 sectorColor
+        "Tecla rápida",  // 76 quickKey
+        "Uma letra A–Z ou um dígito 0–9. Vazio — automático pela posição.",  // 77 quickKeyHelp
+        "Pressione uma combinação de teclas...",  // 78 pressKeyCombinationPrompt
+        "Escolher F1–F12",  // 79 pickFunctionKey
+        "⌘Tab: use o topo do menu (a gravação não consegue capturar ⌘Tab); abaixo — Fn e F1–F12",  // 80 commandTabRecordingNote
+        "Redefinir",  // 81 reset
+        "Não atribuído",  // 82 unassigned
+        "Accessibility",  // 83 accessibility
+        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Input Monitoring",  // 85 inputMonitoring
+        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Allow",  // 87 allowButton
+        "Continue",  // 88 continueButton
+        "On",  // 89 permissionOn
+        "Required",  // 90 permissionRequired
+        "Welcome to Quillet",  // 91 welcomeTitle
+        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Skip",  // 93 skipButton
+        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
+        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
+        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
+        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Hotkeys",  // 98 hotkeysSection
+        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Permissions",  // 101 permissionsWindowTitle
+        "System Preferences",  // 102 systemPreferences
+        "Privacy & Security",  // 103 privacyAndSecurity
+        "General",  // 104 sectionGeneral
+        "Menu & backup",  // 105 sectionMenuAndBackup
+        "Open at login",  // 106 openAtLogin
+        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Open Login Items…",  // 108 openLoginItems
+        "Haptic feedback",  // 109 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
+        "Gesto do trackpad",  // 111 trackpadGesture
+        "Um toque leve com vários dedos abre o menu; aponte para um setor e clique para escolhê-lo. Os gestos de deslizar e de pinça do macOS continuam funcionando.",  // 112 trackpadGestureHelp
+        "Desativado",  // 113 trackpadGestureOff
+        "Toque com %d dedos",  // 114 fingerTapFormat
+        "Abrir com",  // 115 sectionOpenWith
+        "Menu configuration",  // 116 menuConfiguration
+        "Todos os menus e configurações em um único arquivo JSON.",  // 117 menuConfigurationHint
+        "Forma",  // 118 sectionShape
+        "Pata e centro",  // 119 sectionPawAndCenter
+        "Teclas de seleção rápida",  // 120 sectionQuickSelectKeys
+        "Vidro",  // 121 sectionGlass
+        "Tamanho",  // 122 digitSize
+        "Margem esquerda",  // 123 digitLeftInset
+        "Margem direita",  // 124 digitRightInset
+        "Opacidade",  // 125 digitOpacity
+        "Cor",  // 126 digitColor
+        "Tonalidade",  // 127 glassTint
+        "Export settings…",  // 128 exportSettings
+        "Import settings…",  // 129 importSettings
+        "Settings saved",  // 130 settingsSavedTitle
+        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
+        "Export failed",  // 132 exportFailedTitle
+        "%@",  // 133 errorMessageFormat
+        "Import complete",  // 134 importCompleteTitle
+        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
+        "Import failed",  // 136 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
+        "Apply style",  // 138 applyStyle
+        "Copy style to all menus",  // 139 copyStyleToAllMenus
+        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 141 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
+        "Apply",  // 143 applyButton
+        "Cancel",  // 144 cancelButton
+        "Running apps menu…",  // 145 runningAppsMenuEllipsis
+        "Running apps",  // 146 sectionRunningApps
+        "Active apps",  // 147 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
+        "Exclusions",  // 152 exclusions
+        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
+        "Enable menu",  // 154 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
+        "Add app…",  // 156 addAppEllipsis
+        "Remove",  // 157 removeExclusion
+        "Comandos: %@",  // 158 commandsForAppFormat
+        "No menu",  // 159 inTheMenu
+        "Vazio — adicione comandos da lista.",  // 160 commandsEmptyHint
+        "Janela e aplicativo",  // 161 windowAndAppGroup
+        "Menus do aplicativo",  // 162 appMenusGroup
+        "Buscar menus",  // 163 searchMenusPlaceholder
+        "O aplicativo não está aberto. Abra-o para escolher comandos nos menus dele.",  // 164 appNotRunningHint
+        "Abrir aplicativo",  // 165 openApp
+        "Para ler os menus dos aplicativos, ative o Quillet nos ajustes de Acessibilidade.",  // 166 accessibilityNeededForMenus
+        "Lendo menus…",  // 167 readingMenus
+        "Recarregar menus",  // 168 reloadMenus
+        "Remover",  // 169 removeCommand
+        "Escolher em Aplicativos…",  // 170 chooseFromApplications
+        "Comandos: %lld",  // 171 commandsCountFormat
+        "Não está nos menus do aplicativo no momento",  // 172 notInAppMenusHint
+        "Nada encontrado",  // 173 nothingFound
+        "Comandos do aplicativo",  // 174 sectionAppCommands
+        "Comandos do aplicativo",  // 175 appCommandsMenuName
+        "Comandos para o aplicativo que você está usando.",  // 176 appCommandsDescription
+        "Comandos padrão",  // 177 defaultCommands
+        "Tamanho do ícone dos aplicativos",  // 178 appIconSize
+        "Menus",  // 179 sectionMenus
+        "Integrados",  // 180 sectionBuiltIn
+        "Aplicativos",  // 181 sectionApps
+        "Novo menu",  // 182 newMenu
+        "Adicionar aplicativo",  // 183 addApp
+        "Voltar ao automático",  // 184 revertToAutomatic
+        "Remover este conjunto: o aplicativo volta a usar comandos escolhidos automaticamente.",  // 185 revertToAutomaticHelp
+        "Comandos personalizados para um aplicativo: adicione-o em Aplicativos.",  // 186 appCommandsFootnote
+    });
+    static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;
 }
 

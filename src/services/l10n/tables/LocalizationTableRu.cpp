@@ -2,9 +2,196 @@
 
 namespace quillet::L10nTables {
 
-// Not written yet: every entry is empty.
 const Table& ru() {
-    static const Table table{};
+    static const Table table{{
+        "Конфигурации меню",  // 0 menuConfigurations
+        "меню",  // 1 menusLowercase
+        "Язык",  // 2 language
+        "Русский",  // 3 languageRussian
+        "Английский",  // 4 languageEnglish
+        "Удалить",  // 5 delete_
+        "Добавить",  // 6 add
+        "Выберите или создайте меню",  // 7 selectOrCreateMenu
+        "Выбрать",  // 8 select
+        "Без горячей клавиши",  // 9 noHotkey
+        "Меню",  // 10 menu
+        "Quillet — Настройки",  // 11 settingsWindowTitle
+        "Настройки",  // 12 settings
+        "Завершить",  // 13 quit
+        "Настройки меню",  // 14 menuSettings
+        "Название",  // 15 title
+        "Приложение",  // 16 application
+        "Горячая клавиша",  // 17 hotkey
+        "Выбрать приложение",  // 18 chooseApplication
+        "Предпросмотр и тонкая настройка",  // 19 previewAndFineTuning
+        "Новый элемент",  // 20 newItem
+        "Нажмите на сектор, чтобы изменить его",  // 21 clickSectorToEdit
+        "Перетащите, чтобы изменить порядок",  // 22 dragToReorder
+        "⌥ + перетаскивание по кольцу — привязка к центру сектора",  // 23 optionDragRotateHint
+        "Добавьте первый элемент кнопкой «+» в центре",  // 24 addFirstItemHint
+        "Параметры",  // 25 parameters
+        "Диаметр",  // 26 diameter
+        "Расстояние",  // 27 distance
+        "Иконка",  // 28 icon
+        "Поворот",  // 29 rotation
+        "Внутренний радиус",  // 30 innerRadius
+        "Масштаб",  // 31 scale
+        "Показывать лапку",  // 32 showPaw
+        "Размер лапки",  // 33 pawSize
+        "К центру",  // 34 towardCenter
+        "Размер кота",  // 35 catSize
+        "Настройки выбранного элемента",  // 36 selectedItemSettings
+        "Закрыть",  // 37 close
+        "Название элемента",  // 38 itemTitle
+        "Тип действия",  // 39 actionType
+        "Сочетание клавиш",  // 40 keyCombination
+        "Приложение",  // 41 applicationFieldLabel
+        "URL",  // 42 url
+        "Сочетание клавиш",  // 43 keyCombinationFieldLabel
+        "Система macOS",  // 44 macOSSystemAction
+        "Сниппет",  // 45 snippet
+        "Текст сниппета",  // 46 snippetText
+        "Введите текст...",  // 47 enterTextPlaceholder
+        "Текст копируется в буфер обмена. Вставьте его вручную сочетанием Command+V.",  // 48 snippetClipboardNote
+        "Действие",  // 49 actionFieldLabel
+        "Удалить элемент",  // 50 deleteItem
+        "Скопировать элемент",  // 51 copyItem
+        "Вставить элемент",  // 52 pasteItem
+        "Сменить иконку",  // 53 changeIcon
+        "Выбрать другое приложение...",  // 54 chooseAnotherApplication
+        "Иконка выбранного приложения",  // 55 selectedApplicationIcon
+        "Выбрать файл иконки...",  // 56 chooseIconFile
+        "Поиск символов...",  // 57 searchSymbolsPlaceholder
+        "Вставьте эмоджи (⌃⌘Space)",  // 58 pasteEmojiPlaceholder
+        "Текст вместо иконки",  // 59 textInsteadOfIcon
+        "Введите текст...",  // 60 enterIconTextPlaceholder
+        "Предпросмотр",  // 61 previewLabel
+        "Приложение",  // 62 applicationTab
+        "Из файла",  // 63 fromFileTab
+        "SF Symbols",  // 64 sfSymbolsTab
+        "Эмоджи",  // 65 emojiTab
+        "Текст",  // 66 textTab
+        "Общие",  // 67 categoryGeneral
+        "Приложения",  // 68 categoryApplications
+        "Медиа",  // 69 categoryMedia
+        "Инструменты",  // 70 categoryTools
+        "Система",  // 71 categorySystem
+        "Стрелки",  // 72 categoryArrows
+        "Фигуры",  // 73 categoryShapes
+        "Цвет иконки",  // 74 iconColor
+        "Цвет сектора",  // 75 sectorColor
+        "Быстрая клавиша",  // 76 quickKey
+        "Буква A–Z или цифра 0–9. Пусто — автовыбор по позиции.",  // 77 quickKeyHelp
+        "Нажмите сочетание клавиш...",  // 78 pressKeyCombinationPrompt
+        "Выберите F1–F12",  // 79 pickFunctionKey
+        "⌘Tab и др.: сверху меню (при записи система перехватывает ⌘Tab); ниже — Fn и F1–F12",  // 80 commandTabRecordingNote
+        "Сбросить",  // 81 reset
+        "Не назначено",  // 82 unassigned
+        "Универсальный доступ",  // 83 accessibility
+        "Нажмите «Разрешить». В системном окне — «Открыть системные настройки» и включите переключатель у Quillet с котом. Запись без кота — старая, удалите её кнопкой «−».",  // 84 accessibilityHint
+        "Мониторинг ввода",  // 85 inputMonitoring
+        "Так же: «Разрешить», затем включите переключатель у Quillet с котом. После этого приложение перезапустится само.",  // 86 inputMonitoringHint
+        "Разрешить",  // 87 allowButton
+        "Продолжить",  // 88 continueButton
+        "Включено",  // 89 permissionOn
+        "Требуется",  // 90 permissionRequired
+        "Добро пожаловать в Quillet",  // 91 welcomeTitle
+        "Два системных запроса. В каждом нажмите «Открыть системные настройки» и включите Quillet с иконкой кота — это текущее приложение. Старые Quillet без кота можно удалить минусом.",  // 92 onboardingIntro
+        "Пропустить",  // 93 skipButton
+        "Значок Quillet не виден в строке меню",  // 94 menuBarIconHiddenTitle
+        "Значок попал под вырез экрана: в строке меню не хватило места. Закройте часть значков или используйте Ice / Bartender. Настройки всегда доступны: откройте Quillet из папки «Программы» ещё раз.",  // 95 menuBarIconHiddenByNotch
+        "macOS не разрешает Quillet показывать значок. Откройте «Системные настройки → Строка меню» и включите Quillet в списке «Разрешить в строке меню». Если Quillet там нет — нажмите «Сбросить Пункт управления…» внизу той же панели и перезапустите Quillet.",  // 96 menuBarIconNotAllowed
+        "Открыть настройки строки меню",  // 97 openMenuBarSettings
+        "Горячие клавиши",  // 98 hotkeysSection
+        "Глобальные горячие клавиши используют системный Carbon API. Сочетания только с Fn или Globe могут не зарегистрироваться — выберите другое сочетание.",  // 99 hotkeysCarbonNote
+        "Текст копируется в буфер обмена. Вставьте его вручную сочетанием Command+V.",  // 100 snippetClipboardHint
+        "Разрешения",  // 101 permissionsWindowTitle
+        "Системные настройки",  // 102 systemPreferences
+        "Конфиденциальность и безопасность",  // 103 privacyAndSecurity
+        "Основные",  // 104 sectionGeneral
+        "Меню и резервная копия",  // 105 sectionMenuAndBackup
+        "Открывать при входе",  // 106 openAtLogin
+        "Автоматически открывать Quillet после входа в учётную запись macOS.",  // 107 openAtLoginHint
+        "Открыть «Объекты входа»…",  // 108 openLoginItems
+        "Тактильный отклик",  // 109 hapticFeedback
+        "Тактильный отклик трекпада при наведении на секторы меню и в редакторе.",  // 110 hapticFeedbackHint
+        "Жест трекпада",  // 111 trackpadGesture
+        "Лёгкое касание несколькими пальцами открывает меню; наведите указатель на сектор и нажмите, чтобы выбрать его. Жесты macOS — смахивание и сведение пальцев — продолжают работать.",  // 112 trackpadGestureHelp
+        "Выкл.",  // 113 trackpadGestureOff
+        "Касание %d пальцами",  // 114 fingerTapFormat
+        "Открывать с помощью",  // 115 sectionOpenWith
+        "Конфигурация меню",  // 116 menuConfiguration
+        "Все меню и настройки в одном файле JSON.",  // 117 menuConfigurationHint
+        "Форма",  // 118 sectionShape
+        "Лапка и центр",  // 119 sectionPawAndCenter
+        "Клавиши быстрого выбора",  // 120 sectionQuickSelectKeys
+        "Стекло",  // 121 sectionGlass
+        "Размер",  // 122 digitSize
+        "Отступ слева",  // 123 digitLeftInset
+        "Отступ справа",  // 124 digitRightInset
+        "Непрозрачность",  // 125 digitOpacity
+        "Цвет",  // 126 digitColor
+        "Оттенок",  // 127 glassTint
+        "Экспорт настроек…",  // 128 exportSettings
+        "Импорт настроек…",  // 129 importSettings
+        "Настройки сохранены",  // 130 settingsSavedTitle
+        "Настройки сохранены в %@.",  // 131 settingsSavedMessageFormat
+        "Не удалось экспортировать",  // 132 exportFailedTitle
+        "%@",  // 133 errorMessageFormat
+        "Импорт завершён",  // 134 importCompleteTitle
+        "Настройки загружены из %@.",  // 135 settingsLoadedMessageFormat
+        "Не удалось импортировать",  // 136 importFailedTitle
+        "Не удалось прочитать этот файл. Выберите корректную резервную копию настроек.",  // 137 importFailedMessage
+        "Применить стиль",  // 138 applyStyle
+        "Скопировать стиль во все меню",  // 139 copyStyleToAllMenus
+        "Скопировать стиль в выбранное меню",  // 140 copyStyleToSpecificMenus
+        "К каким меню применить этот стиль",  // 141 applyStyleSheetTitle
+        "Применяет стиль этого меню: размер кольца, внешний вид и анимацию. Названия, горячие клавиши и элементы не меняются.",  // 142 applyStyleSheetHint
+        "Применить",  // 143 applyButton
+        "Отмена",  // 144 cancelButton
+        "Меню запущенных приложений…",  // 145 runningAppsMenuEllipsis
+        "Запущенные приложения",  // 146 sectionRunningApps
+        "Активные приложения",  // 147 activeAppsMenuName
+        "В секторах показаны открытые приложения с окнами; элементы не настраиваются вручную.",  // 148 runningAppsSectorsNote
+        "Быстрое переключение между открытыми приложениями: круговое меню показывает запущенные приложения с окнами; выбор сектора активирует приложение.",  // 149 runningAppsDescription
+        "Нет подходящих запущенных приложений (проверьте исключения).",  // 150 noMatchingRunningApps
+        "Одновременно показывается не больше %lld приложений.",  // 151 maxAppsShownFormat
+        "Исключения",  // 152 exclusions
+        "Эти приложения не показываются в меню, даже когда запущены.",  // 153 exclusionsHint
+        "Включить меню",  // 154 enableMenu
+        "Когда выключено, меню не открывается по горячей клавише.",  // 155 enableMenuHelp
+        "Добавить приложение…",  // 156 addAppEllipsis
+        "Убрать",  // 157 removeExclusion
+        "Команды: %@",  // 158 commandsForAppFormat
+        "В меню",  // 159 inTheMenu
+        "Пусто — добавьте команды из списка.",  // 160 commandsEmptyHint
+        "Окно и приложение",  // 161 windowAndAppGroup
+        "Меню приложения",  // 162 appMenusGroup
+        "Поиск по меню",  // 163 searchMenusPlaceholder
+        "Приложение не запущено. Откройте его, чтобы выбрать команды из его меню.",  // 164 appNotRunningHint
+        "Открыть приложение",  // 165 openApp
+        "Чтобы читать меню приложений, включите Quillet в «Универсальном доступе».",  // 166 accessibilityNeededForMenus
+        "Чтение меню…",  // 167 readingMenus
+        "Обновить меню",  // 168 reloadMenus
+        "Убрать",  // 169 removeCommand
+        "Выбрать в папке «Программы»…",  // 170 chooseFromApplications
+        "Команд: %lld",  // 171 commandsCountFormat
+        "Сейчас этого нет в меню приложения",  // 172 notInAppMenusHint
+        "Ничего не найдено",  // 173 nothingFound
+        "Команды приложения",  // 174 sectionAppCommands
+        "Команды приложения",  // 175 appCommandsMenuName
+        "Команды приложения, в котором вы работаете.",  // 176 appCommandsDescription
+        "Команды по умолчанию",  // 177 defaultCommands
+        "Размер иконок приложений",  // 178 appIconSize
+        "Меню",  // 179 sectionMenus
+        "Встроенные",  // 180 sectionBuiltIn
+        "Приложения",  // 181 sectionApps
+        "Новое меню",  // 182 newMenu
+        "Добавить приложение",  // 183 addApp
+        "Вернуть автоматический выбор",  // 184 revertToAutomatic
+        "Удалить этот набор: приложение вернётся к автоматически подобранным командам.",  // 185 revertToAutomaticHelp
+        "Свои команды для приложения: добавьте его в разделе «Приложения».",  // 186 appCommandsFootnote
+    }};
     return table;
 }
 

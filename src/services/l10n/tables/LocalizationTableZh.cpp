@@ -2,9 +2,198 @@
 
 namespace quillet::L10nTables {
 
-// Not written yet: every entry is empty.
+// Keys whose text is written only in English and Russian carry the English
+// text here, as in every other language.
 const Table& zh() {
-    static const Table table{};
+    static const Table table{{
+        "菜单配置",  // 0 menuConfigurations
+        "菜单",  // 1 menusLowercase
+        "语言",  // 2 language
+        "俄语",  // 3 languageRussian
+        "英语",  // 4 languageEnglish
+        "删除",  // 5 delete_
+        "添加",  // 6 add
+        "选择或创建菜单",  // 7 selectOrCreateMenu
+        "选择",  // 8 select
+        "无快捷键",  // 9 noHotkey
+        "菜单",  // 10 menu
+        "Quillet — 设置",  // 11 settingsWindowTitle
+        "设置",  // 12 settings
+        "退出",  // 13 quit
+        "菜单设置",  // 14 menuSettings
+        "标题",  // 15 title
+        "应用程序",  // 16 application
+        "快捷键",  // 17 hotkey
+        "选取应用程序",  // 18 chooseApplication
+        "预览与微调",  // 19 previewAndFineTuning
+        "新项目",  // 20 newItem
+        "点按扇区进行编辑",  // 21 clickSectorToEdit
+        "拖移以重新排序",  // 22 dragToReorder
+        "⌥ + 在圆环上拖移 — 吸附到扇区中心",  // 23 optionDragRotateHint
+        "使用中心的“+”按钮添加第一个项目",  // 24 addFirstItemHint
+        "参数",  // 25 parameters
+        "直径",  // 26 diameter
+        "距离",  // 27 distance
+        "图标",  // 28 icon
+        "旋转",  // 29 rotation
+        "内半径",  // 30 innerRadius
+        "缩放",  // 31 scale
+        "Show paw",  // 32 showPaw
+        "Paw size",  // 33 pawSize
+        "Toward center",  // 34 towardCenter
+        "Cat size",  // 35 catSize
+        "所选项目设置",  // 36 selectedItemSettings
+        "关闭",  // 37 close
+        "项目标题",  // 38 itemTitle
+        "操作类型",  // 39 actionType
+        "组合键",  // 40 keyCombination
+        "应用程序",  // 41 applicationFieldLabel
+        "URL",  // 42 url
+        "组合键",  // 43 keyCombinationFieldLabel
+        "macOS system",  // 44 macOSSystemAction
+        "文本片段",  // 45 snippet
+        "片段文本",  // 46 snippetText
+        "输入文本...",  // 47 enterTextPlaceholder
+        "文本会被拷贝到剪贴板。请使用 Command+V 手动粘贴。",  // 48 snippetClipboardNote
+        "Action",  // 49 actionFieldLabel
+        "删除项目",  // 50 deleteItem
+        "拷贝项目",  // 51 copyItem
+        "粘贴项目",  // 52 pasteItem
+        "更改图标",  // 53 changeIcon
+        "选取其他应用程序...",  // 54 chooseAnotherApplication
+        "所选应用程序的图标",  // 55 selectedApplicationIcon
+        "选取图标文件...",  // 56 chooseIconFile
+        "搜索符号...",  // 57 searchSymbolsPlaceholder
+        "粘贴表情符号 (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "用文本代替图标",  // 59 textInsteadOfIcon
+        "输入文本...",  // 60 enterIconTextPlaceholder
+        "预览",  // 61 previewLabel
+        "应用程序",  // 62 applicationTab
+        "来自文件",  // 63 fromFileTab
+        "SF Symbols",  // 64 sfSymbolsTab
+        "表情符号",  // 65 emojiTab
+        "文本",  // 66 textTab
+        "通用",  // 67 categoryGeneral
+        "应用程序",  // 68 categoryApplications
+        "媒体",  // 69 categoryMedia
+        "工具",  // 70 categoryTools
+        "系统",  // 71 categorySystem
+        "箭头",  // 72 categoryArrows
+        "形状",  // 73 categoryShapes
+        "图标颜色",  // 74 iconColor
+        "扇区颜色",  // 75 sectorColor
+        "快选键",  // 76 quickKey
+        "字母 A–Z 或数字 0–9。留空 — 按位置自动分配。",  // 77 quickKeyHelp
+        "请按下组合键...",  // 78 pressKeyCombinationPrompt
+        "选取 F1–F12",  // 79 pickFunctionKey
+        "⌘Tab：请使用菜单顶部（录制时无法捕获 ⌘Tab）；下方 — Fn 和 F1–F12",  // 80 commandTabRecordingNote
+        "重置",  // 81 reset
+        "未分配",  // 82 unassigned
+        "Accessibility",  // 83 accessibility
+        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Input Monitoring",  // 85 inputMonitoring
+        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Allow",  // 87 allowButton
+        "Continue",  // 88 continueButton
+        "On",  // 89 permissionOn
+        "Required",  // 90 permissionRequired
+        "Welcome to Quillet",  // 91 welcomeTitle
+        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Skip",  // 93 skipButton
+        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
+        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
+        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
+        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Hotkeys",  // 98 hotkeysSection
+        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Permissions",  // 101 permissionsWindowTitle
+        "System Preferences",  // 102 systemPreferences
+        "隐私与安全性",  // 103 privacyAndSecurity
+        "通用",  // 104 sectionGeneral
+        "菜单与备份",  // 105 sectionMenuAndBackup
+        "Open at login",  // 106 openAtLogin
+        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Open Login Items…",  // 108 openLoginItems
+        "Haptic feedback",  // 109 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
+        "触控板手势",  // 111 trackpadGesture
+        "用多根手指轻点即可打开菜单；指向一个扇区并点按即可选中。macOS 的轻扫和捏合手势仍可照常使用。",  // 112 trackpadGestureHelp
+        "关闭",  // 113 trackpadGestureOff
+        "%d 指轻点",  // 114 fingerTapFormat
+        "打开方式",  // 115 sectionOpenWith
+        "Menu configuration",  // 116 menuConfiguration
+        "所有菜单和设置都保存在一个 JSON 文件中。",  // 117 menuConfigurationHint
+        "形状",  // 118 sectionShape
+        "猫爪与中心",  // 119 sectionPawAndCenter
+        "快速选择键",  // 120 sectionQuickSelectKeys
+        "玻璃",  // 121 sectionGlass
+        "大小",  // 122 digitSize
+        "左边距",  // 123 digitLeftInset
+        "右边距",  // 124 digitRightInset
+        "不透明度",  // 125 digitOpacity
+        "颜色",  // 126 digitColor
+        "色调",  // 127 glassTint
+        "Export settings…",  // 128 exportSettings
+        "Import settings…",  // 129 importSettings
+        "设置已保存",  // 130 settingsSavedTitle
+        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
+        "Export failed",  // 132 exportFailedTitle
+        "%@",  // 133 errorMessageFormat
+        "Import complete",  // 134 importCompleteTitle
+        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
+        "Import failed",  // 136 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
+        "Apply style",  // 138 applyStyle
+        "Copy style to all menus",  // 139 copyStyleToAllMenus
+        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 141 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
+        "Apply",  // 143 applyButton
+        "Cancel",  // 144 cancelButton
+        "Running apps menu…",  // 145 runningAppsMenuEllipsis
+        "Running apps",  // 146 sectionRunningApps
+        "Active apps",  // 147 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
+        "Exclusions",  // 152 exclusions
+        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
+        "Enable menu",  // 154 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
+        "Add app…",  // 156 addAppEllipsis
+        "Remove",  // 157 removeExclusion
+        "命令：%@",  // 158 commandsForAppFormat
+        "在菜单中",  // 159 inTheMenu
+        "空 — 从列表中添加命令。",  // 160 commandsEmptyHint
+        "窗口与应用",  // 161 windowAndAppGroup
+        "应用菜单",  // 162 appMenusGroup
+        "搜索菜单",  // 163 searchMenusPlaceholder
+        "该应用未在运行。请打开它，以便从其菜单中选取命令。",  // 164 appNotRunningHint
+        "打开应用",  // 165 openApp
+        "若要读取应用菜单，请在“辅助功能”设置中开启 Quillet。",  // 166 accessibilityNeededForMenus
+        "正在读取菜单…",  // 167 readingMenus
+        "重新载入菜单",  // 168 reloadMenus
+        "移除",  // 169 removeCommand
+        "从“应用程序”中选取…",  // 170 chooseFromApplications
+        "命令数：%lld",  // 171 commandsCountFormat
+        "当前不在该应用的菜单中",  // 172 notInAppMenusHint
+        "未找到任何内容",  // 173 nothingFound
+        "应用命令",  // 174 sectionAppCommands
+        "应用命令",  // 175 appCommandsMenuName
+        "适用于你正在使用的应用的命令。",  // 176 appCommandsDescription
+        "默认命令",  // 177 defaultCommands
+        "应用图标大小",  // 178 appIconSize
+        "菜单",  // 179 sectionMenus
+        "内置",  // 180 sectionBuiltIn
+        "应用",  // 181 sectionApps
+        "新建菜单",  // 182 newMenu
+        "添加应用",  // 183 addApp
+        "恢复为自动",  // 184 revertToAutomatic
+        "移除此命令集：该应用将恢复为自动选取的命令。",  // 185 revertToAutomaticHelp
+        "为应用自定义命令：请在“应用”下添加该应用。",  // 186 appCommandsFootnote
+    }};
     return table;
 }
 

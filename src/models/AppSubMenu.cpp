@@ -1,0 +1,25 @@
+#include "models/AppSubMenu.h"
+
+#include "models/LossyAppSubMenuEntry.h"
+
+namespace quillet {
+
+AppSubMenu AppSubMenu::fromJson(const json::Json& value) {
+    json::ObjectReader reader(value);
+    AppSubMenu set;
+    set.bundleIdentifier = reader.required<QString>("bundleIdentifier");
+    if (const json::Json* entries = reader.find("entries"))
+        set.entries = json::ObjectReader::at("entries", [&] { return LossyAppSubMenuEntry::decodeList(*entries); });
+    set.rotationDegrees = reader.optional<double>("rotationDegrees");
+    return set;
+}
+
+json::Json AppSubMenu::toJson() const {
+    return json::ObjectWriter()
+        .set("bundleIdentifier", bundleIdentifier)
+        .set("entries", entries)
+        .setIfPresent("rotationDegrees", rotationDegrees)
+        .take();
+}
+
+}  // namespace quillet

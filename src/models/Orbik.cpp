@@ -1,0 +1,226 @@
+#include "models/Orbik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "models/LossyAppSubMenuEntry.h"
+
+namespace quillet {
+
+namespace {
+
+double clamp(double value, double lo, double hi) { return std::min(hi, std::max(lo, value)); }
+
+// The hub may grow until the sectors are 22 points deep, never below 12.
+double clampedInnerRadius(double innerRadius, double menuRadius) {
+    return std::min(std::max(12.0, menuRadius - 22), std::max(12.0, innerRadius));
+}
+
+std::vector<AppSubMenuEntry> resolvedAppCommandsDefaultEntries(std::vector<AppSubMenuEntry> entries, OrbikKind kind) {
+    if (kind != OrbikKind::appCommands) return {};
+    if (entries.empty()) return AppSubMenuEntry::automaticBuiltIns();
+    return entries;
+}
+
+// Older files stored items without positions and all in one colour; spread
+// them over the ring and the palette so they can be told apart.
+void repairItems(std::vector<OrbikItem>& items) {
+    if (items.size() < 2) return;
+    const bool allAtZero = std::all_of(items.begin(), items.end(), [](const auto& i) { return i.sectorIndex == 0; });
+    if (allAtZero)
+        for (std::size_t i = 0; i < items.size(); ++i) items[i].sectorIndex = static_cast<std::int64_t>(i);
+    const bool oneColour =
+        std::all_of(items.begin(), items.end(), [&](const auto& i) { return i.color == items.front().color; });
+    if (oneColour)
+        for (auto& item : items) item.color = OrbikItem::sectorPaletteColor(item.sectorIndex);
+}
+
+double normalizedDegrees(double degrees) {
+    // fmod first so that huge values need no long loop.
+    double result = std::fmod(degrees, 360.0);
+    while (result <= -180) result += 360;
+    while (result > 180) result -= 360;
+    return result;
+}
+
+}  // namespace
+
+Orbik Orbik::fromJson(const json::Json& value) {
+    json::ObjectReader reader(value);
+    Orbik menu;
+    menu.id = reader.required<QUuid>("id");
+    menu.name = reader.required<QString>("name");
+    menu.hotkey = reader.required<HotkeyConfig>("hotkey");
+    menu.items = reader.required<std::vector<OrbikItem>>("items");
+    const double radius = reader.required<double>("menuRadius");
+    menu.menuRadius = radius;
+
+    menu.innerRadius = clampedInnerRadius(reader.valueOr("innerRadius", 76.0), radius);
+    if (auto distance = reader.optional<double>("iconDistance")) {
+        menu.iconDistance = *distance;
+    } else {
+        // Puts icon centres 55 points from the centre, wherever that falls.
+        menu.iconDistance = radius > menu.innerRadius ? (55 - menu.innerRadius) / (radius - menu.innerRadius) : 1;
+    }
+    menu.iconSize = reader.valueOr("iconSize", 42.0);
+    menu.appearanceScale = clamp(reader.valueOr("appearanceScale", 1.0), 0.5, 2);
+    menu.rotationDegrees = reader.valueOr("rotationDegrees", 0.0);
+    menu.liquidGlass = reader.valueOr("liquidGlass", LiquidGlassSettings{});
+    menu.animationDuration = reader.required<double>("animationDuration");
+
+    menu.pawDecorationEnabled = reader.valueOr("pawDecorationEnabled", true);
+    menu.pawSizeScale = clamp(reader.valueOr("pawSizeScale", 0.8), 0.35, 0.95);
+    menu.pawRadialInset = clamp(reader.valueOr("pawRadialInset", 0.5), 0.05, 0.95);
+    menu.centerCatScale = clamp(reader.valueOr("centerCatScale", 0.75), 0.45, 1.2);
+    menu.centerAppIconScale = clamp(reader.valueOr("centerAppIconScale", 0.4), 0.3, 0.7);
+    menu.shortcutDigitSizeScale = clamp(reader.valueOr("shortcutDigitSizeScale", 0.23), 0.1, 0.6);
+
+    // An older single inset stands in for whichever side is missing.
+    const auto corner = reader.optional<double>("shortcutDigitCornerInsetScale");
+    menu.shortcutDigitInsetLeftScale =
+        clamp(reader.optional<double>("shortcutDigitInsetLeftScale").value_or(corner.value_or(0.29)), 0.05, 0.9);
+    menu.shortcutDigitInsetRightScale =
+        clamp(reader.optional<double>("shortcutDigitInsetRightScale").value_or(corner.value_or(0.35)), 0.05, 0.9);
+
+    menu.shortcutDigitOpacity = clamp(reader.valueOr("shortcutDigitOpacity", 0.29), 0.1, 1.0);
+    menu.shortcutDigitColorHex = reader.valueOr("shortcutDigitColorHex", menu.shortcutDigitColorHex);
+    menu.globalSidebarIconColorHex = reader.optional<QString>("globalSidebarIconColorHex");
+
+    menu.kind = reader.valueOr("kind", OrbikKind::standard);
+    menu.runningAppsExcludedBundleIds = deduplicatedRunningAppsExcludedBundleIds(
+        reader.valueOr("runningAppsExcludedBundleIds", std::vector<QString>{}));
+    menu.runningAppsMenuEnabled = reader.valueOr("runningAppsMenuEnabled", true);
+    menu.trackpadFingerCount = reader.valueOr("trackpadFingerCount", std::int64_t{0});
+
+    std::vector<AppSubMenuEntry> defaults;
+    if (const json::Json* entries = reader.find("appCommandsDefaultEntries"))
+        defaults = json::ObjectReader::at("appCommandsDefaultEntries",
+                                          [&] { return LossyAppSubMenuEntry::decodeList(*entries); });
+    menu.appCommandsDefaultEntries = resolvedAppCommandsDefaultEntries(std::move(defaults), menu.kind);
+
+    repairItems(menu.items);
+    return menu;
+}
+
+json::Json Orbik::toJson() const {
+    return json::ObjectWriter()
+        .set("id", id)
+        .set("name", name)
+        .set("hotkey", hotkey)
+        .set("items", items)
+        .set("kind", kind)
+        .set("runningAppsExcludedBundleIds", runningAppsExcludedBundleIds)
+        .set("runningAppsMenuEnabled", runningAppsMenuEnabled)
+        .set("trackpadFingerCount", trackpadFingerCount)
+        .set("menuRadius", menuRadius)
+        .set("innerRadius", innerRadius)
+        .set("iconDistance", iconDistance)
+        .set("iconSize", iconSize)
+        .set("appearanceScale", appearanceScale)
+        .set("rotationDegrees", rotationDegrees)
+        .set("liquidGlass", liquidGlass)
+        .set("animationDuration", animationDuration)
+        .set("pawDecorationEnabled", pawDecorationEnabled)
+        .set("pawSizeScale", pawSizeScale)
+        .set("pawRadialInset", pawRadialInset)
+        .set("centerCatScale", centerCatScale)
+        .set("centerAppIconScale", centerAppIconScale)
+        .set("appCommandsDefaultEntries", appCommandsDefaultEntries)
+        .set("shortcutDigitSizeScale", shortcutDigitSizeScale)
+        .set("shortcutDigitInsetLeftScale", shortcutDigitInsetLeftScale)
+        .set("shortcutDigitInsetRightScale", shortcutDigitInsetRightScale)
+        .set("shortcutDigitOpacity", shortcutDigitOpacity)
+        .set("shortcutDigitColorHex", shortcutDigitColorHex)
+        .setIfPresent("globalSidebarIconColorHex", globalSidebarIconColorHex)
+        .take();
+}
+
+void Orbik::applySharedVisualSettings(const Orbik& other) {
+    menuRadius = other.menuRadius;
+    innerRadius = clampedInnerRadius(other.innerRadius, other.menuRadius);
+    iconDistance = other.iconDistance;
+    iconSize = other.iconSize;
+    appearanceScale = other.appearanceScale;
+    liquidGlass = other.liquidGlass;
+    animationDuration = other.animationDuration;
+    pawDecorationEnabled = other.pawDecorationEnabled;
+    pawSizeScale = other.pawSizeScale;
+    pawRadialInset = other.pawRadialInset;
+    centerCatScale = other.centerCatScale;
+    shortcutDigitSizeScale = other.shortcutDigitSizeScale;
+    shortcutDigitInsetLeftScale = other.shortcutDigitInsetLeftScale;
+    shortcutDigitInsetRightScale = other.shortcutDigitInsetRightScale;
+    shortcutDigitOpacity = other.shortcutDigitOpacity;
+    shortcutDigitColorHex = other.shortcutDigitColorHex;
+}
+
+std::optional<Orbik> Orbik::mainTemplateMenu(const std::vector<Orbik>& menus) {
+    const Orbik* first = nullptr;
+    for (const auto& menu : menus) {
+        if (menu.kind != OrbikKind::standard) continue;
+        if (menu.name.toLower() == QLatin1String("main")) return menu;
+        if (!first) first = &menu;
+    }
+    if (first) return *first;
+    return std::nullopt;
+}
+
+std::vector<QString> Orbik::deduplicatedRunningAppsExcludedBundleIds(const std::vector<QString>& ids) {
+    std::vector<QString> kept;
+    std::set<QString> seen;
+    for (const auto& id : ids)
+        if (seen.insert(id.toLower()).second) kept.push_back(id);
+    return kept;
+}
+
+double Orbik::snappedAestheticRotationDegrees(double raw, std::int64_t sectorCount) {
+    // An infinite rotation has no direction; it is shown unrotated.
+    if (std::isinf(raw)) return 0;
+    const double normalized = normalizedDegrees(raw);
+    if (sectorCount < 1) return normalized;
+    const double step = 180.0 / static_cast<double>(sectorCount);
+    return normalizedDegrees(std::round(normalized / step) * step);
+}
+
+const std::array<QString, 36>& Orbik::quickSelectLabels() {
+    static const std::array<QString, 36> labels{
+        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Q", "W", "E", "R", "T", "Y", "U", "I",
+        "O", "P", "A", "S", "D", "F", "G", "H", "J", "K", "L", "Z", "X", "C", "V", "B", "N", "M",
+    };
+    return labels;
+}
+
+std::vector<std::optional<QString>> Orbik::resolvedShortcutLabels(const std::vector<OrbikItem>& items) {
+    const auto& automatic = quickSelectLabels();
+    std::vector<std::optional<QString>> labels(items.size());
+    for (std::size_t i = 0; i < items.size() && i < automatic.size(); ++i) labels[i] = automatic[i];
+
+    auto custom = [&](std::size_t i) -> const QString* {
+        const auto& shortcut = items[i].customShortcut;
+        return shortcut && !shortcut->isEmpty() ? &*shortcut : nullptr;
+    };
+    std::set<QString> taken;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (const QString* c = custom(i)) taken.insert(c->toUpper());
+
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (const QString* c = custom(i)) {
+            labels[i] = *c;
+        } else if (labels[i] && taken.count(labels[i]->toUpper())) {
+            labels[i].reset();
+        }
+    }
+    return labels;
+}
+
+std::optional<std::size_t> Orbik::itemIndex(const QString& pressedKey,
+                                            const std::vector<std::optional<QString>>& resolvedLabels) {
+    const QString key = pressedKey.trimmed().toUpper();
+    if (key.isEmpty()) return std::nullopt;
+    for (std::size_t i = 0; i < resolvedLabels.size(); ++i)
+        if (resolvedLabels[i].value_or(QString()).toUpper() == key) return i;
+    return std::nullopt;
+}
+
+}  // namespace quillet
