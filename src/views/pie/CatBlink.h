@@ -4,17 +4,16 @@
 #include <memory>
 
 #include <QObject>
-#include <QTimer>
 
 #include "platform/Scheduler.h"
+#include "views/pie/ScheduledMotion.h"
 
 namespace quillet {
 
 // The blink of a cat on screen: after a random wait of 2.4 to 5.8 seconds
 // the eyes close in 0.055 s (ease-out), stay shut until 0.075 s after the
 // start of closing, open in 0.14 s (ease-in-out), and the next wait starts.
-// The openness is read from the scheduler's clock, so it is exact whenever
-// it is painted; `changed` asks for a repaint while the eyes move.
+// `changed` asks for a repaint while the eyes move.
 class CatBlink final : public QObject {
     Q_OBJECT
 public:
@@ -38,24 +37,12 @@ public:
     std::function<void()> changed;
 
 private:
-    struct Motion {
-        double from = 1;
-        double to = 1;
-        double start = 0;
-        double duration = 0;
-        double (*curve)(double) = nullptr;
-    };
-
     void waitThenClose();
-    void animateTo(double target, double duration, double (*curve)(double));
-    void tick();
 
     std::shared_ptr<Scheduler> scheduler_;
     RandomWait randomWait_;
     ScheduledTask task_;
-    Motion motion_;
-    // Repaints while the eyes move; the openness itself never depends on it.
-    QTimer frames_;
+    ScheduledMotion openness_;
 };
 
 }  // namespace quillet
