@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include <QEasingCurve>
 #include <QRandomGenerator>
 
 #include "platform/Platform.h"
-#include "views/pie/MotionCurve.h"
+#include "views/design/DS.h"
 
 namespace quillet {
 
@@ -14,6 +15,21 @@ namespace {
 constexpr double shutScale = 0.06;
 constexpr double closing = 0.055;
 constexpr double opening = 0.14;
+
+// The standard ease-out timing curve, cubic Bézier (0, 0) (0.58, 1).
+const QEasingCurve& easeOut() {
+    static const QEasingCurve curve = [] {
+        QEasingCurve c(QEasingCurve::BezierSpline);
+        c.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+        return c;
+    }();
+    return curve;
+}
+
+const QEasingCurve& easeInOut() {
+    static const QEasingCurve curve = DS::Motion::easeInOut();
+    return curve;
+}
 
 double uniformWait(double low, double high) {
     return low + (high - low) * QRandomGenerator::global()->generateDouble();
@@ -49,10 +65,10 @@ void CatBlink::waitThenClose() {
     // Whole nanoseconds, as the platform's sleep takes them.
     const double wait = std::floor(randomWait_(2.4, 5.8) * 1e9) / 1e9;
     task_ = scheduler_->postAfter(wait, [this] {
-        openness_.animate(shutScale, closing, [](double t) { return MotionCurve::easeOut(t / closing); });
+        openness_.animate(shutScale, closing, [](double t) { return easeOut().valueForProgress(t / closing); });
         // Counted from the start of closing: the eyes stay shut about 0.02 s.
         task_ = scheduler_->postAfter(0.075, [this] {
-            openness_.animate(1.0, opening, [](double t) { return MotionCurve::easeInOut(t / opening); });
+            openness_.animate(1.0, opening, [](double t) { return easeInOut().valueForProgress(t / opening); });
             waitThenClose();
         });
     });

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
-#include "views/pie/PieFont.h"
+#include "views/design/DS.h"
 #include "views/pie/PiePath.h"
 
 namespace quillet {
@@ -90,7 +90,7 @@ PieSectorArcTextIcon::Placement PieSectorArcTextIcon::arcGlyphs(const Measure& m
     return placement;
 }
 
-QFont PieSectorArcTextIcon::font(double size) { return PieFont::system(size, QFont::DemiBold); }
+QFont PieSectorArcTextIcon::font(double size) { return DS::systemFont(size, QFont::DemiBold); }
 
 PieSectorArcTextIcon::Measure PieSectorArcTextIcon::fontMeasure() {
     return [](const QString& character, double fontSize) {

@@ -37,14 +37,14 @@ TEST_F(PieCenterCatEyesViewTest, BlinksAfterARandomWaitWhileShown) {
     EXPECT_LT(openness(), 0.5);
     EXPECT_GT(openness(), 0.06);
     scheduler->advance(0.025);
-    EXPECT_NEAR(openness(), 0.06, 1e-9);
+    EXPECT_NEAR(openness(), 0.06, 1e-6);
     EXPECT_EQ(pixel(20, 40), QColor(Qt::black));
 
     // Opening starts 0.075 s after closing started and takes 0.14 s.
     scheduler->advance(0.02 + 0.07);
     EXPECT_NEAR(openness(), 0.53, 0.01);
     scheduler->advance(0.07);
-    EXPECT_EQ(openness(), 1);
+    EXPECT_NEAR(openness(), 1, 1e-6);
     // The next wait counts from the start of opening.
     EXPECT_EQ(asked.size(), 2u);
     scheduler->advance(3 - 0.14 - 0.001);
@@ -59,7 +59,7 @@ TEST_F(PieCenterCatEyesViewTest, HidingStopsTheLoopAndLeavesTheEyesAsTheyAre) {
     eyes.hide();
     EXPECT_EQ(scheduler->pendingCount(), 0u);
     scheduler->advance(20);
-    EXPECT_NEAR(openness(), 0.06, 1e-9);
+    EXPECT_NEAR(openness(), 0.06, 1e-6);
 
     // Showing again runs exactly one loop.
     eyes.show();
