@@ -24,23 +24,12 @@ QMarginsF reach(double side) { return {0.1 * side + 0.12 * side, 0.39 * side + 0
 CatHoldingAppIconView::CatHoldingAppIconView(QString bundleIdentifier, double iconSide, QPointF pupilOffset,
                                              std::shared_ptr<Scheduler> scheduler, CatBlink::RandomWait randomWait,
                                              QWidget* parent)
-    : QWidget(parent),
+    : BlinkingCatView(pupilOffset, std::move(scheduler), std::move(randomWait), parent),
       bundleIdentifier_(std::move(bundleIdentifier)),
-      iconSide_(iconSide),
-      pupilOffset_(pupilOffset),
-      blink_(std::move(scheduler), std::move(randomWait)) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
+      iconSide_(iconSide) {
     const QMarginsF m = reach(iconSide);
     setFixedSize(static_cast<int>(std::ceil(m.left() + iconSide + m.right())),
                  static_cast<int>(std::ceil(m.top() + iconSide + m.bottom())));
-    blink_.changed = [this] { update(); };
-}
-
-void CatHoldingAppIconView::setPupilOffset(QPointF offset) {
-    if (offset == pupilOffset_) return;
-    pupilOffset_ = offset;
-    update();
 }
 
 QRectF CatHoldingAppIconView::iconSquare() const {
@@ -93,17 +82,7 @@ void CatHoldingAppIconView::paint(QPainter& painter, const QRectF& square, const
 
 void CatHoldingAppIconView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, iconSquare(), bundleIdentifier_, pupilOffset_, blink_.eyeOpenScaleY(), palette());
-}
-
-void CatHoldingAppIconView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    blink_.start();
-}
-
-void CatHoldingAppIconView::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    blink_.stop();
+    paint(painter, iconSquare(), bundleIdentifier_, pupilOffset(), blink().eyeOpenScaleY(), palette());
 }
 
 }  // namespace quillet

@@ -4,17 +4,15 @@
 
 #include <QPointF>
 #include <QString>
-#include <QWidget>
 
-#include "views/pie/CatBlink.h"
+#include "views/pie/BlinkingCatView.h"
 
 namespace quillet {
 
 // An application's icon with the cat peeking over its top edge and a paw
 // holding its left side. The cat and the paw reach beyond the icon's square,
 // so the widget is larger than it: iconSquare() says where the square lies.
-// It takes no pointer input.
-class CatHoldingAppIconView final : public QWidget {
+class CatHoldingAppIconView final : public BlinkingCatView {
     Q_OBJECT
 public:
     CatHoldingAppIconView(QString bundleIdentifier, double iconSide, QPointF pupilOffset,
@@ -23,8 +21,6 @@ public:
 
     const QString& bundleIdentifier() const { return bundleIdentifier_; }
     double iconSide() const { return iconSide_; }
-    QPointF pupilOffset() const { return pupilOffset_; }
-    void setPupilOffset(QPointF offset);
 
     // The icon's square in the widget.
     QRectF iconSquare() const;
@@ -40,18 +36,12 @@ public:
     static void paint(QPainter& painter, const QRectF& square, const QString& bundleIdentifier, QPointF pupilOffset,
                       double eyeOpenScaleY, const QPalette& palette);
 
-    const CatBlink& blink() const { return blink_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QString bundleIdentifier_;
     double iconSide_;
-    QPointF pupilOffset_;
-    CatBlink blink_;
 };
 
 }  // namespace quillet

@@ -25,26 +25,15 @@ void fillDisc(QPainter& painter, QPointF center, double radius, const QColor& co
 PieCenterCatEyesView::PieCenterCatEyesView(double diameter, QPointF pupilOffset, bool showsMouth,
                                            std::shared_ptr<Scheduler> scheduler, CatBlink::RandomWait randomWait,
                                            QWidget* parent)
-    : QWidget(parent),
+    : BlinkingCatView(pupilOffset, std::move(scheduler), std::move(randomWait), parent),
       diameter_(diameter),
-      pupilOffset_(pupilOffset),
-      showsMouth_(showsMouth),
-      blink_(std::move(scheduler), std::move(randomWait)) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
+      showsMouth_(showsMouth) {
     const int side = static_cast<int>(std::ceil(diameter));
     setFixedSize(side, side);
-    blink_.changed = [this] { update(); };
 }
 
 QPointF PieCenterCatEyesView::lookOffset(QPointF pointer, QPointF hubCenter, double hubDiameter) {
     return CatEyesGeometry::lookOffset(pointer, hubCenter, hubDiameter);
-}
-
-void PieCenterCatEyesView::setPupilOffset(QPointF offset) {
-    if (offset == pupilOffset_) return;
-    pupilOffset_ = offset;
-    update();
 }
 
 void PieCenterCatEyesView::paintCat(QPainter& painter, const QRectF& square, QPointF pupilOffset, bool showsMouth,
@@ -76,17 +65,7 @@ void PieCenterCatEyesView::paintCat(QPainter& painter, const QRectF& square, QPo
 
 void PieCenterCatEyesView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintCat(painter, QRectF(0, 0, diameter_, diameter_), pupilOffset_, showsMouth_, blink_.eyeOpenScaleY());
-}
-
-void PieCenterCatEyesView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    blink_.start();
-}
-
-void PieCenterCatEyesView::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    blink_.stop();
+    paintCat(painter, QRectF(0, 0, diameter_, diameter_), pupilOffset(), showsMouth_, blink().eyeOpenScaleY());
 }
 
 }  // namespace quillet

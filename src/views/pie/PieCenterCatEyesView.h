@@ -3,16 +3,15 @@
 #include <memory>
 
 #include <QPointF>
-#include <QWidget>
 
-#include "views/pie/CatBlink.h"
+#include "views/pie/BlinkingCatView.h"
 
 namespace quillet {
 
 // The cat in the centre of the pie: a black head, two light eyes whose
 // pupils look where the caller says, an optional white mouth, and a blink
 // while it is on screen. It takes no pointer input.
-class PieCenterCatEyesView final : public QWidget {
+class PieCenterCatEyesView final : public BlinkingCatView {
     Q_OBJECT
 public:
     PieCenterCatEyesView(double diameter, QPointF pupilOffset, bool showsMouth,
@@ -28,22 +27,14 @@ public:
                          double eyeOpenScaleY);
 
     double diameter() const { return diameter_; }
-    QPointF pupilOffset() const { return pupilOffset_; }
-    void setPupilOffset(QPointF offset);
     bool showsMouth() const { return showsMouth_; }
-
-    const CatBlink& blink() const { return blink_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     double diameter_;
-    QPointF pupilOffset_;
     bool showsMouth_;
-    CatBlink blink_;
 };
 
 }  // namespace quillet
