@@ -10,6 +10,7 @@ Platform FakeDesktop::platform() const {
     platform.queues = queues;
     platform.screens = screens;
     platform.pasteboard = pasteboard;
+    platform.accessibility = accessibility;
     return platform;
 }
 
