@@ -3,7 +3,6 @@
 #include <map>
 #include <tuple>
 
-#include "models/SubActionIconGuess.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
@@ -94,23 +93,12 @@ std::optional<WindowTile> tileOf(Kind kind) {
 
 QString lastTitle(const std::vector<QString>& path) { return path.empty() ? QString() : path.back(); }
 
-bool hasText(const std::optional<QString>& text) { return text && !text->isEmpty(); }
-
-QString menuEntryIcon(const AppSubMenuEntry& entry) {
-    if (hasText(entry.icon)) return *entry.icon;
-    return SubActionIconGuess::icon(lastTitle(entry.menuPath), entry.shortcut());
-}
-
 PieSubAction unavailable(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context) {
     PieSubAction action;
     action.id = QStringLiteral("unavailable:") + QString::number(position);
-    if (entry.kind == Kind::menuItem) {
-        action.title = lastTitle(entry.menuPath);
-        action.icon = menuEntryIcon(entry);
-    } else {
-        action.title = AppSubMenuEntry::title(entry.kind, context.appName, context.language);
-        action.icon = hasText(entry.icon) ? *entry.icon : AppSubMenuEntry::defaultIcon(entry.kind);
-    }
+    action.title = entry.kind == Kind::menuItem ? lastTitle(entry.menuPath)
+                                                : AppSubMenuEntry::title(entry.kind, context.appName, context.language);
+    action.icon = entry.resolvedIcon();
     if (auto shortcut = entry.shortcut()) action.shortcut = shortcut->displayString();
     action.kind = PieSubAction::Kind::unavailable();
     action.pid = context.pid;
@@ -124,7 +112,7 @@ std::optional<PieSubAction> menuCommand(const AppSubMenuEntry& entry, const AppC
     PieSubAction action;
     action.id = QStringLiteral("menu:") + QStringList(found->path.begin(), found->path.end()).join(pathSeparator);
     action.title = lastTitle(found->path);
-    action.icon = menuEntryIcon(entry);
+    action.icon = entry.resolvedIcon();
     if (found->shortcut) action.shortcut = found->shortcut->displayString();
     action.kind = PieSubAction::Kind::menuCommand({action.title, found->path, found->shortcut, found->element});
     action.pid = context.pid;
