@@ -32,6 +32,30 @@ std::optional<QString> OrbikItem::normalizedCustomShortcut(const std::optional<Q
     return QString(QChar(static_cast<char16_t>(c)));
 }
 
+const std::array<QString, 49>& OrbikItem::unassignedSymbolPool() {
+    static const std::array<QString, 49> pool{
+        "star.fill",        "heart.fill",          "bolt.fill",          "leaf.fill",         "flame.fill",
+        "drop.fill",        "moon.fill",           "sun.max.fill",       "cloud.fill",        "snowflake",
+        "sparkles",         "wand.and.stars",      "paintbrush.fill",    "paintpalette.fill", "pencil",
+        "bookmark.fill",    "tag.fill",            "flag.fill",          "bell.fill",         "gift.fill",
+        "crown.fill",       "puzzlepiece.fill",    "gamecontroller.fill", "headphones",       "music.note",
+        "camera.fill",      "paperplane.fill",     "tortoise.fill",      "hare.fill",         "ant.fill",
+        "ladybug.fill",     "globe",               "lightbulb.fill",     "cube.fill",         "atom",
+        "book.fill",        "graduationcap.fill",  "cup.and.saucer.fill", "airplane",         "car.fill",
+        "bicycle",          "house.fill",          "mountain.2.fill",    "binoculars.fill",   "theatermasks.fill",
+        "die.face.5.fill",  "guitars.fill",        "film.fill",          "tram.fill",
+    };
+    return pool;
+}
+
+QString OrbikItem::randomUnassignedSymbol(const QSet<QString>& avoiding, QRandomGenerator& generator) {
+    std::vector<QString> candidates;
+    for (const auto& symbol : unassignedSymbolPool())
+        if (!avoiding.contains(symbol)) candidates.push_back(symbol);
+    if (candidates.empty()) candidates.assign(unassignedSymbolPool().begin(), unassignedSymbolPool().end());
+    return candidates[generator.bounded(static_cast<quint32>(candidates.size()))];
+}
+
 OrbikItem OrbikItem::fromJson(const json::Json& value) {
     json::ObjectReader reader(value);
     OrbikItem item;

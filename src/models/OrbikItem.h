@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QRandomGenerator>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -37,6 +39,12 @@ struct OrbikItem {
     // A quick-select key as typed: one ASCII letter (upper-cased) or digit,
     // else no value.
     static std::optional<QString> normalizedCustomShortcut(const std::optional<QString>& text);
+
+    // Symbols a new unassigned item shows, so that empty sectors differ.
+    static const std::array<QString, 49>& unassignedSymbolPool();
+    // A pool symbol not in `avoiding`, drawn uniformly with `generator`; any
+    // pool symbol once all of them are taken.
+    static QString randomUnassignedSymbol(const QSet<QString>& avoiding, QRandomGenerator& generator);
 
     static OrbikItem fromJson(const json::Json& value);
     json::Json toJson() const;

@@ -106,26 +106,35 @@ namespace {
 
 void writeString(std::string& out, const std::string& text) {
     out += '"';
-    for (unsigned char c : text) {
+    // Copy runs of plain characters at once; only the few that need escaping
+    // are handled one by one.
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const char* escape = nullptr;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '/': out += "\\/"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"': escape = "\\\""; break;
+        case '\\': escape = "\\\\"; break;
+        case '/': escape = "\\/"; break;
+        case '\n': escape = "\\n"; break;
+        case '\r': escape = "\\r"; break;
+        case '\t': escape = "\\t"; break;
+        case '\b': escape = "\\b"; break;
+        case '\f': escape = "\\f"; break;
         default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += static_cast<char>(c);
-            }
+            if (c >= 0x20) continue;
+        }
+        out.append(text, runStart, i - runStart);
+        runStart = i + 1;
+        if (escape) {
+            out += escape;
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+            out += buffer;
         }
     }
+    out.append(text, runStart, text.size() - runStart);
     out += '"';
 }
 
@@ -205,6 +214,7 @@ void writeValue(std::string& out, const Json& value, Style style, int depth) {
 
 std::string write(const Json& value, Style style) {
     std::string out;
+    out.reserve(4096);
     writeValue(out, value, style, 0);
     return out;
 }

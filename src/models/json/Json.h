@@ -172,9 +172,15 @@ private:
 // Builds one JSON object in the order members are added.
 class ObjectWriter {
 public:
+    // Room for a typical record up front: the ordered map's keys are const, so
+    // every growth of its storage copies them all.
+    ObjectWriter() { members().reserve(8); }
+
+    // Keys are the record's own and distinct, so members are appended without
+    // the ordered map's linear search for an existing key.
     template <typename T>
     ObjectWriter& set(std::string_view key, const T& value) {
-        object_[std::string(key)] = Codec<T>::encode(value);
+        members().emplace_back(std::string(key), Codec<T>::encode(value));
         return *this;
     }
 
@@ -186,13 +192,15 @@ public:
     }
 
     ObjectWriter& setJson(std::string_view key, Json value) {
-        object_[std::string(key)] = std::move(value);
+        members().emplace_back(std::string(key), std::move(value));
         return *this;
     }
 
     Json take() { return std::move(object_); }
 
 private:
+    Json::object_t& members() { return object_.get_ref<Json::object_t&>(); }
+
     Json object_ = Json::object();
 };
 

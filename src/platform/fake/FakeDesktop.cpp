@@ -10,6 +10,9 @@ Platform FakeDesktop::platform() const {
     platform.queues = queues;
     platform.screens = screens;
     platform.pasteboard = pasteboard;
+    platform.keyPoster = keyPoster;
+    platform.workspace = workspace;
+    platform.windowServer = windowServer;
     platform.accessibility = accessibility;
     return platform;
 }

@@ -4,10 +4,13 @@
 
 #include "platform/Platform.h"
 #include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeKeyPoster.h"
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeScheduler.h"
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSerialQueue.h"
+#include "platform/fake/FakeWindowServer.h"
+#include "platform/fake/FakeWorkspace.h"
 
 namespace quillet {
 
@@ -22,6 +25,9 @@ public:
     std::shared_ptr<FakeSerialQueueFactory> queues = std::make_shared<FakeSerialQueueFactory>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+    std::shared_ptr<FakeKeyPoster> keyPoster = std::make_shared<FakeKeyPoster>();
+    std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
+    std::shared_ptr<FakeWindowServer> windowServer = std::make_shared<FakeWindowServer>();
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>(scheduler);
 
     Platform platform() const;

@@ -1,9 +1,14 @@
 #include "platform/x11/RealPlatform.h"
 
+#include "models/DesktopEntryId.h"
 #include "platform/x11/QtPasteboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11KeyPoster.h"
+#include "platform/x11/X11WindowServer.h"
+#include "platform/x11/X11Workspace.h"
 
 namespace quillet {
 
@@ -13,6 +18,10 @@ Platform makeRealPlatform() {
     platform.queues = std::make_shared<QtSerialQueueFactory>();
     platform.screens = std::make_shared<QtScreens>();
     platform.pasteboard = std::make_shared<QtPasteboard>();
+    auto x11 = X11Connection::open();
+    platform.keyPoster = std::make_shared<X11KeyPoster>(x11);
+    platform.workspace = std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
+    platform.windowServer = std::make_shared<X11WindowServer>(x11);
     return platform;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationTables.h"
 
 namespace quillet {
@@ -26,8 +27,14 @@ LocalizationStore::LocalizationStore(AppLanguage initialLanguage, QObject* paren
     : QObject(parent), language_(initialLanguage) {}
 
 LocalizationStore& LocalizationStore::shared() {
-    static LocalizationStore store(AppLanguage::english);
-    return store;
+    // The first use loads the configuration, so the interface starts in the
+    // stored language.
+    static LocalizationStore* store = new LocalizationStore(ConfigManager::shared().configuration().language);
+    return *store;
+}
+
+void LocalizationStore::follow(ConfigManager& configStore) {
+    configStore.subscribe(this, [this](const PieConfiguration& configuration) { setLanguage(configuration.language); });
 }
 
 void LocalizationStore::setLanguage(AppLanguage language) {

@@ -8,6 +8,8 @@
 
 namespace quillet {
 
+class ConfigManager;
+
 // The interface language and the lookup of every interface text in it. Views
 // read their texts here and re-read them on languageChanged, so the whole
 // interface follows a language change at once. Main thread only.
@@ -18,9 +20,12 @@ public:
     // Start-up hands in the stored configuration's language.
     explicit LocalizationStore(AppLanguage initialLanguage, QObject* parent = nullptr);
 
-    // The process-wide store. Until start-up passes the configuration's language
-    // on, it speaks English, the configuration's default language.
+    // The process-wide store, in the stored configuration's language.
     static LocalizationStore& shared();
+
+    // Takes the language of every configuration the store saves from now on.
+    // setLanguage ignores repeats, so only a real change is announced.
+    void follow(ConfigManager& configStore);
 
     AppLanguage language() const { return language_; }
     void setLanguage(AppLanguage language);

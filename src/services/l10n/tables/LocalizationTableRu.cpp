@@ -17,7 +17,7 @@ const Table& ru() {
         "Меню",  // 10 menu
         "Quillet — Настройки",  // 11 settingsWindowTitle
         "Настройки",  // 12 settings
-        "Выйти",  // 13 quit
+        "Завершить",  // 13 quit
         "Настройки меню",  // 14 menuSettings
         "Название",  // 15 title
         "Приложение",  // 16 application
@@ -116,7 +116,7 @@ const Table& ru() {
         "Тактильный отклик",  // 109 hapticFeedback
         "Тактильный отклик трекпада при наведении на секторы меню и в редакторе.",  // 110 hapticFeedbackHint
         "Жест трекпада",  // 111 trackpadGesture
-        "Лёгкое касание несколькими пальцами открывает меню; наведите указатель на сектор и нажмите, чтобы выбрать его. Смахивания и щипки macOS продолжают работать.",  // 112 trackpadGestureHelp
+        "Лёгкое касание несколькими пальцами открывает меню; наведите указатель на сектор и нажмите, чтобы выбрать его. Жесты macOS — смахивание и сведение пальцев — продолжают работать.",  // 112 trackpadGestureHelp
         "Выкл.",  // 113 trackpadGestureOff
         "Касание %d пальцами",  // 114 fingerTapFormat
         "Открывать с помощью",  // 115 sectionOpenWith
@@ -176,7 +176,7 @@ const Table& ru() {
         "Убрать",  // 169 removeCommand
         "Выбрать в папке «Программы»…",  // 170 chooseFromApplications
         "Команд: %lld",  // 171 commandsCountFormat
-        "Сейчас нет в меню приложения",  // 172 notInAppMenusHint
+        "Сейчас этого нет в меню приложения",  // 172 notInAppMenusHint
         "Ничего не найдено",  // 173 nothingFound
         "Команды приложения",  // 174 sectionAppCommands
         "Команды приложения",  // 175 appCommandsMenuName
@@ -188,7 +188,7 @@ const Table& ru() {
         "Приложения",  // 181 sectionApps
         "Новое меню",  // 182 newMenu
         "Добавить приложение",  // 183 addApp
-        "Вернуть автовыбор",  // 184 revertToAutomatic
+        "Вернуть автоматический выбор",  // 184 revertToAutomatic
         "Удалить этот набор: приложение вернётся к автоматически подобранным командам.",  // 185 revertToAutomaticHelp
         "Свои команды для приложения: добавьте его в разделе «Приложения».",  // 186 appCommandsFootnote
     }};

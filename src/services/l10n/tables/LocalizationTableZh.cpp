@@ -82,7 +82,7 @@ const Table& zh() {
         "形状",  // 73 categoryShapes
         "图标颜色",  // 74 iconColor
         "扇区颜色",  // 75 sectorColor
-        "快捷选择键",  // 76 quickKey
+        "快选键",  // 76 quickKey
         "字母 A–Z 或数字 0–9。留空 — 按位置自动分配。",  // 77 quickKeyHelp
         "请按下组合键...",  // 78 pressKeyCombinationPrompt
         "选取 F1–F12",  // 79 pickFunctionKey
@@ -125,8 +125,8 @@ const Table& zh() {
         "Menu configuration",  // 116 menuConfiguration
         "所有菜单和设置都保存在一个 JSON 文件中。",  // 117 menuConfigurationHint
         "形状",  // 118 sectionShape
-        "爪子与中心",  // 119 sectionPawAndCenter
-        "快捷选择键",  // 120 sectionQuickSelectKeys
+        "猫爪与中心",  // 119 sectionPawAndCenter
+        "快速选择键",  // 120 sectionQuickSelectKeys
         "玻璃",  // 121 sectionGlass
         "大小",  // 122 digitSize
         "左边距",  // 123 digitLeftInset

@@ -1,0 +1,151 @@
+#include "models/DesktopEntry.h"
+
+namespace quillet {
+
+namespace {
+
+QString unescapeValue(const QString& raw) {
+    QString out;
+    out.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c != u'\\' || i + 1 == raw.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = raw[++i];
+        switch (next.unicode()) {
+        case 's': out += u' '; break;
+        case 'n': out += u'\n'; break;
+        case 't': out += u'\t'; break;
+        case 'r': out += u'\r'; break;
+        case '\\': out += u'\\'; break;
+        // Other escapes (\; in lists, \" in Exec) belong to the key's own
+        // syntax and stay for it to undo.
+        default: out += c; out += next; break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text) {
+    DesktopEntry entry;
+    bool seenGroup = false;
+    bool inGroup = false;
+    std::map<QString, QString> values;
+    for (const QByteArray& rawLine : text.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[')) {
+            inGroup = line == QStringLiteral("[Desktop Entry]");
+            seenGroup = seenGroup || inGroup;
+            continue;
+        }
+        if (!inGroup) continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0) continue;
+        const QString key = line.left(equals).trimmed();
+        // A key given twice keeps its first value, as desktops read it.
+        values.try_emplace(key, unescapeValue(line.mid(equals + 1).trimmed()));
+    }
+    if (!seenGroup) return std::nullopt;
+
+    auto value = [&](const char* key) {
+        auto it = values.find(QString::fromLatin1(key));
+        return it == values.end() ? QString() : it->second;
+    };
+    entry.type = value("Type");
+    entry.name = value("Name");
+    entry.exec = value("Exec");
+    entry.icon = value("Icon");
+    entry.startupWMClass = value("StartupWMClass");
+    entry.noDisplay = value("NoDisplay") == QStringLiteral("true");
+    entry.hidden = value("Hidden") == QStringLiteral("true");
+    for (const auto& [key, text] : values)
+        if (key.startsWith(QStringLiteral("Name[")) && key.endsWith(u']'))
+            entry.localizedNames[key.mid(5, key.size() - 6)] = text;
+    return entry;
+}
+
+QString DesktopEntry::localizedName(const QString& locale) const {
+    // lang_COUNTRY.ENCODING@MODIFIER: the encoding never takes part.
+    QString rest = locale;
+    QString modifier;
+    if (const qsizetype at = rest.indexOf(u'@'); at >= 0) {
+        modifier = rest.mid(at + 1);
+        rest = rest.left(at);
+    }
+    if (const qsizetype dot = rest.indexOf(u'.'); dot >= 0) rest = rest.left(dot);
+    QString country;
+    if (const qsizetype underscore = rest.indexOf(u'_'); underscore >= 0) {
+        country = rest.mid(underscore + 1);
+        rest = rest.left(underscore);
+    }
+    const QString& lang = rest;
+
+    QStringList candidates;
+    if (!country.isEmpty() && !modifier.isEmpty()) candidates << lang + u'_' + country + u'@' + modifier;
+    if (!country.isEmpty()) candidates << lang + u'_' + country;
+    if (!modifier.isEmpty()) candidates << lang + u'@' + modifier;
+    candidates << lang;
+    for (const QString& candidate : candidates) {
+        auto it = localizedNames.find(candidate);
+        if (it != localizedNames.end() && !it->second.isEmpty()) return it->second;
+    }
+    return name;
+}
+
+QStringList DesktopEntry::execArguments(const QString& exec) {
+    QStringList arguments;
+    QString current;
+    bool inToken = false;
+    bool inQuotes = false;
+    bool hadFieldCode = false;
+    auto finishToken = [&] {
+        // A word that was nothing but field codes disappears with them.
+        if (inToken && !(current.isEmpty() && hadFieldCode)) arguments << current;
+        current.clear();
+        inToken = false;
+        hadFieldCode = false;
+    };
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (inQuotes) {
+            if (c == u'"') {
+                inQuotes = false;
+            } else if (c == u'\\' && i + 1 < exec.size() && QStringLiteral("\"`$\\").contains(exec[i + 1])) {
+                current += exec[++i];
+            } else if (c == u'%' && i + 1 < exec.size()) {
+                const QChar code = exec[++i];
+                if (code == u'%') current += u'%';
+                else hadFieldCode = true;
+            } else {
+                current += c;
+            }
+            continue;
+        }
+        if (c == u' ' || c == u'\t') {
+            finishToken();
+        } else if (c == u'"') {
+            inQuotes = true;
+            inToken = true;
+        } else if (c == u'%' && i + 1 < exec.size()) {
+            const QChar code = exec[++i];
+            inToken = true;
+            if (code == u'%') current += u'%';
+            // Field codes stand for files, URLs or the icon; we pass none,
+            // and an unknown code is dropped the same way.
+            else hadFieldCode = true;
+        } else {
+            current += c;
+            inToken = true;
+        }
+    }
+    if (inQuotes) return {};
+    finishToken();
+    return arguments;
+}
+
+}  // namespace quillet

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace quillet {
+
+// The "[Desktop Entry]" group of a freedesktop desktop entry: what a Linux
+// desktop knows about an installed application.
+struct DesktopEntry {
+    QString type;
+    QString name;
+    // Name[xx_YY@mod] by its locale text.
+    std::map<QString, QString> localizedNames;
+    QString exec;
+    QString icon;
+    QString startupWMClass;
+    bool noDisplay = false;
+    bool hidden = false;
+
+    bool operator==(const DesktopEntry&) const = default;
+
+    // None when the text has no "[Desktop Entry]" group.
+    static std::optional<DesktopEntry> parse(const QByteArray& text);
+
+    // The name for a locale such as "de_DE.UTF-8" or "sr@latin": the most
+    // specific Name[...] that fits, else Name.
+    QString localizedName(const QString& locale) const;
+
+    // The command line of Exec as program and arguments, quoting undone and
+    // field codes (%f, %U, ...) removed. Empty when Exec is empty or its
+    // quoting is broken.
+    static QStringList execArguments(const QString& exec);
+};
+
+}  // namespace quillet

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace quillet {
+
+// A process with a managed window, as the workspace sees it at one moment.
+struct RunningApplication {
+    std::int32_t processIdentifier = 0;
+    // The desktop-entry ID; none when neither the launch environment nor the
+    // window class names an installed entry.
+    std::optional<QString> bundleIdentifier;
+    std::optional<QString> localizedName;
+    // Has an ordinary window (not only panels, docks or the desktop).
+    bool isRegular = true;
+    bool isHidden = false;
+
+    bool operator==(const RunningApplication&) const = default;
+};
+
+// Running and front applications, launching, opening URLs and activation
+// notices. Called on the main thread.
+class Workspace {
+public:
+    using ActivationObserver = std::function<void(const RunningApplication&)>;
+
+    virtual ~Workspace() = default;
+
+    // In a stable order: the order in which the applications appeared.
+    virtual std::vector<RunningApplication> runningApplications() const = 0;
+    virtual std::optional<RunningApplication> frontmostApplication() const = 0;
+    // The ID this program itself is known by, when it has one.
+    virtual std::optional<QString> ownBundleIdentifier() const = 0;
+
+    // The desktop-entry file of an installed application, or none.
+    virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;
+    // Starts the application of the desktop entry at `path`; false when it
+    // cannot be started.
+    virtual bool openApplication(const QString& path) = 0;
+    virtual bool openUrl(const QUrl& url) = 0;
+    // Starts `program` from the search path with `arguments`, never through a
+    // shell; false when there is no such program.
+    virtual bool runProgram(const QString& program, const QStringList& arguments) = 0;
+    virtual void unhide(std::int32_t processIdentifier) = 0;
+
+    // Observers hear of every change of the front application, on the main
+    // thread, for as long as they are registered.
+    int addActivationObserver(ActivationObserver observer) {
+        observers_.emplace(++lastObserverToken_, std::move(observer));
+        return lastObserverToken_;
+    }
+    void removeActivationObserver(int token) { observers_.erase(token); }
+
+protected:
+    void notifyActivated(const RunningApplication& application) {
+        // An observer may register or remove others while being told.
+        const auto observers = observers_;
+        for (const auto& [token, observer] : observers) observer(application);
+    }
+
+private:
+    std::map<int, ActivationObserver> observers_;
+    int lastObserverToken_ = 0;
+};
+
+}  // namespace quillet

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <mutex>
+
+#include "platform/WindowServer.h"
+
+namespace quillet {
+
+// A window list the test arranges; records activations, raises, restores
+// and workspace switches.
+class FakeWindowServer final : public WindowServer {
+public:
+    bool canActivateWindows() const override { return supportsActivation; }
+    std::vector<WindowInfo> windows() const override;
+    int activate(WindowNumber window) override;
+    bool raise(WindowNumber window) override;
+    void restore(WindowNumber window) override;
+    std::optional<int> currentDesktop() const override;
+    void switchToDesktop(int desktop) override;
+
+    // Adds an ordinary 800 x 600 window at the back of the list.
+    WindowInfo& addWindow(WindowNumber number, std::int32_t ownerPID, std::optional<int> desktop = 0);
+
+    bool supportsActivation = true;
+    // What activate() answers.
+    int activateStatus = 0;
+    // Raising fails for windows on another workspace, as on a real desktop,
+    // and for the windows listed here.
+    std::vector<WindowNumber> unraisable;
+    std::vector<WindowInfo> list;
+    std::optional<int> desktop = 0;
+
+    std::vector<WindowNumber> activated;
+    std::vector<WindowNumber> raised;
+    std::vector<WindowNumber> restored;
+    std::vector<int> switchedTo;
+
+private:
+    // The raise runs on a background queue in the real program.
+    mutable std::recursive_mutex mutex_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,76 @@
+#include "platform/x11/DesktopEntryIndex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "models/DesktopEntryId.h"
+
+namespace quillet {
+
+namespace {
+std::filesystem::file_time_type modified(const QString& folder) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(folder.toStdString(), error);
+    return error ? std::filesystem::file_time_type::min() : time;
+}
+}  // namespace
+
+DesktopEntryIndex::DesktopEntryIndex(QStringList folders) : folders_(std::move(folders)) {}
+
+void DesktopEntryIndex::refreshIfChanged() const {
+    if (scanned_) {
+        bool changed = false;
+        for (const auto& [folder, time] : folderTimes_)
+            changed = changed || modified(folder) != time;
+        if (!changed) return;
+    }
+    entries_.clear();
+    ordered_.clear();
+    folderTimes_.clear();
+    for (const QString& folder : folders_) {
+        folderTimes_[folder] = modified(folder);
+        scan(folder, folder);
+    }
+    scanned_ = true;
+}
+
+void DesktopEntryIndex::scan(const QString& root, const QString& folder) const {
+    const QDir dir(folder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (info.isDir()) {
+            folderTimes_[info.absoluteFilePath()] = modified(info.absoluteFilePath());
+            scan(root, info.absoluteFilePath());
+            continue;
+        }
+        auto id = DesktopEntryId::fromPath(info.absoluteFilePath(), {root});
+        if (!id || entries_.count(*id)) continue;
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        auto entry = DesktopEntry::parse(file.readAll());
+        if (!entry) continue;
+        Found found{*id, info.absoluteFilePath(), *entry};
+        entries_.emplace(*id, found);
+        if (!entry->hidden) ordered_.push_back(found);
+    }
+}
+
+std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::find(const QString& id) const {
+    if (!DesktopEntryId::isValid(id)) return std::nullopt;
+    refreshIfChanged();
+    auto it = entries_.find(id);
+    if (it == entries_.end() || it->second.entry.hidden) return std::nullopt;
+    return it->second;
+}
+
+std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::findByWindowClass(const QString& windowClass) const {
+    if (windowClass.isEmpty()) return std::nullopt;
+    refreshIfChanged();
+    for (const Found& found : ordered_)
+        if (found.entry.startupWMClass.compare(windowClass, Qt::CaseInsensitive) == 0) return found;
+    for (const Found& found : ordered_)
+        if (DesktopEntryId::baseName(found.path).compare(windowClass, Qt::CaseInsensitive) == 0) return found;
+    return std::nullopt;
+}
+
+}  // namespace quillet

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "models/DesktopEntry.h"
+
+namespace quillet {
+
+// The desktop entries installed in the XDG application folders, by ID. An
+// entry in an earlier folder hides one with the same ID in a later folder; a
+// "Hidden" entry counts as removed. The folders are read again whenever one
+// of them changes.
+class DesktopEntryIndex final {
+public:
+    struct Found {
+        QString id;
+        QString path;
+        DesktopEntry entry;
+    };
+
+    explicit DesktopEntryIndex(QStringList folders);
+
+    // None for an ID that is not valid or not installed.
+    std::optional<Found> find(const QString& id) const;
+    // The entry a window class belongs to: the first whose StartupWMClass
+    // equals it without regard to case, else the first whose file name does.
+    std::optional<Found> findByWindowClass(const QString& windowClass) const;
+
+private:
+    void refreshIfChanged() const;
+    void scan(const QString& root, const QString& folder) const;
+
+    QStringList folders_;
+    mutable std::map<QString, Found> entries_;
+    mutable std::vector<Found> ordered_;
+    // Nanosecond times, so that a change just after a scan is not missed.
+    mutable std::map<QString, std::filesystem::file_time_type> folderTimes_;
+    mutable bool scanned_ = false;
+};
+
+}  // namespace quillet

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+using Display = struct _XDisplay;
+using XID = unsigned long;
+using Atom = unsigned long;
+
+namespace quillet {
+
+// Our own Xlib connection for the workspace, window and key backends, apart
+// from Qt's, so that none of them depends on the Qt platform plugin. Requests
+// may come from the main thread and from background queues: every use holds
+// the lock. Errors of our requests (a window that vanished meanwhile) are
+// recorded instead of ending the process.
+class X11Connection final {
+public:
+    // A connection to $DISPLAY; display() is null when there is none.
+    static std::shared_ptr<X11Connection> open();
+    ~X11Connection();
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    Display* display() const { return display_; }
+    XID root() const { return root_; }
+    std::recursive_mutex& mutex() const { return mutex_; }
+
+    Atom atom(const char* name) const;
+
+    // Property readers; empty or none when the property is missing, of
+    // another format, or the window is gone.
+    std::vector<unsigned long> cardinals(XID window, const char* property) const;
+    std::optional<unsigned long> cardinal(XID window, const char* property) const;
+    std::vector<Atom> atoms(XID window, const char* property) const;
+    // WM_CLASS as instance and class name.
+    std::pair<QString, QString> windowClass(XID window) const;
+    // _NET_WM_PID, else the client's process as the X server knows it.
+    std::optional<std::int32_t> processOf(XID window) const;
+    bool windowExists(XID window) const;
+
+    // Sends an EWMH request about `window` to the window manager.
+    void sendRootMessage(XID window, const char* type, const std::vector<long>& data) const;
+
+    // Runs `requests`, waits for the server, and returns the first error code
+    // they caused (0 for none).
+    template <typename F>
+    int trapped(F&& requests) const {
+        std::lock_guard lock(mutex_);
+        beginTrap();
+        requests();
+        return endTrap();
+    }
+
+private:
+    explicit X11Connection(Display* display);
+    void beginTrap() const;
+    int endTrap() const;
+    static int handleError(Display* display, void* event);
+
+    Display* display_ = nullptr;
+    XID root_ = 0;
+    mutable std::recursive_mutex mutex_;
+    mutable std::atomic<int> lastError_{0};
+};
+
+}  // namespace quillet

@@ -1,0 +1,57 @@
+#include "platform/x11/X11KeyPoster.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "models/ModifierMasks.h"
+#include "models/VirtualKeyCodes.h"
+#include "platform/x11/X11Connection.h"
+
+// Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace quillet {
+
+X11KeyPoster::X11KeyPoster(std::shared_ptr<X11Connection> connection) : x11_(std::move(connection)) {}
+
+bool X11KeyPoster::isTrusted() const {
+    if (!x11_ || !x11_->display()) return false;
+    std::lock_guard lock(x11_->mutex());
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    return XTestQueryExtension(x11_->display(), &eventBase, &errorBase, &major, &minor);
+}
+
+bool X11KeyPoster::postKey(std::int64_t keyCode, std::uint64_t flags) {
+    if (!x11_ || !x11_->display()) return false;
+    const auto keycode = VirtualKeyCodes::toXKeycode(keyCode);
+    if (!keycode) return false;
+    Display* display = x11_->display();
+    std::vector<KeyCode> modifiers;
+    {
+        std::lock_guard lock(x11_->mutex());
+        const std::pair<std::int64_t, KeySym> table[] = {
+            {EventFlags::control, XK_Control_L},
+            {EventFlags::option, XK_Alt_L},
+            {EventFlags::shift, XK_Shift_L},
+            {EventFlags::command, XK_Super_L},
+        };
+        for (const auto& [flag, keysym] : table)
+            if ((flags & static_cast<std::uint64_t>(flag)) != 0)
+                if (KeyCode code = XKeysymToKeycode(display, keysym)) modifiers.push_back(code);
+        for (KeyCode code : modifiers) XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, static_cast<unsigned>(*keycode), True, CurrentTime);
+        XFlush(display);
+    }
+    // Some applications miss a release that arrives together with its press.
+    ::usleep(12000);
+    std::lock_guard lock(x11_->mutex());
+    XTestFakeKeyEvent(display, static_cast<unsigned>(*keycode), False, CurrentTime);
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) XTestFakeKeyEvent(display, *it, False, CurrentTime);
+    XFlush(display);
+    return true;
+}
+
+}  // namespace quillet

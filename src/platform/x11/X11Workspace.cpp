@@ -1,0 +1,203 @@
+#include "platform/x11/X11Workspace.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+#include "models/DesktopEntryId.h"
+#include "platform/x11/X11Connection.h"
+
+// Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
+#include <X11/Xlib.h>
+
+namespace quillet {
+
+namespace {
+
+struct LaunchEnvironment {
+    QString desktopFile;
+    std::optional<std::int32_t> launchedPID;
+};
+
+LaunchEnvironment parseEnvironment(const QByteArray& environ) {
+    LaunchEnvironment result;
+    for (const QByteArray& pair : environ.split('\0')) {
+        if (pair.startsWith("GIO_LAUNCHED_DESKTOP_FILE="))
+            result.desktopFile = QString::fromUtf8(pair.mid(26));
+        else if (pair.startsWith("GIO_LAUNCHED_DESKTOP_FILE_PID="))
+            result.launchedPID = pair.mid(30).toInt();
+    }
+    return result;
+}
+
+LaunchEnvironment environmentOf(std::int32_t pid) {
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return parseEnvironment(file.readAll());
+}
+
+// Window types that make an application one with a user-facing window.
+bool isOrdinaryType(const X11Connection& x11, const std::vector<Atom>& types) {
+    if (types.empty()) return true;
+    return types.front() == x11.atom("_NET_WM_WINDOW_TYPE_NORMAL") ||
+           types.front() == x11.atom("_NET_WM_WINDOW_TYPE_DIALOG");
+}
+
+}  // namespace
+
+X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_ptr<X11Connection> events,
+                           QStringList applicationFolders)
+    : requests_(std::move(requests)), events_(std::move(events)), index_(applicationFolders),
+      folders_(std::move(applicationFolders)) {
+    if (!events_ || !events_->display()) return;
+    {
+        std::lock_guard lock(events_->mutex());
+        XSelectInput(events_->display(), events_->root(), PropertyChangeMask);
+        XFlush(events_->display());
+    }
+    notifier_ = new QSocketNotifier(ConnectionNumber(events_->display()), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
+    if (auto front = frontmostApplication()) lastActivePID_ = front->processIdentifier;
+}
+
+X11Workspace::~X11Workspace() = default;
+
+void X11Workspace::readEvents() {
+    bool activeChanged = false;
+    {
+        std::lock_guard lock(events_->mutex());
+        Display* display = events_->display();
+        const Atom active = events_->atom("_NET_ACTIVE_WINDOW");
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == PropertyNotify && event.xproperty.atom == active) activeChanged = true;
+        }
+    }
+    if (!activeChanged) return;
+    auto front = frontmostApplication();
+    // A new active window of the same application is no activation.
+    if (!front || front->processIdentifier == lastActivePID_) return;
+    lastActivePID_ = front->processIdentifier;
+    notifyActivated(*front);
+}
+
+std::optional<DesktopEntryIndex::Found> X11Workspace::entryOf(std::int32_t pid, const QString& instanceName,
+                                                              const QString& className) const {
+    const LaunchEnvironment environment =
+        pid == static_cast<std::int32_t>(::getpid())
+            ? LaunchEnvironment{qEnvironmentVariable("GIO_LAUNCHED_DESKTOP_FILE"),
+                                qEnvironmentVariableIsSet("GIO_LAUNCHED_DESKTOP_FILE_PID")
+                                    ? std::optional<std::int32_t>(qEnvironmentVariableIntValue("GIO_LAUNCHED_DESKTOP_FILE_PID"))
+                                    : std::nullopt}
+            : environmentOf(pid);
+    // Children inherit the variable from whatever a launcher started (a
+    // terminal, a shell); it names this process only when the pid beside it
+    // is this process's own.
+    if (!environment.desktopFile.isEmpty() && (!environment.launchedPID || *environment.launchedPID == pid)) {
+        if (auto id = DesktopEntryId::fromPath(environment.desktopFile, folders_))
+            if (auto found = index_.find(*id)) return found;
+    }
+    if (auto found = index_.findByWindowClass(className)) return found;
+    return index_.findByWindowClass(instanceName);
+}
+
+std::vector<RunningApplication> X11Workspace::runningApplications() const {
+    if (!requests_ || !requests_->display()) return {};
+    struct Process {
+        std::int32_t pid = 0;
+        QString instanceName;
+        QString className;
+        bool regular = false;
+    };
+    std::vector<Process> processes;
+    for (unsigned long window : requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST")) {
+        const auto pid = requests_->processOf(window);
+        if (!pid) continue;
+        const bool regular = isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE"));
+        auto it = std::find_if(processes.begin(), processes.end(), [&](const Process& p) { return p.pid == *pid; });
+        if (it == processes.end()) {
+            auto [instanceName, className] = requests_->windowClass(window);
+            processes.push_back({*pid, instanceName, className, regular});
+        } else {
+            it->regular = it->regular || regular;
+        }
+    }
+    const QString locale = QLocale::system().name();
+    std::vector<RunningApplication> applications;
+    for (const Process& process : processes) {
+        RunningApplication app;
+        app.processIdentifier = process.pid;
+        app.isRegular = process.regular;
+        if (auto found = entryOf(process.pid, process.instanceName, process.className)) {
+            app.bundleIdentifier = found->id;
+            const QString name = found->entry.localizedName(locale);
+            app.localizedName = name.isEmpty() ? DesktopEntryId::baseName(found->path) : name;
+        } else if (!process.className.isEmpty()) {
+            app.localizedName = process.className;
+        }
+        applications.push_back(app);
+    }
+    return applications;
+}
+
+std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
+    if (!requests_ || !requests_->display()) return std::nullopt;
+    const auto window = requests_->cardinal(requests_->root(), "_NET_ACTIVE_WINDOW");
+    if (!window || *window == 0) return std::nullopt;
+    const auto pid = requests_->processOf(*window);
+    if (!pid) return std::nullopt;
+    for (const RunningApplication& app : runningApplications())
+        if (app.processIdentifier == *pid) return app;
+    return std::nullopt;
+}
+
+std::optional<QString> X11Workspace::ownBundleIdentifier() const {
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (auto found = entryOf(static_cast<std::int32_t>(::getpid()), program, QCoreApplication::applicationName()))
+        return found->id;
+    return std::nullopt;
+}
+
+std::optional<QString> X11Workspace::applicationPath(const QString& bundleIdentifier) const {
+    if (auto found = index_.find(bundleIdentifier)) return found->path;
+    return std::nullopt;
+}
+
+bool X11Workspace::openApplication(const QString& path) {
+    // gio knows startup notification, D-Bus activation and terminals; without
+    // it the entry's own command line is run as it stands.
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (!gio.isEmpty()) return QProcess::startDetached(gio, {QStringLiteral("launch"), path});
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const auto entry = DesktopEntry::parse(file.readAll());
+    if (!entry) return false;
+    QStringList arguments = DesktopEntry::execArguments(entry->exec);
+    if (arguments.isEmpty()) return false;
+    const QString program = arguments.takeFirst();
+    return QProcess::startDetached(program, arguments);
+}
+
+bool X11Workspace::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+bool X11Workspace::runProgram(const QString& program, const QStringList& arguments) {
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) return false;
+    return QProcess::startDetached(path, arguments);
+}
+
+// X11 has no hidden state apart from minimized windows; bringing a window
+// forward restores it.
+void X11Workspace::unhide(std::int32_t) {}
+
+}  // namespace quillet

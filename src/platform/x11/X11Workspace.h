@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "platform/Workspace.h"
+#include "platform/x11/DesktopEntryIndex.h"
+
+class QSocketNotifier;
+
+namespace quillet {
+
+class X11Connection;
+
+// Applications are the processes behind the window manager's client list,
+// named by the desktop entries they were launched from or whose window class
+// they carry. Activations are changes of the active window's process.
+class X11Workspace final : public QObject, public Workspace {
+    Q_OBJECT
+public:
+    // `requests` serves queries; `events` is a second connection that only
+    // listens to the root window, so no query can swallow its events.
+    X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_ptr<X11Connection> events,
+                 QStringList applicationFolders);
+    ~X11Workspace() override;
+
+    std::vector<RunningApplication> runningApplications() const override;
+    std::optional<RunningApplication> frontmostApplication() const override;
+    std::optional<QString> ownBundleIdentifier() const override;
+    std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
+    bool openApplication(const QString& path) override;
+    bool openUrl(const QUrl& url) override;
+    bool runProgram(const QString& program, const QStringList& arguments) override;
+    void unhide(std::int32_t processIdentifier) override;
+
+    // The desktop-entry ID of a process: from the entry it was launched
+    // from, else from its window class.
+    std::optional<DesktopEntryIndex::Found> entryOf(std::int32_t pid, const QString& instanceName,
+                                                    const QString& className) const;
+
+private:
+    void readEvents();
+
+    std::shared_ptr<X11Connection> requests_;
+    std::shared_ptr<X11Connection> events_;
+    DesktopEntryIndex index_;
+    QStringList folders_;
+    QSocketNotifier* notifier_ = nullptr;
+    std::int32_t lastActivePID_ = 0;
+};
+
+}  // namespace quillet

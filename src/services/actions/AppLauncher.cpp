@@ -1,0 +1,63 @@
+#include "services/actions/AppLauncher.h"
+
+#include <QUrl>
+
+#include "platform/Pasteboard.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "services/actions/KeystrokeSender.h"
+#include "services/actions/MacOSSystemActionRunner.h"
+#include "services/actions/RunningAppFocus.h"
+#include "services/logging/PieLog.h"
+
+namespace quillet::AppLauncher {
+
+namespace {
+
+std::optional<RunningApplication> runningApplication(const QString& bundleIdentifier) {
+    for (const RunningApplication& app : Platform::shared().workspace->runningApplications())
+        if (app.bundleIdentifier == bundleIdentifier && app.isRegular) return app;
+    return std::nullopt;
+}
+
+void launchApp(const QString& bundleIdentifier) {
+    if (auto running = runningApplication(bundleIdentifier); running && RunningAppFocus::focus(*running)) return;
+    Workspace& workspace = *Platform::shared().workspace;
+    const auto path = workspace.applicationPath(bundleIdentifier);
+    if (!path) {
+        qCInfo(PieLog::launcher(), "launch %s: no installed application", qUtf8Printable(bundleIdentifier));
+        return;
+    }
+    if (!workspace.openApplication(*path))
+        qCCritical(PieLog::launcher(), "launch %s: could not start %s", qUtf8Printable(bundleIdentifier),
+                   qUtf8Printable(*path));
+}
+
+void openURL(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid()) {
+        qCInfo(PieLog::launcher(), "open URL: not a valid URL: %s", qUtf8Printable(text));
+        return;
+    }
+    Platform::shared().workspace->openUrl(url);
+}
+
+}  // namespace
+
+void execute(const OrbikItem& item, std::optional<std::int32_t> targetPID) {
+    const MenuAction& action = item.action;
+    if (auto launch = action.as<MenuAction::LaunchApp>()) {
+        launchApp(launch->bundleIdentifier);
+    } else if (auto open = action.as<MenuAction::OpenURL>()) {
+        openURL(open->url);
+    } else if (auto keystroke = action.as<MenuAction::Keystroke>()) {
+        KeystrokeSender::perform(keystroke->keyCode, keystroke->modifiers, targetPID);
+    } else if (auto system = action.as<MenuAction::SystemShortcut>()) {
+        MacOSSystemActionRunner::run(system->kind);
+    } else if (auto snippet = action.as<MenuAction::Snippet>()) {
+        // An empty snippet would only wipe what the user had copied.
+        if (!snippet->text.isEmpty()) Platform::shared().pasteboard->setText(snippet->text);
+    }
+}
+
+}  // namespace quillet::AppLauncher

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/MacOSSystemActionKind.h"
+
+// Opens the system features behind the system actions.
+namespace quillet::MacOSSystemActionRunner {
+
+// The screen saver starts through xdg-screensaver when it is installed;
+// Mission Control has no counterpart on Linux and every other kind does
+// nothing.
+void run(MacOSSystemActionKind kind);
+
+}  // namespace quillet::MacOSSystemActionRunner

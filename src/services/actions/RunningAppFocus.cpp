@@ -1,0 +1,124 @@
+#include "services/actions/RunningAppFocus.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "platform/KeyPoster.h"
+#include "platform/Platform.h"
+#include "platform/SerialQueue.h"
+#include "services/logging/PieLog.h"
+
+namespace quillet::RunningAppFocus {
+
+namespace {
+
+constexpr double minimumWindowSide = 100;
+
+// One queue per installed platform, so the raises of successive calls run
+// one after another in the order of the calls.
+std::shared_ptr<SerialQueue> accessibilityQueue(Platform& platform) {
+    static std::mutex mutex;
+    static std::weak_ptr<SerialQueueFactory> owner;
+    static std::shared_ptr<SerialQueue> queue;
+    std::lock_guard lock(mutex);
+    if (!queue || owner.lock() != platform.queues) {
+        queue = platform.queues->make(QStringLiteral("Quillet.RunningAppFocus.ax"));
+        owner = platform.queues;
+    }
+    return queue;
+}
+
+std::optional<int> spaceSteps(WindowServer& server, WindowNumber window) {
+    const auto windows = server.windows();
+    auto it = std::find_if(windows.begin(), windows.end(), [&](const WindowInfo& w) { return w.number == window; });
+    if (it == windows.end() || !it->desktop) return std::nullopt;
+    const auto current = server.currentDesktop();
+    if (!current) return std::nullopt;
+    return *it->desktop - *current;
+}
+
+void switchSpace(WindowServer& server, WindowNumber window, const QString& logName) {
+    const auto steps = spaceSteps(server, window);
+    if (!steps || *steps == 0) return;
+    qCInfo(PieLog::launcher(), "focus %s: switching space by %ld step(s) via shortcut", qUtf8Printable(logName),
+           static_cast<long>(*steps));
+    // The window manager moves between workspaces directly: no shortcut has
+    // to be pressed step by step.
+    server.switchToDesktop(*server.currentDesktop() + *steps);
+}
+
+void raiseWindow(Platform& platform, WindowNumber window, std::int32_t ownerPID, const QString& logName) {
+    if (!platform.keyPoster->isTrusted()) {
+        qCInfo(PieLog::launcher(), "focus %s: AX not trusted, skip raise", qUtf8Printable(logName));
+        return;
+    }
+    WindowServer& server = *platform.windowServer;
+    std::vector<WindowInfo> windows = server.windows();
+    std::erase_if(windows, [&](const WindowInfo& w) { return w.ownerPID != ownerPID; });
+
+    const bool anyStandardShown = std::any_of(windows.begin(), windows.end(),
+                                              [](const WindowInfo& w) { return w.isStandard && !w.isMinimized; });
+    auto firstMinimized = std::find_if(windows.begin(), windows.end(),
+                                       [](const WindowInfo& w) { return w.isStandard && w.isMinimized; });
+    if (!anyStandardShown && firstMinimized != windows.end()) {
+        qCInfo(PieLog::launcher(), "focus %s: restoring minimized window", qUtf8Printable(logName));
+        server.restore(firstMinimized->number);
+        server.raise(firstMinimized->number);
+        return;
+    }
+
+    auto target = std::find_if(windows.begin(), windows.end(), [&](const WindowInfo& w) { return w.number == window; });
+    if (target == windows.end()) {
+        switchSpace(server, window, logName);
+        return;
+    }
+    WindowNumber chosen = target->number;
+    if (target->isMinimized) {
+        auto shown = std::find_if(windows.begin(), windows.end(),
+                                  [](const WindowInfo& w) { return w.isStandard && !w.isMinimized; });
+        if (shown != windows.end()) chosen = shown->number;
+    }
+    if (!server.raise(chosen)) switchSpace(server, window, logName);
+}
+
+}  // namespace
+
+std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& windows, std::int32_t ownerPID) {
+    for (const WindowInfo& w : windows) {
+        if (w.ownerPID != ownerPID || w.layer != 0) continue;
+        if (w.alpha && *w.alpha <= 0) continue;
+        if (w.bounds.width() < minimumWindowSide || w.bounds.height() < minimumWindowSide) continue;
+        return w.number;
+    }
+    return std::nullopt;
+}
+
+bool focus(const RunningApplication& application) {
+    Platform& platform = Platform::shared();
+    const QString logName = application.bundleIdentifier.value_or(QStringLiteral("?"));
+    WindowServer& server = *platform.windowServer;
+    if (!server.canActivateWindows()) {
+        qCInfo(PieLog::launcher(), "focus %s: SkyLight symbols unavailable", qUtf8Printable(logName));
+        return false;
+    }
+    const auto window = frontmostWindowID(server.windows(), application.processIdentifier);
+    if (!window) {
+        qCInfo(PieLog::launcher(), "focus %s: no eligible window", qUtf8Printable(logName));
+        return false;
+    }
+    if (application.isHidden) platform.workspace->unhide(application.processIdentifier);
+    if (const int status = server.activate(*window); status != 0) {
+        qCInfo(PieLog::launcher(), "focus %s: SLPSSetFrontProcess failed %d", qUtf8Printable(logName), status);
+        return false;
+    }
+    const std::int32_t pid = application.processIdentifier;
+    // Keep the platform alive for the queued step even if it is replaced.
+    auto keepAlive = std::make_shared<Platform>(platform);
+    accessibilityQueue(platform)->async([keepAlive, window = *window, pid, logName] {
+        raiseWindow(*keepAlive, window, pid, logName);
+    });
+    return true;
+}
+
+}  // namespace quillet::RunningAppFocus

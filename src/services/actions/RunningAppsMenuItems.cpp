@@ -1,0 +1,81 @@
+#include "services/actions/RunningAppsMenuItems.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QCollator>
+
+#include "models/AppCommandsMenuItems.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "services/actions/RunningAppsActivationHistory.h"
+
+namespace quillet::RunningAppsMenuItems {
+
+namespace {
+
+// The same instance keeps its item from one opening to the next; a relaunch
+// (a new process) gets a new one.
+QUuid stableItemID(const QString& bundleIdentifier, std::int32_t processIdentifier) {
+    return AppCommandsMenuItems::stableID(bundleIdentifier + QChar(0x1D) + QString::number(processIdentifier));
+}
+
+QString nameOf(const RunningApplication& app) { return app.localizedName.value_or(*app.bundleIdentifier); }
+
+}  // namespace
+
+std::vector<OrbikItem> build(const Orbik& menu) {
+    if (menu.kind != OrbikKind::runningApps) {
+        std::vector<OrbikItem> items = menu.items;
+        std::stable_sort(items.begin(), items.end(),
+                         [](const OrbikItem& a, const OrbikItem& b) { return a.sectorIndex < b.sectorIndex; });
+        return items;
+    }
+
+    std::set<QString> excluded;
+    for (const QString& id : menu.runningAppsExcludedBundleIds) excluded.insert(id.toLower());
+
+    Workspace& workspace = *Platform::shared().workspace;
+    const auto own = workspace.ownBundleIdentifier();
+    std::vector<RunningApplication> apps;
+    for (const RunningApplication& app : workspace.runningApplications()) {
+        if (!app.isRegular || !app.bundleIdentifier || app.bundleIdentifier->isEmpty()) continue;
+        if (own && *app.bundleIdentifier == *own) continue;
+        if (excluded.count(app.bundleIdentifier->toLower())) continue;
+        apps.push_back(app);
+    }
+
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(), [&](const RunningApplication& a, const RunningApplication& b) {
+        return collator.compare(nameOf(a), nameOf(b)) < 0;
+    });
+
+    const auto previous = RunningAppsActivationHistory::bundleIdentifierBeforeLastActivation();
+    const auto front = workspace.frontmostApplication();
+    const auto frontIdentifier = front ? front->bundleIdentifier : std::nullopt;
+    if (previous && previous != frontIdentifier) {
+        auto it = std::find_if(apps.begin(), apps.end(),
+                               [&](const RunningApplication& app) { return app.bundleIdentifier == previous; });
+        if (it != apps.end()) std::rotate(apps.begin(), it, it + 1);
+    }
+
+    std::vector<OrbikItem> items;
+    items.reserve(apps.size());
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        const RunningApplication& app = apps[i];
+        OrbikItem item;
+        item.id = stableItemID(*app.bundleIdentifier, app.processIdentifier);
+        item.title = nameOf(app);
+        item.icon = QStringLiteral("app.fill");
+        item.action = MenuAction::launchApp(*app.bundleIdentifier);
+        item.color = OrbikItem::sectorPaletteColor(static_cast<std::int64_t>(i));
+        item.iconColor = std::nullopt;
+        item.sectorIndex = static_cast<std::int64_t>(i);
+        item.customShortcut = std::nullopt;
+        items.push_back(item);
+    }
+    return items;
+}
+
+}  // namespace quillet::RunningAppsMenuItems

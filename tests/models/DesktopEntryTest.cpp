@@ -1,0 +1,98 @@
+#include "models/DesktopEntry.h"
+#include "models/DesktopEntryId.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+QByteArray fixture(const char* name) {
+    QFile file(qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/" + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+TEST(DesktopEntryTest, ReadsOnlyTheDesktopEntryGroup) {
+    const auto entry = DesktopEntry::parse(fixture("localized-editor.desktop"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->type, "Application");
+    EXPECT_EQ(entry->name, "Text Editor");  // the first of two Name keys wins
+    EXPECT_EQ(entry->exec, "editor --new-window %U");  // not the action's Exec
+    EXPECT_EQ(entry->icon, "accessories-text-editor");
+    EXPECT_EQ(entry->startupWMClass, "Editor-Main");
+    EXPECT_FALSE(entry->noDisplay);
+    EXPECT_FALSE(entry->hidden);
+
+    const auto plain = DesktopEntry::parse(fixture("plain-name.desktop"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->name, "Plain Name");
+    EXPECT_TRUE(plain->hidden);
+    EXPECT_TRUE(plain->noDisplay);
+
+    EXPECT_EQ(DesktopEntry::parse(fixture("no-group.desktop")), std::nullopt);
+    EXPECT_EQ(DesktopEntry::parse(""), std::nullopt);
+}
+
+TEST(DesktopEntryTest, LocalizedNameTakesTheMostSpecificMatch) {
+    const auto entry = DesktopEntry::parse(fixture("localized-editor.desktop"));
+    ASSERT_TRUE(entry);
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_CH.UTF-8", "Texteditor (Schweiz)"},
+        {"de_AT", "Texteditor"},
+        {"de", "Texteditor"},
+        {"sr_RS@latin", "Uređivač teksta"},
+        {"sr_RS", "Text Editor"},
+        {"fr_FR.UTF-8", "Text Editor"},
+        {"C", "Text Editor"},
+    };
+    for (const auto& [locale, name] : cases) EXPECT_EQ(entry->localizedName(locale), QString::fromUtf8(name)) << locale;
+}
+
+TEST(DesktopEntryTest, ExecBecomesAnArgumentListWithoutFieldCodes) {
+    struct Case {
+        const char* exec;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"editor --new-window %U", {"editor", "--new-window"}},
+        {"\"/opt/My Apps/plain\" --flag=%f", {"/opt/My Apps/plain", "--flag="}},
+        {"app %i %c %k --ratio=50%%", {"app", "--ratio=50%"}},
+        {"sh -c \"echo \\\"$HOME\\\" \\$x\"", {"sh", "-c", "echo \"$HOME\" $x"}},
+        {"  spaced   out  ", {"spaced", "out"}},
+        {"app \"\"", {"app", ""}},
+        {"app \"%F\"", {"app"}},
+        {"broken \"quote", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DesktopEntry::execArguments(c.exec), c.arguments) << c.exec;
+}
+
+TEST(DesktopEntryIdTest, OnlySafeCharactersMakeAnId) {
+    for (const char* id : {"org.gnome.Terminal", "firefox-esr", "kde4-dolphin", "a_b"}) EXPECT_TRUE(DesktopEntryId::isValid(id)) << id;
+    for (const char* id : {"", "../etc/passwd", "a/b", "a b", "com.apple.Safari;rm", "~user"})
+        EXPECT_FALSE(DesktopEntryId::isValid(id)) << id;
+}
+
+TEST(DesktopEntryIdTest, IdFromPathRelativeToItsApplicationsFolder) {
+    const QStringList folders{"/home/u/.local/share/applications", "/usr/share/applications"};
+    struct Case {
+        const char* path;
+        std::optional<QString> id;
+    };
+    const Case cases[] = {
+        {"/usr/share/applications/org.gnome.Terminal.desktop", "org.gnome.Terminal"},
+        {"/usr/share/applications/kde4/dolphin.desktop", "kde4-dolphin"},
+        {"/home/u/.local/share/applications/wine/Programs/Notepad.desktop", "wine-Programs-Notepad"},
+        {"/tmp/elsewhere/tool.desktop", "tool"},
+        {"/usr/share/applications/../applications/x.desktop", "x"},
+        {"/usr/share/applications/readme.txt", std::nullopt},
+        {"/usr/share/applications/with space.desktop", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DesktopEntryId::fromPath(c.path, folders), c.id) << c.path;
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,63 @@
+#include "platform/x11/DesktopEntryIndex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+class DesktopEntryIndexTest : public ::testing::Test {
+protected:
+    void write(const QString& folder, const QString& relative, const QByteArray& text) {
+        const QString path = folder + "/" + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir user, system;
+    QString userApps = user.path() + "/applications";
+    QString systemApps = system.path() + "/applications";
+};
+
+TEST_F(DesktopEntryIndexTest, FindsEntriesByIdWithTheUsersFolderFirst) {
+    write(systemApps, "org.example.Editor.desktop", "[Desktop Entry]\nType=Application\nName=System\n");
+    write(userApps, "org.example.Editor.desktop", "[Desktop Entry]\nType=Application\nName=User\n");
+    write(systemApps, "vendor/tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\n");
+    write(userApps, "gone.desktop", "[Desktop Entry]\nType=Application\nName=Gone\nHidden=true\n");
+    write(systemApps, "gone.desktop", "[Desktop Entry]\nType=Application\nName=Still here\n");
+    DesktopEntryIndex index({userApps, systemApps});
+
+    ASSERT_TRUE(index.find("org.example.Editor"));
+    EXPECT_EQ(index.find("org.example.Editor")->entry.name, "User");
+    ASSERT_TRUE(index.find("vendor-tool"));
+    EXPECT_EQ(index.find("vendor-tool")->path, systemApps + "/vendor/tool.desktop");
+    // A hidden entry removes the one it shadows.
+    EXPECT_FALSE(index.find("gone"));
+    EXPECT_FALSE(index.find("../applications/vendor/tool"));
+    EXPECT_FALSE(index.find("missing"));
+
+    // A newly installed entry is seen without restarting.
+    write(userApps, "vendor/new.desktop", "[Desktop Entry]\nType=Application\nName=New\n");
+    EXPECT_TRUE(index.find("vendor-new"));
+}
+
+TEST_F(DesktopEntryIndexTest, WindowClassMatchesStartupClassBeforeFileName) {
+    write(systemApps, "editor.desktop", "[Desktop Entry]\nType=Application\nName=By file name\n");
+    write(systemApps, "org.example.Writer.desktop",
+          "[Desktop Entry]\nType=Application\nName=By class\nStartupWMClass=Editor\n");
+    write(systemApps, "kde/viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\n");
+    DesktopEntryIndex index({systemApps});
+
+    EXPECT_EQ(index.findByWindowClass("EDITOR")->id, "org.example.Writer");
+    EXPECT_EQ(index.findByWindowClass("Viewer")->id, "kde-viewer");
+    EXPECT_FALSE(index.findByWindowClass("Unknown"));
+    EXPECT_FALSE(index.findByWindowClass(""));
+}
+
+}  // namespace
+}  // namespace quillet

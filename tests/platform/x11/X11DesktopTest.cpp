@@ -1,0 +1,206 @@
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include "models/DesktopEntryId.h"
+#include "models/ModifierMasks.h"
+#include "models/VirtualKeyCodes.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11KeyPoster.h"
+#include "platform/x11/X11WindowServer.h"
+#include "platform/x11/X11Workspace.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace quillet {
+namespace {
+
+// Waits for the window manager or the server to catch up; the backend's
+// own event notifier runs meanwhile.
+template <typename F>
+bool eventually(F&& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 5000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// A window of our own on a separate connection, as another application
+// would make it.
+class ProbeWindow {
+public:
+    ProbeWindow(const char* instance, const char* className, bool withPid, bool takesFocus = false) {
+        display = XOpenDisplay(nullptr);
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 50, 50, 320, 240, 0, 0, 0xffffff);
+        if (!takesFocus) {
+            // A user time of 0 asks the window manager not to focus the new
+            // window, so it takes no keys from tests running beside it.
+            long never = 0;
+            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                            PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
+        }
+        XClassHint hint{const_cast<char*>(instance), const_cast<char*>(className)};
+        XSetClassHint(display, window, &hint);
+        if (withPid) {
+            long pid = ::getpid();
+            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                            PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
+        }
+        XSelectInput(display, window, KeyPressMask | KeyReleaseMask);
+        XMapWindow(display, window);
+        XSync(display, False);
+    }
+    ~ProbeWindow() {
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+    }
+
+    // Key presses that reached the window so far: keycode and modifier state.
+    std::vector<std::pair<unsigned, unsigned>> keyPresses() {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == KeyPress) presses.emplace_back(event.xkey.keycode, event.xkey.state);
+        }
+        return presses;
+    }
+
+    Display* display = nullptr;
+    Window window = 0;
+    std::vector<std::pair<unsigned, unsigned>> presses;
+};
+
+class X11DesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet";
+        QDir().mkpath(folder);
+        QFile file(folder + "/probe.desktop");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=Probe\nExec=true\nStartupWMClass=QuilletProbe\n");
+    }
+
+    std::shared_ptr<X11Connection> x11 = X11Connection::open();
+    X11Workspace workspace{x11, X11Connection::open(), DesktopEntryId::applicationFolders()};
+    X11WindowServer windowServer{x11};
+    X11KeyPoster keyPoster{x11};
+    const std::int32_t ownPID = static_cast<std::int32_t>(::getpid());
+};
+
+TEST_F(X11DesktopTest, ListsAWindowsProcessUnderTheEntryItsClassNames) {
+    ProbeWindow probe("probe", "QuilletProbe", true);
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& app : workspace.runningApplications())
+            if (app.processIdentifier == ownPID) return true;
+        return false;
+    }));
+    for (const auto& app : workspace.runningApplications()) {
+        if (app.processIdentifier != ownPID) continue;
+        EXPECT_EQ(app.bundleIdentifier, QString("quillet-probe"));
+        EXPECT_EQ(app.localizedName, QString("Probe"));
+        EXPECT_TRUE(app.isRegular);
+    }
+    EXPECT_EQ(workspace.applicationPath("quillet-probe"),
+              QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet/probe.desktop");
+    EXPECT_EQ(workspace.applicationPath("../quillet/probe"), std::nullopt);
+}
+
+TEST_F(X11DesktopTest, TheLaunchEnvironmentNamesTheEntryOnlyForTheProcessItWasMadeFor) {
+    const QString probeEntry =
+        QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet/probe.desktop";
+    qputenv("GIO_LAUNCHED_DESKTOP_FILE", probeEntry.toUtf8());
+    qputenv("GIO_LAUNCHED_DESKTOP_FILE_PID", QByteArray::number(ownPID));
+    EXPECT_EQ(workspace.entryOf(ownPID, "unknown", "Unknown")->id, "quillet-probe");
+    // Inherited from a parent that a launcher started: not ours.
+    qputenv("GIO_LAUNCHED_DESKTOP_FILE_PID", QByteArray::number(ownPID + 1));
+    EXPECT_FALSE(workspace.entryOf(ownPID, "unknown", "Unknown"));
+    qunsetenv("GIO_LAUNCHED_DESKTOP_FILE");
+    qunsetenv("GIO_LAUNCHED_DESKTOP_FILE_PID");
+}
+
+TEST_F(X11DesktopTest, AWindowWithoutItsPidIsTracedToItsProcessByTheServer) {
+    ProbeWindow probe("nopid", "NoPid", false);
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& w : windowServer.windows())
+            if (w.number == probe.window) return true;
+        return false;
+    }));
+    for (const auto& w : windowServer.windows()) {
+        if (w.number != probe.window) continue;
+        EXPECT_EQ(w.ownerPID, ownPID);
+        EXPECT_EQ(w.layer, 0);
+        EXPECT_TRUE(w.isStandard);
+        EXPECT_FALSE(w.isMinimized);
+        EXPECT_EQ(w.bounds.size(), QSizeF(320, 240));
+    }
+}
+
+TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
+    ASSERT_TRUE(windowServer.canActivateWindows());
+    ASSERT_TRUE(keyPoster.isTrusted());
+    std::vector<RunningApplication> announced;
+    workspace.addActivationObserver([&](const RunningApplication& app) { announced.push_back(app); });
+
+    ProbeWindow probe("probe", "QuilletProbe", true, true);
+    auto isActive = [&] {
+        return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(probe.window);
+    };
+    ASSERT_TRUE(eventually([&] { return windowServer.activate(probe.window) == 0 && isActive(); }));
+    ASSERT_TRUE(eventually([&] { return !announced.empty(); }));
+    EXPECT_EQ(announced.back().processIdentifier, ownPID);
+    EXPECT_EQ(announced.back().bundleIdentifier, QString("quillet-probe"));
+    ASSERT_TRUE(workspace.frontmostApplication());
+    EXPECT_EQ(workspace.frontmostApplication()->processIdentifier, ownPID);
+
+    // "A" with shift: the key arrives with the shift modifier held. Tests
+    // beside this one may take the focus away, so it is typed again, as the
+    // program itself does, only while the window is active.
+    const unsigned keycodeA = static_cast<unsigned>(*VirtualKeyCodes::toXKeycode(0));
+    ASSERT_TRUE(eventually([&] {
+        if (!isActive()) {
+            windowServer.activate(probe.window);
+            return false;
+        }
+        EXPECT_TRUE(keyPoster.postKey(0, EventFlags::shift));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        XSync(probe.display, False);
+        for (auto [keycode, state] : probe.keyPresses())
+            if (keycode == keycodeA) return true;
+        return false;
+    }));
+    for (auto [keycode, state] : probe.keyPresses())
+        if (keycode == keycodeA) {
+            EXPECT_TRUE(state & ShiftMask);
+        }
+    EXPECT_FALSE(keyPoster.postKey(-5, 0));
+    EXPECT_EQ(windowServer.activate(0x7ffffff0), BadWindow);
+}
+
+TEST_F(X11DesktopTest, AWindowOnAnotherWorkspaceIsReachedBySwitchingToIt) {
+    ProbeWindow probe("probe", "QuilletProbe", true);
+    ASSERT_TRUE(eventually([&] { return x11->cardinal(probe.window, "_NET_WM_DESKTOP").has_value(); }));
+    const auto home = windowServer.currentDesktop();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(x11->cardinal(x11->root(), "_NET_NUMBER_OF_DESKTOPS").value_or(1) > 1);
+    const int other = *home == 0 ? 1 : 0;
+    windowServer.switchToDesktop(other);
+    ASSERT_TRUE(eventually([&] { return windowServer.currentDesktop() == other; }));
+    EXPECT_FALSE(windowServer.raise(probe.window));
+    windowServer.switchToDesktop(*home);
+    ASSERT_TRUE(eventually([&] { return windowServer.currentDesktop() == home; }));
+    EXPECT_TRUE(windowServer.raise(probe.window));
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,54 @@
+#include "services/actions/AppDescriptorResolver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+// Copies a fixture into `folder` (made when missing) and returns its path.
+QString placed(const char* fixture, const QString& folder, const QString& fileName) {
+    QDir().mkpath(folder);
+    const QString path = folder + "/" + fileName;
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/" + fixture, path));
+    return path;
+}
+
+const QString applications() { return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation); }
+
+TEST(AppDescriptorResolverTest, NameFollowsTheLocale) {
+    const QString path = placed("localized-editor.desktop", applications(), "org.example.Editor.desktop");
+    EXPECT_EQ(AppDescriptorResolver::resolve(path, "de_DE.UTF-8"), (AppDescriptor{"org.example.Editor", "Texteditor"}));
+    EXPECT_EQ(AppDescriptorResolver::resolve(path, "en_US"), (AppDescriptor{"org.example.Editor", "Text Editor"}));
+}
+
+TEST(AppDescriptorResolverTest, IdOfAnEntryInASubfolderJoinsTheFoldersWithDashes) {
+    const QString path = placed("localized-editor.desktop", applications() + "/vendor/tools", "edit.desktop");
+    EXPECT_EQ(AppDescriptorResolver::resolve(path, "C"), (AppDescriptor{"vendor-tools-edit", "Text Editor"}));
+}
+
+TEST(AppDescriptorResolverTest, OutsideTheApplicationFoldersTheFileNameIsTheId) {
+    QTemporaryDir elsewhere;
+    const QString path = placed("nameless.desktop", elsewhere.path(), "nameless-tool.desktop");
+    // Without any Name the file name stands in.
+    EXPECT_EQ(AppDescriptorResolver::resolve(path, "C"), (AppDescriptor{"nameless-tool", "nameless-tool"}));
+}
+
+TEST(AppDescriptorResolverTest, NoApplicationNoDescriptor) {
+    QTemporaryDir elsewhere;
+    EXPECT_EQ(AppDescriptorResolver::resolve(placed("no-group.desktop", elsewhere.path(), "orphan.desktop")),
+              std::nullopt);
+    EXPECT_EQ(AppDescriptorResolver::resolve(placed("localized-editor.desktop", elsewhere.path(), "bad name.desktop")),
+              std::nullopt);
+    EXPECT_EQ(AppDescriptorResolver::resolve(placed("localized-editor.desktop", elsewhere.path(), "editor.txt")),
+              std::nullopt);
+    EXPECT_EQ(AppDescriptorResolver::resolve(elsewhere.path() + "/missing.desktop"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,111 @@
+#include "services/actions/AppLauncher.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakeDesktop.h"
+#include "support/LogCapture.h"
+
+namespace quillet {
+namespace {
+
+OrbikItem itemDoing(MenuAction action) {
+    OrbikItem item;
+    item.action = std::move(action);
+    return item;
+}
+
+class AppLauncherTest : public ::testing::Test {
+protected:
+    AppLauncherTest() {
+        desktop.install();
+        desktop.workspace->install("org.example.Editor", "/usr/share/applications/org.example.Editor.desktop");
+    }
+
+    FakeDesktop desktop;
+    testing::LogCapture log;
+};
+
+TEST_F(AppLauncherTest, ARunningApplicationIsBroughtForwardWithoutLaunching) {
+    desktop.workspace->launch("org.example.Editor", 100);
+    desktop.windowServer->addWindow(7, 100);
+    AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), 555);
+    EXPECT_EQ(desktop.windowServer->activated, std::vector<WindowNumber>{7});
+    EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());
+}
+
+TEST_F(AppLauncherTest, LaunchesWhenNotRunningOnlyPanelsRunOrFocusingFails) {
+    // Not running at all.
+    AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), std::nullopt);
+    // Running, but only as a panel.
+    desktop.workspace->launch("org.example.Editor", 100).isRegular = false;
+    desktop.windowServer->addWindow(7, 100);
+    AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), std::nullopt);
+    // Running without a window that can be brought forward.
+    desktop.workspace->launch("org.example.Editor", 101);
+    AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), std::nullopt);
+
+    EXPECT_EQ(desktop.workspace->openedApplications,
+              QStringList(3, "/usr/share/applications/org.example.Editor.desktop"));
+    EXPECT_TRUE(desktop.windowServer->activated.empty());
+}
+
+TEST_F(AppLauncherTest, AnApplicationThatIsNotInstalledIsOnlyLogged) {
+    AppLauncher::execute(itemDoing(MenuAction::launchApp("com.apple.Safari")), std::nullopt);
+    EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());
+    EXPECT_TRUE(log.contains("quillet.launcher: launch com.apple.Safari: no installed application"));
+}
+
+TEST_F(AppLauncherTest, OpensOnlyUrlsThatParse) {
+    for (const char* text : {"https://example.org/a?b=1", "mailto:someone@example.org", "", "http://exa mple.org"})
+        AppLauncher::execute(itemDoing(MenuAction::openURL(text)), std::nullopt);
+    EXPECT_EQ(desktop.workspace->openedUrls,
+              (std::vector<QUrl>{QUrl("https://example.org/a?b=1"), QUrl("mailto:someone@example.org")}));
+}
+
+TEST_F(AppLauncherTest, KeystrokeGoesToTheGivenProcessOnceItIsInFront) {
+    desktop.workspace->launch("org.example.Editor", 100);
+    AppLauncher::execute(itemDoing(MenuAction::keystroke(8, 0x100000)), 100);
+    EXPECT_TRUE(desktop.keyPoster->posted.empty());
+    desktop.workspace->frontPID = 100;
+    desktop.scheduler->advance(0.02);
+    EXPECT_EQ(desktop.keyPoster->posted, (std::vector<FakeKeyPoster::PostedKey>{{8, 0x100000}}));
+}
+
+TEST_F(AppLauncherTest, SnippetReplacesTheClipboardUnlessItIsEmpty) {
+    desktop.pasteboard->setData("application/x-other", "kept");
+    AppLauncher::execute(itemDoing(MenuAction::snippet("")), std::nullopt);
+    EXPECT_EQ(desktop.pasteboard->data("application/x-other"), QByteArray("kept"));
+    EXPECT_EQ(desktop.pasteboard->changeCount(), 1);
+
+    AppLauncher::execute(itemDoing(MenuAction::snippet("Kind regards,\nA")), std::nullopt);
+    EXPECT_EQ(desktop.pasteboard->text(), QString("Kind regards,\nA"));
+    EXPECT_EQ(desktop.pasteboard->data("application/x-other"), std::nullopt);
+    EXPECT_TRUE(desktop.keyPoster->posted.empty());  // no paste is typed
+}
+
+TEST_F(AppLauncherTest, SystemActionsActOnlyWhereTheirTargetExists) {
+    const auto run = [&](MacOSSystemActionKind kind) {
+        AppLauncher::execute(itemDoing(MenuAction::systemShortcut(kind)), std::nullopt);
+    };
+    run(MacOSSystemActionKind::startScreenSaver);  // xdg-screensaver not installed
+    EXPECT_TRUE(desktop.workspace->ranPrograms.empty());
+
+    desktop.workspace->programsOnPath = {"xdg-screensaver"};
+    for (auto kind : allCases<MacOSSystemActionKind>()) run(kind);
+    using Run = std::pair<QString, QStringList>;
+    EXPECT_EQ(desktop.workspace->ranPrograms, (std::vector<Run>{{"xdg-screensaver", {"activate"}}}));
+    EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());
+    EXPECT_TRUE(log.contains(
+        "quillet.launcher: system action missionControl: no equivalent on this desktop, nothing to open"));
+}
+
+TEST_F(AppLauncherTest, UnassignedDoesNothing) {
+    AppLauncher::execute(itemDoing(MenuAction::unassigned()), 100);
+    EXPECT_EQ(desktop.pasteboard->changeCount(), 0);
+    EXPECT_TRUE(desktop.keyPoster->posted.empty());
+    EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());
+    EXPECT_EQ(desktop.scheduler->pendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace quillet

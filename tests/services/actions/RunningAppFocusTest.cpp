@@ -1,0 +1,139 @@
+#include "services/actions/RunningAppFocus.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakeDesktop.h"
+#include "support/LogCapture.h"
+
+namespace quillet {
+namespace {
+
+class RunningAppFocusTest : public ::testing::Test {
+protected:
+    RunningAppFocusTest() {
+        desktop.install();
+        app = desktop.workspace->launch("org.example.Editor", 100);
+    }
+
+    std::size_t drainRaise() {
+        auto queue = desktop.queues->queue("Quillet.RunningAppFocus.ax");
+        return queue ? queue->drain() : 0;
+    }
+
+    FakeDesktop desktop;
+    RunningApplication app;
+    testing::LogCapture log;
+};
+
+TEST_F(RunningAppFocusTest, EligibleWindowIsTheFirstOrdinaryVisibleOneOfAtLeastHundredSquare) {
+    WindowInfo base;
+    base.ownerPID = 100;
+    base.bounds = QRectF(0, 0, 100, 100);
+    auto with = [&](WindowNumber number, auto change) {
+        WindowInfo w = base;
+        w.number = number;
+        change(w);
+        return w;
+    };
+    const std::vector<WindowInfo> windows{
+        with(1, [](WindowInfo& w) { w.ownerPID = 200; }),
+        with(2, [](WindowInfo& w) { w.layer = 1; }),
+        with(3, [](WindowInfo& w) { w.alpha = 0.0; }),
+        with(4, [](WindowInfo& w) { w.bounds = QRectF(0, 0, 99, 400); }),
+        with(5, [](WindowInfo& w) { w.bounds = QRectF(0, 0, 400, 99.5); }),
+        with(6, [](WindowInfo&) {}),  // exactly 100 by 100, no alpha
+        with(7, [](WindowInfo&) {}),
+    };
+    EXPECT_EQ(RunningAppFocus::frontmostWindowID(windows, 100), WindowNumber{6});
+    EXPECT_EQ(RunningAppFocus::frontmostWindowID(windows, 300), std::nullopt);
+    EXPECT_EQ(RunningAppFocus::frontmostWindowID({windows.begin(), windows.begin() + 5}, 100), std::nullopt);
+}
+
+TEST_F(RunningAppFocusTest, ActivatesTheFrontWindowAndRaisesItOnTheQueue) {
+    desktop.windowServer->addWindow(11, 100, 2);  // front, on another workspace
+    desktop.windowServer->addWindow(12, 100, 0);
+    EXPECT_TRUE(RunningAppFocus::focus(app));
+    EXPECT_EQ(desktop.windowServer->activated, std::vector<WindowNumber>{11});
+    EXPECT_TRUE(desktop.windowServer->raised.empty());  // not before the queue runs
+    EXPECT_EQ(drainRaise(), 1u);
+    // Not raisable where it is: the workspace is switched to it.
+    EXPECT_EQ(desktop.windowServer->switchedTo, std::vector<int>{2});
+    EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: switching space by 2 step(s) via shortcut"));
+}
+
+TEST_F(RunningAppFocusTest, FailuresBeforeActivationReturnFalse) {
+    desktop.windowServer->addWindow(11, 100).bounds = QRectF(0, 0, 50, 50);
+    EXPECT_FALSE(RunningAppFocus::focus(app));
+    desktop.windowServer->addWindow(12, 100);
+    desktop.windowServer->activateStatus = 3;
+    RunningApplication anonymous = app;
+    anonymous.bundleIdentifier.reset();
+    anonymous.isHidden = true;
+    EXPECT_FALSE(RunningAppFocus::focus(anonymous));
+    desktop.windowServer->supportsActivation = false;
+    EXPECT_FALSE(RunningAppFocus::focus(app));
+
+    EXPECT_EQ(log.lines(), (QStringList{"quillet.launcher: focus org.example.Editor: no eligible window",
+                                        "quillet.launcher: focus ?: SLPSSetFrontProcess failed 3",
+                                        "quillet.launcher: focus org.example.Editor: SkyLight symbols unavailable"}));
+    // Unhidden before the activation, and left so when it failed.
+    EXPECT_EQ(desktop.workspace->unhidden, std::vector<std::int32_t>{100});
+    EXPECT_EQ(drainRaise(), 0u);
+}
+
+TEST_F(RunningAppFocusTest, RaiseChoosesWhichWindowToShow) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<bool, bool>> standardAndMinimized;  // windows 1, 2, ... of the app
+        std::vector<WindowNumber> restored;
+        std::vector<WindowNumber> raised;
+    };
+    const Case cases[] = {
+        {"every standard window minimized: the first is restored", {{true, true}, {true, true}}, {1}, {1}},
+        {"minimized target, another shown: that one", {{true, true}, {false, false}, {true, false}}, {}, {3}},
+        {"shown target: itself", {{true, false}, {true, true}}, {}, {1}},
+    };
+    for (const Case& c : cases) {
+        FakeDesktop fresh;
+        fresh.install();
+        WindowNumber number = 0;
+        for (auto [standard, minimized] : c.standardAndMinimized) {
+            auto& w = fresh.windowServer->addWindow(++number, 100);
+            w.isStandard = standard;
+            w.isMinimized = minimized;
+        }
+        ASSERT_TRUE(RunningAppFocus::focus(app)) << c.name;
+        fresh.queues->drainAll();
+        EXPECT_EQ(fresh.windowServer->restored, c.restored) << c.name;
+        EXPECT_EQ(fresh.windowServer->raised, c.raised) << c.name;
+        EXPECT_TRUE(fresh.windowServer->switchedTo.empty()) << c.name;
+    }
+}
+
+TEST_F(RunningAppFocusTest, WithoutTrustTheActivationStillCountsButNothingIsRaised) {
+    desktop.keyPoster->trusted = false;
+    desktop.windowServer->addWindow(11, 100, 3);
+    EXPECT_TRUE(RunningAppFocus::focus(app));
+    drainRaise();
+    EXPECT_TRUE(desktop.windowServer->raised.empty());
+    EXPECT_TRUE(desktop.windowServer->switchedTo.empty());
+    EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: AX not trusted, skip raise"));
+}
+
+TEST_F(RunningAppFocusTest, AWindowThatCannotBeRaisedOnTheCurrentWorkspaceSwitchesNothing) {
+    desktop.windowServer->addWindow(11, 100, 0);
+    desktop.windowServer->unraisable = {11};
+    EXPECT_TRUE(RunningAppFocus::focus(app));
+    drainRaise();
+    EXPECT_TRUE(desktop.windowServer->switchedTo.empty());
+    // A window gone by the time the raise runs leaves the workspace alone.
+    desktop.windowServer->desktop = 1;
+    desktop.windowServer->list.front().desktop = 3;
+    EXPECT_TRUE(RunningAppFocus::focus(app));
+    desktop.windowServer->list.clear();
+    drainRaise();
+    EXPECT_TRUE(desktop.windowServer->switchedTo.empty());
+}
+
+}  // namespace
+}  // namespace quillet

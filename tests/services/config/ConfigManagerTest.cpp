@@ -1,0 +1,233 @@
+#include "services/config/ConfigManager.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "services/l10n/LocalizationStore.h"
+#include "services/l10n/MenuTitles.h"
+#include "support/LogCapture.h"
+
+namespace quillet {
+namespace {
+
+// 13 December 2026 22:45:15 UTC in seconds since 2001.
+constexpr double december13 = 818894715.0;
+
+class ConfigManagerTest : public ::testing::Test {
+protected:
+    QString folder() const { return root.path() + "/Quillet"; }
+    QString configPath() const { return folder() + "/config.json"; }
+
+    QByteArray readConfig() const {
+        QFile file(configPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writeConfig(const QByteArray& bytes) const {
+        QDir().mkpath(folder());
+        QFile file(configPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    std::unique_ptr<ConfigManager> open() {
+        return std::make_unique<ConfigManager>(folder(), [this] { return clock; });
+    }
+
+    QStringList backups() const {
+        return QDir(folder()).entryList({"config.broken-*"}, QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir root;
+    double clock = december13;
+};
+
+TEST_F(ConfigManagerTest, FirstStartWritesTheDefaultConfiguration) {
+    testing::LogCapture log;
+    auto store = open();
+
+    const auto& config = store->configuration();
+    EXPECT_EQ(config.schemaVersion, 3);
+    ASSERT_EQ(config.menus.size(), 3u);
+    EXPECT_EQ(config.menus[0].name, "Main");
+    EXPECT_EQ(config.menus[1].kind, OrbikKind::runningApps);
+    EXPECT_EQ(config.menus[2].kind, OrbikKind::appCommands);
+    // Pretty-printed, in declaration order, and what is in memory.
+    const QByteArray written = readConfig();
+    EXPECT_TRUE(written.startsWith("{\n  \"schemaVersion\" : 3,\n  \"menus\" : [\n")) << written.left(80).toStdString();
+    const auto reread = PieConfiguration::fromJson(json::parse(written));
+    EXPECT_EQ(reread, config);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("\n").toStdString();
+}
+
+TEST_F(ConfigManagerTest, LoadNormalisesAndRewritesAtOnce) {
+    auto first = open();
+    PieConfiguration config = first->configuration();
+    first.reset();
+
+    // Two running-apps menus, no app-commands menu, a schema from the future.
+    config.menus.push_back(config.menus[1]);
+    config.menus.push_back(config.menus[1]);
+    config.menus.erase(config.menus.begin() + 2);
+    config.menus[2].name = "second running apps";
+    json::Json value = config.toJson();
+    value["schemaVersion"] = 7;
+    writeConfig(json::writeBytes(value, json::Style::Pretty));
+
+    auto store = open();
+    const auto& loaded = store->configuration();
+    ASSERT_EQ(loaded.menus.size(), 3u);
+    EXPECT_EQ(loaded.menus[1].kind, OrbikKind::runningApps);
+    EXPECT_NE(loaded.menus[1].name, "second running apps");
+    EXPECT_EQ(loaded.menus[2].kind, OrbikKind::appCommands);
+    EXPECT_EQ(loaded.schemaVersion, 3);
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())), loaded);
+}
+
+TEST_F(ConfigManagerTest, SaveNotifiesSubscribersBeforeWritingAndAnnouncesAfter) {
+    auto store = open();
+    std::vector<std::string> events;
+    std::optional<PieConfiguration> current;
+    store->subscribe(store.get(), [&](const PieConfiguration& config) {
+        current = config;
+        events.push_back(readConfig().contains("\"de\"") ? "subscriber saw new file" : "subscriber before write");
+    });
+    QObject::connect(store.get(), &ConfigManager::configurationDidChange, [&] {
+        events.push_back(readConfig().contains("\"de\"") ? "announced after write" : "announced before write");
+        EXPECT_EQ(store->configuration().language, AppLanguage::german);
+    });
+    ASSERT_EQ(events.size(), 1u);  // the current value, at once
+    events.clear();
+
+    PieConfiguration edited = store->configuration();
+    edited.language = AppLanguage::german;
+    clock += 5;
+    store->save(edited);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"subscriber before write", "announced after write"}));
+    EXPECT_EQ(current->language, AppLanguage::german);
+    EXPECT_DOUBLE_EQ(store->configuration().lastModified, december13 + 5);
+}
+
+TEST_F(ConfigManagerTest, SavingTheSameConfigurationTwiceStillWritesAndAnnounces) {
+    auto store = open();
+    QSignalSpy announced(store.get(), &ConfigManager::configurationDidChange);
+    const PieConfiguration config = store->configuration();
+    clock += 1;
+    store->save(config);
+    const double firstStamp = store->configuration().lastModified;
+    clock += 1;
+    store->save(config);
+    EXPECT_EQ(announced.count(), 2);
+    EXPECT_GT(store->configuration().lastModified, firstStamp);
+
+    // A save within the same instant that changes nothing stops early.
+    store->save(store->configuration());
+    EXPECT_EQ(announced.count(), 2);
+}
+
+TEST_F(ConfigManagerTest, AnUnreadableFileIsBackedUpAndReplacedByTheDefault) {
+    const QByteArray broken = "{\"schemaVersion\": 3, \"menus\": [{\"name\": 5}]}";
+    writeConfig(broken);
+    testing::LogCapture log;
+    auto store = open();
+
+    ASSERT_EQ(backups(), QStringList{"config.broken-2026-12-13T224515.json"});
+    QFile backup(folder() + "/" + backups().front());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), broken);
+    EXPECT_EQ(store->configuration().menus.size(), 3u);
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())).menus.size(), 3u);
+    ASSERT_EQ(log.lines().size(), 2);
+    EXPECT_TRUE(log.lines()[0].startsWith("quillet.config: decodeConfig failed: ")) << log.lines()[0].toStdString();
+    EXPECT_EQ(log.lines()[1],
+              "quillet.config: config unreadable, backup saved: " + folder() + "/config.broken-2026-12-13T224515.json");
+}
+
+TEST_F(ConfigManagerTest, BackupsInTheSameSecondNeverOverwriteEachOther) {
+    writeConfig("first");
+    open();
+    writeConfig("");
+    open();
+    EXPECT_EQ(backups(), (QStringList{"config.broken-2026-12-13T224515-1.json", "config.broken-2026-12-13T224515.json"}));
+    QFile first(folder() + "/config.broken-2026-12-13T224515.json");
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), "first");
+}
+
+TEST_F(ConfigManagerTest, WithoutABackupTheUnreadableFileIsKept) {
+    writeConfig("not json");
+    // A folder of that name makes the copy fail for every candidate name.
+    for (int i = 0; i < 100; ++i)
+        QDir().mkpath(folder() + "/config.broken-2026-12-13T224515" + (i ? QString("-%1").arg(i) : "") + ".json");
+    testing::LogCapture log;
+    auto store = open();
+    EXPECT_EQ(readConfig(), "not json");
+    EXPECT_EQ(store->configuration().menus.size(), 3u);
+    EXPECT_TRUE(log.lines().last().startsWith("quillet.config: config backup failed: "));
+}
+
+TEST_F(ConfigManagerTest, AFileThatCannotBeReadIsNeitherBackedUpNorOverwritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    writeConfig("{}");
+    QFile::setPermissions(configPath(), QFileDevice::WriteOwner);
+    testing::LogCapture log;
+    auto store = open();
+    QFile::setPermissions(configPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readConfig(), "{}");
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_TRUE(log.lines().front().startsWith("quillet.config: config read failed: "));
+}
+
+TEST_F(ConfigManagerTest, AFolderInPlaceOfTheFileIsLoggedNotOverwritten) {
+    QDir().mkpath(configPath());
+    testing::LogCapture log;
+    auto store = open();
+    EXPECT_TRUE(QFileInfo(configPath()).isDir());
+    EXPECT_EQ(store->configuration().menus.size(), 3u);
+    EXPECT_FALSE(log.lines().isEmpty());
+}
+
+TEST_F(ConfigManagerTest, AFailedWriteIsLoggedAndTheSaveStillTakesEffect) {
+    auto store = open();
+    QSignalSpy announced(store.get(), &ConfigManager::configurationDidChange);
+    QFile::remove(configPath());
+    QDir().mkpath(configPath());  // nothing can replace a folder
+    testing::LogCapture log;
+    PieConfiguration edited = store->configuration();
+    edited.hapticFeedbackEnabled = false;
+    store->save(edited);
+    EXPECT_FALSE(store->configuration().hapticFeedbackEnabled);
+    EXPECT_EQ(announced.count(), 1);
+    ASSERT_FALSE(log.lines().isEmpty());
+    EXPECT_TRUE(log.lines().front().startsWith("quillet.config: writeLocal failed: "));
+}
+
+TEST_F(ConfigManagerTest, TheLanguageFollowsEverySaveAndOnlyRealChangesAreAnnounced) {
+    auto store = open();
+    LocalizationStore localizer(store->configuration().language);
+    localizer.follow(*store);
+    QSignalSpy changed(&localizer, &LocalizationStore::languageChanged);
+
+    PieConfiguration edited = store->configuration();
+    edited.language = AppLanguage::german;
+    store->save(edited);
+    EXPECT_EQ(localizer.language(), AppLanguage::german);
+    EXPECT_EQ(localizer.text(L10nKey::settings), "Einstellungen");
+    clock += 1;
+    store->save(edited);
+    EXPECT_EQ(changed.count(), 1);
+
+    EXPECT_EQ(MenuTitles::quit("Safari", AppLanguage::english), "Quit Safari");
+    EXPECT_EQ(MenuTitles::quit("Safari", AppLanguage::german), "Safari beenden");
+    EXPECT_EQ(MenuTitles::quit("Safari", AppLanguage::japanese), QString::fromUtf8("Safari を終了"));
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,38 @@
+#include "services/l10n/LocalizationStore.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+TEST(LocalizationStoreTest, SharedStoreStartsInEnglish) {
+    EXPECT_EQ(LocalizationStore::shared().language(), AppLanguage::english);
+    EXPECT_EQ(LocalizationStore::shared().text(L10nKey::settingsWindowTitle), QStringLiteral("Quillet — Settings"));
+}
+
+TEST(LocalizationStoreTest, TextsFollowTheLanguage) {
+    LocalizationStore store(AppLanguage::russian);
+    EXPECT_EQ(store.text(L10nKey::settingsWindowTitle), QStringLiteral("Quillet — Настройки"));
+    store.setLanguage(AppLanguage::chinese);
+    EXPECT_EQ(store.text(L10nKey::sectionGeneral), QStringLiteral("通用"));
+    EXPECT_EQ(store.text(L10nKey::appCommandsFootnote),
+              LocalizationStore::text(L10nKey::appCommandsFootnote, AppLanguage::chinese));
+    EXPECT_EQ(LocalizationStore::text(L10nKey::delete_, AppLanguage::english), QStringLiteral("Delete"));
+}
+
+TEST(LocalizationStoreTest, AnnouncesOnlyRealChanges) {
+    LocalizationStore store(AppLanguage::english);
+    QSignalSpy spy(&store, &LocalizationStore::languageChanged);
+    store.setLanguage(AppLanguage::german);
+    store.setLanguage(AppLanguage::german);
+    store.setLanguage(AppLanguage::english);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).value<AppLanguage>(), AppLanguage::german);
+    EXPECT_EQ(spy.at(1).at(0).value<AppLanguage>(), AppLanguage::english);
+    EXPECT_EQ(store.language(), AppLanguage::english);
+}
+
+}  // namespace
+}  // namespace quillet

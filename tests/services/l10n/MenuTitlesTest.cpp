@@ -1,0 +1,48 @@
+#include "services/l10n/MenuTitles.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+TEST(MenuTitlesTest, NameSitsWhereTheLanguagePutsIt) {
+    const QString safari = QStringLiteral("Safari");
+    EXPECT_EQ(MenuTitles::quit(safari, AppLanguage::english), QStringLiteral("Quit Safari"));
+    EXPECT_EQ(MenuTitles::quit(safari, AppLanguage::german), QStringLiteral("Safari beenden"));
+    EXPECT_EQ(MenuTitles::quit(safari, AppLanguage::japanese), QStringLiteral("Safari を終了"));
+    EXPECT_EQ(MenuTitles::about(safari, AppLanguage::german), QStringLiteral("Über Safari"));
+    EXPECT_EQ(MenuTitles::hide(safari, AppLanguage::urdu), QStringLiteral("Safari چھپائیں"));
+}
+
+TEST(MenuTitlesTest, NameGoesInUnchanged) {
+    EXPECT_EQ(MenuTitles::quit(QString(), AppLanguage::english), QStringLiteral("Quit "));
+    EXPECT_EQ(MenuTitles::hide(QStringLiteral(" %1 "), AppLanguage::russian), QStringLiteral("Скрыть  %1 "));
+    EXPECT_EQ(MenuTitles::about(QString(), AppLanguage::japanese), QStringLiteral(" について"));
+}
+
+TEST(MenuTitlesTest, EveryTitleExistsInEveryLanguage) {
+    using Named = std::function<QString(const QString&, AppLanguage)>;
+    using Plain = std::function<QString(AppLanguage)>;
+    const Named named[] = {MenuTitles::about, MenuTitles::hide, MenuTitles::quit};
+    const Plain plain[] = {MenuTitles::services, MenuTitles::hideOthers, MenuTitles::showAll, MenuTitles::edit,
+                           MenuTitles::undo, MenuTitles::redo, MenuTitles::cut, MenuTitles::copy, MenuTitles::paste,
+                           MenuTitles::delete_, MenuTitles::selectAll, MenuTitles::window, MenuTitles::minimize,
+                           MenuTitles::zoom, MenuTitles::bringAllToFront};
+    const QString name = QStringLiteral("App");
+    for (AppLanguage language : allCases<AppLanguage>()) {
+        for (const auto& title : named) {
+            const QString text = title(name, language);
+            EXPECT_TRUE(text.startsWith(name + u' ') != text.endsWith(u' ' + name)) << text.toStdString();
+            EXPECT_GT(text.size(), name.size() + 1) << text.toStdString();
+        }
+        for (const auto& title : plain) EXPECT_FALSE(title(language).isEmpty()) << toRaw(language).toStdString();
+    }
+    EXPECT_EQ(MenuTitles::copy(AppLanguage::russian), QStringLiteral("Скопировать"));
+    EXPECT_EQ(MenuTitles::edit(AppLanguage::indonesian), QStringLiteral("Edit"));
+    EXPECT_EQ(MenuTitles::minimize(AppLanguage::french), QStringLiteral("Placer dans le Dock"));
+}
+
+}  // namespace
+}  // namespace quillet
