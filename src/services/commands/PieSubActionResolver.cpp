@@ -7,7 +7,9 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/SerialQueue.h"
+#include "services/actions/RunningAppsActivationHistory.h"
 #include "services/commands/AppMenuCommandReader.h"
+#include "services/config/ConfigManager.h"
 #include "services/commands/WindowAX.h"
 #include "services/l10n/MenuTitles.h"
 
@@ -150,6 +152,47 @@ std::shared_ptr<SerialQueue> queue() { return currentState()->queue; }
 const QSet<QString>& unquittableBundleIds() {
     static const QSet<QString> ids{QStringLiteral("com.apple.finder")};
     return ids;
+}
+
+std::optional<RunningApplication> targetApp() {
+    Workspace& workspace = *Platform::shared().workspace;
+    const auto own = workspace.ownBundleIdentifier();
+    if (auto front = workspace.frontmostApplication(); front && front->isRegular && front->bundleIdentifier != own)
+        return front;
+    auto before = RunningAppsActivationHistory::bundleIdentifierBeforeLastActivation();
+    if (!before) return std::nullopt;
+    return runningApp(*before);
+}
+
+std::optional<RunningApplication> runningApp(const QString& bundleIdentifier) {
+    for (auto& app : Platform::shared().workspace->runningApplications()) {
+        if (app.isRegular && app.bundleIdentifier == bundleIdentifier) return app;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<Ticket> resolve(const RunningApplication& app,
+                                std::function<void(std::vector<PieSubAction>)> completion) {
+    if (!app.bundleIdentifier) {
+        completion({});
+        return std::make_shared<Ticket>();
+    }
+    const QString& id = *app.bundleIdentifier;
+    const PieConfiguration configuration = ConfigManager::shared().configuration();
+    auto own = configuration.appSubMenu(id);
+    AppContext context;
+    context.pid = app.processIdentifier;
+    context.appName = app.localizedName.value_or(id);
+    context.canHide = !app.isHidden;
+    context.canQuit = !unquittableBundleIds().contains(id);
+    context.language = configuration.language;
+    return resolve(own ? own->entries : configuration.defaultAppCommands(), context, std::move(completion));
+}
+
+void prefetch(const RunningApplication& app) {
+    if (!app.bundleIdentifier) return;
+    if (auto own = ConfigManager::shared().configuration().appSubMenu(*app.bundleIdentifier))
+        prefetch(app.processIdentifier, own->entries);
 }
 
 std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& context,

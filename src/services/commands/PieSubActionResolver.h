@@ -15,6 +15,7 @@
 #include "models/AppSubMenuEntry.h"
 #include "models/PieSubAction.h"
 #include "platform/AccessibilityElement.h"
+#include "platform/Workspace.h"
 
 namespace quillet {
 class SerialQueue;
@@ -54,12 +55,25 @@ std::shared_ptr<SerialQueue> queue();
 // Applications that are never offered a quit command.
 const QSet<QString>& unquittableBundleIds();
 
-// Builds the commands on the queue and hands them to `completion` on the main
-// thread, unless the ticket was cancelled before the work started.
+// The application the app-commands menu acts on: the front application when
+// it is a regular one other than this program, else the one that was active
+// before the last activation, while it still runs. Main thread.
+std::optional<RunningApplication> targetApp();
+// A running regular application with that identifier.
+std::optional<RunningApplication> runningApp(const QString& bundleIdentifier);
+
+// The commands of the application's own command set (else the default set),
+// built on the queue and handed to `completion` on the main thread, unless
+// the ticket was cancelled before the work started. An application without
+// an identifier gets an empty list at once. Main thread.
+std::shared_ptr<Ticket> resolve(const RunningApplication& app,
+                                std::function<void(std::vector<PieSubAction>)> completion);
 std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& context,
                                 std::function<void(std::vector<PieSubAction>)> completion);
 
-// Reads the menu commands of `entries` into the cache ahead of their use.
+// Reads the menu commands of the application's own command set into the
+// cache ahead of their use; the default set is never prefetched. Main thread.
+void prefetch(const RunningApplication& app);
 void prefetch(std::int32_t pid, const std::vector<AppSubMenuEntry>& entries);
 
 // On the queue only. One command per entry, in entry order; an entry that

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeDesktop.h"
+#include "services/actions/RunningAppsActivationHistory.h"
+#include "services/config/ConfigManager.h"
 
 namespace quillet {
 namespace {
@@ -215,6 +217,91 @@ TEST_F(PieSubActionResolverTest, AnotherPlatformGetsItsOwnQueueAndAnEmptyCache) 
     desktop.install();
     auto queue = PieSubActionResolver::queue();
     EXPECT_EQ(queue, desktop.queues->queue("Quillet.SubActions.ax"));
+}
+
+class PieSubActionResolverAppTest : public PieSubActionResolverTest {
+protected:
+    void SetUp() override {
+        PieSubActionResolverTest::SetUp();
+        RunningAppsActivationHistory::reset();
+        saved = ConfigManager::shared().configuration();
+    }
+    void TearDown() override {
+        ConfigManager::shared().save(saved);
+        RunningAppsActivationHistory::reset();
+    }
+    std::vector<PieSubAction> resolveApp(const RunningApplication& app) {
+        std::optional<std::vector<PieSubAction>> result;
+        PieSubActionResolver::resolve(app, [&](std::vector<PieSubAction> list) { result = std::move(list); });
+        desktop.queues->drainAll();
+        desktop.scheduler->runPending();
+        EXPECT_TRUE(result);
+        return result.value_or(std::vector<PieSubAction>{});
+    }
+    PieConfiguration saved;
+};
+
+TEST_F(PieSubActionResolverAppTest, AnApplicationGetsItsOwnSetMatchedWithoutCaseElseTheDefaultSet) {
+    auto& editor = desktop.workspace->launch("org.example.Editor", pid, "Editor");
+    EXPECT_EQ(resolveApp(editor).size(), ConfigManager::shared().configuration().defaultAppCommands().size());
+
+    PieConfiguration configuration = ConfigManager::shared().configuration();
+    configuration.appSubMenus.push_back({"ORG.example.editor", {menuEntry({"File", "New"}), entry(Kind::hideApp)}, std::nullopt});
+    ConfigManager::shared().save(configuration);
+    EXPECT_EQ(ids(resolveApp(editor)), (std::vector<QString>{"menu:File›New", "hideApp"}));
+
+    editor.isHidden = true;
+    EXPECT_EQ(ids(resolveApp(editor)), (std::vector<QString>{"menu:File›New", "unavailable:1"}));
+}
+
+TEST_F(PieSubActionResolverAppTest, TheFinderCannotQuitAndAnAppWithoutAnIdentifierGetsNothingAtOnce) {
+    auto finder = desktop.workspace->launch("com.apple.finder", pid, "Finder");
+    PieConfiguration configuration = ConfigManager::shared().configuration();
+    configuration.appSubMenus.push_back({"com.apple.finder", {entry(Kind::quitApp)}, std::nullopt});
+    ConfigManager::shared().save(configuration);
+    EXPECT_EQ(ids(resolveApp(finder)), (std::vector<QString>{"unavailable:0"}));
+
+    RunningApplication anonymous;
+    anonymous.processIdentifier = 9;
+    std::optional<std::vector<PieSubAction>> result;
+    PieSubActionResolver::resolve(anonymous, [&](std::vector<PieSubAction> list) { result = std::move(list); });
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->empty());
+}
+
+TEST_F(PieSubActionResolverAppTest, PrefetchReadsOnlyTheApplicationsOwnMenuCommands) {
+    auto editor = desktop.workspace->launch("org.example.Editor", pid, "Editor");
+    PieSubActionResolver::prefetch(editor);
+    desktop.queues->drainAll();
+    EXPECT_EQ(ax().readCount(A::menuBar), 0);
+
+    PieConfiguration configuration = ConfigManager::shared().configuration();
+    configuration.appSubMenus.push_back({"org.example.Editor", {menuEntry({"File", "New"})}, std::nullopt});
+    ConfigManager::shared().save(configuration);
+    PieSubActionResolver::prefetch(editor);
+    desktop.queues->drainAll();
+    EXPECT_EQ(ax().readCount(A::menuBar), 1);
+}
+
+TEST_F(PieSubActionResolverAppTest, TargetIsTheRegularFrontApplicationElseThePreviouslyActiveOne) {
+    desktop.workspace->ownIdentifier = "org.example.Quillet";
+    desktop.workspace->launch("org.example.Quillet", 1, "Quillet");
+    desktop.workspace->launch("org.example.Editor", pid, "Editor");
+    desktop.workspace->activate(1);
+    RunningAppsActivationHistory::startObservingIfNeeded();
+    EXPECT_EQ(PieSubActionResolver::targetApp(), std::nullopt);
+
+    desktop.workspace->activate(pid);
+    ASSERT_TRUE(PieSubActionResolver::targetApp());
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+
+    auto& viewer = desktop.workspace->launch("org.example.Viewer", 8, "Viewer");
+    desktop.workspace->activate(8);
+    viewer.isRegular = false;
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+    desktop.workspace->activate(1);
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+    EXPECT_EQ(PieSubActionResolver::runningApp("org.example.Viewer"), std::nullopt);
 }
 
 }  // namespace
