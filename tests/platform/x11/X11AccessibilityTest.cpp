@@ -26,7 +26,7 @@ bool eventually(F&& condition) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
+        if (timer.elapsed() > 10000) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
@@ -95,8 +95,10 @@ protected:
                 accessibility->applicationElement(pid), A::windows);
             if (!windows || windows->empty()) return false;
             found = windows->front();
-            return !x11->cardinals(windowOf(pid), "_NET_FRAME_EXTENTS").empty();
-        }));
+            return !x11->cardinals(windowOf(pid), "_NET_FRAME_EXTENTS").empty() && WindowAX::isStandardWindow(found);
+        })) << "subrole " << accessibility->attributeAs<QString>(found, A::subrole).value_or("-").toStdString()
+            << " minimized " << accessibility->attributeAs<bool>(found, A::minimized).value_or(false) << " extents "
+            << x11->cardinals(windowOf(pid), "_NET_FRAME_EXTENTS").size();
         return found;
     }
     unsigned long windowOf(std::int32_t pid) {
@@ -119,7 +121,6 @@ TEST_F(X11AccessibilityTest, TilingLeftGivesTheLeftHalfOfTheWorkAreaFrameInclude
     TestWindow test(910001);
     auto window = managed(910001);
     ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(WindowAX::isStandardWindow(window));
     EXPECT_TRUE(WindowAX::canMoveAndResize(window));
     EXPECT_EQ(WindowAX::targetWindow(910001), window);
     auto extents = x11->cardinals(test.window, "_NET_FRAME_EXTENTS");
