@@ -134,7 +134,7 @@ bool X11Accessibility::allows(unsigned long window, const char* action) const {
 
 std::optional<Accessibility::Value> X11Accessibility::applicationAttribute(const Node& n, QStringView name) {
     if (name == A::menuBar) {
-        if (AtspiRef bar = menus_.menuBar(n.pid, n.timeout)) return element(Kind::menuObject, n.pid, 0, bar);
+        if (AtspiRef bar = menus_.menuBar(n.pid, n.timeout)) return element(Kind::menuBar, n.pid, 0, bar);
         return std::nullopt;
     }
     if (!x11_->display()) return std::nullopt;
@@ -181,15 +181,10 @@ std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& 
         auto children = menus_.children(n.object, n.timeout);
         if (!children) return std::nullopt;
         Elements list;
-        if (n.kind == Kind::menuContainer) {
-            for (auto& child : *children) list.push_back(element(Kind::menuObject, n.pid, 0, child));
-            return list;
-        }
-        // A menu bar lists its items. An item opens the menus among its
-        // children (Qt), or its children are the menu's items themselves
+        // Menu bars and menus list their items. An item opens the menus among
+        // its children (Qt), or its children are the menu's items themselves
         // (GTK): then the item stands for its own menu.
-        const bool isBar = n.object == menus_.menuBar(n.pid, n.timeout);
-        if (isBar) {
+        if (n.kind == Kind::menuContainer || n.kind == Kind::menuBar) {
             for (auto& child : *children) list.push_back(element(Kind::menuObject, n.pid, 0, child));
             return list;
         }
@@ -203,7 +198,7 @@ std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& 
         }
         return list;
     }
-    if (n.kind == Kind::menuContainer) return std::nullopt;
+    if (n.kind != Kind::menuObject) return std::nullopt;
     if (name == A::title) return menus_.name(n.object, n.timeout);
     if (name == A::enabled) return menus_.isEnabled(n.object, n.timeout);
     if (name == A::menuItemCmdChar || name == A::menuItemCmdModifiers) {
@@ -223,6 +218,7 @@ std::optional<Accessibility::Value> X11Accessibility::attribute(const Accessibil
     case Kind::application: return applicationAttribute(n, name);
     case Kind::window:
     case Kind::closeButton: return windowAttribute(n, name);
+    case Kind::menuBar:
     case Kind::menuObject:
     case Kind::menuContainer: return menuAttribute(n, name);
     }

@@ -34,7 +34,7 @@ public:
     struct Node;
 
 private:
-    enum class Kind { application, window, closeButton, menuObject, menuContainer };
+    enum class Kind { application, window, closeButton, menuBar, menuObject, menuContainer };
 
     // One element object per thing, so that handles compare equal.
     AccessibilityElement element(Kind kind, std::int32_t pid, unsigned long window, AtspiRef object);

@@ -8,7 +8,9 @@
 #include "platform/Platform.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
+#include "models/DesktopEntryId.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11Workspace.h"
 #include "services/commands/PieSubActionResolver.h"
 #include "services/commands/WindowAX.h"
 
@@ -182,6 +184,31 @@ TEST_F(X11AccessibilityTest, AWindowThatIsGoneAnswersNothing) {
     EXPECT_TRUE(eventually([&] { return !accessibility->attribute(window, A::position); }));
     EXPECT_EQ(accessibility->setAttribute(window, A::size, QSizeF(10, 10)), Accessibility::Error::invalidElement);
     EXPECT_FALSE(WindowAX::tile(window, WindowTile::left, {workArea()}));
+}
+
+TEST_F(X11AccessibilityTest, HidingMinimisesEveryWindowOfTheApplicationAndQuittingAsksEachToClose) {
+    X11Workspace workspace(x11, nullptr, DesktopEntryId::applicationFolders());
+    TestWindow first(910007), second(910007), bystander(910008);
+    managed(910008);
+    ASSERT_TRUE(eventually([&] {
+        auto windows = accessibility->attributeAs<std::vector<AccessibilityElement>>(
+            accessibility->applicationElement(910007), A::windows);
+        return windows && windows->size() == 2;
+    }));
+    auto minimized = [&](std::int32_t pid) {
+        auto windows = accessibility->attributeAs<std::vector<AccessibilityElement>>(
+            accessibility->applicationElement(pid), A::windows);
+        return std::all_of(windows->begin(), windows->end(), [&](const auto& w) {
+            return accessibility->attributeAs<bool>(w, A::minimized) == true;
+        });
+    };
+    workspace.hide(910007);
+    EXPECT_TRUE(eventually([&] { return minimized(910007); }));
+    EXPECT_FALSE(minimized(910008));
+
+    workspace.terminate(910007);
+    EXPECT_TRUE(eventually([&] { return first.askedToClose() && second.askedToClose(); }));
+    EXPECT_FALSE(bystander.askedToClose());
 }
 
 }  // namespace
