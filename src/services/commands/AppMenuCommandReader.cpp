@@ -15,8 +15,6 @@ namespace {
 using A = Accessibility::Attribute;
 using Elements = std::vector<AccessibilityElement>;
 
-// An application that stops answering costs at most this long per request.
-constexpr double messagingTimeout = 0.2;
 // The fallback search by key equivalent must not hold the menu up for long.
 constexpr double shortcutSearchBudget = 0.35;
 constexpr int shortcutSearchDepth = 3;

@@ -16,6 +16,10 @@
 // queue (PieSubActionResolver::queue()), never on the main thread.
 namespace quillet::AppMenuCommandReader {
 
+// Every element of another application is given this long to answer each
+// request, so one that hangs costs little.
+inline constexpr double messagingTimeout = 0.2;
+
 struct TopMenu {
     QString title;
     // The menus that open from this menu-bar item.

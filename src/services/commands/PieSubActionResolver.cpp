@@ -20,7 +20,7 @@ namespace {
 using Kind = AppSubMenuEntry::Kind;
 using A = Accessibility::Attribute;
 
-constexpr double messagingTimeout = 0.2;
+using AppMenuCommandReader::messagingTimeout;
 // Long enough to serve the pie that opens right after a prefetch, short
 // enough that a retitled or rebuilt menu is read again soon.
 constexpr double cacheLifetime = 20.0;

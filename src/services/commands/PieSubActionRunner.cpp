@@ -22,7 +22,7 @@ namespace {
 using A = Accessibility::Attribute;
 using Kind = PieSubAction::Kind;
 
-constexpr double messagingTimeout = 0.2;
+using AppMenuCommandReader::messagingTimeout;
 // Menu commands and full screen act on the front application; give the
 // target this long to come forward before acting anyway.
 constexpr double frontmostWait = 0.5;

@@ -6,6 +6,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
+#include "services/commands/AppMenuCommandReader.h"
 
 namespace quillet::WindowAX {
 
@@ -14,7 +15,7 @@ namespace {
 using A = Accessibility::Attribute;
 using Error = Accessibility::Error;
 
-constexpr double messagingTimeout = 0.2;
+using AppMenuCommandReader::messagingTimeout;
 
 Accessibility& ax() { return *Platform::shared().accessibility; }
 

@@ -1,11 +1,11 @@
 #include "platform/x11/X11Accessibility.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
+#include "support/Eventually.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "models/DesktopEntryId.h"
@@ -21,18 +21,9 @@
 namespace quillet {
 namespace {
 
-using A = Accessibility::Attribute;
+using testing::eventually;
 
-template <typename F>
-bool eventually(F&& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 10000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using A = Accessibility::Attribute;
 
 // Another application's window, on a connection of its own, claiming a
 // process id no other window uses.

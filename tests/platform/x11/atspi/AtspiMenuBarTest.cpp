@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
+#include "support/Eventually.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
@@ -26,20 +26,11 @@
 namespace quillet {
 namespace {
 
+using testing::eventually;
+
 using Path = std::vector<QString>;
 const char* insideSession = "QUILLET_ATSPI_SESSION";
 const char* menuApplication = "QUILLET_ATSPI_MENU_APP";
-
-template <typename F>
-bool eventually(F&& condition, int milliseconds = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
 
 QString self() { return QStringLiteral("/proc/%1/exe").arg(QCoreApplication::applicationPid()); }
 
