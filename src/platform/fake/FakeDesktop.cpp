@@ -17,6 +17,7 @@ Platform FakeDesktop::platform() const {
     platform.keyPoster = keyPoster;
     platform.workspace = workspace;
     platform.windowServer = windowServer;
+    platform.accessibility = accessibility;
     return platform;
 }
 
