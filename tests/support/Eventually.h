@@ -5,16 +5,16 @@
 
 namespace quillet::testing {
 
-// Waits up to five seconds for a real display, its window manager or
-// another client to catch up, letting Qt's event loop run meanwhile. Only
-// tests against a real X server use it; everything timed by the program
-// itself goes through the fake scheduler.
+// Waits for another process (the window manager, an application on the
+// accessibility bus) to catch up, handling events meanwhile. False when
+// `condition` still fails after `milliseconds`: the guard against a hang,
+// never a timing under test.
 template <typename F>
-bool eventually(F&& condition) {
+bool eventually(F&& condition, int milliseconds = 10000) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
+        if (timer.elapsed() > milliseconds) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;

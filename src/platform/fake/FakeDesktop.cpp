@@ -19,6 +19,7 @@ Platform FakeDesktop::platform() const {
     platform.keyPoster = keyPoster;
     platform.workspace = workspace;
     platform.windowServer = windowServer;
+    platform.accessibility = accessibility;
     return platform;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeHotkeyService.h"
 #include "platform/fake/FakeKeyPoster.h"
@@ -39,6 +40,7 @@ public:
     std::shared_ptr<FakeKeyPoster> keyPoster = std::make_shared<FakeKeyPoster>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
     std::shared_ptr<FakeWindowServer> windowServer = std::make_shared<FakeWindowServer>();
+    std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>(scheduler);
 
     Platform platform() const;
     // Installs platform() as Platform::shared().

@@ -7,6 +7,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11HotkeyService.h"
 #include "platform/x11/X11KeyGrabs.h"
@@ -36,6 +37,7 @@ Platform makeRealPlatform() {
     platform.keyPoster = std::make_shared<X11KeyPoster>(x11);
     platform.workspace = std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
     platform.windowServer = std::make_shared<X11WindowServer>(x11);
+    platform.accessibility = std::make_shared<X11Accessibility>(x11);
     return platform;
 }
 
