@@ -52,12 +52,14 @@ protected:
     }
 };
 
+// The real clock in every case: the appear animation must run as it does for
+// the user, or its first frame would draw nothing.
 Platform benchPlatform(FakeDesktop& desktop) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return desktop.platform();
-    Platform platform;
+    Platform platform = desktop.platform();
     platform.scheduler = std::make_shared<QtScheduler>();
-    platform.screens = std::make_shared<QtScreens>();
     platform.haptics = std::make_shared<NullHaptics>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return platform;
+    platform.screens = std::make_shared<QtScreens>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
     return platform;
 }
@@ -69,10 +71,15 @@ double percentile95(const std::vector<double>& samples) {
     return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
 }
 
+// state.range(0): 0 for a standard menu, which grows in, 1 for the
+// running-apps menu, which shows at full size at once.
 void BM_TriggerToFirstFrame(benchmark::State& state) {
     FakeDesktop desktop;
-    OrbikWindowController controller(benchPlatform(desktop), [] { return true; });
-    const Orbik menu = twelveItemMenu();
+    Platform platform = benchPlatform(desktop);
+    Platform::install(platform);
+    OrbikWindowController controller(platform, [] { return true; });
+    Orbik menu = twelveItemMenu();
+    if (state.range(0) == 1) menu.kind = OrbikKind::runningApps;
     PaintProbe probe;
     qApp->installEventFilter(&probe);
     for (auto _ : state) {
@@ -91,6 +98,8 @@ void BM_TriggerToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TriggerToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

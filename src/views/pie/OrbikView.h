@@ -14,13 +14,16 @@
 #include "models/OrbikItem.h"
 #include "models/PieSubAction.h"
 
-class QVariantAnimation;
-
 namespace quillet {
 
+class BlinkingCatView;
 class Haptics;
 class MouseTrackingView;
 class OrbikHighlightState;
+class PieAppearEffect;
+class PieCommandLabelLayer;
+class PieSegmentView;
+class ScheduledMotion;
 class Scheduler;
 class Screens;
 
@@ -73,11 +76,19 @@ public:
     const OrbikViewContent& content() const { return content_; }
     const std::shared_ptr<OrbikHighlightState>& highlightState() const { return highlightState_; }
     MouseTrackingView* trackingLayer() const { return tracking_; }
+    // The sectors' bodies (the glass layer) and, above them, their contents.
+    const std::vector<PieSegmentView*>& sectorGlassViews() const { return glassViews_; }
+    const std::vector<PieSegmentView*>& sectorContentViews() const { return contentViews_; }
+    BlinkingCatView* hub() const { return hub_; }
+    // Present only while application commands are shown.
+    PieCommandLabelLayer* commandLabel() const { return commandLabel_; }
 
     bool appeared() const { return appeared_; }
     // 0 before the appear animation, 1 once the pie shows at full size.
-    double appearProgress() const { return appearProgress_; }
+    double appearProgress() const;
     QPointF pointerForEyes() const { return pointerForEyes_; }
+    // Where the hub's eyes look from, and their diameter.
+    QPointF hubEyesCenter() const { return hubEyesCenter_; }
 
     // Nothing in the desktop tells Qt to reduce motion, so it is off unless set.
     bool reduceMotion = false;
@@ -93,19 +104,37 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void buildRing();
+    void buildHub();
     void hover(std::optional<int> position);
     void appear();
+    void applyAppearance();
+    void followHighlight();
+    void lookAt(QPointF point);
 
     OrbikViewContent content_;
     std::shared_ptr<OrbikHighlightState> highlightState_;
     Services services_;
+    QWidget* ring_ = nullptr;
+    std::vector<PieSegmentView*> glassViews_;
+    std::vector<PieSegmentView*> contentViews_;
+    BlinkingCatView* hub_ = nullptr;
+    PieCommandLabelLayer* commandLabel_ = nullptr;
     MouseTrackingView* tracking_ = nullptr;
-    QPointer<QVariantAnimation> appearAnimation_;
+    QPointer<PieAppearEffect> ringEffect_;
+    QPointer<PieAppearEffect> hubEffect_;
+    std::unique_ptr<ScheduledMotion> appear_;
     bool appeared_ = false;
-    double appearProgress_ = 0;
     QPointF pointerForEyes_{0, 0};
+    QPointF hubEyesCenter_;
+    double hubEyesDiameter_ = 0;
+    // The pupils spring from one offset to the next.
+    std::unique_ptr<ScheduledMotion> eyes_;
+    QPointF eyesFrom_;
+    QPointF eyesTo_;
 };
 
 }  // namespace quillet

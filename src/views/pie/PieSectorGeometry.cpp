@@ -55,4 +55,15 @@ QPointF ringCenter(QPointF pointer, QSizeF size, double radius) {
     return {clampIntoRange(pointer.x(), radius, size.width()), clampIntoRange(pointer.y(), radius, size.height())};
 }
 
+QPointF commandLabelCenter(QPointF ringCenter, double radius, double angle, QSizeF labelSize, QSizeF viewSize) {
+    const double w = labelSize.width();
+    const double h = labelSize.height();
+    const double distance = radius + 10 + std::abs(std::cos(angle)) * w / 2 + std::abs(std::sin(angle)) * h / 2;
+    const QPointF p = ringCenter + distance * QPointF(std::cos(angle), std::sin(angle));
+    const double mx = w / 2 + 6;
+    const double my = h / 2 + 6;
+    return {std::min(std::max(mx, viewSize.width() - mx), std::max(p.x(), mx)),
+            std::min(std::max(my, viewSize.height() - my), std::max(p.y(), my))};
+}
+
 }  // namespace quillet::PieSectorGeometry

@@ -26,4 +26,9 @@ std::optional<int> hoverSectorIndex(QPointF point, QPointF center, double innerR
 // direction in which it cannot fit.
 QPointF ringCenter(QPointF pointer, QSizeF size, double radius);
 
+// Where the label of a command sits: just outside a ring of `radius` on the
+// line at `angle`, moved inward to stay 6 points inside `viewSize`; when the
+// view is too small for that, the left or top margin wins.
+QPointF commandLabelCenter(QPointF ringCenter, double radius, double angle, QSizeF labelSize, QSizeF viewSize);
+
 }  // namespace quillet::PieSectorGeometry

@@ -1,14 +1,20 @@
 #include "views/pie/OrbikWindowController.h"
 
+#include <numbers>
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeDesktop.h"
+#include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/MouseTrackingView.h"
 #include "views/pie/OrbikView.h"
 #include "views/pie/OverlayPanel.h"
+#include "views/pie/PieCenterCatEyesView.h"
+#include "views/pie/PieCommandLabelLayer.h"
+#include "views/pie/PieSegmentView.h"
 #include "views/pie/PieTestMenus.h"
 
 namespace quillet {
@@ -235,6 +241,57 @@ TEST(OrbikViewTest, RunningAppsAppearAtOnceOthersAnimate) {
     animated.show();
     EXPECT_TRUE(animated.appeared());
     EXPECT_LT(animated.appearProgress(), 1);
+}
+
+TEST_F(OrbikWindowControllerTest, SectorsFollowTheSharedHighlight) {
+    Orbik menu = menuOf(4);
+    menu.items[1].customShortcut = "0";
+    menu.rotationDegrees = 45;
+    controller.show(menu);
+    const auto& glass = controller.view()->sectorGlassViews();
+    const auto& content = controller.view()->sectorContentViews();
+    ASSERT_EQ(glass.size(), 4u);
+    ASSERT_EQ(content.size(), 4u);
+    EXPECT_DOUBLE_EQ(content[1]->fields().startAngle, 0 + 45 * std::numbers::pi / 180);
+    EXPECT_EQ(content[0]->fields().shortcutLabel, std::nullopt);  // "0" is taken by item 1
+    EXPECT_EQ(content[1]->fields().shortcutLabel, QString("0"));
+    EXPECT_EQ(content[2]->fields().shortcutLabel, QString("2"));
+    EXPECT_EQ(glass[2]->fields().layer, PieSegmentView::Layer::glass);
+    EXPECT_EQ(content[2]->fields().appearsDisabled, std::nullopt);
+
+    controller.advanceRunningAppsSelection();
+    EXPECT_TRUE(content[0]->fields().isHovered);
+    EXPECT_TRUE(glass[0]->fields().isHovered);
+    EXPECT_FALSE(content[1]->fields().isHovered);
+    EXPECT_TRUE(qobject_cast<PieCenterCatEyesView*>(controller.view()->hub()));
+    EXPECT_EQ(controller.view()->commandLabel(), nullptr);
+}
+
+TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlightedCommand) {
+    PieSubAction copy;
+    copy.id = "copy";
+    copy.title = "Copy";
+    copy.kind = PieSubAction::Kind::hideApp();
+    PieSubAction gone = copy;
+    gone.id = "gone";
+    gone.kind = PieSubAction::Kind::unavailable();
+    controller.show(menuOf(0, OrbikKind::appCommands), std::nullopt, std::nullopt,
+                    OrbikAppCommands{"org.example.App", {copy, gone}});
+    OrbikView* view = controller.view();
+    EXPECT_EQ(view->sectorContentViews()[1]->fields().appearsDisabled, true);
+    EXPECT_EQ(view->sectorContentViews()[0]->fields().appearsDisabled, false);
+    auto* hub = qobject_cast<CatHoldingAppIconView*>(view->hub());
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->bundleIdentifier(), "org.example.App");
+
+    ASSERT_TRUE(view->commandLabel());
+    EXPECT_FALSE(view->commandLabel()->labelFrame(std::nullopt));
+    EXPECT_FALSE(view->commandLabel()->labelFrame(2));
+    // Sector 1 of two is the left half: its label lies left of the ring, level with the centre.
+    const auto frame = view->commandLabel()->labelFrame(1);
+    ASSERT_TRUE(frame);
+    EXPECT_DOUBLE_EQ(frame->right(), center().x() - view->content().radius - 10);
+    EXPECT_DOUBLE_EQ(frame->center().y(), center().y());
 }
 
 }  // namespace

@@ -72,5 +72,19 @@ TEST(PieSectorGeometryTest, SectorsStartAtTwelveAndFollowClockwise) {
     EXPECT_DOUBLE_EQ(PieSectorGeometry::midAngle(0, 0, 0), pi / 2);
 }
 
+TEST(PieSectorGeometryTest, CommandLabelsLieOutsideTheRingAndInsideTheView) {
+    constexpr double pi = std::numbers::pi;
+    const QSizeF view(1000, 800);
+    const QSizeF label(100, 20);
+    // Straight left from a ring touching the left edge: pushed back to 6 points inside.
+    EXPECT_EQ(PieSectorGeometry::commandLabelCenter({100, 400}, 100, pi, label, view), QPointF(56, 400));
+    // Straight down with room: R + 10 + half the label's height below the centre.
+    const QPointF below = PieSectorGeometry::commandLabelCenter({500, 400}, 100, pi / 2, label, view);
+    EXPECT_NEAR(below.x(), 500, 1e-9);
+    EXPECT_NEAR(below.y(), 520, 1e-9);
+    // A view too small for the label: the left and top margins win.
+    EXPECT_EQ(PieSectorGeometry::commandLabelCenter({50, 50}, 40, 0, label, QSizeF(80, 20)), QPointF(56, 16));
+}
+
 }  // namespace
 }  // namespace quillet
