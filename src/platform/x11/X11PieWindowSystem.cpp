@@ -12,8 +12,8 @@
 #include <X11/extensions/XInput2.h>
 #include <xcb/xcb.h>
 
-#include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
+#include "platform/x11/X11KeyGrabs.h"
 #include "services/logging/PieLog.h"
 
 namespace quillet {
@@ -25,15 +25,6 @@ namespace {
 // half a second.
 constexpr double grabRetryInterval = 0.01;
 constexpr int grabAttempts = 50;
-
-std::uint64_t eventFlagsFromState(unsigned state) {
-    std::uint64_t flags = 0;
-    if (state & ShiftMask) flags |= EventFlags::shift;
-    if (state & ControlMask) flags |= EventFlags::control;
-    if (state & Mod1Mask) flags |= EventFlags::option;
-    if (state & Mod4Mask) flags |= EventFlags::command;
-    return flags;
-}
 
 QString lookUpText(Display* display, unsigned keycode, unsigned state) {
     XKeyEvent key{};
@@ -173,7 +164,7 @@ std::uint64_t X11PieWindowSystem::currentModifierFlags() const {
         }
     }
     XFreeModifiermap(map);
-    return eventFlagsFromState(state);
+    return X11KeyGrabs::eventFlagsOf(state);
 }
 
 std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addScreenChangeObserver(
@@ -252,7 +243,7 @@ void X11PieWindowSystem::handleCoreKey(const void* message, bool press) {
     PieKeyEvent event;
     event.type = press ? PieKeyEvent::Type::keyDown : PieKeyEvent::Type::keyUp;
     event.keyCode = VirtualKeyCodes::fromXKeycode(key->detail).value_or(-1);
-    event.modifierFlags = eventFlagsFromState(key->state);
+    event.modifierFlags = X11KeyGrabs::eventFlagsOf(key->state);
     if (dpy) {
         event.characters = lookUpText(dpy, key->detail, key->state);
         event.charactersIgnoringModifiers = lookUpText(dpy, key->detail, key->state & (ShiftMask | LockMask));

@@ -5,9 +5,8 @@
 
 namespace quillet {
 
-// The pie's window: frameless, translucent, above everything, and never
-// given the focus, so the application in front stays in front while the pie
-// takes its keys through a grab.
+// A window of the pie or its snippet bubble: frameless, above everything and
+// never given the focus, so the application in front stays in front.
 class OverlayPanel final : public QWidget {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/Screens.h"
+#include "views/pie/OverlayPanel.h"
 #include "views/pie/SnippetPreviewBadge.h"
 
 namespace quillet {
@@ -35,11 +36,7 @@ SnippetPreviewPopoverController::~SnippetPreviewPopoverController() {
 
 void SnippetPreviewPopoverController::ensurePanel(const QString& text, const QString& caption) {
     if (panel_) return;
-    auto* panel = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                           Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
-    panel->setAttribute(Qt::WA_ShowWithoutActivating);
-    panel->setAttribute(Qt::WA_TranslucentBackground);
-    panel->setFocusPolicy(Qt::NoFocus);
+    auto* panel = new OverlayPanel(QRect(), true);
     auto* badge = new SnippetPreviewBadge(panel);
     badge->setContent(text, caption, topTail(0));
     const QSize size = badge->sizeHint();
