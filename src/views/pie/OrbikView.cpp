@@ -128,6 +128,7 @@ void OrbikView::buildHub() {
         // The icon's square sits a little below the centre so that the cat
         // peeking over it stays inside the hub.
         const QPointF squareCenter(center.x(), center.y() + 0.24163790246212125 * side);
+        hubCenter_ = squareCenter;
         hubEyesCenter_ = squareCenter + CatHoldingAppIconView::eyesOffsetFromCenter(side);
         hubEyesDiameter_ = CatHoldingAppIconView::eyesDiameter(side);
         auto* hub = new CatHoldingAppIconView(*content_.commandsAppBundleId, side,
@@ -138,6 +139,7 @@ void OrbikView::buildHub() {
         hub_ = hub;
     } else {
         const double diameter = 2 * r * 0.58 * std::clamp(content_.centerCatScale, 0.45, 1.2);
+        hubCenter_ = center;
         hubEyesCenter_ = center;
         hubEyesDiameter_ = diameter;
         auto* hub = new PieCenterCatEyesView(diameter, QPointF(), true, services_.scheduler, {}, this);
@@ -182,7 +184,7 @@ void OrbikView::appear() {
     auto progress = [this] { return appear_->value(); };
     ringEffect_ = new PieAppearEffect(content_.menuCenter - QPointF(ring_->pos()), progress, ring_);
     ring_->setGraphicsEffect(ringEffect_);
-    hubEffect_ = new PieAppearEffect(content_.menuCenter - QPointF(hub_->pos()), progress, hub_);
+    hubEffect_ = new PieAppearEffect(hubCenter_ - QPointF(hub_->pos()), progress, hub_);
     hub_->setGraphicsEffect(hubEffect_);
     appear_->animate(1, appearSeconds, [](double seconds) { return PieMotion::easeOut(seconds / appearSeconds); });
 }

@@ -129,6 +129,8 @@ private:
     std::unique_ptr<ScheduledMotion> appear_;
     bool appeared_ = false;
     QPointF pointerForEyes_{0, 0};
+    // The hub artwork's own centre, which it grows about.
+    QPointF hubCenter_;
     QPointF hubEyesCenter_;
     double hubEyesDiameter_ = 0;
     // The pupils spring from one offset to the next.

@@ -283,6 +283,13 @@ TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlig
     auto* hub = qobject_cast<CatHoldingAppIconView*>(view->hub());
     ASSERT_TRUE(hub);
     EXPECT_EQ(hub->bundleIdentifier(), "org.example.App");
+    // The icon's side is twice the hub radius times the icon scale; the icon
+    // sits below the centre and the cat's eyes above the icon's middle.
+    const double side = 2 * 76 * 0.4;
+    EXPECT_DOUBLE_EQ(hub->iconSide(), side);
+    EXPECT_NEAR(view->hubEyesCenter().y(), center().y() + (0.24163790246212125 - 0.5076602746212121) * side, 1e-9);
+    EXPECT_NEAR((hub->geometry().topLeft() + hub->iconSquare().center()).y(),
+                center().y() + 0.24163790246212125 * side, 1);
 
     ASSERT_TRUE(view->commandLabel());
     EXPECT_FALSE(view->commandLabel()->labelFrame(std::nullopt));
