@@ -72,7 +72,12 @@ std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addKeyMonitor(s
     XkbSetDetectableAutoRepeat(dpy, True, nullptr);
     const MonitorToken token = nextToken_++;
     keyMonitors_[token] = {window, std::move(handler), false, {}};
+    // Keys already down (the trigger's, typically) only repeat from here on.
     pressedKeycodes_.clear();
+    char keys[32] = {};
+    XQueryKeymap(dpy, keys);
+    for (unsigned code = 0; code < 256; ++code)
+        if (keys[code / 8] & (1 << (code % 8))) pressedKeycodes_.insert(code);
     tryGrab(token, grabAttempts);
     return token;
 }

@@ -143,5 +143,20 @@ TEST_F(OrbikWindowX11Test, ReleasingTheTriggersModifierIsSeen) {
     EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
 }
 
+TEST_F(OrbikWindowX11Test, KeysTypedWhileThePieIsOpenChooseByTheirLabel) {
+    std::vector<QString> chosen;
+    controller->onItemSelected = [&](const OrbikItem& item) { chosen.push_back(item.title); };
+    other.key(XK_2, true);
+    controller->show(menuOf(4));
+    ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+
+    other.key(XK_2, false);  // a key held since before the pie only goes up
+    other.key(XK_3, true);
+    other.key(XK_3, false);
+    ASSERT_TRUE(eventually([&] { return !chosen.empty(); }));
+    EXPECT_EQ(chosen, (std::vector<QString>{"Item 3"}));
+    controller->hide();
+}
+
 }  // namespace
 }  // namespace quillet
