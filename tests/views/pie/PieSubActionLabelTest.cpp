@@ -24,6 +24,17 @@ PieSubAction command(QString title, std::optional<QString> shortcut, bool destru
     return action;
 }
 
+// The label drawn `margin` points in from the corner of a canvas of `background`.
+QImage render(const PieSubAction& action, int margin, const QColor& background) {
+    const QSizeF size = PieSubActionLabel::estimatedSize(action);
+    QImage image(size.toSize() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    PieSubActionLabel{action}.paint(painter, QPointF(margin, margin), QPalette());
+    painter.end();
+    return image;
+}
+
 TEST(PieSubActionLabelTest, EstimateAddsPaddingAndTheShortcutToTheTitle) {
     const QFontMetricsF title(PieSubActionLabel::titleFont());
     const QFontMetricsF shortcut(PieSubActionLabel::shortcutFont());
@@ -44,11 +55,7 @@ TEST(PieSubActionLabelTest, TheDrawnCapsuleIsAsLargeAsTheEstimate) {
                                command(QStringLiteral("Delete Everything Permanently"), std::nullopt, true)}) {
         SCOPED_TRACE(action.title.toStdString());
         const QSizeF estimate = PieSubActionLabel::estimatedSize(action);
-        QImage image(estimate.toSize() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        PieSubActionLabel{action}.paint(painter, {10, 10}, QPalette());
-        painter.end();
+        const QImage image = render(action, 10, Qt::transparent);
         // The box of the pixels the capsule covers at least half.
         QRect drawn;
         for (int y = 0; y < image.height(); ++y)
@@ -63,12 +70,7 @@ TEST(PieSubActionLabelTest, TheDrawnCapsuleIsAsLargeAsTheEstimate) {
 TEST(PieSubActionLabelTest, DestructiveTitlesAreSalmonAndUnavailableOnesDim) {
     // The brightest title pixel shows the title's colour.
     auto brightest = [](const PieSubAction& action) {
-        const QSizeF size = PieSubActionLabel::estimatedSize(action);
-        QImage image(size.toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        PieSubActionLabel{action}.paint(painter, {1, 1}, QPalette());
-        painter.end();
+        const QImage image = render(action, 1, Qt::black);
         QColor best(Qt::black);
         for (int x = 0; x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y)
