@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/fake/FakeDesktop.h"
 #include "support/LogCapture.h"
 
@@ -137,6 +139,27 @@ TEST_F(TrackpadGestureMonitorTest, AnAttachmentAnnouncedBeforeTheMonitorDiesReac
     desktop.scheduler->advance(2.0);
     EXPECT_EQ(desktop.touchSource->startCount(), starts);
     EXPECT_TRUE(desktop.touchSource->runningDevices().empty());
+}
+
+TEST_F(TrackpadGestureMonitorTest, FramesInFlightMeetStartAndStopSafely) {
+    // The fake hands over a frame it took before the device was stopped, so
+    // the counts served change while frames are being read.
+    monitor.start({3});
+    std::thread reader([this] {
+        for (int i = 0; i < 3000; ++i) {
+            desktop.touchSource->sendFrame(1, fingers(3), i);
+            desktop.touchSource->sendFrame(1, {}, i + 0.1);
+        }
+    });
+    for (int i = 0; i < 1000; ++i) {
+        monitor.start({3, 4, 5});
+        monitor.start({3});
+        monitor.stop();
+        monitor.start({3});
+    }
+    reader.join();
+    desktop.scheduler->runPending();
+    for (int count : taps) EXPECT_EQ(count, 3);
 }
 
 TEST_F(TrackpadGestureMonitorTest, NoDeviceListStillFollowsAttachments) {
