@@ -19,6 +19,7 @@
 #include "views/pie/PieSectorArcTextIcon.h"
 #include "views/pie/PieSectorFillView.h"
 #include "views/pie/PieSectorShape.h"
+#include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSegmentGeometry.h"
 #include "views/pie/PieShadow.h"
 #include "views/pie/ScheduledMotion.h"
@@ -212,9 +213,19 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
     painter.restore();
 }
 
+// A sector at rest in its own frame looks the same at every opening of the
+// pie, so it is drawn from a kept picture; a sector on its way between looks
+// is drawn live.
 void PieSegmentView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, QRectF(rect()).center(), fields_, environment_, hoverAmount(), palette());
+    const double h = hoverAmount();
+    const bool resting = !hover_->isMoving() && (h == 0 || h == 1);
+    if (resting && devicePixelRatioF() == 1 && size() == frameFor(QPointF(0, 0), fields_.radius).size()) {
+        const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
+        if (!picture.image.isNull()) painter.drawImage(picture.offset, picture.image);
+        return;
+    }
+    paint(painter, QRectF(rect()).center(), fields_, environment_, h, palette());
 }
 
 }  // namespace quillet

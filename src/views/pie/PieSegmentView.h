@@ -57,6 +57,8 @@ public:
     struct Environment {
         bool reduceTransparency = false;
         bool reduceMotion = false;
+
+        bool operator==(const Environment&) const = default;
     };
 
     explicit PieSegmentView(Fields fields, std::shared_ptr<Scheduler> scheduler = {}, QWidget* parent = nullptr);

@@ -1,14 +1,17 @@
 #include "views/pie/PieSegmentView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeScheduler.h"
+#include "views/pie/PieSegmentPictureCache.h"
 
 namespace quillet {
 namespace {
@@ -176,6 +179,80 @@ TEST_F(PieSegmentViewTest, ASectorAtAnInfiniteAngleDrawsNothingAndAHugeOneStillD
     EXPECT_GT(at(*turned, -pi / 2 + 0.3, 140).alpha(), 0);
     EXPECT_EQ(at(*turned, pi / 2 + 0.3, 140).alpha(), 0);
     EXPECT_FALSE(turned->sectorShape().isEmpty());
+}
+
+// Sectors at rest come from kept pictures: each must match, pixel for pixel
+// up to rounding, the sector drawn live.
+TEST_F(PieSegmentViewTest, AKeptPictureLooksAsTheSectorDrawnLive) {
+    struct Case {
+        const char* name;
+        PieSegmentView::Layer layer;
+        bool hovered;
+        const char* icon;
+        bool unassigned;
+    };
+    const Case cases[] = {
+        {"body", PieSegmentView::Layer::glass, false, "star.fill", false},
+        {"content", PieSegmentView::Layer::content, false, "star.fill", false},
+        {"hovered content with paw", PieSegmentView::Layer::content, true, "text:Mail", false},
+        {"disabled, whole", PieSegmentView::Layer::all, false, "folder", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = fields();
+        f.layer = c.layer;
+        f.isHovered = c.hovered;
+        f.item.icon = QString::fromUtf8(c.icon);
+        f.shortcutLabel = QStringLiteral("3");
+        if (c.unassigned) f.item.action = MenuAction::unassigned();
+        auto view = make(f);
+        const QImage kept = view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+        QImage live(view->size(), QImage::Format_ARGB32_Premultiplied);
+        live.fill(Qt::transparent);
+        {
+            QPainter painter(&live);
+            PieSegmentView::paint(painter, QRectF(view->rect()).center(), f, {}, c.hovered ? 1 : 0, view->palette());
+        }
+        int worst = 0;
+        for (int y = 0; y < live.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(kept.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(live.constScanLine(y));
+            for (int x = 0; x < live.width(); ++x) {
+                worst = std::max({worst, std::abs(qAlpha(a[x]) - qAlpha(b[x])), std::abs(qRed(a[x]) - qRed(b[x])),
+                                  std::abs(qGreen(a[x]) - qGreen(b[x])), std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            }
+        }
+        EXPECT_LE(worst, 1);
+    }
+}
+
+TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGoesFirst) {
+    PieSegmentPictureCache cache(2);
+    PieSegmentView::Fields f;
+    f.radius = 100;
+    f.innerRadius = 40;
+    f.iconSize = 30;
+    f.endAngle = 1;
+    f.item.title = QStringLiteral("One");
+    const QImage first = cache.picture(f, {}, 0, QPalette()).image;
+    EXPECT_FALSE(first.isNull());
+    // Another item, another title and position, the same look.
+    PieSegmentView::Fields twin = f;
+    twin.item = OrbikItem{};
+    twin.item.icon = f.item.icon;
+    twin.item.title = QStringLiteral("Two");
+    twin.item.sectorIndex = 5;
+    EXPECT_EQ(cache.picture(twin, {}, 0, QPalette()).image.cacheKey(), first.cacheKey());
+    EXPECT_EQ(cache.size(), 1u);
+
+    PieSegmentView::Fields green = f;
+    green.item.color = QStringLiteral("#00FF00");
+    EXPECT_NE(cache.picture(green, {}, 0, QPalette()).image, first);
+    EXPECT_NE(cache.picture(f, {}, 1, QPalette()).image, first);
+    EXPECT_EQ(cache.size(), 2u);
+    // The red one at rest was the least recently used.
+    EXPECT_NE(cache.picture(f, {}, 0, QPalette()).image.cacheKey(), first.cacheKey());
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "views/pie/PieSegmentPictureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+
+namespace quillet {
+
+namespace {
+
+// Two layers of a dozen sectors for a few menus.
+constexpr std::size_t sharedCapacity = 128;
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect coveredRect(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The fields with what a sector does not draw (its item's identity, title,
+// position and shortcut) left out, so that equal-looking sectors share a
+// picture whichever menu they come from.
+PieSegmentView::Fields drawnPart(PieSegmentView::Fields fields) {
+    fields.item.id = QUuid();
+    fields.item.title.clear();
+    fields.item.sectorIndex = 0;
+    fields.item.customShortcut.reset();
+    return fields;
+}
+
+}  // namespace
+
+PieSegmentPictureCache::PieSegmentPictureCache(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+
+PieSegmentPictureCache& PieSegmentPictureCache::shared() {
+    static PieSegmentPictureCache cache(sharedCapacity);
+    return cache;
+}
+
+const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const PieSegmentView::Fields& fields,
+                                                                      const PieSegmentView::Environment& environment,
+                                                                      double hoverAmount, const QPalette& palette) {
+    const PieSegmentView::Fields drawn = drawnPart(fields);
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.hoverAmount == hoverAmount && entry.environment == environment && entry.fields == drawn &&
+               entry.palette == palette;
+    });
+    if (found != entries_.end()) {
+        entries_.splice(entries_.begin(), entries_, found);
+        return entries_.front().picture;
+    }
+    entries_.push_front({drawn, environment, hoverAmount, palette, draw(fields, environment, hoverAmount, palette)});
+    if (entries_.size() > capacity_) entries_.pop_back();
+    return entries_.front().picture;
+}
+
+PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentView::Fields& fields,
+                                                            const PieSegmentView::Environment& environment,
+                                                            double hoverAmount, const QPalette& palette) {
+    const QSize frame = PieSegmentView::frameFor(QPointF(0, 0), fields.radius).size();
+    QImage canvas(frame, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        PieSegmentView::paint(painter, QRectF(canvas.rect()).center(), fields, environment, hoverAmount, palette);
+    }
+    const QRect covered = coveredRect(canvas);
+    if (covered.isEmpty()) return {};
+    return {canvas.copy(covered), covered.topLeft()};
+}
+
+}  // namespace quillet

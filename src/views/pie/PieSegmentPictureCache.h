@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+
+#include <QImage>
+#include <QPalette>
+#include <QPoint>
+
+#include "views/pie/PieSegmentView.h"
+
+namespace quillet {
+
+// Pictures of sectors at rest, kept from one opening of the pie to the next:
+// a menu's sectors look the same every time it opens, and drawing their
+// outlines, text and icons anew is most of the work of the pie's first frame.
+// The answers of the icon resolver are kept for the life of the process too,
+// so a kept picture never shows an icon other than the one drawn live.
+class PieSegmentPictureCache final {
+public:
+    struct Picture {
+        // Only the pixels the sector covers.
+        QImage image;
+        // Where the image's top-left corner lies in the sector's frame.
+        QPoint offset;
+    };
+
+    explicit PieSegmentPictureCache(std::size_t capacity);
+
+    static PieSegmentPictureCache& shared();
+
+    // The sector drawn `hoverAmount` of the way to hovered in its frame
+    // (PieSegmentView::frameFor), one pixel per point; drawn once, then served
+    // until newer pictures push it out.
+    const Picture& picture(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                           double hoverAmount, const QPalette& palette);
+
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        PieSegmentView::Fields fields;
+        PieSegmentView::Environment environment;
+        double hoverAmount = 0;
+        QPalette palette;
+        Picture picture;
+    };
+
+    static Picture draw(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                        double hoverAmount, const QPalette& palette);
+
+    std::size_t capacity_;
+    // Most recently used first.
+    std::list<Entry> entries_;
+};
+
+}  // namespace quillet
