@@ -73,15 +73,30 @@ double percentile95(const std::vector<double>& samples) {
 
 // state.range(0): 0 for a standard menu, which grows in, 1 for the
 // running-apps menu, which shows at full size at once.
-void BM_TriggerToFirstFrame(benchmark::State& state) {
+//
+// One controller and one menu serve every repetition, as the program keeps
+// one controller and its configuration for its whole run.
+struct Opening {
     FakeDesktop desktop;
     Platform platform = benchPlatform(desktop);
-    Platform::install(platform);
-    OrbikWindowController controller(platform, [] { return true; });
-    Orbik menu = twelveItemMenu();
-    if (state.range(0) == 1) menu.kind = OrbikKind::runningApps;
+    std::unique_ptr<OrbikWindowController> controller;
+    Orbik menus[2] = {twelveItemMenu(), twelveItemMenu()};
     PaintProbe probe;
-    qApp->installEventFilter(&probe);
+
+    Opening() {
+        Platform::install(platform);
+        controller = std::make_unique<OrbikWindowController>(platform, [] { return true; });
+        menus[1].kind = OrbikKind::runningApps;
+        qApp->installEventFilter(&probe);
+    }
+};
+
+void BM_TriggerToFirstFrame(benchmark::State& state) {
+    // Never destroyed: its widgets must not outlive the application.
+    static Opening* opening = new Opening;
+    OrbikWindowController& controller = *opening->controller;
+    const Orbik& menu = opening->menus[state.range(0)];
+    PaintProbe& probe = opening->probe;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         probe.painted = false;
