@@ -81,6 +81,9 @@ void OrbikView::buildRing() {
     // Resolved once for the whole ring, not once per sector.
     const auto labels = Orbik::resolvedShortcutLabels(content_.items);
     const int n = sectorCount(content_);
+    // A sector highlighted when the pie opens is shown so from the start
+    // rather than springing there.
+    const std::optional<int> h = highlightState_->highlightedIndex();
     auto makeLayer = [&](PieSegmentView::Layer layer, std::vector<PieSegmentView*>& views) {
         for (std::size_t i = 0; i < content_.items.size(); ++i) {
             PieSegmentView::Fields fields;
@@ -90,6 +93,7 @@ void OrbikView::buildRing() {
                                        ? std::optional<QString>(Orbik::quickSelectLabels()[i])
                                        : std::nullopt;
             const int position = static_cast<int>(i);
+            fields.isHovered = h && *h == position;
             fields.startAngle = PieSectorGeometry::startAngle(position, n, content_.rotationDegrees);
             fields.endAngle = PieSectorGeometry::endAngle(position, n, content_.rotationDegrees);
             fields.radius = content_.radius;

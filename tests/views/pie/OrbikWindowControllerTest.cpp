@@ -85,6 +85,9 @@ TEST_F(OrbikWindowControllerTest, OpeningAndClosingCallOnHideOnceEach) {
 
     controller.show(menuOf(3, OrbikKind::runningApps));
     EXPECT_EQ(controller.currentSelection()->asItem()->title, "Item 0");
+    // Highlighted from the start, not springing there.
+    EXPECT_EQ(controller.view()->sectorGlassViews()[0]->hoverAmount(), 1);
+    EXPECT_EQ(controller.view()->sectorContentViews()[0]->hoverAmount(), 1);
     controller.advanceRunningAppsSelection();
     controller.show(menuOf(0));
     EXPECT_EQ(hides, 1);
