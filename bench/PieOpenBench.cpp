@@ -120,6 +120,10 @@ BENCHMARK(BM_TriggerToFirstFrame)
     ->Iterations(1)
     ->Repetitions(200)
     ->ComputeStatistics("p95", percentile95)
+    // The slowest opening is the first one of the run.
+    ->ComputeStatistics("max", [](const std::vector<double>& samples) {
+        return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
+    })
     ->ReportAggregatesOnly(true);
 
 }  // namespace

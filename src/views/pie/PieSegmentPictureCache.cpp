@@ -1,7 +1,8 @@
 #include "views/pie/PieSegmentPictureCache.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
+#include <vector>
 
 #include <QPainter>
 
@@ -13,23 +14,26 @@ namespace {
 constexpr std::size_t sharedCapacity = 128;
 
 // The smallest rectangle holding every pixel that is not fully transparent.
+// Premultiplied, such a pixel is all zero bits, so whole empty rows are
+// skipped by comparing memory.
 QRect coveredRect(const QImage& image) {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    const int width = image.width();
+    const std::vector<QRgb> empty(static_cast<std::size_t>(width), 0);
+    const std::size_t rowBytes = empty.size() * sizeof(QRgb);
+    int left = width, right = -1, top = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = -1, last = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
+        if (std::memcmp(line, empty.data(), rowBytes) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int first = 0;
+        while (line[first] == 0) ++first;
+        int last = width - 1;
+        while (line[last] == 0) --last;
         left = std::min(left, first);
         right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
     }
-    if (right < 0) return {};
+    if (top < 0) return {};
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
