@@ -68,8 +68,9 @@ std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addKeyMonitor(s
     if (!dpy || window == 0) return std::nullopt;
     ensureEventFilter();
     // Without this X sends a release before every repeated press, and a held
-    // key would look like a stream of new presses.
-    XkbSetDetectableAutoRepeat(dpy, True, nullptr);
+    // key would look like a stream of new presses. It holds for the
+    // connection's life, and asking costs a round trip to the server.
+    if (!detectableAutoRepeat_) detectableAutoRepeat_ = XkbSetDetectableAutoRepeat(dpy, True, nullptr);
     const MonitorToken token = nextToken_++;
     keyMonitors_[token] = {window, std::move(handler), false, {}};
     // Keys already down (the trigger's, typically) only repeat from here on.

@@ -55,6 +55,7 @@ private:
     std::set<unsigned> pressedKeycodes_;
     int xinputOpcode_ = -1;
     bool filterInstalled_ = false;
+    bool detectableAutoRepeat_ = false;
     // Cleared on destruction so that posted deliveries find nothing to do.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

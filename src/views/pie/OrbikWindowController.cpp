@@ -11,9 +11,8 @@ namespace quillet {
 
 namespace {
 
-std::optional<ScreenInfo> screenUnderPointer(const Screens& screens) {
+std::optional<ScreenInfo> screenUnderPointer(const Screens& screens, QPointF pointer) {
     const std::vector<ScreenInfo> all = screens.screens();
-    const QPointF pointer = screens.pointerLocation();
     for (const ScreenInfo& screen : all)
         if (screen.frame.contains(pointer)) return screen;
     // The first screen is the primary one.
@@ -93,7 +92,10 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     if (window_) hide();
     model_.resetChordAndWatch();
 
-    const std::optional<ScreenInfo> screen = platform_.screens ? screenUnderPointer(*platform_.screens) : std::nullopt;
+    // Read once: on X each reading is a round trip to the server.
+    const QPointF pointerOnScreens = platform_.screens ? platform_.screens->pointerLocation() : QPointF();
+    const std::optional<ScreenInfo> screen =
+        platform_.screens ? screenUnderPointer(*platform_.screens, pointerOnScreens) : std::nullopt;
     if (!screen) return;
     const QRect frame = screen->visibleFrame.toAlignedRect();
     const auto& windowSystem = platform_.pieWindowSystem;
@@ -106,7 +108,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
                 std::move(navigationHotkeyForChordRepeat));
 
     const double radius = menu.menuRadius * menu.appearanceScale;
-    const QPointF pointer = platform_.screens->pointerLocation() - QPointF(frame.topLeft());
+    const QPointF pointer = pointerOnScreens - QPointF(frame.topLeft());
     const QPointF center = PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), radius);
 
     auto* view = new OrbikView(viewContent(menu, model_, center, appCommands), model_.highlightState(),
