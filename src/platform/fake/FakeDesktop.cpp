@@ -13,6 +13,8 @@ Platform FakeDesktop::platform() const {
     platform.keyPoster = keyPoster;
     platform.workspace = workspace;
     platform.windowServer = windowServer;
+    platform.permissions = permissions;
+    platform.loginItems = loginItems;
     return platform;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/fake/FakeSerialQueue.h"
 #include "platform/fake/FakeWindowServer.h"
 #include "platform/fake/FakeWorkspace.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeLoginItems.h"
 
 namespace quillet {
 
@@ -27,6 +29,8 @@ public:
     std::shared_ptr<FakeKeyPoster> keyPoster = std::make_shared<FakeKeyPoster>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
     std::shared_ptr<FakeWindowServer> windowServer = std::make_shared<FakeWindowServer>();
+    std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
+    std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
 
     Platform platform() const;
     // Installs platform() as Platform::shared().
