@@ -10,6 +10,10 @@ Platform FakeDesktop::platform() const {
     platform.queues = queues;
     platform.screens = screens;
     platform.pasteboard = pasteboard;
+    platform.hotkeys = hotkeys;
+    platform.keyboardTap = keyboardTap;
+    platform.symbolicHotkeys = symbolicHotkeys;
+    platform.touchSource = touchSource;
     platform.keyPoster = keyPoster;
     platform.workspace = workspace;
     platform.windowServer = windowServer;

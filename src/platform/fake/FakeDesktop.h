@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeHotkeyService.h"
 #include "platform/fake/FakeKeyPoster.h"
+#include "platform/fake/FakeKeyboardTap.h"
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeScheduler.h"
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSerialQueue.h"
+#include "platform/fake/FakeSymbolicHotkeys.h"
+#include "platform/fake/FakeTouchSource.h"
 #include "platform/fake/FakeWindowServer.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "platform/fake/FakePermissions.h"
@@ -26,6 +30,10 @@ public:
     std::shared_ptr<FakeSerialQueueFactory> queues = std::make_shared<FakeSerialQueueFactory>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+    std::shared_ptr<FakeHotkeyService> hotkeys = std::make_shared<FakeHotkeyService>();
+    std::shared_ptr<FakeKeyboardTap> keyboardTap = std::make_shared<FakeKeyboardTap>();
+    std::shared_ptr<FakeSymbolicHotkeys> symbolicHotkeys = std::make_shared<FakeSymbolicHotkeys>();
+    std::shared_ptr<FakeTouchSource> touchSource = std::make_shared<FakeTouchSource>();
     std::shared_ptr<FakeKeyPoster> keyPoster = std::make_shared<FakeKeyPoster>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
     std::shared_ptr<FakeWindowServer> windowServer = std::make_shared<FakeWindowServer>();

@@ -1,12 +1,17 @@
 #include "platform/x11/RealPlatform.h"
 
 #include "models/DesktopEntryId.h"
+#include "platform/x11/EvdevTouchSource.h"
 #include "platform/x11/QtPasteboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11HotkeyService.h"
+#include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11KeyPoster.h"
+#include "platform/x11/X11KeyboardTap.h"
+#include "platform/x11/X11SymbolicHotkeys.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
 #include "platform/x11/DesktopPermissions.h"
@@ -20,6 +25,11 @@ Platform makeRealPlatform() {
     platform.queues = std::make_shared<QtSerialQueueFactory>();
     platform.screens = std::make_shared<QtScreens>();
     platform.pasteboard = std::make_shared<QtPasteboard>();
+    auto keyGrabs = std::make_shared<X11KeyGrabs>();
+    platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs);
+    platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
+    platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();
+    platform.touchSource = std::make_shared<EvdevTouchSource>();
     auto x11 = X11Connection::open();
     platform.keyPoster = std::make_shared<X11KeyPoster>(x11);
     platform.workspace = std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());

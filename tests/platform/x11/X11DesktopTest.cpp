@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,21 @@ TEST_F(X11DesktopTest, ListsAWindowsProcessUnderTheEntryItsClassNames) {
     EXPECT_EQ(workspace.applicationPath("quillet-probe"),
               QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet/probe.desktop");
     EXPECT_EQ(workspace.applicationPath("../quillet/probe"), std::nullopt);
+}
+
+TEST_F(X11DesktopTest, LaunchingAnEntryRunsItsCommand) {
+    QTemporaryDir scratch;
+    const QString marker = scratch.path() + "/launched";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet";
+    QFile entry(folder + "/launch-probe.desktop");
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(("[Desktop Entry]\nType=Application\nName=Launch probe\nExec=touch " + marker + " %U\n").toUtf8());
+    entry.close();
+
+    const auto path = workspace.applicationPath("quillet-launch-probe");
+    ASSERT_TRUE(path);
+    ASSERT_TRUE(workspace.openApplication(*path));
+    EXPECT_TRUE(eventually([&] { return QFile::exists(marker); }));
 }
 
 TEST_F(X11DesktopTest, TheLaunchEnvironmentNamesTheEntryOnlyForTheProcessItWasMadeFor) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "models/HotkeyConfig.h"
+
+namespace quillet {
+
+// One keyboard event as the tap sees it: a virtual key code and the modifier
+// flags of keyboard events (EventFlags).
+struct TapEvent {
+    enum class Type : std::uint32_t {
+        keyDown = 10,
+        keyUp = 11,
+        flagsChanged = 12,
+        disabledByTimeout = 0xFFFFFFFE,
+        disabledByUserInput = 0xFFFFFFFF,
+    };
+    Type type = Type::keyDown;
+    std::int64_t keyCode = 0;
+    std::uint64_t flags = 0;
+
+    bool operator==(const TapEvent&) const = default;
+};
+
+// A low-level tap on the keyboard that sees key events before any
+// application and may swallow them. Main thread only.
+class KeyboardTap {
+public:
+    // Returns true to consume the event, false to pass it on.
+    using Callback = std::function<bool(const TapEvent& event)>;
+
+    virtual ~KeyboardTap() = default;
+
+    // Installs the tap for the given combinations (a backend that cannot see
+    // every key may only watch these). False when the tap cannot be created,
+    // e.g. without the permission.
+    virtual bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual void uninstall() = 0;
+    virtual bool isInstalled() const = 0;
+
+    // True when an enabled tap of this process receives key-down events.
+    virtual bool deliversKeyEvents() const = 0;
+
+    // Whether some application currently asks for secure keyboard input
+    // (password fields), which hides keys from taps.
+    virtual bool isSecureEventInputEnabled() const = 0;
+};
+
+}  // namespace quillet

@@ -1,0 +1,58 @@
+#include "platform/fake/FakeHotkeyService.h"
+
+namespace quillet {
+
+std::optional<HotkeyService::Ref> FakeHotkeyService::registerHotkey(std::int64_t keyCode,
+                                                                    std::int64_t carbonModifiers, std::uint32_t id) {
+    if (heldElsewhere_.contains({keyCode, carbonModifiers})) return std::nullopt;
+    for (const auto& [ref, registration] : registrations_)
+        if (registration.keyCode == keyCode && registration.carbonModifiers == carbonModifiers) return std::nullopt;
+    const Ref ref = nextRef_++;
+    registrations_[ref] = {keyCode, carbonModifiers, id};
+    return ref;
+}
+
+void FakeHotkeyService::unregisterHotkey(Ref ref) { registrations_.erase(ref); }
+
+HotkeyService::Ref FakeHotkeyService::installHandler(Handler handler) {
+    const Ref ref = nextRef_++;
+    handlers_[ref] = std::move(handler);
+    return ref;
+}
+
+void FakeHotkeyService::removeHandler(Ref ref) { handlers_.erase(ref); }
+
+void FakeHotkeyService::holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers) {
+    heldElsewhere_.insert({keyCode, carbonModifiers});
+}
+
+bool FakeHotkeyService::press(std::int64_t keyCode, std::int64_t carbonModifiers) {
+    return send(EventKind::pressed, keyCode, carbonModifiers);
+}
+
+bool FakeHotkeyService::release(std::int64_t keyCode, std::int64_t carbonModifiers) {
+    return send(EventKind::released, keyCode, carbonModifiers);
+}
+
+bool FakeHotkeyService::send(EventKind kind, std::int64_t keyCode, std::int64_t carbonModifiers) {
+    for (const auto& [ref, registration] : registrations_) {
+        if (registration.keyCode != keyCode || registration.carbonModifiers != carbonModifiers) continue;
+        deliver(kind, registration.id);
+        return true;
+    }
+    return false;
+}
+
+void FakeHotkeyService::deliver(EventKind kind, std::uint32_t id) {
+    // A handler may unregister everything while it runs.
+    auto handlers = handlers_;
+    for (const auto& [ref, handler] : handlers) handler(kind, id);
+}
+
+std::vector<FakeHotkeyService::Registration> FakeHotkeyService::registrations() const {
+    std::vector<Registration> result;
+    for (const auto& [ref, registration] : registrations_) result.push_back(registration);
+    return result;
+}
+
+}  // namespace quillet

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "platform/HotkeyService.h"
+
+namespace quillet {
+
+// Global hotkeys a test presses by hand. A combination marked as held by
+// another program is refused.
+class FakeHotkeyService final : public HotkeyService {
+public:
+    struct Registration {
+        std::int64_t keyCode = 0;
+        std::int64_t carbonModifiers = 0;
+        std::uint32_t id = 0;
+        bool operator==(const Registration&) const = default;
+    };
+
+    std::optional<Ref> registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
+    void unregisterHotkey(Ref ref) override;
+    Ref installHandler(Handler handler) override;
+    void removeHandler(Ref ref) override;
+
+    // Another program holds this combination from now on.
+    void holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers);
+
+    // Delivers a press or release of a combination to the handlers, as the
+    // system does for a registered one; false when it is not registered.
+    bool press(std::int64_t keyCode, std::int64_t carbonModifiers);
+    bool release(std::int64_t keyCode, std::int64_t carbonModifiers);
+    // Delivers an event with any id, registered or not.
+    void deliver(EventKind kind, std::uint32_t id);
+
+    std::vector<Registration> registrations() const;
+    std::size_t handlerCount() const { return handlers_.size(); }
+
+private:
+    bool send(EventKind kind, std::int64_t keyCode, std::int64_t carbonModifiers);
+
+    std::map<Ref, Registration> registrations_;
+    std::map<Ref, Handler> handlers_;
+    std::set<std::pair<std::int64_t, std::int64_t>> heldElsewhere_;
+    Ref nextRef_ = 1;
+};
+
+}  // namespace quillet

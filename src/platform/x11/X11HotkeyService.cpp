@@ -1,0 +1,79 @@
+#include "platform/x11/X11HotkeyService.h"
+
+#include "models/VirtualKeyCodes.h"
+
+namespace quillet {
+
+namespace {
+// The keyboard tap listens first; it may keep a key from the hotkeys.
+constexpr int listenerOrder = 10;
+}  // namespace
+
+X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs) : grabs_(std::move(grabs)) {
+    listener_ = grabs_->addListener(listenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
+}
+
+X11HotkeyService::~X11HotkeyService() {
+    grabs_->removeListener(listener_);
+    for (const auto& [ref, registration] : registrations_)
+        grabs_->ungrab(registration.xKeycode, registration.modifiers);
+}
+
+std::optional<HotkeyService::Ref> X11HotkeyService::registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers,
+                                                                   std::uint32_t id) {
+    const auto modifiers = X11KeyGrabs::modifiersOf(carbonModifiers);
+    const auto xKeycode = VirtualKeyCodes::toXKeycode(keyCode);
+    if (!modifiers || !xKeycode) return std::nullopt;
+    for (const auto& [ref, registration] : registrations_)
+        if (registration.xKeycode == *xKeycode && registration.modifiers == *modifiers) return std::nullopt;
+    if (!grabs_->grab(*xKeycode, *modifiers)) return std::nullopt;
+    const Ref ref = nextRef_++;
+    registrations_[ref] = {*xKeycode, *modifiers, id};
+    return ref;
+}
+
+void X11HotkeyService::unregisterHotkey(Ref ref) {
+    auto it = registrations_.find(ref);
+    if (it == registrations_.end()) return;
+    grabs_->ungrab(it->second.xKeycode, it->second.modifiers);
+    registrations_.erase(it);
+}
+
+HotkeyService::Ref X11HotkeyService::installHandler(Handler handler) {
+    const Ref ref = nextRef_++;
+    handlers_[ref] = std::move(handler);
+    return ref;
+}
+
+void X11HotkeyService::removeHandler(Ref ref) { handlers_.erase(ref); }
+
+bool X11HotkeyService::handle(const X11KeyGrabs::KeyEvent& event) {
+    if (!event.press) {
+        // The release counts whatever modifiers are still held: they are
+        // often let go before the key.
+        auto down = down_.find(event.xKeycode);
+        if (down == down_.end()) return false;
+        const auto id = down->second;
+        down_.erase(down);
+        deliver(EventKind::released, id);
+        return true;
+    }
+    for (const auto& [ref, registration] : registrations_) {
+        if (registration.xKeycode != event.xKeycode || registration.modifiers != event.modifiers) continue;
+        if (!down_.contains(event.xKeycode)) {
+            down_[event.xKeycode] = registration.id;
+            deliver(EventKind::pressed, registration.id);
+        }
+        return true;
+    }
+    // A repeat arrives with the same modifiers unless they changed meanwhile.
+    return down_.contains(event.xKeycode);
+}
+
+void X11HotkeyService::deliver(EventKind kind, std::uint32_t id) {
+    // A handler may re-register everything while it runs.
+    auto handlers = handlers_;
+    for (const auto& [ref, handler] : handlers) handler(kind, id);
+}
+
+}  // namespace quillet

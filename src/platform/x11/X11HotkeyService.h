@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/HotkeyService.h"
+#include "platform/x11/X11KeyGrabs.h"
+
+namespace quillet {
+
+// Global hotkeys as passive key grabs on the root window. A combination held
+// by another client, one with Fn (invisible to X11) or a key this keyboard
+// lacks is a refused registration.
+class X11HotkeyService final : public HotkeyService {
+public:
+    explicit X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs);
+    ~X11HotkeyService() override;
+
+    std::optional<Ref> registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
+    void unregisterHotkey(Ref ref) override;
+    Ref installHandler(Handler handler) override;
+    void removeHandler(Ref ref) override;
+
+private:
+    struct Registration {
+        int xKeycode;
+        unsigned modifiers;
+        std::uint32_t id;
+    };
+    bool handle(const X11KeyGrabs::KeyEvent& event);
+    void deliver(EventKind kind, std::uint32_t id);
+
+    std::shared_ptr<X11KeyGrabs> grabs_;
+    int listener_ = 0;
+    std::map<Ref, Registration> registrations_;
+    std::map<Ref, Handler> handlers_;
+    // Keys whose press was reported and whose release was not: X repeats the
+    // press while a key is held.
+    std::map<int, std::uint32_t> down_;
+    Ref nextRef_ = 1;
+};
+
+}  // namespace quillet

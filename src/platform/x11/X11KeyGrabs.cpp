@@ -1,0 +1,148 @@
+#include "platform/x11/X11KeyGrabs.h"
+
+#include <algorithm>
+
+#include <QAbstractEventDispatcher>
+#include <QGuiApplication>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <xcb/xproto.h>
+
+#include "models/ModifierMasks.h"
+#include "services/logging/PieLog.h"
+
+namespace quillet {
+
+namespace {
+
+// Set while a grab is checked; Xlib's error handler is process-wide.
+bool grabRefused = false;
+
+int recordGrabError(Display*, XErrorEvent* error) {
+    if (error->error_code == BadAccess) grabRefused = true;
+    return 0;
+}
+
+Display* qtDisplay() {
+    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return app ? app->display() : nullptr;
+}
+
+}  // namespace
+
+std::optional<unsigned> X11KeyGrabs::modifiersOf(std::int64_t carbonModifiers) {
+    if (carbonModifiers & HotkeyMask::function) return std::nullopt;
+    unsigned modifiers = 0;
+    if (carbonModifiers & HotkeyMask::command) modifiers |= superMask;
+    if (carbonModifiers & HotkeyMask::shift) modifiers |= shiftMask;
+    if (carbonModifiers & HotkeyMask::option) modifiers |= altMask;
+    if (carbonModifiers & HotkeyMask::control) modifiers |= controlMask;
+    return modifiers;
+}
+
+std::uint64_t X11KeyGrabs::eventFlagsOf(unsigned modifiers) {
+    std::uint64_t flags = 0;
+    if (modifiers & superMask) flags |= EventFlags::command;
+    if (modifiers & shiftMask) flags |= EventFlags::shift;
+    if (modifiers & altMask) flags |= EventFlags::option;
+    if (modifiers & controlMask) flags |= EventFlags::control;
+    return flags;
+}
+
+X11KeyGrabs::X11KeyGrabs() : display_(qtDisplay()) {
+    if (!display_) {
+        qCWarning(PieLog::hotkey(), "no X11 connection: global hotkeys are unavailable");
+        return;
+    }
+    root_ = DefaultRootWindow(display_);
+    // A held key then repeats as presses only, so a hold is one press and one
+    // release.
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(display_, True, &supported);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->installNativeEventFilter(this);
+}
+
+X11KeyGrabs::~X11KeyGrabs() {
+    if (!display_) return;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->removeNativeEventFilter(this);
+    for (const auto& [combination, count] : grabCounts_)
+        for (unsigned lock : lockVariants())
+            XUngrabKey(display_, combination.first, combination.second | lock, root_);
+    XFlush(display_);
+}
+
+std::vector<unsigned> X11KeyGrabs::lockVariants() const {
+    unsigned numLock = Mod2Mask;
+    if (XModifierKeymap* map = XGetModifierMapping(display_)) {
+        const KeyCode numLockKey = XKeysymToKeycode(display_, XK_Num_Lock);
+        for (int modifier = 0; modifier < 8 && numLockKey; ++modifier)
+            for (int k = 0; k < map->max_keypermod; ++k)
+                if (map->modifiermap[modifier * map->max_keypermod + k] == numLockKey) numLock = 1U << modifier;
+        XFreeModifiermap(map);
+    }
+    return {0, LockMask, numLock, LockMask | numLock};
+}
+
+bool X11KeyGrabs::grab(int xKeycode, unsigned modifiers) {
+    if (!display_ || xKeycode < 8 || xKeycode > 255) return false;
+    const auto combination = std::pair{xKeycode, modifiers & comboMask};
+    if (auto it = grabCounts_.find(combination); it != grabCounts_.end()) {
+        ++it->second;
+        return true;
+    }
+    const auto variants = lockVariants();
+    XSync(display_, False);
+    grabRefused = false;
+    auto* previous = XSetErrorHandler(recordGrabError);
+    for (unsigned lock : variants)
+        XGrabKey(display_, xKeycode, combination.second | lock, root_, False, GrabModeAsync, GrabModeAsync);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    if (grabRefused) {
+        // Leave no half grab behind: the variants that did succeed go too.
+        for (unsigned lock : variants) XUngrabKey(display_, xKeycode, combination.second | lock, root_);
+        XFlush(display_);
+        return false;
+    }
+    grabCounts_[combination] = 1;
+    return true;
+}
+
+void X11KeyGrabs::ungrab(int xKeycode, unsigned modifiers) {
+    const auto combination = std::pair{xKeycode, modifiers & comboMask};
+    auto it = grabCounts_.find(combination);
+    if (it == grabCounts_.end() || --it->second > 0) return;
+    grabCounts_.erase(it);
+    for (unsigned lock : lockVariants()) XUngrabKey(display_, xKeycode, combination.second | lock, root_);
+    XFlush(display_);
+}
+
+int X11KeyGrabs::addListener(int order, Listener listener) {
+    const int id = nextListenerId_++;
+    listeners_.push_back({order, id, std::move(listener)});
+    std::stable_sort(listeners_.begin(), listeners_.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    return id;
+}
+
+void X11KeyGrabs::removeListener(int id) {
+    std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
+}
+
+bool X11KeyGrabs::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* generic = static_cast<const xcb_generic_event_t*>(message);
+    const auto type = generic->response_type & 0x7F;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
+    const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+    const KeyEvent event{type == XCB_KEY_PRESS, key->detail, key->state & comboMask};
+    // A listener may remove itself while it runs.
+    const auto listeners = listeners_;
+    for (const auto& entry : listeners)
+        if (entry.listener(event)) return true;
+    return false;
+}
+
+}  // namespace quillet

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QAbstractNativeEventFilter>
+
+typedef struct _XDisplay Display;
+
+namespace quillet {
+
+// Passive key grabs on the root window, taken on Qt's own X connection, and
+// the key events they bring. The hotkey service and the keyboard tap share
+// one instance: X lets a client grab a combination once, and the tap must see
+// a key event before the hotkey service does. Main thread only.
+class X11KeyGrabs final : public QAbstractNativeEventFilter {
+public:
+    // Core modifier bits of the combinations grabbed: Shift, Control, Mod1 (Alt)
+    // and Mod4 (Super).
+    static constexpr unsigned shiftMask = 1U << 0;
+    static constexpr unsigned controlMask = 1U << 2;
+    static constexpr unsigned altMask = 1U << 3;
+    static constexpr unsigned superMask = 1U << 6;
+    static constexpr unsigned comboMask = shiftMask | controlMask | altMask | superMask;
+
+    struct KeyEvent {
+        bool press = true;
+        int xKeycode = 0;
+        // The modifier state before the key, lock bits removed.
+        unsigned modifiers = 0;
+    };
+    // Returns true to keep the event from listeners further down and from Qt.
+    using Listener = std::function<bool(const KeyEvent& event)>;
+
+    // Command is Super, Option is Alt. Fn has no X modifier: nothing.
+    static std::optional<unsigned> modifiersOf(std::int64_t carbonModifiers);
+    // X modifiers as the flags of keyboard events.
+    static std::uint64_t eventFlagsOf(unsigned modifiers);
+
+    // Without an X11 connection (another platform plugin) every grab fails.
+    X11KeyGrabs();
+    ~X11KeyGrabs() override;
+    X11KeyGrabs(const X11KeyGrabs&) = delete;
+    X11KeyGrabs& operator=(const X11KeyGrabs&) = delete;
+
+    bool hasDisplay() const { return display_ != nullptr; }
+
+    // Grabs the combination whatever the state of Caps Lock and Num Lock.
+    // False when another client holds it. Grabs are counted: the combination
+    // is let go when the last holder ungrabs it.
+    bool grab(int xKeycode, unsigned modifiers);
+    void ungrab(int xKeycode, unsigned modifiers);
+
+    // Listeners are asked in ascending order of `order` until one keeps the event.
+    int addListener(int order, Listener listener);
+    void removeListener(int id);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::vector<unsigned> lockVariants() const;
+
+    Display* display_ = nullptr;
+    unsigned long root_ = 0;
+    std::map<std::pair<int, unsigned>, int> grabCounts_;
+    struct Entry {
+        int order;
+        int id;
+        Listener listener;
+    };
+    std::vector<Entry> listeners_;
+    int nextListenerId_ = 1;
+};
+
+}  // namespace quillet

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/KeyboardTap.h"
+#include "platform/x11/X11KeyGrabs.h"
+
+namespace quillet {
+
+// The keyboard tap on X11: X shows no client the keys of others, so the tap
+// grabs the combinations it is given (Super+Tab and its family) and sees the
+// key events those grabs bring, ahead of the hotkeys. Fn does not exist for
+// X11 and no application can hide keys, so secure input is never on.
+class X11KeyboardTap final : public KeyboardTap {
+public:
+    explicit X11KeyboardTap(std::shared_ptr<X11KeyGrabs> grabs);
+    ~X11KeyboardTap() override;
+
+    bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) override;
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    void uninstall() override;
+    bool isInstalled() const override { return installed_; }
+    bool deliversKeyEvents() const override { return installed_ && enabled_; }
+    bool isSecureEventInputEnabled() const override { return false; }
+
+private:
+    bool handle(const X11KeyGrabs::KeyEvent& event);
+
+    std::shared_ptr<X11KeyGrabs> grabs_;
+    int listener_ = 0;
+    bool installed_ = false;
+    bool enabled_ = false;
+    Callback callback_;
+    std::vector<std::pair<int, unsigned>> grabbed_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,119 @@
+#include "services/triggers/HotkeyManager.h"
+
+#include <algorithm>
+
+#include "services/logging/PieLog.h"
+#include "services/triggers/TriggerRules.h"
+
+namespace quillet {
+
+namespace {
+HotkeyManager* sharedManager = nullptr;
+
+struct HotkeyEntry {
+    int index = 0;
+    std::int64_t keyCode = 0;
+    std::int64_t carbonModifiers = 0;
+};
+}  // namespace
+
+HotkeyManager::HotkeyManager(std::shared_ptr<HotkeyService> hotkeys, std::shared_ptr<KeyboardTap> keyboardTap,
+                             std::shared_ptr<Scheduler> scheduler)
+    : hotkeys_(std::move(hotkeys)), keyboardTap_(std::move(keyboardTap)), scheduler_(std::move(scheduler)) {}
+
+HotkeyManager::HotkeyManager(const Platform& platform)
+    : HotkeyManager(platform.hotkeys, platform.keyboardTap, platform.scheduler) {}
+
+HotkeyManager::~HotkeyManager() {
+    unregisterAll();
+    // The handler is gone, so nothing can reach a dead manager through here.
+    if (sharedManager == this) sharedManager = nullptr;
+}
+
+HotkeyManager* HotkeyManager::shared() { return sharedManager; }
+
+void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
+    unregisterAll();
+    sharedManager = this;
+    failedRegistrationMenuIndices_.clear();
+
+    if (!hidTap_) hidTap_ = std::make_unique<HotkeyHIDTap>(keyboardTap_, scheduler_);
+    // The forwarders read the callbacks when they fire, so the shell may set
+    // them at any time.
+    auto forward = [this, alive = std::weak_ptr<int>(lifetime_)](Callback HotkeyManager::*callback) {
+        return [this, alive, callback](const std::vector<std::uint32_t>& indices) {
+            if (!alive.lock()) return;
+            if (const auto& handler = this->*callback) handler(indices);
+        };
+    };
+    hidTap_->onPressed = forward(&HotkeyManager::onHotkeyPressed);
+    hidTap_->onReleased = forward(&HotkeyManager::onHotkeyReleased);
+    // Started before any hotkey is registered, so that a Command-Tab backup
+    // registration can mark it.
+    hidTap_->start(menus);
+
+    handlerRef_ = hotkeys_->installHandler(&HotkeyManager::handleHotkeyEvent);
+
+    std::vector<std::vector<HotkeyEntry>> groups;
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        const auto& menu = menus[i];
+        if (!TriggerRules::isActive(menu) || !TriggerRules::hotkeyServiceCanDeliver(menu.hotkey)) continue;
+        HotkeyEntry entry{static_cast<int>(i), menu.hotkey.keyCode, menu.hotkey.carbonModifiers};
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<HotkeyEntry>& g) {
+            return g.front().keyCode == entry.keyCode && g.front().carbonModifiers == entry.carbonModifiers;
+        });
+        if (group != groups.end())
+            group->push_back(entry);
+        else
+            groups.push_back({entry});
+    }
+
+    for (const auto& group : groups) {
+        const auto id = static_cast<std::uint32_t>(group.front().index);
+        std::vector<std::uint32_t> indices;
+        for (const auto& entry : group) indices.push_back(static_cast<std::uint32_t>(entry.index));
+        const HotkeyConfig hotkey{group.front().keyCode, group.front().carbonModifiers};
+        const auto ref = hotkeys_->registerHotkey(hotkey.keyCode, hotkey.carbonModifiers, id);
+        if (ref) hotKeyRefs_[id] = *ref;
+        recordRegistration(ref.has_value(), hotkey, id, indices);
+    }
+}
+
+void HotkeyManager::recordRegistration(bool ok, const HotkeyConfig& hotkey, std::uint32_t carbonID,
+                                       const std::vector<std::uint32_t>& menuIndices) {
+    if (ok) hotkeyIDToMenuIndices_[carbonID] = menuIndices;
+    if (TriggerRules::isCommandTabFamily(hotkey)) {
+        qCInfo(PieLog::hotkey(), "carbon backup for ⌘Tab-style hotkey registered=%s", ok ? "true" : "false");
+        if (ok && hidTap_) hidTap_->setCarbonBacksUpCommandTab(true);
+        return;
+    }
+    if (!ok)
+        for (auto index : menuIndices) failedRegistrationMenuIndices_.push_back(static_cast<int>(index));
+}
+
+void HotkeyManager::unregisterAll() {
+    for (const auto& [id, ref] : hotKeyRefs_) hotkeys_->unregisterHotkey(ref);
+    hotKeyRefs_.clear();
+    hotkeyIDToMenuIndices_.clear();
+    failedRegistrationMenuIndices_.clear();
+    if (handlerRef_) {
+        hotkeys_->removeHandler(*handlerRef_);
+        handlerRef_.reset();
+    }
+    if (hidTap_) hidTap_->stop();
+}
+
+void HotkeyManager::handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id) {
+    auto* manager = sharedManager;
+    std::vector<std::uint32_t> indices{id};
+    if (manager) {
+        auto it = manager->hotkeyIDToMenuIndices_.find(id);
+        if (it != manager->hotkeyIDToMenuIndices_.end()) indices = it->second;
+    }
+    if (!manager) return;
+    const auto& callback =
+        kind == HotkeyService::EventKind::released ? manager->onHotkeyReleased : manager->onHotkeyPressed;
+    if (callback) callback(indices);
+}
+
+}  // namespace quillet

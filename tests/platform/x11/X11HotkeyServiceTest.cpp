@@ -1,0 +1,177 @@
+#include "platform/x11/X11HotkeyService.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <xcb/xproto.h>
+
+#include "models/ModifierMasks.h"
+#include "platform/x11/X11KeyboardTap.h"
+
+namespace quillet {
+namespace {
+
+using namespace HotkeyMask;
+using Event = std::pair<HotkeyService::EventKind, std::uint32_t>;
+
+// Another X client: it types through XTest and can hold grabs of its own.
+// Tests run side by side on one display and the keyboard is shared: every
+// sequence is typed while this client holds the server, with the modifiers
+// that others hold let go first and pressed again after, so neither side
+// sees the other's keys.
+class OtherClient {
+public:
+    OtherClient() : display_(XOpenDisplay(nullptr)) {}
+    ~OtherClient() { XCloseDisplay(display_); }
+
+    // Presses the keys in order and releases them in reverse.
+    void type(const std::vector<KeySym>& chord) {
+        std::vector<std::pair<KeySym, bool>> keys;
+        for (auto sym : chord) keys.emplace_back(sym, true);
+        for (auto it = chord.rbegin(); it != chord.rend(); ++it) keys.emplace_back(*it, false);
+        send(keys);
+    }
+    void send(const std::vector<std::pair<KeySym, bool>>& keys) {
+        XGrabServer(display_);
+        const auto held = heldModifiers();
+        for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
+        for (const auto& [sym, down] : keys)
+            XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down, CurrentTime);
+        for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
+        XUngrabServer(display_);
+        XSync(display_, False);
+    }
+    void grab(KeySym sym, unsigned modifiers) {
+        XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers, DefaultRootWindow(display_), False,
+                 GrabModeAsync, GrabModeAsync);
+        XSync(display_, False);
+    }
+
+private:
+    std::vector<KeyCode> heldModifiers() {
+        char down[32];
+        XQueryKeymap(display_, down);
+        std::vector<KeyCode> held;
+        XModifierKeymap* map = XGetModifierMapping(display_);
+        for (int i = 0; i < 8 * map->max_keypermod; ++i) {
+            const KeyCode keycode = map->modifiermap[i];
+            if (keycode && (down[keycode / 8] & (1 << (keycode % 8)))) held.push_back(keycode);
+        }
+        XFreeModifiermap(map);
+        return held;
+    }
+
+    Display* display_;
+};
+
+class X11HotkeyServiceTest : public ::testing::Test {
+protected:
+    X11HotkeyServiceTest() {
+        service.installHandler([this](HotkeyService::EventKind kind, std::uint32_t id) { events.emplace_back(kind, id); });
+    }
+    // Waits until X has delivered everything the other client typed so far:
+    // it types a combination of its own last and waits for that one, which X
+    // delivers after all the others. Returns the events before it.
+    // Each test has a fence key of its own, as they run side by side.
+    std::vector<Event> settle(std::int64_t fenceKeyCode, KeySym fenceKey) {
+        constexpr std::uint32_t fenceId = 99;
+        const auto fence = service.registerHotkey(fenceKeyCode, control | shift, fenceId);
+        EXPECT_TRUE(fence.has_value());
+        other.type({XK_Control_L, XK_Shift_L, fenceKey});
+        const Event last{HotkeyService::EventKind::released, fenceId};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !events.empty() && events.back() == last; }, 5000));
+        if (fence) service.unregisterHotkey(*fence);
+        std::erase_if(events, [](const Event& e) { return e.second == fenceId; });
+        return std::exchange(events, {});
+    }
+
+    std::shared_ptr<X11KeyGrabs> grabs = std::make_shared<X11KeyGrabs>();
+    X11HotkeyService service{grabs};
+    OtherClient other;
+    std::vector<Event> events;
+};
+
+TEST_F(X11HotkeyServiceTest, ARegisteredCombinationIsPressedOnceAndReleased) {
+    // Control-Option-K: K is virtual key code 40.
+    ASSERT_TRUE(service.registerHotkey(40, control | option, 4).has_value());
+    // The key is released after its modifiers.
+    other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_k, true},
+                {XK_Alt_L, false}, {XK_Control_L, false}, {XK_k, false}});
+    EXPECT_EQ(settle(37, XK_l), (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
+                                          {HotkeyService::EventKind::released, 4}}));
+}
+
+TEST_F(X11HotkeyServiceTest, AHeldKeyRepeatsItsPressButReportsOnlyTheFirst) {
+    ASSERT_TRUE(service.registerHotkey(32, control | option, 4).has_value());  // U
+    // What X sends for a held key with detectable auto-repeat.
+    auto deliver = [&](std::uint8_t type, std::uint16_t state) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = 30;  // U
+        event.state = state;
+        return grabs->nativeEventFilter("xcb_generic_event_t", &event, nullptr);
+    };
+    EXPECT_TRUE(deliver(XCB_KEY_PRESS, ControlMask | Mod1Mask | LockMask));
+    EXPECT_TRUE(deliver(XCB_KEY_PRESS, ControlMask | Mod1Mask));
+    EXPECT_TRUE(deliver(XCB_KEY_RELEASE, 0));
+    EXPECT_FALSE(deliver(XCB_KEY_RELEASE, 0));
+    EXPECT_FALSE(deliver(XCB_KEY_PRESS, ControlMask));
+    EXPECT_EQ(events, (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
+                                          {HotkeyService::EventKind::released, 4}}));
+}
+
+TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {
+    other.grab(XK_j, ControlMask | ShiftMask);
+    EXPECT_FALSE(service.registerHotkey(38, control | shift, 1).has_value());  // J
+    EXPECT_FALSE(service.registerHotkey(49, function, 2).has_value());          // Fn is invisible to X
+    EXPECT_FALSE(service.registerHotkey(63, 0, 3).has_value());
+
+    // Another combination of the same key is free; once unregistered it is
+    // no longer heard.
+    const auto ref = service.registerHotkey(38, control | option, 5);
+    ASSERT_TRUE(ref.has_value());
+    service.unregisterHotkey(*ref);
+    other.type({XK_Control_L, XK_Alt_L, XK_j});
+    EXPECT_TRUE(settle(4, XK_h).empty());
+}
+
+TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
+    X11KeyboardTap tap(grabs);
+    std::vector<TapEvent> seen;
+    ASSERT_TRUE(tap.install({{48, command}}, [&](const TapEvent& event) {
+        seen.push_back(event);
+        return event.keyCode == 48;
+    }));
+    tap.setEnabled(true);
+    // The same combination as a backup registration shares the grab.
+    ASSERT_TRUE(service.registerHotkey(48, command, 0).has_value());
+    other.type({XK_Super_L, XK_Tab});
+    EXPECT_TRUE(settle(5, XK_g).empty()) << "the tap kept the keys from the hotkey";
+    std::erase_if(seen, [](const TapEvent& e) { return e.keyCode != 48; });
+    EXPECT_EQ(seen, (std::vector<TapEvent>{{TapEvent::Type::keyDown, 48, EventFlags::command},
+                                           {TapEvent::Type::keyUp, 48, EventFlags::command}}));
+    EXPECT_TRUE(tap.deliversKeyEvents());
+    EXPECT_FALSE(tap.isSecureEventInputEnabled());
+}
+
+TEST_F(X11HotkeyServiceTest, ATapCombinationHeldElsewhereIsLeftToItsHolder) {
+    // Window managers often hold Super+Tab for their own switcher.
+    other.grab(XK_Tab, Mod4Mask | ShiftMask);
+    X11KeyboardTap tap(grabs);
+    std::vector<TapEvent> seen;
+    ASSERT_TRUE(tap.install({{48, command | shift}}, [&](const TapEvent& event) {
+        if (event.keyCode == 48) seen.push_back(event);
+        return false;
+    }));
+    tap.setEnabled(true);
+    other.type({XK_Super_L, XK_Shift_L, XK_Tab});
+    EXPECT_TRUE(settle(3, XK_f).empty());
+    EXPECT_TRUE(seen.empty());
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,155 @@
+#include "services/triggers/HotkeyHIDTap.h"
+
+#include <gtest/gtest.h>
+
+#include "models/ModifierMasks.h"
+#include "platform/fake/FakeDesktop.h"
+#include "services/triggers/NativeAppSwitcher.h"
+#include "support/LogCapture.h"
+#include "TriggerMenus.h"
+
+namespace quillet {
+namespace {
+
+using testing::menu;
+using testing::switchedOff;
+
+using Indices = std::vector<std::uint32_t>;
+using Type = TapEvent::Type;
+
+
+class HotkeyHIDTapTest : public ::testing::Test {
+protected:
+    HotkeyHIDTapTest() {
+        desktop.install();
+        tap.onPressed = [this](const Indices& indices) { reports.push_back({"pressed", indices}); };
+        tap.onReleased = [this](const Indices& indices) { reports.push_back({"released", indices}); };
+    }
+    ~HotkeyHIDTapTest() override { NativeAppSwitcher::restore(); }
+
+    // Sends an event and runs the main queue, as the run loop would next.
+    bool send(Type type, std::int64_t keyCode, std::uint64_t flags = 0) {
+        const bool consumed = desktop.keyboardTap->send({type, keyCode, flags});
+        desktop.scheduler->runPending();
+        return consumed;
+    }
+    std::set<std::int32_t> switcherKeysOff() const { return desktop.symbolicHotkeys->disabled; }
+
+    FakeDesktop desktop;
+    HotkeyHIDTap tap{desktop.keyboardTap, desktop.scheduler};
+    std::vector<std::pair<std::string, Indices>> reports;
+};
+
+TEST_F(HotkeyHIDTapTest, BareFnKeyIsOnePressAndOneRelease) {
+    tap.start({menu(63, 0), menu(49, 0x1800), menu(63, 0)});
+    ASSERT_TRUE(tap.isInstalled());
+
+    EXPECT_FALSE(send(Type::flagsChanged, 63, 0));  // a release with no press passes
+    EXPECT_TRUE(send(Type::flagsChanged, 63, EventFlags::secondaryFn));
+    EXPECT_TRUE(send(Type::flagsChanged, 63, EventFlags::secondaryFn));
+    EXPECT_FALSE(send(Type::flagsChanged, 56, EventFlags::secondaryFn | EventFlags::shift));
+    EXPECT_TRUE(send(Type::flagsChanged, 63, 0));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0, 2}}, {"released", {0, 2}}}));
+}
+
+TEST_F(HotkeyHIDTapTest, FnChordIsConsumedAndEveryRepeatIsAPress) {
+    tap.start({menu(49, HotkeyMask::function)});
+    EXPECT_TRUE(send(Type::keyDown, 49, EventFlags::secondaryFn));
+    EXPECT_TRUE(send(Type::keyDown, 49, EventFlags::secondaryFn));
+    EXPECT_TRUE(send(Type::keyUp, 49, EventFlags::secondaryFn));
+    EXPECT_FALSE(send(Type::keyDown, 49, 0));
+    EXPECT_FALSE(send(Type::flagsChanged, 63, EventFlags::secondaryFn));  // no bare-Fn menu
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{
+                           {"pressed", {0}}, {"pressed", {0}}, {"released", {0}}}));
+}
+
+TEST_F(HotkeyHIDTapTest, ReportsWaitForTheMainQueueAndDieWithTheTap) {
+    auto owned = std::make_unique<HotkeyHIDTap>(desktop.keyboardTap, desktop.scheduler);
+    owned->onPressed = [this](const Indices& indices) { reports.push_back({"pressed", indices}); };
+    owned->start({menu(63, 0)});
+    EXPECT_TRUE(desktop.keyboardTap->send({Type::flagsChanged, 63, EventFlags::secondaryFn}));
+    EXPECT_TRUE(reports.empty());
+    owned.reset();
+    desktop.scheduler->runPending();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(desktop.keyboardTap->isInstalled());
+}
+
+TEST_F(HotkeyHIDTapTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {
+    tap.start({menu(48, HotkeyMask::command), menu(48, HotkeyMask::command | HotkeyMask::option)});
+    // A tap that cannot see every key watches exactly these.
+    EXPECT_EQ(desktop.keyboardTap->combinations(),
+              (std::vector<HotkeyConfig>{{48, HotkeyMask::command}, {48, HotkeyMask::command | HotkeyMask::option}}));
+    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
+    EXPECT_TRUE(send(Type::keyDown, 48, EventFlags::command | EventFlags::option));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {1}}}));
+
+    tap.start({menu(48, HotkeyMask::command | HotkeyMask::shift)});
+    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{2}));
+
+    tap.stop();
+    EXPECT_TRUE(switcherKeysOff().empty());
+    EXPECT_FALSE(desktop.keyboardTap->isInstalled());
+    EXPECT_FALSE(send(Type::keyDown, 48, EventFlags::command | EventFlags::shift));
+}
+
+TEST_F(HotkeyHIDTapTest, SecureInputHandsCommandTabBackUnlessBackedUp) {
+    testing::LogCapture log;
+    desktop.keyboardTap->secureInput = true;
+    tap.start({menu(48, HotkeyMask::command)});
+    EXPECT_TRUE(switcherKeysOff().empty());
+    EXPECT_TRUE(log.contains("quillet.hotkey: secure event input is on at start"));
+
+    tap.setCarbonBacksUpCommandTab(true);
+    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
+    tap.setCarbonBacksUpCommandTab(false);
+    EXPECT_TRUE(switcherKeysOff().empty());
+
+    // The watch notices secure input ending within a second.
+    desktop.keyboardTap->secureInput = false;
+    desktop.scheduler->advance(0.9);
+    EXPECT_TRUE(switcherKeysOff().empty());
+    desktop.scheduler->advance(0.1);
+    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
+    EXPECT_TRUE(log.contains("quillet.hotkey: secure event input off, carbon backup=false"));
+
+    desktop.keyboardTap->secureInput = true;
+    desktop.scheduler->advance(1.0);
+    EXPECT_TRUE(switcherKeysOff().empty());
+
+    tap.stop();
+    EXPECT_LT(desktop.scheduler->nextDueIn(), 0) << "the watch ends with the tap";
+}
+
+TEST_F(HotkeyHIDTapTest, NoTapWithoutTriggersOrPermission) {
+    testing::LogCapture log;
+    tap.start({menu(49, 0x1800), switchedOff(48, HotkeyMask::command)});
+    EXPECT_FALSE(tap.isInstalled());
+    EXPECT_FALSE(tap.deliversKeyEvents());
+    EXPECT_EQ(HotkeyHIDTap::shared(), nullptr);
+
+    desktop.keyboardTap->permissionGranted = false;
+    tap.start({menu(48, HotkeyMask::command)});
+    EXPECT_FALSE(tap.isInstalled());
+    EXPECT_TRUE(switcherKeysOff().empty());
+    EXPECT_TRUE(log.contains("quillet.hotkey: HID event tap unavailable: accessibility not granted"));
+}
+
+TEST_F(HotkeyHIDTapTest, DeliversKeyEventsOnlyWhenTheInstalledTapHearsThem) {
+    tap.start({menu(63, 0)});
+    EXPECT_TRUE(tap.deliversKeyEvents());
+    desktop.keyboardTap->deaf = true;
+    EXPECT_FALSE(tap.deliversKeyEvents());
+}
+
+TEST_F(HotkeyHIDTapTest, ADisabledTapIsReEnabledAtOnce) {
+    testing::LogCapture log;
+    tap.start({menu(63, 0)});
+    desktop.keyboardTap->setEnabled(false);
+    EXPECT_FALSE(send(Type::disabledByTimeout, 0));
+    EXPECT_TRUE(desktop.keyboardTap->isEnabled());
+    EXPECT_TRUE(log.contains("quillet.hotkey: event tap disabled by system (4294967294), re-enabling"));
+}
+
+}  // namespace
+}  // namespace quillet

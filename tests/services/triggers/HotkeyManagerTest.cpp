@@ -1,0 +1,115 @@
+#include "services/triggers/HotkeyManager.h"
+
+#include <gtest/gtest.h>
+
+#include "models/ModifierMasks.h"
+#include "platform/fake/FakeDesktop.h"
+#include "services/triggers/NativeAppSwitcher.h"
+#include "support/LogCapture.h"
+#include "TriggerMenus.h"
+
+namespace quillet {
+namespace {
+
+using testing::menu;
+using testing::switchedOff;
+
+using Indices = std::vector<std::uint32_t>;
+using Registration = FakeHotkeyService::Registration;
+using namespace HotkeyMask;
+
+
+class HotkeyManagerTest : public ::testing::Test {
+protected:
+    HotkeyManagerTest() {
+        desktop.install();
+        manager.onHotkeyPressed = [this](const Indices& indices) { reports.push_back({"pressed", indices}); };
+        manager.onHotkeyReleased = [this](const Indices& indices) { reports.push_back({"released", indices}); };
+    }
+    ~HotkeyManagerTest() override { NativeAppSwitcher::restore(); }
+
+    FakeDesktop desktop;
+    HotkeyManager manager{desktop.platform()};
+    std::vector<std::pair<std::string, Indices>> reports;
+};
+
+TEST_F(HotkeyManagerTest, OneRegistrationPerCombinationReportsEveryBoundMenu) {
+    const std::vector<Orbik> menus{
+        menu(49, control | option),     // 0
+        menu(-1, 0),                    // 1: unassigned
+        menu(49, control | option),     // 2: same combination
+        switchedOff(2, command),        // 3: a switched-off built-in menu
+        menu(63, 0),                    // 4: bare Fn, tap only
+        menu(49, function | control),   // 5: Fn chord, tap only
+        menu(49, control | option, OrbikKind::standard, false),  // 6: a standard menu ignores the switch
+    };
+    manager.registerAll(menus);
+    manager.registerAll(menus);
+    EXPECT_EQ(desktop.hotkeys->registrations(), (std::vector<Registration>{{49, control | option, 0}}));
+    EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
+
+    EXPECT_TRUE(desktop.hotkeys->press(49, control | option));
+    EXPECT_TRUE(desktop.hotkeys->release(49, control | option));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0, 2, 6}}, {"released", {0, 2, 6}}}));
+
+    // Fn triggers come through the tap, on the main queue.
+    reports.clear();
+    EXPECT_TRUE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 49, EventFlags::secondaryFn | EventFlags::control}));
+    EXPECT_TRUE(reports.empty());
+    desktop.scheduler->runPending();
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {5}}}));
+}
+
+TEST_F(HotkeyManagerTest, RefusedCombinationsAreRecordedAndTheRestStillRegister) {
+    desktop.hotkeys->holdElsewhere(0, command);
+    manager.registerAll({menu(0, command), menu(1, command), menu(0, command)});
+    EXPECT_EQ(manager.failedRegistrationMenuIndices(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(desktop.hotkeys->registrations(), (std::vector<Registration>{{1, command, 1}}));
+
+    manager.unregisterAll();
+    EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
+}
+
+TEST_F(HotkeyManagerTest, CommandTabIsClaimedByTheTapAndBackedUpByTheHotkeyService) {
+    testing::LogCapture log;
+    desktop.keyboardTap->secureInput = true;
+    manager.registerAll({menu(48, command)});
+    EXPECT_EQ(desktop.hotkeys->registrations(), (std::vector<Registration>{{48, command, 0}}));
+    EXPECT_TRUE(manager.hidTap()->carbonBacksUpCommandTab());
+    EXPECT_EQ(desktop.symbolicHotkeys->disabled, (std::set<std::int32_t>{1}));
+    EXPECT_TRUE(log.contains("quillet.hotkey: carbon backup for ⌘Tab-style hotkey registered=true"));
+
+    // A refused backup is only logged.
+    manager.unregisterAll();
+    desktop.hotkeys->holdElsewhere(48, command | shift);
+    manager.registerAll({menu(48, command | shift)});
+    EXPECT_FALSE(manager.hidTap()->carbonBacksUpCommandTab());
+    EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
+    EXPECT_TRUE(desktop.symbolicHotkeys->disabled.empty()) << "secure input is on and nothing backs it up";
+    EXPECT_TRUE(log.contains("quillet.hotkey: carbon backup for ⌘Tab-style hotkey registered=false"));
+}
+
+TEST_F(HotkeyManagerTest, AnUnknownIdIsReportedAsItself) {
+    manager.registerAll({menu(49, control)});
+    desktop.hotkeys->deliver(HotkeyService::EventKind::pressed, 7);
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {7}}}));
+}
+
+TEST_F(HotkeyManagerTest, NothingFiresAfterUnregistering) {
+    manager.registerAll({menu(49, control), menu(63, 0), menu(48, command)});
+    ASSERT_TRUE(desktop.keyboardTap->isInstalled());
+    manager.unregisterAll();
+
+    EXPECT_TRUE(desktop.hotkeys->registrations().empty());
+    EXPECT_EQ(desktop.hotkeys->handlerCount(), 0U);
+    EXPECT_FALSE(desktop.keyboardTap->isInstalled());
+    EXPECT_TRUE(desktop.symbolicHotkeys->disabled.empty());
+    desktop.hotkeys->deliver(HotkeyService::EventKind::pressed, 0);
+    EXPECT_FALSE(desktop.keyboardTap->send({TapEvent::Type::flagsChanged, 63, EventFlags::secondaryFn}));
+    desktop.scheduler->runPending();
+    EXPECT_TRUE(reports.empty());
+    EXPECT_NE(manager.hidTap(), nullptr) << "the tap stays with the manager";
+}
+
+}  // namespace
+}  // namespace quillet
