@@ -38,6 +38,14 @@ public:
     virtual void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,
                                                                 std::function<void()> onReleased) = 0;
     virtual std::optional<OrbikSelection> currentSelection() const = 0;
+
+    // Reported on the main thread: a sector clicked or picked by its key, a
+    // command likewise, the item now under the pointer (none over the hub or
+    // outside), and every hiding of the pie, whatever hid it.
+    std::function<void(const OrbikItem&)> onItemSelected;
+    std::function<void(const PieSubAction&)> onCommandSelected;
+    std::function<void(const std::optional<OrbikItem>&)> onHoverChanged;
+    std::function<void()> onHide;
 };
 
 }  // namespace quillet
