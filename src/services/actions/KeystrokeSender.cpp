@@ -27,8 +27,19 @@ const std::set<std::int64_t>& functionKeyCodes() {
     return codes;
 }
 
-void post(std::int64_t keyCode, std::int64_t modifiers) {
+void post(std::int64_t keyCode, std::int64_t modifiers, std::optional<std::int32_t> targetPID) {
     Platform& platform = Platform::shared();
+    // X11 cannot address a key event to a process: it goes to whichever window
+    // has the focus. Typing into another application than the chosen one could
+    // do real harm (a shortcut that deletes, quits or sends), so drop it.
+    if (targetPID) {
+        const auto front = platform.workspace->frontmostApplication();
+        if (!front || front->processIdentifier != *targetPID) {
+            qCCritical(PieLog::launcher(), "keystroke dropped: target pid %d does not own the active window",
+                       static_cast<int>(*targetPID));
+            return;
+        }
+    }
     const std::uint64_t flags = postedFlags(keyCode, modifiers);
     if (!platform.keyPoster->postKey(keyCode, flags)) {
         qCCritical(PieLog::launcher(), "keystroke: failed to create CGEvent for key %ld", static_cast<long>(keyCode));
@@ -63,7 +74,8 @@ void perform(std::int64_t keyCode, std::int64_t modifiers, std::optional<std::in
         return;
     }
     const double deadline = platform.scheduler->uptime() + frontmostTimeout;
-    FrontmostAppWaiter::poll(targetPID, deadline, [keyCode, modifiers] { post(keyCode, modifiers); });
+    FrontmostAppWaiter::poll(targetPID, deadline,
+                             [keyCode, modifiers, targetPID] { post(keyCode, modifiers, targetPID); });
 }
 
 }  // namespace quillet::KeystrokeSender

@@ -67,17 +67,19 @@ TEST_F(KeystrokeSenderTest, WaitsForTheTargetOnTwentyMillisecondSteps) {
     EXPECT_FALSE(log.lines().join('\n').contains("not frontmost"));
 }
 
-TEST_F(KeystrokeSenderTest, PostsAnywayOnceHalfASecondHasPassed) {
+TEST_F(KeystrokeSenderTest, GivesUpAfterHalfASecondWhenTheTargetNeverComesToTheFront) {
     KeystrokeSender::perform(0, 0, 100);
     desktop.scheduler->advance(0.49);
     EXPECT_TRUE(desktop.keyPoster->posted.empty());
     desktop.scheduler->advance(0.02);
-    EXPECT_EQ(desktop.keyPoster->posted.size(), 1u);
+    // The key would land in whatever window has the focus: it is dropped.
+    EXPECT_TRUE(desktop.keyPoster->posted.empty());
     EXPECT_EQ(desktop.scheduler->pendingCount(), 0u);
     const auto warning = log.lines().indexOf("quillet.launcher: target pid 100 not frontmost in time, acting anyway");
-    const auto sent = log.lines().indexOf("quillet.launcher: keystroke sent: key=0 flags=0 front=org.example.Browser");
+    const auto dropped =
+        log.lines().indexOf("quillet.launcher: keystroke dropped: target pid 100 does not own the active window");
     EXPECT_GE(warning, 0);
-    EXPECT_GT(sent, warning);
+    EXPECT_GT(dropped, warning);
 }
 
 TEST_F(KeystrokeSenderTest, PostsNothingWithoutTrustAndDoesNotWait) {

@@ -1,0 +1,43 @@
+#include "extensions/SystemColors.h"
+
+namespace quillet::SystemColors {
+
+bool isDarkAppearance(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightnessF() < 0.5;
+}
+
+QColor withOpacity(QColor colour, double opacity) {
+    colour.setAlphaF(colour.alphaF() * opacity);
+    return colour;
+}
+
+QColor primaryLabel(const QPalette& palette) {
+    return palette.color(QPalette::WindowText);
+}
+
+QColor secondaryLabel(const QPalette& palette) {
+    return withOpacity(primaryLabel(palette), isDarkAppearance(palette) ? 0.55 : 0.5);
+}
+
+QColor tertiaryLabel(const QPalette& palette) {
+    return withOpacity(primaryLabel(palette), isDarkAppearance(palette) ? 0.25 : 0.26);
+}
+
+QColor quaternaryLabel(const QPalette& palette) {
+    return withOpacity(primaryLabel(palette), 0.1);
+}
+
+QColor separator(const QPalette& palette) {
+    return withOpacity(primaryLabel(palette), 0.1);
+}
+
+QColor accent(const QPalette& palette) {
+    return palette.color(QPalette::Highlight);
+}
+
+QColor systemRed(const QPalette& palette) {
+    return isDarkAppearance(palette) ? QColor::fromRgbF(1.0f, 0.271f, 0.227f)
+                                     : QColor::fromRgbF(1.0f, 0.231f, 0.188f);
+}
+
+}  // namespace quillet::SystemColors

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quillet {
+
+// Shows the pointing-hand cursor while the pointer is over `view`; leaving it
+// brings back whatever cursor was shown before.
+void pointingHandCursor(QWidget* view);
+
+// Gives a control that shows only an icon a tooltip and an accessible name
+// with the same text.
+void iconOnlyHelp(QWidget* view, const QString& text);
+
+}  // namespace quillet

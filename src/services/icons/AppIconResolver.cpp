@@ -1,0 +1,107 @@
+#include "services/icons/AppIconResolver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "models/DesktopEntry.h"
+#include "models/DesktopEntryId.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "services/logging/PieLog.h"
+
+namespace quillet {
+namespace {
+
+std::optional<QIcon> iconFromFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QIcon icon(path);
+    if (icon.isNull() || icon.pixmap(QSize(64, 64)).isNull()) return std::nullopt;
+    return icon;
+}
+
+std::optional<QIcon> iconNamed(const QString& value) {
+    if (value.isEmpty()) return std::nullopt;
+    if (QDir::isAbsolutePath(value)) return iconFromFile(value);
+    // Theme names often hold dots ("org.gnome.Terminal"); only a known image
+    // suffix is dropped, for older entries that name a file.
+    QString name = value;
+    static const QRegularExpression imageSuffix(QStringLiteral("\\.(png|svg|xpm)$"));
+    QIcon themed = QIcon::fromTheme(name);
+    if (themed.isNull() && name.contains(imageSuffix)) {
+        name.remove(imageSuffix);
+        themed = QIcon::fromTheme(name);
+    }
+    if (!themed.isNull()) return themed;
+    // Entries outside the icon theme keep their artwork in pixmaps/.
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        for (const char* suffix : {".png", ".svg", ".xpm"}) {
+            if (auto icon = iconFromFile(data + QStringLiteral("/pixmaps/") + name + QLatin1String(suffix))) {
+                return icon;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+AppIconResolver::AppIconResolver(Loader loader) : loader_(std::move(loader)) {
+    if (!loader_) loader_ = [](const QString& bundleIdentifier) { return loadIcon(bundleIdentifier); };
+}
+
+AppIconResolver& AppIconResolver::shared() {
+    static AppIconResolver resolver;
+    return resolver;
+}
+
+std::optional<QIcon> AppIconResolver::icon(const QString& bundleIdentifier) {
+    const QString key = bundleIdentifier.toLower();
+    if (auto entry = read(key)) return entry->image;
+    Entry loaded{loader_(bundleIdentifier)};
+    write(key, loaded);
+    return loaded.image;
+}
+
+std::optional<AppIconResolver::Entry> AppIconResolver::read(const QString& key) const {
+    QReadLocker locker(&lock_);
+    const auto found = cache_.constFind(key);
+    if (found == cache_.constEnd()) return std::nullopt;
+    return *found;
+}
+
+void AppIconResolver::write(const QString& key, Entry entry) {
+    QWriteLocker locker(&lock_);
+    cache_.insert(key, std::move(entry));
+}
+
+std::optional<QIcon> AppIconResolver::loadIcon(const QString& bundleIdentifier) {
+    if (!Platform::isInstalled() || !Platform::shared().workspace) return std::nullopt;
+    return loadIcon(bundleIdentifier, *Platform::shared().workspace);
+}
+
+std::optional<QIcon> AppIconResolver::loadIcon(const QString& bundleIdentifier, const Workspace& workspace) {
+    if (!DesktopEntryId::isValid(bundleIdentifier)) {
+        qCWarning(PieLog::ui(), "Ignoring application identifier with unsupported characters: %s",
+                  qUtf8Printable(bundleIdentifier));
+        return std::nullopt;
+    }
+    const auto path = workspace.applicationPath(bundleIdentifier);
+    if (!path) {
+        qCInfo(PieLog::ui(), "No installed application for identifier: %s", qUtf8Printable(bundleIdentifier));
+        return std::nullopt;
+    }
+    QFile file(*path);
+    const auto entry = file.open(QIODevice::ReadOnly) ? DesktopEntry::parse(file.readAll()) : std::nullopt;
+    const QString value = entry ? entry->icon : QString();
+    auto icon = iconNamed(value);
+    if (!icon) {
+        qCInfo(PieLog::ui(), "No icon for application %s (Icon=%s)", qUtf8Printable(bundleIdentifier),
+               qUtf8Printable(value));
+    }
+    return icon;
+}
+
+}  // namespace quillet

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace quillet {
+
+// Fetches a site's favicon once, keeps it as "<domain>.png" in the favicon
+// cache and hands back the file's path. Failures are silent: when no source
+// gives a usable image the completion is never called.
+class FaviconDownloader final : public QObject {
+    Q_OBJECT
+public:
+    // The hosts of the two favicon services, tried before the site itself.
+    struct Hosts {
+        QString primary;    // serves "/s2/favicons?domain=<domain>&sz=64"
+        QString secondary;  // serves "/ip3/<domain>.ico"
+    };
+
+    // Settings keys of the two hosts and their values when unset.
+    static constexpr const char* primaryHostKey = "pie.faviconServiceHost";
+    static constexpr const char* secondaryHostKey = "pie.faviconFallbackServiceHost";
+    static constexpr const char* defaultPrimaryHost = "www.google.com";
+    static constexpr const char* defaultSecondaryHost = "icons.duckduckgo.com";
+
+    // `network` does the downloads and must outlive the downloader. The cache
+    // folder is created when missing; failing to create it is not an error.
+    FaviconDownloader(QNetworkAccessManager* network, QString cacheDir, Hosts hosts,
+                      QObject* parent = nullptr);
+
+    // The process-wide downloader on the user's cache folder and settings.
+    static FaviconDownloader& shared();
+
+    // "Quillet/favicons" in the user's cache folder.
+    static QString defaultCacheDir();
+
+    // The hosts from the application settings, defaults where unset.
+    static Hosts hostsFromSettings();
+
+    // The cache file name of a domain: every "/" becomes "_", then ".png".
+    static QString cacheFileName(const QString& domain);
+
+    QString cacheDir() const { return cacheDir_; }
+
+    // Calls `completion` with the cached PNG's path: at once, before
+    // returning, when the file already exists; otherwise after the first
+    // source that answers with an image wider than 1 pixel. A running
+    // download for the same domain is replaced. An empty domain does nothing.
+    void fetch(const QString& domain, std::function<void(const QString& path)> completion);
+
+    // The three source addresses of a domain, in the order they are tried.
+    QStringList sources(const QString& domain) const;
+
+private:
+    void tryLoad(const QString& domain, const QStringList& sources, int index, const QString& savePath,
+                 std::function<void(const QString&)> completion);
+    void handleAnswer(QNetworkReply* reply, const QString& domain, const QStringList& sources, int index,
+                      const QString& savePath, std::function<void(const QString&)> completion);
+
+    QNetworkAccessManager* network_;
+    QString cacheDir_;
+    Hosts hosts_;
+    QHash<QString, QPointer<QNetworkReply>> activeTasks_;
+};
+
+}  // namespace quillet

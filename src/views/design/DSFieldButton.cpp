@@ -1,0 +1,90 @@
+#include "views/design/DSFieldButton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
+#include "views/design/DS.h"
+#include "views/design/FieldChrome.h"
+#include "views/design/HoverAnimation.h"
+
+namespace quillet {
+namespace {
+constexpr double labelPadding = 12.0;
+constexpr double buttonHeight = 32.0;
+}  // namespace
+
+DSFieldButton::DSFieldButton(const QString& title, DSFieldButtonStyle style, QWidget* parent)
+    : QAbstractButton(parent), style_(style), hover_(new HoverAnimation(this, 0.12)) {
+    setText(title);
+    setFont(DS::Typography::body());
+    setAttribute(Qt::WA_Hover);
+    pointingHandCursor(this);
+    setSizePolicy(style_.width ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void DSFieldButton::setStyle(const DSFieldButtonStyle& style) {
+    style_ = style;
+    setSizePolicy(style_.width ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    updateGeometry();
+    update();
+}
+
+bool DSFieldButton::isHovered() const {
+    return hover_->isHovered();
+}
+
+QSize DSFieldButton::sizeHint() const {
+    double width = QFontMetricsF(font()).horizontalAdvance(text()) + 2 * labelPadding;
+    if (style_.minWidth) width = std::max(width, *style_.minWidth);
+    if (style_.width) width = *style_.width;
+    return QSize(int(std::ceil(width)), int(buttonHeight));
+}
+
+QSize DSFieldButton::minimumSizeHint() const {
+    return style_.width ? sizeHint() : QSize(int(2 * labelPadding), int(buttonHeight));
+}
+
+
+bool DSFieldButton::hitButton(const QPoint& pos) const {
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), fieldCornerRadius, fieldCornerRadius);
+    return shape.contains(QPointF(pos));
+}
+
+void DSFieldButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setOpacity(!isEnabled() ? 0.45 : (isDown() ? 0.8 : 1.0));
+
+    const QRectF bounds(rect());
+    const double hover = hover_->amount();
+    QColor labelColour;
+    if (style_.isProminent) {
+        // The lighter fill follows the pointer even while disabled.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(SystemColors::withOpacity(DS::Colors::blueAccent(palette()), 1.0 - 0.12 * hover));
+        painter.drawRoundedRect(bounds, fieldCornerRadius, fieldCornerRadius);
+        labelColour = Qt::white;
+    } else {
+        // A disabled button keeps its resting border under the pointer.
+        const double chromeHover = isEnabled() ? hover : 0.0;
+        dsFieldChrome(painter, bounds, palette(), chromeHover, false);
+        labelColour = style_.isDestructive ? SystemColors::systemRed(palette()) : SystemColors::primaryLabel(palette());
+    }
+
+    const QRectF labelArea = bounds.adjusted(labelPadding, 0, -labelPadding, 0);
+    const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, std::max(0.0, labelArea.width()));
+    painter.setFont(font());
+    painter.setPen(labelColour);
+    painter.drawText(labelArea, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+}  // namespace quillet

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "views/design/DSFieldButtonStyle.h"
+
+namespace quillet {
+
+class HoverAnimation;
+
+// A button that stands among fields and shares their frame: 32 points high,
+// the label in the body font with 12 points on either side, the field chrome
+// (never focused) or, when prominent, a white label on the accent colour.
+// Disabled it is drawn at 0.45 opacity, pressed at 0.8.
+class DSFieldButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit DSFieldButton(const QString& title, DSFieldButtonStyle style = {}, QWidget* parent = nullptr);
+
+    const DSFieldButtonStyle& style() const { return style_; }
+    void setStyle(const DSFieldButtonStyle& style);
+
+    bool isHovered() const;
+    HoverAnimation& hoverAnimation() { return *hover_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    DSFieldButtonStyle style_;
+    HoverAnimation* hover_;
+};
+
+}  // namespace quillet

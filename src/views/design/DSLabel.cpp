@@ -1,0 +1,73 @@
+#include "views/design/DSLabel.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace quillet {
+
+DSLabel::DSLabel(QString text, const QFont& font, ColourRole colour, QWidget* parent)
+    : QWidget(parent), text_(std::move(text)), colour_(std::move(colour)) {
+    setFont(font);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void DSLabel::setText(const QString& text) {
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+void DSLabel::setWordWrap(bool wrap) {
+    wrap_ = wrap;
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(wrap);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+void DSLabel::setUpperCase(bool upperCase) {
+    upperCase_ = upperCase;
+    updateGeometry();
+    update();
+}
+
+void DSLabel::setColour(ColourRole colour) {
+    colour_ = std::move(colour);
+    update();
+}
+
+QString DSLabel::shownText() const {
+    return upperCase_ ? text_.toUpper() : text_;
+}
+
+QSize DSLabel::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    return QSize(int(std::ceil(metrics.horizontalAdvance(shownText()))), int(std::ceil(metrics.height())));
+}
+
+QSize DSLabel::minimumSizeHint() const {
+    return QSize(0, int(std::ceil(QFontMetricsF(font()).height())));
+}
+
+int DSLabel::heightForWidth(int width) const {
+    if (!wrap_) return sizeHint().height();
+    const QRectF needed = QFontMetricsF(font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, shownText());
+    return int(std::ceil(std::max(needed.height(), QFontMetricsF(font()).height())));
+}
+
+void DSLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(colour_(palette()));
+    const QRectF area(rect());
+    if (wrap_) {
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
+        return;
+    }
+    const QString shown = QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, area.width());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+}  // namespace quillet

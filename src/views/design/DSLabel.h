@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+namespace quillet {
+
+// A text in a design-system font whose colour is worked out from the palette
+// at every paint, so it follows light and dark. One line cut at the tail, or
+// wrapped onto as many lines as it needs.
+class DSLabel final : public QWidget {
+    Q_OBJECT
+public:
+    using ColourRole = std::function<QColor(const QPalette&)>;
+
+    DSLabel(QString text, const QFont& font, ColourRole colour, QWidget* parent = nullptr);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    void setWordWrap(bool wrap);
+    void setUpperCase(bool upperCase);
+    void setColour(ColourRole colour);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return wrap_; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString shownText() const;
+
+    QString text_;
+    ColourRole colour_;
+    bool wrap_ = false;
+    bool upperCase_ = false;
+};
+
+}  // namespace quillet

@@ -1,0 +1,29 @@
+#include "views/design/DSPlainButton.h"
+
+#include <QHBoxLayout>
+
+#include "extensions/ViewHelpers.h"
+
+namespace quillet {
+
+DSPlainButton::DSPlainButton(QWidget* label, QWidget* parent) : QAbstractButton(parent), label_(label) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(label_);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    pointingHandCursor(this);
+}
+
+QSize DSPlainButton::sizeHint() const {
+    return layout()->sizeHint();
+}
+
+QSize DSPlainButton::minimumSizeHint() const {
+    return layout()->minimumSize();
+}
+
+void DSPlainButton::paintEvent(QPaintEvent*) {}
+
+}  // namespace quillet

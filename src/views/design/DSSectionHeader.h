@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace quillet {
+
+// The title above a group of settings: upper case, small and faint, across
+// the full width, with `topInset` points of space above it.
+class DSSectionHeader final : public QWidget {
+    Q_OBJECT
+public:
+    explicit DSSectionHeader(const QString& title, double topInset = 0, QWidget* parent = nullptr);
+};
+
+}  // namespace quillet

@@ -1,0 +1,136 @@
+#include "views/design/FocusTrackingTextField.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace quillet {
+
+FocusTrackingTextField::FocusTrackingTextField(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setAutoFillBackground(false);
+    // Only the background role is fixed, so text colours still follow the
+    // window's light or dark palette.
+    QPalette transparentBase = palette();
+    transparentBase.setBrush(QPalette::Base, Qt::transparent);
+    setPalette(transparentBase);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        if (!inputs_.commitsOnBlur && inputs_.text.set) inputs_.text.set(edited);
+    });
+}
+
+void FocusTrackingTextField::setInputs(const PlainTextFieldRepresentable& inputs) {
+    inputs_ = inputs;
+}
+
+void FocusTrackingTextField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    handleBecomeFirstResponder();
+}
+
+void FocusTrackingTextField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A popup or another window taking the keyboard leaves the field the
+    // focused one of its window: editing goes on when the user comes back.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
+    handleResignFirstResponder();
+}
+
+void FocusTrackingTextField::handleBecomeFirstResponder() {
+    if (editing_) return;
+    editing_ = true;
+    setCursor(Qt::IBeamCursor);
+    if (inputs_.isFocused.set) inputs_.isFocused.set(true);
+    setPlaceholderText(QString());
+    installClickMonitorIfNeeded();
+    // Qt selects the whole text when focus arrives by Tab; that happens after
+    // this handler, so the caret is put at the end on the next turn.
+    QMetaObject::invokeMethod(this, &FocusTrackingTextField::collapseFullSelectionIfNeeded, Qt::QueuedConnection);
+}
+
+void FocusTrackingTextField::handleResignFirstResponder() {
+    if (!editing_) return;
+    editing_ = false;
+    setCursor(Qt::PointingHandCursor);
+    if (inputs_.isFocused.set) inputs_.isFocused.set(false);
+    removeClickMonitor();
+    setPlaceholderText(inputs_.placeholder);
+    if (inputs_.commitsOnBlur && inputs_.text.set) inputs_.text.set(text());
+    if (inputs_.onResignFocus) inputs_.onResignFocus();
+    update();
+}
+
+void FocusTrackingTextField::collapseFullSelectionIfNeeded() {
+    const int length = int(text().size());
+    if (length > 0 && selectionLength() == length) {
+        deselect();
+        setCursorPosition(length);
+    }
+}
+
+void FocusTrackingTextField::installClickMonitorIfNeeded() {
+    if (clickMonitor_) return;
+    qApp->installEventFilter(this);
+    clickMonitor_ = true;
+}
+
+void FocusTrackingTextField::removeClickMonitor() {
+    if (!clickMonitor_) return;
+    qApp->removeEventFilter(this);
+    clickMonitor_ = false;
+}
+
+void FocusTrackingTextField::endEditing() {
+    clearFocus();
+    // clearFocus() says nothing when the window was not active; the state
+    // must still end.
+    handleResignFirstResponder();
+}
+
+bool FocusTrackingTextField::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && editing_ && window()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
+            const QRect bounds(mapToGlobal(QPoint(0, 0)), size());
+            if (!bounds.contains(mouse->globalPosition().toPoint())) {
+                if (inputs_.commitsOnBlur && inputs_.text.set) inputs_.text.set(text());
+                endEditing();
+            }
+        }
+    }
+    // The click always goes on to whatever was clicked.
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void FocusTrackingTextField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (inputs_.onSubmit) inputs_.onSubmit();
+        endEditing();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FocusTrackingTextField::paintEvent(QPaintEvent* event) {
+    const QFontMetrics metrics(font());
+    const QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    if (editing_ || text().isEmpty() || metrics.horizontalAdvance(text()) <= area.width()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // Idle long text ends in an ellipsis instead of scrolling out of view.
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(text(), Qt::ElideRight, area.width()));
+}
+
+}  // namespace quillet

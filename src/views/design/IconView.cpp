@@ -1,0 +1,193 @@
+#include "views/design/IconView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+
+#include "extensions/SystemColors.h"
+#include "services/icons/AppIconResolver.h"
+#include "views/design/DS.h"
+#include "views/design/SymbolGlyphs.h"
+
+namespace quillet {
+namespace {
+
+const QString appPrefix = QStringLiteral("app:");
+const QString filePrefix = QStringLiteral("file:");
+const QString textPrefix = QStringLiteral("text:");
+const QString faviconFolderMarker = QStringLiteral("/Quillet/favicons/");
+constexpr double symbolScale = 0.82;
+constexpr double faviconScale = 0.88;
+
+bool isAllAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+QRectF squareAround(const QPointF& centre, double side) {
+    return QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side);
+}
+
+void drawGlyph(QPainter& painter, const QPointF& centre, char32_t codePoint, double points, const QColor& colour) {
+    const QFont font = SymbolGlyphs::font(points);
+    painter.setFont(font);
+    painter.setPen(colour);
+    // Generous box: the glyph is centred in it whatever the font's metrics.
+    painter.drawText(squareAround(centre, points * 2), Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
+}
+
+void drawPlaceholder(QPainter& painter, const QPointF& centre, const char* symbol, double size,
+                     const QPalette& palette) {
+    if (const auto codePoint = SymbolGlyphs::glyph(QString::fromLatin1(symbol))) {
+        drawGlyph(painter, centre, *codePoint, symbolScale * size, SystemColors::quaternaryLabel(palette));
+    }
+}
+
+void drawFramedText(QPainter& painter, const QPointF& centre, const QString& text, double size,
+                    const QColor& colour) {
+    QFont font = DS::systemFont(IconView::textFontSize(size), QFont::DemiBold);
+    // One line, shrunk to at most half its size before it is cut.
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > size && natural > 0) {
+        font.setPointSizeF(font.pointSizeF() * std::max(0.5, size / natural));
+    }
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QRectF frame = squareAround(centre, size);
+    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, frame.width());
+    painter.drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+void drawEmoji(QPainter& painter, const QPointF& centre, const QString& text, double size) {
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    font.setPointSizeF(size * 0.75);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(text);
+    const QRectF box(centre.x() - width / 2, centre.y() - metrics.height() / 2, width, metrics.height());
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+}
+
+}  // namespace
+
+IconView::IconView(QString icon, double size, QColor color, std::optional<QString> appBundleId, QWidget* parent)
+    : QWidget(parent), icon_(std::move(icon)), size_(size), color_(std::move(color)),
+      appBundleId_(std::move(appBundleId)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void IconView::setIcon(const QString& icon) {
+    icon_ = icon;
+    update();
+}
+
+void IconView::setIconSize(double size) {
+    size_ = size;
+    updateGeometry();
+    update();
+}
+
+void IconView::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void IconView::setAppBundleId(const std::optional<QString>& appBundleId) {
+    appBundleId_ = appBundleId;
+    update();
+}
+
+QSize IconView::sizeHint() const {
+    const int side = int(std::ceil(size_));
+    return QSize(side, side);
+}
+
+double IconView::textFontSize(double size) {
+    return std::max(9.0, 0.52 * size);
+}
+
+IconView::Rendering IconView::resolve(const QString& icon, double size,
+                                      const std::optional<QString>& appBundleId, AppIconResolver& resolver) {
+    using Kind = Rendering::Kind;
+    std::optional<QString> candidate;
+    if (icon.startsWith(appPrefix) && icon.size() >= 5) {
+        candidate = icon.mid(4);
+    } else {
+        candidate = appBundleId;
+    }
+    if (candidate && !candidate->isEmpty()) {
+        if (auto image = resolver.icon(*candidate)) return Rendering{Kind::applicationIcon, *image, {}, {}, size};
+    }
+    if (icon.startsWith(textPrefix)) return Rendering{Kind::text, {}, {}, icon.mid(5), size};
+    if (icon.startsWith(filePrefix) && icon.size() >= 6) {
+        const QString path = icon.mid(5);
+        const double scale = path.contains(faviconFolderMarker) ? faviconScale : 1.0;
+        if (QFileInfo(path).isFile()) {
+            QImageReader reader(path);
+            QImage image = reader.read();
+            if (!image.isNull()) return Rendering{Kind::image, {}, image, {}, scale * size};
+        }
+        return Rendering{Kind::photoPlaceholder, {}, {}, {}, 0};
+    }
+    if (icon.isEmpty()) return Rendering{Kind::emptyPlaceholder, {}, {}, {}, 0};
+    if (icon.startsWith(appPrefix) || icon.startsWith(filePrefix)) return Rendering{Kind::photoPlaceholder, {}, {}, {}, 0};
+    if (isAllAscii(icon)) return Rendering{Kind::symbol, {}, {}, icon, 0};
+    return Rendering{Kind::emoji, {}, {}, icon, 0};
+}
+
+void IconView::draw(QPainter& painter, const QPointF& centre, const QString& icon, double size,
+                    const QColor& color, const std::optional<QString>& appBundleId, const QPalette& palette,
+                    AppIconResolver& resolver) {
+    draw(painter, centre, resolve(icon, size, appBundleId, resolver), size, color, palette);
+}
+
+void IconView::draw(QPainter& painter, const QPointF& centre, const Rendering& rendering, double size,
+                    const QColor& color, const QPalette& palette) {
+    using Kind = Rendering::Kind;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    switch (rendering.kind) {
+    case Kind::applicationIcon:
+        rendering.applicationIcon.paint(&painter, squareAround(centre, size).toAlignedRect(), Qt::AlignCenter);
+        break;
+    case Kind::text:
+        drawFramedText(painter, centre, rendering.text, size, color);
+        break;
+    case Kind::image: {
+        const QRectF frame = squareAround(centre, rendering.frame);
+        QSizeF fitted = QSizeF(rendering.image.size()).scaled(frame.size(), Qt::KeepAspectRatio);
+        const QRectF target(centre.x() - fitted.width() / 2, centre.y() - fitted.height() / 2, fitted.width(),
+                            fitted.height());
+        painter.drawImage(target, rendering.image);
+        break;
+    }
+    case Kind::emptyPlaceholder:
+        drawPlaceholder(painter, centre, "questionmark.square.dashed", size, palette);
+        break;
+    case Kind::photoPlaceholder:
+        drawPlaceholder(painter, centre, "photo", size, palette);
+        break;
+    case Kind::symbol:
+        if (const auto codePoint = SymbolGlyphs::glyph(rendering.text)) {
+            drawGlyph(painter, centre, *codePoint, symbolScale * size, color);
+        } else {
+            drawPlaceholder(painter, centre, "questionmark.square.dashed", size, palette);
+        }
+        break;
+    case Kind::emoji:
+        drawEmoji(painter, centre, rendering.text, size);
+        break;
+    }
+    painter.restore();
+}
+
+void IconView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    draw(painter, QRectF(rect()).center(), icon_, size_, color_, appBundleId_, palette(), AppIconResolver::shared());
+}
+
+}  // namespace quillet

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace quillet {
+
+class AppIconResolver;
+
+// Draws an icon string within a square of side `size`, centred in the view:
+//   "app:<id>"      the application's icon
+//   "file:<path>"   the image in that file (a cached favicon a little smaller)
+//   "text:<text>"   the text, tinted with `color`
+//   ""              a faint placeholder
+//   all ASCII       a symbol name, tinted with `color`
+//   anything else   the text itself, typically one emoji, untinted
+// A resolvable `appBundleId` shows that application's icon in place of every
+// form but "app:". Nothing is cached here: files are read at every paint and
+// application icons come from the shared icon cache.
+class IconView final : public QWidget {
+    Q_OBJECT
+public:
+    IconView(QString icon, double size, QColor color, std::optional<QString> appBundleId = std::nullopt,
+             QWidget* parent = nullptr);
+
+    const QString& icon() const { return icon_; }
+    double iconSize() const { return size_; }
+    const QColor& color() const { return color_; }
+    const std::optional<QString>& appBundleId() const { return appBundleId_; }
+
+    void setIcon(const QString& icon);
+    void setIconSize(double size);
+    void setColor(const QColor& color);
+    void setAppBundleId(const std::optional<QString>& appBundleId);
+
+    QSize sizeHint() const override;
+
+    // What an icon string shows, decided in this order of precedence.
+    struct Rendering {
+        enum class Kind {
+            applicationIcon,   // `applicationIcon` in a size × size square
+            text,              // `text` in a size × size square
+            image,             // `image` in a `frame` × `frame` square
+            emptyPlaceholder,  // the dashed question-mark placeholder
+            photoPlaceholder,  // the picture placeholder: unresolved app or file
+            symbol,            // the symbol named `text`
+            emoji,             // `text` as it is, at the full size
+        };
+        Kind kind = Kind::emptyPlaceholder;
+        QIcon applicationIcon;
+        QImage image;
+        QString text;
+        double frame = 0;
+    };
+
+    static Rendering resolve(const QString& icon, double size, const std::optional<QString>& appBundleId,
+                             AppIconResolver& resolver);
+
+    // Paints an icon string centred on `centre`, for views that draw icons
+    // among their own artwork.
+    static void draw(QPainter& painter, const QPointF& centre, const QString& icon, double size,
+                     const QColor& color, const std::optional<QString>& appBundleId, const QPalette& palette,
+                     AppIconResolver& resolver);
+    static void draw(QPainter& painter, const QPointF& centre, const Rendering& rendering, double size,
+                     const QColor& color, const QPalette& palette);
+
+    // The point size of a "text:" icon's font.
+    static double textFontSize(double size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString icon_;
+    double size_;
+    QColor color_;
+    std::optional<QString> appBundleId_;
+};
+
+}  // namespace quillet

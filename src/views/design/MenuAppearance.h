@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPalette>
+
+class QMenu;
+class QWidget;
+
+namespace quillet {
+
+// A plain light or a plain dark palette, whichever matches `view`'s window,
+// for the native menus that controls pop up: a menu then looks like its
+// window, whatever special palette the control itself carries.
+QPalette stableMenuPalette(const QWidget* view);
+
+void applyStableMenuAppearance(QMenu* menu, const QWidget* view);
+
+}  // namespace quillet

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "views/design/GlyphButton.h"
+
+namespace quillet {
+
+// The round close button of slide-in panels: an "xmark" that brightens under
+// the pointer over 0.1 s. Its tooltip and accessible name are the interface
+// text "Close" in the current language.
+class PanelCloseButton final : public GlyphButton {
+    Q_OBJECT
+public:
+    explicit PanelCloseButton(std::function<void()> action, QWidget* parent = nullptr);
+
+private:
+    void retranslate();
+};
+
+}  // namespace quillet

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QWidget>
+
+namespace quillet {
+
+class PanelCloseButton;
+
+// The header of slide-in panels: the title at the leading edge, a close
+// button at the trailing edge when `onClose` is given, 52 points high with a
+// hairline along its bottom.
+class PanelHeader final : public QWidget {
+    Q_OBJECT
+public:
+    PanelHeader(const QString& title, std::function<void()> onClose = nullptr, QWidget* parent = nullptr);
+
+    PanelCloseButton* closeButton() const { return closeButton_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PanelCloseButton* closeButton_ = nullptr;
+};
+
+}  // namespace quillet

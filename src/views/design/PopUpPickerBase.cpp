@@ -1,0 +1,132 @@
+#include "views/design/PopUpPickerBase.h"
+
+#include <cmath>
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "extensions/SystemColors.h"
+#include "views/design/DS.h"
+#include "views/design/FieldChrome.h"
+#include "views/design/HoverAnimation.h"
+#include "views/design/MenuAppearance.h"
+#include "views/design/SymbolGlyphs.h"
+
+namespace quillet {
+namespace {
+constexpr int pickerHeight = 32;
+constexpr double sideInset = 10;
+constexpr double chevronPoints = 10;
+// The menu is this much wider than the box and starts this far to its left,
+// so its check-mark column sits outside the box and the titles line up.
+constexpr int menuOverhang = 11;
+constexpr int menuItemHeight = 22;
+}  // namespace
+
+PopUpPickerBase::PopUpPickerBase(QWidget* parent) : QWidget(parent), hover_(new HoverAnimation(this, 0.12)) {
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+    setFixedHeight(pickerHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFont(DS::Typography::body());
+}
+
+void PopUpPickerBase::setFixedPickerWidth(std::optional<double> width) {
+    width_ = width;
+    if (width) {
+        setFixedWidth(int(std::lround(*width)));
+    } else {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    updateGeometry();
+}
+
+void PopUpPickerBase::setAccessibilityLabel(const QString& label) {
+    setAccessibleName(label);
+}
+
+bool PopUpPickerBase::isHovered() const {
+    return hover_->isHovered();
+}
+
+QSize PopUpPickerBase::sizeHint() const {
+    if (width_) return QSize(int(std::lround(*width_)), pickerHeight);
+    return QSize(120, pickerHeight);
+}
+
+QSize PopUpPickerBase::minimumSizeHint() const {
+    return QSize(width_ ? int(std::lround(*width_)) : 0, pickerHeight);
+}
+
+
+void PopUpPickerBase::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    showMenu();
+}
+
+void PopUpPickerBase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        showMenu();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PopUpPickerBase::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(rect());
+    dsFieldChrome(painter, bounds, palette(), hover_->amount(), false);
+
+    const QFont chevronFont = SymbolGlyphs::font(chevronPoints);
+    const double chevronWidth = QFontMetricsF(chevronFont).height();
+    const QRectF content = bounds.adjusted(sideInset, 0, -sideInset, 0);
+    const QRectF chevronArea(content.right() - chevronWidth, content.top(), chevronWidth, content.height());
+    const QRectF titleArea(content.left(), content.top(), std::max(0.0, content.width() - chevronWidth - 8),
+                           content.height());
+
+    const QStringList all = titles();
+    const auto selected = selectedIndex();
+    const QString title = selected ? all.at(*selected) : QString();
+    painter.setFont(font());
+    painter.setPen(SystemColors::primaryLabel(palette()));
+    painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(font()).elidedText(title, Qt::ElideRight, titleArea.width()));
+
+    if (const auto glyph = SymbolGlyphs::glyph(u"chevron.up.chevron.down")) {
+        const char32_t codePoint = *glyph;
+        painter.setFont(chevronFont);
+        painter.setPen(SystemColors::secondaryLabel(palette()));
+        painter.drawText(chevronArea, Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
+    }
+}
+
+void PopUpPickerBase::showMenu() {
+    QMenu menu(this);
+    menu.setFont(DS::systemFont(13));
+    applyStableMenuAppearance(&menu, this);
+    const QStringList all = titles();
+    const auto selected = selectedIndex();
+    QAction* positioning = nullptr;
+    for (int i = 0; i < all.size(); ++i) {
+        QAction* action = menu.addAction(all.at(i));
+        action->setCheckable(true);
+        action->setChecked(selected && *selected == i);
+        if (selected && *selected == i) positioning = action;
+        connect(action, &QAction::triggered, this, [this, i] { onSelect(i); });
+    }
+    menu.setMinimumWidth(width() + menuOverhang);
+    // 5 points below the top edge for the 32-point box: the checked item
+    // then opens right over the title.
+    const QPoint location(-menuOverhang, (height() - menuItemHeight) / 2);
+    menu.exec(mapToGlobal(location), positioning);
+}
+
+}  // namespace quillet

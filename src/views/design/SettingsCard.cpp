@@ -1,0 +1,38 @@
+#include "views/design/SettingsCard.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "extensions/SystemColors.h"
+#include "views/design/DS.h"
+
+namespace quillet {
+namespace {
+constexpr double cornerRadius = 12.0;
+constexpr double borderWidth = 0.8;
+}  // namespace
+
+SettingsCard::SettingsCard(QWidget* content, bool fillBackground, QWidget* parent)
+    : QWidget(parent), content_(content), fillBackground_(fillBackground) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(0);
+    layout->addWidget(content_);
+}
+
+void SettingsCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(rect());
+    if (fillBackground_) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(SystemColors::withOpacity(SystemColors::primaryLabel(palette()), 0.04));
+        painter.drawRoundedRect(bounds, cornerRadius, cornerRadius);
+    }
+    const double inset = borderWidth / 2;
+    painter.setPen(QPen(DS::Colors::stroke(palette()), borderWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), cornerRadius - inset, cornerRadius - inset);
+}
+
+}  // namespace quillet

@@ -1,0 +1,33 @@
+#include "views/design/SettingsRow.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "extensions/SystemColors.h"
+#include "views/design/DS.h"
+#include "views/design/DSLabel.h"
+
+namespace quillet {
+
+SettingsRow::SettingsRow(const QString& title, std::optional<QString> subtitle, QWidget* trailing, QWidget* parent)
+    : QWidget(parent), trailing_(trailing) {
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(2);
+    texts->addWidget(new DSLabel(title, DS::Typography::body(), &SystemColors::primaryLabel));
+    if (subtitle) {
+        auto* sub = new DSLabel(*subtitle, DS::Typography::label(), &SystemColors::secondaryLabel);
+        sub->setWordWrap(true);
+        texts->addWidget(sub);
+    }
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    row->addLayout(texts, 1);
+    if (trailing_) row->addWidget(trailing_, 0, Qt::AlignVCenter);
+    setMinimumHeight(32);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+}  // namespace quillet

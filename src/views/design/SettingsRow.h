@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QWidget>
+
+namespace quillet {
+
+// A labelled settings row: the title (and a wrapping subtitle below it when
+// given, even an empty one) take the width the trailing control leaves; the
+// row is at least 32 points high with its content centred.
+class SettingsRow final : public QWidget {
+    Q_OBJECT
+public:
+    SettingsRow(const QString& title, std::optional<QString> subtitle, QWidget* trailing, QWidget* parent = nullptr);
+
+    QWidget* trailing() const { return trailing_; }
+
+private:
+    QWidget* trailing_;
+};
+
+}  // namespace quillet

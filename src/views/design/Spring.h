@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QEasingCurve>
+
+namespace quillet {
+
+// A damped spring described the way designers tune it: the time of one
+// undamped oscillation (`response`, seconds) and how much of the critical
+// damping it has (`dampingFraction`, 1 = no overshoot).
+struct Spring {
+    double response = 0.5;
+    double dampingFraction = 0.825;
+    double blendDuration = 0.0;
+
+    // Progress from 0 towards 1 at `seconds` after the start; may overshoot 1.
+    double value(double seconds) const;
+
+    // Seconds until the motion stays within a thousandth of its target.
+    double settlingDuration() const;
+
+    bool operator==(const Spring&) const = default;
+};
+
+}  // namespace quillet

@@ -1,0 +1,74 @@
+#include "views/design/TransparentNSMenuPullDown.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "views/design/MenuAppearance.h"
+
+namespace quillet {
+
+TransparentNSMenuPullDown::TransparentNSMenuPullDown(const QString& accessibilityLabel,
+                                                     std::function<std::vector<PullDownMenuEntry>()> makeEntries,
+                                                     std::function<void(bool)> onHover, QWidget* parent)
+    : QWidget(parent), makeEntries_(std::move(makeEntries)), onHover_(std::move(onHover)) {
+    setAccessibleName(accessibilityLabel);
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void TransparentNSMenuPullDown::setMakeEntries(std::function<std::vector<PullDownMenuEntry>()> makeEntries) {
+    makeEntries_ = std::move(makeEntries);
+}
+
+void TransparentNSMenuPullDown::setOnHover(std::function<void(bool)> onHover) {
+    onHover_ = std::move(onHover);
+}
+
+void TransparentNSMenuPullDown::setAccessibilityLabel(const QString& label) {
+    setAccessibleName(label);
+}
+
+QSize TransparentNSMenuPullDown::sizeHint() const {
+    return QSize(0, 46);
+}
+
+bool TransparentNSMenuPullDown::event(QEvent* event) {
+    if (onHover_ && (event->type() == QEvent::Enter)) onHover_(true);
+    if (onHover_ && (event->type() == QEvent::Leave)) onHover_(false);
+    return QWidget::event(event);
+}
+
+QMenu* TransparentNSMenuPullDown::buildMenu() {
+    shownEntries_ = makeEntries_ ? makeEntries_() : std::vector<PullDownMenuEntry>{};
+    auto* menu = new QMenu(this);
+    for (size_t i = 0; i < shownEntries_.size(); ++i) {
+        const PullDownMenuEntry& entry = shownEntries_[i];
+        if (!entry.action) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* item = menu->addAction(entry.image, entry.title);
+        const int tag = int(i);
+        connect(item, &QAction::triggered, this, [this, tag] { itemClicked(tag); });
+    }
+    return menu;
+}
+
+void TransparentNSMenuPullDown::itemClicked(int tag) {
+    if (tag < 0 || size_t(tag) >= shownEntries_.size()) return;
+    // Copied: the action may rebuild the entries while it runs.
+    const auto action = shownEntries_[size_t(tag)].action;
+    if (action) action();
+}
+
+void TransparentNSMenuPullDown::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    QMenu* menu = buildMenu();
+    applyStableMenuAppearance(menu, this);
+    menu->exec(event->globalPosition().toPoint());
+    menu->deleteLater();
+}
+
+}  // namespace quillet

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QWidget>
+
+#include "views/design/PullDownMenuEntry.h"
+
+class QMenu;
+
+namespace quillet {
+
+// An invisible area laid over any look that opens a pull-down menu at the
+// press. The entries are asked for afresh at every press, so the menu shows
+// the state of that moment; a chosen item runs the entry that was shown.
+class TransparentNSMenuPullDown final : public QWidget {
+    Q_OBJECT
+public:
+    TransparentNSMenuPullDown(const QString& accessibilityLabel,
+                              std::function<std::vector<PullDownMenuEntry>()> makeEntries,
+                              std::function<void(bool)> onHover, QWidget* parent = nullptr);
+
+    void setMakeEntries(std::function<std::vector<PullDownMenuEntry>()> makeEntries);
+    void setOnHover(std::function<void(bool)> onHover);
+    void setAccessibilityLabel(const QString& label);
+
+    // The menu of the current entries; they are kept until the next build.
+    QMenu* buildMenu();
+    // Runs the action of the shown entry at `tag`; other tags are ignored.
+    void itemClicked(int tag);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::function<std::vector<PullDownMenuEntry>()> makeEntries_;
+    std::function<void(bool)> onHover_;
+    std::vector<PullDownMenuEntry> shownEntries_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,193 @@
+#include "services/icons/FaviconDownloader.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace quillet {
+namespace {
+
+// A reply with a fixed status and body, finishing on the next turn of the
+// event loop like a real one.
+class CannedReply final : public QNetworkReply {
+public:
+    CannedReply(const QNetworkRequest& request, int status, QByteArray body, QObject* parent)
+        : QNetworkReply(parent), body_(std::move(body)) {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(QNetworkAccessManager::GetOperation);
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        open(QIODevice::ReadOnly);
+        QTimer::singleShot(0, this, [this] {
+            if (isFinished()) return;
+            setFinished(true);
+            emit readyRead();
+            emit finished();
+        });
+    }
+
+    void abort() override {
+        if (isFinished()) return;
+        aborted = true;
+        setError(OperationCanceledError, QStringLiteral("cancelled"));
+        setFinished(true);
+        emit errorOccurred(OperationCanceledError);
+        emit finished();
+    }
+    qint64 bytesAvailable() const override { return body_.size() - offset_ + QNetworkReply::bytesAvailable(); }
+    bool aborted = false;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = std::min<qint64>(maxSize, body_.size() - offset_);
+        std::memcpy(data, body_.constData() + offset_, size_t(n));
+        offset_ += n;
+        return n;
+    }
+
+private:
+    QByteArray body_;
+    qint64 offset_ = 0;
+};
+
+// Serves canned answers by URL; anything unknown is a 404.
+class CannedNetwork final : public QNetworkAccessManager {
+public:
+    struct Answer {
+        int status;
+        QByteArray body;
+    };
+    QHash<QString, Answer> answers;
+    QStringList requested;
+    QList<QPointer<CannedReply>> replies;
+
+protected:
+    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override {
+        requested << request.url().toString();
+        const Answer answer = answers.value(request.url().toString(), Answer{404, "not found"});
+        auto* reply = new CannedReply(request, answer.status, answer.body, this);
+        replies << reply;
+        return reply;
+    }
+};
+
+QByteArray png(int width, QColor colour) {
+    QImage image(width, width, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void drainEvents() {
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+}
+
+class FaviconDownloaderTest : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    CannedNetwork network;
+    FaviconDownloader::Hosts hosts{QStringLiteral("one.test"), QStringLiteral("two.test")};
+    FaviconDownloader downloader{&network, temp.filePath(QStringLiteral("Quillet/favicons")), hosts};
+    QStringList delivered;
+
+    void fetch(const QString& domain) {
+        downloader.fetch(domain, [this](const QString& path) { delivered << path; });
+    }
+    QString cached(const QString& name) const { return QDir(downloader.cacheDir()).filePath(name); }
+};
+
+TEST_F(FaviconDownloaderTest, TriesTheSourcesInOrderUntilOneGivesAnImage) {
+    EXPECT_EQ(downloader.sources(QStringLiteral("example.com")),
+              (QStringList{"https://one.test/s2/favicons?domain=example.com&sz=64",
+                           "https://two.test/ip3/example.com.ico", "https://example.com/favicon.ico"}));
+    network.answers["https://two.test/ip3/example.com.ico"] = {200, png(16, Qt::red)};
+
+    fetch(QStringLiteral("example.com"));
+    EXPECT_TRUE(delivered.isEmpty()) << "downloads answer later";
+    drainEvents();
+
+    EXPECT_EQ(network.requested.size(), 2);
+    ASSERT_EQ(delivered, QStringList{cached("example.com.png")});
+    const QImage saved(delivered.first(), "PNG");
+    EXPECT_EQ(saved.width(), 16);
+    EXPECT_EQ(saved.pixelColor(4, 4), QColor(Qt::red));
+}
+
+TEST_F(FaviconDownloaderTest, ACachedIconIsAnsweredAtOnceWithoutDownloading) {
+    QDir().mkpath(downloader.cacheDir());
+    QFile(cached("a.test_path.png")).open(QIODevice::WriteOnly);
+    fetch(QStringLiteral("a.test/path"));
+    EXPECT_EQ(delivered, QStringList{cached("a.test_path.png")});
+    EXPECT_TRUE(network.requested.isEmpty());
+}
+
+TEST_F(FaviconDownloaderTest, PlaceholdersErrorsAndNonImagesNeverCallBack) {
+    network.answers["https://one.test/s2/favicons?domain=ex.test&sz=64"] = {200, png(1, Qt::white)};
+    network.answers["https://two.test/ip3/ex.test.ico"] = {500, png(16, Qt::red)};
+    network.answers["https://ex.test/favicon.ico"] = {200, "<html>no icon</html>"};
+    fetch(QStringLiteral("ex.test"));
+    drainEvents();
+    EXPECT_EQ(network.requested.size(), 3);
+    EXPECT_TRUE(delivered.isEmpty());
+    EXPECT_FALSE(QFile::exists(cached("ex.test.png")));
+}
+
+TEST_F(FaviconDownloaderTest, EmptyOrUnaddressableDomainsDownloadNothing) {
+    fetch(QString());
+    fetch(QStringLiteral("bad domain"));
+    drainEvents();
+    EXPECT_TRUE(network.requested.isEmpty());
+    EXPECT_TRUE(delivered.isEmpty());
+}
+
+TEST_F(FaviconDownloaderTest, ASecondFetchReplacesTheRunningDownload) {
+    network.answers["https://one.test/s2/favicons?domain=ex.test&sz=64"] = {200, png(8, Qt::blue)};
+    fetch(QStringLiteral("ex.test"));
+    fetch(QStringLiteral("ex.test"));
+    ASSERT_EQ(network.replies.size(), 2);
+    EXPECT_TRUE(network.replies.first()->aborted);
+    drainEvents();
+    EXPECT_EQ(network.requested.size(), 2) << "the replaced chain does not go on to the next source";
+    EXPECT_EQ(delivered, QStringList{cached("ex.test.png")});
+}
+
+TEST(FaviconDownloaderStandaloneTest, AnAcceptedImageReportsItsPathEvenWhenItCannotBeWritten) {
+    QTemporaryDir temp;
+    QFile blocker(temp.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CannedNetwork network;
+    network.answers["https://one.test/s2/favicons?domain=ex.test&sz=64"] = {200, png(8, Qt::blue)};
+    FaviconDownloader downloader(&network, temp.filePath(QStringLiteral("not-a-folder/favicons")),
+                                 {QStringLiteral("one.test"), QStringLiteral("two.test")});
+    QStringList delivered;
+    downloader.fetch(QStringLiteral("ex.test"), [&](const QString& path) { delivered << path; });
+    drainEvents();
+    EXPECT_EQ(delivered, QStringList{temp.filePath(QStringLiteral("not-a-folder/favicons/ex.test.png"))});
+}
+
+TEST(FaviconDownloaderStandaloneTest, ServiceHostsAreSettingsWithDefaults) {
+    QSettings settings;
+    settings.remove(QLatin1String(FaviconDownloader::primaryHostKey));
+    settings.setValue(QLatin1String(FaviconDownloader::secondaryHostKey), QStringLiteral("icons.example"));
+    const auto hosts = FaviconDownloader::hostsFromSettings();
+    EXPECT_EQ(hosts.primary, QStringLiteral("www.google.com"));
+    EXPECT_EQ(hosts.secondary, QStringLiteral("icons.example"));
+    settings.remove(QLatin1String(FaviconDownloader::secondaryHostKey));
+    EXPECT_TRUE(FaviconDownloader::defaultCacheDir().endsWith(QStringLiteral("/Quillet/favicons")));
+}
+
+}  // namespace
+}  // namespace quillet

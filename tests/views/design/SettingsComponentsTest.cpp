@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "DesignTestSupport.h"
+#include "extensions/SystemColors.h"
+#include "extensions/WithoutAnimation.h"
+#include "services/l10n/LocalizationStore.h"
+#include "views/design/DS.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
+#include "views/design/DSSectionHeader.h"
+#include "views/design/FieldClearButton.h"
+#include "views/design/FocusTrackingTextField.h"
+#include "views/design/HoverAnimation.h"
+#include "views/design/ModernTextField.h"
+#include "views/design/PanelCloseButton.h"
+#include "views/design/PanelHeader.h"
+#include "views/design/SettingsCard.h"
+#include "views/design/SettingsRow.h"
+#include "views/design/SettingsRowDivider.h"
+#include "views/design/SettingsSwitch.h"
+
+namespace quillet {
+namespace {
+
+using testing::blend;
+using testing::lightPalette;
+using testing::near;
+
+class ModernTextFieldTest : public ::testing::Test {
+protected:
+    QWidget window;
+    QPushButton* other = new QPushButton(QStringLiteral("Other"));
+    QString bound;
+    ModernTextField* field = nullptr;
+
+    void build(ModernTextField::UpdateMode mode) {
+        field = new ModernTextField(QStringLiteral("Search"), Binding<QString>::to(bound), mode);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(other);
+        window.setPalette(lightPalette());
+        window.resize(300, 100);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        other->setFocus(Qt::OtherFocusReason);
+    }
+};
+
+TEST_F(ModernTextFieldTest, ShowsThePlaceholderUntilFocusedAndTheClearButtonOnlyForText) {
+    build(ModernTextField::UpdateMode::continuous);
+    EXPECT_EQ(field->height(), 32);
+    EXPECT_EQ(field->textField()->placeholderText(), QStringLiteral("Search"));
+    EXPECT_FALSE(field->clearButton()->isVisibleTo(field));
+    field->textField()->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->textField()->placeholderText(), QString());
+    QTest::keyClicks(field->textField(), QStringLiteral("a"));
+    EXPECT_EQ(bound, QStringLiteral("a"));
+    EXPECT_TRUE(field->clearButton()->isVisibleTo(field)) << "from the first typed character";
+}
+
+TEST_F(ModernTextFieldTest, InOnBlurModeTheClearButtonCommitsThenEmpties) {
+    build(ModernTextField::UpdateMode::onBlur);
+    field->textField()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(field->textField(), QStringLiteral("abc"));
+    EXPECT_EQ(bound, QString());
+    EXPECT_FALSE(field->clearButton()->isVisibleTo(field)) << "nothing committed yet";
+
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(bound, QStringLiteral("abc"));
+    ASSERT_TRUE(field->clearButton()->isVisibleTo(field));
+
+    field->textField()->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(field->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(bound, QString());
+    EXPECT_EQ(field->textField()->text(), QString());
+    EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(ModernTextFieldTest, TheFocusedChromeShowsTheAccentBorder) {
+    build(ModernTextField::UpdateMode::continuous);
+    const QColor resting = field->grab().toImage().pixelColor(100, 0);
+    field->textField()->setFocus(Qt::MouseFocusReason);
+    const QColor focused = field->grab().toImage().pixelColor(100, 0);
+    EXPECT_GT(focused.blue() - focused.red(), 100) << focused.name().toStdString();
+    EXPECT_LT(std::abs(resting.blue() - resting.red()), 10);
+}
+
+TEST(SettingsRowTest, IsAtLeast32HighAndGrowsWithAWrappingSubtitle) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* bare = new SettingsRow(QStringLiteral("Haptics"), std::nullopt, new QWidget);
+    auto* emptySubtitle = new SettingsRow(QStringLiteral("Haptics"), QString(), new QWidget);
+    auto* longSubtitle = new SettingsRow(
+        QStringLiteral("Menu configuration"),
+        QStringLiteral("All menus and settings in a single JSON file, written whenever anything changes, "
+                       "with every menu, item, hotkey and appearance setting."),
+        new QWidget);
+    for (auto* row : {bare, emptySubtitle, longSubtitle}) {
+        row->setFixedWidth(240);
+        layout->addWidget(row);
+    }
+    window.show();
+    EXPECT_EQ(bare->height(), 32);
+    EXPECT_GT(emptySubtitle->findChildren<DSLabel*>().size(), bare->findChildren<DSLabel*>().size())
+        << "a present but empty subtitle still adds its text";
+    EXPECT_GT(longSubtitle->height(), 48) << "several lines";
+}
+
+TEST(PanelHeaderTest, ShowsTheCloseButtonOnlyWithACloseAction) {
+    PanelHeader plain(QStringLiteral("Appearance"));
+    EXPECT_EQ(plain.closeButton(), nullptr);
+    EXPECT_EQ(plain.height(), 52);
+
+    int closed = 0;
+    PanelHeader closable(QStringLiteral("Appearance"), [&] { ++closed; });
+    ASSERT_NE(closable.closeButton(), nullptr);
+    EXPECT_EQ(closable.closeButton()->toolTip(), LocalizationStore::shared().text(L10nKey::close));
+    EXPECT_EQ(closable.closeButton()->accessibleName(), LocalizationStore::shared().text(L10nKey::close));
+    closable.resize(300, 52);
+    QTest::mouseClick(closable.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+}
+
+QColor centreOf(GlyphButton& button, bool hovered) {
+    button.setPalette(lightPalette());
+    button.resize(button.sizeHint());
+    withoutAnimation([&] { button.hoverAnimation().setHovered(hovered); });
+    // Just inside the circle, away from the glyph.
+    return button.grab().toImage().pixelColor(button.width() / 2, 2);
+}
+
+TEST(GlyphButtonTest, CloseAndClearButtonsDarkenUnderThePointer) {
+    const QColor window = lightPalette().color(QPalette::Window);
+    PanelCloseButton close([] {});
+    EXPECT_EQ(close.sizeHint(), QSize(24, 24));
+    EXPECT_TRUE(near(centreOf(close, false), blend(window, Qt::black, 0.08), 3));
+    EXPECT_TRUE(near(centreOf(close, true), blend(window, Qt::black, 0.14), 3));
+
+    FieldClearButton clear([] {});
+    EXPECT_EQ(clear.sizeHint(), QSize(18, 18));
+    EXPECT_EQ(clear.toolTip(), QString());
+    EXPECT_EQ(clear.accessibleName(), LocalizationStore::shared().text(L10nKey::reset));
+    EXPECT_TRUE(near(centreOf(clear, false), blend(window, Qt::black, 0.12), 3));
+    clear.hoverAnimation().setHovered(false);
+    clear.hoverAnimation().setHovered(true);
+    EXPECT_DOUBLE_EQ(clear.hoverAnimation().amount(), 1.0) << "the clear button changes at once";
+}
+
+TEST(SettingsCardTest, DrawsItsBorderWithOrWithoutAFill) {
+    const QColor window = lightPalette().color(QPalette::Window);
+    for (bool filled : {false, true}) {
+        SettingsCard card(new QWidget, filled);
+        card.setPalette(lightPalette());
+        card.resize(100, 60);
+        const QImage image = card.grab().toImage();
+        EXPECT_TRUE(near(image.pixelColor(50, 30), filled ? blend(window, Qt::black, 0.04) : window, 2)) << filled;
+        EXPECT_LT(image.pixelColor(50, 0).red(), image.pixelColor(50, 30).red()) << "the border";
+        EXPECT_TRUE(near(image.pixelColor(0, 0), window, 0)) << "rounded corner";
+    }
+}
+
+TEST(SettingsSwitchTest, WritesTheOppositeOfTheBoundValue) {
+    bool on = false;
+    SettingsSwitch toggle(Binding<bool>::to(on));
+    toggle.resize(toggle.sizeHint());
+    QTest::mouseClick(&toggle, Qt::LeftButton);
+    EXPECT_TRUE(on);
+    on = false;
+    QTest::mouseClick(&toggle, Qt::LeftButton);
+    EXPECT_TRUE(on) << "reads the owner's value, not its own copy";
+}
+
+TEST(SectionHeaderTest, UpperCasesItsTitleBelowTheInset) {
+    DSSectionHeader header(QStringLiteral("General"), 20);
+    auto* label = header.findChild<DSLabel*>();
+    ASSERT_NE(label, nullptr);
+    header.resize(200, header.sizeHint().height());
+    header.show();
+    EXPECT_EQ(label->y(), 20);
+    EXPECT_EQ(label->font().letterSpacing(), 0.5);
+}
+
+TEST(PlainButtonTest, ClicksOnTheLabelReachTheButton) {
+    DSPlainButton button(new DSLabel(QStringLiteral("Skip"), DS::Typography::body(), &SystemColors::primaryLabel));
+    button.resize(button.sizeHint());
+    QSignalSpy clicks(&button, &QAbstractButton::clicked);
+    EXPECT_EQ(button.childAt(button.rect().center()), nullptr) << "the label lets clicks through";
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+}
+
+}  // namespace
+}  // namespace quillet
