@@ -1,0 +1,213 @@
+#include "views/pie/PieSegmentView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <QPainter>
+#include <QRadialGradient>
+
+#include "extensions/ColorHex.h"
+#include "extensions/SystemColors.h"
+#include "platform/Platform.h"
+#include "services/icons/AppIconResolver.h"
+#include "views/design/DS.h"
+#include "views/design/IconView.h"
+#include "views/design/Spring.h"
+#include "views/pie/CatPawGrabView.h"
+#include "views/pie/PiePath.h"
+#include "views/pie/PieSectorArcTextIcon.h"
+#include "views/pie/PieSectorFillView.h"
+#include "views/pie/PieSectorShape.h"
+#include "views/pie/PieSegmentGeometry.h"
+#include "views/pie/PieShadow.h"
+#include "views/pie/ScheduledMotion.h"
+
+namespace quillet {
+
+namespace {
+
+const Spring hoverSpring{0.25, 0.7, 0};
+const QString textIconPrefix = QStringLiteral("text:");
+
+double lerp(double resting, double hovered, double amount) { return resting + (hovered - resting) * amount; }
+
+QColor withAlpha(QColor colour, double opacity) {
+    return SystemColors::withOpacity(colour, std::clamp(opacity, 0.0, 1.0));
+}
+
+struct Colours {
+    QColor sector;
+    QColor icon;
+    QColor badge;
+};
+
+Colours coloursOf(const PieSegmentView::Fields& f, const QPalette& palette) {
+    const QColor accent = SystemColors::accent(palette);
+    const std::optional<QColor> sector = colorFromHex(f.item.color);
+    std::optional<QColor> icon = f.item.iconColor ? colorFromHex(*f.item.iconColor) : std::nullopt;
+    if (!icon) icon = sector;
+    return {sector.value_or(accent), icon.value_or(accent), colorFromHex(f.shortcutDigitColorHex, Qt::white)};
+}
+
+void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour, bool disabled,
+               double h, const QPalette& palette) {
+    const double s = f.iconSize + 4 * h;
+    const double d = f.innerRadius + (f.radius - f.innerRadius) * f.iconDistance;
+    const double mid = (f.startAngle + f.endAngle) / 2;
+    const QColor glow = withAlpha(colour, (disabled ? 0.24 : 0.5) * h);
+
+    painter.save();
+    painter.setOpacity(painter.opacity() * (disabled ? 0.48 : 1.0));
+    if (f.item.icon.startsWith(textIconPrefix)) {
+        const PieSectorArcTextIcon arcText{f.item.icon.mid(textIconPrefix.size()), c, f.startAngle, f.endAngle, d,
+                                           std::max(9.0, 0.52 * s), colour};
+        const double reach = d + arcText.baseFontSize * 2;
+        const QRectF bounds(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach);
+        PieShadow::drawWithShadow(painter, bounds, glow, 8, {}, [&](QPainter& p) { arcText.paint(p); });
+    } else {
+        const auto* launch = f.item.action.as<MenuAction::LaunchApp>();
+        const std::optional<QString> appBundleId = launch ? std::optional(launch->bundleIdentifier) : std::nullopt;
+        const QPointF at = PiePath::pointAt(c, d, mid);
+        const QRectF bounds(at.x() - s / 2, at.y() - s / 2, s, s);
+        PieShadow::drawWithShadow(painter, bounds, glow, 8, {}, [&](QPainter& p) {
+            IconView::draw(p, at, f.item.icon, s, colour, appBundleId, palette, AppIconResolver::shared());
+        });
+    }
+    painter.restore();
+}
+
+void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour, bool disabled) {
+    const double w = PieSegmentGeometry::ringWidth(f.radius, f.innerRadius);
+    const QPointF at = c + PieSegmentGeometry::shortcutBadgePosition(f.radius, w, f.startAngle,
+                                                                     f.shortcutDigitInsetLeftScale,
+                                                                     f.shortcutDigitInsetRightScale);
+    const double fontSize = PieSegmentGeometry::badgeFontSize(w, f.shortcutDigitSizeScale);
+    painter.save();
+    painter.setFont(DS::systemFont(fontSize, QFont::Medium));
+    painter.setPen(withAlpha(colour, PieSegmentGeometry::badgeOpacity(f.shortcutDigitOpacity, disabled)));
+    const QRectF box(at.x() - fontSize * 4, at.y() - fontSize * 2, fontSize * 8, fontSize * 4);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, *f.shortcutLabel);
+    painter.restore();
+}
+
+void paintPaw(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, double h) {
+    const double opacity = std::clamp(h, 0.0, 1.0);
+    if (opacity <= 0) return;
+    const double w = PieSegmentGeometry::ringWidth(f.radius, f.innerRadius);
+    const double mid = (f.startAngle + f.endAngle) / 2;
+    const CatPawGrabView paw{PieSegmentGeometry::pawSize(w, f.pawSizeScale), h, QColor::fromRgbF(0, 0, 0, 0.96f)};
+    const QSizeF box = paw.frameSize();
+    const double scale = lerp(0.84, 1, h);
+    painter.save();
+    painter.translate(PiePath::pointAt(c, PieSegmentGeometry::pawDistance(f.radius, f.pawRadialInset), mid));
+    // The top of the paw points away from the centre along the mid-angle.
+    painter.rotate((mid + std::numbers::pi / 2) * 180 / std::numbers::pi);
+    painter.scale(scale, scale);
+    painter.translate(-box.width() / 2, -box.height() / 2);
+    painter.setOpacity(painter.opacity() * opacity);
+    paw.paint(painter);
+    painter.restore();
+}
+
+}  // namespace
+
+PieSegmentView::PieSegmentView(Fields fields, std::shared_ptr<Scheduler> scheduler, QWidget* parent)
+    : QWidget(parent),
+      fields_(std::move(fields)),
+      hover_(std::make_unique<ScheduledMotion>(scheduler ? std::move(scheduler) : Platform::shared().scheduler,
+                                               fields_.isHovered ? 1.0 : 0.0)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    hover_->changed = [this] { update(); };
+}
+
+PieSegmentView::~PieSegmentView() = default;
+
+void PieSegmentView::setFields(Fields fields) {
+    const bool hoverChanged = fields.isHovered != fields_.isHovered;
+    fields_ = std::move(fields);
+    if (hoverChanged) {
+        const double target = fields_.isHovered ? 1.0 : 0.0;
+        if (environment_.reduceMotion)
+            hover_->jump(target);
+        else
+            hover_->animate(target, hoverSpring.settlingDuration(),
+                            [](double seconds) { return hoverSpring.value(seconds); });
+    }
+    update();
+}
+
+void PieSegmentView::setEnvironment(Environment environment) {
+    environment_ = environment;
+    update();
+}
+
+double PieSegmentView::hoverAmount() const { return hover_->value(); }
+
+QPainterPath PieSegmentView::sectorShape() const {
+    return PieSectorShape{fields_.startAngle, fields_.endAngle, fields_.innerRadius, fields_.radius,
+                          PieSegmentGeometry::cornerRadius(fields_.radius)}
+        .path(QRectF(rect()));
+}
+
+QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {
+    // Room for the hover growth, the icon's glow and a paw on the outer circle.
+    const int half = static_cast<int>(std::ceil(radius * 1.25 + 24));
+    const QPoint c = ringCenter.toPoint();
+    return QRect(c.x() - half, c.y() - half, 2 * half, 2 * half);
+}
+
+bool PieSegmentView::isDisabled(const Fields& fields) {
+    return fields.appearsDisabled.value_or(fields.item.action.is<MenuAction::Unassigned>());
+}
+
+void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& f, const Environment& environment,
+                           double h, const QPalette& palette) {
+    const bool disabled = isDisabled(f);
+    const Colours colours = coloursOf(f, palette);
+    const double corner = PieSegmentGeometry::cornerRadius(f.radius);
+    const QRectF frame(c.x() - f.radius, c.y() - f.radius, 2 * f.radius, 2 * f.radius);
+    const bool drawsGlass = f.layer != Layer::content;
+    const bool drawsContent = f.layer != Layer::glass;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (drawsGlass) {
+        PieSectorFillView{f.startAngle, f.endAngle, f.innerRadius, f.radius, corner, colours.sector,
+                          disabled ? 0.52 : 1.0, f.liquidGlass, f.glassInteractive, lerp(1, 1.04, h),
+                          environment.reduceTransparency}
+            .paint(painter, frame, palette);
+    }
+    if (drawsContent) {
+        const QPainterPath sector = PieSectorShape{f.startAngle, f.endAngle, f.innerRadius, f.radius, corner}.path(frame);
+        const double scale = lerp(1, 1.04, h);
+        painter.save();
+        painter.translate(c);
+        painter.scale(scale, scale);
+        painter.translate(-c);
+        QRadialGradient highlight(c, f.radius, c, f.innerRadius);
+        highlight.setColorAt(0, withAlpha(Qt::white, 0.1 * h));
+        highlight.setColorAt(1, Qt::transparent);
+        painter.fillPath(sector, highlight);
+        const double factor = disabled ? 0.72 : 1.0;
+        QPen pen(Qt::white, lerp(0.7, 1.4, h), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setMiterLimit(10);
+        pen.setColor(withAlpha(Qt::white, lerp(0.24, 0.40, h) * factor));
+        painter.strokePath(sector, pen);
+        pen.setColor(withAlpha(Qt::black, lerp(0.16, 0.26, h) * factor));
+        painter.strokePath(sector, pen);
+        painter.restore();
+
+        paintIcon(painter, c, f, colours.icon, disabled, h, palette);
+        if (f.shortcutLabel) paintBadge(painter, c, f, colours.badge, disabled);
+        if (f.pawDecorationEnabled) paintPaw(painter, c, f, h);
+    }
+    painter.restore();
+}
+
+void PieSegmentView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint(painter, QRectF(rect()).center(), fields_, environment_, hoverAmount(), palette());
+}
+
+}  // namespace quillet

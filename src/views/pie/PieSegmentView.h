@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QPainterPath>
+#include <QString>
+#include <QWidget>
+
+#include "models/LiquidGlassSettings.h"
+#include "models/OrbikItem.h"
+#include "platform/Scheduler.h"
+
+namespace quillet {
+
+class ScheduledMotion;
+
+// One sector of the pie: its translucent body, the hover highlight, the
+// outline, the item's icon (or its text along the arc), the quick-select
+// badge and the paw. The pie draws the bodies of all sectors first and their
+// contents above them, through `layer`. A change of `isHovered` springs.
+//
+// The ring centre is the middle of the widget; give it frameFor() so that the
+// hover growth, the glow and the paw are not cut off.
+class PieSegmentView final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Layer { all, glass, content };
+
+    struct Fields {
+        OrbikItem item;
+        std::optional<QString> shortcutLabel;
+        bool isHovered = false;
+        double startAngle = 0;
+        double endAngle = 0;
+        double radius = 0;
+        double innerRadius = 0;
+        double iconDistance = 0.5;
+        double iconSize = 0;
+        LiquidGlassSettings liquidGlass;
+        bool glassInteractive = false;
+        bool pawDecorationEnabled = false;
+        double pawSizeScale = 0.8;
+        double pawRadialInset = 0.5;
+        double shortcutDigitSizeScale = 0.23;
+        double shortcutDigitInsetLeftScale = 0.29;
+        double shortcutDigitInsetRightScale = 0.35;
+        double shortcutDigitOpacity = 1;
+        QString shortcutDigitColorHex;
+        std::optional<bool> appearsDisabled;
+        Layer layer = Layer::all;
+
+        bool operator==(const Fields&) const = default;
+    };
+
+    // The desktop's accessibility preferences, handed down by the pie.
+    struct Environment {
+        bool reduceTransparency = false;
+        bool reduceMotion = false;
+    };
+
+    explicit PieSegmentView(Fields fields, std::shared_ptr<Scheduler> scheduler = {}, QWidget* parent = nullptr);
+    ~PieSegmentView() override;
+
+    const Fields& fields() const { return fields_; }
+    void setFields(Fields fields);
+    void setEnvironment(Environment environment);
+
+    // How far the look has moved toward hovered: 0 resting, 1 hovered; the
+    // spring overshoots 1 on the way.
+    double hoverAmount() const;
+
+    // The sector outline in the widget, unscaled: the sector's hit area.
+    QPainterPath sectorShape() const;
+
+    // The widget's geometry for a ring of outer radius `radius` centred at
+    // `ringCenter` in its parent.
+    static QRect frameFor(QPointF ringCenter, double radius);
+
+    static bool isDisabled(const Fields& fields);
+
+    // Draws one sector about `center` as it looks `hoverAmount` of the way to
+    // hovered, for canvases that draw sectors among their own artwork.
+    static void paint(QPainter& painter, QPointF center, const Fields& fields, const Environment& environment,
+                      double hoverAmount, const QPalette& palette);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Fields fields_;
+    Environment environment_;
+    std::unique_ptr<ScheduledMotion> hover_;
+};
+
+}  // namespace quillet

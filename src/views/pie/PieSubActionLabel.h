@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <QRectF>
+#include <QSizeF>
+
+#include "models/PieSubAction.h"
+
+class QPainter;
+
+namespace quillet {
+
+// The caption of one application command: a capsule with the command's title
+// and, when it has one, its keyboard shortcut. Always exactly as large as its
+// text; the pie keeps it inside the panel.
+struct PieSubActionLabel {
+    PieSubAction action;
+
+    static const QFont& titleFont();
+    static const QFont& shortcutFont();
+
+    // The label's size, measured from its texts without laying anything out.
+    static QSizeF estimatedSize(const PieSubAction& action);
+
+    // Draws the label with its top-left corner at `topLeft`.
+    void paint(QPainter& painter, QPointF topLeft, const QPalette& palette) const;
+};
+
+}  // namespace quillet

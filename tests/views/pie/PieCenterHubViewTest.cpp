@@ -1,0 +1,45 @@
+#include "views/pie/PieCenterHubView.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+PieCenterHubView hub(double tintOpacity, double factor, bool reduce, bool hovered = false) {
+    return {56, hovered, QStringLiteral("plus"), Qt::white, Qt::blue, factor,
+            {LiquidGlassVariant::clear, tintOpacity}, false, reduce};
+}
+
+QImage render(const PieCenterHubView& view) {
+    QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QPalette light;
+    light.setColor(QPalette::Window, Qt::white);
+    view.paint(painter, {40, 40}, light);
+    return image;
+}
+
+TEST(PieCenterHubViewTest, TintFollowsGlassOpacityUnlessTransparencyIsReduced) {
+    EXPECT_DOUBLE_EQ(hub(0, 1, false).tintOpacity(), 0);
+    EXPECT_DOUBLE_EQ(hub(0, 1, true).tintOpacity(), 0.9);
+    EXPECT_DOUBLE_EQ(hub(0.5, 2, false).tintOpacity(), 0.5);
+    EXPECT_DOUBLE_EQ(hub(0.5, -1, true).tintOpacity(), 0);
+}
+
+TEST(PieCenterHubViewTest, ReducedTransparencyMakesAnOpaqueDiscAndHoverGrowsIt) {
+    // Near the disc's edge, away from the symbol.
+    const QColor reduced = render(hub(0, 1, true)).pixelColor(40, 15);
+    EXPECT_EQ(reduced.alpha(), 255);
+    EXPECT_GT(reduced.blue(), reduced.red());
+    EXPECT_LT(render(hub(0.3, 1, false)).pixelColor(40, 15).alpha(), 255);
+    // 28 points of radius, 28.84 when hovered.
+    EXPECT_LT(render(hub(0, 1, true)).pixelColor(40, 11).alpha(), 30);
+    EXPECT_GT(render(hub(0, 1, true, true)).pixelColor(40, 11).alpha(), 100);
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,110 @@
+#include "views/pie/PieSectorShape.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "views/pie/PiePath.h"
+
+namespace quillet {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+const QRectF frame(0, 0, 200, 200);
+const QPointF centre(100, 100);
+
+// Distance of `p` from the infinite line through the centre at `angle`.
+double distanceFromRadialLine(QPointF p, double angle) {
+    const QPointF v = p - centre;
+    return std::abs(std::cos(angle) * v.y() - std::sin(angle) * v.x());
+}
+
+struct Segment {
+    QPointF from, to;
+};
+
+// The straight pieces of an outline longer than `minimum`: arcs and corners
+// are curve elements, and the joins Qt adds before an arc are near zero.
+std::vector<Segment> longLines(const QPainterPath& path, double minimum) {
+    std::vector<Segment> result;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const auto e = path.elementAt(i);
+        if (!e.isLineTo()) continue;
+        const QPointF from = path.elementAt(i - 1);
+        const QPointF to = e;
+        if (std::hypot(to.x() - from.x(), to.y() - from.y()) > minimum) result.push_back({from, to});
+    }
+    return result;
+}
+
+TEST(PieSectorShapeTest, StraightSidesKeepTheHalfGapFromTheirRadialLines) {
+    const double a0 = -pi / 2, a1 = -pi / 2 + pi / 3;
+    // Rounded and square corners alike.
+    for (double corner : {10.0, 0.5}) {
+        SCOPED_TRACE(corner);
+        const QPainterPath path = PieSectorShape{a0, a1, 40, 100, corner}.path(frame);
+        const auto sides = longLines(path, 20);
+        ASSERT_EQ(sides.size(), 2u);
+        for (const auto& [edgeAngle, side] : {std::pair{a0, sides[0]}, std::pair{a1, sides[1]}}) {
+            for (double t : {0.0, 0.3, 1.0}) {
+                const QPointF p = side.from + t * (side.to - side.from);
+                EXPECT_NEAR(distanceFromRadialLine(p, edgeAngle), 3.5, 1e-6);
+            }
+        }
+        // The sides lie inside the span: the gap is shared with the neighbours.
+        EXPECT_GT(sides[0].from.x(), centre.x());
+    }
+}
+
+TEST(PieSectorShapeTest, RoundedCornersShortenTheSidesByTheCornerSizes) {
+    const QPainterPath path = PieSectorShape{-pi / 2, -pi / 2 + pi / 3, 40, 100, 10}.path(frame);
+    const auto sides = longLines(path, 20);
+    ASSERT_EQ(sides.size(), 2u);
+    // The whole side is about 60.09 points; the outer corner takes 10, the
+    // inner one 10 × 40 / 100.
+    const QPointF start = sides[0].to - sides[0].from;
+    EXPECT_NEAR(std::hypot(start.x(), start.y()), 60.09 - 10 - 4, 0.01);
+    // The sharp outer corner is cut off; the square outline keeps it.
+    const double so = -pi / 2 + std::asin(3.5 / 100);
+    const QPointF justInsideCorner = PiePath::pointAt(centre, 99, so + 0.005);
+    EXPECT_FALSE(path.contains(justInsideCorner));
+    EXPECT_TRUE(PieSectorShape({-pi / 2, -pi / 2 + pi / 3, 40, 100, 0}).path(frame).contains(justInsideCorner));
+}
+
+TEST(PieSectorShapeTest, AFullTurnIsARingWhoseHoleStaysEmptyUnderBothFillRules) {
+    for (Qt::FillRule rule : {Qt::WindingFill, Qt::OddEvenFill}) {
+        QPainterPath path = PieSectorShape{-pi / 2, 3 * pi / 2, 40, 100, 10}.path(frame);
+        path.setFillRule(rule);
+        EXPECT_FALSE(path.contains(centre));
+        EXPECT_FALSE(path.contains(PiePath::pointAt(centre, 30, 1)));
+        // No gap at the seam at 12 o'clock and no rounding anywhere.
+        EXPECT_TRUE(path.contains(PiePath::pointAt(centre, 70, -pi / 2)));
+        EXPECT_TRUE(path.contains(PiePath::pointAt(centre, 99.5, -pi / 2)));
+    }
+}
+
+TEST(PieSectorShapeTest, NoInnerRadiusMakesAWedgeWithoutGap) {
+    const double a0 = -pi / 2, a1 = -pi / 2 + pi / 3;
+    const QPainterPath wedge = PieSectorShape{a0, a1, 0, 100, 10}.path(frame);
+    EXPECT_EQ(QPointF(wedge.elementAt(0)), centre);
+    EXPECT_TRUE(wedge.contains(PiePath::pointAt(centre, 2, (a0 + a1) / 2)));
+    EXPECT_TRUE(wedge.contains(PiePath::pointAt(centre, 70, a0 + 0.01)));
+    EXPECT_TRUE(wedge.contains(PiePath::pointAt(centre, 99.5, a1 - 0.002)));
+    EXPECT_FALSE(wedge.contains(PiePath::pointAt(centre, 70, a0 - 0.01)));
+    // With a hole the same spot falls into the gap.
+    EXPECT_FALSE(PieSectorShape({a0, a1, 40, 100, 10}).path(frame).contains(PiePath::pointAt(centre, 70, a0 + 0.01)));
+}
+
+TEST(PieSectorShapeTest, TheGapShrinksWithASmallHoleAndCanEatTheSector) {
+    // A 2-point hole: the half gap is 1.9 points.
+    const auto sides = longLines(PieSectorShape{0, 3, 2, 100, 0}.path(frame), 20);
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_NEAR(distanceFromRadialLine(sides[0].to, 0), 1.9, 1e-6);
+    // A sliver narrower than the gap draws nothing, rounded or not.
+    for (double corner : {0.0, 10.0}) EXPECT_TRUE(PieSectorShape({0, 0.05, 40, 100, corner}).path(frame).isEmpty());
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,155 @@
+#include "views/pie/PieSegmentView.h"
+
+#include <numbers>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakeScheduler.h"
+
+namespace quillet {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+class PieSegmentViewTest : public testing::Test {
+protected:
+    std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+
+    // The upper-right sector of a ring of radius 150 with a 76-point hole, a
+    // red item and the paw halfway in, which puts it in the hole; its leg
+    // lies about 60 points from the centre.
+    static PieSegmentView::Fields fields() {
+        PieSegmentView::Fields f;
+        f.item.icon = QStringLiteral("");
+        f.item.action = MenuAction::openURL(QStringLiteral("https://example.org"));
+        f.item.color = QStringLiteral("#FF0000");
+        f.startAngle = -pi / 2;
+        f.endAngle = 0;
+        f.radius = 150;
+        f.innerRadius = 76;
+        f.iconSize = 30;
+        f.pawDecorationEnabled = true;
+        f.pawRadialInset = 0.5;
+        f.layer = PieSegmentView::Layer::content;
+        return f;
+    }
+
+    std::unique_ptr<PieSegmentView> make(PieSegmentView::Fields f) {
+        auto view = std::make_unique<PieSegmentView>(std::move(f), scheduler);
+        view->setGeometry(PieSegmentView::frameFor({0, 0}, 150));
+        return view;
+    }
+
+    static QColor at(PieSegmentView& view, double angle, double distance) {
+        const QPointF c = QRectF(view.rect()).center();
+        const QPointF p(c.x() + distance * std::cos(angle), c.y() + distance * std::sin(angle));
+        return view.grab().toImage().pixelColor(p.toPoint());
+    }
+};
+
+TEST_F(PieSegmentViewTest, LayersSplitTheBodyFromTheContent) {
+    // A spot of the body away from the icon, badge and outline.
+    const double angle = -pi / 2 + 0.3, distance = 140;
+    auto content = make(fields());
+    EXPECT_EQ(at(*content, angle, distance).alpha(), 0);
+    auto f = fields();
+    f.layer = PieSegmentView::Layer::glass;
+    auto glass = make(f);
+    const QColor body = at(*glass, angle, distance);
+    EXPECT_GT(body.alpha(), 0);
+    EXPECT_GT(body.red(), body.blue());
+    f.layer = PieSegmentView::Layer::all;
+    EXPECT_EQ(at(*make(f), angle, distance), body);
+}
+
+TEST_F(PieSegmentViewTest, DisabledLookFollowsTheActionUnlessForced) {
+    auto f = fields();
+    EXPECT_FALSE(PieSegmentView::isDisabled(f));
+    f.item.action = MenuAction::unassigned();
+    EXPECT_TRUE(PieSegmentView::isDisabled(f));
+    f.appearsDisabled = false;
+    EXPECT_FALSE(PieSegmentView::isDisabled(f));
+    f.item.action = MenuAction::launchApp(QStringLiteral("org.example.App"));
+    f.appearsDisabled = true;
+    EXPECT_TRUE(PieSegmentView::isDisabled(f));
+}
+
+TEST_F(PieSegmentViewTest, HoverSpringsAndShowsThePaw) {
+    auto view = make(fields());
+    const double mid = -pi / 4;
+    EXPECT_EQ(at(*view, mid, 60).alpha(), 0);
+
+    auto hovered = fields();
+    hovered.isHovered = true;
+    view->setFields(hovered);
+    EXPECT_EQ(view->hoverAmount(), 0);
+    double peak = 0;
+    for (int i = 0; i < 60; ++i) {
+        scheduler->advance(0.01);
+        peak = std::max(peak, view->hoverAmount());
+    }
+    EXPECT_GT(peak, 1.0);
+    scheduler->advance(1);
+    EXPECT_EQ(view->hoverAmount(), 1);
+    const QColor paw = at(*view, mid, 60);
+    EXPECT_GT(paw.alpha(), 200);
+    EXPECT_LT(paw.red(), 40);
+
+    // With reduced motion the change is immediate.
+    view->setEnvironment({false, true});
+    view->setFields(fields());
+    EXPECT_EQ(view->hoverAmount(), 0);
+    EXPECT_EQ(at(*view, mid, 60).alpha(), 0);
+}
+
+TEST_F(PieSegmentViewTest, BadgeTakesItsColourOrWhite) {
+    auto f = fields();
+    f.shortcutLabel = QStringLiteral("W");
+    f.shortcutDigitSizeScale = 0.6;
+    f.shortcutDigitColorHex = QStringLiteral("  #00ff00\n");
+    auto view = make(f);
+    // The badge's centre: 14.8 along the tangent, 137.79 from the centre.
+    const QPointF c = QRectF(view->rect()).center();
+    const QImage image = view->grab().toImage();
+    int green = 0, other = 0;
+    for (int dx = -8; dx <= 8; ++dx) {
+        for (int dy = -8; dy <= 8; ++dy) {
+            const QColor p = image.pixelColor((c + QPointF(14.8 + dx, -137.79 + dy)).toPoint());
+            if (p.alpha() < 100) continue;
+            (p.green() > 200 && p.red() < 60 ? green : other)++;
+        }
+    }
+    EXPECT_GT(green, 5);
+    f.shortcutDigitColorHex = QString();
+    const QImage white = make(f)->grab().toImage();
+    bool sawWhite = false;
+    for (int dx = -8; dx <= 8 && !sawWhite; ++dx)
+        for (int dy = -8; dy <= 8 && !sawWhite; ++dy) {
+            const QColor p = white.pixelColor((c + QPointF(14.8 + dx, -137.79 + dy)).toPoint());
+            sawWhite = p.alpha() > 200 && p.red() > 230 && p.green() > 230 && p.blue() > 230;
+        }
+    EXPECT_TRUE(sawWhite);
+}
+
+TEST_F(PieSegmentViewTest, TextIconIsDrawnAlongTheArc) {
+    auto f = fields();
+    f.item.icon = QStringLiteral("text:MMMM");
+    f.item.action = MenuAction::launchApp(QStringLiteral("org.example.App"));
+    f.iconDistance = 0.5;
+    f.pawDecorationEnabled = false;
+    auto view = make(f);
+    // The middle of the sector at the icon distance: red glyph strokes.
+    const QImage image = view->grab().toImage();
+    const QPointF c = QRectF(view->rect()).center();
+    int red = 0;
+    for (double a = -pi / 4 - 0.1; a <= -pi / 4 + 0.1; a += 0.005) {
+        const QColor p = image.pixelColor((c + QPointF(113 * std::cos(a), 113 * std::sin(a))).toPoint());
+        if (p.alpha() > 150 && p.red() > 200 && p.green() < 80) ++red;
+    }
+    EXPECT_GT(red, 4);
+}
+
+}  // namespace
+}  // namespace quillet
