@@ -50,6 +50,11 @@ public:
     // shell; false when there is no such program.
     virtual bool runProgram(const QString& program, const QStringList& arguments) = 0;
     virtual void unhide(std::int32_t processIdentifier) = 0;
+    // Minimises every window of the application.
+    virtual void hide(std::int32_t processIdentifier) = 0;
+    // Asks every window of the application to close, as its own close button
+    // would: the application may still ask to save.
+    virtual void terminate(std::int32_t processIdentifier) = 0;
 
     // Observers hear of every change of the front application, on the main
     // thread, for as long as they are registered.

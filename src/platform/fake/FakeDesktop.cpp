@@ -19,6 +19,7 @@ Platform FakeDesktop::platform() const {
     platform.windowServer = windowServer;
     platform.permissions = permissions;
     platform.loginItems = loginItems;
+    platform.accessibility = accessibility;
     return platform;
 }
 

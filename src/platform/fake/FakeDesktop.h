@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeHotkeyService.h"
 #include "platform/fake/FakeKeyPoster.h"
 #include "platform/fake/FakeKeyboardTap.h"
@@ -39,6 +40,7 @@ public:
     std::shared_ptr<FakeWindowServer> windowServer = std::make_shared<FakeWindowServer>();
     std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
     std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
+    std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>(scheduler);
 
     Platform platform() const;
     // Installs platform() as Platform::shared().

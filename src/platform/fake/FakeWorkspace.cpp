@@ -40,6 +40,14 @@ void FakeWorkspace::unhide(std::int32_t processIdentifier) {
         if (app.processIdentifier == processIdentifier) app.isHidden = false;
 }
 
+void FakeWorkspace::hide(std::int32_t processIdentifier) {
+    hidden.push_back(processIdentifier);
+    for (auto& app : running)
+        if (app.processIdentifier == processIdentifier) app.isHidden = true;
+}
+
+void FakeWorkspace::terminate(std::int32_t processIdentifier) { terminated.push_back(processIdentifier); }
+
 RunningApplication& FakeWorkspace::launch(const QString& bundleIdentifier, std::int32_t pid, const QString& name) {
     RunningApplication app;
     app.processIdentifier = pid;

@@ -19,6 +19,8 @@ public:
     bool openUrl(const QUrl& url) override;
     bool runProgram(const QString& program, const QStringList& arguments) override;
     void unhide(std::int32_t processIdentifier) override;
+    void hide(std::int32_t processIdentifier) override;
+    void terminate(std::int32_t processIdentifier) override;
 
     // Adds a running regular application and returns it.
     RunningApplication& launch(const QString& bundleIdentifier, std::int32_t pid, const QString& name = {});
@@ -41,6 +43,8 @@ public:
     std::vector<QUrl> openedUrls;
     std::vector<std::pair<QString, QStringList>> ranPrograms;
     std::vector<std::int32_t> unhidden;
+    std::vector<std::int32_t> hidden;
+    std::vector<std::int32_t> terminated;
 };
 
 }  // namespace quillet

@@ -6,6 +6,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11HotkeyService.h"
 #include "platform/x11/X11KeyGrabs.h"
@@ -36,6 +37,7 @@ Platform makeRealPlatform() {
     platform.windowServer = std::make_shared<X11WindowServer>(x11);
     platform.permissions = std::make_shared<DesktopPermissions>();
     platform.loginItems = std::make_shared<XdgAutostartLoginItems>();
+    platform.accessibility = std::make_shared<X11Accessibility>(x11);
     return platform;
 }
 

@@ -200,4 +200,26 @@ bool X11Workspace::runProgram(const QString& program, const QStringList& argumen
 // forward restores it.
 void X11Workspace::unhide(std::int32_t) {}
 
+std::vector<unsigned long> X11Workspace::windowsOf(std::int32_t processIdentifier) const {
+    std::vector<unsigned long> windows;
+    if (!requests_ || !requests_->display()) return windows;
+    for (unsigned long window : requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST"))
+        if (requests_->processOf(window) == processIdentifier) windows.push_back(window);
+    return windows;
+}
+
+void X11Workspace::hide(std::int32_t processIdentifier) {
+    for (unsigned long window : windowsOf(processIdentifier)) {
+        requests_->trapped([&] {
+            XIconifyWindow(requests_->display(), window, DefaultScreen(requests_->display()));
+        });
+    }
+}
+
+void X11Workspace::terminate(std::int32_t processIdentifier) {
+    // Source 2: the request comes from a pager-like tool acting for the user.
+    for (unsigned long window : windowsOf(processIdentifier))
+        requests_->sendRootMessage(window, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
+}
+
 }  // namespace quillet

@@ -33,6 +33,8 @@ public:
     bool openUrl(const QUrl& url) override;
     bool runProgram(const QString& program, const QStringList& arguments) override;
     void unhide(std::int32_t processIdentifier) override;
+    void hide(std::int32_t processIdentifier) override;
+    void terminate(std::int32_t processIdentifier) override;
 
     // The desktop-entry ID of a process: from the entry it was launched
     // from, else from its window class.
@@ -41,6 +43,7 @@ public:
 
 private:
     void readEvents();
+    std::vector<unsigned long> windowsOf(std::int32_t processIdentifier) const;
 
     std::shared_ptr<X11Connection> requests_;
     std::shared_ptr<X11Connection> events_;

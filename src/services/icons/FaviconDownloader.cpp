@@ -1,16 +1,43 @@
 #include "services/icons/FaviconDownloader.h"
 
+#include <algorithm>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUrlQuery>
+
+#include "services/logging/PieLog.h"
 
 namespace quillet {
+namespace {
+
+bool isHostLabel(QStringView label) {
+    if (label.isEmpty() || label.size() > 63 || label.startsWith(u'-') || label.endsWith(u'-')) return false;
+    return std::all_of(label.begin(), label.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-';
+    });
+}
+
+// Writes through a temporary file renamed into place, so a reader never sees
+// half a PNG and two writers never interleave.
+bool savePng(const QImage& image, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit();
+}
+
+}  // namespace
 
 FaviconDownloader::FaviconDownloader(QNetworkAccessManager* network, QString cacheDir, Hosts hosts,
                                      QObject* parent)
@@ -43,12 +70,31 @@ QString FaviconDownloader::cacheFileName(const QString& domain) {
     return name + QStringLiteral(".png");
 }
 
-QStringList FaviconDownloader::sources(const QString& domain) const {
+std::optional<QString> FaviconDownloader::hostName(const QString& domain) {
+    const QString host = QString::fromLatin1(QUrl::toAce(domain)).toLower();
+    if (host.isEmpty() || host.size() > 253) return std::nullopt;
+    const auto labels = QStringView(host).split(u'.');
+    if (!std::all_of(labels.begin(), labels.end(), isHostLabel)) return std::nullopt;
+    return host;
+}
+
+QList<QUrl> FaviconDownloader::sources(const QString& host) const {
+    const auto https = [](const QString& server, const QString& path) {
+        QUrl url;
+        url.setScheme(QStringLiteral("https"));
+        url.setHost(server);
+        url.setPath(path);
+        return url;
+    };
+    QUrl service = https(hosts_.primary, QStringLiteral("/s2/favicons"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("domain"), host);
+    query.addQueryItem(QStringLiteral("sz"), QStringLiteral("64"));
+    service.setQuery(query);
     return {
-        QStringLiteral("https://") + hosts_.primary + QStringLiteral("/s2/favicons?domain=") + domain +
-            QStringLiteral("&sz=64"),
-        QStringLiteral("https://") + hosts_.secondary + QStringLiteral("/ip3/") + domain + QStringLiteral(".ico"),
-        QStringLiteral("https://") + domain + QStringLiteral("/favicon.ico"),
+        service,
+        https(hosts_.secondary, QStringLiteral("/ip3/") + host + QStringLiteral(".ico")),
+        https(host, QStringLiteral("/favicon.ico")),
     };
 }
 
@@ -64,16 +110,21 @@ void FaviconDownloader::fetch(const QString& domain, std::function<void(const QS
         // going on with its next source, so one cache file has one writer.
         running->abort();
     }
-    tryLoad(domain, sources(domain), 0, savePath, std::move(completion));
+    const auto host = hostName(domain);
+    if (!host) {
+        qCWarning(PieLog::ui(), "Not fetching a favicon for \"%s\": not a host name", qUtf8Printable(domain));
+        return;
+    }
+    tryLoad(domain, sources(*host), 0, savePath, std::move(completion));
 }
 
-void FaviconDownloader::tryLoad(const QString& domain, const QStringList& sources, int index,
+void FaviconDownloader::tryLoad(const QString& domain, const QList<QUrl>& sources, int index,
                                 const QString& savePath, std::function<void(const QString&)> completion) {
     if (index >= sources.size()) {
         activeTasks_.remove(domain);
         return;
     }
-    const QUrl url(sources.at(index), QUrl::StrictMode);
+    const QUrl& url = sources.at(index);
     if (!url.isValid() || url.host().isEmpty()) {
         activeTasks_.remove(domain);
         return;
@@ -87,7 +138,7 @@ void FaviconDownloader::tryLoad(const QString& domain, const QStringList& source
             });
 }
 
-void FaviconDownloader::handleAnswer(QNetworkReply* reply, const QString& domain, const QStringList& sources,
+void FaviconDownloader::handleAnswer(QNetworkReply* reply, const QString& domain, const QList<QUrl>& sources,
                                      int index, const QString& savePath,
                                      std::function<void(const QString&)> completion) {
     if (activeTasks_.value(domain) != reply) return;  // replaced by a newer fetch
@@ -103,9 +154,12 @@ void FaviconDownloader::handleAnswer(QNetworkReply* reply, const QString& domain
         return;
     }
     activeTasks_.remove(domain);
-    // A failed write still reports the path; the icon view then shows its
-    // placeholder for the missing file.
-    image.save(savePath, "PNG");
+    // Only a file that is really there is worth an icon string pointing at it.
+    if (!savePng(image, savePath)) {
+        qCWarning(PieLog::ui(), "Could not save the favicon of %s to %s", qUtf8Printable(domain),
+                  qUtf8Printable(savePath));
+        return;
+    }
     completion(savePath);
 }
 

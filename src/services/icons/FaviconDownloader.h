@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
+#include <QList>
+#include <QUrl>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -50,19 +52,24 @@ public:
 
     QString cacheDir() const { return cacheDir_; }
 
+    // The ASCII form of a domain that is a plain host name (letters, digits,
+    // "-" and dots, international names converted), nothing otherwise.
+    static std::optional<QString> hostName(const QString& domain);
+
     // Calls `completion` with the cached PNG's path: at once, before
-    // returning, when the file already exists; otherwise after the first
-    // source that answers with an image wider than 1 pixel. A running
-    // download for the same domain is replaced. An empty domain does nothing.
+    // returning, when the file already exists; otherwise once the first
+    // source that answers with an image wider than 1 pixel has been saved.
+    // A running download for the same domain is dropped for the new one.
+    // An empty domain, one that is no host name, or a failed save does nothing.
     void fetch(const QString& domain, std::function<void(const QString& path)> completion);
 
-    // The three source addresses of a domain, in the order they are tried.
-    QStringList sources(const QString& domain) const;
+    // The three source addresses of a host name, in the order they are tried.
+    QList<QUrl> sources(const QString& host) const;
 
 private:
-    void tryLoad(const QString& domain, const QStringList& sources, int index, const QString& savePath,
+    void tryLoad(const QString& domain, const QList<QUrl>& sources, int index, const QString& savePath,
                  std::function<void(const QString&)> completion);
-    void handleAnswer(QNetworkReply* reply, const QString& domain, const QStringList& sources, int index,
+    void handleAnswer(QNetworkReply* reply, const QString& domain, const QList<QUrl>& sources, int index,
                       const QString& savePath, std::function<void(const QString&)> completion);
 
     QNetworkAccessManager* network_;

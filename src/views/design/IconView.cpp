@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -25,6 +29,23 @@ constexpr double faviconScale = 0.88;
 
 bool isAllAscii(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+// Only a regular file is read: opening a FIFO would wait for a writer and a
+// device could stream forever, both inside a paint. The check is made on the
+// opened file, so a path swapped after a look at it cannot slip through.
+QImage readRegularImage(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat info {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    return QImageReader(&file).read();
 }
 
 QRectF squareAround(const QPointF& centre, double side) {
@@ -125,10 +146,8 @@ IconView::Rendering IconView::resolve(const QString& icon, double size,
     if (icon.startsWith(filePrefix) && icon.size() >= 6) {
         const QString path = icon.mid(5);
         const double scale = path.contains(faviconFolderMarker) ? faviconScale : 1.0;
-        if (QFileInfo(path).isFile()) {
-            QImageReader reader(path);
-            QImage image = reader.read();
-            if (!image.isNull()) return Rendering{Kind::image, {}, image, {}, scale * size};
+        if (QImage image = readRegularImage(path); !image.isNull()) {
+            return Rendering{Kind::image, {}, image, {}, scale * size};
         }
         return Rendering{Kind::photoPlaceholder, {}, {}, {}, 0};
     }

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "support/LogCapture.h"
+
 namespace quillet {
 namespace {
 
@@ -110,8 +112,8 @@ protected:
 
 TEST_F(FaviconDownloaderTest, TriesTheSourcesInOrderUntilOneGivesAnImage) {
     EXPECT_EQ(downloader.sources(QStringLiteral("example.com")),
-              (QStringList{"https://one.test/s2/favicons?domain=example.com&sz=64",
-                           "https://two.test/ip3/example.com.ico", "https://example.com/favicon.ico"}));
+              (QList<QUrl>{QUrl("https://one.test/s2/favicons?domain=example.com&sz=64"),
+                           QUrl("https://two.test/ip3/example.com.ico"), QUrl("https://example.com/favicon.ico")}));
     network.answers["https://two.test/ip3/example.com.ico"] = {200, png(16, Qt::red)};
 
     fetch(QStringLiteral("example.com"));
@@ -144,26 +146,41 @@ TEST_F(FaviconDownloaderTest, PlaceholdersErrorsAndNonImagesNeverCallBack) {
     EXPECT_FALSE(QFile::exists(cached("ex.test.png")));
 }
 
-TEST_F(FaviconDownloaderTest, EmptyOrUnaddressableDomainsDownloadNothing) {
-    fetch(QString());
-    fetch(QStringLiteral("bad domain"));
+TEST_F(FaviconDownloaderTest, OnlyHostNamesAreDownloadedSoNoTextCanReshapeTheRequest) {
+    testing::LogCapture log;
+    for (const char* domain : {"", "bad domain", "ex.test&sz=1", "ex.test&domain=evil.test", "ex.test/x",
+                               "ex.test?a=b", "ex.test#frag", "user@ex.test", "ex.test:8080", "ex.test%2F",
+                               "a..b", ".ex.test", "-ex.test", "ex-.test", "ex_test"}) {
+        fetch(QString::fromUtf8(domain));
+    }
     drainEvents();
-    EXPECT_TRUE(network.requested.isEmpty());
+    EXPECT_TRUE(network.requested.isEmpty()) << network.requested.join(u' ').toStdString();
     EXPECT_TRUE(delivered.isEmpty());
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("quillet.ui: Not fetching a favicon for \"ex.test&sz=1\": not a host name")));
+
+    fetch(QStringLiteral("Bücher.Example"));
+    EXPECT_EQ(network.requested.value(0), QStringLiteral("https://one.test/s2/favicons?domain=xn--bcher-kva.example&sz=64"))
+        << "international names travel in their ASCII form";
 }
 
-TEST_F(FaviconDownloaderTest, ASecondFetchReplacesTheRunningDownload) {
-    network.answers["https://one.test/s2/favicons?domain=ex.test&sz=64"] = {200, png(8, Qt::blue)};
-    fetch(QStringLiteral("ex.test"));
-    fetch(QStringLiteral("ex.test"));
+TEST_F(FaviconDownloaderTest, ASecondFetchReplacesTheRunningDownloadAndAloneWritesTheFile) {
+    const QString first = QStringLiteral("https://one.test/s2/favicons?domain=ex.test&sz=64");
+    network.answers[first] = {200, png(8, Qt::blue)};
+    QStringList early, late;
+    downloader.fetch(QStringLiteral("ex.test"), [&](const QString& path) { early << path; });
+    network.answers[first] = {200, png(8, Qt::red)};
+    downloader.fetch(QStringLiteral("ex.test"), [&](const QString& path) { late << path; });
     ASSERT_EQ(network.replies.size(), 2);
     EXPECT_TRUE(network.replies.first()->aborted);
     drainEvents();
     EXPECT_EQ(network.requested.size(), 2) << "the replaced chain does not go on to the next source";
-    EXPECT_EQ(delivered, QStringList{cached("ex.test.png")});
+    EXPECT_TRUE(early.isEmpty());
+    ASSERT_EQ(late, QStringList{cached("ex.test.png")});
+    EXPECT_EQ(QImage(late.first(), "PNG").pixelColor(2, 2), QColor(Qt::red));
 }
 
-TEST(FaviconDownloaderStandaloneTest, AnAcceptedImageReportsItsPathEvenWhenItCannotBeWritten) {
+TEST(FaviconDownloaderStandaloneTest, AnImageThatCannotBeSavedCallsNothingAndLeavesNoFile) {
     QTemporaryDir temp;
     QFile blocker(temp.filePath(QStringLiteral("not-a-folder")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -173,9 +190,22 @@ TEST(FaviconDownloaderStandaloneTest, AnAcceptedImageReportsItsPathEvenWhenItCan
     FaviconDownloader downloader(&network, temp.filePath(QStringLiteral("not-a-folder/favicons")),
                                  {QStringLiteral("one.test"), QStringLiteral("two.test")});
     QStringList delivered;
+    testing::LogCapture log;
     downloader.fetch(QStringLiteral("ex.test"), [&](const QString& path) { delivered << path; });
     drainEvents();
-    EXPECT_EQ(delivered, QStringList{temp.filePath(QStringLiteral("not-a-folder/favicons/ex.test.png"))});
+    EXPECT_TRUE(delivered.isEmpty());
+    EXPECT_EQ(network.requested.size(), 1) << "a good image that cannot be kept is not retried elsewhere";
+    EXPECT_EQ(log.lines().size(), 1);
+
+    // Once the folder can be made, the same domain downloads afresh.
+    ASSERT_TRUE(QFile::remove(blocker.fileName()));
+    ASSERT_TRUE(QDir().mkpath(downloader.cacheDir()));
+    downloader.fetch(QStringLiteral("ex.test"), [&](const QString& path) { delivered << path; });
+    drainEvents();
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_EQ(QImage(delivered.first(), "PNG").width(), 8);
+    EXPECT_EQ(QDir(downloader.cacheDir()).entryList(QDir::Files), QStringList{"ex.test.png"})
+        << "no temporary file is left behind";
 }
 
 TEST(FaviconDownloaderStandaloneTest, ServiceHostsAreSettingsWithDefaults) {

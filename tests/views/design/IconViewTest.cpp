@@ -1,5 +1,9 @@
 #include "views/design/IconView.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -63,6 +67,9 @@ TEST_F(IconViewTest, ChoosesOneOutcomePerIconStringInOrderOfPrecedence) {
         {"star.fill", "org.example.Installed", Kind::applicationIcon, "launched app wins over a symbol"},
         {"star.fill", "org.example.Gone", Kind::symbol, "unresolved app: the symbol"},
         {"😀", "org.example.Installed", Kind::applicationIcon, "launched app wins over an emoji"},
+        {"text:Hi", "org.example.Installed", Kind::applicationIcon, "launched app wins over a text"},
+        {"file:" + image, "org.example.Installed", Kind::applicationIcon, "launched app wins over a file"},
+        {"", "org.example.Installed", Kind::applicationIcon, "launched app wins over no icon"},
         {"text:", std::nullopt, Kind::text, "empty text"},
         {"text:Hi", std::nullopt, Kind::text, "text"},
         {"file:", std::nullopt, Kind::photoPlaceholder, "file: alone"},
@@ -78,6 +85,37 @@ TEST_F(IconViewTest, ChoosesOneOutcomePerIconStringInOrderOfPrecedence) {
     for (const auto& c : cases) {
         EXPECT_EQ(IconView::resolve(c.icon, 40, c.app, resolver).kind, c.kind) << c.why;
     }
+}
+
+TEST_F(IconViewTest, OnlyRegularFilesAreReadSoPaintingNeverBlocks) {
+    const QString image = writeImage(QStringLiteral("real.png"), Qt::green);
+    // A pipe with a whole image waiting in it: reading it would even work here,
+    // but in general a pipe can keep a reader waiting forever.
+    const QByteArray fifo = QFile::encodeName(temp.filePath(QStringLiteral("pipe.png")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int writer = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    QFile source(image);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    ASSERT_EQ(::write(writer, bytes.constData(), size_t(bytes.size())), bytes.size());
+    const QString link = temp.filePath(QStringLiteral("link.png"));
+    ASSERT_TRUE(QFile::link(image, link));
+    struct Case {
+        QString path;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {QFile::decodeName(fifo), Kind::photoPlaceholder},
+        {QStringLiteral("/dev/zero"), Kind::photoPlaceholder},
+        {temp.path(), Kind::photoPlaceholder},
+        {link, Kind::image},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IconView::resolve("file:" + c.path, 40, std::nullopt, resolver).kind, c.kind)
+            << c.path.toStdString();
+    }
+    ::close(writer);
 }
 
 TEST_F(IconViewTest, AnEmptyBundleIdIsNeverLookedUp) {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QStringView>
+
+#include "platform/AccessibilityElement.h"
+
+namespace quillet {
+
+// Other applications' menu bars and windows, read and changed element by
+// element. Elements carry named attributes and actions; every request blocks
+// while the other application answers, so callers stay off the main thread.
+class Accessibility {
+public:
+    using Value = std::variant<bool, std::int64_t, double, QString, QPointF, QSizeF, AccessibilityElement,
+                               std::vector<AccessibilityElement>>;
+
+    enum class Error {
+        success,
+        failure,
+        // The application did not answer within the element's time-out.
+        cannotComplete,
+        // The element no longer exists.
+        invalidElement,
+        attributeUnsupported,
+        actionUnsupported,
+    };
+
+    // The names the program asks for. Geometry is in global coordinates with
+    // y growing downwards; a window's position and size include its frame.
+    struct Attribute {
+        static constexpr QStringView menuBar = u"AXMenuBar";
+        static constexpr QStringView children = u"AXChildren";
+        static constexpr QStringView title = u"AXTitle";
+        static constexpr QStringView menuItemCmdChar = u"AXMenuItemCmdChar";
+        static constexpr QStringView menuItemCmdModifiers = u"AXMenuItemCmdModifiers";
+        static constexpr QStringView enabled = u"AXEnabled";
+        static constexpr QStringView focusedWindow = u"AXFocusedWindow";
+        static constexpr QStringView mainWindow = u"AXMainWindow";
+        static constexpr QStringView windows = u"AXWindows";
+        static constexpr QStringView subrole = u"AXSubrole";
+        static constexpr QStringView minimized = u"AXMinimized";
+        static constexpr QStringView position = u"AXPosition";
+        static constexpr QStringView size = u"AXSize";
+        static constexpr QStringView fullScreen = u"AXFullScreen";
+        static constexpr QStringView closeButton = u"AXCloseButton";
+    };
+    struct Action {
+        static constexpr QStringView press = u"AXPress";
+    };
+    static constexpr QStringView standardWindowSubrole = u"AXStandardWindow";
+
+    virtual ~Accessibility() = default;
+
+    // Whether this program may read and change other applications' elements.
+    virtual bool isProcessTrusted() const = 0;
+    // Whether the first item of every menu bar is the system's own menu rather
+    // than the application's, so that readers of commands pass it over.
+    virtual bool menuBarStartsWithSystemMenu() const = 0;
+
+    virtual AccessibilityElement applicationElement(std::int32_t pid) = 0;
+    // How long each later request to `element` may wait for its application.
+    virtual void setMessagingTimeout(const AccessibilityElement& element, double seconds) = 0;
+
+    // The value, or nothing when the request fails or the value is missing.
+    virtual std::optional<Value> attribute(const AccessibilityElement& element, QStringView name) = 0;
+    // Several values in one request: nothing when the request as a whole
+    // fails, else one slot per name, empty where that attribute failed.
+    virtual std::optional<std::vector<std::optional<Value>>> attributes(const AccessibilityElement& element,
+                                                                        const std::vector<QStringView>& names) = 0;
+    // False also when the question itself fails.
+    virtual bool isAttributeSettable(const AccessibilityElement& element, QStringView name) = 0;
+    virtual Error setAttribute(const AccessibilityElement& element, QStringView name, const Value& value) = 0;
+    virtual Error performAction(const AccessibilityElement& element, QStringView action) = 0;
+
+    // Typed reads: the value when the request succeeds and has type T.
+    template <typename T>
+    std::optional<T> attributeAs(const AccessibilityElement& element, QStringView name) {
+        auto value = attribute(element, name);
+        if (!value) return std::nullopt;
+        if (const T* typed = std::get_if<T>(&*value)) return *typed;
+        return std::nullopt;
+    }
+};
+
+}  // namespace quillet

@@ -1,0 +1,229 @@
+#include "platform/fake/FakeAccessibility.h"
+
+#include <algorithm>
+
+#include "platform/fake/FakeScheduler.h"
+
+namespace quillet {
+
+namespace {
+
+using A = Accessibility::Attribute;
+
+QString key(QStringView name) { return name.toString(); }
+
+}  // namespace
+
+FakeAccessibility::FakeAccessibility(std::shared_ptr<FakeScheduler> clock) : clock_(std::move(clock)) {}
+
+AccessibilityElement FakeAccessibility::newElement() {
+    return AccessibilityElement(std::static_pointer_cast<const void>(std::make_shared<Node>()));
+}
+
+FakeAccessibility::Node& FakeAccessibility::node(const AccessibilityElement& element) {
+    return *static_cast<Node*>(const_cast<void*>(element.handle().get()));
+}
+
+AccessibilityElement FakeAccessibility::applicationElement(std::int32_t pid) {
+    auto& app = applications_[pid];
+    if (app.isNull()) app = newElement();
+    return app;
+}
+
+AccessibilityElement FakeAccessibility::buildMenu(std::int32_t pid, const std::vector<MenuItem>& items) {
+    auto menu = newElement();
+    owned_[pid].push_back(menu);
+    std::vector<AccessibilityElement> children;
+    for (const auto& item : items) {
+        auto element = newElement();
+        owned_[pid].push_back(element);
+        auto& values = node(element).values;
+        values[key(A::title)] = item.title;
+        if (item.cmdChar) values[key(A::menuItemCmdChar)] = *item.cmdChar;
+        if (item.cmdModifiers) values[key(A::menuItemCmdModifiers)] = *item.cmdModifiers;
+        if (item.enabled) values[key(A::enabled)] = *item.enabled;
+        std::vector<AccessibilityElement> submenus;
+        if (!item.submenu.empty()) submenus.push_back(buildMenu(pid, item.submenu));
+        values[key(A::children)] = submenus;
+        children.push_back(element);
+    }
+    node(menu).values[key(A::children)] = children;
+    return menu;
+}
+
+void FakeAccessibility::setMenuBar(std::int32_t pid, const std::vector<Menu>& menus) {
+    std::vector<Menu> all{{QStringLiteral("System"), {{QStringLiteral("About This Computer")}}}};
+    all.insert(all.end(), menus.begin(), menus.end());
+    auto bar = newElement();
+    owned_[pid].push_back(bar);
+    std::vector<AccessibilityElement> barItems;
+    for (const auto& menu : all) {
+        auto barItem = newElement();
+        owned_[pid].push_back(barItem);
+        node(barItem).values[key(A::title)] = menu.title;
+        node(barItem).values[key(A::children)] = std::vector<AccessibilityElement>{buildMenu(pid, menu.items)};
+        barItems.push_back(barItem);
+    }
+    node(bar).values[key(A::children)] = barItems;
+    node(applicationElement(pid)).values[key(A::menuBar)] = bar;
+}
+
+AccessibilityElement FakeAccessibility::menuItem(std::int32_t pid, const std::vector<QString>& path) {
+    auto titleOf = [&](const AccessibilityElement& e) {
+        auto it = node(e).values.find(key(A::title));
+        return it == node(e).values.end() ? QString() : std::get<QString>(it->second);
+    };
+    auto childrenOf = [&](const AccessibilityElement& e) {
+        auto it = node(e).values.find(key(A::children));
+        return it == node(e).values.end() ? std::vector<AccessibilityElement>{}
+                                          : std::get<std::vector<AccessibilityElement>>(it->second);
+    };
+    auto app = node(applicationElement(pid)).values;
+    auto barIt = app.find(key(A::menuBar));
+    if (barIt == app.end() || path.empty()) return {};
+    std::vector<AccessibilityElement> level = childrenOf(std::get<AccessibilityElement>(barIt->second));
+    AccessibilityElement found;
+    for (const auto& title : path) {
+        found = {};
+        for (const auto& candidate : level) {
+            if (titleOf(candidate) == title) {
+                found = candidate;
+                break;
+            }
+        }
+        if (found.isNull()) return {};
+        level.clear();
+        for (const auto& menu : childrenOf(found)) {
+            auto items = childrenOf(menu);
+            level.insert(level.end(), items.begin(), items.end());
+        }
+    }
+    return found;
+}
+
+AccessibilityElement FakeAccessibility::addWindow(std::int32_t pid, const Window& window) {
+    auto element = newElement();
+    owned_[pid].push_back(element);
+    auto& n = node(element);
+    n.values[key(A::subrole)] = window.subrole;
+    n.values[key(A::minimized)] = window.minimized;
+    n.values[key(A::position)] = window.frame.topLeft();
+    n.values[key(A::size)] = window.frame.size();
+    if (window.fullScreen) {
+        n.values[key(A::fullScreen)] = *window.fullScreen;
+        n.settable.push_back(key(A::fullScreen));
+    }
+    if (window.movable) {
+        n.settable.push_back(key(A::position));
+        n.settable.push_back(key(A::size));
+    }
+    if (window.minimizable) n.settable.push_back(key(A::minimized));
+    if (window.closeButtonEnabled) {
+        auto button = newElement();
+        owned_[pid].push_back(button);
+        node(button).values[key(A::enabled)] = *window.closeButtonEnabled;
+        n.values[key(A::closeButton)] = button;
+    }
+    auto& app = node(applicationElement(pid)).values;
+    auto& list = app[key(A::windows)];
+    if (!std::holds_alternative<std::vector<AccessibilityElement>>(list)) list = std::vector<AccessibilityElement>{};
+    std::get<std::vector<AccessibilityElement>>(list).push_back(element);
+    return element;
+}
+
+void FakeAccessibility::setFocusedWindow(std::int32_t pid, const AccessibilityElement& window) {
+    node(applicationElement(pid)).values[key(A::focusedWindow)] = window;
+}
+
+void FakeAccessibility::setMainWindow(std::int32_t pid, const AccessibilityElement& window) {
+    node(applicationElement(pid)).values[key(A::mainWindow)] = window;
+}
+
+QRectF FakeAccessibility::frame(const AccessibilityElement& window) {
+    auto& values = node(window).values;
+    return QRectF(std::get<QPointF>(values[key(A::position)]), std::get<QSizeF>(values[key(A::size)]));
+}
+
+void FakeAccessibility::quit(std::int32_t pid) {
+    for (auto& element : owned_[pid]) node(element).alive = false;
+    if (auto it = applications_.find(pid); it != applications_.end()) node(it->second).alive = false;
+}
+
+int FakeAccessibility::readCount(QStringView attribute) const {
+    auto it = reads_.find(attribute.toString());
+    return it == reads_.end() ? 0 : it->second;
+}
+
+std::vector<std::pair<QString, Accessibility::Value>> FakeAccessibility::changes(
+    const AccessibilityElement& element) const {
+    auto it = changes_.find(element.handle().get());
+    return it == changes_.end() ? std::vector<std::pair<QString, Value>>{} : it->second;
+}
+
+FakeAccessibility::Node* FakeAccessibility::live(const AccessibilityElement& element) {
+    if (element.isNull()) return nullptr;
+    Node& n = node(element);
+    return n.alive ? &n : nullptr;
+}
+
+void FakeAccessibility::spendRequestTime() {
+    if (requestDelay > 0 && clock_) clock_->advance(requestDelay);
+}
+
+void FakeAccessibility::setMessagingTimeout(const AccessibilityElement& element, double seconds) {
+    if (!element.isNull()) node(element).timeout = seconds;
+}
+
+std::optional<Accessibility::Value> FakeAccessibility::attribute(const AccessibilityElement& element,
+                                                                 QStringView name) {
+    spendRequestTime();
+    ++reads_[key(name)];
+    Node* n = trusted ? live(element) : nullptr;
+    if (!n) return std::nullopt;
+    auto it = n->values.find(key(name));
+    if (it == n->values.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::vector<std::optional<Accessibility::Value>>> FakeAccessibility::attributes(
+    const AccessibilityElement& element, const std::vector<QStringView>& names) {
+    spendRequestTime();
+    Node* n = trusted ? live(element) : nullptr;
+    if (!n) return std::nullopt;
+    std::vector<std::optional<Value>> result;
+    for (auto name : names) {
+        ++reads_[key(name)];
+        auto it = n->values.find(key(name));
+        result.push_back(it == n->values.end() ? std::nullopt : std::optional<Value>(it->second));
+    }
+    return result;
+}
+
+bool FakeAccessibility::isAttributeSettable(const AccessibilityElement& element, QStringView name) {
+    spendRequestTime();
+    Node* n = trusted ? live(element) : nullptr;
+    return n && std::find(n->settable.begin(), n->settable.end(), key(name)) != n->settable.end();
+}
+
+Accessibility::Error FakeAccessibility::setAttribute(const AccessibilityElement& element, QStringView name,
+                                                     const Value& value) {
+    spendRequestTime();
+    Node* n = trusted ? live(element) : nullptr;
+    if (!n) return Error::invalidElement;
+    if (std::find(n->settable.begin(), n->settable.end(), key(name)) == n->settable.end())
+        return Error::attributeUnsupported;
+    n->values[key(name)] = value;
+    changes_[element.handle().get()].emplace_back(key(name), value);
+    return Error::success;
+}
+
+Accessibility::Error FakeAccessibility::performAction(const AccessibilityElement& element, QStringView action) {
+    spendRequestTime();
+    Node* n = trusted ? live(element) : nullptr;
+    if (!n) return Error::invalidElement;
+    if (action != Action::press) return Error::actionUnsupported;
+    ++n->pressCount;
+    return n->pressResult;
+}
+
+}  // namespace quillet

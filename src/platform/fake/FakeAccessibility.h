@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QRectF>
+
+#include "platform/Accessibility.h"
+
+namespace quillet {
+
+class FakeScheduler;
+
+// Applications with menu bars and windows as plain trees of elements. Like
+// the system this stands in for, every menu bar starts with the system's own
+// menu. Requests can be made to cost time on the fake clock.
+class FakeAccessibility final : public Accessibility {
+public:
+    struct Node {
+        std::map<QString, Value> values;
+        std::vector<QString> settable;
+        bool alive = true;
+        std::optional<double> timeout;
+        Error pressResult = Error::success;
+        int pressCount = 0;
+    };
+
+    struct MenuItem {
+        QString title;
+        std::optional<QString> cmdChar = std::nullopt;
+        std::optional<std::int64_t> cmdModifiers = std::nullopt;
+        // Empty: the item reports no enabled state.
+        std::optional<bool> enabled = true;
+        std::vector<MenuItem> submenu = {};
+    };
+    struct Menu {
+        QString title;
+        std::vector<MenuItem> items;
+    };
+
+    struct Window {
+        QString subrole = standardWindowSubrole.toString();
+        QRectF frame{100, 100, 800, 600};
+        bool minimized = false;
+        // Empty: the window cannot go to or leave full screen.
+        std::optional<bool> fullScreen = false;
+        bool movable = true;
+        bool minimizable = true;
+        // Empty: the window has no close button.
+        std::optional<bool> closeButtonEnabled = true;
+    };
+
+    explicit FakeAccessibility(std::shared_ptr<FakeScheduler> clock);
+
+    bool trusted = true;
+    // Seconds the fake clock moves forward on every request.
+    double requestDelay = 0;
+
+    // Arranging.
+    AccessibilityElement newElement();
+    Node& node(const AccessibilityElement& element);
+    // The menu bar of `pid`: the system menu, then `menus`.
+    void setMenuBar(std::int32_t pid, const std::vector<Menu>& menus);
+    // The element at `path` (menu-bar title first), or a null element.
+    AccessibilityElement menuItem(std::int32_t pid, const std::vector<QString>& path);
+    AccessibilityElement addWindow(std::int32_t pid, const Window& window);
+    void setFocusedWindow(std::int32_t pid, const AccessibilityElement& window);
+    void setMainWindow(std::int32_t pid, const AccessibilityElement& window);
+    QRectF frame(const AccessibilityElement& window);
+    // Every element of the application stops answering.
+    void quit(std::int32_t pid);
+
+    // Inspecting.
+    int readCount(QStringView attribute) const;
+    std::vector<std::pair<QString, Value>> changes(const AccessibilityElement& element) const;
+
+    bool isProcessTrusted() const override { return trusted; }
+    bool menuBarStartsWithSystemMenu() const override { return true; }
+    AccessibilityElement applicationElement(std::int32_t pid) override;
+    void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
+    std::optional<Value> attribute(const AccessibilityElement& element, QStringView name) override;
+    std::optional<std::vector<std::optional<Value>>> attributes(const AccessibilityElement& element,
+                                                                const std::vector<QStringView>& names) override;
+    bool isAttributeSettable(const AccessibilityElement& element, QStringView name) override;
+    Error setAttribute(const AccessibilityElement& element, QStringView name, const Value& value) override;
+    Error performAction(const AccessibilityElement& element, QStringView action) override;
+
+private:
+    Node* live(const AccessibilityElement& element);
+    void spendRequestTime();
+    AccessibilityElement buildMenu(std::int32_t pid, const std::vector<MenuItem>& items);
+
+    std::shared_ptr<FakeScheduler> clock_;
+    std::map<std::int32_t, AccessibilityElement> applications_;
+    std::map<std::int32_t, std::vector<AccessibilityElement>> owned_;
+    std::map<QString, int> reads_;
+    std::map<const void*, std::vector<std::pair<QString, Value>>> changes_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,335 @@
+#include "platform/x11/X11Accessibility.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QRect>
+
+#include "platform/x11/AtspiKeyBinding.h"
+#include "platform/x11/X11Connection.h"
+
+// Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace quillet {
+
+struct X11Accessibility::Node {
+    Kind kind = Kind::application;
+    std::int32_t pid = 0;
+    unsigned long window = 0;
+    AtspiRef object;
+    double timeout = 0;
+};
+
+namespace {
+
+using A = Accessibility::Attribute;
+using Elements = std::vector<AccessibilityElement>;
+
+// Requests the window manager carries out for a tool acting for the user.
+constexpr long pagerSource = 2;
+constexpr long staticGravity = 10;
+constexpr long stateRemove = 0, stateAdd = 1;
+
+struct Extents {
+    long left = 0, right = 0, top = 0, bottom = 0;
+};
+
+Extents extentsOf(const X11Connection& x11, unsigned long window) {
+    auto values = x11.cardinals(window, "_NET_FRAME_EXTENTS");
+    if (values.size() < 4) return {};
+    return {long(values[0]), long(values[1]), long(values[2]), long(values[3])};
+}
+
+// The client area in root coordinates, or nothing when the window is gone.
+std::optional<QRect> clientGeometry(const X11Connection& x11, unsigned long window) {
+    std::optional<QRect> result;
+    x11.trapped([&] {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(x11.display(), window, &attributes)) return;
+        int x = 0, y = 0;
+        ::Window child = 0;
+        if (!XTranslateCoordinates(x11.display(), window, x11.root(), 0, 0, &x, &y, &child)) return;
+        result = QRect(x, y, attributes.width, attributes.height);
+    });
+    return result;
+}
+
+bool hasState(const X11Connection& x11, unsigned long window, const char* state) {
+    auto states = x11.atoms(window, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), x11.atom(state)) != states.end();
+}
+
+bool isMinimized(const X11Connection& x11, unsigned long window) {
+    if (hasState(x11, window, "_NET_WM_STATE_HIDDEN")) return true;
+    auto wmState = x11.cardinals(window, "WM_STATE");
+    return !wmState.empty() && wmState.front() == IconicState;
+}
+
+QString subroleOf(const X11Connection& x11, unsigned long window) {
+    auto types = x11.atoms(window, "_NET_WM_WINDOW_TYPE");
+    if (types.empty()) {
+        // Without a type a window is normal, unless it belongs to another one.
+        bool transient = false;
+        x11.trapped([&] {
+            ::Window owner = 0;
+            transient = XGetTransientForHint(x11.display(), window, &owner) && owner != 0;
+        });
+        return transient ? QStringLiteral("AXDialog") : Accessibility::standardWindowSubrole.toString();
+    }
+    if (types.front() == x11.atom("_NET_WM_WINDOW_TYPE_NORMAL")) return Accessibility::standardWindowSubrole.toString();
+    if (types.front() == x11.atom("_NET_WM_WINDOW_TYPE_DIALOG")) return QStringLiteral("AXDialog");
+    return QStringLiteral("AXFloatingWindow");
+}
+
+// The application's managed windows, topmost first.
+std::vector<unsigned long> windowsOf(const X11Connection& x11, std::int32_t pid) {
+    auto stacking = x11.cardinals(x11.root(), "_NET_CLIENT_LIST_STACKING");
+    if (stacking.empty()) stacking = x11.cardinals(x11.root(), "_NET_CLIENT_LIST");
+    std::vector<unsigned long> result;
+    for (auto it = stacking.rbegin(); it != stacking.rend(); ++it)
+        if (x11.processOf(*it) == pid) result.push_back(*it);
+    return result;
+}
+
+}  // namespace
+
+X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11) : x11_(std::move(x11)) {}
+
+X11Accessibility::~X11Accessibility() = default;
+
+X11Accessibility::Node& X11Accessibility::node(const AccessibilityElement& element) {
+    return *static_cast<Node*>(const_cast<void*>(element.handle().get()));
+}
+
+AccessibilityElement X11Accessibility::element(Kind kind, std::int32_t pid, unsigned long window, AtspiRef object) {
+    std::lock_guard lock(nodesMutex_);
+    const auto key = std::make_tuple(int(kind), pid, window, static_cast<const void*>(object.get()));
+    if (auto existing = nodes_[key].lock()) return AccessibilityElement(existing);
+    std::erase_if(nodes_, [](const auto& entry) { return entry.second.expired(); });
+    auto created = std::make_shared<Node>(Node{kind, pid, window, std::move(object), 0});
+    nodes_[key] = created;
+    return AccessibilityElement(std::static_pointer_cast<const void>(created));
+}
+
+bool X11Accessibility::isProcessTrusted() const { return menus_.isEnabled(); }
+
+AccessibilityElement X11Accessibility::applicationElement(std::int32_t pid) {
+    return element(Kind::application, pid, 0, nullptr);
+}
+
+void X11Accessibility::setMessagingTimeout(const AccessibilityElement& element, double seconds) {
+    if (!element.isNull()) node(element).timeout = seconds;
+}
+
+bool X11Accessibility::allows(unsigned long window, const char* action) const {
+    auto allowed = x11_->atoms(window, "_NET_WM_ALLOWED_ACTIONS");
+    // Window managers that do not publish the list restrict nothing we could
+    // know of: an absent list allows everything.
+    if (allowed.empty()) return true;
+    return std::find(allowed.begin(), allowed.end(), x11_->atom(action)) != allowed.end();
+}
+
+std::optional<Accessibility::Value> X11Accessibility::applicationAttribute(const Node& n, QStringView name) {
+    if (name == A::menuBar) {
+        if (AtspiRef bar = menus_.menuBar(n.pid, n.timeout)) return element(Kind::menuBar, n.pid, 0, bar);
+        return std::nullopt;
+    }
+    if (!x11_->display()) return std::nullopt;
+    if (name == A::focusedWindow) {
+        auto active = x11_->cardinal(x11_->root(), "_NET_ACTIVE_WINDOW");
+        if (!active || *active == 0 || x11_->processOf(*active) != n.pid) return std::nullopt;
+        return element(Kind::window, n.pid, *active, nullptr);
+    }
+    auto windows = windowsOf(*x11_, n.pid);
+    if (name == A::mainWindow) {
+        if (windows.empty()) return std::nullopt;
+        return element(Kind::window, n.pid, windows.front(), nullptr);
+    }
+    if (name == A::windows) {
+        Elements list;
+        for (auto window : windows) list.push_back(element(Kind::window, n.pid, window, nullptr));
+        return list;
+    }
+    return std::nullopt;
+}
+
+std::optional<Accessibility::Value> X11Accessibility::windowAttribute(const Node& n, QStringView name) {
+    if (!x11_->display() || !x11_->windowExists(n.window)) return std::nullopt;
+    if (n.kind == Kind::closeButton) {
+        if (name == A::enabled) return allows(n.window, "_NET_WM_ACTION_CLOSE");
+        return std::nullopt;
+    }
+    if (name == A::subrole) return subroleOf(*x11_, n.window);
+    if (name == A::minimized) return isMinimized(*x11_, n.window);
+    if (name == A::fullScreen) return hasState(*x11_, n.window, "_NET_WM_STATE_FULLSCREEN");
+    if (name == A::closeButton) return element(Kind::closeButton, n.pid, n.window, nullptr);
+    if (name == A::position || name == A::size) {
+        auto client = clientGeometry(*x11_, n.window);
+        if (!client) return std::nullopt;
+        const Extents e = extentsOf(*x11_, n.window);
+        if (name == A::position) return QPointF(client->x() - e.left, client->y() - e.top);
+        return QSizeF(client->width() + e.left + e.right, client->height() + e.top + e.bottom);
+    }
+    return std::nullopt;
+}
+
+std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& n, QStringView name) {
+    if (name == A::children) {
+        auto children = menus_.children(n.object, n.timeout);
+        if (!children) return std::nullopt;
+        Elements list;
+        // Menu bars and menus list their items. An item opens the menus among
+        // its children (Qt), or its children are the menu's items themselves
+        // (GTK): then the item stands for its own menu.
+        if (n.kind == Kind::menuContainer || n.kind == Kind::menuBar) {
+            for (auto& child : *children) list.push_back(element(Kind::menuObject, n.pid, 0, child));
+            return list;
+        }
+        if (children->empty()) return list;
+        const bool popups = std::all_of(children->begin(), children->end(),
+                                        [&](const AtspiRef& c) { return menus_.isPopupMenu(c, n.timeout); });
+        if (popups) {
+            for (auto& child : *children) list.push_back(element(Kind::menuContainer, n.pid, 0, child));
+        } else {
+            list.push_back(element(Kind::menuContainer, n.pid, 0, n.object));
+        }
+        return list;
+    }
+    if (n.kind != Kind::menuObject) return std::nullopt;
+    if (name == A::title) return menus_.name(n.object, n.timeout);
+    if (name == A::enabled) return menus_.isEnabled(n.object, n.timeout);
+    if (name == A::menuItemCmdChar || name == A::menuItemCmdModifiers) {
+        auto binding = menus_.keyBinding(n.object, n.timeout);
+        auto parsed = binding ? AtspiKeyBinding::parse(*binding) : std::nullopt;
+        if (!parsed) return std::nullopt;
+        if (name == A::menuItemCmdChar) return parsed->key;
+        return parsed->modifiers;
+    }
+    return std::nullopt;
+}
+
+std::optional<Accessibility::Value> X11Accessibility::attribute(const AccessibilityElement& element, QStringView name) {
+    if (element.isNull()) return std::nullopt;
+    const Node& n = node(element);
+    switch (n.kind) {
+    case Kind::application: return applicationAttribute(n, name);
+    case Kind::window:
+    case Kind::closeButton: return windowAttribute(n, name);
+    case Kind::menuBar:
+    case Kind::menuObject:
+    case Kind::menuContainer: return menuAttribute(n, name);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::optional<Accessibility::Value>>> X11Accessibility::attributes(
+    const AccessibilityElement& element, const std::vector<QStringView>& names) {
+    if (element.isNull()) return std::nullopt;
+    const Node& n = node(element);
+    // An item that no longer answers fails as a whole, as one request would.
+    if (n.kind == Kind::menuObject && !menus_.isEnabled(n.object, n.timeout)) return std::nullopt;
+    std::vector<std::optional<Value>> values;
+    std::optional<AtspiKeyBinding> binding;
+    bool bindingRead = false;
+    for (auto name : names) {
+        if (n.kind == Kind::menuObject && (name == A::menuItemCmdChar || name == A::menuItemCmdModifiers)) {
+            // One read of the key binding serves both values.
+            if (!bindingRead) {
+                auto text = menus_.keyBinding(n.object, n.timeout);
+                binding = text ? AtspiKeyBinding::parse(*text) : std::nullopt;
+                bindingRead = true;
+            }
+            if (!binding) values.emplace_back();
+            else if (name == A::menuItemCmdChar) values.emplace_back(binding->key);
+            else values.emplace_back(binding->modifiers);
+            continue;
+        }
+        values.push_back(attribute(element, name));
+    }
+    return values;
+}
+
+bool X11Accessibility::isAttributeSettable(const AccessibilityElement& element, QStringView name) {
+    if (element.isNull()) return false;
+    const Node& n = node(element);
+    if (n.kind != Kind::window || !x11_->display() || !x11_->windowExists(n.window)) return false;
+    if (name == A::position) return allows(n.window, "_NET_WM_ACTION_MOVE");
+    if (name == A::size) return allows(n.window, "_NET_WM_ACTION_RESIZE");
+    if (name == A::minimized) return allows(n.window, "_NET_WM_ACTION_MINIMIZE");
+    if (name == A::fullScreen) return allows(n.window, "_NET_WM_ACTION_FULLSCREEN");
+    return false;
+}
+
+Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& element, QStringView name,
+                                                    const Value& value) {
+    if (element.isNull()) return Error::invalidElement;
+    const Node& n = node(element);
+    if (n.kind != Kind::window) return Error::attributeUnsupported;
+    if (!x11_->display() || !x11_->windowExists(n.window)) return Error::invalidElement;
+    const unsigned long w = n.window;
+
+    if (name == A::position || name == A::size) {
+        // A maximised window keeps its place: release it first, as dragging it
+        // would.
+        if (hasState(*x11_, w, "_NET_WM_STATE_MAXIMIZED_VERT") || hasState(*x11_, w, "_NET_WM_STATE_MAXIMIZED_HORZ")) {
+            x11_->sendRootMessage(w, "_NET_WM_STATE",
+                                  {stateRemove, long(x11_->atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+                                   long(x11_->atom("_NET_WM_STATE_MAXIMIZED_HORZ")), pagerSource});
+        }
+        const Extents e = extentsOf(*x11_, w);
+        // Static gravity: the numbers are the client's own position, so the
+        // frame lands where asked whatever the decoration's size.
+        if (const auto* point = std::get_if<QPointF>(&value); point && name == A::position) {
+            x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
+                                  {staticGravity | (1 << 8) | (1 << 9) | (pagerSource << 12),
+                                   long(std::lround(point->x())) + e.left, long(std::lround(point->y())) + e.top});
+            return Error::success;
+        }
+        if (const auto* size = std::get_if<QSizeF>(&value); size && name == A::size) {
+            const long width = std::max(1L, long(std::lround(size->width())) - e.left - e.right);
+            const long height = std::max(1L, long(std::lround(size->height())) - e.top - e.bottom);
+            x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
+                                  {staticGravity | (1 << 10) | (1 << 11) | (pagerSource << 12), 0, 0, width, height});
+            return Error::success;
+        }
+        return Error::failure;
+    }
+    if (name == A::minimized) {
+        const bool* minimize = std::get_if<bool>(&value);
+        if (!minimize) return Error::failure;
+        if (*minimize) {
+            const int error = x11_->trapped([&] { XIconifyWindow(x11_->display(), w, DefaultScreen(x11_->display())); });
+            return error == 0 ? Error::success : Error::failure;
+        }
+        x11_->sendRootMessage(w, "_NET_ACTIVE_WINDOW", {pagerSource, CurrentTime, 0});
+        return Error::success;
+    }
+    if (name == A::fullScreen) {
+        const bool* full = std::get_if<bool>(&value);
+        if (!full) return Error::failure;
+        x11_->sendRootMessage(w, "_NET_WM_STATE",
+                              {*full ? stateAdd : stateRemove, long(x11_->atom("_NET_WM_STATE_FULLSCREEN")), 0,
+                               pagerSource});
+        return Error::success;
+    }
+    return Error::attributeUnsupported;
+}
+
+Accessibility::Error X11Accessibility::performAction(const AccessibilityElement& element, QStringView action) {
+    if (element.isNull()) return Error::invalidElement;
+    if (action != Action::press) return Error::actionUnsupported;
+    const Node& n = node(element);
+    switch (n.kind) {
+    case Kind::closeButton:
+        if (!x11_->display() || !x11_->windowExists(n.window)) return Error::invalidElement;
+        x11_->sendRootMessage(n.window, "_NET_CLOSE_WINDOW", {CurrentTime, pagerSource});
+        return Error::success;
+    case Kind::menuObject: return menus_.press(n.object, n.timeout);
+    default: return Error::actionUnsupported;
+    }
+}
+
+}  // namespace quillet

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
+#include "platform/Accessibility.h"
+#include "platform/x11/AtspiMenus.h"
+
+namespace quillet {
+
+class X11Connection;
+
+// Windows through the window manager (EWMH) and menu bars through AT-SPI,
+// behind the attribute names the program asks for. Menu bars here have no
+// system menu of their own in front of the application's menus.
+class X11Accessibility final : public Accessibility {
+public:
+    explicit X11Accessibility(std::shared_ptr<X11Connection> x11);
+    ~X11Accessibility() override;
+
+    bool isProcessTrusted() const override;
+    bool menuBarStartsWithSystemMenu() const override { return false; }
+    AccessibilityElement applicationElement(std::int32_t pid) override;
+    void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
+    std::optional<Value> attribute(const AccessibilityElement& element, QStringView name) override;
+    std::optional<std::vector<std::optional<Value>>> attributes(const AccessibilityElement& element,
+                                                                const std::vector<QStringView>& names) override;
+    bool isAttributeSettable(const AccessibilityElement& element, QStringView name) override;
+    Error setAttribute(const AccessibilityElement& element, QStringView name, const Value& value) override;
+    Error performAction(const AccessibilityElement& element, QStringView action) override;
+
+    struct Node;
+
+private:
+    enum class Kind { application, window, closeButton, menuBar, menuObject, menuContainer };
+
+    // One element object per thing, so that handles compare equal.
+    AccessibilityElement element(Kind kind, std::int32_t pid, unsigned long window, AtspiRef object);
+    static Node& node(const AccessibilityElement& element);
+
+    std::optional<Value> windowAttribute(const Node& node, QStringView name);
+    std::optional<Value> applicationAttribute(const Node& node, QStringView name);
+    std::optional<Value> menuAttribute(const Node& node, QStringView name);
+    bool allows(unsigned long window, const char* action) const;
+
+    std::shared_ptr<X11Connection> x11_;
+    mutable AtspiMenus menus_;
+    std::mutex nodesMutex_;
+    std::map<std::tuple<int, std::int32_t, unsigned long, const void*>, std::weak_ptr<Node>> nodes_;
+};
+
+}  // namespace quillet

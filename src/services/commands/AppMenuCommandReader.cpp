@@ -1,0 +1,192 @@
+#include "services/commands/AppMenuCommandReader.h"
+
+#include <utility>
+
+#include <QList>
+
+#include "platform/Accessibility.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+
+namespace quillet::AppMenuCommandReader {
+
+namespace {
+
+using A = Accessibility::Attribute;
+using Elements = std::vector<AccessibilityElement>;
+
+// The fallback search by key equivalent must not hold the menu up for long.
+constexpr double shortcutSearchBudget = 0.35;
+constexpr int shortcutSearchDepth = 3;
+
+struct ItemValues {
+    std::optional<QString> title;
+    std::optional<MenuShortcut> shortcut;
+    bool isEnabled = true;
+    Elements submenus;
+};
+
+Accessibility& ax() { return *Platform::shared().accessibility; }
+double currentTime() { return Platform::shared().scheduler->uptime(); }
+
+const std::vector<QStringView>& itemAttributes() {
+    static const std::vector<QStringView> names{A::title, A::menuItemCmdChar, A::menuItemCmdModifiers, A::enabled,
+                                                A::children};
+    return names;
+}
+
+template <typename T>
+std::optional<T> as(const std::optional<Accessibility::Value>& value) {
+    if (!value) return std::nullopt;
+    if (const T* typed = std::get_if<T>(&*value)) return *typed;
+    return std::nullopt;
+}
+
+// Glyphs of function keys, arrows and the like live in the private-use range;
+// such items have no key equivalent a user could be shown or matched by.
+bool isPrivateUse(char32_t scalar) { return scalar >= 0xE000 && scalar <= 0xF8FF; }
+
+std::optional<MenuShortcut> shortcutFrom(const std::optional<Accessibility::Value>& character,
+                                         const std::optional<Accessibility::Value>& modifiers) {
+    auto text = as<QString>(character);
+    if (!text) return std::nullopt;
+    const auto scalars = text->toUcs4();
+    // One character may be a surrogate pair or carry combining marks; count
+    // what a reader sees as one.
+    const QString composed = text->normalized(QString::NormalizationForm_C);
+    const auto composedScalars = composed.toUcs4();
+    if (composedScalars.size() != 1 || isPrivateUse(scalars.front())) return std::nullopt;
+    MenuShortcut shortcut;
+    shortcut.character = text->toUpper();
+    shortcut.modifiers.rawValue = as<std::int64_t>(modifiers).value_or(0);
+    return shortcut;
+}
+
+std::optional<ItemValues> readItem(const AccessibilityElement& item) {
+    ax().setMessagingTimeout(item, messagingTimeout);
+    auto values = ax().attributes(item, itemAttributes());
+    if (!values || values->size() != itemAttributes().size()) return std::nullopt;
+    ItemValues result;
+    result.title = as<QString>((*values)[0]);
+    result.shortcut = shortcutFrom((*values)[1], (*values)[2]);
+    result.isEnabled = as<bool>((*values)[3]).value_or(true);
+    result.submenus = as<Elements>((*values)[4]).value_or(Elements{});
+    return result;
+}
+
+Elements childrenOf(const AccessibilityElement& element) {
+    ax().setMessagingTimeout(element, messagingTimeout);
+    return ax().attributeAs<Elements>(element, A::children).value_or(Elements{});
+}
+
+std::optional<std::pair<AccessibilityElement, ItemValues>> firstItem(const QString& title, const Elements& menus) {
+    for (const auto& menu : menus) {
+        for (const auto& child : childrenOf(menu)) {
+            auto values = readItem(child);
+            if (values && values->title && sameText(*values->title, title)) return std::pair{child, *values};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<QString> extended(std::vector<QString> path, const QString& title) {
+    path.push_back(title);
+    return path;
+}
+
+}  // namespace
+
+bool sameText(const QString& a, const QString& b) {
+    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+std::vector<TopMenu> topMenus(std::int32_t pid) {
+    auto app = ax().applicationElement(pid);
+    ax().setMessagingTimeout(app, messagingTimeout);
+    auto bar = ax().attributeAs<AccessibilityElement>(app, A::menuBar);
+    if (!bar) return {};
+    ax().setMessagingTimeout(*bar, messagingTimeout);
+    auto items = ax().attributeAs<Elements>(*bar, A::children);
+    if (!items) return {};
+    auto first = items->begin();
+    if (ax().menuBarStartsWithSystemMenu() && first != items->end()) ++first;
+    std::vector<TopMenu> result;
+    for (auto it = first; it != items->end(); ++it) {
+        ax().setMessagingTimeout(*it, messagingTimeout);
+        auto title = ax().attributeAs<QString>(*it, A::title);
+        if (!title || title->isEmpty()) continue;
+        result.push_back({*title, ax().attributeAs<Elements>(*it, A::children).value_or(Elements{})});
+    }
+    return result;
+}
+
+std::vector<AppMenuItemInfo> readItems(std::int32_t pid, double budget, int maxDepth) {
+    const double deadline = currentTime() + budget;
+    using Level = std::vector<std::pair<AccessibilityElement, std::vector<QString>>>;
+    Level level;
+    for (const auto& top : topMenus(pid)) {
+        for (const auto& menu : top.menus) level.emplace_back(menu, std::vector<QString>{top.title});
+    }
+    std::vector<AppMenuItemInfo> result;
+    if (maxDepth < 1 || level.empty()) return result;
+
+    for (int depth = 0; depth < maxDepth && !level.empty(); ++depth) {
+        if (currentTime() > deadline) break;
+        Level next;
+        for (const auto& [menu, path] : level) {
+            if (currentTime() >= deadline) return result;
+            for (const auto& child : childrenOf(menu)) {
+                if (currentTime() >= deadline) return result;
+                auto values = readItem(child);
+                if (!values || !values->title || values->title->isEmpty()) continue;
+                auto itemPath = extended(path, *values->title);
+                if (values->submenus.empty()) {
+                    result.push_back({itemPath, values->shortcut, values->isEnabled, child});
+                } else {
+                    for (const auto& submenu : values->submenus) next.emplace_back(submenu, itemPath);
+                }
+            }
+        }
+        level = std::move(next);
+    }
+    return result;
+}
+
+std::optional<AppMenuItemInfo> walk(std::int32_t pid, const std::vector<QString>& path) {
+    if (path.size() < 2) return std::nullopt;
+    std::optional<Elements> menus;
+    for (auto& top : topMenus(pid)) {
+        if (sameText(top.title, path.front())) {
+            menus = std::move(top.menus);
+            break;
+        }
+    }
+    if (!menus) return std::nullopt;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        auto found = firstItem(path[i], *menus);
+        if (!found) return std::nullopt;
+        auto& [element, values] = *found;
+        if (i + 1 < path.size()) {
+            menus = values.submenus;
+            continue;
+        }
+        if (!values.submenus.empty()) return std::nullopt;
+        return AppMenuItemInfo{path, values.shortcut, values.isEnabled, element};
+    }
+    return std::nullopt;
+}
+
+std::optional<AppMenuItemInfo> item(std::int32_t pid, const std::vector<QString>& path,
+                                    const std::optional<MenuShortcut>& shortcut) {
+    if (!ax().isProcessTrusted()) return std::nullopt;
+    if (auto found = walk(pid, path)) return found;
+    if (!shortcut) return std::nullopt;
+    for (auto& candidate : readItems(pid, shortcutSearchBudget, shortcutSearchDepth)) {
+        if (candidate.shortcut && sameText(candidate.shortcut->character, shortcut->character) &&
+            candidate.shortcut->modifiers == shortcut->modifiers)
+            return std::move(candidate);
+    }
+    return std::nullopt;
+}
+
+}  // namespace quillet::AppMenuCommandReader

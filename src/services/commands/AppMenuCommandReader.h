@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "models/AppMenuItemInfo.h"
+#include "models/MenuShortcut.h"
+#include "platform/AccessibilityElement.h"
+
+// Reads another application's menu bar: every command with its path, key
+// equivalent and enabled state, or one command found again by path or key.
+// Every call blocks on the other application; callers run it on the commands
+// queue (PieSubActionResolver::queue()), never on the main thread.
+namespace quillet::AppMenuCommandReader {
+
+// Every element of another application is given this long to answer each
+// request, so one that hangs costs little.
+inline constexpr double messagingTimeout = 0.2;
+
+struct TopMenu {
+    QString title;
+    // The menus that open from this menu-bar item.
+    std::vector<AccessibilityElement> menus;
+};
+
+// Every titled menu-bar item but the system's own menu, in menu-bar order.
+std::vector<TopMenu> topMenus(std::int32_t pid);
+
+// The commands breadth-first, one menu level at a time, until `budget` seconds
+// have passed or `maxDepth` levels are read. Items that open submenus are not
+// commands; disabled commands are included.
+std::vector<AppMenuItemInfo> readItems(std::int32_t pid, double budget, int maxDepth);
+
+// The command at exactly `path` (menu-bar title first), or nothing.
+std::optional<AppMenuItemInfo> walk(std::int32_t pid, const std::vector<QString>& path);
+
+// The command at `path`, else the first command with `shortcut`, reported
+// under the path where it was found; nothing without accessibility trust.
+std::optional<AppMenuItemInfo> item(std::int32_t pid, const std::vector<QString>& path,
+                                    const std::optional<MenuShortcut>& shortcut);
+
+// Texts are the same when they are canonically equivalent.
+bool sameText(const QString& a, const QString& b);
+
+}  // namespace quillet::AppMenuCommandReader

@@ -1,0 +1,311 @@
+#include "services/commands/PieSubActionResolver.h"
+
+#include <map>
+#include <tuple>
+
+#include "platform/Accessibility.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "platform/SerialQueue.h"
+#include "services/actions/RunningAppsActivationHistory.h"
+#include "services/commands/AppMenuCommandReader.h"
+#include "services/config/ConfigManager.h"
+#include "services/commands/WindowAX.h"
+#include "services/l10n/MenuTitles.h"
+
+namespace quillet::PieSubActionResolver {
+
+namespace {
+
+using Kind = AppSubMenuEntry::Kind;
+using A = Accessibility::Attribute;
+
+using AppMenuCommandReader::messagingTimeout;
+// Long enough to serve the pie that opens right after a prefetch, short
+// enough that a retitled or rebuilt menu is read again soon.
+constexpr double cacheLifetime = 20.0;
+const QString pathSeparator = QStringLiteral("\u203A");
+const QString fullScreenExitIcon = QStringLiteral("arrow.down.right.and.arrow.up.left");
+
+struct ItemKey {
+    std::int32_t pid = 0;
+    std::vector<QString> path;
+    bool operator<(const ItemKey& other) const { return std::tie(pid, path) < std::tie(other.pid, other.path); }
+};
+
+struct CacheEntry {
+    double date = 0;
+    AppMenuItemInfo info;
+};
+
+// The queue and the cache of one installed platform. Elements in the cache
+// are handles of that platform's accessibility backend, so both go when the
+// platform is replaced rather than outliving it.
+struct State {
+    std::weak_ptr<SerialQueueFactory> factory;
+    std::shared_ptr<SerialQueue> queue;
+    // Touched only on `queue`.
+    std::map<ItemKey, CacheEntry> cache;
+};
+
+std::shared_ptr<State> currentState() {
+    static std::mutex mutex;
+    static std::shared_ptr<State> state;
+    std::lock_guard lock(mutex);
+    const auto& factory = Platform::shared().queues;
+    if (!state || state->factory.lock() != factory) {
+        state = std::make_shared<State>();
+        state->factory = factory;
+        state->queue = factory->make(QStringLiteral("Quillet.SubActions.ax"));
+    }
+    return state;
+}
+
+Accessibility& ax() { return *Platform::shared().accessibility; }
+
+bool isWindowOperation(Kind kind) {
+    switch (kind) {
+    case Kind::minimizeWindow:
+    case Kind::toggleFullScreen:
+    case Kind::tileLeft:
+    case Kind::tileRight:
+    case Kind::tileTop:
+    case Kind::tileBottom:
+    case Kind::fillScreen:
+    case Kind::centerWindow:
+    case Kind::closeWindow: return true;
+    case Kind::menuItem:
+    case Kind::hideApp:
+    case Kind::quitApp: return false;
+    }
+    return false;
+}
+
+std::optional<WindowTile> tileOf(Kind kind) {
+    switch (kind) {
+    case Kind::tileLeft: return WindowTile::left;
+    case Kind::tileRight: return WindowTile::right;
+    case Kind::tileTop: return WindowTile::top;
+    case Kind::tileBottom: return WindowTile::bottom;
+    case Kind::fillScreen: return WindowTile::fill;
+    case Kind::centerWindow: return WindowTile::center;
+    default: return std::nullopt;
+    }
+}
+
+QString lastTitle(const std::vector<QString>& path) { return path.empty() ? QString() : path.back(); }
+
+PieSubAction unavailable(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context) {
+    PieSubAction action;
+    action.id = QStringLiteral("unavailable:") + QString::number(position);
+    action.title = entry.kind == Kind::menuItem ? lastTitle(entry.menuPath)
+                                                : AppSubMenuEntry::title(entry.kind, context.appName, context.language);
+    action.icon = entry.resolvedIcon();
+    if (auto shortcut = entry.shortcut()) action.shortcut = shortcut->displayString();
+    action.kind = PieSubAction::Kind::unavailable();
+    action.pid = context.pid;
+    return action;
+}
+
+std::optional<PieSubAction> menuCommand(const AppSubMenuEntry& entry, const AppContext& context, bool trusted) {
+    if (!trusted) return std::nullopt;
+    auto found = cachedItem(context.pid, entry.menuPath, entry.shortcut());
+    if (!found || !found->isEnabled) return std::nullopt;
+    PieSubAction action;
+    action.id = QStringLiteral("menu:") + QStringList(found->path.begin(), found->path.end()).join(pathSeparator);
+    action.title = lastTitle(found->path);
+    action.icon = entry.resolvedIcon();
+    if (found->shortcut) action.shortcut = found->shortcut->displayString();
+    action.kind = PieSubAction::Kind::menuCommand({action.title, found->path, found->shortcut, found->element});
+    action.pid = context.pid;
+    return action;
+}
+
+std::optional<PieSubAction> appCommand(const AppSubMenuEntry& entry, const AppContext& context) {
+    const bool hide = entry.kind == Kind::hideApp;
+    if (hide ? !context.canHide : !context.canQuit) return std::nullopt;
+    PieSubAction action;
+    action.id = hide ? QStringLiteral("hideApp") : QStringLiteral("quitApp");
+    action.title = hide ? MenuTitles::hide(context.appName, context.language)
+                        : MenuTitles::quit(context.appName, context.language);
+    action.icon = entry.icon.value_or(hide ? QStringLiteral("eye.slash") : QStringLiteral("power"));
+    action.isDestructive = !hide;
+    action.kind = hide ? PieSubAction::Kind::hideApp() : PieSubAction::Kind::quitApp();
+    action.pid = context.pid;
+    return action;
+}
+
+}  // namespace
+
+void Ticket::cancel() {
+    std::lock_guard guard(lock_);
+    cancelled_ = true;
+}
+
+bool Ticket::isCancelled() const {
+    std::lock_guard guard(lock_);
+    return cancelled_;
+}
+
+std::shared_ptr<SerialQueue> queue() { return currentState()->queue; }
+
+const QSet<QString>& unquittableBundleIds() {
+    static const QSet<QString> ids{QStringLiteral("com.apple.finder")};
+    return ids;
+}
+
+std::optional<RunningApplication> targetApp() {
+    Workspace& workspace = *Platform::shared().workspace;
+    const auto own = workspace.ownBundleIdentifier();
+    if (auto front = workspace.frontmostApplication(); front && front->isRegular && front->bundleIdentifier != own)
+        return front;
+    auto before = RunningAppsActivationHistory::bundleIdentifierBeforeLastActivation();
+    if (!before) return std::nullopt;
+    return runningApp(*before);
+}
+
+std::optional<RunningApplication> runningApp(const QString& bundleIdentifier) {
+    for (auto& app : Platform::shared().workspace->runningApplications()) {
+        if (app.isRegular && app.bundleIdentifier == bundleIdentifier) return app;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<Ticket> resolve(const RunningApplication& app,
+                                std::function<void(std::vector<PieSubAction>)> completion) {
+    if (!app.bundleIdentifier) {
+        completion({});
+        return std::make_shared<Ticket>();
+    }
+    const QString& id = *app.bundleIdentifier;
+    const PieConfiguration configuration = ConfigManager::shared().configuration();
+    auto own = configuration.appSubMenu(id);
+    AppContext context;
+    context.pid = app.processIdentifier;
+    context.appName = app.localizedName.value_or(id);
+    context.canHide = !app.isHidden;
+    context.canQuit = !unquittableBundleIds().contains(id);
+    context.language = configuration.language;
+    return resolve(own ? own->entries : configuration.defaultAppCommands(), context, std::move(completion));
+}
+
+void prefetch(const RunningApplication& app) {
+    if (!app.bundleIdentifier) return;
+    if (auto own = ConfigManager::shared().configuration().appSubMenu(*app.bundleIdentifier))
+        prefetch(app.processIdentifier, own->entries);
+}
+
+std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& context,
+                                std::function<void(std::vector<PieSubAction>)> completion) {
+    auto ticket = std::make_shared<Ticket>();
+    // Taken here, on the main thread: the queued work reads no shared state
+    // but its own copies.
+    std::shared_ptr<Scheduler> mainQueue = Platform::shared().scheduler;
+    queue()->async([ticket, entries, context, completion = std::move(completion), mainQueue]() mutable {
+        if (ticket->isCancelled()) return;
+        auto list = actions(entries, context);
+        mainQueue->post([completion = std::move(completion), list = std::move(list)]() mutable {
+            completion(std::move(list));
+        });
+    });
+    return ticket;
+}
+
+void prefetch(std::int32_t pid, const std::vector<AppSubMenuEntry>& entries) {
+    std::vector<AppSubMenuEntry> menuEntries;
+    for (const auto& entry : entries) {
+        if (entry.kind == Kind::menuItem) menuEntries.push_back(entry);
+    }
+    if (menuEntries.empty()) return;
+    queue()->async([pid, menuEntries = std::move(menuEntries)] {
+        if (!ax().isProcessTrusted()) return;
+        for (const auto& entry : menuEntries) cachedItem(pid, entry.menuPath, entry.shortcut());
+    });
+}
+
+std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QString>& path,
+                                          const std::optional<MenuShortcut>& shortcut) {
+    auto& cache = currentState()->cache;
+    const double now = Platform::shared().scheduler->uptime();
+    std::erase_if(cache, [now](const auto& entry) { return !(now - entry.second.date < cacheLifetime); });
+
+    const ItemKey key{pid, path};
+    if (auto it = cache.find(key); it != cache.end()) {
+        ax().setMessagingTimeout(it->second.info.element, messagingTimeout);
+        if (auto enabled = ax().attribute(it->second.info.element, A::enabled)) {
+            AppMenuItemInfo info = it->second.info;
+            const bool* flag = std::get_if<bool>(&*enabled);
+            info.isEnabled = flag ? *flag : true;
+            return info;
+        }
+        cache.erase(it);
+    }
+    auto found = AppMenuCommandReader::item(pid, path, shortcut);
+    if (!found) return std::nullopt;
+    cache[key] = {now, *found};
+    return found;
+}
+
+std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context,
+                                    const std::optional<AccessibilityElement>& window,
+                                    const std::optional<QString>& icon) {
+    if (!window || kind == Kind::menuItem) return std::nullopt;
+    PieSubAction action;
+    action.id = toRaw(kind);
+    action.title = AppSubMenuEntry::title(kind, context.appName, context.language);
+    action.icon = icon.value_or(AppSubMenuEntry::defaultIcon(kind));
+    action.pid = context.pid;
+
+    if (auto tile = tileOf(kind)) {
+        if (!WindowAX::canMoveAndResize(*window) || WindowAX::fullScreenState(*window) == true) return std::nullopt;
+        action.kind = PieSubAction::Kind::tileWindow(*window, *tile);
+        return action;
+    }
+    switch (kind) {
+    case Kind::minimizeWindow:
+        if (!ax().isAttributeSettable(*window, A::minimized)) return std::nullopt;
+        action.kind = PieSubAction::Kind::minimizeWindow(*window);
+        return action;
+    case Kind::closeWindow: {
+        auto button = ax().attributeAs<AccessibilityElement>(*window, A::closeButton);
+        if (!button || button->isNull()) return std::nullopt;
+        ax().setMessagingTimeout(*button, messagingTimeout);
+        if (ax().attributeAs<bool>(*button, A::enabled) == false) return std::nullopt;
+        action.kind = PieSubAction::Kind::closeWindow(*window);
+        return action;
+    }
+    case Kind::toggleFullScreen: {
+        auto state = WindowAX::fullScreenState(*window);
+        if (!state) return std::nullopt;
+        if (!icon && *state) action.icon = fullScreenExitIcon;
+        action.kind = PieSubAction::Kind::toggleFullScreen(*window);
+        return action;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, const AppContext& context) {
+    const bool trusted = ax().isProcessTrusted();
+    std::optional<AccessibilityElement> window;
+    if (trusted && std::any_of(entries.begin(), entries.end(), [](const auto& e) { return isWindowOperation(e.kind); }))
+        window = WindowAX::targetWindow(context.pid);
+
+    std::vector<PieSubAction> result;
+    result.reserve(entries.size());
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const auto& entry = entries[n];
+        std::optional<PieSubAction> action;
+        if (entry.kind == Kind::menuItem) {
+            action = menuCommand(entry, context, trusted);
+        } else if (entry.kind == Kind::hideApp || entry.kind == Kind::quitApp) {
+            action = appCommand(entry, context);
+        } else {
+            action = builtIn(entry.kind, context, window, entry.icon);
+        }
+        result.push_back(action ? std::move(*action) : unavailable(entry, n, context));
+    }
+    return result;
+}
+
+}  // namespace quillet::PieSubActionResolver

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include <QSet>
+#include <QString>
+
+#include "models/AppLanguage.h"
+#include "models/AppMenuItemInfo.h"
+#include "models/AppSubMenuEntry.h"
+#include "models/PieSubAction.h"
+#include "platform/AccessibilityElement.h"
+#include "platform/Workspace.h"
+
+namespace quillet {
+class SerialQueue;
+}
+
+// Turns an application's command set into the commands of the app-commands
+// pie: menu commands looked up live in its menu bar (and kept for a short
+// while), window operations its front window allows, hide and quit.
+namespace quillet::PieSubActionResolver {
+
+struct AppContext {
+    std::int32_t pid = 0;
+    QString appName;
+    bool canHide = true;
+    bool canQuit = true;
+    AppLanguage language = AppLanguage::english;
+
+    bool operator==(const AppContext&) const = default;
+};
+
+// Handed back by resolve(); cancelling drops work that has not started yet.
+class Ticket {
+public:
+    void cancel();
+    bool isCancelled() const;
+
+private:
+    mutable std::mutex lock_;
+    bool cancelled_ = false;
+};
+
+// "Quillet.SubActions.ax": every request to other applications' menus and
+// windows runs here, one at a time. It belongs to the installed platform;
+// installing another one starts a new queue with an empty cache.
+std::shared_ptr<SerialQueue> queue();
+
+// Applications that are never offered a quit command.
+const QSet<QString>& unquittableBundleIds();
+
+// The application the app-commands menu acts on: the front application when
+// it is a regular one other than this program, else the one that was active
+// before the last activation, while it still runs. Main thread.
+std::optional<RunningApplication> targetApp();
+// A running regular application with that identifier.
+std::optional<RunningApplication> runningApp(const QString& bundleIdentifier);
+
+// The commands of the application's own command set (else the default set),
+// built on the queue and handed to `completion` on the main thread, unless
+// the ticket was cancelled before the work started. An application without
+// an identifier gets an empty list at once. Main thread.
+std::shared_ptr<Ticket> resolve(const RunningApplication& app,
+                                std::function<void(std::vector<PieSubAction>)> completion);
+std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& context,
+                                std::function<void(std::vector<PieSubAction>)> completion);
+
+// Reads the menu commands of the application's own command set into the
+// cache ahead of their use; the default set is never prefetched. Main thread.
+void prefetch(const RunningApplication& app);
+void prefetch(std::int32_t pid, const std::vector<AppSubMenuEntry>& entries);
+
+// On the queue only. One command per entry, in entry order; an entry that
+// cannot be offered now becomes an unavailable command.
+std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, const AppContext& context);
+
+// On the queue only. The menu command at `path` (or with `shortcut`), from
+// the cache while it is younger than 20 seconds and still answers.
+std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QString>& path,
+                                          const std::optional<MenuShortcut>& shortcut);
+
+// On the queue only. The command of a window operation entry, or nothing when
+// the window does not allow it.
+std::optional<PieSubAction> builtIn(AppSubMenuEntry::Kind kind, const AppContext& context,
+                                    const std::optional<AccessibilityElement>& window,
+                                    const std::optional<QString>& icon);
+
+}  // namespace quillet::PieSubActionResolver

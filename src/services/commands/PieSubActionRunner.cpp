@@ -1,0 +1,135 @@
+#include "services/commands/PieSubActionRunner.h"
+
+#include <QStringList>
+
+#include "platform/Accessibility.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "platform/Screens.h"
+#include "platform/SerialQueue.h"
+#include "platform/WindowServer.h"
+#include "services/actions/FrontmostAppWaiter.h"
+#include "services/actions/RunningAppFocus.h"
+#include "services/commands/AppMenuCommandReader.h"
+#include "services/commands/PieSubActionResolver.h"
+#include "services/commands/WindowAX.h"
+#include "services/logging/PieLog.h"
+
+namespace quillet::PieSubActionRunner {
+
+namespace {
+
+using A = Accessibility::Attribute;
+using Kind = PieSubAction::Kind;
+
+using AppMenuCommandReader::messagingTimeout;
+// Menu commands and full screen act on the front application; give the
+// target this long to come forward before acting anyway.
+constexpr double frontmostWait = 0.5;
+
+Accessibility& ax() { return *Platform::shared().accessibility; }
+
+std::optional<RunningApplication> runningApplication(std::int32_t pid) {
+    for (auto& app : Platform::shared().workspace->runningApplications()) {
+        if (app.processIdentifier == pid) return app;
+    }
+    return std::nullopt;
+}
+
+// The plain activation: the application comes forward with its front window.
+void activate(const RunningApplication& app) {
+    Platform& platform = Platform::shared();
+    if (app.isHidden) platform.workspace->unhide(app.processIdentifier);
+    for (const auto& window : platform.windowServer->windows()) {
+        if (window.ownerPID == app.processIdentifier) {
+            platform.windowServer->activate(window.number);
+            return;
+        }
+    }
+}
+
+void bringForward(const RunningApplication& app) {
+    if (!RunningAppFocus::focus(app)) activate(app);
+}
+
+void giveFocusBack(const std::optional<RunningApplication>& previous, const RunningApplication& target) {
+    if (previous && previous->processIdentifier != target.processIdentifier) activate(*previous);
+}
+
+// Runs `work` on the commands queue once the target is in front or the wait
+// is over.
+void onQueueWhenFrontmost(std::int32_t pid, std::function<void()> work) {
+    const double deadline = Platform::shared().scheduler->uptime() + frontmostWait;
+    auto queue = PieSubActionResolver::queue();
+    FrontmostAppWaiter::poll(pid, deadline, [queue, work = std::move(work)] { queue->async(work); });
+}
+
+}  // namespace
+
+void perform(const PieSubAction& action, const std::optional<RunningApplication>& previousApp) {
+    const auto target = runningApplication(action.pid);
+    if (!target) {
+        qCInfo(PieLog::launcher(), "sub-action %s: app is gone", qUtf8Printable(action.id));
+        if (previousApp) activate(*previousApp);
+        return;
+    }
+    qCInfo(PieLog::launcher(), "sub-action %s for %s", qUtf8Printable(action.id),
+           qUtf8Printable(target->bundleIdentifier.value_or(QStringLiteral("?"))));
+
+    const std::int32_t pid = target->processIdentifier;
+    auto queue = PieSubActionResolver::queue();
+    if (const auto* menu = action.kind.as<Kind::MenuCommand>()) {
+        bringForward(*target);
+        onQueueWhenFrontmost(pid, [command = menu->command, pid] { press(command, pid); });
+    } else if (const auto* full = action.kind.as<Kind::ToggleFullScreen>()) {
+        bringForward(*target);
+        onQueueWhenFrontmost(pid, [window = full->window] { WindowAX::toggleFullScreen(window); });
+    } else if (const auto* tile = action.kind.as<Kind::TileWindow>()) {
+        bringForward(*target);
+        // The screens as they are now, when the user chose, read here on the
+        // main thread: the queue never touches the interface.
+        queue->async([window = tile->window, where = tile->tile, areas = workAreas()] {
+            WindowAX::tile(window, where, areas);
+        });
+    } else if (const auto* minimize = action.kind.as<Kind::MinimizeWindow>()) {
+        giveFocusBack(previousApp, *target);
+        queue->async([window = minimize->window] { ax().setAttribute(window, A::minimized, true); });
+    } else if (const auto* close = action.kind.as<Kind::CloseWindow>()) {
+        giveFocusBack(previousApp, *target);
+        queue->async([window = close->window] {
+            auto button = ax().attributeAs<AccessibilityElement>(window, A::closeButton);
+            if (button && !button->isNull()) ax().performAction(*button, Accessibility::Action::press);
+        });
+    } else if (action.kind.is<Kind::HideApp>()) {
+        Platform::shared().workspace->hide(pid);
+        giveFocusBack(previousApp, *target);
+    } else if (action.kind.is<Kind::QuitApp>()) {
+        Platform::shared().workspace->terminate(pid);
+        giveFocusBack(previousApp, *target);
+    } else {
+        giveFocusBack(previousApp, *target);
+    }
+}
+
+void press(const AppMenuCommand& command, std::int32_t pid) {
+    ax().setMessagingTimeout(command.element, messagingTimeout);
+    const auto result = ax().performAction(command.element, Accessibility::Action::press);
+    // A time-out may still have pressed it: pressing again could run the
+    // command twice.
+    if (result == Accessibility::Error::success || result == Accessibility::Error::cannotComplete) return;
+    if (auto found = AppMenuCommandReader::item(pid, command.path, command.shortcut)) {
+        ax().setMessagingTimeout(found->element, messagingTimeout);
+        ax().performAction(found->element, Accessibility::Action::press);
+        return;
+    }
+    const QString path = QStringList(command.path.begin(), command.path.end()).join(QStringLiteral(" \u203A "));
+    qCCritical(PieLog::launcher(), "sub-action: menu item %s not found", qUtf8Printable(path));
+}
+
+std::vector<QRectF> workAreas() {
+    std::vector<QRectF> areas;
+    for (const auto& screen : Platform::shared().screens->screens()) areas.push_back(screen.visibleFrame);
+    return areas;
+}
+
+}  // namespace quillet::PieSubActionRunner

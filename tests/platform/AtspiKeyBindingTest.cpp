@@ -1,0 +1,31 @@
+#include "platform/x11/AtspiKeyBinding.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+TEST(AtspiKeyBindingTest, ReadsGtkAndQtBindingsAsCharacterAndMenuMask) {
+    // Mask bits: shift 1, option 2, control 4, no command 8.
+    struct Case {
+        const char* binding;
+        std::optional<AtspiKeyBinding> expected;
+    } cases[] = {
+        {"<Control><Shift>s", AtspiKeyBinding{"s", 13}},
+        {"<Primary>n", AtspiKeyBinding{"n", 12}},
+        {"n;<Alt>f:n;<Control>n", AtspiKeyBinding{"n", 12}},
+        {"<Super>q", AtspiKeyBinding{"q", 0}},
+        {"<Control>plus", AtspiKeyBinding{"+", 12}},
+        {"<Alt>F4", AtspiKeyBinding{"F4", 10}},
+        {"Ctrl+Shift+S", AtspiKeyBinding{"S", 13}},
+        {"Meta+Alt+Q", AtspiKeyBinding{"Q", 2}},
+        {"Ctrl++", AtspiKeyBinding{"+", 12}},
+        {"F5", AtspiKeyBinding{"F5", 8}},
+        {"", std::nullopt},
+        {"<Control>", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AtspiKeyBinding::parse(c.binding), c.expected) << c.binding;
+}
+
+}  // namespace
+}  // namespace quillet

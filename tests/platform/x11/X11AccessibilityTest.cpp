@@ -1,0 +1,206 @@
+#include "platform/x11/X11Accessibility.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+#include "support/Eventually.h"
+#include "platform/x11/QtScheduler.h"
+#include "platform/x11/QtScreens.h"
+#include "models/DesktopEntryId.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11Workspace.h"
+#include "services/commands/PieSubActionResolver.h"
+#include "services/commands/WindowAX.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace quillet {
+namespace {
+
+using testing::eventually;
+
+using A = Accessibility::Attribute;
+
+// Another application's window, on a connection of its own, claiming a
+// process id no other window uses.
+class TestWindow {
+public:
+    explicit TestWindow(long pid, bool movable = true) {
+        display = XOpenDisplay(nullptr);
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 60, 80, 400, 300, 0, 0, 0xffffff);
+        long never = 0;
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
+        Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+        XSetWMProtocols(display, window, &deleteWindow, 1);
+        if (!movable) {
+            // Motif hints: only minimise and maximise.
+            long hints[5] = {1, 8 | 16, 0, 0, 0};
+            Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+            XChangeProperty(display, window, motif, motif, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(hints), 5);
+        }
+        XMapWindow(display, window);
+        XSync(display, False);
+    }
+    ~TestWindow() {
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+    }
+
+    bool askedToClose() {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage &&
+                Atom(event.xclient.data.l[0]) == XInternAtom(display, "WM_DELETE_WINDOW", False))
+                closeRequests++;
+        }
+        return closeRequests > 0;
+    }
+
+    Display* display = nullptr;
+    Window window = 0;
+    int closeRequests = 0;
+};
+
+class X11AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform platform;
+        platform.scheduler = std::make_shared<QtScheduler>();
+        platform.screens = std::make_shared<QtScreens>();
+        platform.accessibility = accessibility;
+        Platform::install(platform);
+    }
+
+    // The test window once the window manager has framed it.
+    AccessibilityElement managed(std::int32_t pid) {
+        AccessibilityElement found;
+        EXPECT_TRUE(eventually([&] {
+            auto windows = accessibility->attributeAs<std::vector<AccessibilityElement>>(
+                accessibility->applicationElement(pid), A::windows);
+            if (!windows || windows->empty()) return false;
+            found = windows->front();
+            return !x11->cardinals(windowOf(pid), "_NET_FRAME_EXTENTS").empty() && WindowAX::isStandardWindow(found);
+        })) << "subrole " << accessibility->attributeAs<QString>(found, A::subrole).value_or("-").toStdString()
+            << " minimized " << accessibility->attributeAs<bool>(found, A::minimized).value_or(false) << " extents "
+            << x11->cardinals(windowOf(pid), "_NET_FRAME_EXTENTS").size();
+        return found;
+    }
+    unsigned long windowOf(std::int32_t pid) {
+        for (auto w : x11->cardinals(x11->root(), "_NET_CLIENT_LIST"))
+            if (x11->processOf(w) == pid) return w;
+        return 0;
+    }
+    QRectF frame(const AccessibilityElement& window) {
+        auto position = accessibility->attributeAs<QPointF>(window, A::position);
+        auto size = accessibility->attributeAs<QSizeF>(window, A::size);
+        return position && size ? QRectF(*position, *size) : QRectF();
+    }
+    QRectF workArea() { return Platform::shared().screens->screens().front().visibleFrame; }
+
+    std::shared_ptr<X11Connection> x11 = X11Connection::open();
+    std::shared_ptr<X11Accessibility> accessibility = std::make_shared<X11Accessibility>(x11);
+};
+
+TEST_F(X11AccessibilityTest, TilingLeftGivesTheLeftHalfOfTheWorkAreaFrameIncluded) {
+    TestWindow test(910001);
+    auto window = managed(910001);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(WindowAX::canMoveAndResize(window));
+    EXPECT_EQ(WindowAX::targetWindow(910001), window);
+    auto extents = x11->cardinals(test.window, "_NET_FRAME_EXTENTS");
+    ASSERT_EQ(extents.size(), 4u);
+    EXPECT_EQ(frame(window).height(), 300 + extents[2] + extents[3]);
+
+    ASSERT_TRUE(WindowAX::tile(window, WindowTile::left, {workArea()}));
+    const QRectF expected = WindowAX::tileFrame(WindowTile::left, workArea());
+    EXPECT_TRUE(eventually([&] { return frame(window) == expected; })) << frame(window).x() << " " << frame(window).width();
+
+    ASSERT_TRUE(WindowAX::tile(window, WindowTile::center, {workArea()}));
+    EXPECT_TRUE(eventually([&] { return frame(window).center() == workArea().center(); }));
+}
+
+TEST_F(X11AccessibilityTest, FullScreenTogglesAndHidesTheTilingCommands) {
+    TestWindow test(910002);
+    auto window = managed(910002);
+    ASSERT_EQ(WindowAX::fullScreenState(window), false);
+    ASSERT_TRUE(WindowAX::toggleFullScreen(window));
+    ASSERT_TRUE(eventually([&] { return WindowAX::fullScreenState(window) == true; }));
+    PieSubActionResolver::AppContext context{910002, "Test", true, true, AppLanguage::english};
+    EXPECT_FALSE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::tileLeft, context, window, std::nullopt));
+    ASSERT_TRUE(WindowAX::toggleFullScreen(window));
+    EXPECT_TRUE(eventually([&] { return WindowAX::fullScreenState(window) == false; }));
+}
+
+TEST_F(X11AccessibilityTest, MinimisingIconifiesTheWindow) {
+    TestWindow test(910003);
+    auto window = managed(910003);
+    ASSERT_TRUE(accessibility->isAttributeSettable(window, A::minimized));
+    ASSERT_EQ(accessibility->setAttribute(window, A::minimized, true), Accessibility::Error::success);
+    EXPECT_TRUE(eventually([&] { return accessibility->attributeAs<bool>(window, A::minimized) == true; }));
+    EXPECT_EQ(WindowAX::targetWindow(910003), std::nullopt);
+}
+
+TEST_F(X11AccessibilityTest, TheCloseButtonAsksTheWindowToCloseAndWhatTheWindowManagerForbidsIsNotOffered) {
+    TestWindow test(910004);
+    auto window = managed(910004);
+    auto button = accessibility->attributeAs<AccessibilityElement>(window, A::closeButton);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(accessibility->attributeAs<bool>(*button, A::enabled), true);
+    ASSERT_EQ(accessibility->performAction(*button, Accessibility::Action::press), Accessibility::Error::success);
+    EXPECT_TRUE(eventually([&] { return test.askedToClose(); }));
+
+    TestWindow fixed(910005, false);
+    auto fixedWindow = managed(910005);
+    ASSERT_TRUE(eventually([&] { return !x11->atoms(fixed.window, "_NET_WM_ALLOWED_ACTIONS").empty(); }));
+    PieSubActionResolver::AppContext context{910005, "Test", true, true, AppLanguage::english};
+    EXPECT_FALSE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::fillScreen, context, fixedWindow, std::nullopt));
+    EXPECT_TRUE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::closeWindow, context, fixedWindow, std::nullopt));
+}
+
+TEST_F(X11AccessibilityTest, AWindowThatIsGoneAnswersNothing) {
+    AccessibilityElement window;
+    {
+        TestWindow test(910006);
+        window = managed(910006);
+    }
+    EXPECT_TRUE(eventually([&] { return !accessibility->attribute(window, A::position); }));
+    EXPECT_EQ(accessibility->setAttribute(window, A::size, QSizeF(10, 10)), Accessibility::Error::invalidElement);
+    EXPECT_FALSE(WindowAX::tile(window, WindowTile::left, {workArea()}));
+}
+
+TEST_F(X11AccessibilityTest, HidingMinimisesEveryWindowOfTheApplicationAndQuittingAsksEachToClose) {
+    X11Workspace workspace(x11, nullptr, DesktopEntryId::applicationFolders());
+    TestWindow first(910007), second(910007), bystander(910008);
+    managed(910008);
+    ASSERT_TRUE(eventually([&] {
+        auto windows = accessibility->attributeAs<std::vector<AccessibilityElement>>(
+            accessibility->applicationElement(910007), A::windows);
+        return windows && windows->size() == 2;
+    }));
+    auto minimized = [&](std::int32_t pid) {
+        auto windows = accessibility->attributeAs<std::vector<AccessibilityElement>>(
+            accessibility->applicationElement(pid), A::windows);
+        return std::all_of(windows->begin(), windows->end(), [&](const auto& w) {
+            return accessibility->attributeAs<bool>(w, A::minimized) == true;
+        });
+    };
+    workspace.hide(910007);
+    EXPECT_TRUE(eventually([&] { return minimized(910007); }));
+    EXPECT_FALSE(minimized(910008));
+
+    workspace.terminate(910007);
+    EXPECT_TRUE(eventually([&] { return first.askedToClose() && second.askedToClose(); }));
+    EXPECT_FALSE(bystander.askedToClose());
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,308 @@
+#include "services/commands/PieSubActionResolver.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakeDesktop.h"
+#include "services/actions/RunningAppsActivationHistory.h"
+#include "services/config/ConfigManager.h"
+
+namespace quillet {
+namespace {
+
+using Kind = AppSubMenuEntry::Kind;
+using A = Accessibility::Attribute;
+using PieSubActionResolver::AppContext;
+constexpr std::int32_t pid = 42;
+
+AppSubMenuEntry entry(Kind kind, std::optional<QString> icon = std::nullopt) {
+    AppSubMenuEntry e;
+    e.kind = kind;
+    e.icon = std::move(icon);
+    return e;
+}
+
+AppSubMenuEntry menuEntry(std::vector<QString> path, std::optional<QString> character = std::nullopt) {
+    AppSubMenuEntry e;
+    e.menuPath = std::move(path);
+    e.shortcutCharacter = std::move(character);
+    return e;
+}
+
+std::vector<QString> ids(const std::vector<PieSubAction>& actions) {
+    std::vector<QString> result;
+    for (const auto& a : actions) result.push_back(a.id);
+    return result;
+}
+
+class PieSubActionResolverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop.install();
+        ax().setMenuBar(pid, {{"File",
+                               {{.title = "New", .cmdChar = "n"},
+                                {.title = "Save", .cmdChar = "s", .enabled = false},
+                                {.title = "Close", .cmdChar = "w"}}}});
+        window = ax().addWindow(pid, {});
+        ax().setFocusedWindow(pid, window);
+    }
+
+    FakeAccessibility& ax() { return *desktop.accessibility; }
+
+    std::vector<PieSubAction> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& ctx) {
+        std::optional<std::vector<PieSubAction>> result;
+        PieSubActionResolver::resolve(entries, ctx, [&](std::vector<PieSubAction> list) { result = std::move(list); });
+        EXPECT_FALSE(result) << "answers on a later turn of the main queue";
+        desktop.queues->drainAll();
+        desktop.scheduler->runPending();
+        EXPECT_TRUE(result);
+        return result.value_or(std::vector<PieSubAction>{});
+    }
+
+    FakeDesktop desktop;
+    AccessibilityElement window;
+    AppContext context{pid, "Editor", true, true, AppLanguage::english};
+};
+
+TEST_F(PieSubActionResolverTest, OffersTheAutomaticCommandsOnAnOrdinaryWindow) {
+    auto actions = resolve(AppSubMenuEntry::automaticBuiltIns(), context);
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"tileTop", "toggleFullScreen", "tileRight", "fillScreen",
+                                                  "tileBottom", "quitApp", "tileLeft", "centerWindow"}));
+    EXPECT_EQ(actions[0].title, "Tile Top");
+    EXPECT_EQ(actions[0].icon, "rectangle.tophalf.filled");
+    EXPECT_EQ(actions[0].kind, PieSubAction::Kind::tileWindow(window, WindowTile::top));
+    EXPECT_EQ(actions[1].icon, "arrow.up.left.and.arrow.down.right");
+    EXPECT_EQ(actions[5].title, "Quit Editor");
+    EXPECT_TRUE(actions[5].isDestructive);
+    EXPECT_EQ(actions[5].icon, "power");
+    for (const auto& a : actions) EXPECT_EQ(a.pid, pid);
+}
+
+TEST_F(PieSubActionResolverTest, AFullScreenWindowOffersOnlyTheToggleWithTheExitIcon) {
+    auto full = ax().addWindow(pid, {.fullScreen = true});
+    ax().setFocusedWindow(pid, full);
+    auto actions = resolve({entry(Kind::tileLeft), entry(Kind::toggleFullScreen), entry(Kind::centerWindow),
+                            entry(Kind::toggleFullScreen, "star")},
+                           context);
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "toggleFullScreen", "unavailable:2",
+                                                  "toggleFullScreen"}));
+    EXPECT_EQ(actions[0].title, "Tile Left");
+    EXPECT_EQ(actions[0].kind, PieSubAction::Kind::unavailable());
+    EXPECT_EQ(actions[1].icon, "arrow.down.right.and.arrow.up.left");
+    EXPECT_EQ(actions[3].icon, "star");
+}
+
+TEST_F(PieSubActionResolverTest, WithholdsWhatTheWindowDoesNotAllow) {
+    struct Case {
+        FakeAccessibility::Window window;
+        Kind kind;
+    } cases[] = {
+        {{.closeButtonEnabled = false}, Kind::closeWindow}, {{.closeButtonEnabled = std::nullopt}, Kind::closeWindow},
+        {{.minimizable = false}, Kind::minimizeWindow},    {{.movable = false}, Kind::fillScreen},
+        {{.fullScreen = std::nullopt}, Kind::toggleFullScreen},
+    };
+    for (const auto& c : cases) {
+        auto w = ax().addWindow(pid, c.window);
+        ax().setFocusedWindow(pid, w);
+        auto actions = resolve({entry(Kind::hideApp), entry(c.kind)}, context);
+        EXPECT_EQ(actions[1].id, "unavailable:1") << toRaw(c.kind).toStdString();
+    }
+    ax().setFocusedWindow(pid, window);
+    auto open = resolve({entry(Kind::closeWindow), entry(Kind::minimizeWindow)}, context);
+    EXPECT_EQ(open[0].kind, PieSubAction::Kind::closeWindow(window));
+    EXPECT_EQ(open[1].kind, PieSubAction::Kind::minimizeWindow(window));
+}
+
+TEST_F(PieSubActionResolverTest, WithoutAWindowEveryWindowCommandIsUnavailable) {
+    ax().node(window).values[A::minimized.toString()] = true;
+    auto actions = resolve({entry(Kind::fillScreen), entry(Kind::closeWindow), entry(Kind::hideApp)}, context);
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "unavailable:1", "hideApp"}));
+}
+
+TEST_F(PieSubActionResolverTest, AHiddenOrUnquittableApplicationGetsNoHideOrQuit) {
+    auto ctx = context;
+    ctx.canHide = false;
+    ctx.canQuit = false;
+    auto actions = resolve({entry(Kind::hideApp), entry(Kind::quitApp, "x.circle")}, ctx);
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "unavailable:1"}));
+    EXPECT_EQ(actions[0].title, "Hide Editor");
+    EXPECT_EQ(actions[0].icon, "eye.slash");
+    EXPECT_EQ(actions[1].icon, "x.circle");
+    EXPECT_FALSE(actions[1].isDestructive);
+    EXPECT_TRUE(PieSubActionResolver::unquittableBundleIds().contains("com.apple.finder"));
+}
+
+TEST_F(PieSubActionResolverTest, UntrustedKeepsOnlyHideAndQuit) {
+    ax().trusted = false;
+    auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::tileLeft), entry(Kind::hideApp),
+                            entry(Kind::quitApp)},
+                           context);
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "unavailable:1", "hideApp", "quitApp"}));
+    EXPECT_EQ(actions[0].title, "New");
+    EXPECT_EQ(actions[0].shortcut, "⌘N");
+}
+
+TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
+    auto actions = resolve({menuEntry({"File", "New"}), menuEntry({"File", "Save"}, "s"),
+                            menuEntry({"File", "Old Close"}, "w"), menuEntry({"File", "New"}), menuEntry({})},
+                           context);
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"menu:File›New", "unavailable:1", "menu:File›Close",
+                                                  "menu:File›New", "unavailable:4"}));
+    EXPECT_EQ(actions[0].title, "New");
+    EXPECT_EQ(actions[0].shortcut, "⌘N");
+    EXPECT_EQ(actions[0].icon, "plus.circle");
+    EXPECT_EQ(actions[1].title, "Save");
+    EXPECT_EQ(actions[1].shortcut, "⌘S");
+    EXPECT_EQ(actions[2].title, "Close");
+    EXPECT_EQ(actions[4].title, "");
+    const auto* command = actions[0].kind.as<PieSubAction::Kind::MenuCommand>();
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->command.element, ax().menuItem(pid, {"File", "New"}));
+    EXPECT_EQ(command->command.path, (std::vector<QString>{"File", "New"}));
+}
+
+TEST_F(PieSubActionResolverTest, CachedCommandsLiveTwentySecondsFromTheirFirstRead) {
+    using PieSubActionResolver::cachedItem;
+    const std::vector<QString> path{"File", "New"};
+    ASSERT_TRUE(cachedItem(pid, path, std::nullopt));
+    EXPECT_EQ(ax().readCount(A::menuBar), 1);
+
+    desktop.scheduler->advance(19.9);
+    ax().node(ax().menuItem(pid, path)).values[A::enabled.toString()] = false;
+    auto cached = cachedItem(pid, path, std::nullopt);
+    ASSERT_TRUE(cached);
+    EXPECT_FALSE(cached->isEnabled);
+    EXPECT_EQ(ax().readCount(A::menuBar), 1);
+
+    desktop.scheduler->advance(0.1);
+    ASSERT_TRUE(cachedItem(pid, path, std::nullopt));
+    EXPECT_EQ(ax().readCount(A::menuBar), 2);
+}
+
+TEST_F(PieSubActionResolverTest, ACommandOfAnApplicationThatQuitIsDroppedFromTheCache) {
+    ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+    ax().quit(pid);
+    EXPECT_FALSE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+    EXPECT_EQ(resolve({menuEntry({"File", "New"})}, context)[0].id, "unavailable:0");
+}
+
+TEST_F(PieSubActionResolverTest, PrefetchFillsTheCacheForTheNextOpening) {
+    PieSubActionResolver::prefetch(pid, {entry(Kind::tileLeft), menuEntry({"File", "New"}), menuEntry({"File", "Close"})});
+    desktop.queues->drainAll();
+    EXPECT_EQ(ax().readCount(A::menuBar), 2);
+    resolve({menuEntry({"File", "New"}), menuEntry({"File", "Close"})}, context);
+    EXPECT_EQ(ax().readCount(A::menuBar), 2);
+}
+
+TEST_F(PieSubActionResolverTest, ACancelledTicketDropsWorkThatHasNotStarted) {
+    bool called = false;
+    auto ticket = PieSubActionResolver::resolve({entry(Kind::hideApp)}, context, [&](auto) { called = true; });
+    ticket->cancel();
+    desktop.queues->drainAll();
+    desktop.scheduler->runPending();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(PieSubActionResolverTest, AnotherPlatformGetsItsOwnQueueAndAnEmptyCache) {
+    ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+    EXPECT_EQ(PieSubActionResolver::queue(), desktop.queues->queue("Quillet.SubActions.ax"));
+    {
+        FakeDesktop other;
+        other.install();
+        auto queue = PieSubActionResolver::queue();
+        EXPECT_EQ(queue, other.queues->queue("Quillet.SubActions.ax"));
+        other.accessibility->setMenuBar(pid, {{"File", {{.title = "New"}}}});
+        ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+        EXPECT_EQ(other.accessibility->readCount(A::menuBar), 1);
+    }
+    desktop.install();
+    auto queue = PieSubActionResolver::queue();
+    EXPECT_EQ(queue, desktop.queues->queue("Quillet.SubActions.ax"));
+}
+
+class PieSubActionResolverAppTest : public PieSubActionResolverTest {
+protected:
+    void SetUp() override {
+        PieSubActionResolverTest::SetUp();
+        RunningAppsActivationHistory::reset();
+        saved = ConfigManager::shared().configuration();
+    }
+    void TearDown() override {
+        ConfigManager::shared().save(saved);
+        RunningAppsActivationHistory::reset();
+    }
+    std::vector<PieSubAction> resolveApp(const RunningApplication& app) {
+        std::optional<std::vector<PieSubAction>> result;
+        PieSubActionResolver::resolve(app, [&](std::vector<PieSubAction> list) { result = std::move(list); });
+        desktop.queues->drainAll();
+        desktop.scheduler->runPending();
+        EXPECT_TRUE(result);
+        return result.value_or(std::vector<PieSubAction>{});
+    }
+    PieConfiguration saved;
+};
+
+TEST_F(PieSubActionResolverAppTest, AnApplicationGetsItsOwnSetMatchedWithoutCaseElseTheDefaultSet) {
+    auto& editor = desktop.workspace->launch("org.example.Editor", pid, "Editor");
+    EXPECT_EQ(resolveApp(editor).size(), ConfigManager::shared().configuration().defaultAppCommands().size());
+
+    PieConfiguration configuration = ConfigManager::shared().configuration();
+    configuration.appSubMenus.push_back({"ORG.example.editor", {menuEntry({"File", "New"}), entry(Kind::hideApp)}, std::nullopt});
+    ConfigManager::shared().save(configuration);
+    EXPECT_EQ(ids(resolveApp(editor)), (std::vector<QString>{"menu:File›New", "hideApp"}));
+
+    editor.isHidden = true;
+    EXPECT_EQ(ids(resolveApp(editor)), (std::vector<QString>{"menu:File›New", "unavailable:1"}));
+}
+
+TEST_F(PieSubActionResolverAppTest, TheFinderCannotQuitAndAnAppWithoutAnIdentifierGetsNothingAtOnce) {
+    auto finder = desktop.workspace->launch("com.apple.finder", pid, "Finder");
+    PieConfiguration configuration = ConfigManager::shared().configuration();
+    configuration.appSubMenus.push_back({"com.apple.finder", {entry(Kind::quitApp)}, std::nullopt});
+    ConfigManager::shared().save(configuration);
+    EXPECT_EQ(ids(resolveApp(finder)), (std::vector<QString>{"unavailable:0"}));
+
+    RunningApplication anonymous;
+    anonymous.processIdentifier = 9;
+    std::optional<std::vector<PieSubAction>> result;
+    PieSubActionResolver::resolve(anonymous, [&](std::vector<PieSubAction> list) { result = std::move(list); });
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->empty());
+}
+
+TEST_F(PieSubActionResolverAppTest, PrefetchReadsOnlyTheApplicationsOwnMenuCommands) {
+    auto editor = desktop.workspace->launch("org.example.Editor", pid, "Editor");
+    PieSubActionResolver::prefetch(editor);
+    desktop.queues->drainAll();
+    EXPECT_EQ(ax().readCount(A::menuBar), 0);
+
+    PieConfiguration configuration = ConfigManager::shared().configuration();
+    configuration.appSubMenus.push_back({"org.example.Editor", {menuEntry({"File", "New"})}, std::nullopt});
+    ConfigManager::shared().save(configuration);
+    PieSubActionResolver::prefetch(editor);
+    desktop.queues->drainAll();
+    EXPECT_EQ(ax().readCount(A::menuBar), 1);
+}
+
+TEST_F(PieSubActionResolverAppTest, TargetIsTheRegularFrontApplicationElseThePreviouslyActiveOne) {
+    desktop.workspace->ownIdentifier = "org.example.Quillet";
+    desktop.workspace->launch("org.example.Quillet", 1, "Quillet");
+    desktop.workspace->launch("org.example.Editor", pid, "Editor");
+    desktop.workspace->activate(1);
+    RunningAppsActivationHistory::startObservingIfNeeded();
+    EXPECT_EQ(PieSubActionResolver::targetApp(), std::nullopt);
+
+    desktop.workspace->activate(pid);
+    ASSERT_TRUE(PieSubActionResolver::targetApp());
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+
+    auto& viewer = desktop.workspace->launch("org.example.Viewer", 8, "Viewer");
+    desktop.workspace->activate(8);
+    viewer.isRegular = false;
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+    desktop.workspace->activate(1);
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+    EXPECT_EQ(PieSubActionResolver::runningApp("org.example.Viewer"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillet

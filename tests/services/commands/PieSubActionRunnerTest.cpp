@@ -1,0 +1,133 @@
+#include "services/commands/PieSubActionRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakeDesktop.h"
+#include "services/commands/PieSubActionResolver.h"
+#include "support/LogCapture.h"
+
+namespace quillet {
+namespace {
+
+using Kind = PieSubAction::Kind;
+using A = Accessibility::Attribute;
+constexpr std::int32_t targetPID = 42, otherPID = 7;
+constexpr WindowNumber targetWindow = 420, otherWindow = 70;
+
+class PieSubActionRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop.install();
+        target = desktop.workspace->launch("org.example.Editor", targetPID, "Editor");
+        other = desktop.workspace->launch("org.example.Viewer", otherPID, "Viewer");
+        desktop.windowServer->addWindow(targetWindow, targetPID);
+        desktop.windowServer->addWindow(otherWindow, otherPID);
+        ax().setMenuBar(targetPID, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "Close"}}}});
+        window = ax().addWindow(targetPID, {.frame = {1500, 100, 400, 300}});
+    }
+
+    FakeAccessibility& ax() { return *desktop.accessibility; }
+    PieSubAction action(Kind kind, QString id = "x") { return {id, "", "", std::nullopt, false, kind, targetPID}; }
+    void drain() {
+        desktop.queues->drainAll();
+        desktop.scheduler->runPending();
+    }
+    PieSubAction menuAction(std::vector<QString> path) {
+        auto info = PieSubActionResolver::cachedItem(targetPID, path, std::nullopt);
+        return action(Kind::menuCommand({path.back(), path, info ? info->shortcut : std::nullopt,
+                                         info ? info->element : AccessibilityElement()}));
+    }
+
+    FakeDesktop desktop;
+    RunningApplication target, other;
+    AccessibilityElement window;
+    testing::LogCapture log;
+};
+
+TEST_F(PieSubActionRunnerTest, AGoneApplicationOnlyGivesTheFocusBack) {
+    desktop.workspace->running.erase(desktop.workspace->running.begin());
+    PieSubActionRunner::perform(action(Kind::hideApp(), "hideApp"), target);
+    EXPECT_TRUE(log.contains("quillet.launcher: sub-action hideApp: app is gone"));
+    EXPECT_TRUE(desktop.workspace->hidden.empty());
+    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{targetWindow}));
+}
+
+TEST_F(PieSubActionRunnerTest, CommandsThatLeaveTheTargetGiveTheFocusBackToAnotherApplicationOnly) {
+    PieSubActionRunner::perform(action(Kind::unavailable(), "unavailable:3"), other);
+    EXPECT_TRUE(log.contains("quillet.launcher: sub-action unavailable:3 for org.example.Editor"));
+    PieSubActionRunner::perform(action(Kind::unavailable()), target);
+    PieSubActionRunner::perform(action(Kind::unavailable()), std::nullopt);
+    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{otherWindow}));
+
+    PieSubActionRunner::perform(action(Kind::hideApp()), target);
+    PieSubActionRunner::perform(action(Kind::quitApp()), other);
+    EXPECT_EQ(desktop.workspace->hidden, (std::vector<std::int32_t>{targetPID}));
+    EXPECT_EQ(desktop.workspace->terminated, (std::vector<std::int32_t>{targetPID}));
+    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{otherWindow, otherWindow}));
+}
+
+TEST_F(PieSubActionRunnerTest, MinimiseAndCloseActOnTheWindowAfterTheFocusWentBack) {
+    PieSubActionRunner::perform(action(Kind::minimizeWindow(window)), other);
+    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{otherWindow}));
+    EXPECT_EQ(ax().changes(window).size(), 0u);
+    drain();
+    ASSERT_EQ(ax().changes(window).size(), 1u);
+    EXPECT_EQ(ax().changes(window)[0], (std::pair<QString, Accessibility::Value>{A::minimized.toString(), true}));
+
+    PieSubActionRunner::perform(action(Kind::closeWindow(window)), target);
+    drain();
+    auto button = std::get<AccessibilityElement>(ax().node(window).values[A::closeButton.toString()]);
+    EXPECT_EQ(ax().node(button).pressCount, 1);
+}
+
+TEST_F(PieSubActionRunnerTest, TilesWithinTheScreensAsTheyWereWhenChosen) {
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1.0},
+                                 {QRectF(1440, 0, 1000, 800), QRectF(1440, 0, 1000, 760), 1.0}});
+    PieSubActionRunner::perform(action(Kind::tileWindow(window, WindowTile::left)), other);
+    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{targetWindow}));
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1.0}});
+    drain();
+    EXPECT_EQ(ax().frame(window), QRectF(1440, 0, 500, 760));
+}
+
+TEST_F(PieSubActionRunnerTest, MenuCommandsWaitForTheTargetThenPress) {
+    auto save = menuAction({"File", "New"});
+    PieSubActionRunner::perform(save, other);
+    drain();
+    EXPECT_EQ(ax().node(ax().menuItem(targetPID, {"File", "New"})).pressCount, 0);
+    desktop.scheduler->advance(0.5);
+    drain();
+    EXPECT_TRUE(log.contains("quillet.launcher: target pid 42 not frontmost in time, acting anyway"));
+    EXPECT_EQ(ax().node(ax().menuItem(targetPID, {"File", "New"})).pressCount, 1);
+
+    desktop.workspace->activate(targetPID);
+    PieSubActionRunner::perform(action(Kind::toggleFullScreen(window)), other);
+    drain();
+    EXPECT_EQ(ax().frame(window), QRectF(1500, 100, 400, 300));
+    EXPECT_EQ(ax().node(window).values[A::fullScreen.toString()], Accessibility::Value(true));
+}
+
+TEST_F(PieSubActionRunnerTest, AStaleMenuItemIsFoundAgainAndATimedOutPressIsNotRepeated) {
+    desktop.workspace->activate(targetPID);
+    auto stale = menuAction({"File", "New"});
+    ax().setMenuBar(targetPID, {{"File", {{.title = "New", .cmdChar = "n"}}}});
+    ax().node(stale.kind.as<Kind::MenuCommand>()->command.element).alive = false;
+    PieSubActionRunner::perform(stale, std::nullopt);
+    drain();
+    EXPECT_EQ(ax().node(ax().menuItem(targetPID, {"File", "New"})).pressCount, 1);
+
+    auto slow = menuAction({"File", "New"});
+    auto& node = ax().node(slow.kind.as<Kind::MenuCommand>()->command.element);
+    node.pressResult = Accessibility::Error::cannotComplete;
+    const int walks = ax().readCount(A::menuBar);
+    PieSubActionRunner::press(slow.kind.as<Kind::MenuCommand>()->command, targetPID);
+    EXPECT_EQ(node.pressCount, 2);
+    EXPECT_EQ(ax().readCount(A::menuBar), walks);
+
+    ax().quit(targetPID);
+    PieSubActionRunner::press(slow.kind.as<Kind::MenuCommand>()->command, targetPID);
+    EXPECT_TRUE(log.contains("quillet.launcher: sub-action: menu item File › New not found"));
+}
+
+}  // namespace
+}  // namespace quillet

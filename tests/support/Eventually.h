@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace quillet::testing {
+
+// Waits for another process (the window manager, an application on the
+// accessibility bus) to catch up, handling events meanwhile. False when
+// `condition` still fails after `milliseconds`: the guard against a hang,
+// never a timing under test.
+template <typename F>
+bool eventually(F&& condition, int milliseconds = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+}  // namespace quillet::testing
