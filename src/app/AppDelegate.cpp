@@ -111,7 +111,16 @@ void AppDelegate::setupMainMenu() {
     const QString name = QCoreApplication::applicationName();
     const QString appName = MainMenuModel::appName(std::nullopt, name.isEmpty() ? std::nullopt : std::optional(name));
     mainMenu_ = MainMenuModel::build(appName, l10n.language(), l10n.text(L10nKey::settings));
-    if (env_.installMainMenu) env_.installMainMenu(mainMenu_);
+    if (!env_.installMainMenu) return;
+    std::weak_ptr<int> alive = lifetime_;
+    env_.installMainMenu(
+        mainMenu_,
+        [this, alive] {
+            if (alive.lock()) openSettings();
+        },
+        [this, alive] {
+            if (alive.lock()) quitApp();
+        });
 }
 
 void AppDelegate::setupStatusBar() {

@@ -49,7 +49,10 @@ public:
         std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
         std::function<std::unique_ptr<SettingsWindow>()> makeSettingsWindow;
         std::function<std::unique_ptr<PermissionsOnboarding>()> makeOnboarding;
-        std::function<void(const MainMenuModel&)> installMainMenu;
+        // Installs the main menu; its settings and quit entries call the two
+        // functions given.
+        std::function<void(const MainMenuModel&, std::function<void()> openSettings, std::function<void()> quit)>
+            installMainMenu;
         // Switches the system's own application switcher on again.
         std::function<void()> restoreSwitcher;
         std::function<void()> relaunch;

@@ -112,7 +112,7 @@ struct Shell {
             onboarding = made.get();
             return made;
         };
-        env.installMainMenu = [this](const MainMenuModel& menu) {
+        env.installMainMenu = [this](const MainMenuModel& menu, auto, auto) {
             log << "mainMenu " + menu.submenus.at(1).title;
         };
         env.restoreSwitcher = [this] { log << "switcher.restore"; };
