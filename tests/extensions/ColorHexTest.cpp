@@ -25,6 +25,8 @@ TEST(ColorHexTest, ReadsStoredColoursLikeTheStringScanner) {
         {"##00#FF00", std::array{0, 255, 0}, "every # is removed"},
         {"0x0000FF", std::array{0, 0, 255}, "hexadecimal prefix"},
         {"#00FF00zz", std::array{0, 255, 0}, "stops at the first non-digit"},
+        {"#112233445566", std::array{0x44, 0x55, 0x66}, "many digits keep their last six"},
+        {"#123456789ABCDEF0123456", std::array{255, 255, 255}, "more than a 64-bit number saturates"},
         {"#", std::nullopt, "# alone"},
         {"", std::nullopt, "empty"},
         {"zz0000", std::nullopt, "no leading digit"},

@@ -22,7 +22,9 @@ public:
     // Nothing: the device list cannot be had.
     std::optional<std::vector<DeviceId>> devices = std::vector<DeviceId>{1};
 
-    // Delivers a frame of a started device, as its own thread would.
+    // Delivers a frame of a started device, as its own thread would. Looser
+    // than a real source: a frame already under way when its device stops
+    // still arrives, so listeners must not rely on stopping alone.
     void sendFrame(DeviceId device, const std::vector<TouchContact>& contacts, double timestamp);
     // A new device appears and the attachment is announced.
     void attach(DeviceId device);

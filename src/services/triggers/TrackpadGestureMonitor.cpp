@@ -41,7 +41,10 @@ void TrackpadGestureMonitor::start(const std::set<int>& fingerCounts) {
         qCCritical(PieLog::hotkey(), "MultitouchSupport unavailable, trackpad gesture disabled");
         return;
     }
-    fingerCounts_ = std::move(kept);
+    {
+        std::lock_guard guard(lock_);
+        fingerCounts_ = std::move(kept);
+    }
     activeMonitor = this;
     startDevices();
     observeDeviceChanges();
@@ -56,7 +59,10 @@ void TrackpadGestureMonitor::stop() {
         touchSource_->setDeviceAddedHandler(nullptr);
         observing_ = false;
     }
-    fingerCounts_.clear();
+    {
+        std::lock_guard guard(lock_);
+        fingerCounts_.clear();
+    }
     TrackpadGestureMonitor* self = this;
     activeMonitor.compare_exchange_strong(self, nullptr);
 }

@@ -49,9 +49,12 @@ private:
 
     std::shared_ptr<TouchSource> touchSource_;
     std::shared_ptr<Scheduler> scheduler_;
+    // Written on the main thread under lock_: a frame taken before its device
+    // stopped may still be on its way and read the counts.
     std::vector<int> fingerCounts_;
     std::optional<std::vector<TouchSource::DeviceId>> devices_;
     std::map<TouchSource::DeviceId, std::map<int, TrackpadTapRecognizer>> recognizers_;
+    // Guards recognizers_ and fingerCounts_.
     std::mutex lock_;
     bool observing_ = false;
     ScheduledTask restartWorkItem_;

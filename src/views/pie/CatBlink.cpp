@@ -51,6 +51,8 @@ CatBlink::~CatBlink() { stop(); }
 
 void CatBlink::start() {
     stop();
+    // A cat put away mid-blink must not come back with its eyes shut.
+    openness_.jump(1.0);
     waitThenClose();
 }
 

@@ -24,8 +24,8 @@ public:
                       QObject* parent = nullptr);
     ~CatBlink() override;
 
-    // Starts the loop, ending a running one first so that one cat never
-    // blinks twice out of step.
+    // Opens the eyes and starts the loop, ending a running one first so that
+    // one cat never blinks twice out of step.
     void start();
     // Ends the loop; the eyes keep whatever openness they have reached.
     void stop();

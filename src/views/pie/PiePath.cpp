@@ -10,7 +10,25 @@ QPointF pointAt(QPointF center, double distance, double angle) {
     return {center.x() + distance * std::cos(angle), center.y() + distance * std::sin(angle)};
 }
 
+namespace {
+
+constexpr double twoPi = 2 * std::numbers::pi;
+
+}  // namespace
+
+std::optional<AngleSpan> normalizedSpan(double start, double end) {
+    if (!std::isfinite(start) || !std::isfinite(end)) return std::nullopt;
+    const double sweep = std::clamp(end - start, -twoPi, twoPi);
+    // fmod leaves angles within one turn untouched, so ordinary spans keep
+    // their exact values.
+    const double from = std::fmod(start, twoPi);
+    return AngleSpan{from, from + sweep};
+}
+
 void arc(QPainterPath& path, QPointF center, double radius, double from, double to) {
+    if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(radius)) return;
+    // More turns would only retrace the circle, one arc piece per quarter.
+    to = from + std::clamp(to - from, -twoPi, twoPi);
     const QPointF first = pointAt(center, radius, from);
     if (path.elementCount() == 0)
         path.moveTo(first);

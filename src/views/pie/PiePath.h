@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include <QPainterPath>
@@ -15,10 +16,22 @@ namespace PiePath {
 // The point at `angle` and `distance` from `center`.
 QPointF pointAt(QPointF center, double distance, double angle);
 
+// A span of angles whose start is reduced to less than one turn either way,
+// the sweep kept and limited to one full turn; nothing when an end is not a
+// finite number. A ring turned by a huge angle then costs no more to draw
+// than one turned by a small one.
+struct AngleSpan {
+    double start = 0;
+    double end = 0;
+};
+std::optional<AngleSpan> normalizedSpan(double start, double end);
+
 // Appends a circular arc about `center` from angle `from` to angle `to`:
 // through increasing angles (clockwise on screen) when `to` > `from`, through
 // decreasing ones otherwise. When the path's current point is not the arc's
 // first point a straight line joins them; an empty path starts at the arc.
+// A sweep beyond one turn draws the circle once; a non-finite angle or radius
+// adds nothing.
 void arc(QPainterPath& path, QPointF center, double radius, double from, double to);
 
 // The point (x, y) of a view box `boxWidth` × `boxHeight` fitted into `rect`

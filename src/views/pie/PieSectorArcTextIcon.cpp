@@ -44,12 +44,13 @@ PieSectorArcTextIcon::ArcLayout PieSectorArcTextIcon::computeLayout(const std::v
                                                                     const Measure& measure) const {
     const double base = baseFontSize;
     const double total0 = glyphAdvances(characters, base, measure).total;
-    double size = total0 > maxArcLength ? base * maxArcLength / total0 : base;
+    // Text of no width has nothing to shrink, whatever arc it is given.
+    double size = total0 > maxArcLength && total0 > 0 ? base * maxArcLength / total0 : base;
     size = std::max(size, minimumFontSize);
     const double total1 = size != base ? glyphAdvances(characters, size, measure).total : total0;
     // Glyph widths do not scale exactly with the size, so one more step; at
     // the minimum size a long text is drawn longer than the arc, never cut.
-    if (total1 > maxArcLength && total0 > 0) size = std::max(size * maxArcLength / total1, minimumFontSize);
+    if (total1 > maxArcLength && total0 > 0 && total1 > 0) size = std::max(size * maxArcLength / total1, minimumFontSize);
 
     const GlyphAdvances final = glyphAdvances(characters, size, measure);
     ArcLayout layout{size, final.total, {}};
@@ -65,11 +66,13 @@ PieSectorArcTextIcon::Placement PieSectorArcTextIcon::arcGlyphs(const Measure& m
     const std::vector<QString> chars = characters(text);
     // A text on a circle of no radius has no arc to follow.
     if (chars.empty() || !(radialDistance > 0) || !std::isfinite(radialDistance)) return {};
+    const auto angles = PiePath::normalizedSpan(startAngle, endAngle);
+    if (!angles) return {};
 
-    const double span = endAngle - startAngle;
+    const double span = angles->end - angles->start;
     const double pad = std::min(0.12, 0.08 * span);
-    const double a0 = startAngle + pad;
-    const double a1 = endAngle - pad;
+    const double a0 = angles->start + pad;
+    const double a1 = angles->end - pad;
     const double arcLength = std::max(std::max(a1 - a0, 0.001) * radialDistance, 1.0);
     const ArcLayout layout = computeLayout(chars, arcLength, measure);
 

@@ -40,8 +40,10 @@ struct TrimmedCorners {
 
 QPainterPath PieSectorShape::path(const QRectF& rect) const {
     const QPointF c = rect.center();
-    const double a0 = startAngle, a1 = endAngle, ri = innerRadius, ro = outerRadius;
     QPainterPath path;
+    const auto span = PiePath::normalizedSpan(startAngle, endAngle);
+    if (!span) return path;
+    const double a0 = span->start, a1 = span->end, ri = innerRadius, ro = outerRadius;
 
     if (std::abs(std::abs(a1 - a0) - twoPi) < 0.0001) {
         path.moveTo(PiePath::pointAt(c, ro, a0));

@@ -161,8 +161,15 @@ bool PieSegmentView::isDisabled(const Fields& fields) {
     return fields.appearsDisabled.value_or(fields.item.action.is<MenuAction::Unassigned>());
 }
 
-void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& f, const Environment& environment,
+void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, const Environment& environment,
                            double h, const QPalette& palette) {
+    // A sector at no finite angle has nowhere to be drawn.
+    const auto span = PiePath::normalizedSpan(fields.startAngle, fields.endAngle);
+    if (!span) return;
+    Fields f = fields;
+    f.startAngle = span->start;
+    f.endAngle = span->end;
+
     const bool disabled = isDisabled(f);
     const Colours colours = coloursOf(f, palette);
     const double corner = PieSegmentGeometry::cornerRadius(f.radius);

@@ -2,21 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <xcb/xproto.h>
 
 #include "models/ModifierMasks.h"
+#include "models/VirtualKeyCodes.h"
+#include "platform/fake/FakeScheduler.h"
 #include "platform/x11/X11KeyboardTap.h"
+#include "services/triggers/HotkeyManager.h"
+#include "services/triggers/TriggerMenus.h"
 
 namespace quillet {
 namespace {
 
 using namespace HotkeyMask;
 using Event = std::pair<HotkeyService::EventKind, std::uint32_t>;
+
+bool grabRefused = false;
+int recordGrabError(Display*, XErrorEvent* error) {
+    if (error->error_code == BadAccess) grabRefused = true;
+    return 0;
+}
 
 // Another X client: it types through XTest and can hold grabs of its own.
 // Tests run side by side on one display and the keyboard is shared: every
@@ -45,11 +58,61 @@ public:
         XUngrabServer(display_);
         XSync(display_, False);
     }
-    void grab(KeySym sym, unsigned modifiers) {
+    // False when another client holds the combination.
+    bool grab(KeySym sym, unsigned modifiers) {
+        XSync(display_, False);
+        grabRefused = false;
+        auto* previous = XSetErrorHandler(recordGrabError);
         XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers, DefaultRootWindow(display_), False,
                  GrabModeAsync, GrabModeAsync);
         XSync(display_, False);
+        XSetErrorHandler(previous);
+        return !grabRefused;
     }
+    unsigned numLockMask() { return XkbKeysymToModifiers(display_, XK_Num_Lock); }
+    bool numLockIsOn() {
+        XkbStateRec state{};
+        XkbGetState(display_, XkbUseCoreKbd, &state);
+        return (state.locked_mods & numLockMask()) != 0;
+    }
+
+    // Num Lock is on for the whole display while this lives.
+    class NumLockOn {
+    public:
+        explicit NumLockOn(OtherClient& client) : client_(client) { lock(client_.numLockMask()); }
+        ~NumLockOn() { lock(0); }
+        NumLockOn(const NumLockOn&) = delete;
+        NumLockOn& operator=(const NumLockOn&) = delete;
+
+    private:
+        void lock(unsigned value) {
+            XkbLockModifiers(client_.display_, XkbUseCoreKbd, client_.numLockMask(), value);
+            XSync(client_.display_, False);
+        }
+        OtherClient& client_;
+    };
+
+    // Held keys repeat after 20 ms while this lives.
+    class FastRepeat {
+    public:
+        explicit FastRepeat(OtherClient& client) : display_(client.display_) {
+            XkbGetAutoRepeatRate(display_, XkbUseCoreKbd, &delay_, &interval_);
+            XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, 20, 20);
+            XAutoRepeatOn(display_);
+            XSync(display_, False);
+        }
+        ~FastRepeat() {
+            XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, delay_, interval_);
+            XSync(display_, False);
+        }
+        FastRepeat(const FastRepeat&) = delete;
+        FastRepeat& operator=(const FastRepeat&) = delete;
+
+    private:
+        Display* display_;
+        unsigned delay_ = 0;
+        unsigned interval_ = 0;
+    };
 
 private:
     std::vector<KeyCode> heldModifiers() {
@@ -124,6 +187,47 @@ TEST_F(X11HotkeyServiceTest, AHeldKeyRepeatsItsPressButReportsOnlyTheFirst) {
                                           {HotkeyService::EventKind::released, 4}}));
 }
 
+TEST_F(X11HotkeyServiceTest, ControlOptionSpaceWorksWithNumLockOn) {
+    ASSERT_NE(other.numLockMask(), 0U);
+    const OtherClient::NumLockOn numLock(other);
+    ASSERT_TRUE(other.numLockIsOn());
+    ASSERT_TRUE(service.registerHotkey(49, control | option, 3).has_value());
+    other.type({XK_Control_L, XK_Alt_L, XK_space});
+    EXPECT_EQ(settle(36, XK_Return), (std::vector<Event>{{HotkeyService::EventKind::pressed, 3},
+                                                         {HotkeyService::EventKind::released, 3}}));
+}
+
+TEST_F(X11HotkeyServiceTest, AKeyTypedByXdotoolIsOnePressAndOneRelease) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
+    ASSERT_TRUE(service.registerHotkey(46, control | option, 6).has_value());  // M
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+m")}), 0);
+    // xdotool's requests may still be queued behind the fence; wait for the
+    // release first, then let the fence show that nothing else came.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() >= 2; }, 5000));
+    EXPECT_EQ(settle(45, XK_n), (std::vector<Event>{{HotkeyService::EventKind::pressed, 6},
+                                                    {HotkeyService::EventKind::released, 6}}));
+}
+
+TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
+    ASSERT_TRUE(service.registerHotkey(34, control | option, 7).has_value());  // I
+    const int keycode = *VirtualKeyCodes::toXKeycode(34);
+    int pressesSeen = 0;
+    const int watch = grabs->addListener(0, [&](const X11KeyGrabs::KeyEvent& event) {
+        if (event.press && event.xKeycode == keycode) ++pressesSeen;
+        return false;
+    });
+    {
+        const OtherClient::FastRepeat repeat(other);
+        other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_i, true}});
+        // Held until the server has repeated it twice.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressesSeen >= 3; }, 5000));
+        other.send({{XK_i, false}, {XK_Alt_L, false}, {XK_Control_L, false}});
+    }
+    grabs->removeListener(watch);
+    EXPECT_EQ(settle(31, XK_o), (std::vector<Event>{{HotkeyService::EventKind::pressed, 7},
+                                                    {HotkeyService::EventKind::released, 7}}));
+}
+
 TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {
     other.grab(XK_j, ControlMask | ShiftMask);
     EXPECT_FALSE(service.registerHotkey(38, control | shift, 1).has_value());  // J
@@ -171,6 +275,29 @@ TEST_F(X11HotkeyServiceTest, ATapCombinationHeldElsewhereIsLeftToItsHolder) {
     other.type({XK_Super_L, XK_Shift_L, XK_Tab});
     EXPECT_TRUE(settle(3, XK_f).empty());
     EXPECT_TRUE(seen.empty());
+}
+
+TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) {
+    using testing::menu;
+    using Indices = std::vector<std::uint32_t>;
+    OtherClient other;
+    ASSERT_TRUE(other.grab(XK_y, ControlMask | ShiftMask));
+    auto grabs = std::make_shared<X11KeyGrabs>();
+    HotkeyManager manager(std::make_shared<X11HotkeyService>(grabs), std::make_shared<X11KeyboardTap>(grabs),
+                          std::make_shared<FakeScheduler>());
+    std::vector<Indices> pressed;
+    manager.onHotkeyPressed = [&](const Indices& indices) { pressed.push_back(indices); };
+
+    // Y is virtual key code 16, Space 49.
+    manager.registerAll({menu(16, control | shift), menu(49, control | option), menu(49, control | option)});
+    EXPECT_EQ(manager.failedRegistrationMenuIndices(), std::vector<int>{0});
+    other.type({XK_Control_L, XK_Alt_L, XK_space});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pressed.empty(); }, 5000));
+    EXPECT_EQ(pressed, (std::vector<Indices>{{1, 2}}));
+
+    manager.unregisterAll();
+    for (unsigned lock : {0U, static_cast<unsigned>(LockMask), other.numLockMask()})
+        EXPECT_TRUE(other.grab(XK_space, ControlMask | Mod1Mask | lock)) << "lock bits " << lock;
 }
 
 }  // namespace

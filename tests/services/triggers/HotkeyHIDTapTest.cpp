@@ -67,12 +67,14 @@ TEST_F(HotkeyHIDTapTest, ReportsWaitForTheMainQueueAndDieWithTheTap) {
     auto owned = std::make_unique<HotkeyHIDTap>(desktop.keyboardTap, desktop.scheduler);
     owned->onPressed = [this](const Indices& indices) { reports.push_back({"pressed", indices}); };
     owned->start({menu(63, 0)});
+    EXPECT_EQ(HotkeyHIDTap::shared(), owned.get());
     EXPECT_TRUE(desktop.keyboardTap->send({Type::flagsChanged, 63, EventFlags::secondaryFn}));
     EXPECT_TRUE(reports.empty());
     owned.reset();
     desktop.scheduler->runPending();
     EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(desktop.keyboardTap->isInstalled());
+    EXPECT_EQ(HotkeyHIDTap::shared(), nullptr);
 }
 
 TEST_F(HotkeyHIDTapTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {

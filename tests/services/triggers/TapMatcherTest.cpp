@@ -89,10 +89,17 @@ TEST(TapMatcherTest, AccessibilityIsNeededOnlyForActiveMenusOnTapTriggers) {
         {{menu(63, 0)}, true},
         {{menu(0, function | command)}, true},
         {{menu(48, command | shift)}, true},
+        {{menu(48, command | option | control)}, true},
+        {{menu(48, 0)}, false},
         {{switchedOff(48, command)}, false},
+        {{menu(48, command, OrbikKind::appCommands, false)}, false},
+        {{menu(63, 0, OrbikKind::standard, false)}, true},
+        {{switchedOff(63, 0), menu(49, control)}, false},
+        {{switchedOff(48, command), menu(0, function)}, true},
         {{menu(-1, function)}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(HotkeyHIDTap::requiresAccessibility(c.menus), c.required);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(HotkeyHIDTap::requiresAccessibility(cases[i].menus), cases[i].required) << "case " << i;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/fake/FakeDesktop.h"
 #include "support/LogCapture.h"
 
@@ -59,12 +61,16 @@ TEST_F(TrackpadGestureMonitorTest, EachDeviceHasItsOwnRecognisers) {
     desktop.touchSource->devices = std::vector<TouchSource::DeviceId>{1, 2};
     monitor.start({3});
     // Interleaved frames of two trackpads: neither sees the other's fingers.
-    desktop.touchSource->sendFrame(1, fingers(2), 1.0);
-    desktop.touchSource->sendFrame(2, fingers(3), 1.0);
-    desktop.touchSource->sendFrame(1, {}, 1.1);
-    desktop.touchSource->sendFrame(2, {}, 1.1);
+    // Taps at once on both are two taps; four fingers on one spoil only its own.
+    for (int fingersOnFirst : {3, 4}) {
+        const double at = fingersOnFirst;
+        desktop.touchSource->sendFrame(1, fingers(fingersOnFirst), at);
+        desktop.touchSource->sendFrame(2, fingers(3), at);
+        desktop.touchSource->sendFrame(1, {}, at + 0.1);
+        desktop.touchSource->sendFrame(2, {}, at + 0.1);
+    }
     desktop.scheduler->runPending();
-    EXPECT_EQ(taps, std::vector<int>{3});
+    EXPECT_EQ(taps, (std::vector<int>{3, 3, 3}));
 }
 
 TEST_F(TrackpadGestureMonitorTest, UnsupportedCountsLeaveItStopped) {
@@ -122,6 +128,38 @@ TEST_F(TrackpadGestureMonitorTest, ARestartForgetsATapInProgress) {
     desktop.touchSource->sendFrame(1, {}, 1.2);
     desktop.scheduler->runPending();
     EXPECT_TRUE(taps.empty());
+}
+
+TEST_F(TrackpadGestureMonitorTest, AnAttachmentAnnouncedBeforeTheMonitorDiesReachesNoOne) {
+    auto doomed = std::make_unique<TrackpadGestureMonitor>(desktop.platform());
+    doomed->start({3});
+    const int starts = desktop.touchSource->startCount();
+    desktop.touchSource->attach(2);
+    doomed.reset();
+    desktop.scheduler->advance(2.0);
+    EXPECT_EQ(desktop.touchSource->startCount(), starts);
+    EXPECT_TRUE(desktop.touchSource->runningDevices().empty());
+}
+
+TEST_F(TrackpadGestureMonitorTest, FramesInFlightMeetStartAndStopSafely) {
+    // The fake hands over a frame it took before the device was stopped, so
+    // the counts served change while frames are being read.
+    monitor.start({3});
+    std::thread reader([this] {
+        for (int i = 0; i < 3000; ++i) {
+            desktop.touchSource->sendFrame(1, fingers(3), i);
+            desktop.touchSource->sendFrame(1, {}, i + 0.1);
+        }
+    });
+    for (int i = 0; i < 1000; ++i) {
+        monitor.start({3, 4, 5});
+        monitor.start({3});
+        monitor.stop();
+        monitor.start({3});
+    }
+    reader.join();
+    desktop.scheduler->runPending();
+    for (int count : taps) EXPECT_EQ(count, 3);
 }
 
 TEST_F(TrackpadGestureMonitorTest, NoDeviceListStillFollowsAttachments) {

@@ -61,11 +61,20 @@ TEST_F(PieCenterCatEyesViewTest, HidingStopsTheLoopAndLeavesTheEyesAsTheyAre) {
     scheduler->advance(20);
     EXPECT_NEAR(openness(), 0.06, 1e-6);
 
-    // Showing again runs exactly one loop.
+    // Showing again opens the eyes at once and runs exactly one loop.
     eyes.show();
+    EXPECT_EQ(openness(), 1);
+    EXPECT_EQ(pixel(20, 40), QColor(246, 242, 242));
     eyes.hide();
     eyes.show();
     EXPECT_EQ(scheduler->pendingCount(), 1u);
+    // One blink per wait, not one per time shown.
+    scheduler->advance(3.03);
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_LT(openness(), 1);
+    scheduler->advance(0.2);
+    EXPECT_EQ(openness(), 1);
+    EXPECT_EQ(asked.size(), 4u);
 }
 
 TEST_F(PieCenterCatEyesViewTest, DrawsTheMouthOnlyWhenAsked) {

@@ -1,7 +1,11 @@
 #include "views/pie/PieSectorArcTextIcon.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,24 @@ TEST(PieSectorArcTextIconTest, DrawsNothingWithoutRadiusOrVisibleCharacters) {
     EXPECT_TRUE(icon(QStringLiteral("Mail"), -pi / 2, 1, 0).arcGlyphs(evenWidths).glyphs.empty());
     EXPECT_TRUE(icon(QStringLiteral("Mail"), -pi / 2, 1, -5).arcGlyphs(evenWidths).glyphs.empty());
     EXPECT_TRUE(icon(QStringLiteral(" \n\t "), -pi / 2, 1, 100).arcGlyphs(evenWidths).glyphs.empty());
+    // Angles no turn can reach leave no place for the text either.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(icon(QStringLiteral("Mail"), inf, 1, 100).arcGlyphs(evenWidths).glyphs.empty());
+    // Measuring nothing against no arc divides by nothing.
+    const auto none = icon(QString(), -pi / 2, 1, 100).computeLayout({}, 0, evenWidths);
+    EXPECT_DOUBLE_EQ(none.fontSize, 12);
+    EXPECT_EQ(none.totalLength, 0);
+    const auto zeroWidths = [](const QString&, double) { return 0.0; };
+    EXPECT_DOUBLE_EQ(icon(QStringLiteral("ab"), -pi / 2, 1, 100).computeLayout({QStringLiteral("a")}, -1, zeroWidths).fontSize, 12);
+    // Nothing reaches the canvas.
+    QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const QImage blank = canvas;
+    QPainter painter(&canvas);
+    PieSectorArcTextIcon{QStringLiteral("Mail"), {20, 20}, -pi, 0, 0, 12, Qt::white}.paint(painter);
+    PieSectorArcTextIcon{QString(), {20, 20}, -pi, 0, 15, 12, Qt::white}.paint(painter);
+    painter.end();
+    EXPECT_EQ(canvas, blank);
     const auto trimmed = icon(QStringLiteral("  ok \n"), -pi / 2, 1, 100).arcGlyphs(evenWidths);
     ASSERT_EQ(trimmed.glyphs.size(), 2u);
     EXPECT_EQ(trimmed.glyphs[0].character, QStringLiteral("o"));

@@ -1,6 +1,7 @@
 #include "views/pie/PieSectorShape.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -104,6 +105,37 @@ TEST(PieSectorShapeTest, TheGapShrinksWithASmallHoleAndCanEatTheSector) {
     EXPECT_NEAR(distanceFromRadialLine(sides[0].to, 0), 1.9, 1e-6);
     // A sliver narrower than the gap draws nothing, rounded or not.
     for (double corner : {0.0, 10.0}) EXPECT_TRUE(PieSectorShape({0, 0.05, 40, 100, corner}).path(frame).isEmpty());
+}
+
+TEST(PieSectorShapeTest, AnyTurnOfTheRingIsCheapAndNonFiniteAnglesDrawNothing) {
+    const double a0 = -pi / 2, a1 = -pi / 2 + pi / 3;
+    const QPainterPath plain = PieSectorShape{a0, a1, 40, 100, 10}.path(frame);
+    // A million full turns later the sector is where it was.
+    const double turns = 2 * pi * 1e6;
+    const QPainterPath turned = PieSectorShape{a0 + turns, a1 + turns, 40, 100, 10}.path(frame);
+    ASSERT_EQ(turned.elementCount(), plain.elementCount());
+    for (int i = 0; i < plain.elementCount(); ++i) {
+        EXPECT_NEAR(turned.elementAt(i).x, plain.elementAt(i).x, 1e-6);
+        EXPECT_NEAR(turned.elementAt(i).y, plain.elementAt(i).y, 1e-6);
+    }
+    // A sweep of astronomical size is one ring, built from a few pieces.
+    for (const auto& [from, to] : {std::pair{0.0, 1e300}, std::pair{1e300, -1e300}, std::pair{-1e300, 0.0}}) {
+        const QPainterPath ring = PieSectorShape{from, to, 40, 100, 10}.path(frame);
+        EXPECT_LT(ring.elementCount(), 40);
+        EXPECT_TRUE(ring.contains(PiePath::pointAt(centre, 70, 1)));
+        EXPECT_FALSE(ring.contains(centre));
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& [from, to] : {std::pair{inf, inf}, std::pair{-inf, 0.0}, std::pair{0.0, nan}}) {
+        SCOPED_TRACE(testing::Message() << from << " -> " << to);
+        const QPainterPath nothing = PieSectorShape{from, to, 40, 100, 10}.path(frame);
+        EXPECT_TRUE(nothing.isEmpty());
+        EXPECT_FALSE(nothing.contains(PiePath::pointAt(centre, 70, 1)));
+        QPainterPath arc;
+        PiePath::arc(arc, centre, 100, from, to);
+        EXPECT_TRUE(arc.isEmpty());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "views/pie/PieSegmentView.h"
 
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 #include <QImage>
@@ -149,6 +151,31 @@ TEST_F(PieSegmentViewTest, TextIconIsDrawnAlongTheArc) {
         if (p.alpha() > 150 && p.red() > 200 && p.green() < 80) ++red;
     }
     EXPECT_GT(red, 4);
+}
+
+TEST_F(PieSegmentViewTest, ASectorAtAnInfiniteAngleDrawsNothingAndAHugeOneStillDraws) {
+    const double inf = std::numeric_limits<double>::infinity();
+    auto f = fields();
+    f.item.icon = QStringLiteral("text:Mail");
+    f.shortcutLabel = QStringLiteral("1");
+    f.isHovered = true;
+    f.layer = PieSegmentView::Layer::all;
+    for (const auto& [from, to] : {std::pair{inf, inf}, std::pair{-inf, 0.0}, std::pair{0.0, std::nan("")}}) {
+        f.startAngle = from;
+        f.endAngle = to;
+        const QImage image = make(f)->grab().toImage();
+        bool blank = true;
+        for (int y = 0; y < image.height() && blank; ++y)
+            for (int x = 0; x < image.width() && blank; ++x) blank = image.pixelColor(x, y).alpha() == 0;
+        EXPECT_TRUE(blank) << from << " -> " << to;
+    }
+    // A million turns round: the body is where it was without them.
+    f.startAngle = -pi / 2 + 2 * pi * 1e6;
+    f.endAngle = 2 * pi * 1e6;
+    auto turned = make(f);
+    EXPECT_GT(at(*turned, -pi / 2 + 0.3, 140).alpha(), 0);
+    EXPECT_EQ(at(*turned, pi / 2 + 0.3, 140).alpha(), 0);
+    EXPECT_FALSE(turned->sectorShape().isEmpty());
 }
 
 }  // namespace

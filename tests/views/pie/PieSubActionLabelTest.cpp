@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "views/design/DS.h"
+
 namespace quillet {
 namespace {
 
@@ -20,6 +22,17 @@ PieSubAction command(QString title, std::optional<QString> shortcut, bool destru
     action.isDestructive = destructive;
     action.kind = std::move(kind);
     return action;
+}
+
+// The label drawn `margin` points in from the corner of a canvas of `background`.
+QImage render(const PieSubAction& action, int margin, const QColor& background) {
+    const QSizeF size = PieSubActionLabel::estimatedSize(action);
+    QImage image(size.toSize() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    PieSubActionLabel{action}.paint(painter, QPointF(margin, margin), QPalette());
+    painter.end();
+    return image;
 }
 
 TEST(PieSubActionLabelTest, EstimateAddsPaddingAndTheShortcutToTheTitle) {
@@ -36,15 +49,28 @@ TEST(PieSubActionLabelTest, EstimateAddsPaddingAndTheShortcutToTheTitle) {
     EXPECT_GT(PieSubActionLabel::estimatedSize(command(QString(200, QLatin1Char('x')), std::nullopt)).width(), 500);
 }
 
+TEST(PieSubActionLabelTest, TheDrawnCapsuleIsAsLargeAsTheEstimate) {
+    for (const auto& action : {command(QStringLiteral("Close Window"), QStringLiteral("Ctrl+W")),
+                               command(QStringLiteral("Minimize"), std::nullopt),
+                               command(QStringLiteral("Delete Everything Permanently"), std::nullopt, true)}) {
+        SCOPED_TRACE(action.title.toStdString());
+        const QSizeF estimate = PieSubActionLabel::estimatedSize(action);
+        const QImage image = render(action, 10, Qt::transparent);
+        // The box of the pixels the capsule covers at least half.
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() >= 64) drawn |= QRect(x, y, 1, 1);
+        EXPECT_NEAR(drawn.width(), estimate.width(), 1);
+        EXPECT_NEAR(drawn.height(), estimate.height(), 1);
+        EXPECT_EQ(drawn.topLeft(), QPoint(10, 10));
+    }
+}
+
 TEST(PieSubActionLabelTest, DestructiveTitlesAreSalmonAndUnavailableOnesDim) {
     // The brightest title pixel shows the title's colour.
     auto brightest = [](const PieSubAction& action) {
-        const QSizeF size = PieSubActionLabel::estimatedSize(action);
-        QImage image(size.toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        PieSubActionLabel{action}.paint(painter, {1, 1}, QPalette());
-        painter.end();
+        const QImage image = render(action, 1, Qt::black);
         QColor best(Qt::black);
         for (int x = 0; x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y)
@@ -53,9 +79,12 @@ TEST(PieSubActionLabelTest, DestructiveTitlesAreSalmonAndUnavailableOnesDim) {
     };
     const QColor plain = brightest(command(QStringLiteral("Quit"), std::nullopt));
     EXPECT_GT(plain.green(), 230);
+    // Where a glyph covers a pixel whole, it shows the destructive colour itself.
     const QColor destructive = brightest(command(QStringLiteral("Quit"), std::nullopt, true));
-    EXPECT_GT(destructive.red(), 240);
-    EXPECT_LT(destructive.green(), 160);
+    const QColor salmon = DS::Pie::destructiveSubSectorIcon();
+    EXPECT_EQ(destructive.red(), 255);
+    EXPECT_NEAR(destructive.green(), salmon.green(), 2);
+    EXPECT_NEAR(destructive.blue(), salmon.blue(), 2);
     const QColor dim = brightest(command(QStringLiteral("Quit"), std::nullopt, false, PieSubAction::Kind::unavailable()));
     EXPECT_LT(dim.red(), 160);
 }
