@@ -8,23 +8,23 @@
 
 #include "platform/Scheduler.h"
 #include "platform/Workspace.h"
+#include "services/shell/AppCommandsService.h"
+#include "services/shell/HotkeyTriggers.h"
 #include "services/shell/MainMenuModel.h"
+#include "services/shell/PermissionsOnboarding.h"
 #include "services/shell/PermissionsSnapshot.h"
+#include "services/shell/PieMenuWindow.h"
+#include "services/shell/SettingsWindow.h"
+#include "services/shell/SnippetPreview.h"
+#include "services/shell/StatusItem.h"
+#include "services/shell/TrackpadTriggers.h"
 #include "services/shell/TriggerRouter.h"
 
 namespace quillet {
 
-class AppCommandsService;
 class ConfigManager;
-class HotkeyTriggers;
 class Permissions;
 class PermissionsMonitor;
-class PermissionsOnboarding;
-class PieMenuWindow;
-class SettingsWindow;
-class SnippetPreview;
-class StatusItem;
-class TrackpadTriggers;
 
 // Starts everything in order, owns the shell's run-time objects (triggers,
 // pie, status item, settings and onboarding windows, observers), routes

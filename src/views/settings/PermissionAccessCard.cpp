@@ -13,6 +13,7 @@
 #include "views/design/SettingsCard.h"
 #include "views/design/SettingsRowDivider.h"
 #include "views/design/SymbolGlyphs.h"
+#include "views/settings/WrappedLabelHeight.h"
 
 namespace quillet {
 
@@ -63,6 +64,7 @@ QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)()) {
     row.title = new DSLabel({}, DS::Typography::body(), &SystemColors::primaryLabel);
     row.hint = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
     row.hint->setWordWrap(true);
+    WrappedLabelHeight::follow(row.hint);
     row.status = new DSLabel({}, DS::Typography::label(), &SystemColors::primaryLabel);
     texts->addWidget(row.title);
     texts->addWidget(row.hint);

@@ -12,13 +12,14 @@
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/settings/PermissionAccessCard.h"
+#include "views/settings/WrappedLabelHeight.h"
 
 namespace quillet {
 
 PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localizer, PermissionsMonitor& monitor,
                                                      std::function<void()> onContinue, QWidget* parent)
     : QWidget(parent), localizer_(localizer), monitor_(monitor) {
-    setFixedWidth(width);
+    setFixedWidth(fixedWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(16);
@@ -28,6 +29,7 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
     title_ = new DSLabel({}, DS::Typography::screenTitle(), &SystemColors::primaryLabel);
     intro_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
     intro_->setWordWrap(true);
+    WrappedLabelHeight::follow(intro_);
     header->addWidget(title_);
     header->addWidget(intro_);
     layout->addLayout(header);

@@ -17,7 +17,7 @@ class PermissionsMonitor;
 class PermissionsOnboardingView final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int width = 480;
+    static constexpr int fixedWidth = 480;
 
     PermissionsOnboardingView(LocalizationStore& localizer, PermissionsMonitor& monitor,
                               std::function<void()> onContinue, QWidget* parent = nullptr);

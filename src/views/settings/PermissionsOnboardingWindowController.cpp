@@ -1,5 +1,6 @@
 #include "views/settings/PermissionsOnboardingWindowController.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,12 +38,19 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     window->setWindowTitle(localizer_.text(L10nKey::permissionsWindowTitle));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(new PermissionsOnboardingView(localizer_, monitor_, [self] {
+    auto* view = new PermissionsOnboardingView(localizer_, monitor_, [self] {
         if (self) self->closeAndFinish();
-    }));
+    });
+    layout->addWidget(view);
     window->installEventFilter(this);
-    window->adjustSize();
+    // Sized to the content: laid out once at its width, the wrapped texts
+    // know their height.
+    const int width = PermissionsOnboardingView::fixedWidth;
+    window->resize(width, window->sizeHint().height());
+    layout->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout->activate();
+    window->setFixedSize(width, layout->totalSizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
     window_ = window;
