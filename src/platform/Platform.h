@@ -19,6 +19,7 @@ class TouchSource;
 class Permissions;
 class LoginItems;
 class Haptics;
+class PieWindowSystem;
 
 // The operating system as the program sees it: one object per role. Start-up
 // installs the real X11 backends once; tests build a FakeDesktop instead and
@@ -39,6 +40,7 @@ struct Platform {
     std::shared_ptr<Permissions> permissions;
     std::shared_ptr<LoginItems> loginItems;
     std::shared_ptr<Haptics> haptics;
+    std::shared_ptr<PieWindowSystem> pieWindowSystem;
 
     // The installed platform. Using it before install() is a programming
     // error and aborts with a message.

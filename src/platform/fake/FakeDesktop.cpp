@@ -10,6 +10,8 @@ Platform FakeDesktop::platform() const {
     platform.queues = queues;
     platform.screens = screens;
     platform.pasteboard = pasteboard;
+    platform.haptics = haptics;
+    platform.pieWindowSystem = pieWindowSystem;
     platform.hotkeys = hotkeys;
     platform.keyboardTap = keyboardTap;
     platform.symbolicHotkeys = symbolicHotkeys;

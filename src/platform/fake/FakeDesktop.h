@@ -4,10 +4,12 @@
 
 #include "platform/Platform.h"
 #include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeHotkeyService.h"
 #include "platform/fake/FakeKeyPoster.h"
 #include "platform/fake/FakeKeyboardTap.h"
 #include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakePieWindowSystem.h"
 #include "platform/fake/FakeScheduler.h"
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSerialQueue.h"
@@ -31,6 +33,8 @@ public:
     std::shared_ptr<FakeSerialQueueFactory> queues = std::make_shared<FakeSerialQueueFactory>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+    std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
+    std::shared_ptr<FakePieWindowSystem> pieWindowSystem = std::make_shared<FakePieWindowSystem>();
     std::shared_ptr<FakeHotkeyService> hotkeys = std::make_shared<FakeHotkeyService>();
     std::shared_ptr<FakeKeyboardTap> keyboardTap = std::make_shared<FakeKeyboardTap>();
     std::shared_ptr<FakeSymbolicHotkeys> symbolicHotkeys = std::make_shared<FakeSymbolicHotkeys>();

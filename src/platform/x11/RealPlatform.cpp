@@ -2,6 +2,7 @@
 
 #include "models/DesktopEntryId.h"
 #include "platform/x11/EvdevTouchSource.h"
+#include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtPasteboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
@@ -12,6 +13,7 @@
 #include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11KeyPoster.h"
 #include "platform/x11/X11KeyboardTap.h"
+#include "platform/x11/X11PieWindowSystem.h"
 #include "platform/x11/X11SymbolicHotkeys.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
@@ -26,6 +28,8 @@ Platform makeRealPlatform() {
     platform.queues = std::make_shared<QtSerialQueueFactory>();
     platform.screens = std::make_shared<QtScreens>();
     platform.pasteboard = std::make_shared<QtPasteboard>();
+    platform.haptics = std::make_shared<NullHaptics>();
+    platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
     auto keyGrabs = std::make_shared<X11KeyGrabs>();
     platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs);
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);

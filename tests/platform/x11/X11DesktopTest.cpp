@@ -2,12 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "support/Eventually.h"
 
 #include "models/DesktopEntryId.h"
 #include "models/ModifierMasks.h"
@@ -24,18 +25,7 @@
 namespace quillet {
 namespace {
 
-// Waits for the window manager or the server to catch up; the backend's
-// own event notifier runs meanwhile.
-template <typename F>
-bool eventually(F&& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using testing::eventually;
 
 // A window of our own on a separate connection, as another application
 // would make it.

@@ -1,0 +1,120 @@
+// From a trigger reaching the pie's window controller to the pie's first
+// painted frame, for a 12-item menu with icons: the delay a user feels on
+// every press. Runs offscreen by default; with QT_QPA_PLATFORM=xcb on a
+// display it also takes the keyboard grab as the program does.
+// Target: the 95th percentile below 8 ms, half a frame at 60 Hz.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/fake/FakeDesktop.h"
+#include "platform/x11/NullHaptics.h"
+#include "platform/x11/QtScheduler.h"
+#include "platform/x11/QtScreens.h"
+#include "platform/x11/X11PieWindowSystem.h"
+#include "views/pie/OrbikView.h"
+#include "views/pie/OrbikWindowController.h"
+
+namespace {
+
+using namespace quillet;
+
+Orbik twelveItemMenu() {
+    Orbik menu;
+    const char* icons[] = {"app:org.gnome.Terminal", "safari", "folder", "gearshape", "music.note", "note.text",
+                           "text:Hi", "globe", "star.fill", "🐱", "app:firefox", "envelope"};
+    for (int i = 0; i < 12; ++i) {
+        OrbikItem item;
+        item.title = QStringLiteral("Item %1").arg(i);
+        item.icon = QString::fromUtf8(icons[i]);
+        item.sectorIndex = i;
+        menu.items.push_back(item);
+    }
+    return menu;
+}
+
+// Notes when a pie view has painted, wherever in the opening that happens.
+class PaintProbe final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<OrbikView*>(watched)) painted = true;
+        return false;
+    }
+};
+
+// The real clock in every case: the appear animation must run as it does for
+// the user, or its first frame would draw nothing.
+Platform benchPlatform(FakeDesktop& desktop) {
+    Platform platform = desktop.platform();
+    platform.scheduler = std::make_shared<QtScheduler>();
+    platform.haptics = std::make_shared<NullHaptics>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return platform;
+    platform.screens = std::make_shared<QtScreens>();
+    platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
+    return platform;
+}
+
+double percentile95(const std::vector<double>& samples) {
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.empty()) return 0;
+    return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
+}
+
+// state.range(0): 0 for a standard menu, which grows in, 1 for the
+// running-apps menu, which shows at full size at once.
+void BM_TriggerToFirstFrame(benchmark::State& state) {
+    FakeDesktop desktop;
+    Platform platform = benchPlatform(desktop);
+    Platform::install(platform);
+    OrbikWindowController controller(platform, [] { return true; });
+    Orbik menu = twelveItemMenu();
+    if (state.range(0) == 1) menu.kind = OrbikKind::runningApps;
+    PaintProbe probe;
+    qApp->installEventFilter(&probe);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        probe.painted = false;
+        controller.show(menu);
+        QElapsedTimer limit;
+        limit.start();
+        while (!probe.painted && limit.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const auto end = std::chrono::steady_clock::now();
+        if (!probe.painted) state.SkipWithError("the pie never painted");
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+
+        controller.hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_TriggerToFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ComputeStatistics("p95", percentile95)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quillet {
+
+// The feel of a haptic tick; levelChange is the one the pie plays when the
+// highlight moves to another sector.
+enum class HapticPattern { generic, alignment, levelChange };
+
+// A trackpad that can tick under the finger. Linux has no such device, so the
+// real backend does nothing; the fake records what was asked for.
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+    virtual void perform(HapticPattern pattern) = 0;
+};
+
+}  // namespace quillet

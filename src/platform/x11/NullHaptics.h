@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Haptics.h"
+
+namespace quillet {
+
+// No Linux input device gives haptic feedback, so a tick is silently dropped.
+class NullHaptics final : public Haptics {
+public:
+    void perform(HapticPattern) override {}
+};
+
+}  // namespace quillet

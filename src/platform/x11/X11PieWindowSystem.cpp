@@ -1,0 +1,277 @@
+#include "platform/x11/X11PieWindowSystem.h"
+
+#include <vector>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
+#include <xcb/xcb.h>
+
+#include "models/VirtualKeyCodes.h"
+#include "platform/x11/X11KeyGrabs.h"
+#include "services/logging/PieLog.h"
+
+namespace quillet {
+
+namespace {
+
+// The window manager maps the pie a moment after it is shown, and the
+// trigger's own grab may still be active: a refused grab is retried for up to
+// half a second.
+constexpr double grabRetryInterval = 0.01;
+constexpr int grabAttempts = 50;
+
+QString lookUpText(Display* display, unsigned keycode, unsigned state) {
+    XKeyEvent key{};
+    key.type = KeyPress;
+    key.display = display;
+    key.keycode = keycode;
+    key.state = state;
+    char buffer[32];
+    KeySym symbol = NoSymbol;
+    const int length = XLookupString(&key, buffer, sizeof buffer, &symbol, nullptr);
+    return QString::fromLatin1(buffer, length);
+}
+
+}  // namespace
+
+X11PieWindowSystem::X11PieWindowSystem(std::shared_ptr<Scheduler> scheduler) : scheduler_(std::move(scheduler)) {}
+
+X11PieWindowSystem::~X11PieWindowSystem() {
+    *alive_ = false;
+    std::vector<MonitorToken> tokens;
+    for (const auto& [token, monitor] : keyMonitors_) tokens.push_back(token);
+    for (const auto& [token, handler] : modifierMonitors_) tokens.push_back(token);
+    for (MonitorToken token : tokens) removeMonitor(token);
+    if (filterInstalled_ && qApp) qApp->removeNativeEventFilter(this);
+}
+
+Display* X11PieWindowSystem::display() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+void X11PieWindowSystem::ensureEventFilter() {
+    if (filterInstalled_) return;
+    qApp->installNativeEventFilter(this);
+    filterInstalled_ = true;
+}
+
+std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addKeyMonitor(std::uint64_t window,
+                                                                               KeyHandler handler) {
+    Display* dpy = display();
+    if (!dpy || window == 0) return std::nullopt;
+    ensureEventFilter();
+    // Without this X sends a release before every repeated press, and a held
+    // key would look like a stream of new presses.
+    XkbSetDetectableAutoRepeat(dpy, True, nullptr);
+    const MonitorToken token = nextToken_++;
+    keyMonitors_[token] = {window, std::move(handler), false, {}};
+    // Keys already down (the trigger's, typically) only repeat from here on.
+    pressedKeycodes_.clear();
+    char keys[32] = {};
+    XQueryKeymap(dpy, keys);
+    for (unsigned code = 0; code < 256; ++code)
+        if (keys[code / 8] & (1 << (code % 8))) pressedKeycodes_.insert(code);
+    tryGrab(token, grabAttempts);
+    return token;
+}
+
+void X11PieWindowSystem::tryGrab(MonitorToken token, int attemptsLeft) {
+    auto found = keyMonitors_.find(token);
+    Display* dpy = display();
+    if (found == keyMonitors_.end() || !dpy) return;
+    KeyMonitor& monitor = found->second;
+    const int status = XGrabKeyboard(dpy, static_cast<Window>(monitor.window), False, GrabModeAsync, GrabModeAsync,
+                                     CurrentTime);
+    XFlush(dpy);
+    if (status == GrabSuccess) {
+        monitor.holdsGrab = true;
+        return;
+    }
+    if (attemptsLeft <= 1) {
+        qCWarning(PieLog::ui(), "Could not take the keyboard for the pie (X status %d)", status);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    monitor.retry = scheduler_->postAfter(grabRetryInterval, [this, alive, token, attemptsLeft] {
+        if (alive.lock() && *alive.lock()) tryGrab(token, attemptsLeft - 1);
+    });
+}
+
+std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addModifierMonitor(ModifierHandler handler) {
+    Display* dpy = display();
+    if (!dpy) return std::nullopt;
+    ensureEventFilter();
+    if (modifierMonitors_.empty()) selectRawKeyEvents(true);
+    const MonitorToken token = nextToken_++;
+    modifierMonitors_[token] = std::move(handler);
+    return token;
+}
+
+void X11PieWindowSystem::selectRawKeyEvents(bool enabled) {
+    Display* dpy = display();
+    if (!dpy) return;
+    if (xinputOpcode_ < 0) {
+        int event = 0, error = 0, major = 2, minor = 0;
+        if (!XQueryExtension(dpy, "XInputExtension", &xinputOpcode_, &event, &error) ||
+            XIQueryVersion(dpy, &major, &minor) != Success) {
+            xinputOpcode_ = -1;
+            qCWarning(PieLog::ui(), "XInput2 is missing; modifier releases are seen only through the keyboard grab");
+            return;
+        }
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    if (enabled) {
+        XISetMask(bits, XI_RawKeyPress);
+        XISetMask(bits, XI_RawKeyRelease);
+    }
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(dpy, DefaultRootWindow(dpy), &mask, 1);
+    XFlush(dpy);
+}
+
+void X11PieWindowSystem::removeMonitor(MonitorToken token) {
+    if (auto found = keyMonitors_.find(token); found != keyMonitors_.end()) {
+        found->second.retry.cancel();
+        const bool heldGrab = found->second.holdsGrab;
+        keyMonitors_.erase(found);
+        if (Display* dpy = display(); dpy && heldGrab) {
+            XUngrabKeyboard(dpy, CurrentTime);
+            XFlush(dpy);
+        }
+        return;
+    }
+    if (modifierMonitors_.erase(token) > 0) {
+        if (modifierMonitors_.empty()) selectRawKeyEvents(false);
+        return;
+    }
+    screenObservers_.erase(token);
+}
+
+std::uint64_t X11PieWindowSystem::currentModifierFlags() const {
+    Display* dpy = display();
+    if (!dpy) return 0;
+    char keys[32] = {};
+    XQueryKeymap(dpy, keys);
+    XModifierKeymap* map = XGetModifierMapping(dpy);
+    if (!map) return 0;
+    unsigned state = 0;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int k = 0; k < map->max_keypermod; ++k) {
+            const KeyCode code = map->modifiermap[modifier * map->max_keypermod + k];
+            if (code != 0 && (keys[code / 8] & (1 << (code % 8)))) state |= 1u << modifier;
+        }
+    }
+    XFreeModifiermap(map);
+    return X11KeyGrabs::eventFlagsOf(state);
+}
+
+std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addScreenChangeObserver(
+    std::function<void()> onChange) {
+    if (!qGuiApp) return std::nullopt;
+    auto context = std::make_unique<QObject>();
+    QObject* owner = context.get();
+    auto watchScreen = [owner, onChange](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, owner, onChange);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, owner, onChange);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, owner, [watchScreen, onChange](QScreen* screen) {
+        watchScreen(screen);
+        onChange();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, owner, onChange);
+    const MonitorToken token = nextToken_++;
+    screenObservers_[token] = std::move(context);
+    return token;
+}
+
+bool X11PieWindowSystem::isCompositing() const {
+    Display* dpy = display();
+    if (!dpy) return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(dpy));
+    const Atom selection = XInternAtom(dpy, name.constData(), False);
+    return XGetSelectionOwner(dpy, selection) != None;
+}
+
+bool X11PieWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const auto type = event->response_type & ~0x80;
+    if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
+        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        bool ours = false;
+        for (const auto& [token, monitor] : keyMonitors_) ours = ours || monitor.window == key->event;
+        if (!modifierMonitors_.empty()) postModifierChange();
+        // Passed on: the trigger's own key handling must still see its key go
+        // up and come down again while the pie holds the keyboard.
+        if (ours) handleCoreKey(message, type == XCB_KEY_PRESS);
+        return false;
+    }
+    if (type == XCB_GE_GENERIC && xinputOpcode_ >= 0 && !modifierMonitors_.empty()) {
+        const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
+        if (generic->extension == xinputOpcode_ &&
+            (generic->event_type == XI_RawKeyPress || generic->event_type == XI_RawKeyRelease))
+            postModifierChange();
+    }
+    return false;
+}
+
+// A raw event only says that some key moved; what is held comes from the
+// server's keymap, read when the posted task runs.
+void X11PieWindowSystem::postModifierChange() {
+    std::weak_ptr<bool> alive = alive_;
+    scheduler_->post([this, alive] {
+        auto live = alive.lock();
+        if (!live || !*live || modifierMonitors_.empty()) return;
+        const std::uint64_t flags = currentModifierFlags();
+        std::vector<MonitorToken> tokens;
+        for (const auto& [token, handler] : modifierMonitors_) tokens.push_back(token);
+        for (MonitorToken token : tokens) {
+            auto found = modifierMonitors_.find(token);
+            if (found == modifierMonitors_.end()) continue;
+            ModifierHandler handler = found->second;
+            handler(flags);
+        }
+    });
+}
+
+void X11PieWindowSystem::handleCoreKey(const void* message, bool press) {
+    const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+    Display* dpy = display();
+    PieKeyEvent event;
+    event.type = press ? PieKeyEvent::Type::keyDown : PieKeyEvent::Type::keyUp;
+    event.keyCode = VirtualKeyCodes::fromXKeycode(key->detail).value_or(-1);
+    event.modifierFlags = X11KeyGrabs::eventFlagsOf(key->state);
+    if (dpy) {
+        event.characters = lookUpText(dpy, key->detail, key->state);
+        event.charactersIgnoringModifiers = lookUpText(dpy, key->detail, key->state & (ShiftMask | LockMask));
+    }
+    // X11 repeats a held key as further presses; only the first one counts.
+    if (press) event.isRepeat = !pressedKeycodes_.insert(key->detail).second;
+    else pressedKeycodes_.erase(key->detail);
+
+    std::weak_ptr<bool> alive = alive_;
+    const std::uint64_t window = key->event;
+    scheduler_->post([this, alive, window, event] {
+        auto live = alive.lock();
+        if (!live || !*live) return;
+        std::vector<MonitorToken> tokens;
+        for (const auto& [token, monitor] : keyMonitors_)
+            if (monitor.window == window) tokens.push_back(token);
+        for (MonitorToken token : tokens) {
+            auto found = keyMonitors_.find(token);
+            if (found == keyMonitors_.end()) continue;
+            KeyHandler handler = found->second.handler;
+            handler(event);
+        }
+    });
+}
+
+}  // namespace quillet

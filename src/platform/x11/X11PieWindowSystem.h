@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+#include "platform/PieWindowSystem.h"
+#include "platform/Scheduler.h"
+
+typedef struct _XDisplay Display;
+
+namespace quillet {
+
+// Keys through an active keyboard grab on Qt's own X connection (the one the
+// hotkeys' passive grabs use), modifiers from XInput2 raw key events checked
+// against XQueryKeymap. Without an X display it offers no keys, no modifiers
+// and no compositor.
+class X11PieWindowSystem final : public PieWindowSystem, public QAbstractNativeEventFilter {
+public:
+    explicit X11PieWindowSystem(std::shared_ptr<Scheduler> scheduler);
+    ~X11PieWindowSystem() override;
+
+    std::optional<MonitorToken> addKeyMonitor(std::uint64_t window, KeyHandler handler) override;
+    std::optional<MonitorToken> addModifierMonitor(ModifierHandler handler) override;
+    void removeMonitor(MonitorToken token) override;
+    std::uint64_t currentModifierFlags() const override;
+    std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) override;
+    bool isCompositing() const override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    struct KeyMonitor {
+        std::uint64_t window = 0;
+        KeyHandler handler;
+        bool holdsGrab = false;
+        ScheduledTask retry;
+    };
+
+    static Display* display();
+    void tryGrab(MonitorToken token, int attemptsLeft);
+    void ensureEventFilter();
+    void selectRawKeyEvents(bool enabled);
+    void postModifierChange();
+    void handleCoreKey(const void* event, bool press);
+
+    std::shared_ptr<Scheduler> scheduler_;
+    MonitorToken nextToken_ = 1;
+    std::map<MonitorToken, KeyMonitor> keyMonitors_;
+    std::map<MonitorToken, ModifierHandler> modifierMonitors_;
+    std::map<MonitorToken, std::unique_ptr<QObject>> screenObservers_;
+    std::set<unsigned> pressedKeycodes_;
+    int xinputOpcode_ = -1;
+    bool filterInstalled_ = false;
+    // Cleared on destruction so that posted deliveries find nothing to do.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace quillet

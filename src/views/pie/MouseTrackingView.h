@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+#include <QWidget>
+
+#include "models/OrbikItem.h"
+
+namespace quillet {
+
+class Haptics;
+class Scheduler;
+class Screens;
+
+// The invisible top layer of the pie: maps the pointer to a sector, reports
+// hovers and where the pointer is, ticks when it enters another sector, and
+// turns a press into a choice or a request to close. It decides nothing.
+class MouseTrackingView final : public QWidget {
+    Q_OBJECT
+public:
+    MouseTrackingView(std::shared_ptr<Haptics> haptics, std::shared_ptr<Scheduler> scheduler,
+                      std::shared_ptr<Screens> screens, QWidget* parent = nullptr);
+
+    QPointF center{0, 0};
+    // Drawn by the owner; the hit test does not look at it.
+    double radius = 0;
+    double innerRadius = 32;
+    int sectorCount = 1;
+    double rotationDegrees = 0;
+    std::vector<OrbikItem> items;
+    bool innerCircleHighlightsFirstSector = false;
+    bool hapticFeedbackEnabled = true;
+    std::function<void(QPointF)> onPointerLocationUpdate;
+    std::function<void(std::optional<int>)> onHover;
+    std::function<void(const OrbikItem&)> onSelect;
+    std::function<void()> onDismiss;
+
+    std::optional<int> hoverSectorIndex(QPointF point) const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void reportPointer(QPointF point);
+    void updateCursor(QPointF point);
+
+    std::shared_ptr<Haptics> haptics_;
+    std::shared_ptr<Scheduler> scheduler_;
+    std::shared_ptr<Screens> screens_;
+    std::optional<int> lastHoveredSectorIndex_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,246 @@
+#include "views/pie/OrbikSelectionModel.h"
+
+#include <algorithm>
+
+#include "models/AppCommandsMenuItems.h"
+#include "models/CarbonModifiers.h"
+#include "models/MenuAction.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr std::int64_t escapeKeyCode = 53;
+// A repeat closer than this to the last accepted advance is key bounce or a
+// doubled delivery, not a new press.
+constexpr double chordAdvanceMinimumInterval = 0.018;
+
+}  // namespace
+
+OrbikSelectionModel::OrbikSelectionModel(std::shared_ptr<Scheduler> scheduler, std::shared_ptr<Haptics> haptics,
+                                         std::shared_ptr<PieWindowSystem> windowSystem,
+                                         std::function<bool()> hapticFeedbackEnabled)
+    : scheduler_(std::move(scheduler)),
+      haptics_(std::move(haptics)),
+      windowSystem_(std::move(windowSystem)),
+      hapticFeedbackEnabled_(std::move(hapticFeedbackEnabled)) {}
+
+OrbikSelectionModel::~OrbikSelectionModel() {
+    *alive_ = false;
+    modifierChordReleaseWorkItem_.cancel();
+    removeModifierChordReleaseMonitors();
+}
+
+std::vector<OrbikItem> OrbikSelectionModel::itemsToShow(const Orbik& menu,
+                                                        const std::optional<std::vector<OrbikItem>>& itemsOverride,
+                                                        const std::optional<OrbikAppCommands>& appCommands) {
+    if (!appCommands) return itemsOverride ? *itemsOverride : menu.items;
+    std::vector<OrbikItem> items;
+    const auto& commands = appCommands->commands;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const PieSubAction& command = commands[i];
+        OrbikItem item;
+        item.id = AppCommandsMenuItems::stableID(appCommands->bundleIdentifier + "|" + QString::number(i) + "|" +
+                                                 command.id);
+        item.title = command.title;
+        item.icon = command.icon;
+        item.action = MenuAction::unassigned();
+        item.color = command.isDestructive ? QStringLiteral("#FF453B")
+                                           : OrbikItem::sectorPaletteColor(static_cast<std::int64_t>(i));
+        item.iconColor = QStringLiteral("#FFFFFF");
+        item.sectorIndex = static_cast<std::int64_t>(i);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::vector<OrbikItem> OrbikSelectionModel::sortedBySector(std::vector<OrbikItem> items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const OrbikItem& a, const OrbikItem& b) { return a.sectorIndex < b.sectorIndex; });
+    return items;
+}
+
+const std::map<std::int64_t, int>& OrbikSelectionModel::quickSelectIndexByKeyCode() {
+    static const std::map<std::int64_t, int> table = [] {
+        const std::vector<std::vector<std::int64_t>> rows{
+            {29, 18, 19, 20, 21, 23, 22, 26, 28, 25},
+            {82, 83, 84, 85, 86, 87, 88, 89, 91, 92},
+            {12, 13, 14, 15, 17, 16, 32, 34, 31, 35},
+            {0, 1, 2, 3, 5, 4, 38, 40, 37},
+            {6, 7, 8, 9, 11, 45, 46},
+        };
+        const std::vector<int> firstPositions{0, 0, 10, 20, 29};
+        std::map<std::int64_t, int> result;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (std::size_t k = 0; k < rows[row].size(); ++k)
+                result[rows[row][k]] = firstPositions[row] + static_cast<int>(k);
+        return result;
+    }();
+    return table;
+}
+
+void OrbikSelectionModel::resetChordAndWatch() {
+    modifierChordReleaseWorkItem_.cancel();
+    modifierChordReleaseWorkItem_ = {};
+    removeModifierChordReleaseMonitors();
+    chordNavigationHotkey.reset();
+    chordNavigationIgnoreUntilMainKeyUp = false;
+    lastChordAdvanceUptime_ = 0;
+}
+
+void OrbikSelectionModel::open(const Orbik& menu, std::vector<OrbikItem> items,
+                               std::optional<std::vector<PieSubAction>> commands,
+                               std::optional<HotkeyConfig> chordHotkey) {
+    ++opening_;
+    displayedItems_ = std::move(items);
+    displayedShortcutLabels_ = Orbik::resolvedShortcutLabels(displayedItems_);
+    highlightState_ = std::make_shared<OrbikHighlightState>(
+        haptics_, menu.kind == OrbikKind::runningApps ? std::optional<int>(0) : std::nullopt);
+    displayedMenuId_ = menu.id;
+    displayedCommands_ = std::move(commands);
+    chordNavigationIgnoreUntilMainKeyUp = chordHotkey.has_value();
+    chordNavigationHotkey = std::move(chordHotkey);
+}
+
+void OrbikSelectionModel::close() {
+    ++opening_;
+    modifierChordReleaseWorkItem_.cancel();
+    modifierChordReleaseWorkItem_ = {};
+    removeModifierChordReleaseMonitors();
+    displayedCommands_.reset();
+    highlightState_.reset();
+    displayedItems_.clear();
+    displayedShortcutLabels_.clear();
+    displayedMenuId_.reset();
+    chordNavigationHotkey.reset();
+    chordNavigationIgnoreUntilMainKeyUp = false;
+    lastChordAdvanceUptime_ = 0;
+}
+
+std::optional<OrbikSelection> OrbikSelectionModel::currentSelection() const {
+    if (!highlightState_) return std::nullopt;
+    const std::optional<int> index = highlightState_->highlightedIndex();
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= displayedItems_.size()) return std::nullopt;
+    const auto i = static_cast<std::size_t>(*index);
+    if (!displayedCommands_) return OrbikSelection::item(displayedItems_[i]);
+    if (i < displayedCommands_->size() && !(*displayedCommands_)[i].kind.is<PieSubAction::Kind::Unavailable>())
+        return OrbikSelection::subAction((*displayedCommands_)[i]);
+    return std::nullopt;
+}
+
+void OrbikSelectionModel::selectDisplayed(int index) {
+    if (index < 0) return;
+    const auto i = static_cast<std::size_t>(index);
+    if (displayedCommands_) {
+        if (i >= displayedCommands_->size()) return;
+        const PieSubAction command = (*displayedCommands_)[i];
+        if (command.kind.is<PieSubAction::Kind::Unavailable>()) return;
+        if (onCommandSelected) onCommandSelected(command);
+        return;
+    }
+    if (i >= displayedItems_.size()) return;
+    const OrbikItem item = displayedItems_[i];
+    if (onItemSelected) onItemSelected(item);
+}
+
+void OrbikSelectionModel::advanceRunningAppsSelection() {
+    if (!highlightState_ || displayedItems_.empty()) return;
+    const double now = scheduler_->uptime();
+    if (now - lastChordAdvanceUptime_ < chordAdvanceMinimumInterval) return;
+    lastChordAdvanceUptime_ = now;
+    highlightState_->advanceSelection(static_cast<int>(displayedItems_.size()), hapticFeedbackEnabled());
+}
+
+std::optional<int> OrbikSelectionModel::positionForLabel(const QString& text) const {
+    if (text.isEmpty()) return std::nullopt;
+    const auto index = Orbik::itemIndex(text, displayedShortcutLabels_);
+    if (!index || *index >= displayedItems_.size()) return std::nullopt;
+    return static_cast<int>(*index);
+}
+
+bool OrbikSelectionModel::handleKeyEvent(const PieKeyEvent& event) {
+    const bool isChordKey = chordNavigationHotkey && chordNavigationHotkey->keyCode >= 0 &&
+                            chordNavigationHotkey->keyCode == event.keyCode;
+    if (event.type == PieKeyEvent::Type::keyUp) {
+        if (isChordKey) chordNavigationIgnoreUntilMainKeyUp = false;
+        return false;
+    }
+    // A held key repeats its press; only the first one counts.
+    if (event.isRepeat) return false;
+
+    if (event.keyCode == escapeKeyCode) {
+        if (onDismiss) onDismiss();
+        return true;
+    }
+    std::optional<int> position = positionForLabel(event.charactersIgnoringModifiers);
+    if (!position) position = positionForLabel(event.characters);
+    if (position) {
+        selectDisplayed(*position);
+        return true;
+    }
+    const auto& byKeyCode = quickSelectIndexByKeyCode();
+    if (auto found = byKeyCode.find(event.keyCode); found != byKeyCode.end()) {
+        const auto q = static_cast<std::size_t>(found->second);
+        if (q < displayedShortcutLabels_.size() && displayedShortcutLabels_[q] && q < displayedItems_.size()) {
+            selectDisplayed(found->second);
+            return true;
+        }
+    }
+    const bool isBareFn = chordNavigationHotkey && chordNavigationHotkey->keyCode == HotkeyConfig::fnKeyCode &&
+                          chordNavigationHotkey->carbonModifiers == 0;
+    if (isChordKey && !isBareFn &&
+        CarbonModifiers::carbon(event.modifierFlags) == chordNavigationHotkey->carbonModifiers) {
+        if (chordNavigationIgnoreUntilMainKeyUp) return false;
+        advanceRunningAppsSelection();
+        return true;
+    }
+    return false;
+}
+
+void OrbikSelectionModel::noteChordTriggerKeyReleased() {
+    if (chordNavigationHotkey) chordNavigationIgnoreUntilMainKeyUp = false;
+}
+
+void OrbikSelectionModel::scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,
+                                                                         std::function<void()> onReleased) {
+    modifierChordReleaseWorkItem_.cancel();
+    modifierChordReleaseWorkItem_ = {};
+    const auto required = static_cast<std::uint64_t>(HotkeyConfig::cgEventModifiers(hotkey.carbonModifiers));
+    if (required == 0) return;
+    std::weak_ptr<bool> alive = alive_;
+    const std::uint64_t opening = opening_;
+    modifierChordReleaseWorkItem_ =
+        scheduler_->postAfter(0, [this, alive, opening, required, onReleased = std::move(onReleased)] {
+            if (!alive.lock()) return;
+            modifierChordReleaseWorkItem_ = {};
+            if (opening != opening_ || !isVisible || !isVisible()) return;
+            installModifierChordReleaseMonitors(required, onReleased);
+        });
+}
+
+void OrbikSelectionModel::installModifierChordReleaseMonitors(std::uint64_t required,
+                                                              std::function<void()> onReleased) {
+    removeModifierChordReleaseMonitors();
+    if (!windowSystem_) return;
+    if ((windowSystem_->currentModifierFlags() & required) != required) {
+        onReleased();
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    const std::uint64_t opening = opening_;
+    auto token = windowSystem_->addModifierMonitor([this, alive, opening, required, onReleased](std::uint64_t flags) {
+        if (!alive.lock() || opening != opening_) return;
+        if ((flags & required) == required) return;
+        removeModifierChordReleaseMonitors();
+        onReleased();
+    });
+    if (token) modifierChordReleaseMonitors_.push_back(*token);
+}
+
+void OrbikSelectionModel::removeModifierChordReleaseMonitors() {
+    for (auto token : modifierChordReleaseMonitors_)
+        if (windowSystem_) windowSystem_->removeMonitor(token);
+    modifierChordReleaseMonitors_.clear();
+}
+
+}  // namespace quillet

@@ -1,0 +1,251 @@
+#include "views/pie/OrbikView.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "models/Orbik.h"
+#include "views/design/Spring.h"
+#include "views/pie/CatHoldingAppIconView.h"
+#include "views/pie/MouseTrackingView.h"
+#include "views/pie/OrbikHighlightState.h"
+#include "views/pie/PieAppearEffect.h"
+#include "views/pie/PieCenterCatEyesView.h"
+#include "views/pie/PieCommandLabelLayer.h"
+#include "views/pie/PieMotion.h"
+#include "views/pie/PieSectorGeometry.h"
+#include "views/pie/PieSegmentView.h"
+#include "views/pie/ScheduledMotion.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr double appearSeconds = 0.12;
+const Spring eyesSpring{0.09, 0.78, 0};
+
+int sectorCount(const OrbikViewContent& content) { return std::max<int>(1, static_cast<int>(content.items.size())); }
+
+}  // namespace
+
+OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlightState,
+                     Services services, QWidget* parent)
+    : QWidget(parent),
+      content_(std::move(content)),
+      highlightState_(std::move(highlightState)),
+      services_(std::move(services)),
+      appear_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
+      eyes_(std::make_unique<ScheduledMotion>(services_.scheduler, 1)) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    buildRing();
+    buildHub();
+    if (content_.commands) {
+        commandLabel_ = new PieCommandLabelLayer(
+            *content_.commands,
+            {content_.menuCenter, content_.radius, sectorCount(content_), content_.rotationDegrees},
+            services_.scheduler, this);
+    }
+
+    tracking_ = new MouseTrackingView(services_.haptics, services_.scheduler, services_.screens, this);
+    tracking_->center = content_.menuCenter;
+    tracking_->radius = content_.radius;
+    tracking_->innerRadius = content_.innerRadius;
+    tracking_->sectorCount = static_cast<int>(content_.items.size());
+    tracking_->rotationDegrees = content_.rotationDegrees;
+    tracking_->items = content_.items;
+    tracking_->innerCircleHighlightsFirstSector = content_.innerCircleHighlightsFirstSector;
+    tracking_->hapticFeedbackEnabled = content_.hapticFeedbackEnabled;
+    tracking_->onPointerLocationUpdate = [this](QPointF point) { lookAt(point); };
+    tracking_->onHover = [this](std::optional<int> position) { hover(position); };
+    tracking_->onSelect = [this](const OrbikItem& item) { select(item); };
+    tracking_->onDismiss = [this] {
+        if (onDismiss) onDismiss();
+    };
+
+    appear_->changed = [this] { applyAppearance(); };
+    eyes_->changed = [this] {
+        if (!hub_) return;
+        const double t = eyes_->value();
+        hub_->setPupilOffset(eyesFrom_ + (eyesTo_ - eyesFrom_) * t);
+    };
+    connect(highlightState_.get(), &OrbikHighlightState::highlightedIndexChanged, this, [this] { followHighlight(); });
+    followHighlight();
+}
+
+OrbikView::~OrbikView() = default;
+
+void OrbikView::buildRing() {
+    ring_ = new QWidget(this);
+    ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.radius));
+    // Resolved once for the whole ring, not once per sector.
+    const auto labels = Orbik::resolvedShortcutLabels(content_.items);
+    const int n = sectorCount(content_);
+    auto makeLayer = [&](PieSegmentView::Layer layer, std::vector<PieSegmentView*>& views) {
+        for (std::size_t i = 0; i < content_.items.size(); ++i) {
+            PieSegmentView::Fields fields;
+            fields.item = content_.items[i];
+            fields.shortcutLabel = i < labels.size() ? labels[i]
+                                   : i < Orbik::quickSelectLabels().size()
+                                       ? std::optional<QString>(Orbik::quickSelectLabels()[i])
+                                       : std::nullopt;
+            const int position = static_cast<int>(i);
+            fields.startAngle = PieSectorGeometry::startAngle(position, n, content_.rotationDegrees);
+            fields.endAngle = PieSectorGeometry::endAngle(position, n, content_.rotationDegrees);
+            fields.radius = content_.radius;
+            fields.innerRadius = content_.innerRadius;
+            fields.iconDistance = content_.iconDistance;
+            fields.iconSize = content_.iconSize;
+            fields.liquidGlass = content_.liquidGlass;
+            fields.glassInteractive = content_.sectorGlassInteractive;
+            fields.pawDecorationEnabled = content_.pawDecorationEnabled;
+            fields.pawSizeScale = content_.pawSizeScale;
+            fields.pawRadialInset = content_.pawRadialInset;
+            fields.shortcutDigitSizeScale = content_.shortcutDigitSizeScale;
+            fields.shortcutDigitInsetLeftScale = content_.shortcutDigitInsetLeftScale;
+            fields.shortcutDigitInsetRightScale = content_.shortcutDigitInsetRightScale;
+            fields.shortcutDigitOpacity = content_.shortcutDigitOpacity;
+            fields.shortcutDigitColorHex = content_.shortcutDigitColorHex;
+            if (content_.commands && i < content_.commands->size())
+                fields.appearsDisabled = (*content_.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
+            fields.layer = layer;
+            auto* view = new PieSegmentView(std::move(fields), services_.scheduler, ring_);
+            view->setAttribute(Qt::WA_TransparentForMouseEvents);
+            view->setEnvironment({false, reduceMotion});
+            view->setGeometry(ring_->rect());
+            views.push_back(view);
+        }
+    };
+    makeLayer(PieSegmentView::Layer::glass, glassViews_);
+    makeLayer(PieSegmentView::Layer::content, contentViews_);
+}
+
+void OrbikView::buildHub() {
+    const QPointF center = content_.menuCenter;
+    const double r = content_.innerRadius;
+    if (content_.commandsAppBundleId) {
+        const double side = 2 * r * std::clamp(content_.centerAppIconScale, 0.3, 0.7);
+        // The icon's square sits a little below the centre so that the cat
+        // peeking over it stays inside the hub.
+        const QPointF squareCenter(center.x(), center.y() + 0.24163790246212125 * side);
+        hubCenter_ = squareCenter;
+        hubEyesCenter_ = squareCenter + CatHoldingAppIconView::eyesOffsetFromCenter(side);
+        hubEyesDiameter_ = CatHoldingAppIconView::eyesDiameter(side);
+        auto* hub = new CatHoldingAppIconView(*content_.commandsAppBundleId, side,
+                                              PieCenterCatEyesView::lookOffset(center, hubEyesCenter_,
+                                                                               hubEyesDiameter_),
+                                              services_.scheduler, {}, this);
+        hub->move((squareCenter - hub->iconSquare().center()).toPoint());
+        hub_ = hub;
+    } else {
+        const double diameter = 2 * r * 0.58 * std::clamp(content_.centerCatScale, 0.45, 1.2);
+        hubCenter_ = center;
+        hubEyesCenter_ = center;
+        hubEyesDiameter_ = diameter;
+        auto* hub = new PieCenterCatEyesView(diameter, QPointF(), true, services_.scheduler, {}, this);
+        hub->move((center - QPointF(hub->width(), hub->height()) / 2).toPoint());
+        hub_ = hub;
+    }
+    eyesTo_ = hub_->pupilOffset();
+}
+
+double OrbikView::appearProgress() const { return appear_->value(); }
+
+void OrbikView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (commandLabel_) commandLabel_->setGeometry(rect());
+    tracking_->setGeometry(rect());
+    tracking_->raise();
+}
+
+void OrbikView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!appeared_) appear();
+}
+
+// Without a compositor the panel is opaque and cut to the ring; what shows
+// between the sectors is then a dark fill rather than whatever was in memory.
+void OrbikView::paintEvent(QPaintEvent*) {
+    if (window() && window()->testAttribute(Qt::WA_TranslucentBackground)) return;
+    // Only the ring shows through the window's shape.
+    const double r = content_.radius + 1;
+    QPainter painter(this);
+    painter.fillRect(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)), QColor(28, 28, 30));
+}
+
+void OrbikView::appear() {
+    pointerForEyes_ = content_.menuCenter;
+    appeared_ = true;
+    if (content_.appearsInstantly || reduceMotion) {
+        appear_->jump(1);
+        return;
+    }
+    // The ring and the hub grow and fade in as one group each.
+    auto progress = [this] { return appear_->value(); };
+    ringEffect_ = new PieAppearEffect(content_.menuCenter - QPointF(ring_->pos()), progress, ring_);
+    ring_->setGraphicsEffect(ringEffect_);
+    hubEffect_ = new PieAppearEffect(hubCenter_ - QPointF(hub_->pos()), progress, hub_);
+    hub_->setGraphicsEffect(hubEffect_);
+    appear_->animate(1, appearSeconds, [](double seconds) { return PieMotion::easeOut(seconds / appearSeconds); });
+}
+
+void OrbikView::applyAppearance() {
+    if (!appear_->isMoving()) {
+        // Done: drawing straight is cheaper than through the effects.
+        if (ringEffect_) ring_->setGraphicsEffect(nullptr);
+        if (hubEffect_) hub_->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (ringEffect_) ringEffect_->update();
+    if (hubEffect_) hubEffect_->update();
+}
+
+void OrbikView::followHighlight() {
+    const std::optional<int> h = highlightState_->highlightedIndex();
+    for (auto* views : {&glassViews_, &contentViews_}) {
+        for (std::size_t i = 0; i < views->size(); ++i) {
+            PieSegmentView* view = (*views)[i];
+            PieSegmentView::Fields fields = view->fields();
+            fields.isHovered = h && *h == static_cast<int>(i);
+            if (fields != view->fields()) view->setFields(std::move(fields));
+        }
+    }
+    if (commandLabel_) commandLabel_->setHighlightedIndex(h);
+}
+
+void OrbikView::lookAt(QPointF point) {
+    pointerForEyes_ = point;
+    if (!hub_) return;
+    eyesFrom_ = hub_->pupilOffset();
+    eyesTo_ = PieCenterCatEyesView::lookOffset(point, hubEyesCenter_, hubEyesDiameter_);
+    if (reduceMotion) {
+        eyes_->jump(1);
+        return;
+    }
+    eyes_->jump(0);
+    eyes_->animate(1, eyesSpring.settlingDuration(), [](double seconds) { return eyesSpring.value(seconds); });
+}
+
+void OrbikView::hover(std::optional<int> position) {
+    highlightState_->setHighlightedIndex(position);
+    std::optional<OrbikItem> item;
+    if (position && *position >= 0 && static_cast<std::size_t>(*position) < content_.items.size())
+        item = content_.items[static_cast<std::size_t>(*position)];
+    if (onHoverChanged) onHoverChanged(item);
+}
+
+void OrbikView::select(const OrbikItem& item) {
+    if (!content_.commands) {
+        if (onItemSelected) onItemSelected(item);
+        return;
+    }
+    const auto& items = content_.items;
+    const auto found = std::find_if(items.begin(), items.end(), [&](const OrbikItem& x) { return x.id == item.id; });
+    const auto i = static_cast<std::size_t>(found - items.begin());
+    if (found == items.end() || i >= content_.commands->size()) return;
+    const PieSubAction command = (*content_.commands)[i];
+    if (command.kind.is<PieSubAction::Kind::Unavailable>()) return;
+    if (onCommandSelected) onCommandSelected(command);
+}
+
+}  // namespace quillet

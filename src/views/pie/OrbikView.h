@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "models/LiquidGlassSettings.h"
+#include "models/OrbikItem.h"
+#include "models/PieSubAction.h"
+
+namespace quillet {
+
+class BlinkingCatView;
+class Haptics;
+class MouseTrackingView;
+class OrbikHighlightState;
+class PieAppearEffect;
+class PieCommandLabelLayer;
+class PieSegmentView;
+class ScheduledMotion;
+class Scheduler;
+class Screens;
+
+// What one opening of the pie draws, fixed when the view is made. Lengths are
+// in points, already multiplied by the menu's appearance scale.
+struct OrbikViewContent {
+    std::vector<OrbikItem> items;
+    double radius = 150;
+    double innerRadius = 76;
+    double iconDistance = 0.5;
+    double iconSize = 42;
+    double rotationDegrees = 0;
+    LiquidGlassSettings liquidGlass;
+    QPointF menuCenter;
+    bool pawDecorationEnabled = true;
+    double pawSizeScale = 0.8;
+    double pawRadialInset = 0.5;
+    double centerCatScale = 0.75;
+    double centerAppIconScale = 0.4;
+    double shortcutDigitSizeScale = 0.23;
+    double shortcutDigitInsetLeftScale = 0.29;
+    double shortcutDigitInsetRightScale = 0.35;
+    double shortcutDigitOpacity = 0.29;
+    QString shortcutDigitColorHex = QStringLiteral("#FFFFFF");
+    bool innerCircleHighlightsFirstSector = false;
+    bool sectorGlassInteractive = false;
+    bool appearsInstantly = false;
+    std::optional<std::vector<PieSubAction>> commands;
+    std::optional<QString> commandsAppBundleId;
+    bool hapticFeedbackEnabled = true;
+};
+
+// The root of the pie: the ring of sectors around the ring centre, the cat in
+// the hub, the label of the highlighted command and, over everything, the
+// pointer layer. Hovers move the highlight it shares with the window
+// controller; choices and requests to close go out through the callbacks.
+class OrbikView final : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        std::shared_ptr<Haptics> haptics;
+        std::shared_ptr<Scheduler> scheduler;
+        std::shared_ptr<Screens> screens;
+    };
+
+    OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlightState, Services services,
+              QWidget* parent = nullptr);
+    ~OrbikView() override;
+
+    const OrbikViewContent& content() const { return content_; }
+    const std::shared_ptr<OrbikHighlightState>& highlightState() const { return highlightState_; }
+    MouseTrackingView* trackingLayer() const { return tracking_; }
+    // The sectors' bodies (the glass layer) and, above them, their contents.
+    const std::vector<PieSegmentView*>& sectorGlassViews() const { return glassViews_; }
+    const std::vector<PieSegmentView*>& sectorContentViews() const { return contentViews_; }
+    BlinkingCatView* hub() const { return hub_; }
+    // Present only while application commands are shown.
+    PieCommandLabelLayer* commandLabel() const { return commandLabel_; }
+
+    bool appeared() const { return appeared_; }
+    // 0 before the appear animation, 1 once the pie shows at full size.
+    double appearProgress() const;
+    QPointF pointerForEyes() const { return pointerForEyes_; }
+    // Where the hub's eyes look from, and their diameter.
+    QPointF hubEyesCenter() const { return hubEyesCenter_; }
+
+    // Nothing in the desktop tells Qt to reduce motion, so it is off unless set.
+    bool reduceMotion = false;
+
+    // The pointer's choice of an item.
+    void select(const OrbikItem& item);
+
+    std::function<void(const OrbikItem&)> onItemSelected;
+    std::function<void(const PieSubAction&)> onCommandSelected;
+    std::function<void(const std::optional<OrbikItem>&)> onHoverChanged;
+    std::function<void()> onDismiss;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildRing();
+    void buildHub();
+    void hover(std::optional<int> position);
+    void appear();
+    void applyAppearance();
+    void followHighlight();
+    void lookAt(QPointF point);
+
+    OrbikViewContent content_;
+    std::shared_ptr<OrbikHighlightState> highlightState_;
+    Services services_;
+    QWidget* ring_ = nullptr;
+    std::vector<PieSegmentView*> glassViews_;
+    std::vector<PieSegmentView*> contentViews_;
+    BlinkingCatView* hub_ = nullptr;
+    PieCommandLabelLayer* commandLabel_ = nullptr;
+    MouseTrackingView* tracking_ = nullptr;
+    QPointer<PieAppearEffect> ringEffect_;
+    QPointer<PieAppearEffect> hubEffect_;
+    std::unique_ptr<ScheduledMotion> appear_;
+    bool appeared_ = false;
+    QPointF pointerForEyes_{0, 0};
+    // The hub artwork's own centre, which it grows about.
+    QPointF hubCenter_;
+    QPointF hubEyesCenter_;
+    double hubEyesDiameter_ = 0;
+    // The pupils spring from one offset to the next.
+    std::unique_ptr<ScheduledMotion> eyes_;
+    QPointF eyesFrom_;
+    QPointF eyesTo_;
+};
+
+}  // namespace quillet

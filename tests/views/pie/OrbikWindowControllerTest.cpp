@@ -1,0 +1,305 @@
+#include "views/pie/OrbikWindowController.h"
+
+#include <numbers>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakeDesktop.h"
+#include "views/pie/CatHoldingAppIconView.h"
+#include "views/pie/MouseTrackingView.h"
+#include "views/pie/OrbikView.h"
+#include "views/pie/OverlayPanel.h"
+#include "views/pie/PieCenterCatEyesView.h"
+#include "views/pie/PieCommandLabelLayer.h"
+#include "views/pie/PieSegmentView.h"
+#include "views/pie/PieTestMenus.h"
+
+namespace quillet {
+namespace {
+
+using testing::menuOf;
+
+void click(QWidget* target, QPointF at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+void move(QWidget* target, QPointF to) {
+    QMouseEvent event(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+class OrbikWindowControllerTest : public ::testing::Test {
+protected:
+    OrbikWindowControllerTest() {
+        controller.onItemSelected = [this](const OrbikItem& item) { chosen.push_back(item.title); };
+        controller.onHoverChanged = [this](const std::optional<OrbikItem>& item) {
+            hovers.push_back(item ? item->title : QString("-"));
+        };
+        controller.onHide = [this] { ++hides; };
+    }
+    ~OrbikWindowControllerTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    MouseTrackingView* tracking() const { return controller.view()->trackingLayer(); }
+    QPointF center() const { return controller.view()->content().menuCenter; }
+
+    FakeDesktop desktop;
+    OrbikWindowController controller{desktop.platform(), [] { return true; }};
+    std::vector<QString> chosen;
+    std::vector<QString> hovers;
+    int hides = 0;
+};
+
+TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer) {
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1},
+                                 {QRectF(1440, 0, 1000, 800), QRectF(1440, 0, 1000, 760), 1}});
+    desktop.screens->movePointer({1440 + 600, 300});
+    Orbik menu = menuOf(4);
+    menu.menuRadius = 120;
+    menu.appearanceScale = 1.5;
+    controller.show(menu);
+
+    ASSERT_TRUE(controller.isVisible());
+    EXPECT_EQ(controller.window()->geometry(), QRect(1440, 0, 1000, 760));
+    EXPECT_EQ(controller.displayedMenuId(), menu.id);
+    const OrbikViewContent& content = controller.view()->content();
+    EXPECT_EQ(content.menuCenter, QPointF(600, 300));
+    EXPECT_DOUBLE_EQ(content.radius, 180);
+    EXPECT_DOUBLE_EQ(content.innerRadius, 76 * 1.5);
+    EXPECT_DOUBLE_EQ(content.iconSize, 42 * 1.5);
+    EXPECT_DOUBLE_EQ(content.iconDistance, 0.5);
+    EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), controller.window()->winId());
+
+    desktop.screens->movePointer({20, 25 + 15});
+    controller.show(menuOf(4));
+    EXPECT_EQ(controller.view()->content().menuCenter, QPointF(150, 150));
+}
+
+TEST_F(OrbikWindowControllerTest, OpeningAndClosingCallOnHideOnceEach) {
+    controller.hide();
+    EXPECT_EQ(hides, 1);
+
+    controller.show(menuOf(3, OrbikKind::runningApps));
+    EXPECT_EQ(controller.currentSelection()->asItem()->title, "Item 0");
+    controller.advanceRunningAppsSelection();
+    controller.show(menuOf(0));
+    EXPECT_EQ(hides, 1);
+    EXPECT_TRUE(controller.isVisible());
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), 1);
+
+    controller.show(menuOf(2));
+    EXPECT_EQ(hides, 2);
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), std::nullopt);
+    EXPECT_FALSE(controller.currentSelection());
+}
+
+TEST_F(OrbikWindowControllerTest, WithoutScreensNothingOpens) {
+    controller.show(menuOf(2));
+    desktop.screens->setScreens({});
+    controller.show(menuOf(2));
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(controller.isVisible());
+    EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), std::nullopt);
+}
+
+TEST_F(OrbikWindowControllerTest, EveryWayOutGivesTheKeyboardBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"hide", [this] { controller.hide(); }},
+        {"escape", [this] { desktop.pieWindowSystem->sendKey({PieKeyEvent::Type::keyDown, 53, {}, {}, 0, false}); }},
+        {"click in the hub", [this] { click(tracking(), center()); }},
+        {"screen change",
+         [this] {
+             desktop.pieWindowSystem->changeScreens();
+             desktop.scheduler->runPending();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hides = 0;
+        controller.show(menuOf(3));
+        ASSERT_TRUE(desktop.pieWindowSystem->keyboardHolder());
+        c.close();
+        EXPECT_EQ(hides, 1);
+        EXPECT_FALSE(controller.isVisible());
+        EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), std::nullopt);
+        EXPECT_EQ(desktop.pieWindowSystem->screenObserverCount(), 0u);
+    }
+
+    {
+        OrbikWindowController owned(desktop.platform(), [] { return true; });
+        owned.show(menuOf(3));
+        ASSERT_TRUE(desktop.pieWindowSystem->keyboardHolder());
+    }
+    EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), std::nullopt);
+}
+
+TEST_F(OrbikWindowControllerTest, AScreenChangeClosesOnlyThePieItWasSeenBy) {
+    controller.show(menuOf(3));
+    desktop.pieWindowSystem->changeScreens();
+    controller.show(menuOf(2));
+    desktop.scheduler->runPending();
+    EXPECT_TRUE(controller.isVisible());
+}
+
+TEST_F(OrbikWindowControllerTest, PointerHoversHighlightAndClicksChoose) {
+    controller.show(menuOf(4));
+    move(tracking(), center() + QPointF(100, 0));
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    EXPECT_EQ(controller.currentSelection()->asItem()->title, "Item 1");
+    move(tracking(), center());
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), std::nullopt);
+    EXPECT_EQ(hovers, (std::vector<QString>{"Item 1", "-"}));
+
+    click(tracking(), center() + QPointF(0, 600));
+    EXPECT_EQ(chosen, (std::vector<QString>{"Item 2"}));
+    EXPECT_TRUE(controller.isVisible());  // the owner closes the pie after a choice
+}
+
+TEST_F(OrbikWindowControllerTest, KeysChooseAndTheTriggerMovesTheHighlight) {
+    const HotkeyConfig trigger{49, 0x1000 | 0x800};
+    controller.show(menuOf(3), std::nullopt, trigger);
+    EXPECT_TRUE(controller.chordNavigationIgnoreUntilMainKeyUp());
+    controller.noteChordTriggerKeyReleased();
+    desktop.pieWindowSystem->sendKey({PieKeyEvent::Type::keyDown, 49, " ", " ", 0x40000 | 0x80000, false});
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), 0);
+    desktop.pieWindowSystem->sendKey({PieKeyEvent::Type::keyDown, 19, "2", "2", 0, false});
+    EXPECT_EQ(chosen, (std::vector<QString>{"Item 2"}));
+}
+
+TEST_F(OrbikWindowControllerTest, AppCommandsOpenWithTheirOwnItems) {
+    PieSubAction quit;
+    quit.id = "quit";
+    quit.kind = PieSubAction::Kind::quitApp();
+    std::vector<QString> commands;
+    controller.onCommandSelected = [&](const PieSubAction& command) { commands.push_back(command.id); };
+    controller.show(menuOf(5, OrbikKind::appCommands), std::nullopt, std::nullopt,
+                    OrbikAppCommands{"org.example.App", {quit}});
+    ASSERT_EQ(controller.displayedItems().size(), 1u);
+    EXPECT_EQ(controller.view()->content().commandsAppBundleId, QString("org.example.App"));
+    click(tracking(), center() + QPointF(0, -200));
+    EXPECT_EQ(commands, (std::vector<QString>{"quit"}));
+}
+
+TEST_F(OrbikWindowControllerTest, WithoutACompositorThePanelIsCutToTheRing) {
+    desktop.pieWindowSystem->compositing = false;
+    controller.show(menuOf(3));
+    EXPECT_FALSE(controller.window()->testAttribute(Qt::WA_TranslucentBackground));
+    const QRegion mask = controller.window()->mask();
+    EXPECT_TRUE(mask.contains(center().toPoint()));
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+}
+
+TEST(MouseTrackingViewTest, TicksOnEnteringASectorAndReportsEveryMove) {
+    FakeDesktop desktop;
+    MouseTrackingView view(desktop.haptics, desktop.scheduler, desktop.screens);
+    view.resize(400, 400);
+    view.center = {200, 200};
+    view.sectorCount = 4;
+    std::vector<std::optional<int>> hovers;
+    std::vector<QPointF> pointers;
+    view.onHover = [&](std::optional<int> index) { hovers.push_back(index); };
+    view.onPointerLocationUpdate = [&](QPointF point) { pointers.push_back(point); };
+
+    for (QPointF point : {QPointF(200, 300), QPointF(190, 310), QPointF(200, 210), QPointF(200, 320)})
+        move(&view, point);
+    EXPECT_EQ(hovers, (std::vector<std::optional<int>>{2, 2, std::nullopt, 2}));
+    EXPECT_EQ(desktop.haptics->performed.size(), 2u);
+    EXPECT_EQ(pointers.back(), QPointF(200, 320));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&view, &leave);
+    EXPECT_EQ(hovers.back(), std::nullopt);
+    EXPECT_EQ(pointers.back(), QPointF(200, 200));
+
+    view.hapticFeedbackEnabled = false;
+    move(&view, QPointF(100, 200));
+    EXPECT_EQ(desktop.haptics->performed.size(), 2u);
+}
+
+TEST(OrbikViewTest, RunningAppsAppearAtOnceOthersAnimate) {
+    FakeDesktop desktop;
+    OrbikViewContent content;
+    content.items.resize(3);
+    content.menuCenter = {300, 300};
+    content.appearsInstantly = true;
+    auto highlight = std::make_shared<OrbikHighlightState>(desktop.haptics, 0);
+    OrbikView instant(content, highlight, {desktop.haptics, desktop.scheduler, desktop.screens});
+    instant.show();
+    EXPECT_EQ(instant.appearProgress(), 1);
+    EXPECT_EQ(instant.pointerForEyes(), QPointF(300, 300));
+
+    content.appearsInstantly = false;
+    OrbikView animated(content, highlight, {desktop.haptics, desktop.scheduler, desktop.screens});
+    animated.show();
+    EXPECT_TRUE(animated.appeared());
+    EXPECT_LT(animated.appearProgress(), 1);
+}
+
+TEST_F(OrbikWindowControllerTest, SectorsFollowTheSharedHighlight) {
+    Orbik menu = menuOf(4);
+    menu.items[1].customShortcut = "0";
+    menu.rotationDegrees = 45;
+    controller.show(menu);
+    const auto& glass = controller.view()->sectorGlassViews();
+    const auto& content = controller.view()->sectorContentViews();
+    ASSERT_EQ(glass.size(), 4u);
+    ASSERT_EQ(content.size(), 4u);
+    EXPECT_DOUBLE_EQ(content[1]->fields().startAngle, 0 + 45 * std::numbers::pi / 180);
+    EXPECT_EQ(content[0]->fields().shortcutLabel, std::nullopt);  // "0" is taken by item 1
+    EXPECT_EQ(content[1]->fields().shortcutLabel, QString("0"));
+    EXPECT_EQ(content[2]->fields().shortcutLabel, QString("2"));
+    EXPECT_EQ(glass[2]->fields().layer, PieSegmentView::Layer::glass);
+    EXPECT_EQ(content[2]->fields().appearsDisabled, std::nullopt);
+
+    controller.advanceRunningAppsSelection();
+    EXPECT_TRUE(content[0]->fields().isHovered);
+    EXPECT_TRUE(glass[0]->fields().isHovered);
+    EXPECT_FALSE(content[1]->fields().isHovered);
+    EXPECT_TRUE(qobject_cast<PieCenterCatEyesView*>(controller.view()->hub()));
+    EXPECT_EQ(controller.view()->commandLabel(), nullptr);
+}
+
+TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlightedCommand) {
+    PieSubAction copy;
+    copy.id = "copy";
+    copy.title = "Copy";
+    copy.kind = PieSubAction::Kind::hideApp();
+    PieSubAction gone = copy;
+    gone.id = "gone";
+    gone.kind = PieSubAction::Kind::unavailable();
+    controller.show(menuOf(0, OrbikKind::appCommands), std::nullopt, std::nullopt,
+                    OrbikAppCommands{"org.example.App", {copy, gone}});
+    OrbikView* view = controller.view();
+    EXPECT_EQ(view->sectorContentViews()[1]->fields().appearsDisabled, true);
+    EXPECT_EQ(view->sectorContentViews()[0]->fields().appearsDisabled, false);
+    auto* hub = qobject_cast<CatHoldingAppIconView*>(view->hub());
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->bundleIdentifier(), "org.example.App");
+    // The icon's side is twice the hub radius times the icon scale; the icon
+    // sits below the centre and the cat's eyes above the icon's middle.
+    const double side = 2 * 76 * 0.4;
+    EXPECT_DOUBLE_EQ(hub->iconSide(), side);
+    EXPECT_NEAR(view->hubEyesCenter().y(), center().y() + (0.24163790246212125 - 0.5076602746212121) * side, 1e-9);
+    EXPECT_NEAR((hub->geometry().topLeft() + hub->iconSquare().center()).y(),
+                center().y() + 0.24163790246212125 * side, 1);
+
+    ASSERT_TRUE(view->commandLabel());
+    EXPECT_FALSE(view->commandLabel()->labelFrame(std::nullopt));
+    EXPECT_FALSE(view->commandLabel()->labelFrame(2));
+    // Sector 1 of two is the left half: its label lies left of the ring, level with the centre.
+    const auto frame = view->commandLabel()->labelFrame(1);
+    ASSERT_TRUE(frame);
+    EXPECT_DOUBLE_EQ(frame->right(), center().x() - view->content().radius - 10);
+    EXPECT_DOUBLE_EQ(frame->center().y(), center().y());
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,162 @@
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "support/Eventually.h"
+
+#include "models/ModifierMasks.h"
+#include "platform/x11/NullHaptics.h"
+#include "platform/x11/QtScheduler.h"
+#include "platform/x11/QtScreens.h"
+#include "platform/x11/X11PieWindowSystem.h"
+#include "views/pie/OrbikView.h"
+#include "views/pie/OrbikWindowController.h"
+#include "views/pie/OverlayPanel.h"
+#include "views/pie/PieTestMenus.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace quillet {
+namespace {
+
+using testing::eventually;
+using testing::menuOf;
+
+// Another client of the display: it owns a normal window that the window
+// manager activates, and it types and grabs as the user or another program would.
+class OtherClient {
+public:
+    OtherClient() {
+        display = XOpenDisplay(nullptr);
+        root = DefaultRootWindow(display);
+        window = XCreateSimpleWindow(display, root, 40, 40, 300, 200, 0, 0, 0xffffff);
+        XMapWindow(display, window);
+        XSync(display, False);
+    }
+    ~OtherClient() {
+        XUngrabKeyboard(display, CurrentTime);
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Control_L), False, CurrentTime);
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+    }
+
+    Window activeWindow() {
+        Atom type;
+        int format;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        Window result = 0;
+        if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                               XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+            data && count == 1)
+            result = *reinterpret_cast<Window*>(data);
+        if (data) XFree(data);
+        return result;
+    }
+
+    void activate() {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(display, False);
+    }
+
+    void key(KeySym symbol, bool press) {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), press ? True : False, CurrentTime);
+        XSync(display, False);
+    }
+
+    void movePointer(int x, int y) {
+        XWarpPointer(display, None, root, 0, 0, 0, 0, x, y);
+        XSync(display, False);
+    }
+
+    // Whether this client can take the keyboard now; it gives it back at once.
+    bool canGrabKeyboard() {
+        const int status = XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        XUngrabKeyboard(display, CurrentTime);
+        XSync(display, False);
+        return status == GrabSuccess;
+    }
+
+    Display* display = nullptr;
+    Window root = 0;
+    Window window = 0;
+};
+
+class OrbikWindowX11Test : public ::testing::Test {
+protected:
+    OrbikWindowX11Test() {
+        platform.scheduler = std::make_shared<QtScheduler>();
+        platform.screens = std::make_shared<QtScreens>();
+        platform.haptics = std::make_shared<NullHaptics>();
+        platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
+        controller = std::make_unique<OrbikWindowController>(platform, [] { return false; });
+        controller->onHide = [this] { ++hides; };
+    }
+
+    Platform platform;
+    std::unique_ptr<OrbikWindowController> controller;
+    OtherClient other;
+    int hides = 0;
+};
+
+TEST_F(OrbikWindowX11Test, ThePieTakesTheKeysButNotTheFocusAndGivesThemBack) {
+    other.activate();
+    ASSERT_TRUE(eventually([&] { return other.activeWindow() == other.window; }));
+    other.movePointer(400, 300);
+
+    controller->show(menuOf(4));
+    ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+    const QPointF expected = QPointF(400, 300) - QPointF(controller->window()->geometry().topLeft());
+    EXPECT_EQ(controller->view()->content().menuCenter, expected);
+    EXPECT_EQ(other.activeWindow(), other.window);
+
+    other.key(XK_Escape, true);
+    other.key(XK_Escape, false);
+    ASSERT_TRUE(eventually([&] { return hides == 1; }));
+    EXPECT_FALSE(controller->isVisible());
+    EXPECT_EQ(other.activeWindow(), other.window);
+    EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
+}
+
+TEST_F(OrbikWindowX11Test, ReleasingTheTriggersModifierIsSeen) {
+    other.key(XK_Control_L, true);
+    controller->show(menuOf(3));
+    ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+    int released = 0;
+    controller->scheduleClickModeModifierChordReleaseDismissal(HotkeyConfig{49, HotkeyMask::control},
+                                                               [&] { ++released; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(released, 0);
+
+    other.key(XK_Control_L, false);
+    ASSERT_TRUE(eventually([&] { return released == 1; }));
+    controller->hide();
+    EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
+}
+
+TEST_F(OrbikWindowX11Test, KeysTypedWhileThePieIsOpenChooseByTheirLabel) {
+    std::vector<QString> chosen;
+    controller->onItemSelected = [&](const OrbikItem& item) { chosen.push_back(item.title); };
+    other.key(XK_2, true);
+    controller->show(menuOf(4));
+    ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+
+    other.key(XK_2, false);  // a key held since before the pie only goes up
+    other.key(XK_3, true);
+    other.key(XK_3, false);
+    ASSERT_TRUE(eventually([&] { return !chosen.empty(); }));
+    EXPECT_EQ(chosen, (std::vector<QString>{"Item 3"}));
+    controller->hide();
+}
+
+}  // namespace
+}  // namespace quillet
