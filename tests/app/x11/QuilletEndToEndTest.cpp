@@ -119,5 +119,19 @@ TEST_F(EndToEnd, HotkeyOpensTheMainPieAndTheChosenItemsRun) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker()); }, 5000));
 }
 
+TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
+    const auto settingsWindows = [] {
+        return run("xdotool", {"search", "--onlyvisible", "--name", "Settings$"});
+    };
+    ASSERT_TRUE(settingsWindows().isEmpty());
+    QProcess second;
+    second.setProcessEnvironment(quillet.processEnvironment());
+    second.start(quillet.program(), {});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, 5000));
+    EXPECT_EQ(quillet.state(), QProcess::Running);
+}
+
 }  // namespace
 }  // namespace quillet
