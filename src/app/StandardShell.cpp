@@ -9,7 +9,6 @@
 #include "app/OrbikWindowAdapter.h"
 #include "app/SnippetBubble.h"
 #include "app/TrayStatusItem.h"
-#include "platform/PieWindowSystem.h"
 #include "platform/Platform.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
@@ -62,7 +61,6 @@ AppDelegate::Environment environment() {
     env.relaunch = [] { AppRelauncher::relaunch(); };
     env.quit = [] { QCoreApplication::quit(); };
     env.routing = TriggerRouter::standardEnvironment();
-    env.routing.currentModifierFlags = [] { return Platform::shared().pieWindowSystem->currentModifierFlags(); };
     return env;
 }
 

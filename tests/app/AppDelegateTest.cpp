@@ -98,7 +98,9 @@ struct Shell {
             pie = made.get();
             return made;
         };
-        env.appCommands = std::make_unique<FakeAppCommands>();
+        auto madeCommands = std::make_unique<FakeAppCommands>();
+        appCommands = madeCommands.get();
+        env.appCommands = std::move(madeCommands);
         env.snippetPreview = std::make_unique<FakeSnippetPreview>();
         env.makeStatusItem = [this] {
             log << "statusItem.create";
@@ -145,6 +147,7 @@ struct Shell {
     FakeHotkeys* hotkeys = nullptr;
     FakeTrackpad* trackpad = nullptr;
     FakePie* pie = nullptr;
+    FakeAppCommands* appCommands = nullptr;
     FakeStatusItem* statusItem = nullptr;
     FakeOnboarding* onboarding = nullptr;
     std::optional<AppDelegate> delegate;
@@ -265,6 +268,24 @@ TEST(AppDelegateTest, HotkeysAreRoutedOnALaterTurn) {
     shell.desktop.scheduler->runPending();
     ASSERT_TRUE(shell.pie->visible);
     EXPECT_EQ(shell.pie->shown.back().menu.name, "Main");
+}
+
+TEST(AppDelegateTest, AnotherApplicationComingForwardHasItsCommandsReadAhead) {
+    Shell shell;
+    shell.introduce();
+    PieConfiguration withCommands = shell.config->configuration();
+    for (Orbik& menu : withCommands.menus)
+        if (menu.kind == OrbikKind::appCommands) menu.hotkey = {40, 0};
+    shell.config->save(withCommands);
+    shell.delegate->applicationDidFinishLaunching();
+    RunningApplication editor;
+    editor.processIdentifier = 42;
+    editor.bundleIdentifier = QStringLiteral("org.editor");
+    shell.desktop.workspace->announceActivation(editor);
+    EXPECT_TRUE(shell.appCommands->prefetched.empty());  // not inside the notice
+    shell.desktop.scheduler->runPending();
+    ASSERT_EQ(shell.appCommands->prefetched.size(), 1u);
+    EXPECT_EQ(shell.appCommands->prefetched[0], editor);
 }
 
 }  // namespace

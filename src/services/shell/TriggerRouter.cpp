@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "models/ModifierMasks.h"
+#include "platform/PieWindowSystem.h"
 #include "platform/Platform.h"
 #include "services/actions/AppLauncher.h"
 #include "services/actions/RunningAppFocus.h"
@@ -46,7 +47,7 @@ TriggerRouter::Environment TriggerRouter::standardEnvironment() {
     };
     env.execute = &AppLauncher::execute;
     env.runningAppsItems = &RunningAppsMenuItems::build;
-    env.currentModifierFlags = [] { return std::uint64_t{0}; };
+    env.currentModifierFlags = [] { return Platform::shared().pieWindowSystem->currentModifierFlags(); };
     env.snippetCaption = [] { return LocalizationStore::shared().text(L10nKey::snippet); };
     return env;
 }
