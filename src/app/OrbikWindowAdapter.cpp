@@ -19,10 +19,8 @@ OrbikWindowAdapter::OrbikWindowAdapter() {
 
 void OrbikWindowAdapter::show(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride,
                               std::optional<HotkeyConfig> navigationHotkeyForChordRepeat,
-                              std::optional<PieAppCommands> appCommands) {
-    std::optional<OrbikAppCommands> commands;
-    if (appCommands) commands = OrbikAppCommands{appCommands->bundleIdentifier, std::move(appCommands->commands)};
-    controller_.show(menu, std::move(itemsOverride), navigationHotkeyForChordRepeat, std::move(commands));
+                              std::optional<OrbikAppCommands> appCommands) {
+    controller_.show(menu, std::move(itemsOverride), navigationHotkeyForChordRepeat, std::move(appCommands));
 }
 
 }  // namespace quillet

@@ -21,7 +21,7 @@ public:
     }
     void show(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride,
               std::optional<HotkeyConfig> navigationHotkeyForChordRepeat,
-              std::optional<PieAppCommands> appCommands) override;
+              std::optional<OrbikAppCommands> appCommands) override;
     void hide() override { controller_.hide(); }
     void advanceRunningAppsSelection() override { controller_.advanceRunningAppsSelection(); }
     void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,

@@ -10,7 +10,7 @@
 #include "models/Orbik.h"
 #include "models/OrbikItem.h"
 #include "models/OrbikSelection.h"
-#include "services/shell/PieAppCommands.h"
+#include "views/pie/OrbikAppCommands.h"
 
 namespace quillet {
 
@@ -31,7 +31,7 @@ public:
     // Shows nothing when there is no item to show.
     virtual void show(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride,
                       std::optional<HotkeyConfig> navigationHotkeyForChordRepeat,
-                      std::optional<PieAppCommands> appCommands) = 0;
+                      std::optional<OrbikAppCommands> appCommands) = 0;
     virtual void hide() = 0;
     virtual void advanceRunningAppsSelection() = 0;
     // Calls `onReleased` once the trigger's modifiers are no longer all held.

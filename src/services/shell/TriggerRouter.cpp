@@ -268,7 +268,7 @@ void TriggerRouter::appCommandsArrived(const QUuid& token, const HotkeyConfig& t
     }
     if (const auto set = env_.configuration().appSubMenu(bundleIdentifier); set && set->rotationDegrees)
         menu.rotationDegrees = *set->rotationDegrees;
-    pie_.show(menu, std::nullopt, std::nullopt, PieAppCommands{bundleIdentifier, std::move(commands)});
+    pie_.show(menu, std::nullopt, std::nullopt, OrbikAppCommands{bundleIdentifier, std::move(commands)});
     if (trigger.carbonModifiers != 0) armModifierReleaseDismissal(trigger);
 }
 

@@ -23,7 +23,7 @@ public:
         Orbik menu;
         std::optional<std::vector<OrbikItem>> itemsOverride;
         std::optional<HotkeyConfig> chord;
-        std::optional<PieAppCommands> appCommands;
+        std::optional<OrbikAppCommands> appCommands;
     };
 
     bool isVisible() const override { return visible; }
@@ -36,7 +36,7 @@ public:
     bool chordNavigationIgnoreUntilMainKeyUp() const override { return ignoreUntilKeyUp; }
     void setChordNavigationIgnoreUntilMainKeyUp(bool ignore) override { ignoreUntilKeyUp = ignore; }
     void show(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride, std::optional<HotkeyConfig> chord,
-              std::optional<PieAppCommands> appCommands) override {
+              std::optional<OrbikAppCommands> appCommands) override {
         const bool hasItems = appCommands ? !appCommands->commands.empty()
                                           : !(itemsOverride ? *itemsOverride : menu.items).empty();
         if (!hasItems) return;
