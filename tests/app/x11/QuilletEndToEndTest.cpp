@@ -12,32 +12,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
-#include "models/json/Json.h"
 
 namespace quillet {
 namespace {
 
+using endtoend::run;
+using endtoend::xdotool;
+
 const QString snippetText = QStringLiteral("Hello from the Main pie");
-
-// Runs a helper program to its end and gives its output.
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-QStringList visibleQuilletWindows() {
-    return run("xdotool", {"search", "--onlyvisible", "--class", "quillet"}).split('\n', Qt::SkipEmptyParts);
-}
-
-void xdotool(const QStringList& arguments) { run("xdotool", arguments); }
 
 struct EndToEnd : ::testing::Test {
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
-        const QString data = home.filePath("data");
         // The "Main" menu: a snippet on the right half, a test application on the left.
         PieConfiguration config = PieConfiguration::defaultConfig();
         Orbik& main = config.menus.at(0);
@@ -51,55 +39,28 @@ struct EndToEnd : ::testing::Test {
         launch.sectorIndex = 1;
         main.items = {snippet, launch};
         main.rotationDegrees = 0;
-        write(data + "/Quillet/config.json", QByteArray::fromStdString(json::write(config.toJson(), json::Style::Pretty)));
-        write(data + "/applications/quillet-e2e-probe.desktop",
-              QStringLiteral("[Desktop Entry]\nType=Application\nName=Probe\nExec=touch %1\n").arg(marker()).toUtf8());
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_DATA_HOME", data);
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-        QDir().mkpath(home.filePath("run"));
-        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        quillet.setProcessEnvironment(env);
-        quillet.setProcessChannelMode(QProcess::ForwardedChannels);
-        quillet.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
-        ASSERT_TRUE(quillet.waitForStarted(5000));
-        // Ready once a window of it shows: a fresh home gets the permissions
-        // introduction after the triggers are registered.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !visibleQuilletWindows().isEmpty(); }, 10000));
+        ASSERT_TRUE(quillet.writeConfig(config));
+        ASSERT_TRUE(quillet.write(quillet.dataHome() + "/applications/quillet-e2e-probe.desktop",
+                                  QStringLiteral("[Desktop Entry]\nType=Application\nName=Probe\nExec=touch %1\n")
+                                      .arg(marker())
+                                      .toUtf8()));
+        ASSERT_TRUE(quillet.start());
         xdotool({"mousemove", "700", "450"});
     }
-    void TearDown() override {
-        xdotool({"keyup", "space", "alt", "ctrl"});
-        if (quillet.state() != QProcess::NotRunning) {
-            quillet.terminate();
-            if (!quillet.waitForFinished(5000)) quillet.kill();
-        }
-    }
+    void TearDown() override { xdotool({"keyup", "space", "alt", "ctrl"}); }
 
-    static void write(const QString& path, const QByteArray& content) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    QString marker() const { return home.filePath("probe-started"); }
+    QString marker() const { return scratch.filePath("probe-started"); }
 
     // Holds Ctrl+Alt+Space until the pie shows, then points `dx` to the side
     // of its centre.
     bool openMainPieAndPoint(int dx) {
-        const QStringList before = visibleQuilletWindows();
-        xdotool({"keydown", "ctrl+alt+space"});
-        if (!QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, 5000)) return false;
+        if (!quillet.holdUntilPieShows("ctrl+alt+space")) return false;
         xdotool({"mousemove_relative", "--", QString::number(dx), "0"});
         return true;
     }
 
-    QTemporaryDir home;
-    QProcess quillet;
+    QTemporaryDir scratch;
+    endtoend::QuilletProcess quillet;
 };
 
 TEST_F(EndToEnd, HotkeyOpensTheMainPieAndTheChosenItemsRun) {
@@ -125,12 +86,12 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
     };
     ASSERT_TRUE(settingsWindows().isEmpty());
     QProcess second;
-    second.setProcessEnvironment(quillet.processEnvironment());
-    second.start(quillet.program(), {});
+    second.setProcessEnvironment(quillet.process().processEnvironment());
+    second.start(quillet.process().program(), {});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, 5000));
-    EXPECT_EQ(quillet.state(), QProcess::Running);
+    EXPECT_EQ(quillet.process().state(), QProcess::Running);
 }
 
 }  // namespace
