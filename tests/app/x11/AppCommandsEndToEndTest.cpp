@@ -2,6 +2,9 @@
 // opens the "App commands" pie from its hotkey and chooses a window command.
 #include <unistd.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -11,6 +14,7 @@
 #include <QTest>
 
 #include "QuilletProcess.h"
+#include "models/ModifierMasks.h"
 #include "models/PieConfiguration.h"
 #include "platform/x11/X11Connection.h"
 
@@ -87,8 +91,8 @@ struct AppCommandsEndToEnd : ::testing::Test {
                                  [](const Orbik& m) { return m.kind == OrbikKind::appCommands; });
         ASSERT_NE(menu, config.menus.end());
         ASSERT_EQ(menu->name, "App commands");
-        // Ctrl+Alt+C.
-        menu->hotkey = {8, 0x1000 | 0x800};
+        // Ctrl+Alt+C (C is virtual key 8).
+        menu->hotkey = {8, HotkeyMask::control | HotkeyMask::option};
         // Two sectors, turned by the menu's -22.5°: tileRight holds the
         // right half, tileLeft the left one.
         AppSubMenu commands;
