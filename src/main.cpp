@@ -1,16 +1,33 @@
 #include <QApplication>
+#include <QTimer>
 
+#include "app/AppDelegate.h"
+#include "app/StandardShell.h"
 #include "platform/Platform.h"
 #include "platform/x11/RealPlatform.h"
-#include "services/logging/PieLog.h"
+#include "services/config/LegacyOrbikMigration.h"
+#include "services/shell/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
+    using namespace quillet;
+    LegacyOrbikMigration::run();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    quillet::Platform::install(quillet::makeRealPlatform());
-    qCInfo(quillet::PieLog::ui(), "Quillet started");
+    // Opened again while running: the running instance shows its settings.
+    const QString socketPath = SingleInstance::standardSocketPath();
+    if (SingleInstance::askRunningInstanceToOpenSettings(socketPath)) return 0;
+    SingleInstance instance(socketPath);
+    instance.listen();
+
+    Platform::install(makeRealPlatform());
+    AppDelegate delegate(StandardShell::environment());
+    instance.onOpenSettingsRequested = [&delegate] { delegate.applicationShouldHandleReopen(); };
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
+    // Launching has finished once the event loop runs.
+    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
     return QApplication::exec();
 }

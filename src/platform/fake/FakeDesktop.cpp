@@ -19,6 +19,8 @@ Platform FakeDesktop::platform() const {
     platform.keyPoster = keyPoster;
     platform.workspace = workspace;
     platform.windowServer = windowServer;
+    platform.permissions = permissions;
+    platform.loginItems = loginItems;
     platform.accessibility = accessibility;
     return platform;
 }

@@ -17,6 +17,8 @@
 #include "platform/fake/FakeTouchSource.h"
 #include "platform/fake/FakeWindowServer.h"
 #include "platform/fake/FakeWorkspace.h"
+#include "platform/fake/FakePermissions.h"
+#include "platform/fake/FakeLoginItems.h"
 
 namespace quillet {
 
@@ -40,6 +42,8 @@ public:
     std::shared_ptr<FakeKeyPoster> keyPoster = std::make_shared<FakeKeyPoster>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
     std::shared_ptr<FakeWindowServer> windowServer = std::make_shared<FakeWindowServer>();
+    std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
+    std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>(scheduler);
 
     Platform platform() const;

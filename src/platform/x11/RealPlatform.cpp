@@ -17,6 +17,8 @@
 #include "platform/x11/X11SymbolicHotkeys.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
+#include "platform/x11/DesktopPermissions.h"
+#include "platform/x11/XdgAutostartLoginItems.h"
 
 namespace quillet {
 
@@ -37,6 +39,8 @@ Platform makeRealPlatform() {
     platform.keyPoster = std::make_shared<X11KeyPoster>(x11);
     platform.workspace = std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
     platform.windowServer = std::make_shared<X11WindowServer>(x11);
+    platform.permissions = std::make_shared<DesktopPermissions>();
+    platform.loginItems = std::make_shared<XdgAutostartLoginItems>();
     platform.accessibility = std::make_shared<X11Accessibility>(x11);
     return platform;
 }

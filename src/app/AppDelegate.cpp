@@ -1,0 +1,230 @@
+#include "app/AppDelegate.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include "platform/Permissions.h"
+#include "services/actions/RunningAppsActivationHistory.h"
+#include "services/config/ConfigManager.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/logging/PieLog.h"
+#include "services/shell/AppCommandsService.h"
+#include "services/shell/AppLaunchState.h"
+#include "services/shell/HotkeyTriggers.h"
+#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "services/shell/PermissionsOnboarding.h"
+#include "services/shell/PieMenuWindow.h"
+#include "services/shell/SettingsWindow.h"
+#include "services/shell/SnippetPreview.h"
+#include "services/shell/StatusItem.h"
+#include "services/shell/TrackpadTriggers.h"
+
+namespace quillet {
+
+AppDelegate::AppDelegate(Environment environment, QObject* parent) : QObject(parent), env_(std::move(environment)) {}
+
+AppDelegate::~AppDelegate() {
+    if (appActivationObserver_) env_.workspace->removeActivationObserver(*appActivationObserver_);
+}
+
+void AppDelegate::later(std::function<void(AppDelegate&)> work) {
+    std::weak_ptr<int> alive = lifetime_;
+    env_.scheduler->post([this, alive, work = std::move(work)] {
+        if (alive.lock()) work(*this);
+    });
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    QSettings& defaults = AppLaunchState::settings();
+    if (!defaults.contains(QStringLiteral("NSInitialToolTipDelay")))
+        defaults.setValue(QStringLiteral("NSInitialToolTipDelay"), initialToolTipDelay);
+    AppLaunchState::applySettingsAutoOpenMigrationForExistingInstallsIfNeeded();
+    RunningAppsActivationHistory::startObservingIfNeeded();
+    // The first use of the store loads config.json; following it sets the
+    // language at once, before any menu is titled.
+    LocalizationStore::shared().follow(*env_.config);
+    setupMainMenu();
+    // (An accessory application has no Dock icon; Linux has no such policy.)
+    setupStatusBar();
+    setupOrbik();
+    setupHotkeys();
+
+    connect(env_.config, &ConfigManager::configurationDidChange, this, [this] {
+        later([](AppDelegate& self) {
+            self.refreshLocalizedTitles();
+            self.setupHotkeys();
+        });
+    });
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) return;
+            later([](AppDelegate& self) {
+                self.presentSettingsOnceIfFirstLaunchPermissionsComplete();
+                self.evaluateStatusItemVisibility(false);
+            });
+        });
+    }
+    // Only later, distinct readings count: the one current now is skipped.
+    lastPermissions_ = env_.permissionsMonitor->snapshot();
+    connect(env_.permissionsMonitor, &PermissionsMonitor::snapshotChanged, this,
+            [this](const PermissionsSnapshot& snapshot) {
+                if (snapshot == lastPermissions_) return;
+                lastPermissions_ = snapshot;
+                handlePermissionsChange(snapshot);
+            });
+    std::weak_ptr<int> alive = lifetime_;
+    appActivationObserver_ = env_.workspace->addActivationObserver([this, alive](const RunningApplication& app) {
+        if (!alive.lock()) return;
+        later([app](AppDelegate& self) { self.router_->prefetchAppCommands(app); });
+    });
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const auto screensChanged = [this] {
+            later([](AppDelegate& self) { self.evaluateStatusItemVisibility(false); });
+        };
+        connect(app, &QGuiApplication::screenAdded, this, screensChanged);
+        connect(app, &QGuiApplication::screenRemoved, this, screensChanged);
+        connect(app, &QGuiApplication::primaryScreenChanged, this, screensChanged);
+    }
+    later([](AppDelegate& self) { self.presentFirstLaunchPermissionsIfNeeded(); });
+    env_.scheduler->postAfter(statusItemCheckDelay, [this, alive] {
+        if (alive.lock()) evaluateStatusItemVisibility(true);
+    });
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (hotkeyManager_) hotkeyManager_->unregisterAll();
+    env_.trackpad->stop();
+    env_.restoreSwitcher();
+}
+
+void AppDelegate::openSettings() {
+    if (!settingsWindow_) settingsWindow_ = env_.makeSettingsWindow();
+    settingsWindow_->show();
+}
+
+void AppDelegate::quitApp() { env_.quit(); }
+
+void AppDelegate::setupMainMenu() {
+    const LocalizationStore& l10n = LocalizationStore::shared();
+    const QString name = QCoreApplication::applicationName();
+    const QString appName = MainMenuModel::appName(std::nullopt, name.isEmpty() ? std::nullopt : std::optional(name));
+    mainMenu_ = MainMenuModel::build(appName, l10n.language(), l10n.text(L10nKey::settings));
+    if (!env_.installMainMenu) return;
+    std::weak_ptr<int> alive = lifetime_;
+    env_.installMainMenu(
+        mainMenu_,
+        [this, alive] {
+            if (alive.lock()) openSettings();
+        },
+        [this, alive] {
+            if (alive.lock()) quitApp();
+        });
+}
+
+void AppDelegate::setupStatusBar() {
+    statusItem_ = env_.makeStatusItem();
+    std::weak_ptr<int> alive = lifetime_;
+    statusItem_->onOpenSettings = [this, alive] {
+        if (alive.lock()) openSettings();
+    };
+    statusItem_->onQuit = [this, alive] {
+        if (alive.lock()) quitApp();
+    };
+    const LocalizationStore& l10n = LocalizationStore::shared();
+    statusItem_->setMenuTitles(l10n.text(L10nKey::settings), l10n.text(L10nKey::quit));
+}
+
+void AppDelegate::refreshLocalizedTitles() {
+    const LocalizationStore& l10n = LocalizationStore::shared();
+    if (statusItem_) statusItem_->setMenuTitles(l10n.text(L10nKey::settings), l10n.text(L10nKey::quit));
+    setupMainMenu();
+}
+
+void AppDelegate::setupOrbik() {
+    orbikWindow_ = env_.makePie();
+    router_ = std::make_unique<TriggerRouter>(*orbikWindow_, *env_.appCommands, *env_.trackpad, *env_.snippetPreview,
+                                              env_.routing);
+    std::weak_ptr<int> alive = lifetime_;
+    orbikWindow_->onItemSelected = [this, alive](const OrbikItem& item) {
+        if (alive.lock()) router_->itemSelected(item);
+    };
+    orbikWindow_->onCommandSelected = [this, alive](const PieSubAction& action) {
+        if (alive.lock()) router_->commandSelected(action);
+    };
+    orbikWindow_->onHoverChanged = [this, alive](const std::optional<OrbikItem>& item) {
+        if (alive.lock()) router_->hoverChanged(item);
+    };
+    orbikWindow_->onHide = [this, alive] {
+        if (alive.lock()) router_->pieHidden();
+    };
+}
+
+void AppDelegate::setupHotkeys() {
+    if (hotkeyManager_) hotkeyManager_->unregisterAll();
+    else hotkeyManager_ = env_.makeHotkeys();
+    // Routing never runs inside the hotkey service's own callback; presses
+    // and releases keep their order on the main queue.
+    hotkeyManager_->onHotkeyPressed = [this](const std::vector<std::uint32_t>& indices) {
+        later([indices](AppDelegate& self) { self.router_->handleHotkeyPressed(indices); });
+    };
+    hotkeyManager_->onHotkeyReleased = [this](const std::vector<std::uint32_t>& indices) {
+        later([indices](AppDelegate& self) { self.router_->handleHotkeyReleased(indices); });
+    };
+    const PieConfiguration configuration = env_.config->configuration();
+    hotkeyManager_->registerAll(configuration.menus);
+    router_->setupTrackpadGesture(configuration);
+    router_->dismissRunningAppsMenuIfDisabled(configuration);
+}
+
+void AppDelegate::handlePermissionsChange(const PermissionsSnapshot& snapshot) {
+    setupHotkeys();
+    if (!snapshot.accessibilityTrusted) return;
+    if (snapshot.inputMonitoringGranted) {
+        if (onboarding_) onboarding_->finishIfPresented();
+        // A tap made before input access was granted stays deaf for the
+        // life of the process.
+        if (hotkeyManager_->tapInstalledButDeaf()) env_.relaunch();
+        return;
+    }
+    if (onboarding_ && !env_.permissions->isInputMonitoringGranted()) env_.permissions->requestInputMonitoring();
+}
+
+void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {
+    const bool needsAccessibility = hotkeyManager_->requiresAccessibility(env_.config->configuration().menus);
+    const bool granted = env_.permissionsMonitor->snapshot().allGranted();
+    if (!AppLaunchState::shouldShowPermissionsOnboarding(granted, needsAccessibility)) {
+        presentSettingsOnceIfFirstLaunchPermissionsComplete();
+        return;
+    }
+    onboarding_ = env_.makeOnboarding();
+    std::weak_ptr<int> alive = lifetime_;
+    onboarding_->present([this, alive] {
+        if (!alive.lock()) return;
+        // The controller is inside its own finishing step: drop it later.
+        std::unique_ptr<PermissionsOnboarding> finished = std::move(onboarding_);
+        env_.scheduler->post([finished = std::shared_ptr<PermissionsOnboarding>(std::move(finished))] {});
+        presentSettingsOnceIfFirstLaunchPermissionsComplete();
+    });
+}
+
+void AppDelegate::presentSettingsOnceIfFirstLaunchPermissionsComplete() {
+    if (AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey)) return;
+    if (!AppLaunchState::flag(AppLaunchState::hasSeenPermissionIntroKey)) return;
+    if (!env_.permissions->isAccessibilityTrusted() || !env_.permissions->isInputMonitoringGranted()) return;
+    AppLaunchState::setFlag(AppLaunchState::hasAutoOpenedSettingsKey);
+    openSettings();
+}
+
+void AppDelegate::evaluateStatusItemVisibility(bool openSettingsIfHidden) {
+    MenuBarIconStatus& status = MenuBarIconStatus::shared();
+    status.setProblem(MenuBarIconStatus::detectProblem(statusItem_ != nullptr, statusItem_ && statusItem_->isVisible(),
+                                                       statusItem_ && statusItem_->trayHostPresent()));
+    const auto problem = status.problem();
+    if (!problem) return;
+    qCCritical(PieLog::ui(), "status item not visible: %s", qUtf8Printable(MenuBarIconStatus::name(*problem)));
+    if (openSettingsIfHidden && !onboarding_) openSettings();
+}
+
+}  // namespace quillet

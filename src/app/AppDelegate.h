@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QObject>
+
+#include "platform/Scheduler.h"
+#include "platform/Workspace.h"
+#include "services/shell/AppCommandsService.h"
+#include "services/shell/HotkeyTriggers.h"
+#include "services/shell/MainMenuModel.h"
+#include "services/shell/PermissionsOnboarding.h"
+#include "services/shell/PermissionsSnapshot.h"
+#include "services/shell/PieMenuWindow.h"
+#include "services/shell/SettingsWindow.h"
+#include "services/shell/SnippetPreview.h"
+#include "services/shell/StatusItem.h"
+#include "services/shell/TrackpadTriggers.h"
+#include "services/shell/TriggerRouter.h"
+
+namespace quillet {
+
+class ConfigManager;
+class Permissions;
+class PermissionsMonitor;
+
+// Starts everything in order, owns the shell's run-time objects (triggers,
+// pie, status item, settings and onboarding windows, observers), routes
+// triggers and choices through its TriggerRouter, and gives the system its
+// shortcuts back when the program quits. Main thread only.
+class AppDelegate final : public QObject {
+    Q_OBJECT
+
+public:
+    // Everything the delegate makes or talks to; tests pass fakes.
+    struct Environment {
+        std::shared_ptr<Scheduler> scheduler;
+        std::shared_ptr<Workspace> workspace;
+        std::shared_ptr<Permissions> permissions;
+        ConfigManager* config = nullptr;
+        PermissionsMonitor* permissionsMonitor = nullptr;
+        std::function<std::unique_ptr<HotkeyTriggers>()> makeHotkeys;
+        std::unique_ptr<TrackpadTriggers> trackpad;
+        std::function<std::unique_ptr<PieMenuWindow>()> makePie;
+        std::unique_ptr<AppCommandsService> appCommands;
+        std::unique_ptr<SnippetPreview> snippetPreview;
+        std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
+        std::function<std::unique_ptr<SettingsWindow>()> makeSettingsWindow;
+        std::function<std::unique_ptr<PermissionsOnboarding>()> makeOnboarding;
+        // Installs the main menu; its settings and quit entries call the two
+        // functions given.
+        std::function<void(const MainMenuModel&, std::function<void()> openSettings, std::function<void()> quit)>
+            installMainMenu;
+        // Switches the system's own application switcher on again.
+        std::function<void()> restoreSwitcher;
+        std::function<void()> relaunch;
+        std::function<void()> quit;
+        TriggerRouter::Environment routing;
+    };
+
+    // The tool-tip delay in milliseconds a fresh installation gets.
+    static constexpr int initialToolTipDelay = 500;
+    // How long after start-up the status item is checked.
+    static constexpr double statusItemCheckDelay = 1.0;
+
+    explicit AppDelegate(Environment environment, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    void applicationWillTerminate();
+    // Another start of the program while this one runs.
+    void applicationShouldHandleReopen() { openSettings(); }
+
+    void openSettings();
+    void quitApp();
+
+    const MainMenuModel& mainMenu() const { return mainMenu_; }
+    TriggerRouter* router() const { return router_.get(); }
+    bool isOnboardingPresented() const { return onboarding_ != nullptr; }
+
+private:
+    void setupMainMenu();
+    void setupStatusBar();
+    void refreshLocalizedTitles();
+    void setupOrbik();
+    void setupHotkeys();
+    void handlePermissionsChange(const PermissionsSnapshot& snapshot);
+    void presentFirstLaunchPermissionsIfNeeded();
+    void presentSettingsOnceIfFirstLaunchPermissionsComplete();
+    void evaluateStatusItemVisibility(bool openSettingsIfHidden);
+    // Runs `work` on a later turn of the main queue, if the delegate is still there.
+    void later(std::function<void(AppDelegate&)> work);
+
+    Environment env_;
+    std::unique_ptr<StatusItem> statusItem_;
+    std::unique_ptr<HotkeyTriggers> hotkeyManager_;
+    std::unique_ptr<PieMenuWindow> orbikWindow_;
+    std::unique_ptr<TriggerRouter> router_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
+    std::unique_ptr<PermissionsOnboarding> onboarding_;
+    MainMenuModel mainMenu_;
+    std::optional<PermissionsSnapshot> lastPermissions_;
+    std::optional<int> appActivationObserver_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+};
+
+}  // namespace quillet

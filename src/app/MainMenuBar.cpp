@@ -1,0 +1,68 @@
+#include "app/MainMenuBar.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "services/shell/MainMenuModel.h"
+
+namespace quillet::MainMenuBar {
+
+namespace {
+
+QKeySequence keys(const MainMenuModel::Entry& entry) {
+    if (!entry.key) return {};
+    // Command is Ctrl on Linux; Option is Alt.
+    int combination = QChar(*entry.key).toUpper().unicode();
+    if (entry.command) combination |= Qt::CTRL;
+    if (entry.shift) combination |= Qt::SHIFT;
+    if (entry.option) combination |= Qt::ALT;
+    return QKeySequence(combination);
+}
+
+// The edit actions that a focused text widget answers as a slot.
+const char* editSlot(const QString& action) {
+    if (action == u"undo:") return "undo";
+    if (action == u"redo:") return "redo";
+    if (action == u"cut:") return "cut";
+    if (action == u"copy:") return "copy";
+    if (action == u"paste:") return "paste";
+    if (action == u"selectAll:") return "selectAll";
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<QMenuBar> make(const MainMenuModel& model, std::function<void()> openSettings,
+                               std::function<void()> terminate) {
+    auto bar = std::make_unique<QMenuBar>();
+    for (const auto& submenu : model.submenus) {
+        QMenu* menu = bar->addMenu(submenu.title.isEmpty() ? QApplication::applicationName() : submenu.title);
+        for (const auto& entry : submenu.entries) {
+            if (entry.isSeparator()) {
+                menu->addSeparator();
+                continue;
+            }
+            if (entry.submenuTitle) {
+                menu->addMenu(entry.title)->setObjectName(*entry.submenuTitle);
+                continue;
+            }
+            QAction* action = menu->addAction(entry.title);
+            action->setShortcut(keys(entry));
+            if (entry.action == u"openSettings") {
+                QObject::connect(action, &QAction::triggered, action, [openSettings] { openSettings(); });
+            } else if (entry.action == u"terminate:") {
+                QObject::connect(action, &QAction::triggered, action, [terminate] { terminate(); });
+            } else if (const char* slot = editSlot(entry.action)) {
+                QObject::connect(action, &QAction::triggered, action, [slot] {
+                    if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, slot);
+                });
+            } else {
+                action->setEnabled(false);
+            }
+        }
+    }
+    return bar;
+}
+
+}  // namespace quillet::MainMenuBar

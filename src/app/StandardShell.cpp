@@ -1,0 +1,67 @@
+#include "app/StandardShell.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include "app/MainMenuBar.h"
+#include "app/OrbikWindowAdapter.h"
+#include "app/SnippetBubble.h"
+#include "app/TrayStatusItem.h"
+#include "platform/Platform.h"
+#include "services/config/ConfigManager.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/AppRelauncher.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "services/shell/ResolverAppCommands.h"
+#include "services/shell/TriggerServices.h"
+#include "services/triggers/NativeAppSwitcher.h"
+#include "views/settings/PermissionsOnboardingWindowController.h"
+#include "views/settings/SettingsWindowController.h"
+
+namespace quillet::StandardShell {
+
+AppDelegate::Environment environment() {
+    Platform& platform = Platform::shared();
+    AppDelegate::Environment env;
+    env.scheduler = platform.scheduler;
+    env.workspace = platform.workspace;
+    env.permissions = platform.permissions;
+    env.config = &ConfigManager::shared();
+    env.permissionsMonitor = &PermissionsMonitor::shared();
+    env.makeHotkeys = [] { return std::make_unique<HotkeyManagerTriggers>(Platform::shared()); };
+    env.trackpad = std::make_unique<TrackpadMonitorTriggers>(platform);
+    env.makePie = [] { return std::make_unique<OrbikWindowAdapter>(); };
+    env.appCommands = std::make_unique<ResolverAppCommands>();
+    // The bubble hangs from the tray icon, which exists from start-up on.
+    auto trayIcon = std::make_shared<QPointer<QSystemTrayIcon>>();
+    env.snippetPreview = std::make_unique<SnippetBubble>([trayIcon] { return trayIcon->data(); });
+    env.makeStatusItem = [trayIcon] {
+        auto item = std::make_unique<TrayStatusItem>();
+        *trayIcon = item->icon();
+        return item;
+    };
+    env.makeSettingsWindow = [] {
+        return std::make_unique<SettingsWindowController>(LocalizationStore::shared(), ConfigManager::shared(),
+                                                          Platform::shared().scheduler);
+    };
+    env.makeOnboarding = [] {
+        return std::make_unique<PermissionsOnboardingWindowController>(
+            LocalizationStore::shared(), PermissionsMonitor::shared(), Platform::shared().permissions,
+            Platform::shared().scheduler);
+    };
+    env.installMainMenu = [menuBar = std::make_shared<std::unique_ptr<QMenuBar>>()](
+                              const MainMenuModel& model, std::function<void()> openSettings,
+                              std::function<void()> quit) {
+        // Replaced as a whole; nothing of the previous menu is reused.
+        *menuBar = MainMenuBar::make(model, std::move(openSettings), std::move(quit));
+    };
+    env.restoreSwitcher = &NativeAppSwitcher::restore;
+    env.relaunch = [] { AppRelauncher::relaunch(); };
+    env.quit = [] { QCoreApplication::quit(); };
+    env.routing = TriggerRouter::standardEnvironment();
+    return env;
+}
+
+}  // namespace quillet::StandardShell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include "services/shell/StatusItem.h"
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace quillet {
+
+// The status item as a tray icon whose click opens its menu: the settings,
+// a separator, and quit.
+class TrayStatusItem final : public QObject, public StatusItem {
+    Q_OBJECT
+public:
+    explicit TrayStatusItem(QObject* parent = nullptr);
+    ~TrayStatusItem() override;
+
+    void setMenuTitles(const QString& settingsTitle, const QString& quitTitle) override;
+    bool isVisible() const override;
+    bool trayHostPresent() const override;
+
+    QSystemTrayIcon* icon() const { return icon_; }
+
+private:
+    QSystemTrayIcon* icon_;
+    QMenu* menu_;
+    QAction* settings_;
+    QAction* quit_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace quillet {
+
+// The two grants the triggers depend on. On Linux, "accessibility" is the
+// desktop's accessibility bus being switched on (other applications' menus
+// are read through it), and "input monitoring" is read access to the
+// touchpads' input devices (multi-finger taps are read from them).
+class Permissions {
+public:
+    virtual ~Permissions() = default;
+
+    virtual bool isAccessibilityTrusted() const = 0;
+    virtual bool isInputMonitoringGranted() const = 0;
+
+    // Asks the desktop to switch the accessibility bus on.
+    virtual void promptAccessibility() = 0;
+    // Asks for read access to the touchpads; nothing the program can grant
+    // itself on Linux, so backends may only explain how.
+    virtual void requestInputMonitoring() = 0;
+
+    // Opens the desktop's own settings page for a permission, named by its
+    // privacy anchor ("Privacy_Accessibility", "Privacy_ListenEvent"). False
+    // when the desktop has no such page or refused to open it.
+    virtual bool openPrivacySettings(const QString& anchor) = 0;
+    // Opens the desktop's settings of the panel that hosts tray icons.
+    virtual bool openMenuBarSettings() = 0;
+};
+
+}  // namespace quillet

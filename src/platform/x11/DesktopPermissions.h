@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/Permissions.h"
+
+namespace quillet {
+
+// The grants as the Linux desktop has them: the accessibility bus's
+// "IsEnabled" switch on the session bus, and read access to every input
+// device that reports several touch contacts.
+class DesktopPermissions final : public Permissions {
+public:
+    // `sysInputFolder` lists the input devices with their capabilities
+    // ("/sys/class/input"), `devFolder` holds their nodes ("/dev/input").
+    DesktopPermissions();
+    // `isReadable` stands in for this user's read access to a device node.
+    DesktopPermissions(QString sysInputFolder, QString devFolder, QString currentDesktop,
+                       std::function<bool(const QString&)> isReadable = canRead);
+
+    static bool canRead(const QString& path);
+
+    bool isAccessibilityTrusted() const override;
+    bool isInputMonitoringGranted() const override;
+    void promptAccessibility() override;
+    void requestInputMonitoring() override;
+    bool openPrivacySettings(const QString& anchor) override;
+    bool openMenuBarSettings() override;
+
+    // The device nodes of the multitouch devices that cannot be read.
+    QStringList unreadableTouchDevices() const;
+
+    struct Command {
+        QString program;
+        QStringList arguments;
+        bool operator==(const Command&) const = default;
+    };
+    // The desktop's own settings page for a privacy anchor, when it has one.
+    static std::optional<Command> settingsCommand(const QString& currentDesktop, const QString& anchor);
+
+private:
+    QString sysInput_;
+    QString dev_;
+    QString desktop_;
+    std::function<bool(const QString&)> isReadable_;
+};
+
+}  // namespace quillet

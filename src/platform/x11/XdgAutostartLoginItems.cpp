@@ -1,0 +1,62 @@
+#include "platform/x11/XdgAutostartLoginItems.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace quillet {
+
+XdgAutostartLoginItems::XdgAutostartLoginItems()
+    : XdgAutostartLoginItems(
+          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart"),
+          QCoreApplication::applicationFilePath()) {}
+
+XdgAutostartLoginItems::XdgAutostartLoginItems(QString autostartFolder, QString executablePath)
+    : folder_(std::move(autostartFolder)), executable_(std::move(executablePath)) {}
+
+QString XdgAutostartLoginItems::entryPath() const { return folder_ + QStringLiteral("/quillet.desktop"); }
+
+QString XdgAutostartLoginItems::quotedExecArgument(const QString& argument) {
+    // Inside quotes the Exec rules reserve ", `, $ and \; the string rules of
+    // the file then double every backslash once more, and % starts a field code.
+    QString quoted;
+    for (const QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$') quoted += QStringLiteral("\\\\") + c;
+        else if (c == u'\\') quoted += QStringLiteral("\\\\\\\\");
+        else if (c == u'%') quoted += QStringLiteral("%%");
+        else if (c == u'\n') quoted += QStringLiteral("\\n");
+        else quoted += c;
+    }
+    return u'"' + quoted + u'"';
+}
+
+QByteArray XdgAutostartLoginItems::entryText(const QString& executablePath) {
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Quillet\nExec=%1\nTerminal=false\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(quotedExecArgument(executablePath))
+        .toUtf8();
+}
+
+std::optional<QString> XdgAutostartLoginItems::registerApp() {
+    if (!QDir().mkpath(folder_)) return QStringLiteral("cannot create %1").arg(folder_);
+    QSaveFile file(entryPath());
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    file.write(entryText(executable_));
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> XdgAutostartLoginItems::unregisterApp() {
+    QFile file(entryPath());
+    if (!file.exists() || file.remove()) return std::nullopt;
+    return file.errorString();
+}
+
+LoginItems::Status XdgAutostartLoginItems::status() const {
+    return QFileInfo(entryPath()).isFile() ? Status::enabled : Status::notRegistered;
+}
+
+}  // namespace quillet

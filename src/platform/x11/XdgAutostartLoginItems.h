@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/LoginItems.h"
+
+namespace quillet {
+
+// Open at login as an XDG autostart entry, "quillet.desktop" in the user's
+// autostart folder, which every desktop following the freedesktop rules
+// starts at login.
+class XdgAutostartLoginItems final : public LoginItems {
+public:
+    // The user's autostart folder and this executable.
+    XdgAutostartLoginItems();
+    XdgAutostartLoginItems(QString autostartFolder, QString executablePath);
+
+    std::optional<QString> registerApp() override;
+    std::optional<QString> unregisterApp() override;
+    Status status() const override;
+
+    QString entryPath() const;
+    // The entry's text: the executable quoted as one Exec argument.
+    static QByteArray entryText(const QString& executablePath);
+    // One argument of an Exec line, quoted so that any path stays one word.
+    static QString quotedExecArgument(const QString& argument);
+
+private:
+    QString folder_;
+    QString executable_;
+};
+
+}  // namespace quillet

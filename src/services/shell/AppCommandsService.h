@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "models/PieSubAction.h"
+#include "platform/Workspace.h"
+
+namespace quillet {
+
+// The commands of the application in front: which application they are
+// for, resolving and reading them ahead on their own queue, and running a
+// chosen one.
+class AppCommandsService {
+public:
+    virtual ~AppCommandsService() = default;
+
+    // The front application when it is a regular one other than this
+    // program, else the one active before it; none without either.
+    virtual std::optional<RunningApplication> targetApp() = 0;
+    // Calls `completion` once, on the main thread, with the commands (maybe
+    // none).
+    virtual void resolve(const RunningApplication& app,
+                         std::function<void(std::vector<PieSubAction>)> completion) = 0;
+    virtual void prefetch(const RunningApplication& app) = 0;
+    // Runs the command; gives the focus to `previousApp` where the command
+    // leaves none.
+    virtual void perform(const PieSubAction& action, const std::optional<RunningApplication>& previousApp) = 0;
+};
+
+}  // namespace quillet

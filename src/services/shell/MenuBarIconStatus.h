@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QString>
+
+namespace quillet {
+
+// Whether the status item can really be seen. A tray icon the program made
+// stays invisible when no panel hosts tray icons. The settings and the
+// permissions windows show a banner while a problem is published.
+class MenuBarIconStatus final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Problem { notPlacedBySystem, hiddenByNotch };
+
+    static MenuBarIconStatus& shared();
+    using QObject::QObject;
+
+    // The case name, as the log writes it.
+    static QString name(Problem problem);
+
+    // No item, an item not shown, or no tray host: notPlacedBySystem. No
+    // Linux display has a camera housing in its panel, so hiddenByNotch
+    // never comes up here.
+    static std::optional<Problem> detectProblem(bool itemExists, bool itemVisible, bool trayHostPresent);
+
+    std::optional<Problem> problem() const { return problem_; }
+    void setProblem(std::optional<Problem> problem);
+
+    // Opens the desktop's settings of the panel, where it has them.
+    static void openMenuBarSettings();
+
+signals:
+    void problemChanged();
+
+private:
+    std::optional<Problem> problem_;
+};
+
+}  // namespace quillet

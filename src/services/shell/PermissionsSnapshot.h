@@ -1,0 +1,20 @@
+#pragma once
+
+namespace quillet {
+
+// The two grants at one reading, and the requests the permission cards make.
+struct PermissionsSnapshot {
+    bool accessibilityTrusted = false;
+    bool inputMonitoringGranted = false;
+
+    bool operator==(const PermissionsSnapshot&) const = default;
+
+    bool allGranted() const { return accessibilityTrusted && inputMonitoringGranted; }
+
+    // Ask the desktop for the grant; when it is still missing 0.6 s later,
+    // open the desktop's settings page for it as well. Main thread.
+    static void requestAccessibility();
+    static void requestInputMonitoring();
+};
+
+}  // namespace quillet

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quillet {
+
+// The settings window as the shell opens it.
+class SettingsWindow {
+public:
+    virtual ~SettingsWindow() = default;
+    // Creates the window on first use and brings it to the front.
+    virtual void show() = 0;
+};
+
+}  // namespace quillet

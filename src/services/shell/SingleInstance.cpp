@@ -1,0 +1,104 @@
+#include "services/shell/SingleInstance.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QStandardPaths>
+
+#include "services/logging/PieLog.h"
+
+namespace quillet {
+
+namespace {
+
+QPointer<SingleInstance>& current() {
+    static QPointer<SingleInstance> instance;
+    return instance;
+}
+
+// Long enough for a busy first instance to accept, short enough that a hung
+// one does not keep the second waiting.
+constexpr int connectTimeoutMs = 1000;
+
+}  // namespace
+
+QString SingleInstance::standardSocketPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    return folder + QStringLiteral("/quillet-%1.socket").arg(::getuid());
+}
+
+SingleInstance::SingleInstance(QString socketPath, QObject* parent) : QObject(parent), path_(std::move(socketPath)) {}
+
+SingleInstance::~SingleInstance() { release(); }
+
+bool SingleInstance::askRunningInstanceToOpenSettings(const QString& socketPath) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(connectTimeoutMs)) return false;
+    socket.write(openSettingsRequest);
+    const bool sent = socket.waitForBytesWritten(connectTimeoutMs);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+bool SingleInstance::listen() {
+    if (server_) return true;
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Only reached when nobody answered: the file is left from a crash.
+    QLocalServer::removeServer(path_);
+    if (!server->listen(path_)) {
+        qCCritical(PieLog::ui(), "single-instance socket failed: %s", qUtf8Printable(server->errorString()));
+        delete server;
+        return false;
+    }
+    connect(server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    server_ = server;
+    current() = this;
+    return true;
+}
+
+void SingleInstance::release() {
+    if (!server_) return;
+    server_->close();
+    delete server_;
+    server_ = nullptr;
+}
+
+void SingleInstance::releaseCurrent() {
+    if (current()) current()->release();
+}
+
+void SingleInstance::reclaimCurrent() {
+    if (current()) current()->reclaim();
+}
+
+void SingleInstance::accept() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        // A short-lived client may be gone before its bytes were announced.
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            read(socket);
+            socket->deleteLater();
+        });
+        if (socket->bytesAvailable() > 0) read(socket);
+    }
+}
+
+void SingleInstance::read(QLocalSocket* socket) {
+    const qint64 limit = openSettingsRequest.size();
+    if (socket->property("answered").toBool()) return;
+    if (!socket->canReadLine() && socket->bytesAvailable() < limit && socket->state() == QLocalSocket::ConnectedState)
+        return;
+    socket->setProperty("answered", true);
+    const QByteArray request = socket->read(limit);
+    // Anything but the one request ends the connection unanswered.
+    if (request == openSettingsRequest && onOpenSettingsRequested) onOpenSettingsRequested();
+    socket->abort();
+}
+
+}  // namespace quillet

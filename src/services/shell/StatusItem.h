@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+namespace quillet {
+
+// The program's icon in the panel's tray, with its menu of two entries.
+class StatusItem {
+public:
+    virtual ~StatusItem() = default;
+
+    virtual void setMenuTitles(const QString& settingsTitle, const QString& quitTitle) = 0;
+    virtual bool isVisible() const = 0;
+    // Whether some panel hosts tray icons at all.
+    virtual bool trayHostPresent() const = 0;
+
+    std::function<void()> onOpenSettings;
+    std::function<void()> onQuit;
+};
+
+}  // namespace quillet

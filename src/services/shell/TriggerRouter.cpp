@@ -1,0 +1,293 @@
+#include "services/shell/TriggerRouter.h"
+
+#include <algorithm>
+
+#include "models/ModifierMasks.h"
+#include "platform/PieWindowSystem.h"
+#include "platform/Platform.h"
+#include "services/actions/AppLauncher.h"
+#include "services/actions/RunningAppFocus.h"
+#include "services/actions/RunningAppsMenuItems.h"
+#include "services/config/ConfigManager.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/AppCommandsService.h"
+#include "services/shell/PieMenuWindow.h"
+#include "services/shell/SnippetPreview.h"
+#include "services/shell/TrackpadTriggers.h"
+
+namespace quillet {
+
+namespace {
+
+bool isBareFn(const HotkeyConfig& hotkey) {
+    return hotkey.keyCode == HotkeyConfig::fnKeyCode && hotkey.carbonModifiers == 0;
+}
+
+bool isKeyboardTrigger(const HotkeyConfig& hotkey) { return hotkey.keyCode >= 0 && !isBareFn(hotkey); }
+
+// Taps are routed as this trigger: no key, no modifiers.
+const HotkeyConfig trackpadTrigger{-1, 0};
+
+bool isSwitchedOff(const Orbik& menu) { return menu.kind != OrbikKind::standard && !menu.runningAppsMenuEnabled; }
+
+// The five modifiers a trigger's mask can hold, as event flags.
+constexpr std::uint64_t deviceIndependentModifiers = EventFlags::shift | EventFlags::control | EventFlags::option |
+                                                     EventFlags::command | EventFlags::secondaryFn;
+
+}  // namespace
+
+TriggerRouter::Environment TriggerRouter::standardEnvironment() {
+    Environment env;
+    env.scheduler = Platform::shared().scheduler;
+    env.configuration = [] { return ConfigManager::shared().configuration(); };
+    env.frontmostApplication = [] { return Platform::shared().workspace->frontmostApplication(); };
+    env.ownBundleIdentifier = [] { return Platform::shared().workspace->ownBundleIdentifier(); };
+    env.activate = [](const RunningApplication& app) {
+        if (!RunningAppFocus::focus(app)) Platform::shared().workspace->unhide(app.processIdentifier);
+    };
+    env.execute = &AppLauncher::execute;
+    env.runningAppsItems = &RunningAppsMenuItems::build;
+    env.currentModifierFlags = [] { return Platform::shared().pieWindowSystem->currentModifierFlags(); };
+    env.snippetCaption = [] { return LocalizationStore::shared().text(L10nKey::snippet); };
+    return env;
+}
+
+TriggerRouter::TriggerRouter(PieMenuWindow& pie, AppCommandsService& appCommands, TrackpadTriggers& trackpad,
+                             SnippetPreview& snippetPreview, Environment environment)
+    : pie_(pie),
+      appCommands_(appCommands),
+      trackpad_(trackpad),
+      snippetPreview_(snippetPreview),
+      env_(std::move(environment)) {}
+
+std::optional<std::size_t> TriggerRouter::resolveMenuIndex(const std::vector<std::uint32_t>& candidates,
+                                                           const std::vector<Orbik>& menus,
+                                                           const std::optional<QUuid>& displayedMenuId) {
+    const std::set<std::uint32_t> candidateSet(candidates.begin(), candidates.end());
+    if (candidateSet.empty()) return std::nullopt;
+    if (displayedMenuId) {
+        const auto displayed =
+            std::find_if(menus.begin(), menus.end(), [&](const Orbik& menu) { return menu.id == *displayedMenuId; });
+        if (displayed != menus.end()) {
+            const auto index = static_cast<std::size_t>(displayed - menus.begin());
+            if (candidateSet.contains(static_cast<std::uint32_t>(index)) && displayed->hotkey.keyCode >= 0)
+                return index;
+        }
+    }
+    for (std::size_t index = 0; index < menus.size(); ++index)
+        if (candidateSet.contains(static_cast<std::uint32_t>(index)) && menus[index].hotkey.keyCode >= 0) return index;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> TriggerRouter::resolve(const std::vector<std::uint32_t>& candidates,
+                                                  const std::vector<Orbik>& menus) const {
+    return resolveMenuIndex(candidates, menus, pie_.isVisible() ? pie_.displayedMenuId() : std::nullopt);
+}
+
+void TriggerRouter::handleHotkeyPressed(const std::vector<std::uint32_t>& candidateIndices) {
+    const PieConfiguration configuration = env_.configuration();
+    const auto index = resolve(candidateIndices, configuration.menus);
+    if (!index) return;
+    const Orbik& menu = configuration.menus[*index];
+    if (isSwitchedOff(menu)) return;
+    if (!pie_.isVisible()) previousApp_ = env_.frontmostApplication();
+    toggleOrbik(menu, menu.hotkey);
+}
+
+void TriggerRouter::toggleOrbik(const Orbik& menu, const HotkeyConfig& triggerHotkey) {
+    if (pie_.isVisible()) {
+        if (isKeyboardTrigger(triggerHotkey) && pie_.displayedMenuId() == menu.id) {
+            // The repeated press of the open menu's trigger moves the highlight,
+            // once the trigger's key went up after the pie opened.
+            if (pie_.chordNavigationHotkey() && pie_.chordNavigationIgnoreUntilMainKeyUp()) return;
+            pie_.advanceRunningAppsSelection();
+            return;
+        }
+        pie_.hide();
+        giveFocusBack();
+        return;
+    }
+    if (menu.kind == OrbikKind::appCommands) {
+        showAppCommands(menu, triggerHotkey);
+        return;
+    }
+    const auto chordHotkey = isKeyboardTrigger(triggerHotkey) ? std::optional(triggerHotkey) : std::nullopt;
+    const auto itemsOverride =
+        menu.kind == OrbikKind::runningApps ? std::optional(env_.runningAppsItems(menu)) : std::nullopt;
+    pie_.show(menu, itemsOverride, chordHotkey, std::nullopt);
+    if (triggerHotkey.carbonModifiers != 0) armModifierReleaseDismissal(triggerHotkey);
+}
+
+void TriggerRouter::armModifierReleaseDismissal(const HotkeyConfig& trigger) {
+    std::weak_ptr<int> alive = lifetime_;
+    pie_.scheduleClickModeModifierChordReleaseDismissal(trigger, [this, alive] {
+        if (alive.lock()) handleClickModeModifierChordReleased();
+    });
+}
+
+void TriggerRouter::handleHotkeyReleased(const std::vector<std::uint32_t>& candidateIndices) {
+    const PieConfiguration configuration = env_.configuration();
+    const std::vector<Orbik>& menus = configuration.menus;
+    if (pendingAppCommandsToken_) {
+        const auto index = resolve(candidateIndices, menus);
+        if (index && menus[*index].kind == OrbikKind::appCommands && menus[*index].hotkey.carbonModifiers == 0) {
+            // Let go before the commands came: nothing opens, and the answer
+            // will find itself stale.
+            pendingAppCommandsToken_.reset();
+            previousApp_.reset();
+            return;
+        }
+    }
+    if (!pie_.isVisible() || !pie_.displayedMenuId()) return;
+    const auto index = resolve(candidateIndices, menus);
+    if (!index || menus[*index].id != *pie_.displayedMenuId()) return;
+    const HotkeyConfig trigger = menus[*index].hotkey;
+    if (trigger.keyCode < 0) return;
+    if (!isBareFn(trigger)) {
+        if (pie_.chordNavigationHotkey()) pie_.setChordNavigationIgnoreUntilMainKeyUp(false);
+        // With modifiers, their release (watched by the pie) performs.
+        if (trigger.carbonModifiers != 0) return;
+    }
+    handleClickModeModifierChordReleased();
+}
+
+void TriggerRouter::setupTrackpadGesture(const PieConfiguration& configuration) {
+    std::weak_ptr<int> alive = lifetime_;
+    trackpad_.onTap = [this, alive](int fingerCount) {
+        if (alive.lock()) handleTrackpadGesture(fingerCount);
+    };
+    std::set<int> wanted;
+    for (const auto& [fingerCount, index] : configuration.trackpadGestureTargets())
+        wanted.insert(static_cast<int>(fingerCount));
+    if (wanted == activeTrackpadFingerCounts_) return;
+    activeTrackpadFingerCounts_ = wanted;
+    if (wanted.empty()) trackpad_.stop();
+    else trackpad_.start(wanted);
+}
+
+void TriggerRouter::handleTrackpadGesture(int fingerCount) {
+    const PieConfiguration configuration = env_.configuration();
+    const auto targets = configuration.trackpadGestureTargets();
+    const auto target = targets.find(fingerCount);
+    if (target == targets.end()) return;
+    if (!pie_.isVisible()) previousApp_ = env_.frontmostApplication();
+    toggleOrbik(configuration.menus[target->second], trackpadTrigger);
+}
+
+void TriggerRouter::dismissRunningAppsMenuIfDisabled(const PieConfiguration& configuration) {
+    if (!pie_.isVisible() || !pie_.displayedMenuId()) return;
+    const auto displayed = std::find_if(configuration.menus.begin(), configuration.menus.end(),
+                                        [&](const Orbik& menu) { return menu.id == *pie_.displayedMenuId(); });
+    if (displayed == configuration.menus.end() || !isSwitchedOff(*displayed)) return;
+    pie_.hide();
+    giveFocusBack();
+}
+
+void TriggerRouter::itemSelected(const OrbikItem& item) {
+    pie_.hide();
+    restoreAndExecute(item);
+}
+
+void TriggerRouter::commandSelected(const PieSubAction& action) {
+    pie_.hide();
+    performCommand(action);
+}
+
+void TriggerRouter::hoverChanged(const std::optional<OrbikItem>& item) {
+    const auto* snippet = item ? item->action.as<MenuAction::Snippet>() : nullptr;
+    if (snippet) snippetPreview_.show(snippet->text, env_.snippetCaption());
+    else snippetPreview_.hide();
+}
+
+void TriggerRouter::pieHidden() { snippetPreview_.hide(); }
+
+void TriggerRouter::restoreAndExecute(const OrbikItem& item) {
+    const MenuAction& action = item.action;
+    const bool goesToPreviousApp = action.is<MenuAction::Keystroke>() || action.is<MenuAction::Snippet>() ||
+                                   action.is<MenuAction::Unassigned>();
+    if (goesToPreviousApp && previousApp_) {
+        const RunningApplication target = *std::exchange(previousApp_, std::nullopt);
+        env_.activate(target);
+        // The delayed run needs nothing of the router, only the item and the
+        // process it belongs to.
+        env_.scheduler->postAfter(restoreDelay, [execute = env_.execute, item, pid = target.processIdentifier] {
+            execute(item, pid);
+        });
+        return;
+    }
+    previousApp_.reset();
+    const auto front = env_.frontmostApplication();
+    env_.execute(item, front ? std::optional(front->processIdentifier) : std::nullopt);
+}
+
+void TriggerRouter::handleClickModeModifierChordReleased() {
+    if (!pie_.isVisible()) return;
+    const auto selection = pie_.currentSelection();
+    pie_.hide();
+    if (!selection) {
+        giveFocusBack();
+    } else if (const auto* action = selection->asSubAction()) {
+        performCommand(*action);
+    } else if (const auto* item = selection->asItem()) {
+        restoreAndExecute(*item);
+    }
+}
+
+void TriggerRouter::performCommand(const PieSubAction& action) {
+    const auto previous = std::exchange(previousApp_, std::nullopt);
+    appCommands_.perform(action, previous);
+}
+
+void TriggerRouter::showAppCommands(const Orbik& menu, const HotkeyConfig& triggerHotkey) {
+    const auto target = appCommands_.targetApp();
+    if (!target || !target->bundleIdentifier) {
+        previousApp_.reset();
+        return;
+    }
+    const QUuid token = QUuid::createUuid();
+    pendingAppCommandsToken_ = token;
+    std::weak_ptr<int> alive = lifetime_;
+    appCommands_.resolve(*target, [this, alive, token, triggerHotkey, menu,
+                                   bundleIdentifier = *target->bundleIdentifier](std::vector<PieSubAction> commands) {
+        if (alive.lock()) appCommandsArrived(token, triggerHotkey, menu, bundleIdentifier, std::move(commands));
+    });
+}
+
+void TriggerRouter::appCommandsArrived(const QUuid& token, const HotkeyConfig& trigger, Orbik menu,
+                                       const QString& bundleIdentifier, std::vector<PieSubAction> commands) {
+    if (pendingAppCommandsToken_ != token) return;
+    pendingAppCommandsToken_.reset();
+    if (commands.empty() || pie_.isVisible()) return;
+    if (trigger.carbonModifiers != 0) {
+        const auto required = static_cast<std::uint64_t>(HotkeyConfig::cgEventModifiers(trigger.carbonModifiers));
+        const std::uint64_t held = env_.currentModifierFlags() & deviceIndependentModifiers;
+        if ((held & required) != required) {
+            previousApp_.reset();
+            return;
+        }
+    }
+    if (const auto set = env_.configuration().appSubMenu(bundleIdentifier); set && set->rotationDegrees)
+        menu.rotationDegrees = *set->rotationDegrees;
+    pie_.show(menu, std::nullopt, std::nullopt, OrbikAppCommands{bundleIdentifier, std::move(commands)});
+    if (trigger.carbonModifiers != 0) armModifierReleaseDismissal(trigger);
+}
+
+void TriggerRouter::prefetchAppCommands(const RunningApplication& application) {
+    if (application.bundleIdentifier == env_.ownBundleIdentifier()) return;
+    if (!application.isRegular) return;
+    const PieConfiguration configuration = env_.configuration();
+    const auto menu = std::find_if(configuration.menus.begin(), configuration.menus.end(),
+                                   [](const Orbik& m) { return m.kind == OrbikKind::appCommands; });
+    if (menu == configuration.menus.end() || !menu->runningAppsMenuEnabled) return;
+    const auto index = static_cast<std::size_t>(menu - configuration.menus.begin());
+    const auto targets = configuration.trackpadGestureTargets();
+    const bool tapped = std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return t.second == index; });
+    if (menu->hotkey.keyCode >= 0 || tapped) appCommands_.prefetch(application);
+}
+
+void TriggerRouter::giveFocusBack() {
+    if (previousApp_) env_.activate(*previousApp_);
+    previousApp_.reset();
+}
+
+}  // namespace quillet

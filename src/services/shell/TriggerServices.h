@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "services/shell/HotkeyTriggers.h"
+#include "services/shell/TrackpadTriggers.h"
+#include "services/triggers/HotkeyManager.h"
+#include "services/triggers/TrackpadGestureMonitor.h"
+
+namespace quillet {
+
+struct Platform;
+
+// The hotkey manager with its keyboard tap, as the shell uses it.
+class HotkeyManagerTriggers final : public HotkeyTriggers {
+public:
+    explicit HotkeyManagerTriggers(const Platform& platform);
+
+    void registerAll(const std::vector<Orbik>& menus) override;
+    void unregisterAll() override;
+    bool tapInstalledButDeaf() const override;
+    bool requiresAccessibility(const std::vector<Orbik>& menus) const override;
+
+private:
+    HotkeyManager manager_;
+};
+
+// The trackpad monitor, as the shell uses it.
+class TrackpadMonitorTriggers final : public TrackpadTriggers {
+public:
+    explicit TrackpadMonitorTriggers(const Platform& platform);
+
+    void start(const std::set<int>& fingerCounts) override;
+    void stop() override;
+
+private:
+    TrackpadGestureMonitor monitor_;
+};
+
+}  // namespace quillet

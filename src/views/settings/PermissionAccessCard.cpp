@@ -1,0 +1,111 @@
+#include "views/settings/PermissionAccessCard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "extensions/SystemColors.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "views/design/DS.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/design/SettingsCard.h"
+#include "views/design/SettingsRowDivider.h"
+#include "views/design/SymbolGlyphs.h"
+#include "views/settings/WrappedLabelHeight.h"
+
+namespace quillet {
+
+namespace {
+
+const QColor grantedGreen(52, 199, 89);
+const QColor requiredOrange(255, 149, 0);
+
+QString symbolText(const char16_t* name) {
+    const auto glyph = SymbolGlyphs::glyph(QStringView(name));
+    return glyph ? QString::fromUcs4(&*glyph, 1) : QString();
+}
+
+}  // namespace
+
+PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, PermissionsMonitor& monitor, QWidget* parent)
+    : QWidget(parent), localizer_(localizer), monitor_(monitor) {
+    auto* stack = new QWidget;
+    auto* column = new QVBoxLayout(stack);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(makeRow(rows_[0], &PermissionsSnapshot::requestAccessibility));
+    column->addWidget(new SettingsRowDivider);
+    column->addWidget(makeRow(rows_[1], &PermissionsSnapshot::requestInputMonitoring));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new SettingsCard(stack, true));
+
+    connect(&monitor_, &PermissionsMonitor::snapshotChanged, this, &PermissionAccessCard::update);
+    connect(&localizer_, &LocalizationStore::languageChanged, this, &PermissionAccessCard::update);
+    update();
+}
+
+QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)()) {
+    auto* widget = new QWidget;
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+
+    row.symbol = new QLabel;
+    row.symbol->setFont(SymbolGlyphs::font(16));
+    row.symbol->setFixedHeight(17);
+    row.symbol->setAccessibleName({});
+    layout->addWidget(row.symbol, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    row.title = new DSLabel({}, DS::Typography::body(), &SystemColors::primaryLabel);
+    row.hint = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
+    row.hint->setWordWrap(true);
+    WrappedLabelHeight::follow(row.hint);
+    row.status = new DSLabel({}, DS::Typography::label(), &SystemColors::primaryLabel);
+    texts->addWidget(row.title);
+    texts->addWidget(row.hint);
+    texts->addSpacing(2);
+    texts->addWidget(row.status);
+    layout->addLayout(texts, 1);
+
+    DSFieldButtonStyle style;
+    style.isProminent = true;
+    row.allow = new DSFieldButton({}, style);
+    connect(row.allow, &QAbstractButton::clicked, this, [request] { request(); });
+    layout->addWidget(row.allow, 0, Qt::AlignTop);
+    return widget;
+}
+
+void PermissionAccessCard::update() {
+    const PermissionsSnapshot& snapshot = monitor_.snapshot();
+    const struct {
+        bool granted;
+        L10nKey title;
+        L10nKey hint;
+    } contents[2] = {{snapshot.accessibilityTrusted, L10nKey::accessibility, L10nKey::accessibilityHint},
+                     {snapshot.inputMonitoringGranted, L10nKey::inputMonitoring, L10nKey::inputMonitoringHint}};
+    for (int i = 0; i < 2; ++i) {
+        Row& row = rows_[i];
+        const bool granted = contents[i].granted;
+        const QColor tint = granted ? grantedGreen : requiredOrange;
+        row.symbol->setText(symbolText(granted ? u"checkmark.circle.fill" : u"exclamationmark.circle.fill"));
+        row.symbol->setStyleSheet(QStringLiteral("color: %1").arg(tint.name()));
+        row.title->setText(localizer_.text(contents[i].title));
+        row.hint->setText(localizer_.text(contents[i].hint));
+        row.status->setText(localizer_.text(granted ? L10nKey::permissionOn : L10nKey::permissionRequired));
+        row.status->setColour([tint](const QPalette&) { return tint; });
+        row.allow->setText(localizer_.text(L10nKey::allowButton));
+        row.allow->setVisible(!granted);
+    }
+}
+
+void PermissionAccessCard::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    monitor_.refresh();
+}
+
+}  // namespace quillet

@@ -1,0 +1,70 @@
+#include "views/settings/PermissionsOnboardingView.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "views/design/DS.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/settings/PermissionAccessCard.h"
+#include "views/settings/WrappedLabelHeight.h"
+
+namespace quillet {
+
+PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localizer, PermissionsMonitor& monitor,
+                                                     std::function<void()> onContinue, QWidget* parent)
+    : QWidget(parent), localizer_(localizer), monitor_(monitor) {
+    setFixedWidth(fixedWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(16);
+
+    auto* header = new QVBoxLayout;
+    header->setSpacing(8);
+    title_ = new DSLabel({}, DS::Typography::screenTitle(), &SystemColors::primaryLabel);
+    intro_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
+    intro_->setWordWrap(true);
+    WrappedLabelHeight::follow(intro_);
+    header->addWidget(title_);
+    header->addWidget(intro_);
+    layout->addLayout(header);
+
+    card_ = new PermissionAccessCard(localizer_, monitor_);
+    layout->addWidget(card_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    finish_ = new DSFieldButton({});
+    pointingHandCursor(finish_);
+    connect(finish_, &QAbstractButton::clicked, this, [onContinue] { onContinue(); });
+    buttons->addWidget(finish_);
+    layout->addLayout(buttons);
+
+    // Return takes the default action, which exists only as Continue.
+    auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    connect(returnKey, &QShortcut::activated, this, [this] {
+        if (monitor_.snapshot().allGranted()) finish_->click();
+    });
+
+    connect(&monitor_, &PermissionsMonitor::snapshotChanged, this, &PermissionsOnboardingView::update);
+    connect(&localizer_, &LocalizationStore::languageChanged, this, &PermissionsOnboardingView::update);
+    update();
+}
+
+void PermissionsOnboardingView::update() {
+    title_->setText(localizer_.text(L10nKey::welcomeTitle));
+    intro_->setText(localizer_.text(L10nKey::onboardingIntro));
+    const bool granted = monitor_.snapshot().allGranted();
+    DSFieldButtonStyle style;
+    style.isProminent = granted;
+    finish_->setStyle(style);
+    finish_->setText(localizer_.text(granted ? L10nKey::continueButton : L10nKey::skipButton));
+    finish_->updateGeometry();
+}
+
+}  // namespace quillet

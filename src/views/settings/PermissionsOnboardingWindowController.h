@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+
+#include "platform/Scheduler.h"
+#include "services/shell/PermissionsOnboarding.h"
+
+class QWidget;
+
+namespace quillet {
+
+class LocalizationStore;
+class Permissions;
+class PermissionsMonitor;
+
+// The permissions introduction window. Finishing it in any way (its button,
+// its close button, or the shell once both grants are there) records that
+// the introduction was seen and runs the finish callback once. Shortly after
+// the window first shows, the desktop is asked for the first missing grant.
+class PermissionsOnboardingWindowController final : public QObject, public PermissionsOnboarding {
+    Q_OBJECT
+public:
+    // The pause before the first request, so the window is seen first.
+    static constexpr double firstPromptDelay = 0.4;
+
+    PermissionsOnboardingWindowController(LocalizationStore& localizer, PermissionsMonitor& monitor,
+                                          std::shared_ptr<Permissions> permissions,
+                                          std::shared_ptr<Scheduler> scheduler, QObject* parent = nullptr);
+    ~PermissionsOnboardingWindowController() override;
+
+    void present(std::function<void()> onFinished) override;
+    void finishIfPresented() override;
+    void closeAndFinish();
+
+    QWidget* window() const { return window_; }
+    bool hasPendingFinish() const { return static_cast<bool>(onFinished_); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showFront();
+    void finish();
+    void firstPrompt();
+
+    LocalizationStore& localizer_;
+    PermissionsMonitor& monitor_;
+    std::shared_ptr<Permissions> permissions_;
+    std::shared_ptr<Scheduler> scheduler_;
+    QPointer<QWidget> window_;
+    std::function<void()> onFinished_;
+};
+
+}  // namespace quillet

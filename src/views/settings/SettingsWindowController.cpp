@@ -1,0 +1,153 @@
+#include "views/settings/SettingsWindowController.h"
+
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "services/config/ConfigManager.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/AppLaunchState.h"
+#include "views/settings/SettingsWindowGeometry.h"
+
+namespace quillet {
+
+namespace {
+
+const QString frameKey = QStringLiteral("SettingsWindow");
+
+std::vector<QRectF> visibleFrames() {
+    std::vector<QRectF> frames;
+    for (const QScreen* screen : QGuiApplication::screens()) frames.push_back(screen->availableGeometry());
+    return frames;
+}
+
+}  // namespace
+
+SettingsWindowController::SettingsWindowController(LocalizationStore& localizer, ConfigManager& config,
+                                                   std::shared_ptr<Scheduler> scheduler, QObject* parent)
+    : QObject(parent), localizer_(localizer), config_(config), scheduler_(std::move(scheduler)) {}
+
+SettingsWindowController::~SettingsWindowController() { delete window_; }
+
+void SettingsWindowController::show() {
+    if (!window_) createWindow();
+    bringToFront();
+    // Once more on the next turn: a window shown while another application
+    // is being activated can end up behind it.
+    QPointer<SettingsWindowController> self(this);
+    scheduler_->post([self] {
+        if (self) self->bringToFront();
+    });
+}
+
+void SettingsWindowController::createWindow() {
+    clearedInitialFieldFocus_ = false;
+    auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    window->setWindowTitle(localizer_.text(L10nKey::settingsWindowTitle));
+    // The settings views fill this window when they come; until then it opens empty.
+    window->setAutoFillBackground(true);
+    window_ = window;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->setFixedSize(SettingsWindowGeometry::fixedContentSize(
+                             screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt)
+                             .toSize());
+    const QVariant saved = AppLaunchState::settings().value(frameKey);
+    if (saved.isValid()) window->restoreGeometry(saved.toByteArray());
+    enforceFixedContentSize();
+    if (!SettingsWindowGeometry::isFrameVisibleOnAnyScreen(window->frameGeometry(), visibleFrames()) && screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+    connect(&config_, &ConfigManager::configurationDidChange, this, [this] {
+        QPointer<SettingsWindowController> self(this);
+        scheduler_->post([self] {
+            if (self && self->window_) self->window_->setWindowTitle(self->localizer_.text(L10nKey::settingsWindowTitle));
+        });
+    });
+}
+
+void SettingsWindowController::enforceFixedContentSize() {
+    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    const QSize size = SettingsWindowGeometry::fixedContentSize(
+                           screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt)
+                           .toSize();
+    if (window_->size() != size) window_->setFixedSize(size);
+}
+
+void SettingsWindowController::bringToFront() {
+    if (!window_) return;
+    if (window_->isMinimized()) window_->showNormal();
+    enforceFixedContentSize();
+    if (!SettingsWindowGeometry::isFrameVisibleOnAnyScreen(window_->frameGeometry(), visibleFrames())) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window_->move(screen->availableGeometry().center() - window_->rect().center());
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void SettingsWindowController::saveFrame() {
+    AppLaunchState::settings().setValue(frameKey, window_->saveGeometry());
+}
+
+QWidget* SettingsWindowController::currentEditingHitView() const {
+    QWidget* focus = window_->focusWidget();
+    if (qobject_cast<QLineEdit*>(focus)) return focus;
+    if (qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus)) return focus;
+    return nullptr;
+}
+
+bool SettingsWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (!window_) return QObject::eventFilter(watched, event);
+    if (watched == window_) {
+        switch (event->type()) {
+        case QEvent::Close:
+            // Closing only hides: the window and what it shows are kept.
+            saveFrame();
+            window_->hide();
+            event->ignore();
+            return true;
+        case QEvent::WindowActivate:
+            if (!clearedInitialFieldFocus_) {
+                clearedInitialFieldFocus_ = true;
+                // Two turns later, after the window has given a field the focus.
+                QPointer<SettingsWindowController> self(this);
+                scheduler_->post([self] {
+                    if (!self) return;
+                    self->scheduler_->post([self] {
+                        if (self && self->window_ && self->window_->focusWidget()) self->window_->focusWidget()->clearFocus();
+                    });
+                });
+            }
+            break;
+        case QEvent::Move:
+            saveFrame();
+            break;
+        default:
+            break;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool leftOrRight = mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton;
+        if (widget && leftOrRight && widget->window() == window_) {
+            if (QWidget* editing = currentEditingHitView()) {
+                const QPoint local = editing->mapFromGlobal(mouse->globalPosition().toPoint());
+                if (!editing->rect().contains(local)) editing->clearFocus();
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quillet

@@ -1,0 +1,292 @@
+#include "app/AppDelegate.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "../services/shell/ShellFakes.h"
+#include "platform/fake/FakeDesktop.h"
+#include "services/actions/RunningAppsActivationHistory.h"
+#include "services/config/ConfigManager.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/l10n/MenuTitles.h"
+#include "services/shell/AppLaunchState.h"
+#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "services/shell/PermissionsOnboarding.h"
+#include "services/shell/SettingsWindow.h"
+#include "services/shell/StatusItem.h"
+#include "support/LogCapture.h"
+
+namespace quillet {
+namespace {
+
+using namespace quillet::testing;
+
+class FakeStatusItem final : public StatusItem {
+public:
+    explicit FakeStatusItem(bool& trayHost) : trayHost_(trayHost) {}
+    void setMenuTitles(const QString& settings, const QString& quit) override { titles = {settings, quit}; }
+    bool isVisible() const override { return true; }
+    bool trayHostPresent() const override { return trayHost_; }
+    QStringList titles;
+
+private:
+    bool& trayHost_;
+};
+
+class FakeSettingsWindow final : public SettingsWindow {
+public:
+    explicit FakeSettingsWindow(QStringList& log) : log_(log) {}
+    void show() override { log_ << QStringLiteral("settings.show"); }
+
+private:
+    QStringList& log_;
+};
+
+class FakeOnboarding final : public PermissionsOnboarding {
+public:
+    explicit FakeOnboarding(QStringList& log) : log_(log) {}
+    void present(std::function<void()> onFinished) override {
+        log_ << QStringLiteral("onboarding.present");
+        finish = std::move(onFinished);
+    }
+    void finishIfPresented() override {
+        if (!finish) return;
+        log_ << QStringLiteral("onboarding.finish");
+        AppLaunchState::setFlag(AppLaunchState::hasSeenPermissionIntroKey);
+        std::exchange(finish, nullptr)();
+    }
+    std::function<void()> finish;
+
+private:
+    QStringList& log_;
+};
+
+struct Shell {
+    Shell() {
+        AppLaunchState::settings().clear();
+        qunsetenv(AppLaunchState::firstLaunchVariable);
+        RunningAppsActivationHistory::reset();
+        desktop.install();
+        config.emplace(folder.path(), [] { return 800000000.0; });
+        monitor.emplace(desktop.permissions, desktop.scheduler);
+
+        AppDelegate::Environment env;
+        env.scheduler = desktop.scheduler;
+        env.workspace = desktop.workspace;
+        env.permissions = desktop.permissions;
+        env.config = &*config;
+        env.permissionsMonitor = &*monitor;
+        env.makeHotkeys = [this] {
+            log << "hotkeys.create";
+            auto made = std::make_unique<FakeHotkeys>();
+            made->log = &log;
+            made->needsTap = needsTap;
+            made->deafTap = deafTap;
+            hotkeys = made.get();
+            return made;
+        };
+        auto madeTrackpad = std::make_unique<FakeTrackpad>();
+        madeTrackpad->log = &log;
+        trackpad = madeTrackpad.get();
+        env.trackpad = std::move(madeTrackpad);
+        env.makePie = [this] {
+            log << "pie.create";
+            auto made = std::make_unique<FakePie>();
+            pie = made.get();
+            return made;
+        };
+        auto madeCommands = std::make_unique<FakeAppCommands>();
+        appCommands = madeCommands.get();
+        env.appCommands = std::move(madeCommands);
+        env.snippetPreview = std::make_unique<FakeSnippetPreview>();
+        env.makeStatusItem = [this] {
+            log << "statusItem.create";
+            auto made = std::make_unique<FakeStatusItem>(trayHost);
+            statusItem = made.get();
+            return made;
+        };
+        env.makeSettingsWindow = [this] { return std::make_unique<FakeSettingsWindow>(log); };
+        env.makeOnboarding = [this] {
+            auto made = std::make_unique<FakeOnboarding>(log);
+            onboarding = made.get();
+            return made;
+        };
+        env.installMainMenu = [this](const MainMenuModel& menu, auto, auto) {
+            log << "mainMenu " + menu.submenus.at(1).title;
+        };
+        env.restoreSwitcher = [this] { log << "switcher.restore"; };
+        env.relaunch = [this] { log << "relaunch"; };
+        env.quit = [this] { log << "quit"; };
+        env.routing = TriggerRouter::standardEnvironment();
+        env.routing.configuration = [this] { return config->configuration(); };
+        delegate.emplace(std::move(env));
+    }
+    ~Shell() { RunningAppsActivationHistory::reset(); }
+
+    void introduce() {
+        AppLaunchState::setFlag(AppLaunchState::hasSeenPermissionIntroKey);
+        AppLaunchState::setFlag(AppLaunchState::hasAutoOpenedSettingsKey);
+    }
+    void grant(bool accessibility, bool input) {
+        desktop.permissions->accessibilityTrusted = accessibility;
+        desktop.permissions->inputMonitoringGranted = input;
+        monitor->refresh();
+    }
+
+    QTemporaryDir folder;
+    FakeDesktop desktop;
+    std::optional<ConfigManager> config;
+    std::optional<PermissionsMonitor> monitor;
+    bool trayHost = true;
+    bool needsTap = false;
+    bool deafTap = false;
+    QStringList log;
+    FakeHotkeys* hotkeys = nullptr;
+    FakeTrackpad* trackpad = nullptr;
+    FakePie* pie = nullptr;
+    FakeAppCommands* appCommands = nullptr;
+    FakeStatusItem* statusItem = nullptr;
+    FakeOnboarding* onboarding = nullptr;
+    std::optional<AppDelegate> delegate;
+};
+
+TEST(AppDelegateTest, StartsUpInOrder) {
+    Shell shell;
+    shell.trayHost = false;
+    PieConfiguration russian = shell.config->configuration();
+    russian.language = AppLanguage::russian;
+    russian.menus[0].trackpadFingerCount = 3;
+    shell.config->save(russian);
+    LogCapture logs;
+
+    shell.delegate->applicationDidFinishLaunching();
+    EXPECT_EQ(shell.log, (QStringList{"mainMenu Правка", "statusItem.create", "pie.create", "hotkeys.create",
+                                      "hotkeys.registerAll", "trackpad.start"}));
+    EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toInt(), 500);
+    EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::migrationDoneKey));
+    EXPECT_EQ(shell.statusItem->titles, (QStringList{LocalizationStore::text(L10nKey::settings, AppLanguage::russian),
+                                                      LocalizationStore::text(L10nKey::quit, AppLanguage::russian)}));
+
+    shell.log.clear();
+    shell.desktop.scheduler->runPending();  // the next turn: a fresh install is introduced
+    EXPECT_EQ(shell.log, QStringList{"onboarding.present"});
+    shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay);
+    EXPECT_TRUE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));
+    EXPECT_EQ(MenuBarIconStatus::shared().problem(), MenuBarIconStatus::Problem::notPlacedBySystem);
+    // The onboarding is open, so the settings wait.
+    EXPECT_EQ(shell.log, QStringList{"onboarding.present"});
+}
+
+TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
+    Shell shell;
+    shell.introduce();
+    shell.trayHost = false;
+    AppLaunchState::settings().setValue("NSInitialToolTipDelay", "slow");
+    LogCapture logs;
+    shell.delegate->applicationDidFinishLaunching();
+    shell.log.clear();
+    shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay - 0.01);
+    EXPECT_TRUE(shell.log.isEmpty());
+    shell.desktop.scheduler->advance(0.01);
+    EXPECT_EQ(shell.log, QStringList{"settings.show"});
+    EXPECT_TRUE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));
+    EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toString(), "slow");
+}
+
+TEST(AppDelegateTest, FirstLaunchVariableForcesTheOnboardingOnlyWhenExactlyOne) {
+    for (const char* value : {"1", "01"}) {
+        SCOPED_TRACE(value);
+        Shell shell;
+        shell.introduce();
+        shell.grant(true, true);
+        qputenv(AppLaunchState::firstLaunchVariable, value);
+        shell.delegate->applicationDidFinishLaunching();
+        shell.desktop.scheduler->runPending();
+        EXPECT_EQ(shell.delegate->isOnboardingPresented(), QByteArray(value) == "1");
+        qunsetenv(AppLaunchState::firstLaunchVariable);
+    }
+}
+
+TEST(AppDelegateTest, TeardownUnregistersStopsTheTrackpadAndRestoresTheSwitcherInOrder) {
+    Shell shell;
+    shell.introduce();
+    shell.delegate->applicationDidFinishLaunching();
+    shell.log.clear();
+    shell.delegate->applicationWillTerminate();
+    EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "trackpad.stop", "switcher.restore"}));
+}
+
+TEST(AppDelegateTest, ASavedConfigurationRetitlesThenReregisters) {
+    Shell shell;
+    shell.introduce();
+    shell.delegate->applicationDidFinishLaunching();
+    shell.desktop.scheduler->runPending();
+    shell.log.clear();
+    PieConfiguration changed = shell.config->configuration();
+    changed.language = AppLanguage::german;
+    shell.config->save(changed);
+    EXPECT_TRUE(shell.log.isEmpty());  // handled on the next turn, not inside the save
+    shell.desktop.scheduler->runPending();
+    EXPECT_EQ(shell.log, (QStringList{"mainMenu " + MenuTitles::edit(AppLanguage::german), "hotkeys.unregisterAll",
+                                      "hotkeys.registerAll"}));
+    EXPECT_EQ(shell.statusItem->titles.at(1), LocalizationStore::text(L10nKey::quit, AppLanguage::german));
+}
+
+TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
+    Shell shell;
+    shell.needsTap = true;
+    shell.deafTap = true;
+    shell.delegate->applicationDidFinishLaunching();
+    shell.desktop.scheduler->runPending();
+    ASSERT_TRUE(shell.delegate->isOnboardingPresented());
+    shell.log.clear();
+
+    shell.monitor->refresh();  // the same reading again: nothing
+    EXPECT_TRUE(shell.log.isEmpty());
+    shell.grant(true, false);
+    EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "hotkeys.registerAll"}));
+    EXPECT_EQ(shell.desktop.permissions->inputMonitoringRequests, 1);
+
+    shell.log.clear();
+    shell.grant(true, true);
+    EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "hotkeys.registerAll", "onboarding.finish",
+                                      "settings.show", "relaunch"}));
+    EXPECT_FALSE(shell.delegate->isOnboardingPresented());
+    EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey));
+}
+
+TEST(AppDelegateTest, HotkeysAreRoutedOnALaterTurn) {
+    Shell shell;
+    shell.introduce();
+    shell.delegate->applicationDidFinishLaunching();
+    shell.desktop.scheduler->runPending();
+    shell.hotkeys->onHotkeyPressed({0});
+    EXPECT_FALSE(shell.pie->visible);
+    shell.desktop.scheduler->runPending();
+    ASSERT_TRUE(shell.pie->visible);
+    EXPECT_EQ(shell.pie->shown.back().menu.name, "Main");
+}
+
+TEST(AppDelegateTest, AnotherApplicationComingForwardHasItsCommandsReadAhead) {
+    Shell shell;
+    shell.introduce();
+    PieConfiguration withCommands = shell.config->configuration();
+    for (Orbik& menu : withCommands.menus)
+        if (menu.kind == OrbikKind::appCommands) menu.hotkey = {40, 0};
+    shell.config->save(withCommands);
+    shell.delegate->applicationDidFinishLaunching();
+    RunningApplication editor;
+    editor.processIdentifier = 42;
+    editor.bundleIdentifier = QStringLiteral("org.editor");
+    shell.desktop.workspace->announceActivation(editor);
+    EXPECT_TRUE(shell.appCommands->prefetched.empty());  // not inside the notice
+    shell.desktop.scheduler->runPending();
+    ASSERT_EQ(shell.appCommands->prefetched.size(), 1u);
+    EXPECT_EQ(shell.appCommands->prefetched[0], editor);
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/x11/DesktopPermissions.h"
+#include "platform/x11/XdgAutostartLoginItems.h"
+
+namespace quillet {
+namespace {
+
+void write(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+TEST(XdgAutostartLoginItemsTest, WritesOneQuotedExecAndRemovesItAgain) {
+    QTemporaryDir home;
+    XdgAutostartLoginItems items(home.filePath("autostart"), QStringLiteral("/opt/my apps/quillet"));
+    EXPECT_EQ(items.status(), LoginItems::Status::notRegistered);
+    EXPECT_EQ(items.registerApp(), std::nullopt);
+    EXPECT_EQ(items.status(), LoginItems::Status::enabled);
+    QFile entry(items.entryPath());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains("\nExec=\"/opt/my apps/quillet\"\n"));
+    EXPECT_EQ(items.unregisterApp(), std::nullopt);
+    EXPECT_EQ(items.status(), LoginItems::Status::notRegistered);
+    EXPECT_EQ(items.unregisterApp(), std::nullopt);  // already gone is fine
+
+    // Characters the Exec line would otherwise read as its own syntax.
+    EXPECT_EQ(XdgAutostartLoginItems::quotedExecArgument(QStringLiteral("/a\"$`\\b%c")),
+              QStringLiteral("\"/a\\\\\"\\\\$\\\\`\\\\\\\\b%%c\""));
+}
+
+TEST(DesktopPermissionsTest, InputMonitoringNeedsEveryMultitouchDeviceReadable) {
+    QTemporaryDir root;
+    const QString sys = root.filePath("sys"), dev = root.filePath("dev");
+    // event0: a keyboard; event1: a touchpad (ABS_MT_POSITION_X is bit 53).
+    write(sys + "/event0/device/capabilities/abs", "0\n");
+    write(sys + "/event1/device/capabilities/abs", "660800011000003\n");
+    QStringList unreadable{dev + "/event0"};
+    DesktopPermissions permissions(sys, dev, QStringLiteral("GNOME"),
+                                   [&](const QString& node) { return !unreadable.contains(node); });
+    EXPECT_TRUE(permissions.isInputMonitoringGranted());
+    unreadable << dev + "/event1";
+    EXPECT_FALSE(permissions.isInputMonitoringGranted());
+    EXPECT_EQ(permissions.unreadableTouchDevices(), QStringList{dev + "/event1"});
+}
+
+TEST(DesktopPermissionsTest, SettingsPagesExistOnlyWhereTheDesktopHasThem) {
+    using Command = DesktopPermissions::Command;
+    EXPECT_EQ(DesktopPermissions::settingsCommand("ubuntu:GNOME", "Privacy_Accessibility"),
+              (Command{"gnome-control-center", {"universal-access"}}));
+    EXPECT_EQ(DesktopPermissions::settingsCommand("KDE", "Privacy_Accessibility"),
+              (Command{"systemsettings", {"kcm_access"}}));
+    EXPECT_EQ(DesktopPermissions::settingsCommand("GNOME", "Privacy_ListenEvent"), std::nullopt);
+    EXPECT_EQ(DesktopPermissions::settingsCommand("", "Privacy_Accessibility"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,372 @@
+#include "services/shell/TriggerRouter.h"
+
+#include <gtest/gtest.h>
+
+#include "ShellFakes.h"
+#include "models/ModifierMasks.h"
+#include "platform/fake/FakeScheduler.h"
+
+namespace quillet {
+namespace {
+
+using testing::FakeAppCommands;
+using testing::FakePie;
+using testing::FakeSnippetPreview;
+using testing::FakeTrackpad;
+
+constexpr std::int64_t space = 49, f5 = 96, tab = 48, kKey = 40;
+constexpr std::int64_t controlOption = HotkeyMask::control | HotkeyMask::option;
+
+OrbikItem item(const QString& title, MenuAction action) {
+    OrbikItem result;
+    result.title = title;
+    result.action = std::move(action);
+    return result;
+}
+
+Orbik menu(const QString& name, HotkeyConfig hotkey, OrbikKind kind = OrbikKind::standard) {
+    Orbik result;
+    result.name = name;
+    result.hotkey = hotkey;
+    result.kind = kind;
+    if (kind == OrbikKind::standard) result.items = {item(name + "1", MenuAction::launchApp("app.one"))};
+    return result;
+}
+
+RunningApplication app(std::int32_t pid, const char* id) {
+    RunningApplication result;
+    result.processIdentifier = pid;
+    result.bundleIdentifier = QString::fromUtf8(id);
+    return result;
+}
+
+PieSubAction command(const QString& title) {
+    PieSubAction action;
+    action.title = title;
+    action.kind = PieSubAction::Kind::hideApp();
+    return action;
+}
+
+// Menus by index: 0 "A" on Control-Option-Space, 1 "B" on F5 alone, 2 "Fn" on
+// the bare Fn key, 3 the running-apps menu on Command-Tab, 4 the app-commands
+// menu on K alone, 5 "T" without hotkey on a three-finger tap, 6 "A2" sharing
+// A's keys with a four-finger tap, 7 "None" without any trigger.
+struct Harness {
+    Harness() {
+        config.menus = {menu("A", {space, controlOption}),
+                        menu("B", {f5, 0}),
+                        menu("Fn", {HotkeyConfig::fnKeyCode, 0}),
+                        menu("Active", {tab, HotkeyMask::command}, OrbikKind::runningApps),
+                        menu("Commands", {kKey, 0}, OrbikKind::appCommands),
+                        menu("T", {-1, 0}),
+                        menu("A2", {space, controlOption}),
+                        menu("None", {-1, 0})};
+        config.menus[5].trackpadFingerCount = 3;
+        config.menus[6].trackpadFingerCount = 4;
+
+        pie.log = &log;
+        appCommands.log = &log;
+        appCommands.target = editor;
+        pie.onHide = [this] { router->pieHidden(); };
+
+        TriggerRouter::Environment env;
+        env.scheduler = scheduler;
+        env.configuration = [this] { return config; };
+        env.frontmostApplication = [this] { return front; };
+        env.ownBundleIdentifier = [] { return std::optional<QString>("quillet"); };
+        env.activate = [this](const RunningApplication& app) { log << QStringLiteral("activate %1").arg(app.processIdentifier); };
+        env.execute = [this](const OrbikItem& chosen, std::optional<std::int32_t> pid) {
+            log << QStringLiteral("execute %1 %2").arg(chosen.title, pid ? QString::number(*pid) : QStringLiteral("none"));
+        };
+        env.runningAppsItems = [](const Orbik&) { return std::vector<OrbikItem>{item("Terminal", MenuAction::launchApp("t"))}; };
+        env.currentModifierFlags = [this] { return heldFlags; };
+        env.snippetCaption = [] { return QStringLiteral("Snippet"); };
+        router.emplace(pie, appCommands, trackpad, snippets, env);
+        router->setupTrackpadGesture(config);
+    }
+
+    void press(std::vector<std::uint32_t> indices) { router->handleHotkeyPressed(indices); }
+    void release(std::vector<std::uint32_t> indices) { router->handleHotkeyReleased(indices); }
+    // Opens menu `index` through its own trigger and lets its key go once.
+    void open(std::uint32_t index) {
+        if (index == 5 || index == 6) router->handleTrackpadGesture(index == 5 ? 3 : 4);
+        else press({index});
+        if (index == 4) appCommands.answer(appCommands.completions.size() - 1, {command("Hide")});
+        pie.ignoreUntilKeyUp = false;
+        log.clear();
+    }
+
+    RunningApplication editor = app(42, "org.editor");
+    std::optional<RunningApplication> front = editor;
+    std::uint64_t heldFlags = 0;
+    PieConfiguration config;
+    std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+    FakePie pie;
+    FakeAppCommands appCommands;
+    FakeTrackpad trackpad;
+    FakeSnippetPreview snippets;
+    QStringList log;
+    std::optional<TriggerRouter> router;
+};
+
+TEST(TriggerRouterTest, RoutesEveryTriggerBySituation) {
+    using Fixture = Harness;
+    struct Case {
+        const char* name;
+        std::function<void(Fixture&)> arrange;
+        std::function<void(Fixture&)> act;
+        QStringList expected;
+    };
+    const auto highlight = [](Fixture& f) { f.pie.selection = OrbikSelection::item(item("Pick", MenuAction::launchApp("p"))); };
+    const Case cases[] = {
+        // A key with modifiers on a standard menu.
+        {"modifiers, hidden", {}, [](Fixture& f) { f.press({0}); }, {"show A chord", "watch"}},
+        {"modifiers, same open", [](Fixture& f) { f.open(0); }, [](Fixture& f) { f.press({0}); }, {"advance"}},
+        {"modifiers, same h.open, key not yet up",
+         [](Fixture& f) { f.open(0); f.pie.ignoreUntilKeyUp = true; }, [](Fixture& f) { f.press({0}); }, {}},
+        {"modifiers, other open", [](Fixture& f) { f.open(1); }, [](Fixture& f) { f.press({0}); }, {"hide", "activate 42"}},
+        {"modifiers, h.release same open", [highlight](Fixture& f) { f.open(0); highlight(f); f.pie.ignoreUntilKeyUp = true; },
+         [](Fixture& f) { f.release({0}); }, {}},
+        {"modifiers let go", [highlight](Fixture& f) { f.press({0}); highlight(f); f.log.clear(); },
+         [](Fixture& f) { f.pie.releaseModifiers(); }, {"hide", "execute Pick 42"}},
+        // A key without modifiers.
+        {"plain key, hidden", {}, [](Fixture& f) { f.press({1}); }, {"show B chord"}},
+        {"plain key, same open", [](Fixture& f) { f.open(1); }, [](Fixture& f) { f.press({1}); }, {"advance"}},
+        {"plain key, other open", [](Fixture& f) { f.open(0); }, [](Fixture& f) { f.press({1}); }, {"hide", "activate 42"}},
+        {"plain key, h.release same open", [highlight](Fixture& f) { f.open(1); highlight(f); },
+         [](Fixture& f) { f.release({1}); }, {"hide", "execute Pick 42"}},
+        {"plain key, h.release with nothing highlighted", [](Fixture& f) { f.open(1); },
+         [](Fixture& f) { f.release({1}); }, {"hide", "activate 42"}},
+        // The bare Fn key.
+        {"Fn, hidden", {}, [](Fixture& f) { f.press({2}); }, {"show Fn"}},
+        {"Fn, same open", [](Fixture& f) { f.open(2); }, [](Fixture& f) { f.press({2}); }, {"hide", "activate 42"}},
+        {"Fn, other open", [](Fixture& f) { f.open(0); }, [](Fixture& f) { f.press({2}); }, {"hide", "activate 42"}},
+        {"Fn, h.release same open", [highlight](Fixture& f) { f.open(2); highlight(f); },
+         [](Fixture& f) { f.release({2}); }, {"hide", "execute Pick 42"}},
+        // The running-apps menu opens with its live items.
+        {"running apps, hidden", {}, [](Fixture& f) { f.press({3}); }, {"show Active chord", "watch"}},
+        // The app-commands menu.
+        {"app commands, hidden", {}, [](Fixture& f) { f.press({4}); }, {"resolve"}},
+        {"app commands, answer", [](Fixture& f) { f.press({4}); f.log.clear(); },
+         [](Fixture& f) { f.appCommands.answer(0, {command("Hide")}); }, {"show Commands"}},
+        {"app commands, same open", [](Fixture& f) { f.open(4); }, [](Fixture& f) { f.press({4}); }, {"advance"}},
+        {"app commands, other open", [](Fixture& f) { f.open(0); }, [](Fixture& f) { f.press({4}); }, {"hide", "activate 42"}},
+        {"app commands, h.release while pending", [](Fixture& f) { f.press({4}); f.log.clear(); },
+         [](Fixture& f) { f.release({4}); f.appCommands.answer(0, {command("Hide")}); }, {}},
+        {"app commands, h.release once open", [](Fixture& f) { f.open(4); f.pie.selection = OrbikSelection::subAction(command("Hide")); },
+         [](Fixture& f) { f.release({4}); }, {"hide", "perform Hide"}},
+        // Trackpad taps toggle.
+        {"tap, hidden", {}, [](Fixture& f) { f.router->handleTrackpadGesture(3); }, {"show T"}},
+        {"tap, same open", [](Fixture& f) { f.open(5); }, [](Fixture& f) { f.router->handleTrackpadGesture(3); }, {"hide", "activate 42"}},
+        {"tap, other open", [](Fixture& f) { f.open(0); }, [](Fixture& f) { f.router->handleTrackpadGesture(3); }, {"hide", "activate 42"}},
+        {"tap, unassigned count", {}, [](Fixture& f) { f.router->handleTrackpadGesture(5); }, {}},
+        // Menus sharing one combination.
+        {"shared keys, both closed", {}, [](Fixture& f) { f.press({6, 0}); }, {"show A chord", "watch"}},
+        {"shared keys, higher one open", [](Fixture& f) { f.open(6); }, [](Fixture& f) { f.press({0, 6}); }, {"advance"}},
+        {"no hotkey or out of range", {}, [](Fixture& f) { f.press({5, 7, 99}); }, {}},
+        {"switched-off built-in menu",
+         [](Fixture& f) { f.config.menus[3].runningAppsMenuEnabled = false; }, [](Fixture& f) { f.press({3}); }, {}},
+        {"switched-off built-in takes no tap",
+         [](Fixture& f) { f.config.menus[3].runningAppsMenuEnabled = false; f.config.menus[3].trackpadFingerCount = 5; },
+         [](Fixture& f) { f.router->handleTrackpadGesture(5); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness f;
+        if (c.arrange) c.arrange(f);
+        f.log.clear();
+        c.act(f);
+        EXPECT_EQ(f.log, c.expected);
+    }
+}
+
+TEST(TriggerRouterTest, PressRemembersTheFrontApplicationOnlyWhileHidden) {
+    Harness h;
+    h.press({1});
+    EXPECT_EQ(h.router->previousApp(), h.editor);
+    h.front = app(7, "other");
+    h.pie.ignoreUntilKeyUp = false;
+    h.press({1});  // advancing keeps the application the pie was opened over
+    EXPECT_EQ(h.router->previousApp(), h.editor);
+}
+
+TEST(TriggerRouterTest, AppCommandsAnswerIsDroppedWhenNoLongerWanted) {
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> between;
+        std::vector<PieSubAction> commands;
+        bool forgetsPreviousApp;
+    };
+    const Case cases[] = {
+        {"stale: a newer request was made", [](Harness& f) { f.press({4}); }, {command("Hide")}, false},
+        {"empty", {}, {}, false},
+        {"h.pie already visible", [](Harness& f) { f.pie.visible = true; f.pie.shown.push_back({}); }, {command("Hide")}, false},
+        {"trigger released meanwhile", [](Harness& f) { f.heldFlags = EventFlags::command; }, {command("Hide")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness f;
+        // The menu's trigger holds Command-Shift here, so the release is checked.
+        f.config.menus[4].hotkey = {kKey, HotkeyMask::command | HotkeyMask::shift};
+        f.heldFlags = EventFlags::command | EventFlags::shift;
+        f.press({4});
+        if (c.between) c.between(f);
+        const auto shownBefore = f.pie.shown.size();
+        f.appCommands.answer(0, c.commands);
+        EXPECT_EQ(f.pie.shown.size(), shownBefore);
+        EXPECT_EQ(f.router->previousApp().has_value(), !c.forgetsPreviousApp);
+    }
+    // The second of two quick requests is the one that opens.
+    Harness f;
+    f.press({4});
+    f.press({4});
+    f.appCommands.answer(1, {command("Hide")});
+    ASSERT_EQ(f.pie.shown.size(), 1u);
+    EXPECT_EQ(f.pie.shown[0].appCommands->bundleIdentifier, "org.editor");
+    EXPECT_FALSE(f.router->pendingAppCommandsToken());
+}
+
+TEST(TriggerRouterTest, AppCommandsTakeTheApplicationsRotationAndNeedATarget) {
+    Harness h;
+    AppSubMenu set;
+    set.bundleIdentifier = QStringLiteral("ORG.EDITOR");
+    set.rotationDegrees = 45;
+    h.config.appSubMenus = {set};
+    h.config.menus[4].hotkey = {kKey, HotkeyMask::command};
+    h.heldFlags = EventFlags::command;
+    h.press({4});
+    h.appCommands.answer(0, {command("Hide")});
+    ASSERT_EQ(h.pie.shown.size(), 1u);
+    EXPECT_EQ(h.pie.shown[0].menu.rotationDegrees, 45);
+    EXPECT_FALSE(h.pie.shown[0].chord);
+    EXPECT_TRUE(h.pie.releaseWatch);
+    EXPECT_EQ(h.config.menus[4].rotationDegrees, 0);
+
+    Harness f;
+    f.appCommands.target = RunningApplication{9, std::nullopt, std::nullopt};
+    f.press({4});
+    EXPECT_TRUE(f.appCommands.requests.empty());
+    EXPECT_FALSE(f.router->previousApp());
+}
+
+TEST(TriggerRouterTest, KeystrokeAndSnippetGoBackToTheRememberedApplicationFirst) {
+    struct Case {
+        MenuAction action;
+        bool remembered;
+        QStringList atOnce;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {MenuAction::keystroke(0, EventFlags::command), true, {"hide", "activate 42"}, {"execute X 42"}},
+        {MenuAction::snippet("hello"), true, {"hide", "activate 42"}, {"execute X 42"}},
+        {MenuAction::unassigned(), true, {"hide", "activate 42"}, {"execute X 42"}},
+        {MenuAction::launchApp("app.one"), true, {"hide", "execute X 7"}, {}},
+        {MenuAction::openURL("https://example.org"), true, {"hide", "execute X 7"}, {}},
+        {MenuAction::snippet("hello"), false, {"hide", "execute X 7"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action.value.index());
+        Harness f;
+        if (!c.remembered) f.front.reset();
+        f.press({1});
+        // Another application took the front meanwhile; the keystroke still
+        // goes to the one the pie was opened over.
+        f.front = app(7, "other");
+        f.log.clear();
+        f.router->itemSelected(item("X", c.action));
+        EXPECT_EQ(f.log, c.atOnce);
+        EXPECT_FALSE(f.router->previousApp());
+        f.log.clear();
+        f.scheduler->advance(TriggerRouter::restoreDelay - 0.01);
+        EXPECT_TRUE(f.log.isEmpty());
+        f.scheduler->advance(0.01);
+        EXPECT_EQ(f.log, c.after);
+    }
+}
+
+TEST(TriggerRouterTest, ChosenCommandGoesToTheRunnerWithTheRememberedApplication) {
+    Harness h;
+    h.open(4);
+    h.router->commandSelected(command("Quit"));
+    ASSERT_EQ(h.appCommands.performed.size(), 1u);
+    EXPECT_EQ(h.appCommands.performed[0].second, h.editor);
+    EXPECT_FALSE(h.router->previousApp());
+}
+
+TEST(TriggerRouterTest, TrackpadRestartsOnlyWhenTheFingerCountsChange) {
+    Harness h;
+    ASSERT_EQ(h.trackpad.starts, (std::vector<std::set<int>>{{3, 4}}));
+    h.router->setupTrackpadGesture(h.config);
+    EXPECT_EQ(h.trackpad.starts.size(), 1u);
+    h.config.menus[5].trackpadFingerCount = 0;
+    h.config.menus[6].trackpadFingerCount = 0;
+    h.router->setupTrackpadGesture(h.config);
+    EXPECT_EQ(h.trackpad.stops, 1);
+    ASSERT_TRUE(h.trackpad.onTap);
+    h.config.menus[5].trackpadFingerCount = 5;
+    h.trackpad.onTap(5);  // the callback reads the configuration of the moment
+    EXPECT_EQ(h.log, QStringList{"show T"});
+}
+
+TEST(TriggerRouterTest, SwitchingOffTheOpenBuiltInMenuClosesIt) {
+    Harness h;
+    h.open(3);
+    h.router->dismissRunningAppsMenuIfDisabled(h.config);
+    EXPECT_TRUE(h.pie.visible);
+    h.config.menus[3].runningAppsMenuEnabled = false;
+    h.router->dismissRunningAppsMenuIfDisabled(h.config);
+    EXPECT_EQ(h.log, (QStringList{"hide", "activate 42"}));
+
+    Harness f;
+    f.open(0);
+    f.config.menus[0].runningAppsMenuEnabled = false;  // a standard menu ignores the switch
+    f.router->dismissRunningAppsMenuIfDisabled(f.config);
+    EXPECT_TRUE(f.pie.visible);
+}
+
+TEST(TriggerRouterTest, PrefetchesOnlyForRegularOtherApplicationsWhenTheMenuCanOpen) {
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> arrange;
+        RunningApplication app;
+        bool prefetches;
+    };
+    const RunningApplication regular = app(5, "org.other");
+    RunningApplication accessory = regular;
+    accessory.isRegular = false;
+    const Case cases[] = {
+        {"regular application", {}, regular, true},
+        {"this program", {}, app(1, "quillet"), false},
+        {"accessory application", {}, accessory, false},
+        {"menu switched off", [](Harness& f) { f.config.menus[4].runningAppsMenuEnabled = false; }, regular, false},
+        {"no hotkey, no tap", [](Harness& f) { f.config.menus[4].hotkey = {-1, 0}; }, regular, false},
+        {"tap only",
+         [](Harness& f) { f.config.menus[4].hotkey = {-1, 0}; f.config.menus[4].trackpadFingerCount = 5; },
+         regular, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness f;
+        if (c.arrange) c.arrange(f);
+        f.router->prefetchAppCommands(c.app);
+        EXPECT_EQ(f.appCommands.prefetched.size(), c.prefetches ? 1u : 0u);
+    }
+}
+
+TEST(TriggerRouterTest, SnippetBubbleFollowsThePointer) {
+    Harness h;
+    h.router->hoverChanged(item("S", MenuAction::snippet("first")));
+    EXPECT_EQ(h.snippets.shownText, "first");
+    EXPECT_EQ(h.snippets.shownCaption, "Snippet");
+    h.router->hoverChanged(item("S2", MenuAction::snippet("second")));
+    EXPECT_EQ(h.snippets.shownText, "second");
+    h.router->hoverChanged(std::nullopt);
+    EXPECT_FALSE(h.snippets.shownText);
+    h.router->hoverChanged(item("S", MenuAction::snippet("first")));
+    h.open(1);
+    h.pie.hide();
+    EXPECT_FALSE(h.snippets.shownText);
+}
+
+}  // namespace
+}  // namespace quillet

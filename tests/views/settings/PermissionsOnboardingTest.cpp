@@ -1,0 +1,140 @@
+#include "views/settings/PermissionsOnboardingWindowController.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QSettings>
+
+#include "platform/fake/FakeDesktop.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/AppLaunchState.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/settings/PermissionAccessCard.h"
+#include "views/settings/PermissionsOnboardingView.h"
+
+namespace quillet {
+namespace {
+
+struct Onboarding {
+    Onboarding() {
+        AppLaunchState::settings().clear();
+        desktop.install();
+    }
+    FakeDesktop desktop;
+    LocalizationStore localizer{AppLanguage::english};
+    PermissionsMonitor monitor{desktop.permissions, desktop.scheduler};
+    PermissionsOnboardingWindowController controller{localizer, monitor, desktop.permissions, desktop.scheduler};
+
+    void grant(bool accessibility, bool input) {
+        desktop.permissions->accessibilityTrusted = accessibility;
+        desktop.permissions->inputMonitoringGranted = input;
+        monitor.refresh();
+    }
+    PermissionsOnboardingView* view() const { return controller.window()->findChild<PermissionsOnboardingView*>(); }
+};
+
+TEST(PermissionAccessCardTest, RowsFollowTheGrantsAndAskOnlyForTheirOwn) {
+    Onboarding o;
+    PermissionAccessCard card(o.localizer, o.monitor);
+    const auto& ax = card.accessibilityRow();
+    const auto& input = card.inputMonitoringRow();
+    EXPECT_EQ(ax.title->text(), "Accessibility");
+    EXPECT_EQ(ax.status->text(), "Required");
+    EXPECT_FALSE(ax.allow->isHidden());
+    EXPECT_FALSE(input.allow->isHidden());
+
+    input.allow->click();
+    EXPECT_EQ(o.desktop.permissions->inputMonitoringRequests, 1);
+    EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 0);
+
+    o.grant(true, false);  // granted elsewhere: the row flips by itself
+    EXPECT_EQ(ax.status->text(), "On");
+    EXPECT_TRUE(ax.allow->isHidden());
+    EXPECT_EQ(input.status->text(), "Required");
+
+    o.localizer.setLanguage(AppLanguage::russian);
+    EXPECT_EQ(ax.title->text(), LocalizationStore::text(L10nKey::accessibility, AppLanguage::russian));
+
+    int readings = 0;
+    QObject::connect(&o.monitor, &PermissionsMonitor::snapshotChanged, [&] { ++readings; });
+    card.show();
+    EXPECT_EQ(readings, 1);  // a fresh reading whenever the card comes on screen
+}
+
+TEST(PermissionsOnboardingTest, FinishingWritesTheFlagFirstAndRunsTheHandlerOnce) {
+    enum class Way { button, closeButton, shell };
+    for (const Way way : {Way::button, Way::closeButton, Way::shell}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Onboarding o;
+        o.grant(true, true);
+        int runs = 0;
+        bool flagWhenRun = false;
+        o.controller.present([&] {
+            ++runs;
+            flagWhenRun = AppLaunchState::flag(AppLaunchState::hasSeenPermissionIntroKey);
+        });
+        ASSERT_TRUE(o.controller.window());
+        EXPECT_EQ(o.controller.window()->windowTitle(), "Permissions");
+        switch (way) {
+        case Way::button: o.view()->finishButton()->click(); break;
+        case Way::closeButton: o.controller.window()->close(); break;
+        case Way::shell: o.controller.finishIfPresented(); break;
+        }
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(flagWhenRun);
+        EXPECT_FALSE(o.controller.window()->isVisible());
+        o.controller.closeAndFinish();
+        o.controller.finishIfPresented();
+        EXPECT_EQ(runs, 1);
+    }
+}
+
+TEST(PermissionsOnboardingTest, PresentingTwiceKeepsOneWindowAndOnlyTheNewHandler) {
+    Onboarding o;
+    int first = 0, second = 0;
+    o.controller.present([&] { ++first; });
+    QWidget* window = o.controller.window();
+    o.controller.present([&] { ++second; });
+    EXPECT_EQ(o.controller.window(), window);
+    o.controller.closeAndFinish();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST(PermissionsOnboardingTest, ButtonReadsSkipUntilBothGrantsThenContinue) {
+    Onboarding o;
+    o.controller.present([] {});
+    DSFieldButton* button = o.view()->finishButton();
+    EXPECT_EQ(button->text(), "Skip");
+    EXPECT_FALSE(button->style().isProminent);
+    o.grant(true, true);
+    EXPECT_EQ(button->text(), "Continue");
+    EXPECT_TRUE(button->style().isProminent);
+}
+
+TEST(PermissionsOnboardingTest, AsksForTheFirstMissingGrantAfterAPause) {
+    struct Case {
+        bool accessibility;
+        bool input;
+        int prompts;
+        int requests;
+    };
+    for (const Case c : {Case{false, false, 1, 0}, Case{false, true, 1, 0}, Case{true, false, 0, 1}, Case{true, true, 0, 0}}) {
+        SCOPED_TRACE(c.accessibility * 2 + c.input);
+        Onboarding o;
+        o.grant(c.accessibility, c.input);
+        o.controller.present([] {});
+        o.desktop.scheduler->advance(PermissionsOnboardingWindowController::firstPromptDelay - 0.01);
+        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 0);
+        o.desktop.scheduler->advance(0.01);
+        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, c.prompts);
+        EXPECT_EQ(o.desktop.permissions->inputMonitoringRequests, c.requests);
+        EXPECT_TRUE(o.desktop.permissions->openedPages.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace quillet
