@@ -75,7 +75,6 @@ OrbikWindowController::~OrbikWindowController() {
     *alive_ = false;
     removeMonitors();
     dropWindow();
-    if (sparePanel_) sparePanel_->deleteLater();
 }
 
 OverlayPanel* OrbikWindowController::window() const { return window_; }
@@ -100,7 +99,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     const QRect frame = screen->visibleFrame.toAlignedRect();
     const auto& windowSystem = platform_.pieWindowSystem;
     const bool compositing = !windowSystem || windowSystem->isCompositing();
-    OverlayPanel* panel = takePanel(frame, compositing);
+    auto* panel = new OverlayPanel(frame, compositing);
 
     std::optional<std::vector<PieSubAction>> commands;
     if (appCommands) commands = appCommands->commands;
@@ -134,8 +133,6 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     if (!compositing) {
         const QRectF ring(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
         panel->setMask(QRegion(ring.toAlignedRect().adjusted(-1, -1, 1, 1), QRegion::Ellipse));
-    } else if (!panel->mask().isEmpty()) {
-        panel->clearMask();
     }
 
     // The window must exist on the X server before the keyboard can be grabbed for it.
@@ -148,11 +145,11 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
                                                         if (alive.lock()) model_.handleKeyEvent(event);
                                                     });
         // Closes this opening only: a later pie may already be up when the turn comes.
-        const std::uint64_t opening = ++openings_;
+        const QPointer<OverlayPanel> opening(panel);
         screenParamsObserver_ = windowSystem->addScreenChangeObserver([this, alive, opening] {
             if (!alive.lock()) return;
             platform_.scheduler->post([this, alive, opening] {
-                if (alive.lock() && window_ && opening == openings_) hide();
+                if (alive.lock() && opening && opening == window_) hide();
             });
         });
     }
@@ -166,33 +163,15 @@ void OrbikWindowController::removeMonitors() {
     screenParamsObserver_.reset();
 }
 
-// The pie may be closing from inside one of its own event handlers (a
-// click), so the view goes once that handler has returned. The closed panel
-// is kept, hidden and empty: making the native window and its backing store
-// anew is much of the cost of an opening.
+// The panel may be closing from inside one of its own event handlers (a
+// click), so it is deleted once that handler has returned.
 void OrbikWindowController::dropWindow() {
-    // The window goes first: hiding the view inside a shown window would
-    // report the pointer leaving it, a hover change after the pie closed.
-    if (window_) window_->hide();
-    if (view_) {
-        view_->hide();
-        view_->deleteLater();
-    }
     if (window_) {
-        if (sparePanel_) sparePanel_->deleteLater();
-        sparePanel_ = window_;
+        window_->hide();
+        window_->deleteLater();
     }
     window_ = nullptr;
     view_ = nullptr;
-}
-
-OverlayPanel* OrbikWindowController::takePanel(const QRect& frame, bool translucent) {
-    OverlayPanel* panel = sparePanel_;
-    sparePanel_ = nullptr;
-    if (panel && panel->geometry() == frame && panel->testAttribute(Qt::WA_TranslucentBackground) == translucent)
-        return panel;
-    if (panel) panel->deleteLater();
-    return new OverlayPanel(frame, translucent);
 }
 
 void OrbikWindowController::hide() {

@@ -75,15 +75,11 @@ public:
 private:
     void removeMonitors();
     void dropWindow();
-    OverlayPanel* takePanel(const QRect& frame, bool translucent);
 
     Platform platform_;
     OrbikSelectionModel model_;
     QPointer<OverlayPanel> window_;
     QPointer<OrbikView> view_;
-    // The last closed panel, hidden, for the next opening on the same screen.
-    QPointer<OverlayPanel> sparePanel_;
-    std::uint64_t openings_ = 0;
     std::optional<PieWindowSystem::MonitorToken> localMonitor_;
     std::optional<PieWindowSystem::MonitorToken> screenParamsObserver_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

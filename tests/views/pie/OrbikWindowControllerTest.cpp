@@ -152,27 +152,6 @@ TEST_F(OrbikWindowControllerTest, AScreenChangeClosesOnlyThePieItWasSeenBy) {
     EXPECT_TRUE(controller.isVisible());
 }
 
-TEST_F(OrbikWindowControllerTest, AClosedPanelServesTheNextOpeningOverTheSameArea) {
-    controller.show(menuOf(3));
-    const QPointer<OverlayPanel> first = controller.window();
-    const QPointer<OrbikView> firstView = controller.view();
-    controller.hide();
-    EXPECT_EQ(controller.window(), nullptr);
-    EXPECT_FALSE(controller.isVisible());
-
-    controller.show(menuOf(4));
-    EXPECT_EQ(controller.window(), first);
-    EXPECT_NE(controller.view(), firstView);
-    EXPECT_EQ(controller.view()->sectorContentViews().size(), 4u);
-    EXPECT_TRUE(!firstView || firstView->isHidden());
-
-    desktop.screens->setScreens({{QRectF(0, 0, 1000, 800), QRectF(0, 0, 1000, 760), 1}});
-    controller.show(menuOf(2));
-    EXPECT_NE(controller.window(), first);
-    EXPECT_EQ(controller.window()->geometry(), QRect(0, 0, 1000, 760));
-    EXPECT_EQ(hides, 2);
-}
-
 TEST_F(OrbikWindowControllerTest, PointerHoversHighlightAndClicksChoose) {
     controller.show(menuOf(4));
     move(tracking(), center() + QPointF(100, 0));
