@@ -4,9 +4,10 @@
 
 namespace quillet::ReferenceDate {
 
-double now() {
-    constexpr double unixOffset = 978307200.0;  // 2001-01-01 in Unix time
-    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - unixOffset;
+double now() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - unixOffset; }
+
+qint64 toUnixMilliseconds(double secondsSinceReferenceDate) {
+    return static_cast<qint64>((secondsSinceReferenceDate + unixOffset) * 1000.0);
 }
 
 }  // namespace quillet::ReferenceDate

@@ -3,16 +3,14 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QThread>
 #include <QTimer>
+
+#include "models/ReferenceDate.h"
 
 namespace quillet {
 
 namespace {
-// Seconds between the Unix epoch and 1 January 2001 UTC.
-constexpr double referenceDateOffset = 978307200.0;
-
 bool onMainThread() {
     auto* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
@@ -49,8 +47,6 @@ double QtScheduler::uptime() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-double QtScheduler::now() const {
-    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - referenceDateOffset;
-}
+double QtScheduler::now() const { return ReferenceDate::now(); }
 
 }  // namespace quillet

@@ -14,9 +14,6 @@ namespace quillet {
 
 namespace {
 
-// Seconds between the Unix epoch and 1 January 2001 UTC.
-constexpr double referenceDateOffset = 978307200.0;
-
 // Backups made within the same second get a counter; past this many the
 // folder is clearly not taking files and trying further is pointless.
 constexpr int maxBackupAttempts = 100;
@@ -34,7 +31,7 @@ std::optional<PieConfiguration> decodeConfig(const QByteArray& data) {
 }
 
 QString backupStamp(double secondsSinceReferenceDate) {
-    const auto ms = static_cast<qint64>((secondsSinceReferenceDate + referenceDateOffset) * 1000.0);
+    const qint64 ms = ReferenceDate::toUnixMilliseconds(secondsSinceReferenceDate);
     // year-month-day, "T", six digits of UTC time: no ":" to replace.
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd'T'HHmmss"));
 }
