@@ -3,6 +3,7 @@
 #include <array>
 
 #include "models/SubActionIconGuess.h"
+#include "services/l10n/MenuTitles.h"
 
 namespace quillet {
 
@@ -17,9 +18,6 @@ std::size_t languageIndex(AppLanguage language) { return static_cast<std::size_t
 
 const PerLanguage* fixedTitles(Kind kind) {
     //                                        ru, en, zh, hi, es, ar, fr, bn, pt, ur, id, de, ja
-    static const PerLanguage minimize{"Убрать в Dock", "Minimize", "最小化", "लघु करें", "Minimizar", "تصغير",
-                                      "Placer dans le Dock", "ছোট করুন", "Minimizar", "چھوٹا کریں", "Perkecil",
-                                      "Im Dock ablegen", "しまう"};
     static const PerLanguage fullScreen{"Полноэкранный режим", "Toggle Full Screen", "切换全屏幕",
                                         "पूर्ण स्क्रीन टॉगल करें", "Pantalla completa", "تبديل ملء الشاشة",
                                         "Basculer en plein écran", "পূর্ণ স্ক্রিন টগল করুন", "Alternar tela cheia",
@@ -47,7 +45,6 @@ const PerLanguage* fixedTitles(Kind kind) {
                                    "إغلاق النافذة", "Fermer la fenêtre", "উইন্ডো বন্ধ করুন", "Fechar janela",
                                    "ونڈو بند کریں", "Tutup Jendela", "Fenster schließen", "ウインドウを閉じる"};
     switch (kind) {
-    case Kind::minimizeWindow: return &minimize;
     case Kind::toggleFullScreen: return &fullScreen;
     case Kind::tileLeft: return &left;
     case Kind::tileRight: return &right;
@@ -57,42 +54,11 @@ const PerLanguage* fixedTitles(Kind kind) {
     case Kind::centerWindow: return &center;
     case Kind::closeWindow: return &close;
     case Kind::menuItem:
+    case Kind::minimizeWindow:
     case Kind::hideApp:
     case Kind::quitApp: return nullptr;
     }
     return nullptr;
-}
-
-// A title built around the application's name: the fixed words come before
-// the name in some languages and after it in others, joined by one space.
-struct NamedTitle {
-    const char* words;
-    bool beforeName;
-};
-using NamedPerLanguage = std::array<NamedTitle, 13>;
-
-QString withName(const NamedPerLanguage& table, const QString& appName, AppLanguage language) {
-    const auto& entry = table[languageIndex(language)];
-    const QString words = QString::fromUtf8(entry.words);
-    return entry.beforeName ? words + u' ' + appName : appName + u' ' + words;
-}
-
-QString hideTitle(const QString& appName, AppLanguage language) {
-    static const NamedPerLanguage table{{
-        {"Скрыть", true}, {"Hide", true}, {"隐藏", true}, {"छिपाएँ", false}, {"Ocultar", true},
-        {"إخفاء", true}, {"Masquer", true}, {"লুকান", false}, {"Ocultar", true}, {"چھپائیں", false},
-        {"Sembunyikan", true}, {"ausblenden", false}, {"を隠す", false},
-    }};
-    return withName(table, appName, language);
-}
-
-QString quitTitle(const QString& appName, AppLanguage language) {
-    static const NamedPerLanguage table{{
-        {"Завершить", true}, {"Quit", true}, {"退出", true}, {"बंद करें", false}, {"Salir de", true},
-        {"إنهاء", true}, {"Quitter", true}, {"বন্ধ করুন", false}, {"Encerrar", true}, {"بند کریں", false},
-        {"Keluar", true}, {"beenden", false}, {"を終了", false},
-    }};
-    return withName(table, appName, language);
 }
 
 }  // namespace
@@ -116,8 +82,10 @@ QString AppSubMenuEntry::defaultIcon(Kind kind) {
 }
 
 QString AppSubMenuEntry::title(Kind kind, const QString& appName, AppLanguage language) {
-    if (kind == Kind::hideApp) return hideTitle(appName, language);
-    if (kind == Kind::quitApp) return quitTitle(appName, language);
+    // The same words the main menu uses, so a command reads alike everywhere.
+    if (kind == Kind::hideApp) return MenuTitles::hide(appName, language);
+    if (kind == Kind::quitApp) return MenuTitles::quit(appName, language);
+    if (kind == Kind::minimizeWindow) return MenuTitles::minimize(language);
     if (const PerLanguage* titles = fixedTitles(kind)) return QString::fromUtf8((*titles)[languageIndex(language)]);
     return {};
 }
