@@ -190,6 +190,39 @@ TEST(TriggerRouterTest, PressRemembersTheFrontApplicationOnlyWhileHidden) {
     EXPECT_EQ(h.router->previousApp(), h.editor);
 }
 
+TEST(TriggerRouterTest, RemembersTheFrontApplicationUntilTheFocusGoesBackOrTheRequestIsAbandoned) {
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> act;
+        bool remembered;
+    };
+    const Case cases[] = {
+        {"press that shows nothing", [](Harness& f) { f.config.menus[1].items.clear(); f.press({1}); }, true},
+        {"tap while hidden", [](Harness& f) { f.router->handleTrackpadGesture(3); }, true},
+        {"pie closed by itself", [](Harness& f) { f.open(1); f.pie.hide(); }, true},
+        {"focus given back", [](Harness& f) { f.open(0); f.press({1}); }, false},
+        {"app-commands key let go before the answer", [](Harness& f) { f.press({4}); f.release({4}); }, false},
+        {"bare Fn of the app-commands menu let go before the answer",
+         [](Harness& f) {
+             f.config.menus[4].hotkey = {HotkeyConfig::fnKeyCode, 0};
+             f.press({4});
+             f.release({4});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness f;
+        c.act(f);
+        EXPECT_EQ(f.router->previousApp().has_value(), c.remembered);
+        EXPECT_FALSE(f.router->pendingAppCommandsToken());
+        // An abandoned request's answer opens nothing.
+        const auto shown = f.pie.shown.size();
+        for (auto& completion : f.appCommands.completions) completion({command("Hide")});
+        EXPECT_EQ(f.pie.shown.size(), shown);
+    }
+}
+
 TEST(TriggerRouterTest, AppCommandsAnswerIsDroppedWhenNoLongerWanted) {
     struct Case {
         const char* name;
