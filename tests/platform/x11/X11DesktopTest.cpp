@@ -21,6 +21,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace quillet {
 namespace {
@@ -191,6 +193,47 @@ TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
         }
     EXPECT_FALSE(keyPoster.postKey(-5, 0));
     EXPECT_EQ(windowServer.activate(0x7ffffff0), BadWindow);
+}
+
+TEST_F(X11DesktopTest, AKeystrokeCarriesOnlyItsOwnModifiersWhileTheUserHoldsOthers) {
+    ProbeWindow probe("probe", "QuilletProbe", true, true);
+    auto isActive = [&] {
+        return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(probe.window);
+    };
+    ASSERT_TRUE(eventually([&] { return windowServer.activate(probe.window) == 0 && isActive(); }));
+    // Control still held from the trigger: the keystroke is Shift-A, not
+    // Control-Shift-A, and Control is held again afterwards.
+    const KeyCode control = XKeysymToKeycode(probe.display, XK_Control_L);
+    auto controlDown = [&] {
+        char keys[32];
+        XQueryKeymap(probe.display, keys);
+        return (keys[control / 8] & (1 << (control % 8))) != 0;
+    };
+    const unsigned keycodeA = static_cast<unsigned>(*VirtualKeyCodes::toXKeycode(0));
+    bool stillHeld = true;
+    ASSERT_TRUE(eventually([&] {
+        if (!isActive()) {
+            windowServer.activate(probe.window);
+            return false;
+        }
+        XTestFakeKeyEvent(probe.display, control, True, CurrentTime);
+        XSync(probe.display, False);
+        EXPECT_TRUE(keyPoster.postKey(0, EventFlags::shift));
+        XSync(x11->display(), False);
+        stillHeld = stillHeld && controlDown();
+        XTestFakeKeyEvent(probe.display, control, False, CurrentTime);
+        XSync(probe.display, False);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (auto [keycode, state] : probe.keyPresses())
+            if (keycode == keycodeA) return true;
+        return false;
+    }));
+    EXPECT_TRUE(stillHeld);
+    for (auto [keycode, state] : probe.keyPresses())
+        if (keycode == keycodeA) {
+            EXPECT_TRUE(state & ShiftMask);
+            EXPECT_FALSE(state & ControlMask);
+        }
 }
 
 TEST_F(X11DesktopTest, AWindowOnAnotherWorkspaceIsReachedBySwitchingToIt) {
