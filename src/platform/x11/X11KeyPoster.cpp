@@ -18,13 +18,13 @@ namespace quillet {
 
 namespace {
 
+bool isDown(const char (&keys)[32], KeyCode code) { return (keys[code / 8] & (1 << (code % 8))) != 0; }
+
 // Modifier keys the user still holds (the trigger's, say) whose modifier the
 // keystroke does not carry: they would join the combination. Lock and Num
 // Lock are left alone, since pressing them again would toggle them.
-std::vector<KeyCode> heldForeignModifiers(Display* display, const std::vector<KeyCode>& wanted) {
-    char down[32];
-    XQueryKeymap(display, down);
-    auto isDown = [&](KeyCode code) { return (down[code / 8] & (1 << (code % 8))) != 0; };
+std::vector<KeyCode> heldForeignModifiers(Display* display, const char (&down)[32],
+                                         const std::vector<KeyCode>& wanted) {
     XModifierKeymap* map = XGetModifierMapping(display);
     const int perModifier = map->max_keypermod;
     std::vector<KeyCode> held;
@@ -35,7 +35,7 @@ std::vector<KeyCode> heldForeignModifiers(Display* display, const std::vector<Ke
         });
         if (carried) continue;
         for (int i = 0; i < perModifier; ++i)
-            if (codes[i] && isDown(codes[i])) held.push_back(codes[i]);
+            if (codes[i] && isDown(down, codes[i])) held.push_back(codes[i]);
     }
     XFreeModifiermap(map);
     return held;
@@ -67,10 +67,17 @@ bool X11KeyPoster::postKey(std::int64_t keyCode, std::uint64_t flags) {
             {EventFlags::shift, XK_Shift_L},
             {EventFlags::command, XK_Super_L},
         };
+        char down[32];
+        XQueryKeymap(display, down);
+        std::vector<KeyCode> wanted;
         for (const auto& [flag, keysym] : table)
             if ((flags & static_cast<std::uint64_t>(flag)) != 0)
-                if (KeyCode code = XKeysymToKeycode(display, keysym)) modifiers.push_back(code);
-        lifted = heldForeignModifiers(display, modifiers);
+                if (KeyCode code = XKeysymToKeycode(display, keysym)) wanted.push_back(code);
+        lifted = heldForeignModifiers(display, down, wanted);
+        // A modifier the user already holds is not pressed, and so not
+        // released under the user's finger either.
+        for (KeyCode code : wanted)
+            if (!isDown(down, code)) modifiers.push_back(code);
         for (KeyCode code : lifted) XTestFakeKeyEvent(display, code, False, CurrentTime);
         for (KeyCode code : modifiers) XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, static_cast<unsigned>(*keycode), True, CurrentTime);
