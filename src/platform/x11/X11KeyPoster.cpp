@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "models/ModifierMasks.h"
@@ -14,6 +15,33 @@
 #include <X11/keysym.h>
 
 namespace quillet {
+
+namespace {
+
+bool isDown(const char (&keys)[32], KeyCode code) { return (keys[code / 8] & (1 << (code % 8))) != 0; }
+
+// Modifier keys the user still holds (the trigger's, say) whose modifier the
+// keystroke does not carry: they would join the combination. Lock and Num
+// Lock are left alone, since pressing them again would toggle them.
+std::vector<KeyCode> heldForeignModifiers(Display* display, const char (&down)[32],
+                                         const std::vector<KeyCode>& wanted) {
+    XModifierKeymap* map = XGetModifierMapping(display);
+    const int perModifier = map->max_keypermod;
+    std::vector<KeyCode> held;
+    for (int modifier : {ShiftMapIndex, ControlMapIndex, Mod1MapIndex, Mod4MapIndex, Mod5MapIndex}) {
+        const KeyCode* codes = map->modifiermap + modifier * perModifier;
+        const bool carried = std::any_of(codes, codes + perModifier, [&](KeyCode code) {
+            return code && std::find(wanted.begin(), wanted.end(), code) != wanted.end();
+        });
+        if (carried) continue;
+        for (int i = 0; i < perModifier; ++i)
+            if (codes[i] && isDown(down, codes[i])) held.push_back(codes[i]);
+    }
+    XFreeModifiermap(map);
+    return held;
+}
+
+}  // namespace
 
 X11KeyPoster::X11KeyPoster(std::shared_ptr<X11Connection> connection) : x11_(std::move(connection)) {}
 
@@ -30,6 +58,7 @@ bool X11KeyPoster::postKey(std::int64_t keyCode, std::uint64_t flags) {
     if (!keycode) return false;
     Display* display = x11_->display();
     std::vector<KeyCode> modifiers;
+    std::vector<KeyCode> lifted;
     {
         std::lock_guard lock(x11_->mutex());
         const std::pair<std::int64_t, KeySym> table[] = {
@@ -38,9 +67,18 @@ bool X11KeyPoster::postKey(std::int64_t keyCode, std::uint64_t flags) {
             {EventFlags::shift, XK_Shift_L},
             {EventFlags::command, XK_Super_L},
         };
+        char down[32];
+        XQueryKeymap(display, down);
+        std::vector<KeyCode> wanted;
         for (const auto& [flag, keysym] : table)
             if ((flags & static_cast<std::uint64_t>(flag)) != 0)
-                if (KeyCode code = XKeysymToKeycode(display, keysym)) modifiers.push_back(code);
+                if (KeyCode code = XKeysymToKeycode(display, keysym)) wanted.push_back(code);
+        lifted = heldForeignModifiers(display, down, wanted);
+        // A modifier the user already holds is not pressed, and so not
+        // released under the user's finger either.
+        for (KeyCode code : wanted)
+            if (!isDown(down, code)) modifiers.push_back(code);
+        for (KeyCode code : lifted) XTestFakeKeyEvent(display, code, False, CurrentTime);
         for (KeyCode code : modifiers) XTestFakeKeyEvent(display, code, True, CurrentTime);
         XTestFakeKeyEvent(display, static_cast<unsigned>(*keycode), True, CurrentTime);
         XFlush(display);
@@ -50,6 +88,8 @@ bool X11KeyPoster::postKey(std::int64_t keyCode, std::uint64_t flags) {
     std::lock_guard lock(x11_->mutex());
     XTestFakeKeyEvent(display, static_cast<unsigned>(*keycode), False, CurrentTime);
     for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) XTestFakeKeyEvent(display, *it, False, CurrentTime);
+    // The user's keys are still down: leave them so.
+    for (KeyCode code : lifted) XTestFakeKeyEvent(display, code, True, CurrentTime);
     XFlush(display);
     return true;
 }

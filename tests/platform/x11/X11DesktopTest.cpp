@@ -21,6 +21,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace quillet {
 namespace {
@@ -191,6 +193,53 @@ TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
         }
     EXPECT_FALSE(keyPoster.postKey(-5, 0));
     EXPECT_EQ(windowServer.activate(0x7ffffff0), BadWindow);
+}
+
+TEST_F(X11DesktopTest, AKeystrokeCarriesOnlyItsOwnModifiersWhileTheUserHoldsControl) {
+    ProbeWindow probe("probe", "QuilletProbe", true, true);
+    auto isActive = [&] {
+        return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(probe.window);
+    };
+    ASSERT_TRUE(eventually([&] { return windowServer.activate(probe.window) == 0 && isActive(); }));
+    // Control still held from the trigger: it joins neither Shift-A nor
+    // leaves Control-A, and it is still held afterwards.
+    const KeyCode control = XKeysymToKeycode(probe.display, XK_Control_L);
+    auto controlDown = [&] {
+        char keys[32];
+        XQueryKeymap(probe.display, keys);
+        return (keys[control / 8] & (1 << (control % 8))) != 0;
+    };
+    const unsigned keycodeA = static_cast<unsigned>(*VirtualKeyCodes::toXKeycode(0));
+    struct Case {
+        std::uint64_t flags;
+        unsigned state;
+    };
+    for (const Case c : {Case{EventFlags::shift, ShiftMask}, Case{EventFlags::control, ControlMask}}) {
+        probe.presses.clear();
+        bool stillHeld = true;
+        ASSERT_TRUE(eventually([&] {
+            if (!isActive()) {
+                windowServer.activate(probe.window);
+                return false;
+            }
+            XTestFakeKeyEvent(probe.display, control, True, CurrentTime);
+            XSync(probe.display, False);
+            EXPECT_TRUE(keyPoster.postKey(0, c.flags));
+            XSync(x11->display(), False);
+            stillHeld = stillHeld && controlDown();
+            XTestFakeKeyEvent(probe.display, control, False, CurrentTime);
+            XSync(probe.display, False);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            for (auto [keycode, state] : probe.keyPresses())
+                if (keycode == keycodeA) return true;
+            return false;
+        })) << c.flags;
+        EXPECT_TRUE(stillHeld) << c.flags;
+        for (auto [keycode, state] : probe.keyPresses())
+            if (keycode == keycodeA) {
+                EXPECT_EQ(state & (ShiftMask | ControlMask), c.state) << c.flags;
+            }
+    }
 }
 
 TEST_F(X11DesktopTest, AWindowOnAnotherWorkspaceIsReachedBySwitchingToIt) {
