@@ -59,5 +59,13 @@ TEST_F(DesktopEntryIndexTest, WindowClassMatchesStartupClassBeforeFileName) {
     EXPECT_FALSE(index.findByWindowClass(""));
 }
 
+TEST_F(DesktopEntryIndexTest, AFolderLinkThatLoopsBackIsReadOnce) {
+    write(userApps, "vendor/tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\n");
+    ASSERT_TRUE(QFile::link(userApps, userApps + "/vendor/loop"));
+    DesktopEntryIndex index({userApps});
+    ASSERT_TRUE(index.find("vendor-tool"));
+    EXPECT_EQ(index.find("vendor-tool")->entry.name, "Tool");
+}
+
 }  // namespace
 }  // namespace quillet

@@ -28,19 +28,22 @@ void DesktopEntryIndex::refreshIfChanged() const {
     entries_.clear();
     ordered_.clear();
     folderTimes_.clear();
+    std::set<QString> visited;
     for (const QString& folder : folders_) {
         folderTimes_[folder] = modified(folder);
-        scan(folder, folder);
+        scan(folder, folder, visited);
     }
     scanned_ = true;
 }
 
-void DesktopEntryIndex::scan(const QString& root, const QString& folder) const {
+void DesktopEntryIndex::scan(const QString& root, const QString& folder, std::set<QString>& visited) const {
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty() || !visited.insert(real).second) return;
     const QDir dir(folder);
     for (const QFileInfo& info : dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         if (info.isDir()) {
             folderTimes_[info.absoluteFilePath()] = modified(info.absoluteFilePath());
-            scan(root, info.absoluteFilePath());
+            scan(root, info.absoluteFilePath(), visited);
             continue;
         }
         auto id = DesktopEntryId::fromPath(info.absoluteFilePath(), {root});

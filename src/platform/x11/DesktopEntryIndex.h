@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QString>
@@ -34,7 +35,9 @@ public:
 
 private:
     void refreshIfChanged() const;
-    void scan(const QString& root, const QString& folder) const;
+    // `visited` holds the real paths of the folders already read, so a
+    // symlink that loops back into the tree is read only once.
+    void scan(const QString& root, const QString& folder, std::set<QString>& visited) const;
 
     QStringList folders_;
     mutable std::map<QString, Found> entries_;

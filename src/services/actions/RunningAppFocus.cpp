@@ -29,23 +29,29 @@ std::shared_ptr<SerialQueue> accessibilityQueue(Platform& platform) {
     return queue;
 }
 
-std::optional<int> spaceSteps(WindowServer& server, WindowNumber window) {
+// The desktop the window is on and how many steps away from the current one.
+struct SpaceMove {
+    int desktop;
+    int steps;
+};
+
+std::optional<SpaceMove> spaceMove(WindowServer& server, WindowNumber window) {
     const auto windows = server.windows();
     auto it = std::find_if(windows.begin(), windows.end(), [&](const WindowInfo& w) { return w.number == window; });
     if (it == windows.end() || !it->desktop) return std::nullopt;
     const auto current = server.currentDesktop();
     if (!current) return std::nullopt;
-    return *it->desktop - *current;
+    return SpaceMove{*it->desktop, *it->desktop - *current};
 }
 
 void switchSpace(WindowServer& server, WindowNumber window, const QString& logName) {
-    const auto steps = spaceSteps(server, window);
-    if (!steps || *steps == 0) return;
+    const auto move = spaceMove(server, window);
+    if (!move || move->steps == 0) return;
     qCInfo(PieLog::launcher(), "focus %s: switching space by %ld step(s) via shortcut", qUtf8Printable(logName),
-           static_cast<long>(*steps));
+           static_cast<long>(move->steps));
     // The window manager moves between workspaces directly: no shortcut has
-    // to be pressed step by step.
-    server.switchToDesktop(*server.currentDesktop() + *steps);
+    // to be pressed step by step, and the current desktop is not read twice.
+    server.switchToDesktop(move->desktop);
 }
 
 void raiseWindow(Platform& platform, WindowNumber window, std::int32_t ownerPID, const QString& logName) {
