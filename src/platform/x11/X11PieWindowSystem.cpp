@@ -243,6 +243,12 @@ void X11PieWindowSystem::postModifierChange() {
     });
 }
 
+unsigned X11PieWindowSystem::stateIgnoringModifiers(unsigned coreState) {
+    // XKB keeps the active layout's group in bits 13 and 14 of a core state.
+    constexpr unsigned groupBits = 0x6000;
+    return coreState & (ShiftMask | LockMask | groupBits);
+}
+
 void X11PieWindowSystem::handleCoreKey(const void* message, bool press) {
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
     Display* dpy = display();
@@ -252,7 +258,7 @@ void X11PieWindowSystem::handleCoreKey(const void* message, bool press) {
     event.modifierFlags = X11KeyGrabs::eventFlagsOf(key->state);
     if (dpy) {
         event.characters = lookUpText(dpy, key->detail, key->state);
-        event.charactersIgnoringModifiers = lookUpText(dpy, key->detail, key->state & (ShiftMask | LockMask));
+        event.charactersIgnoringModifiers = lookUpText(dpy, key->detail, stateIgnoringModifiers(key->state));
     }
     // X11 repeats a held key as further presses; only the first one counts.
     if (press) event.isRepeat = !pressedKeycodes_.insert(key->detail).second;

@@ -32,6 +32,10 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // The state a key's text is looked up with when its modifiers are to be
+    // ignored: Shift and Caps Lock stay, and so does the keyboard layout.
+    static unsigned stateIgnoringModifiers(unsigned coreState);
+
 private:
     struct KeyMonitor {
         std::uint64_t window = 0;

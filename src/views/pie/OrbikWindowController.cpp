@@ -11,15 +11,6 @@ namespace quillet {
 
 namespace {
 
-std::optional<ScreenInfo> screenUnderPointer(const Screens& screens, QPointF pointer) {
-    const std::vector<ScreenInfo> all = screens.screens();
-    for (const ScreenInfo& screen : all)
-        if (screen.frame.contains(pointer)) return screen;
-    // The first screen is the primary one.
-    if (!all.empty()) return all.front();
-    return std::nullopt;
-}
-
 OrbikViewContent viewContent(const Orbik& menu, const OrbikSelectionModel& model, QPointF center,
                              const std::optional<OrbikAppCommands>& appCommands) {
     OrbikViewContent content;
@@ -94,7 +85,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     // Read once: on X each reading is a round trip to the server.
     const QPointF pointerOnScreens = platform_.screens ? platform_.screens->pointerLocation() : QPointF();
     const std::optional<ScreenInfo> screen =
-        platform_.screens ? screenUnderPointer(*platform_.screens, pointerOnScreens) : std::nullopt;
+        platform_.screens ? platform_.screens->screenContaining(pointerOnScreens) : std::nullopt;
     if (!screen) return;
     const QRect frame = screen->visibleFrame.toAlignedRect();
     const auto& windowSystem = platform_.pieWindowSystem;

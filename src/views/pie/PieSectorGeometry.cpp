@@ -47,6 +47,9 @@ std::optional<int> hoverSectorIndex(QPointF point, QPointF center, double innerR
     if (angle < 0) angle += 2 * pi;
     if (angle >= 2 * pi) angle -= 2 * pi;
     if (sectorCount < 2) return 0;
+    // An infinite rotation leaves no direction; turning it into a position
+    // would be undefined.
+    if (!std::isfinite(angle)) return std::nullopt;
     const int index = static_cast<int>(angle / (2 * pi / sectorCount));
     return std::clamp(index, 0, sectorCount - 1);
 }

@@ -79,6 +79,14 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     EXPECT_EQ(controller.view()->content().menuCenter, QPointF(150, 150));
 }
 
+TEST_F(OrbikWindowControllerTest, APointerOnTheBorderOfTwoScreensOpensOnTheOneThatStartsThere) {
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 0, 1440, 900), 1},
+                                 {QRectF(1440, 0, 1000, 900), QRectF(1440, 0, 1000, 900), 1}});
+    desktop.screens->movePointer({1440, 450});
+    controller.show(menuOf(3));
+    EXPECT_EQ(controller.window()->geometry(), QRect(1440, 0, 1000, 900));
+}
+
 TEST_F(OrbikWindowControllerTest, OpeningAndClosingCallOnHideOnceEach) {
     controller.hide();
     EXPECT_EQ(hides, 1);

@@ -1,5 +1,6 @@
 #include "views/pie/PieSectorGeometry.h"
 
+#include <limits>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,12 @@ TEST(PieSectorGeometryTest, HitTestMapsDirectionsToSectorPositions) {
         {{200, 100}, 6, 30, false, 5},
         {{100, 200}, 1, 0, false, 0},
         {{100, 200}, 0, 0, false, 0},
+        // A rotation that is no number gives no direction to choose by.
+        {{200, 100}, 4, std::numeric_limits<double>::infinity(), false, std::nullopt},
+        {{200, 100}, 4, -std::numeric_limits<double>::infinity(), false, std::nullopt},
+        {{200, 100}, 4, std::numeric_limits<double>::quiet_NaN(), false, std::nullopt},
+        {{200, 100}, 1, std::numeric_limits<double>::infinity(), false, 0},
+        {{210, 190}, 4, std::numeric_limits<double>::infinity(), true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x() << "," << c.point.y() << " n=" << c.sectorCount

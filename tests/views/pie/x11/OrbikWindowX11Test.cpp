@@ -14,6 +14,7 @@
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieTestMenus.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -156,6 +157,17 @@ TEST_F(OrbikWindowX11Test, KeysTypedWhileThePieIsOpenChooseByTheirLabel) {
     ASSERT_TRUE(eventually([&] { return !chosen.empty(); }));
     EXPECT_EQ(chosen, (std::vector<QString>{"Item 3"}));
     controller->hide();
+}
+
+// The text of a key without its modifiers is still the text of the layout in
+// use: with a German second layout the key in the place of Y gives "z".
+TEST(X11PieWindowSystemTest, TextWithoutModifiersKeepsShiftAndTheLayoutGroup) {
+    for (int group = 0; group < 4; ++group) {
+        SCOPED_TRACE(group);
+        const unsigned held = ShiftMask | LockMask | ControlMask | Mod1Mask | Mod2Mask | Mod4Mask | Mod5Mask;
+        EXPECT_EQ(X11PieWindowSystem::stateIgnoringModifiers(XkbBuildCoreState(held, group)),
+                  XkbBuildCoreState(ShiftMask | LockMask, group));
+    }
 }
 
 }  // namespace
