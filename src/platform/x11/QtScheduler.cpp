@@ -17,8 +17,6 @@ bool onMainThread() {
 }
 }  // namespace
 
-QtScheduler::QtScheduler() : start_(std::chrono::steady_clock::now()) {}
-
 void QtScheduler::post(std::function<void()> task) {
     auto* app = QCoreApplication::instance();
     if (!app) return;
@@ -43,8 +41,11 @@ ScheduledTask QtScheduler::postAfter(double seconds, std::function<void()> task)
     return handle;
 }
 
+// The monotonic clock counts from boot, as the system's uptime does: a gate
+// that starts at zero ("never happened") then never swallows an event that
+// comes in the program's first moments.
 double QtScheduler::uptime() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 double QtScheduler::now() const { return ReferenceDate::now(); }

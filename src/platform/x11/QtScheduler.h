@@ -9,14 +9,10 @@ namespace quillet {
 // The Qt event loop of the application object as the main queue.
 class QtScheduler final : public Scheduler {
 public:
-    QtScheduler();
     void post(std::function<void()> task) override;
     ScheduledTask postAfter(double seconds, std::function<void()> task) override;
     double uptime() const override;
     double now() const override;
-
-private:
-    std::chrono::steady_clock::time_point start_;
 };
 
 }  // namespace quillet
