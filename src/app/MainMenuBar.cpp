@@ -1,6 +1,7 @@
 #include "app/MainMenuBar.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -30,6 +31,33 @@ const char* editSlot(const QString& action) {
     if (action == u"selectAll:") return "selectAll";
     return nullptr;
 }
+
+// No desktop shows a program's own menu bar, so the bar's keys are handed
+// to whichever of the program's windows comes to the front.
+class ActiveWindowKeys final : public QObject {
+public:
+    explicit ActiveWindowKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
+        qApp->installEventFilter(this);
+        if (QWidget* window = QApplication::activeWindow()) attach(window);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isWindow() && widget != bar_) attach(widget);
+        }
+        return false;
+    }
+
+private:
+    void attach(QWidget* window) {
+        for (QMenu* menu : bar_->findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (!action->shortcut().isEmpty() && !window->actions().contains(action)) window->addAction(action);
+    }
+
+    QMenuBar* bar_;
+};
 
 }  // namespace
 
@@ -62,6 +90,7 @@ std::unique_ptr<QMenuBar> make(const MainMenuModel& model, std::function<void()>
             }
         }
     }
+    new ActiveWindowKeys(bar.get());
     return bar;
 }
 
