@@ -38,18 +38,25 @@ class ActiveWindowKeys final : public QObject {
 public:
     explicit ActiveWindowKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
         qApp->installEventFilter(this);
-        if (QWidget* window = QApplication::activeWindow()) attach(window);
+        if (QWidget* window = QApplication::activeWindow(); window && isProgramWindow(window)) attach(window);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::WindowActivate) {
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->isWindow() && widget != bar_) attach(widget);
+            if (widget && isProgramWindow(widget)) attach(widget);
         }
         return false;
     }
 
 private:
+    // The settings and onboarding windows; never the pie's panel, a popup
+    // or the bar itself.
+    static bool isProgramWindow(const QWidget* widget) {
+        return widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog) &&
+               !qobject_cast<const QMenuBar*>(widget);
+    }
+
     void attach(QWidget* window) {
         for (QMenu* menu : bar_->findChildren<QMenu*>())
             for (QAction* action : menu->actions())

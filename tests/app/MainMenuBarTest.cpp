@@ -33,6 +33,13 @@ TEST(MainMenuBarTest, ItsKeysWorkInTheProgramsWindowInFront) {
     QApplication::setActiveWindow(&later);
     QTest::keyClick(&later, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(settings, 2);
+
+    // The pie's panel is no window of the menu's: its keys stay its own.
+    QWidget panel(nullptr, Qt::Tool);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QTest::keyClick(&panel, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
 }
 
 }  // namespace
