@@ -83,7 +83,16 @@ void AppDelegate::applicationDidFinishLaunching() {
         const auto screensChanged = [this] {
             later([](AppDelegate& self) { self.evaluateStatusItemVisibility(false); });
         };
-        connect(app, &QGuiApplication::screenAdded, this, screensChanged);
+        // A panel that starts or ends changes a screen's available area.
+        const auto watchScreen = [this, screensChanged](QScreen* screen) {
+            connect(screen, &QScreen::geometryChanged, this, screensChanged);
+            connect(screen, &QScreen::availableGeometryChanged, this, screensChanged);
+        };
+        for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+        connect(app, &QGuiApplication::screenAdded, this, [screensChanged, watchScreen](QScreen* screen) {
+            watchScreen(screen);
+            screensChanged();
+        });
         connect(app, &QGuiApplication::screenRemoved, this, screensChanged);
         connect(app, &QGuiApplication::primaryScreenChanged, this, screensChanged);
     }

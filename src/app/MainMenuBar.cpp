@@ -1,6 +1,7 @@
 #include "app/MainMenuBar.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -30,6 +31,40 @@ const char* editSlot(const QString& action) {
     if (action == u"selectAll:") return "selectAll";
     return nullptr;
 }
+
+// No desktop shows a program's own menu bar, so the bar's keys are handed
+// to whichever of the program's windows comes to the front.
+class ActiveWindowKeys final : public QObject {
+public:
+    explicit ActiveWindowKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
+        qApp->installEventFilter(this);
+        if (QWidget* window = QApplication::activeWindow(); window && isProgramWindow(window)) attach(window);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && isProgramWindow(widget)) attach(widget);
+        }
+        return false;
+    }
+
+private:
+    // The settings and onboarding windows; never the pie's panel, a popup
+    // or the bar itself.
+    static bool isProgramWindow(const QWidget* widget) {
+        return widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog) &&
+               !qobject_cast<const QMenuBar*>(widget);
+    }
+
+    void attach(QWidget* window) {
+        for (QMenu* menu : bar_->findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (!action->shortcut().isEmpty() && !window->actions().contains(action)) window->addAction(action);
+    }
+
+    QMenuBar* bar_;
+};
 
 }  // namespace
 
@@ -62,6 +97,7 @@ std::unique_ptr<QMenuBar> make(const MainMenuModel& model, std::function<void()>
             }
         }
     }
+    new ActiveWindowKeys(bar.get());
     return bar;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -194,6 +196,23 @@ TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
     EXPECT_EQ(shell.log, QStringList{"settings.show"});
     EXPECT_TRUE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toString(), "slow");
+}
+
+TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheStatusItemAgain) {
+    Shell shell;
+    shell.introduce();
+    shell.trayHost = false;
+    shell.delegate->applicationDidFinishLaunching();
+    shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    for (const auto& change : {&QScreen::geometryChanged, &QScreen::availableGeometryChanged}) {
+        LogCapture logs;
+        emit(screen->*change)(QRect(0, 0, 1280, 800));
+        EXPECT_FALSE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));  // not inside the notice
+        shell.desktop.scheduler->runPending();
+        EXPECT_TRUE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));
+    }
 }
 
 TEST(AppDelegateTest, FirstLaunchVariableForcesTheOnboardingOnlyWhenExactlyOne) {

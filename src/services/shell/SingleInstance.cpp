@@ -1,5 +1,6 @@
 #include "services/shell/SingleInstance.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -23,6 +24,15 @@ QPointer<SingleInstance>& current() {
 // one does not keep the second waiting.
 constexpr int connectTimeoutMs = 1000;
 
+// The socket file's permissions keep other users out only where the folder
+// is private; the other end's credentials hold everywhere.
+bool peerIsThisUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::getuid();
+}
+
 }  // namespace
 
 QString SingleInstance::standardSocketPath() {
@@ -39,6 +49,10 @@ bool SingleInstance::askRunningInstanceToOpenSettings(const QString& socketPath)
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(connectTimeoutMs)) return false;
+    if (!peerIsThisUser(socket)) {
+        qCCritical(PieLog::ui(), "single-instance socket of another user: %s", qUtf8Printable(socketPath));
+        return false;
+    }
     socket.write(openSettingsRequest);
     const bool sent = socket.waitForBytesWritten(connectTimeoutMs);
     socket.disconnectFromServer();
@@ -79,6 +93,11 @@ void SingleInstance::reclaimCurrent() {
 
 void SingleInstance::accept() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        if (!peerIsThisUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
         // A short-lived client may be gone before its bytes were announced.
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {

@@ -7,6 +7,15 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "support/LogCapture.h"
 #include "platform/fake/FakeDesktop.h"
 #include "services/shell/AppLaunchState.h"
@@ -150,6 +159,104 @@ TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
     first.release();
     EXPECT_FALSE(SingleInstance::askRunningInstanceToOpenSettings(path));
     EXPECT_TRUE(first.reclaim());
+}
+
+
+// Another user's process, as a child that drops to "nobody": `work` runs
+// there once it is that user; the parent waits until it has signalled.
+class OtherUser {
+public:
+    explicit OtherUser(const std::function<void(int ready)>& work) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipeEnds[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+            work(pipeEnds[1]);
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        char byte = 0;
+        ready_ = pid_ > 0 && ::read(pipeEnds[0], &byte, 1) == 1;
+        ::close(pipeEnds[0]);
+    }
+    ~OtherUser() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool ready() const { return ready_; }
+    // Waits for the child to end by itself; true when it exited normally.
+    bool finished() {
+        int status = 0;
+        const bool exited = ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status);
+        pid_ = 0;
+        return exited;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+sockaddr_un address(const QString& path) {
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(where.sun_path, bytes.constData(), std::min<std::size_t>(bytes.size(), sizeof where.sun_path - 1));
+    return where;
+}
+
+TEST(SingleInstanceTest, TalksOnlyWithInstancesOfTheSameUser) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs to act as another user";
+    QTemporaryDir folder;
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
+
+    // Someone else's socket where ours is expected does not count as a
+    // running instance of ours.
+    const QString squatted = folder.filePath("squatted.socket");
+    const sockaddr_un squattedAddress = address(squatted);
+    OtherUser squatter([&](int ready) {
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::bind(server, reinterpret_cast<const sockaddr*>(&squattedAddress), sizeof squattedAddress) != 0) ::_exit(1);
+        ::chmod(squattedAddress.sun_path, 0777);
+        ::listen(server, 4);
+        [[maybe_unused]] auto written = ::write(ready, "r", 1);
+        for (;;) {
+            const int client = ::accept(server, nullptr, nullptr);
+            char buffer[64];
+            while (::read(client, buffer, sizeof buffer) > 0) {}
+            ::close(client);
+        }
+    });
+    ASSERT_TRUE(squatter.ready());
+    EXPECT_FALSE(SingleInstance::askRunningInstanceToOpenSettings(squatted));
+
+    // And another user's request is not taken, even when the socket's own
+    // permissions would let it through.
+    const QString path = folder.filePath("quillet.socket");
+    SingleInstance first(path);
+    int requests = 0;
+    first.onOpenSettingsRequested = [&] { ++requests; };
+    ASSERT_TRUE(first.listen());
+    ::chmod(QFile::encodeName(path).constData(), 0777);
+    const sockaddr_un firstAddress = address(path);
+    OtherUser stranger([&](int ready) {
+        const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(client, reinterpret_cast<const sockaddr*>(&firstAddress), sizeof firstAddress) != 0) ::_exit(1);
+        [[maybe_unused]] auto sent = ::write(client, "open-settings\n", 14);
+        [[maybe_unused]] auto written = ::write(ready, "r", 1);
+        char byte;
+        while (::read(client, &byte, 1) > 0) {}  // until the instance hangs up
+        ::_exit(0);
+    });
+    ASSERT_TRUE(stranger.ready());
+    std::atomic<bool> hungUp = false;
+    std::thread waiter([&] { hungUp = stranger.finished(); });
+    EXPECT_TRUE(pumpUntil([&] { return hungUp.load(); }));
+    waiter.join();
+    EXPECT_EQ(requests, 0);
 }
 
 }  // namespace
