@@ -11,6 +11,7 @@
 #include <xcb/xproto.h>
 
 #include "models/ModifierMasks.h"
+#include "platform/x11/X11RawKeyEvents.h"
 #include "services/logging/PieLog.h"
 
 namespace quillet {
@@ -61,12 +62,14 @@ X11KeyGrabs::X11KeyGrabs() : display_(qtDisplay()) {
     // release.
     Bool supported = False;
     XkbSetDetectableAutoRepeat(display_, True, &supported);
+    rawKeys_ = X11RawKeyEvents::shared().subscribe();
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->installNativeEventFilter(this);
 }
 
 X11KeyGrabs::~X11KeyGrabs() {
     if (!display_) return;
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->removeNativeEventFilter(this);
+    if (rawKeys_) X11RawKeyEvents::shared().unsubscribe();
     for (const auto& [combination, count] : grabCounts_)
         for (unsigned lock : lockVariants())
             XUngrabKey(display_, combination.first, combination.second | lock, root_);
@@ -133,11 +136,57 @@ void X11KeyGrabs::removeListener(int id) {
 
 bool X11KeyGrabs::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
+    if (const auto raw = X11RawKeyEvents::shared().parse(message)) {
+        handleRawKey(raw->press, raw->xKeycode);
+        return false;
+    }
     const auto* generic = static_cast<const xcb_generic_event_t*>(message);
     const auto type = generic->response_type & 0x7F;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-    const KeyEvent event{type == XCB_KEY_PRESS, key->detail, key->state & comboMask};
+    return handleCoreKey({type == XCB_KEY_PRESS, key->detail, key->state & comboMask});
+}
+
+bool X11KeyGrabs::handleCoreKey(const KeyEvent& event) {
+    if (event.press) {
+        // Down again before the check posted for its release has run.
+        releaseIfLost(event.xKeycode);
+        releasedEarly_.erase(event.xKeycode);
+        held_.try_emplace(event.xKeycode, HeldKey{event.modifiers});
+        return dispatch(event);
+    }
+    if (auto early = releasedEarly_.find(event.xKeycode); early != releasedEarly_.end()) {
+        const bool kept = early->second;
+        releasedEarly_.erase(early);
+        return kept;
+    }
+    held_.erase(event.xKeycode);
+    return dispatch(event);
+}
+
+// The raw release comes ahead of the core one, which arrives in the same
+// burst when it is ours: the check waits for the events already queued.
+void X11KeyGrabs::handleRawKey(bool press, int xKeycode) {
+    if (press) {
+        // Whatever became of the last release, this is a new press.
+        releasedEarly_.erase(xKeycode);
+        return;
+    }
+    auto held = held_.find(xKeycode);
+    if (held == held_.end()) return;
+    held->second.wentUp = true;
+    QMetaObject::invokeMethod(&context_, [this, xKeycode] { releaseIfLost(xKeycode); }, Qt::QueuedConnection);
+}
+
+void X11KeyGrabs::releaseIfLost(int xKeycode) {
+    auto held = held_.find(xKeycode);
+    if (held == held_.end() || !held->second.wentUp) return;
+    const KeyEvent release{false, xKeycode, held->second.modifiers};
+    held_.erase(held);
+    releasedEarly_[xKeycode] = dispatch(release);
+}
+
+bool X11KeyGrabs::dispatch(const KeyEvent& event) {
     // A listener may remove itself while it runs.
     const auto listeners = listeners_;
     for (const auto& entry : listeners)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QAbstractNativeEventFilter>
+#include <QObject>
 
 typedef struct _XDisplay Display;
 
@@ -18,6 +19,11 @@ namespace quillet {
 // the key events they bring. The hotkey service and the keyboard tap share
 // one instance: X lets a client grab a combination once, and the tap must see
 // a key event before the hotkey service does. Main thread only.
+//
+// Every key pressed through it is released through it exactly once. When the
+// release went to another client (a keyboard grab taken and dropped while the
+// key was down), the raw XInput2 release stands in for it; otherwise the next
+// press would look like a repeat of the old one.
 class X11KeyGrabs final : public QAbstractNativeEventFilter {
 public:
     // Core modifier bits of the combinations grabbed: Shift, Control, Mod1 (Alt)
@@ -63,7 +69,15 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+    struct HeldKey {
+        unsigned modifiers = 0;
+        bool wentUp = false;
+    };
     std::vector<unsigned> lockVariants() const;
+    bool dispatch(const KeyEvent& event);
+    bool handleCoreKey(const KeyEvent& event);
+    void handleRawKey(bool press, int xKeycode);
+    void releaseIfLost(int xKeycode);
 
     Display* display_ = nullptr;
     unsigned long root_ = 0;
@@ -75,6 +89,14 @@ private:
     };
     std::vector<Entry> listeners_;
     int nextListenerId_ = 1;
+    bool rawKeys_ = false;
+    // Keys whose press was passed on and whose release was not yet.
+    std::map<int, HeldKey> held_;
+    // Keys released on their raw event, with the listeners' answer, for the
+    // core release that may still follow.
+    std::map<int, bool> releasedEarly_;
+    // Owns the checks posted after raw releases.
+    QObject context_;
 };
 
 }  // namespace quillet

@@ -9,11 +9,11 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XInput2.h>
 #include <xcb/xcb.h>
 
 #include "models/VirtualKeyCodes.h"
 #include "platform/x11/X11KeyGrabs.h"
+#include "platform/x11/X11RawKeyEvents.h"
 #include "services/logging/PieLog.h"
 
 namespace quillet {
@@ -109,32 +109,10 @@ std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addModifierMoni
     Display* dpy = display();
     if (!dpy) return std::nullopt;
     ensureEventFilter();
-    if (modifierMonitors_.empty()) selectRawKeyEvents(true);
+    if (modifierMonitors_.empty()) subscribedRawKeys_ = X11RawKeyEvents::shared().subscribe();
     const MonitorToken token = nextToken_++;
     modifierMonitors_[token] = std::move(handler);
     return token;
-}
-
-void X11PieWindowSystem::selectRawKeyEvents(bool enabled) {
-    Display* dpy = display();
-    if (!dpy) return;
-    if (xinputOpcode_ < 0) {
-        int event = 0, error = 0, major = 2, minor = 0;
-        if (!XQueryExtension(dpy, "XInputExtension", &xinputOpcode_, &event, &error) ||
-            XIQueryVersion(dpy, &major, &minor) != Success) {
-            xinputOpcode_ = -1;
-            qCWarning(PieLog::ui(), "XInput2 is missing; modifier releases are seen only through the keyboard grab");
-            return;
-        }
-    }
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    if (enabled) {
-        XISetMask(bits, XI_RawKeyPress);
-        XISetMask(bits, XI_RawKeyRelease);
-    }
-    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
-    XISelectEvents(dpy, DefaultRootWindow(dpy), &mask, 1);
-    XFlush(dpy);
 }
 
 void X11PieWindowSystem::removeMonitor(MonitorToken token) {
@@ -149,7 +127,10 @@ void X11PieWindowSystem::removeMonitor(MonitorToken token) {
         return;
     }
     if (modifierMonitors_.erase(token) > 0) {
-        if (modifierMonitors_.empty()) selectRawKeyEvents(false);
+        if (modifierMonitors_.empty() && subscribedRawKeys_) {
+            X11RawKeyEvents::shared().unsubscribe();
+            subscribedRawKeys_ = false;
+        }
         return;
     }
     screenObservers_.erase(token);
@@ -215,12 +196,7 @@ bool X11PieWindowSystem::nativeEventFilter(const QByteArray& eventType, void* me
         if (ours) handleCoreKey(message, type == XCB_KEY_PRESS);
         return false;
     }
-    if (type == XCB_GE_GENERIC && xinputOpcode_ >= 0 && !modifierMonitors_.empty()) {
-        const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
-        if (generic->extension == xinputOpcode_ &&
-            (generic->event_type == XI_RawKeyPress || generic->event_type == XI_RawKeyRelease))
-            postModifierChange();
-    }
+    if (!modifierMonitors_.empty() && X11RawKeyEvents::shared().parse(message)) postModifierChange();
     return false;
 }
 

@@ -47,7 +47,6 @@ private:
     static Display* display();
     void tryGrab(MonitorToken token, int attemptsLeft);
     void ensureEventFilter();
-    void selectRawKeyEvents(bool enabled);
     void postModifierChange();
     void handleCoreKey(const void* event, bool press);
 
@@ -57,7 +56,7 @@ private:
     std::map<MonitorToken, ModifierHandler> modifierMonitors_;
     std::map<MonitorToken, std::unique_ptr<QObject>> screenObservers_;
     std::set<unsigned> pressedKeycodes_;
-    int xinputOpcode_ = -1;
+    bool subscribedRawKeys_ = false;
     bool filterInstalled_ = false;
     bool detectableAutoRepeat_ = false;
     // Cleared on destruction so that posted deliveries find nothing to do.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -57,6 +58,18 @@ public:
         for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
         XUngrabServer(display_);
         XSync(display_, False);
+    }
+    // Releases the keys while this client holds the keyboard, so that their
+    // releases come to it alone. False when the keyboard was not free.
+    bool releaseUnderGrab(const std::vector<KeySym>& keys) {
+        XGrabServer(display_);
+        const bool grabbed = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync,
+                                           GrabModeAsync, CurrentTime) == GrabSuccess;
+        for (auto sym : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), False, CurrentTime);
+        XUngrabKeyboard(display_, CurrentTime);
+        XUngrabServer(display_);
+        XSync(display_, False);
+        return grabbed;
     }
     // False when another client holds the combination.
     bool grab(KeySym sym, unsigned modifiers) {
@@ -226,6 +239,24 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
     grabs->removeListener(watch);
     EXPECT_EQ(settle(31, XK_o), (std::vector<Event>{{HotkeyService::EventKind::pressed, 7},
                                                     {HotkeyService::EventKind::released, 7}}));
+}
+
+TEST_F(X11HotkeyServiceTest, APressAfterItsReleaseWentToAnotherClientIsANewPress) {
+    ASSERT_TRUE(service.registerHotkey(35, control | option, 8).has_value());  // P
+    other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_p, true}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 5000));
+    // What closing the pie does while the key is still down: the keyboard
+    // grab that brought the press ends on this connection.
+    Display* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    ASSERT_TRUE(other.releaseUnderGrab({XK_p, XK_Alt_L, XK_Control_L}));
+
+    other.type({XK_Control_L, XK_Alt_L, XK_p});
+    EXPECT_EQ(settle(11, XK_b), (std::vector<Event>{{HotkeyService::EventKind::pressed, 8},
+                                                    {HotkeyService::EventKind::released, 8},
+                                                    {HotkeyService::EventKind::pressed, 8},
+                                                    {HotkeyService::EventKind::released, 8}}));
 }
 
 TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {

@@ -1,0 +1,76 @@
+#include "platform/x11/X11RawKeyEvents.h"
+
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XI2proto.h>
+#include <X11/extensions/XInput2.h>
+#include <xcb/xcb.h>
+
+#include "services/logging/PieLog.h"
+
+namespace quillet {
+
+namespace {
+
+Display* qtDisplay() {
+    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return app ? app->display() : nullptr;
+}
+
+}  // namespace
+
+X11RawKeyEvents& X11RawKeyEvents::shared() {
+    static X11RawKeyEvents instance;
+    return instance;
+}
+
+bool X11RawKeyEvents::lookUpExtension(Display* display) {
+    if (lookedUp_) return opcode_ >= 0;
+    lookedUp_ = true;
+    // Raw events reach a client during another client's grab only from
+    // version 2.1 on.
+    int event = 0, error = 0, major = 2, minor = 2;
+    if (!XQueryExtension(display, "XInputExtension", &opcode_, &event, &error) ||
+        XIQueryVersion(display, &major, &minor) != Success || (major == 2 && minor < 1)) {
+        opcode_ = -1;
+        qCWarning(PieLog::hotkey(), "XInput2 is missing: keys are seen only through grabs");
+    }
+    return opcode_ >= 0;
+}
+
+bool X11RawKeyEvents::subscribe() {
+    Display* display = qtDisplay();
+    if (!display || !lookUpExtension(display)) return false;
+    if (subscribers_++ == 0) select(display, true);
+    return true;
+}
+
+void X11RawKeyEvents::unsubscribe() {
+    if (subscribers_ == 0 || --subscribers_ > 0) return;
+    if (Display* display = qtDisplay()) select(display, false);
+}
+
+void X11RawKeyEvents::select(Display* display, bool enabled) {
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    if (enabled) {
+        XISetMask(bits, XI_RawKeyPress);
+        XISetMask(bits, XI_RawKeyRelease);
+    }
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    XFlush(display);
+}
+
+std::optional<X11RawKeyEvents::Event> X11RawKeyEvents::parse(const void* xcbEvent) const {
+    const auto* generic = static_cast<const xcb_ge_generic_event_t*>(xcbEvent);
+    if (opcode_ < 0 || (generic->response_type & 0x7F) != XCB_GE_GENERIC || generic->extension != opcode_)
+        return std::nullopt;
+    if (generic->event_type != XI_RawKeyPress && generic->event_type != XI_RawKeyRelease) return std::nullopt;
+    // The fields read all lie in the event's first 32 bytes, where xcb keeps
+    // the wire layout.
+    const auto* raw = static_cast<const xXIRawEvent*>(xcbEvent);
+    return Event{generic->event_type == XI_RawKeyPress, static_cast<int>(raw->detail)};
+}
+
+}  // namespace quillet

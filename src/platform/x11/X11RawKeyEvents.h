@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+typedef struct _XDisplay Display;
+
+namespace quillet {
+
+// XInput2 raw key events on Qt's own X connection. They come from the root
+// window whatever window has the focus and whoever holds the keyboard, so
+// they tell that a key moved even when its core event went to another
+// client. One selection serves every user on the connection: it stays while
+// anyone wants it. Main thread only.
+class X11RawKeyEvents final {
+public:
+    struct Event {
+        bool press = true;
+        int xKeycode = 0;
+    };
+
+    static X11RawKeyEvents& shared();
+
+    // False without an X display or without XInput2; the extension is looked
+    // up once, on the first call.
+    bool subscribe();
+    void unsubscribe();
+
+    // The raw key event in an xcb event Qt hands to native event filters.
+    std::optional<Event> parse(const void* xcbEvent) const;
+
+private:
+    X11RawKeyEvents() = default;
+    bool lookUpExtension(Display* display);
+    void select(Display* display, bool enabled);
+
+    bool lookedUp_ = false;
+    int opcode_ = -1;
+    int subscribers_ = 0;
+};
+
+}  // namespace quillet
