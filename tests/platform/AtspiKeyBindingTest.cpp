@@ -16,6 +16,8 @@ TEST(AtspiKeyBindingTest, ReadsGtkAndQtBindingsAsCharacterAndMenuMask) {
         {"n;<Alt>f:n;<Control>n", AtspiKeyBinding{"n", 12}},
         {"<Super>q", AtspiKeyBinding{"q", 0}},
         {"<Control>plus", AtspiKeyBinding{"+", 12}},
+        {"<Control>eacute", AtspiKeyBinding{"\u00e9", 12}},
+        {"<Control>U20AC", AtspiKeyBinding{"\u20ac", 12}},
         {"<Alt>F4", AtspiKeyBinding{"F4", 10}},
         {"Ctrl+Shift+S", AtspiKeyBinding{"S", 13}},
         {"Meta+Alt+Q", AtspiKeyBinding{"Q", 2}},

@@ -29,7 +29,11 @@ QString keyText(const QString& name) {
     if (name.size() == 1) return name;
     const KeySym sym = XStringToKeysym(name.toLatin1().constData());
     if ((sym >= 0x20 && sym <= 0x7e) || (sym >= 0xa0 && sym <= 0xff)) return QString(QChar(char16_t(sym)));
-    if ((sym & 0xff000000) == 0x01000000) return QString::fromUcs4(reinterpret_cast<const char32_t*>(&sym), 1);
+    // Unicode keysyms carry the code point under a marker bit.
+    if ((sym & 0xff000000) == 0x01000000) {
+        const char32_t scalar = char32_t(sym & 0x00ffffff);
+        return QString::fromUcs4(&scalar, 1);
+    }
     return name;
 }
 
