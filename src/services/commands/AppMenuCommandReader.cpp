@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QList>
+#include <QTextBoundaryFinder>
 
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
@@ -50,12 +51,11 @@ std::optional<MenuShortcut> shortcutFrom(const std::optional<Accessibility::Valu
                                          const std::optional<Accessibility::Value>& modifiers) {
     auto text = as<QString>(character);
     if (!text) return std::nullopt;
-    const auto scalars = text->toUcs4();
     // One character may be a surrogate pair or carry combining marks; count
     // what a reader sees as one.
-    const QString composed = text->normalized(QString::NormalizationForm_C);
-    const auto composedScalars = composed.toUcs4();
-    if (composedScalars.size() != 1 || isPrivateUse(scalars.front())) return std::nullopt;
+    if (text->isEmpty()) return std::nullopt;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, *text);
+    if (graphemes.toNextBoundary() != text->size() || isPrivateUse(text->toUcs4().front())) return std::nullopt;
     MenuShortcut shortcut;
     shortcut.character = text->toUpper();
     shortcut.modifiers.rawValue = as<std::int64_t>(modifiers).value_or(0);

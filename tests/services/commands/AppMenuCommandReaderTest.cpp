@@ -78,6 +78,30 @@ TEST_F(AppMenuCommandReaderTest, ReadsShortcutsAndEnabledStatesAsTheApplicationR
     EXPECT_TRUE(byTitle("New").isEnabled);
 }
 
+TEST_F(AppMenuCommandReaderTest, TakesAKeyEquivalentOfOneCharacterHoweverManyCodePointsItHas) {
+    const struct {
+        QString cmdChar;
+        std::optional<QString> expected;
+    } cases[] = {
+        {QStringLiteral("g\u0308"), QStringLiteral("G\u0308")},
+        {QStringLiteral("\u2764\uFE0F"), QStringLiteral("\u2764\uFE0F")},
+        {QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600")},
+        {QStringLiteral("ab"), std::nullopt},
+    };
+    constexpr std::int32_t other = 43;
+    std::vector<Item> items;
+    for (const auto& c : cases) items.push_back({.title = c.cmdChar, .cmdChar = c.cmdChar});
+    desktop.accessibility->setMenuBar(other, {{"Keys", items}});
+
+    auto read = AppMenuCommandReader::readItems(other, 4.0, 1);
+    ASSERT_EQ(read.size(), std::size(cases));
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(read[i].shortcut ? std::optional(read[i].shortcut->character) : std::nullopt, c.expected)
+            << c.cmdChar.toStdString();
+    }
+}
+
 TEST_F(AppMenuCommandReaderTest, ABudgetEndingInTheSecondLevelKeepsTheWholeFirstLevel) {
     desktop.accessibility->requestDelay = 1.0;
     // Seven requests find the menus and fourteen read the first level.
