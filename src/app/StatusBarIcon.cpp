@@ -50,6 +50,10 @@ QIcon make(const QStringList& searchPaths, const QColor& colour) {
             image.fill(Qt::transparent);
             QPainter painter(&image);
             renderer.render(&painter);
+            // A template: the artwork gives the shape, the panel the colour.
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), colour);
+            painter.end();
             icon.addPixmap(QPixmap::fromImage(image));
         }
         icon.setIsMask(true);

@@ -1,5 +1,7 @@
 #include "app/TrayStatusItem.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
@@ -45,6 +47,13 @@ TrayStatusItem::TrayStatusItem(QObject* parent)
         if (reason == QSystemTrayIcon::Trigger) menu_->popup(icon_->geometry().isValid() ? icon_->geometry().bottomLeft() : QCursor::pos());
     });
     icon_->show();
+    // The template follows the panel's text colour, also after a theme change.
+    qApp->installEventFilter(this);
+}
+
+bool TrayStatusItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) icon_->setIcon(StatusBarIcon::make());
+    return QObject::eventFilter(watched, event);
 }
 
 TrayStatusItem::~TrayStatusItem() { delete menu_; }

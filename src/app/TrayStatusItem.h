@@ -24,6 +24,9 @@ public:
 
     QSystemTrayIcon* icon() const { return icon_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QSystemTrayIcon* icon_;
     QMenu* menu_;

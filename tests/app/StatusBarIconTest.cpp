@@ -45,8 +45,10 @@ TEST(StatusBarIconTest, InstalledArtworkWinsOverTheDrawing) {
     ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
     svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="18" height="18"><rect width="18" height="18"/></svg>)");
     svg.close();
-    const QImage artwork = StatusBarIcon::make({svg.fileName()}, Qt::black).pixmap(18, 18).toImage();
+    const QImage artwork = StatusBarIcon::make({svg.fileName()}, Qt::white).pixmap(18, 18).toImage();
     EXPECT_EQ(qAlpha(artwork.pixel(0, 0)), 255);  // the square fills every corner; the cat does not
+    // A template: only the artwork's shape counts, in the panel's text colour.
+    EXPECT_EQ(artwork.pixel(9, 9), qRgba(255, 255, 255, 255));
     const QImage drawn = StatusBarIcon::make({folder.filePath("missing.svg")}, Qt::black).pixmap(18, 18).toImage();
     EXPECT_EQ(qAlpha(drawn.pixel(9, 17)), 0);
 }

@@ -1,8 +1,8 @@
 #include "views/settings/PermissionsOnboardingWindowController.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -10,7 +10,9 @@
 #include "platform/Permissions.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppLaunchState.h"
+#include "services/shell/PermissionsMonitor.h"
 #include "views/settings/PermissionsOnboardingView.h"
+#include "views/settings/WrappedLabelHeight.h"
 
 namespace quillet {
 
@@ -43,17 +45,15 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     });
     layout->addWidget(view);
     window->installEventFilter(this);
-    // Sized to the content: laid out once at its width, the wrapped texts
-    // know their height.
-    const int width = PermissionsOnboardingView::fixedWidth;
-    window->resize(width, window->sizeHint().height());
-    layout->activate();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    layout->activate();
-    window->setFixedSize(width, layout->totalSizeHint().height());
+    window_ = window;
+    window->setFixedSize(PermissionsOnboardingView::fixedWidth, window->sizeHint().height());
+    fitToContent();
+    // Texts in another language, or a row losing its button, wrap onto a
+    // different number of lines.
+    connect(&localizer_, &LocalizationStore::languageChanged, window, [this] { fitToContent(); });
+    connect(&monitor_, &PermissionsMonitor::snapshotChanged, window, [this] { fitToContent(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
-    window_ = window;
     showFront();
     std::weak_ptr<Permissions> permissions = permissions_;
     scheduler_->postAfter(firstPromptDelay, [permissions] {
@@ -65,6 +65,24 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
             desktop->requestInputMonitoring();
         }
     });
+}
+
+void PermissionsOnboardingWindowController::fitToContent() {
+    // A wrapped text's height follows the width the layout gives it, and the
+    // window's height follows those heights: lay out until the two agree.
+    const auto layOut = [this] {
+        const auto layouts = window_->findChildren<QLayout*>();
+        for (QLayout* layout : layouts) layout->invalidate();
+        for (QLayout* layout : layouts) layout->activate();
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        layOut();
+        WrappedLabelHeight::fitAll(window_);
+        layOut();
+        const int height = window_->layout()->totalSizeHint().height();
+        if (height == window_->height()) return;
+        window_->setFixedSize(PermissionsOnboardingView::fixedWidth, height);
+    }
 }
 
 void PermissionsOnboardingWindowController::showFront() {

@@ -44,6 +44,7 @@ protected:
 
 private:
     void showFront();
+    void fitToContent();
     void finish();
     void firstPrompt();
 

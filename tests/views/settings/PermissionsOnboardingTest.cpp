@@ -115,6 +115,23 @@ TEST(PermissionsOnboardingTest, ButtonReadsSkipUntilBothGrantsThenContinue) {
     EXPECT_TRUE(button->style().isProminent);
 }
 
+TEST(PermissionsOnboardingTest, WindowRefitsItsContentWhenTheLanguageChanges) {
+    Onboarding switched;
+    switched.controller.present([] {});
+    QCoreApplication::processEvents();
+    switched.localizer.setLanguage(AppLanguage::russian);
+    QCoreApplication::processEvents();
+    Onboarding fresh;
+    fresh.localizer.setLanguage(AppLanguage::russian);
+    fresh.controller.present([] {});
+    QCoreApplication::processEvents();
+    // Longer texts wrap onto more lines; the window grows with them instead of
+    // pressing the hint onto the status below it.
+    EXPECT_EQ(switched.controller.window()->height(), fresh.controller.window()->height());
+    const auto& row = switched.view()->card()->inputMonitoringRow();
+    EXPECT_LE(row.hint->geometry().bottom(), row.status->geometry().top());
+}
+
 TEST(PermissionsOnboardingTest, AsksForTheFirstMissingGrantAfterAPause) {
     struct Case {
         bool accessibility;
