@@ -46,7 +46,6 @@ private:
     void showFront();
     void fitToContent();
     void finish();
-    void firstPrompt();
 
     LocalizationStore& localizer_;
     PermissionsMonitor& monitor_;
