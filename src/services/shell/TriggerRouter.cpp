@@ -14,21 +14,20 @@
 #include "services/shell/PieMenuWindow.h"
 #include "services/shell/SnippetPreview.h"
 #include "services/shell/TrackpadTriggers.h"
+#include "services/triggers/TriggerRules.h"
 
 namespace quillet {
 
 namespace {
 
-bool isBareFn(const HotkeyConfig& hotkey) {
-    return hotkey.keyCode == HotkeyConfig::fnKeyCode && hotkey.carbonModifiers == 0;
-}
+bool isBareFn(const HotkeyConfig& hotkey) { return TriggerRules::isStandaloneFn(hotkey); }
 
 bool isKeyboardTrigger(const HotkeyConfig& hotkey) { return hotkey.keyCode >= 0 && !isBareFn(hotkey); }
 
 // Taps are routed as this trigger: no key, no modifiers.
 const HotkeyConfig trackpadTrigger{-1, 0};
 
-bool isSwitchedOff(const Orbik& menu) { return menu.kind != OrbikKind::standard && !menu.runningAppsMenuEnabled; }
+bool isSwitchedOff(const Orbik& menu) { return !TriggerRules::isActive(menu); }
 
 // The five modifiers a trigger's mask can hold, as event flags.
 constexpr std::uint64_t deviceIndependentModifiers = EventFlags::shift | EventFlags::control | EventFlags::option |
