@@ -8,7 +8,7 @@
 #include "services/actions/RunningAppsActivationHistory.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 #include "services/shell/AppCommandsService.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/HotkeyTriggers.h"

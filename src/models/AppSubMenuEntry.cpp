@@ -3,7 +3,7 @@
 #include <array>
 
 #include "models/SubActionIconGuess.h"
-#include "services/l10n/MenuTitles.h"
+#include "models/MenuTitles.h"
 
 namespace quillet {
 

@@ -1,6 +1,6 @@
 #include "models/LossyAppSubMenuEntry.h"
 
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

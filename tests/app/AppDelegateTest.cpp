@@ -12,7 +12,7 @@
 #include "services/actions/RunningAppsActivationHistory.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
-#include "services/l10n/MenuTitles.h"
+#include "models/MenuTitles.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"

@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

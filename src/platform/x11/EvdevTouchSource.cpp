@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "platform/x11/EvdevContactFrames.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

@@ -12,7 +12,7 @@
 
 #include "models/ModifierMasks.h"
 #include "platform/x11/X11RawKeyEvents.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

@@ -1,7 +1,7 @@
 #include "platform/x11/X11KeyboardTap.h"
 
 #include "models/VirtualKeyCodes.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

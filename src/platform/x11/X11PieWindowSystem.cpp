@@ -14,7 +14,7 @@
 #include "models/VirtualKeyCodes.h"
 #include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11RawKeyEvents.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

@@ -7,7 +7,7 @@
 #include <X11/extensions/XInput2.h>
 #include <xcb/xcb.h>
 
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

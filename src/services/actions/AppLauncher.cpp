@@ -8,7 +8,7 @@
 #include "services/actions/KeystrokeSender.h"
 #include "services/actions/MacOSSystemActionRunner.h"
 #include "services/actions/RunningAppFocus.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet::AppLauncher {
 

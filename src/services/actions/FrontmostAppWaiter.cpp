@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/Workspace.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet::FrontmostAppWaiter {
 

@@ -7,7 +7,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Workspace.h"
 #include "services/actions/FrontmostAppWaiter.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet::KeystrokeSender {
 

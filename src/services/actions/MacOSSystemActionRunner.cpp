@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet::MacOSSystemActionRunner {
 

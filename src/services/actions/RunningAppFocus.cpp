@@ -7,7 +7,7 @@
 #include "platform/KeyPoster.h"
 #include "platform/Platform.h"
 #include "platform/SerialQueue.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet::RunningAppFocus {
 

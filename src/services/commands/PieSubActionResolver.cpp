@@ -11,7 +11,7 @@
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/config/ConfigManager.h"
 #include "services/commands/WindowAX.h"
-#include "services/l10n/MenuTitles.h"
+#include "models/MenuTitles.h"
 
 namespace quillet::PieSubActionResolver {
 

@@ -13,7 +13,7 @@
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/commands/PieSubActionResolver.h"
 #include "services/commands/WindowAX.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet::PieSubActionRunner {
 

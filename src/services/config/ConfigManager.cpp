@@ -8,7 +8,7 @@
 
 #include "models/PieConfigurationMigrator.h"
 #include "models/ReferenceDate.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet::LegacyOrbikMigration {
 

@@ -10,7 +10,7 @@
 #include "models/DesktopEntryId.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 namespace {

@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 namespace {

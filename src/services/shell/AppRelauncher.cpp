@@ -4,7 +4,7 @@
 #include <QProcess>
 
 #include "platform/Platform.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 #include "services/shell/SingleInstance.h"
 
 namespace quillet::AppRelauncher {

@@ -1,6 +1,6 @@
 #include "services/shell/MainMenuModel.h"
 
-#include "services/l10n/MenuTitles.h"
+#include "models/MenuTitles.h"
 
 namespace quillet {
 

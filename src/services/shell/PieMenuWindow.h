@@ -10,7 +10,7 @@
 #include "models/Orbik.h"
 #include "models/OrbikItem.h"
 #include "models/OrbikSelection.h"
-#include "views/pie/OrbikAppCommands.h"
+#include "models/OrbikAppCommands.h"
 
 namespace quillet {
 

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

@@ -1,6 +1,6 @@
 #include "services/triggers/HotkeyHIDTap.h"
 
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 #include "services/triggers/NativeAppSwitcher.h"
 #include "services/triggers/SwitcherPolicy.h"
 #include "services/triggers/TriggerRules.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 #include "services/triggers/TriggerRules.h"
 
 namespace quillet {

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "models/TrackpadGesture.h"
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet {
 

@@ -17,7 +17,7 @@
 #include "models/PieSubAction.h"
 #include "platform/PieWindowSystem.h"
 #include "platform/Scheduler.h"
-#include "views/pie/OrbikAppCommands.h"
+#include "models/OrbikAppCommands.h"
 #include "views/pie/OrbikHighlightState.h"
 
 namespace quillet {

@@ -15,7 +15,7 @@
 #include "models/PieSubAction.h"
 #include "platform/Platform.h"
 #include "platform/PieWindowSystem.h"
-#include "views/pie/OrbikAppCommands.h"
+#include "models/OrbikAppCommands.h"
 #include "views/pie/OrbikSelectionModel.h"
 
 namespace quillet {

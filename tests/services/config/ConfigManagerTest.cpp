@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "services/l10n/LocalizationStore.h"
-#include "services/l10n/MenuTitles.h"
+#include "models/MenuTitles.h"
 #include "support/LogCapture.h"
 
 namespace quillet {

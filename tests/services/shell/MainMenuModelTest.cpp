@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "services/l10n/MenuTitles.h"
+#include "models/MenuTitles.h"
 
 namespace quillet {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/logging/PieLog.h"
+#include "logging/PieLog.h"
 
 namespace quillet::PieLog {
 

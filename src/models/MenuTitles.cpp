@@ -1,4 +1,4 @@
-#include "services/l10n/MenuTitles.h"
+#include "models/MenuTitles.h"
 
 #include <array>
 #include <cstddef>
