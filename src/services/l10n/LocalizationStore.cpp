@@ -52,4 +52,12 @@ QString LocalizationStore::text(L10nKey key, AppLanguage language) {
     return QString::fromUtf8(table[static_cast<std::size_t>(key)]);
 }
 
+QString LocalizationStore::format(const QString& pattern, const QString& argument) {
+    for (const QLatin1String placeholder : {QLatin1String("%@"), QLatin1String("%lld")}) {
+        const qsizetype at = pattern.indexOf(placeholder);
+        if (at >= 0) return QString(pattern).replace(at, placeholder.size(), argument);
+    }
+    return pattern;
+}
+
 }  // namespace quillet

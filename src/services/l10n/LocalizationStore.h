@@ -32,6 +32,9 @@ public:
 
     QString text(L10nKey key) const;
     static QString text(L10nKey key, AppLanguage language);
+    // A text with a placeholder ("%@" for a text, "%lld" for a number) filled
+    // in: the first placeholder is replaced by `argument`.
+    static QString format(const QString& pattern, const QString& argument);
 
 signals:
     void languageChanged(AppLanguage language);
