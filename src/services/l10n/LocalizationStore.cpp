@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include <QRegularExpression>
+
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationTables.h"
 
@@ -53,11 +55,10 @@ QString LocalizationStore::text(L10nKey key, AppLanguage language) {
 }
 
 QString LocalizationStore::format(const QString& pattern, const QString& argument) {
-    for (const QLatin1String placeholder : {QLatin1String("%@"), QLatin1String("%lld")}) {
-        const qsizetype at = pattern.indexOf(placeholder);
-        if (at >= 0) return QString(pattern).replace(at, placeholder.size(), argument);
-    }
-    return pattern;
+    static const QRegularExpression placeholder(QStringLiteral("%(@|lld|d)"));
+    const QRegularExpressionMatch match = placeholder.match(pattern);
+    if (!match.hasMatch()) return pattern;
+    return QString(pattern).replace(match.capturedStart(), match.capturedLength(), argument);
 }
 
 }  // namespace quillet
