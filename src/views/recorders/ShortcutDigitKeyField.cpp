@@ -44,16 +44,11 @@ ShortcutDigitKeyField::ShortcutDigitKeyField(QString placeholder, Binding<QStrin
 
 PlainTextFieldRepresentable ShortcutDigitKeyField::inputs() {
     PlainTextFieldRepresentable inputs;
-    inputs.text = Binding<QString>{[this] { return text_.get(); },
-                                   [this](const QString& value) {
-                                       text_.set(value);
-                                       refresh();
-                                   }};
+    inputs.text = text_.followedBy([this] { refresh(); });
     inputs.placeholder = placeholder_;
-    inputs.isFocused = Binding<bool>{[this] { return focused_; }, [this](const bool& value) { focused_ = value; }};
+    inputs.isFocused = Binding<bool>::to(focused_);
     inputs.commitsOnBlur = false;
-    inputs.requestFocus = Binding<bool>{[this] { return requestFocus_; },
-                                        [this](const bool& value) { requestFocus_ = value; }};
+    inputs.requestFocus = Binding<bool>::to(requestFocus_);
     inputs.controlFont = DS::Typography::hotkeyCaption();
     return inputs;
 }
