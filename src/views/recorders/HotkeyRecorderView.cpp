@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 
 #include "extensions/SystemColors.h"
-
 #include "services/l10n/LocalizationStore.h"
 #include "services/triggers/HotkeyRecording.h"
 #include "views/design/DS.h"
