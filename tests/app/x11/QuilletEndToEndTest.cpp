@@ -15,7 +15,7 @@
 
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
-#include "support/Artefacts.h"
+#include "support/Artifacts.h"
 
 namespace quillet {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
 
     // Two columns: the sidebar, a one-point line at 360, the detail column.
     const QString window = settingsWindows().split('\n', Qt::SkipEmptyParts).constFirst();
-    const QString shot = testing::artefactPath("settings-window.png");
+    const QString shot = testing::artifactPath("settings-window.png");
     QImage image;
     const bool drawn = QTest::qWaitFor(
         [&] {

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "support/Artefacts.h"
+#include "support/Artifacts.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
@@ -70,7 +70,7 @@ TEST_F(SettingsViewFixture, TwoColumnsWithTheNarrowestDetailAtTheMinimumSize) {
     EXPECT_EQ(view->detailColumn()->x(), 361);
     view->resize(900, 600);
     view->layout()->activate();
-    EXPECT_TRUE(view->grab().save(testing::artefactPath("settings-root.png")));
+    EXPECT_TRUE(view->grab().save(testing::artifactPath("settings-root.png")));
 }
 
 TEST_F(SettingsViewFixture, TheDetailColumnFollowsTheRoutingAndFallsBackToPlaceholders) {
@@ -102,7 +102,7 @@ TEST_F(SettingsViewFixture, TheDetailColumnFollowsTheRoutingAndFallsBackToPlaceh
     EXPECT_TRUE(empty->isVisible());
     EXPECT_EQ(empty->titleLabel()->text(), "Select or create a menu");
     EXPECT_EQ(empty->newMenuButton()->text(), "New menu");
-    EXPECT_TRUE(view->grab().save(testing::artefactPath("settings-empty-state.png")));
+    EXPECT_TRUE(view->grab().save(testing::artifactPath("settings-empty-state.png")));
     h.localizer->setLanguage(AppLanguage::german);
     EXPECT_EQ(empty->titleLabel()->text(), LocalizationStore::text(L10nKey::selectOrCreateMenu, AppLanguage::german));
     EXPECT_EQ(empty->newMenuButton()->text(), LocalizationStore::text(L10nKey::newMenu, AppLanguage::german));
@@ -223,7 +223,7 @@ TEST_F(SettingsViewFixture, ALongExportPathWrapsAndCanBeSelected) {
     EXPECT_GE(message->height(), 3 * lineHeight) << "the path did not wrap";
     EXPECT_LE(message->width() + 20 + 20, 420);
     EXPECT_TRUE(message->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-    EXPECT_TRUE(sheet->grab().save(testing::artefactPath("settings-export-result.png")));
+    EXPECT_TRUE(sheet->grab().save(testing::artifactPath("settings-export-result.png")));
     sheet->okButton()->click();
     EXPECT_FALSE(h.state->backupAlert());
 }
