@@ -55,11 +55,7 @@ AppearanceDrawerLayer::AppearanceDrawerLayer(SettingsPane* content, std::functio
 }
 
 void AppearanceDrawerLayer::setOpen(bool open, bool animated) {
-    if (open == open_ && animation_->state() != QAbstractAnimation::Running) {
-        place(open ? 0.0 : -DS::Metrics::appearanceDrawerWidth);
-        setVisible(open);
-        return;
-    }
+    if (open == open_) return;
     open_ = open;
     // Clicks reach the window below as soon as the drawer starts to leave.
     setAttribute(Qt::WA_TransparentForMouseEvents, !open);

@@ -85,14 +85,13 @@ void SettingsView::refresh() {
 }
 
 void SettingsView::showDetail(const SettingsDetailRoute& route) {
-    if (hasShownRoute_ && route.identity() == shownRoute_.identity()) {
+    if (shownRoute_ && route.identity() == shownRoute_->identity()) {
         shownRoute_ = route;
         detail_->refresh();
         return;
     }
     retire(detail_);
     shownRoute_ = route;
-    hasShownRoute_ = true;
     detail_ = makeDetail(route);
     detailHost_->layout()->addWidget(detail_);
     // A layout shows a new child of a visible parent only a turn later.

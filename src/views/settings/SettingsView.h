@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QPointer>
 #include <QWidget>
@@ -42,7 +43,7 @@ public:
     SettingsPane* sidebar() const { return sidebar_; }
     QWidget* detailColumn() const { return detailColumn_; }
     SettingsPane* detail() const { return detail_; }
-    const SettingsDetailRoute& shownRoute() const { return shownRoute_; }
+    const SettingsDetailRoute& shownRoute() const { return *shownRoute_; }
     // None while the drawer has no place (no existing menu selected, or an
     // application or the preferences shown).
     AppearanceDrawerLayer* drawer() const;
@@ -69,8 +70,7 @@ private:
     QWidget* detailColumn_ = nullptr;
     QWidget* detailHost_ = nullptr;
     SettingsPane* detail_ = nullptr;
-    SettingsDetailRoute shownRoute_;
-    bool hasShownRoute_ = false;
+    std::optional<SettingsDetailRoute> shownRoute_;
     QPointer<AppearanceDrawerLayer> drawer_;
     QUuid drawerMenuId_;
     QPointer<BackupResultSheet> sheet_;
