@@ -64,4 +64,24 @@ const Spring& slidePanelSpring();
 QEasingCurve easeInOut();
 }  // namespace Motion
 
+namespace Metrics {
+// The settings window: sidebar, hairline, detail column, and the appearance
+// drawer that slides in over the sidebar.
+inline constexpr double settingsMinimumWidth = 640;
+inline constexpr double settingsMinimumHeight = 520;
+inline constexpr double settingsSidebarWidth = 360;
+inline constexpr double hairline = 1;
+inline constexpr double appearanceDrawerWidth = 362;
+// The empty detail column: a halo behind the glyph, then title and button.
+inline constexpr double emptyStateSpacing = 20;
+inline constexpr double emptyStateHaloDiameter = 140;
+// The sheet reporting an export or import.
+inline constexpr double resultSheetWidth = 420;
+inline constexpr double resultSheetPadding = 20;
+inline constexpr double resultSheetRowSpacing = 16;
+inline constexpr double resultSheetSymbolSpacing = 12;
+inline constexpr double resultSheetTextSpacing = 4;
+inline constexpr double resultSheetSymbolPoints = 32;
+}  // namespace Metrics
+
 }  // namespace quillet::DS

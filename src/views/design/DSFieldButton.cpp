@@ -13,11 +13,16 @@
 #include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
+#include "views/design/SymbolGlyphs.h"
 
 namespace quillet {
 namespace {
 constexpr double labelPadding = 12.0;
 constexpr double buttonHeight = 32.0;
+constexpr double symbolSpacing = 6.0;
+
+// The symbol at the label's size (design fonts are set in points of 0.75).
+QFont symbolFont(const QFont& labelFont) { return SymbolGlyphs::font(labelFont.pointSizeF() / 0.75); }
 }  // namespace
 
 DSFieldButton::DSFieldButton(const QString& title, DSFieldButtonStyle style, QWidget* parent)
@@ -36,12 +41,24 @@ void DSFieldButton::setStyle(const DSFieldButtonStyle& style) {
     update();
 }
 
+void DSFieldButton::setLeadingSymbol(const QString& symbolName) {
+    leadingSymbol_ = symbolName;
+    updateGeometry();
+    update();
+}
+
+double DSFieldButton::leadingSymbolWidth() const {
+    const auto glyph = SymbolGlyphs::glyph(leadingSymbol_);
+    if (leadingSymbol_.isEmpty() || !glyph) return 0.0;
+    return QFontMetricsF(symbolFont(font())).horizontalAdvance(QString::fromUcs4(&*glyph, 1)) + symbolSpacing;
+}
+
 bool DSFieldButton::isHovered() const {
     return hover_->isHovered();
 }
 
 QSize DSFieldButton::sizeHint() const {
-    double width = QFontMetricsF(font()).horizontalAdvance(text()) + 2 * labelPadding;
+    double width = leadingSymbolWidth() + QFontMetricsF(font()).horizontalAdvance(text()) + 2 * labelPadding;
     if (style_.minWidth) width = std::max(width, *style_.minWidth);
     if (style_.width) width = *style_.width;
     return QSize(int(std::ceil(width)), int(buttonHeight));
@@ -80,10 +97,21 @@ void DSFieldButton::paintEvent(QPaintEvent*) {
         labelColour = style_.isDestructive ? SystemColors::systemRed(palette()) : SystemColors::primaryLabel(palette());
     }
 
-    const QRectF labelArea = bounds.adjusted(labelPadding, 0, -labelPadding, 0);
+    QRectF labelArea = bounds.adjusted(labelPadding, 0, -labelPadding, 0);
+    painter.setPen(labelColour);
+    if (const double symbolWidth = leadingSymbolWidth(); symbolWidth > 0) {
+        // Symbol and label stay together in the middle.
+        const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
+        const double start = std::max(labelArea.left(), bounds.center().x() - (symbolWidth + textWidth) / 2);
+        const char32_t glyph = *SymbolGlyphs::glyph(leadingSymbol_);
+        painter.setFont(symbolFont(font()));
+        painter.drawText(QRectF(start, 0, symbolWidth - symbolSpacing, bounds.height()), Qt::AlignCenter,
+                         QString::fromUcs4(&glyph, 1));
+        labelArea.setLeft(start + symbolWidth);
+        labelArea.setWidth(std::min(labelArea.width(), textWidth));
+    }
     const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, std::max(0.0, labelArea.width()));
     painter.setFont(font());
-    painter.setPen(labelColour);
     painter.drawText(labelArea, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
