@@ -48,8 +48,9 @@ std::vector<OrbikItem> preview(const std::vector<AppSubMenuEntry>& entries) {
     items.reserve(entries.size());
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const auto& entry = entries[n];
-        items.push_back(commandItem(n, entry.id, toRaw(entry.kind), entry.resolvedIcon(), MenuAction::openURL(QString()),
-                                    entry.kind == AppSubMenuEntry::Kind::quitApp));
+        const bool warns = entry.kind == AppSubMenuEntry::Kind::quitApp;
+        items.push_back(
+            commandItem(n, entry.id, toRaw(entry.kind), entry.resolvedIcon(), MenuAction::openURL(QString()), warns));
     }
     return items;
 }
