@@ -1,10 +1,7 @@
 #include "views/pie/OrbikSelectionModel.h"
 
-#include <algorithm>
-
 #include "models/AppCommandsMenuItems.h"
 #include "models/CarbonModifiers.h"
-#include "models/MenuAction.h"
 
 namespace quillet {
 
