@@ -27,6 +27,7 @@ const QFont& bodyCompact();        // 12, regular
 const QFont& control();            // 12, medium
 const QFont& panelHeading();       // 12, medium
 const QFont& caption();            // 10, medium
+const QFont& hotkeyCaption();      // 12, semibold: key combinations in captions and recorders
 const QFont& emptyTitle();         // the title-3 text style, semibold
 const QFont& emptyStateGlyph();    // 46, ultra-light
 const QFont& footerLeadingIcon();  // 16, medium

@@ -42,17 +42,9 @@ ModernTextField::ModernTextField(QString placeholder, Binding<QString> text, Upd
 
 PlainTextFieldRepresentable ModernTextField::makeInputs() {
     PlainTextFieldRepresentable inputs;
-    inputs.text = Binding<QString>{[this] { return text_.get(); },
-                                   [this](const QString& value) {
-                                       text_.set(value);
-                                       refresh();
-                                   }};
+    inputs.text = text_.followedBy([this] { refresh(); });
     inputs.placeholder = placeholder_;
-    inputs.isFocused = Binding<bool>{[this] { return focused_; },
-                                     [this](const bool& value) {
-                                         focused_ = value;
-                                         update();
-                                     }};
+    inputs.isFocused = Binding<bool>::to(focused_).followedBy([this] { update(); });
     inputs.commitsOnBlur = updateMode_ == UpdateMode::onBlur;
     inputs.onSubmit = onSubmit_;
     return inputs;
