@@ -17,8 +17,9 @@
 
 namespace quillet {
 namespace {
-constexpr double labelPadding = 12.0;
-constexpr double buttonHeight = 32.0;
+constexpr double labelPadding = DS::Metrics::fieldButtonPadding;
+constexpr int buttonHeight = DS::Metrics::controlHeight;
+constexpr double cornerRadius = DS::Metrics::fieldCornerRadius;
 constexpr double symbolSpacing = 6.0;
 
 // The symbol at the label's size (design fonts are set in points of 0.75).
@@ -26,7 +27,7 @@ QFont symbolFont(const QFont& labelFont) { return SymbolGlyphs::font(labelFont.p
 }  // namespace
 
 DSFieldButton::DSFieldButton(const QString& title, DSFieldButtonStyle style, QWidget* parent)
-    : QAbstractButton(parent), style_(style), hover_(new HoverAnimation(this, 0.12)) {
+    : QAbstractButton(parent), style_(style), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setText(title);
     setFont(DS::Typography::body());
     setAttribute(Qt::WA_Hover);
@@ -61,17 +62,17 @@ QSize DSFieldButton::sizeHint() const {
     double width = leadingSymbolWidth() + QFontMetricsF(font()).horizontalAdvance(text()) + 2 * labelPadding;
     if (style_.minWidth) width = std::max(width, *style_.minWidth);
     if (style_.width) width = *style_.width;
-    return QSize(int(std::ceil(width)), int(buttonHeight));
+    return QSize(int(std::ceil(width)), buttonHeight);
 }
 
 QSize DSFieldButton::minimumSizeHint() const {
-    return style_.width ? sizeHint() : QSize(int(2 * labelPadding), int(buttonHeight));
+    return style_.width ? sizeHint() : QSize(int(2 * labelPadding), buttonHeight);
 }
 
 
 bool DSFieldButton::hitButton(const QPoint& pos) const {
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), fieldCornerRadius, fieldCornerRadius);
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     return shape.contains(QPointF(pos));
 }
 
@@ -88,7 +89,7 @@ void DSFieldButton::paintEvent(QPaintEvent*) {
         // The lighter fill follows the pointer even while disabled.
         painter.setPen(Qt::NoPen);
         painter.setBrush(SystemColors::withOpacity(DS::Colors::blueAccent(palette()), 1.0 - 0.12 * hover));
-        painter.drawRoundedRect(bounds, fieldCornerRadius, fieldCornerRadius);
+        painter.drawRoundedRect(bounds, cornerRadius, cornerRadius);
         labelColour = Qt::white;
     } else {
         // A disabled button keeps its resting border under the pointer.

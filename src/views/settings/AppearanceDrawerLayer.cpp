@@ -25,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), DS::Colors::canvasTop(palette()));
-        const double line = DS::Metrics::hairline;
+        const double line = DS::Metrics::columnDividerWidth;
         painter.fillRect(QRectF(width() - line, 0, line, height()), DS::Colors::stroke(palette()));
     }
     // A click on the panel's own surface is not a click beside it.
@@ -42,7 +42,7 @@ AppearanceDrawerLayer::AppearanceDrawerLayer(SettingsPane* content, std::functio
       animation_(new SpringAnimation(DS::Motion::slidePanelSpring(), this)),
       offset_(-DS::Metrics::appearanceDrawerWidth) {
     auto* layout = new QVBoxLayout(panel_);
-    layout->setContentsMargins(0, 0, int(DS::Metrics::hairline), 0);
+    layout->setContentsMargins(0, 0, DS::Metrics::columnDividerWidth, 0);
     layout->addWidget(content_);
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { place(value.toDouble()); });
     connect(animation_, &QAbstractAnimation::finished, this, [this] {

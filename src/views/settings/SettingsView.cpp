@@ -22,7 +22,7 @@ namespace {
 class ColumnDivider final : public QWidget {
 public:
     ColumnDivider() {
-        setFixedWidth(int(DS::Metrics::hairline));
+        setFixedWidth(DS::Metrics::columnDividerWidth);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
 
