@@ -4,19 +4,42 @@
 
 #include "models/DesktopEntry.h"
 #include "models/DesktopEntryId.h"
+#include "platform/Workspace.h"
 
 namespace quillet::AppDescriptorResolver {
 
-std::optional<AppDescriptor> resolve(const QString& path, const QString& locale) {
+namespace {
+
+std::optional<DesktopEntry> readEntry(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const auto entry = DesktopEntry::parse(file.readAll());
+    return DesktopEntry::parse(file.readAll());
+}
+
+QString entryName(const DesktopEntry& entry, const QString& path, const QString& locale) {
+    QString name = entry.localizedName(locale);
+    if (name.isEmpty()) name = DesktopEntryId::baseName(path);
+    return name;
+}
+
+}  // namespace
+
+std::optional<AppDescriptor> resolve(const QString& path, const QString& locale) {
+    const auto entry = readEntry(path);
     if (!entry || entry->type != QStringLiteral("Application")) return std::nullopt;
     const auto id = DesktopEntryId::fromPath(path, DesktopEntryId::applicationFolders());
     if (!id) return std::nullopt;
-    QString name = entry->localizedName(locale);
-    if (name.isEmpty()) name = DesktopEntryId::baseName(path);
-    return AppDescriptor{*id, name};
+    return AppDescriptor{*id, entryName(*entry, path, locale)};
+}
+
+std::optional<QString> installedName(const QString& bundleIdentifier, const Workspace& workspace,
+                                     const QString& locale) {
+    if (!DesktopEntryId::isValid(bundleIdentifier)) return std::nullopt;
+    const auto path = workspace.applicationPath(bundleIdentifier);
+    if (!path) return std::nullopt;
+    // An entry that cannot be read is still installed; its file names it.
+    const auto entry = readEntry(*path);
+    return entry ? entryName(*entry, *path, locale) : DesktopEntryId::baseName(*path);
 }
 
 }  // namespace quillet::AppDescriptorResolver

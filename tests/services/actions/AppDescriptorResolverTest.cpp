@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fake/FakeWorkspace.h"
+
 namespace quillet {
 namespace {
 
@@ -48,6 +50,17 @@ TEST(AppDescriptorResolverTest, NoApplicationNoDescriptor) {
     EXPECT_EQ(AppDescriptorResolver::resolve(placed("localized-editor.desktop", elsewhere.path(), "editor.txt")),
               std::nullopt);
     EXPECT_EQ(AppDescriptorResolver::resolve(elsewhere.path() + "/missing.desktop"), std::nullopt);
+}
+
+TEST(AppDescriptorResolverTest, AnInstalledApplicationIsNamedByItsEntryAndAnUnknownOneNotAtAll) {
+    QTemporaryDir elsewhere;
+    FakeWorkspace workspace;
+    workspace.install("org.example.Editor", placed("localized-editor.desktop", elsewhere.path(), "a.desktop"));
+    workspace.install("nameless-tool", placed("nameless.desktop", elsewhere.path(), "nameless-tool.desktop"));
+    EXPECT_EQ(AppDescriptorResolver::installedName("org.example.Editor", workspace, "de_DE"), "Texteditor");
+    EXPECT_EQ(AppDescriptorResolver::installedName("nameless-tool", workspace, "C"), "nameless-tool");
+    EXPECT_EQ(AppDescriptorResolver::installedName("org.example.Missing", workspace), std::nullopt);
+    EXPECT_EQ(AppDescriptorResolver::installedName("../org.example.Editor", workspace), std::nullopt);
 }
 
 }  // namespace
