@@ -18,6 +18,7 @@
 #include "views/editors/ItemIconButton.h"
 #include "views/editors/ItemIconColorWell.h"
 #include "views/editors/ItemSectorColorSwatch.h"
+#include "views/editors/SnippetEditingTextView.h"
 #include "views/editors/SnippetTextEditor.h"
 #include "views/recorders/KeystrokeRecorderView.h"
 #include "views/recorders/ShortcutDigitKeyField.h"
@@ -243,6 +244,7 @@ QWidget* ItemEditorView::actionFields(ActionType type) {
                                                     state_->setSnippetText(text);
                                                     edited();
                                                 }});
+        snippetEditor_->textView()->setAccessibleName(localizer_.text(L10nKey::snippetText));
         layout->addWidget(snippetEditor_);
         layout->addWidget(note(localizer_.text(L10nKey::snippetClipboardHint)));
         return column;

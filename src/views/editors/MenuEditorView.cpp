@@ -28,10 +28,6 @@ MenuEditorView::MenuEditorView(MenuEditorContext context, LocalizationStore& loc
     buildBody();
 }
 
-MenuEditorView::~MenuEditorView() {
-    if (sheet_) sheet_->deleteLater();
-}
-
 ApplySharedMenuSettingsSheet* MenuEditorView::applyTargetsSheet() const { return sheet_; }
 
 ItemEditorView* MenuEditorView::itemEditor() const { return itemEditor_; }

@@ -31,7 +31,6 @@ class MenuEditorView final : public SettingsPane {
 public:
     MenuEditorView(MenuEditorContext context, LocalizationStore& localizer, MenuEditorServices services,
                    QWidget* parent = nullptr);
-    ~MenuEditorView() override;
 
     void refresh() override;
 

@@ -5,7 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QTest>
@@ -13,6 +17,7 @@
 
 #include "support/SettingsHarness.h"
 #include "views/editors/MenuEditorServices.h"
+#include "views/design/PopUpPickerBase.h"
 #include "views/editors/MenuEditorView.h"
 #include "views/settings/SettingsPane.h"
 
@@ -127,6 +132,19 @@ struct MenuEditorFixture : ::testing::Test {
     QUuid menuId;
     std::unique_ptr<MenuEditorView> editor;
 };
+
+// Every control a user can reach under `root` says what it is to a screen
+// reader: buttons, pickers and text fields.
+inline void expectAccessibleNames(QWidget* root) {
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                             qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<PopUpPickerBase*>(widget);
+        if (!control || !widget->isVisibleTo(root)) continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(accessible);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << widget->metaObject()->className();
+    }
+}
 
 // Clicks where a user would: the widget found under the point gets it.
 inline void clickAt(QWidget& root, QPoint point, Qt::MouseButton button = Qt::LeftButton) {

@@ -29,7 +29,7 @@ struct ItemEditorViewTest : testing::MenuEditorFixture {
         OrbikItem& item = main.items[0];
         item.action = std::move(action);
         item.title = QStringLiteral("First");
-        item.icon = QStringLiteral("bolt");
+        item.icon = QStringLiteral("star.fill");
         item.color = QStringLiteral("#FF9500");
         item.iconColor = std::nullopt;
         if (adjust) adjust(item);
@@ -72,6 +72,7 @@ TEST_F(ItemEditorViewTest, EachActionKindShowsItsSectionsAndIsKeptAsAPicture) {
     for (const auto& c : cases) {
         ItemEditorView& editorView = open(c.action);
         EXPECT_EQ(editorView.sectionLabels(), c.sections) << c.artefact;
+        testing::expectAccessibleNames(editor.get());
         EXPECT_TRUE(editor->grab().save(testing::artifactPath(c.artefact)));
     }
 }
@@ -81,7 +82,7 @@ TEST_F(ItemEditorViewTest, ChangingTheKindSwapsTheSectionsAndBringsTheIconBack) 
     view().actionTypePicker()->onSelect(2);  // URL
     settle();
     EXPECT_EQ(view().sectionLabels(), (QStringList{"Action type", "Icon", "URL", "Sector color", "Quick key"}));
-    EXPECT_EQ(view().iconButton()->iconString(), "bolt");
+    EXPECT_EQ(view().iconButton()->iconString(), "star.fill");
     EXPECT_TRUE(view().urlField());
     EXPECT_FALSE(view().applicationButton());
     EXPECT_EQ(item().action, MenuAction::openURL(""));
@@ -161,7 +162,7 @@ TEST_F(ItemEditorViewTest, TheIconButtonOpensThePickerOnTheItemsIcon) {
     view().iconButton()->click();
     ASSERT_EQ(fakes.iconPickerOpenings, 1);
     ASSERT_TRUE(fakes.iconBinding);
-    EXPECT_EQ(fakes.iconBinding->get(), "bolt");
+    EXPECT_EQ(fakes.iconBinding->get(), "star.fill");
     fakes.iconBinding->set("text:Hi");
     settle();
     EXPECT_EQ(item().icon, "text:Hi");

@@ -1,6 +1,5 @@
 #include "views/editors/MenuEditorView.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
 #include <QCheckBox>
 
@@ -368,25 +367,8 @@ TEST_F(MenuEditorViewTest, EveryControlHasAnAccessibleName) {
     Orbik running = menuOfKind(OrbikKind::runningApps);
     running.runningAppsExcludedBundleIds = {"org.gnome.Terminal"};
     h.state->setMenu(running.id, running);
-    const auto checkAll = [this] {
-        for (QAbstractButton* button : editor->findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(editor.get())) continue;
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-            ASSERT_TRUE(accessible);
-            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << button->metaObject()->className();
-        }
-        for (auto* picker : editor->findChildren<PopUpPickerBase*>()) {
-            if (picker->isVisibleTo(editor.get())) {
-                EXPECT_FALSE(picker->accessibleName().isEmpty());
-            }
-        }
-    };
     build(running.id);
-    checkAll();
-    build(OrbikKind::standard);
-    editor->setSelectedItemId(menu().items[0].id);
-    settle();
-    checkAll();
+    testing::expectAccessibleNames(editor.get());
 }
 
 }  // namespace
