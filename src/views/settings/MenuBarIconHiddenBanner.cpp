@@ -53,6 +53,8 @@ MenuBarIconHiddenBanner::MenuBarIconHiddenBanner(LocalizationStore& localizer, M
     DSFieldButtonStyle prominent;
     prominent.isProminent = true;
     button_ = new DSFieldButton({}, prominent);
+    // The explanation wraps; the button keeps its label whole.
+    button_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pointingHandCursor(button_);
     // The banner stays until the shell checks the icon again and finds it.
     connect(button_, &QAbstractButton::clicked, this, [] { MenuBarIconStatus::openMenuBarSettings(); });
@@ -88,6 +90,8 @@ void MenuBarIconHiddenBanner::showProblem() {
                                                                               : L10nKey::menuBarIconNotAllowed));
     button_->setText(localizer_.text(L10nKey::openMenuBarSettings));
     button_->setVisible(*problem == Problem::notPlacedBySystem);
+    button_->updateGeometry();
+    WrappedLabelHeight::fitAll(this);
 }
 
 void MenuBarIconHiddenBanner::paintEvent(QPaintEvent*) {
