@@ -16,6 +16,7 @@
 #include "views/design/DSLabel.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/PermissionsOnboardingView.h"
+#include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsPane.h"
 #include "views/settings/SettingsView.h"
 
@@ -102,29 +103,28 @@ TEST_F(BannerFixture, FollowsTheLanguageAndTheButtonOpensThePanelSettings) {
     EXPECT_TRUE(banner->isVisible()) << "only the shell's next check removes it";
 }
 
-TEST(MenuBarIconHiddenBannerTest, InTheOnboardingItSpansThePaddedWidthAndLeavesNoGapWithoutAProblem) {
+TEST(MenuBarIconHiddenBannerTest, TheOnboardingWindowMakesRoomForItAndSpansItOverThePaddedWidth) {
     FakeDesktop desktop;
     desktop.install();
     LocalizationStore localizer(AppLanguage::english);
     PermissionsMonitor monitor(desktop.permissions, desktop.scheduler);
     MenuBarIconStatus::shared().setProblem(std::nullopt);
-    PermissionsOnboardingView view(localizer, monitor, [] {});
-    view.show();
-    MenuBarIconHiddenBanner* banner = view.banner();
-    const auto gapBelowCard = [&] {
-        return view.finishButton()->mapTo(&view, QPoint()).y() - view.card()->geometry().bottom();
-    };
-    EXPECT_TRUE(testing::eventually([&] { return view.finishButton()->isVisible(); }));
-    const int gap = gapBelowCard();
+    PermissionsOnboardingWindowController controller(localizer, monitor, desktop.permissions, desktop.scheduler);
+    controller.present([] {});
+    QWidget* window = controller.window();
+    auto* view = window->findChild<PermissionsOnboardingView*>();
+    const int plainHeight = window->height();
 
     MenuBarIconStatus::shared().setProblem(Problem::hiddenByNotch);
-    EXPECT_TRUE(testing::eventually([&] { return banner->isVisible() && gapBelowCard() > gap; }));
+    MenuBarIconHiddenBanner* banner = view->banner();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_GE(window->height(), plainHeight + banner->height());
     const QWidget* row = banner->title()->parentWidget();
-    EXPECT_EQ(row->mapTo(&view, QPoint()).x(), view.card()->x());
-    EXPECT_EQ(row->width(), view.card()->width());
+    EXPECT_EQ(row->mapTo(view, QPoint()).x(), view->card()->x());
+    EXPECT_EQ(row->width(), view->card()->width());
 
     MenuBarIconStatus::shared().setProblem(std::nullopt);
-    EXPECT_TRUE(testing::eventually([&] { return gapBelowCard() == gap; }));
+    EXPECT_EQ(window->height(), plainHeight) << "no gap is left where the banner was";
 }
 
 }  // namespace
