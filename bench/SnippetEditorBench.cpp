@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmarkMain.h"
+
 #include "extensions/WithoutAnimation.h"
 #include "platform/fake/FakeScheduler.h"
 #include "services/config/ConfigManager.h"
@@ -70,11 +72,5 @@ BENCHMARK(BM_KeystrokeInAHundredKilobyteSnippet)->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quillet::bench::runWithApplication(argc, argv);
 }

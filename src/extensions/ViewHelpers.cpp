@@ -1,5 +1,6 @@
 #include "extensions/ViewHelpers.h"
 
+#include <QLayout>
 #include <QWidget>
 
 namespace quillet {
@@ -12,6 +13,19 @@ void pointingHandCursor(QWidget* view) {
 void iconOnlyHelp(QWidget* view, const QString& text) {
     view->setToolTip(text);
     view->setAccessibleName(text);
+}
+
+void retireLater(QWidget* widget) {
+    if (!widget) return;
+    widget->hide();
+    widget->deleteLater();
+}
+
+void clearLayoutLater(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        retireLater(item->widget());
+        delete item;
+    }
 }
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLayout;
 class QWidget;
 
 namespace quillet {
@@ -13,5 +14,12 @@ void pointingHandCursor(QWidget* view);
 // Gives a control that shows only an icon a tooltip and an accessible name
 // with the same text.
 void iconOnlyHelp(QWidget* view, const QString& text);
+
+// Hides `widget` at once and deletes it once the event being handled is over:
+// the control whose click or edit replaced it may still be on the stack.
+void retireLater(QWidget* widget);
+
+// Empties `layout`, retiring its widgets the same way.
+void clearLayoutLater(QLayout* layout);
 
 }  // namespace quillet

@@ -23,6 +23,15 @@ QColor iconColourOf(const OrbikItem& item) {
     return systemBlue();
 }
 
+// Sets `field` to `value`; false when it held that value already, so that
+// choosing what is shown runs no handler.
+template <class T>
+bool changes(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
 bool offered(MacOSSystemActionKind kind) {
     const auto& cases = SystemActionKinds::appStoreCases();
     return std::find(cases.begin(), cases.end(), kind) != cases.end();
@@ -85,58 +94,43 @@ void ItemEditorState::modifyItem(const std::function<void(OrbikItem&)>& change) 
 }
 
 void ItemEditorState::setActionType(std::optional<ActionType> type) {
-    if (fields_.actionType == type) return;
-    fields_.actionType = type;
-    updateAction();
+    if (changes(fields_.actionType, type)) updateAction();
 }
 
 void ItemEditorState::setBundleId(const QString& bundleIdentifier) {
-    if (fields_.bundleId == bundleIdentifier) return;
-    fields_.bundleId = bundleIdentifier;
-    updateAction();
+    if (changes(fields_.bundleId, bundleIdentifier)) updateAction();
 }
 
 void ItemEditorState::setUrlString(const QString& url) {
-    if (fields_.urlString == url) return;
-    fields_.urlString = url;
+    if (!changes(fields_.urlString, url)) return;
     updateAction();
     fetchFavicon();
 }
 
 void ItemEditorState::setKeystrokeKeyCode(std::int64_t keyCode) {
-    if (fields_.keystrokeKeyCode == keyCode) return;
-    fields_.keystrokeKeyCode = keyCode;
-    updateAction();
+    if (changes(fields_.keystrokeKeyCode, keyCode)) updateAction();
 }
 
 void ItemEditorState::setKeystrokeModifiers(std::int64_t modifiers) {
-    if (fields_.keystrokeModifiers == modifiers) return;
-    fields_.keystrokeModifiers = modifiers;
-    updateAction();
+    if (changes(fields_.keystrokeModifiers, modifiers)) updateAction();
 }
 
 void ItemEditorState::setSystemKind(MacOSSystemActionKind kind) {
-    if (fields_.systemKind == kind) return;
-    fields_.systemKind = kind;
-    updateAction();
+    if (changes(fields_.systemKind, kind)) updateAction();
 }
 
 void ItemEditorState::setSnippetText(const QString& text) {
-    if (fields_.snippetText == text) return;
-    fields_.snippetText = text;
-    updateAction();
+    if (changes(fields_.snippetText, text)) updateAction();
 }
 
 void ItemEditorState::setIconColor(const QColor& colour) {
-    if (fields_.iconColorValue == colour) return;
-    fields_.iconColorValue = colour;
+    if (!changes(fields_.iconColorValue, colour)) return;
     const auto hex = toHex(colour);
     modifyItem([&](OrbikItem& item) { item.iconColor = hex; });
 }
 
 void ItemEditorState::setSectorColorHex(const QString& hex) {
-    if (fields_.sectorColorHex == hex) return;
-    fields_.sectorColorHex = hex;
+    if (!changes(fields_.sectorColorHex, hex)) return;
     modifyItem([&](OrbikItem& item) { item.color = hex; });
 }
 
@@ -152,8 +146,7 @@ void ItemEditorState::setCustomShortcutInput(const QString& text) {
 }
 
 void ItemEditorState::chooseApplication(const AppDescriptor& application) {
-    const bool changed = fields_.bundleId != application.bundleIdentifier;
-    fields_.bundleId = application.bundleIdentifier;
+    const bool changed = changes(fields_.bundleId, application.bundleIdentifier);
     fields_.selectedAppName = application.displayName;
     modifyItem([&](OrbikItem& item) {
         item.title = application.displayName;

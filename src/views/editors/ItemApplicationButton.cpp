@@ -10,6 +10,7 @@
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/SymbolGlyphs.h"
+#include "views/editors/MenuApplicationIcon.h"
 
 namespace quillet {
 
@@ -89,11 +90,8 @@ void ItemApplicationButton::paintEvent(QPaintEvent*) {
     } else {
         const double side = DS::Metrics::listIconSide;
         const QRectF iconBox(x, (bounds.height() - side) / 2, side, side);
-        if (const auto icon = AppIconResolver::shared().icon(bundleIdentifier_)) {
-            icon->paint(&painter, iconBox.toRect());
-        } else {
-            drawSymbol(painter, iconBox, u"app.fill", DS::Typography::control(), SystemColors::withOpacity(secondary, 0.8));
-        }
+        MenuApplicationIcon::draw(painter, iconBox, bundleIdentifier_, QStringLiteral("app.fill"),
+                                  DS::Typography::control(), SystemColors::withOpacity(secondary, 0.8));
         x += side + gap;
         textColour = SystemColors::withOpacity(SystemColors::primaryLabel(palette()), mix(0.9, 0.95, hover));
     }

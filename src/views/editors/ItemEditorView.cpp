@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
@@ -44,14 +45,6 @@ protected:
         painter.fillRect(QRectF(0, 0, width(), DS::Metrics::hairline), DS::Colors::stroke(palette()));
     }
 };
-
-// A layout's widget goes once the event that may have come from it is over.
-void retire(QWidget* widget) {
-    if (!widget) return;
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
 
 }  // namespace
 
@@ -281,7 +274,7 @@ void ItemEditorView::showActionType() {
     shownActionType_ = type;
     // The picker that chose the kind may still be on the stack: old fields
     // leave once it has returned.
-    retire(actionSection_);
+    retireLater(actionSection_);
     actionSection_ = nullptr;
     applicationButton_ = nullptr;
     urlField_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "extensions/ViewHelpers.h"
 #include "services/icons/AppIconResolver.h"
 #include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
@@ -11,24 +10,11 @@
 
 namespace quillet {
 
-ItemIconButton::ItemIconButton(const QString& accessibleText, QWidget* parent)
-    : QAbstractButton(parent), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
-    setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::NoFocus);
-    setFixedSize(sizeHint());
-    iconOnlyHelp(this, accessibleText);
-    pointingHandCursor(this);
-}
-
 void ItemIconButton::setIcon(const QString& icon, const QColor& colour) {
     if (icon == icon_ && colour == colour_) return;
     icon_ = icon;
     colour_ = colour;
     update();
-}
-
-QSize ItemIconButton::sizeHint() const {
-    return {DS::Metrics::controlHeight, DS::Metrics::controlHeight};
 }
 
 void ItemIconButton::paintEvent(QPaintEvent*) {

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
-#include "extensions/ViewHelpers.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 
@@ -13,23 +12,10 @@ namespace {
 constexpr double borderOpacity = 0.3;
 }  // namespace
 
-ItemIconColorWell::ItemIconColorWell(const QString& accessibleText, QWidget* parent)
-    : QAbstractButton(parent), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
-    setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::NoFocus);
-    setFixedSize(sizeHint());
-    iconOnlyHelp(this, accessibleText);
-    pointingHandCursor(this);
-}
-
 void ItemIconColorWell::setColour(const QColor& colour) {
     if (colour == colour_) return;
     colour_ = colour;
     update();
-}
-
-QSize ItemIconColorWell::sizeHint() const {
-    return {DS::Metrics::controlHeight, DS::Metrics::controlHeight};
 }
 
 void ItemIconColorWell::paintEvent(QPaintEvent*) {

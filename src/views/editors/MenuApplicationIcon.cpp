@@ -25,21 +25,28 @@ bool MenuApplicationIcon::showsApplicationIcon() const {
     return !bundleIdentifier_.isEmpty() && AppIconResolver::shared().icon(bundleIdentifier_).has_value();
 }
 
-void MenuApplicationIcon::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const auto icon = bundleIdentifier_.isEmpty() ? std::nullopt : AppIconResolver::shared().icon(bundleIdentifier_);
+void MenuApplicationIcon::draw(QPainter& painter, const QRectF& box, const QString& bundleIdentifier,
+                               const QString& fallbackSymbol, const QFont& symbolTextFont,
+                               const QColor& symbolColour) {
+    const auto icon = bundleIdentifier.isEmpty() ? std::nullopt : AppIconResolver::shared().icon(bundleIdentifier);
     if (icon) {
-        icon->paint(&painter, rect());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        icon->paint(&painter, box.toRect());
         return;
     }
-    const auto glyph = SymbolGlyphs::glyph(fallbackSymbol_);
+    const auto glyph = SymbolGlyphs::glyph(fallbackSymbol);
     if (!glyph) return;
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(SymbolGlyphs::fontFor(DS::Typography::body()));
-    painter.setPen(SystemColors::secondaryLabel(palette()));
+    painter.setFont(SymbolGlyphs::fontFor(symbolTextFont));
+    painter.setPen(symbolColour);
     const char32_t codePoint = *glyph;
-    painter.drawText(QRectF(rect()), Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
+    painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
+}
+
+void MenuApplicationIcon::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    draw(painter, QRectF(rect()), bundleIdentifier_, fallbackSymbol_, DS::Typography::body(),
+         SystemColors::secondaryLabel(palette()));
 }
 
 }  // namespace quillet

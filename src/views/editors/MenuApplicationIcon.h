@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace quillet {
 
@@ -17,6 +22,11 @@ public:
     const QString& bundleIdentifier() const { return bundleIdentifier_; }
     // Whether the application's own icon is shown.
     bool showsApplicationIcon() const;
+
+    // Draws the icon of `bundleIdentifier` into `box`, or `fallbackSymbol` set
+    // beside `symbolTextFont` in `symbolColour` when there is none.
+    static void draw(QPainter& painter, const QRectF& box, const QString& bundleIdentifier,
+                     const QString& fallbackSymbol, const QFont& symbolTextFont, const QColor& symbolColour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

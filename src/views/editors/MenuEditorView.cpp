@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "extensions/ViewHelpers.h"
 #include "extensions/WithoutAnimation.h"
 #include "services/editors/MenuItemOperations.h"
 #include "services/l10n/LocalizationStore.h"
@@ -33,10 +34,7 @@ ApplySharedMenuSettingsSheet* MenuEditorView::applyTargetsSheet() const { return
 ItemEditorView* MenuEditorView::itemEditor() const { return itemEditor_; }
 
 void MenuEditorView::buildBody() {
-    if (body_) {
-        body_->hide();
-        body_->deleteLater();
-    }
+    retireLater(body_);
     builtLanguage_ = localizer_.language();
     body_ = new QWidget;
     auto* stack = new QVBoxLayout(body_);

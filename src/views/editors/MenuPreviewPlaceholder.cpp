@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
@@ -59,13 +60,8 @@ void MenuPreviewPlaceholder::refresh() {
 }
 
 void MenuPreviewPlaceholder::rebuildItems() {
-    while (QLayoutItem* item = itemsLayout_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    // The button that selected an item may be the caller.
+    clearLayoutLater(itemsLayout_);
     itemButtons_.clear();
     shownItems_ = inputs_.menu.get().items;
     shownSelection_ = inputs_.selectedItemId.get();

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "extensions/ViewHelpers.h"
 #include "views/design/DS.h"
 #include "views/design/DSSectionHeader.h"
 #include "views/design/SettingsCard.h"
@@ -29,10 +30,7 @@ MenuPreviewSection::MenuPreviewSection(const QString& title, std::function<void(
 }
 
 void MenuPreviewSection::setPreview(QWidget* preview) {
-    if (preview_) {
-        preview_->hide();
-        preview_->deleteLater();
-    }
+    retireLater(preview_);
     preview_ = preview;
     area_->layout()->addWidget(preview_);
     preview_->lower();

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
 #include "services/editors/RunningAppsExclusions.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
@@ -57,14 +58,8 @@ void MenuRunningAppsExclusions::refresh() {
 }
 
 void MenuRunningAppsExclusions::rebuildRows() {
-    // A row's own remove button may be the caller: old rows go once it returns.
-    while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    // A row's own remove button may be the caller.
+    clearLayoutLater(rowsLayout_);
     shown_ = menu_.get().runningAppsExcludedBundleIds;
     for (const QString& bundleIdentifier : shown_) {
         rowsLayout_->addWidget(new SettingsRowDivider);
