@@ -61,6 +61,9 @@ const Spring& slidePanelSpring();
 // The standard ease-in-out timing curve, cubic Bézier (0.42, 0) (0.58, 1);
 // Qt's own in-out presets follow other curves.
 QEasingCurve easeInOut();
+
+// The standard ease-out timing curve, cubic Bézier (0, 0) (0.58, 1).
+QEasingCurve easeOut();
 }  // namespace Motion
 
 }  // namespace quillet::DS
