@@ -33,6 +33,10 @@ QFont systemFont(double points, QFont::Weight weight) {
     return font;
 }
 
+double points(const QFont& font) {
+    return font.pointSizeF() / 0.75;
+}
+
 namespace Typography {
 #define QUILLET_FONT_TOKEN(name, points, weight)           \
     const QFont& name() {                                  \

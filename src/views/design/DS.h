@@ -16,6 +16,9 @@ namespace quillet::DS {
 // at 96 dpi) and `weight`.
 QFont systemFont(double points, QFont::Weight weight = QFont::Normal);
 
+// The size of a font in the layout's points, whatever font it is.
+double points(const QFont& font);
+
 namespace Typography {
 const QFont& screenTitle();        // 15, semibold
 const QFont& label();              // 11, medium

@@ -128,7 +128,23 @@ void IconView::drawSymbol(QPainter& painter, const QPointF& centre, const QStrin
 void IconView::drawEmoji(QPainter& painter, const QPointF& centre, const QString& text, double points) {
     QFont font(QStringLiteral("Noto Color Emoji"));
     font.setPointSizeF(points * 0.75);
+    // With font merging Qt takes keycap digits and some flags from a text
+    // font, which breaks "1️⃣" or "🏳️‍🌈" into parts. A text the emoji font
+    // can draw whole stays in it; any other text may still fall back.
+    QFont whole = font;
+    whole.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF wholeMetrics(whole);
+    const auto codePoints = text.toUcs4();
+    // Variation selectors choose among a character's glyphs in shaping and
+    // have none of their own.
+    const auto isSelector = [](char32_t c) { return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF); };
+    const bool covered = std::all_of(codePoints.begin(), codePoints.end(), [&](char32_t c) {
+        return isSelector(c) || wholeMetrics.inFontUcs4(c);
+    });
+    if (covered) font = whole;
     painter.setFont(font);
+    // Colour glyphs ignore the pen, but no text at all is drawn without one.
+    if (painter.pen().style() == Qt::NoPen) painter.setPen(Qt::black);
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(text);
     const QRectF box(centre.x() - width / 2, centre.y() - metrics.height() / 2, width, metrics.height());
