@@ -15,6 +15,7 @@
 #include "../design/DesignTestSupport.h"
 #include "views/editors/IconPickerView.h"
 #include "views/editors/PickerButtons.h"
+#include "views/editors/IconPickerEmojiTab.h"
 #include "views/editors/TileGrid.h"
 
 namespace quillet::testing {
