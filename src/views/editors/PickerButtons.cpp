@@ -149,7 +149,22 @@ EmojiTileButton::EmojiTileButton(QString emoji, bool isSelected, std::function<v
 }
 
 void EmojiTileButton::drawContent(QPainter& painter, const QRectF& frame) {
-    IconView::drawEmoji(painter, frame.center(), content(), DS::points(DS::Typography::emojiTile()));
+    const double points = DS::points(DS::Typography::emojiTile());
+    if (scale() != 1.0) {
+        // Growing under the pointer: drawn afresh at its size, so it stays sharp.
+        IconView::drawEmoji(painter, frame.center(), content(), points);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (resting_.isNull() || resting_.devicePixelRatio() != ratio) {
+        resting_ = QPixmap((frame.size() * ratio).toSize());
+        resting_.setDevicePixelRatio(ratio);
+        resting_.fill(Qt::transparent);
+        QPainter glyph(&resting_);
+        glyph.setRenderHint(QPainter::Antialiasing);
+        IconView::drawEmoji(glyph, QPointF(frame.width() / 2, frame.height() / 2), content(), points);
+    }
+    painter.drawPixmap(frame.topLeft(), resting_);
 }
 
 SFCategorySidebarButton::SFCategorySidebarButton(QString icon, bool isSelected, std::function<void()> action,

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QPixmap>
 #include <QString>
 
 #include "views/design/DSIconPicker.h"
@@ -77,6 +78,11 @@ public:
 
 protected:
     void drawContent(QPainter& painter, const QRectF& frame) override;
+
+private:
+    // The emoji at rest, drawn once: shaping a colour glyph at every frame
+    // of a scrolling grid costs more than the rest of the tile.
+    QPixmap resting_;
 };
 
 // A symbol category in the category column; the owner names it.
