@@ -1,6 +1,9 @@
 #pragma once
 
-// The measures of the icon picker and of its tiles and buttons, in points.
+#include "views/design/DS.h"
+
+// The measures of the icon picker and of its tiles and buttons, in points;
+// those it shares with the other settings views come from the metrics.
 namespace quillet::DS::IconPicker {
 
 // The panel.
@@ -9,14 +12,14 @@ inline constexpr double height = 540;
 inline constexpr double dividerOpacity = 0.5;
 
 // The header that previews the current icon.
-inline constexpr double headerSpacing = 12;
+inline constexpr double headerSpacing = Metrics::spacingM;
 inline constexpr double headerHorizontalPadding = 12;
 inline constexpr double headerVerticalPadding = 8;
 inline constexpr double previewBox = 40;
 inline constexpr double previewIcon = 28;
 inline constexpr double previewCornerRadius = 10;
-inline constexpr double previewBorderWidth = 0.8;
-inline constexpr double titleSpacing = 2;
+inline constexpr double previewBorderWidth = Metrics::hairline;
+inline constexpr double titleSpacing = Metrics::spacingXXS;
 
 // The tab bar.
 inline constexpr double tabSpacing = 2;
@@ -29,7 +32,7 @@ inline constexpr double tabLabelSpacing = 2;
 // Tabs with rows of buttons (application, file, text).
 inline constexpr double contentPadding = 12;
 inline constexpr double contentSpacing = 12;
-inline constexpr double rowSpacing = 8;
+inline constexpr double rowSpacing = Metrics::spacingS;
 inline constexpr double browseButtonPadding = 10;
 inline constexpr double browseButtonCornerRadius = 6;
 inline constexpr double browseButtonPressedOpacity = 0.8;
@@ -61,9 +64,9 @@ struct ButtonLook {
     double hoverSeconds;
     bool easesOut;  // else eases in and out
 };
-inline constexpr double buttonCornerRadius = 6;
-inline constexpr ButtonLook symbolTile{48, 48, 0.15, 0.08, 0.8, 0.3, 1.12, 0.12, true};
-inline constexpr ButtonLook emojiTile{48, 48, 0.15, 0.08, 0.8, 0.3, 1.15, 0.12, true};
+inline constexpr double buttonCornerRadius = Metrics::smallCornerRadius;
+inline constexpr ButtonLook symbolTile{48, 48, 0.15, 0.08, Metrics::hairline, 0.3, 1.12, 0.12, true};
+inline constexpr ButtonLook emojiTile{48, 48, 0.15, 0.08, Metrics::hairline, 0.3, 1.15, 0.12, true};
 inline constexpr ButtonLook categoryButton{28, 28, 0.12, 0.06, 0, 0, 1.0, 0.1, true};
 inline constexpr ButtonLook tabButton{0, 34, 0.1, 0.04, 0, 0, 1.0, 0.1, false};
 inline constexpr double tabLabelHoverOpacity = 0.7;
@@ -71,7 +74,7 @@ inline constexpr double tabLabelPlainOpacity = 0.6;
 
 // The category column beside a grid.
 inline constexpr double categoryColumnWidth = 36;
-inline constexpr double categoryButtonSpacing = 2;
+inline constexpr double categoryButtonSpacing = Metrics::spacingXXS;
 inline constexpr double categoryColumnPadding = 4;
 inline constexpr double symbolCategoryPoints = 11;
 inline constexpr double emojiCategoryPoints = 14;
@@ -87,10 +90,10 @@ inline constexpr double sectionTitleSpacing = 8;
 inline constexpr double sectionTitleTracking = 0.4;
 
 // The search field and the emoji input row.
-inline constexpr double inputSpacing = 4;
-inline constexpr double inputHorizontalPadding = 10;
+inline constexpr double inputSpacing = Metrics::spacingXS;
+inline constexpr double inputHorizontalPadding = Metrics::fieldInset;
 inline constexpr double inputVerticalPadding = 8;
-inline constexpr double inputCornerRadius = 8;
+inline constexpr double inputCornerRadius = Metrics::fieldCornerRadius;
 
 // The window the picker opens in beside its button.
 inline constexpr double popoverBorder = 1;

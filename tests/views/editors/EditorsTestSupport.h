@@ -6,27 +6,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QString>
 #include <QTest>
 
 #include "../design/DesignTestSupport.h"
+#include "support/Artifacts.h"
 #include "views/editors/IconPickerView.h"
 #include "views/editors/PickerButtons.h"
 #include "views/editors/IconPickerEmojiTab.h"
 #include "views/editors/TileGrid.h"
 
 namespace quillet::testing {
-
-// Where screenshots kept for people to look at go.
-inline QString artefactPath(const QString& name) {
-    QString dir = qEnvironmentVariable("QUILLET_ARTIFACT_DIR");
-    if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts");
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(name);
-}
 
 // The smallest rectangle holding every pixel that passes `test`.
 inline QRect boundsOf(const QImage& image, const std::function<bool(const QColor&)>& test) {

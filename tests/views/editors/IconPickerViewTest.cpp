@@ -130,7 +130,7 @@ TEST(IconPickerViewTest, EachTabIsKeptAsAScreenshot) {
             const QImage shot = picker.grab().toImage();
             EXPECT_EQ(shot.size(), QSize(480, 540));
             const QString fileName = QStringLiteral("icon-picker-%1%2.png").arg(QLatin1String(name), dark ? "-dark" : "");
-            EXPECT_TRUE(shot.save(testing::artefactPath(fileName))) << name;
+            EXPECT_TRUE(shot.save(testing::artifactPath(fileName))) << name;
             if (tab == Tab::emoji) {
                 EXPECT_GT(testing::countPixels(shot, testing::isColourful), 2000);
             }
