@@ -94,6 +94,7 @@ inline constexpr double inputSpacing = Metrics::spacingXS;
 inline constexpr double inputHorizontalPadding = Metrics::fieldInset;
 inline constexpr double inputVerticalPadding = 8;
 inline constexpr double inputCornerRadius = Metrics::fieldCornerRadius;
+inline constexpr double placeholderOpacity = 0.6;  // of the secondary label colour
 
 // The window the picker opens in beside its button.
 inline constexpr double popoverBorder = 1;

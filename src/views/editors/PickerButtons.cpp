@@ -16,6 +16,7 @@ namespace quillet {
 namespace {
 
 using namespace DS::IconPicker;
+namespace Metrics = DS::Metrics;
 
 // Room around a tile's square for it to grow into; neighbours do not move.
 int growthMargin(const ButtonLook& look) {
@@ -93,7 +94,7 @@ QRectF PickerButton::frame() const {
 
 QSize PickerButton::sizeHint() const {
     if (look_.frameWidth > 0) return size();
-    return QSize(int(std::ceil(QFontMetricsF(labelFont()).horizontalAdvance(text()))) + 8,
+    return QSize(int(std::ceil(QFontMetricsF(labelFont()).horizontalAdvance(text()))) + 2 * Metrics::spacingXS,
                  int(std::ceil(look_.frameHeight)));
 }
 

@@ -27,7 +27,7 @@ PickerInputRow::PickerInputRow(const QString& symbol, QString placeholder, Bindi
     field_->setAccessibleName(placeholder);
     QPalette palette = field_->palette();
     palette.setColor(QPalette::PlaceholderText,
-                     SystemColors::withOpacity(SystemColors::secondaryLabel(palette), 0.6));
+                     SystemColors::withOpacity(SystemColors::secondaryLabel(palette), DS::IconPicker::placeholderOpacity));
     field_->setPalette(palette);
 
     clearButton_ = new FieldClearButton([this] {

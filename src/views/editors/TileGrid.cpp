@@ -16,7 +16,9 @@ namespace {
 
 using namespace DS::IconPicker;
 
-constexpr double cell = 48;  // both tiles are this wide; neither grid mixes kinds
+// Both kinds of tile are this wide; no grid mixes them.
+constexpr double cell = symbolTile.frameWidth;
+static_assert(emojiTile.frameWidth == cell);
 constexpr double gridWidth = gridColumns * cell + (gridColumns - 1) * tileSpacing;
 // The most a tile grows beyond its cell, which the grid must not cut off.
 constexpr double growthAllowance = tileSpacing;
