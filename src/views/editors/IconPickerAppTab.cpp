@@ -15,24 +15,17 @@
 #include "views/design/RoundedBox.h"
 #include "views/design/SymbolLabel.h"
 #include "views/editors/PickerBrowseButton.h"
+#include "views/editors/PickerLayout.h"
 
 namespace quillet {
 namespace {
 
 using namespace DS::IconPicker;
 
-QVBoxLayout* paddedColumn(QWidget* tab) {
-    auto* layout = new QVBoxLayout(tab);
-    const int padding = int(contentPadding);
-    layout->setContentsMargins(padding, padding, padding, padding);
-    layout->setSpacing(int(contentSpacing));
-    return layout;
-}
-
 }  // namespace
 
 IconPickerAppTab::IconPickerAppTab(IconPickerContext& context, QWidget* parent) : QWidget(parent), context_(context) {
-    auto* layout = paddedColumn(this);
+    auto* layout = makeRowsLayout(this);
     if (context_.launchAppBundleId && !context_.launchAppBundleId->isEmpty()) {
         applicationButton_ = makeApplicationButton(*context_.launchAppBundleId);
         layout->addWidget(applicationButton_);

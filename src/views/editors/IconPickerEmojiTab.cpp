@@ -19,7 +19,7 @@
 #include "views/design/RoundedBox.h"
 #include "views/design/SymbolLabel.h"
 #include "views/editors/PickerButtons.h"
-#include "views/editors/PickerColumns.h"
+#include "views/editors/PickerLayout.h"
 #include "views/editors/PickerInputRow.h"
 #include "views/editors/TileGrid.h"
 
@@ -55,15 +55,7 @@ QWidget* IconPickerEmojiTab::makeBrowser() {
     }
     grid_ = new TileGrid;
     gridArea_ = makePickerScrollArea(grid_, true);
-
-    auto* browser = new QWidget;
-    auto* row = new QHBoxLayout(browser);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(makeCategoryColumn(buttons));
-    row->addWidget(new Divider(Qt::Vertical, dividerOpacity));
-    row->addWidget(gridArea_, 1);
-    return browser;
+    return makeCategoryBrowser(buttons, gridArea_);
 }
 
 QWidget* IconPickerEmojiTab::makeInputRow() {
@@ -80,14 +72,7 @@ QWidget* IconPickerEmojiTab::makeInputRow() {
     iconOnlyHelp(paletteButton_, placeholder);
     connect(paletteButton_, &QAbstractButton::clicked, this, [this] { openSystemEmojiPicker(); });
     inputRow_->addTrailing(paletteButton_);
-
-    auto* row = new QWidget;
-    auto* padding = new QHBoxLayout(row);
-    padding->setContentsMargins(int(inputHorizontalPadding), int(inputVerticalPadding), int(inputHorizontalPadding),
-                                int(inputVerticalPadding));
-    padding->addWidget(inputRow_);
-    pointingHandCursor(row);
-    return row;
+    return withInputPadding(inputRow_);
 }
 
 void IconPickerEmojiTab::chooseCategory(int index) {

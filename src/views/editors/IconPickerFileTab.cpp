@@ -12,6 +12,7 @@
 #include "views/design/IconView.h"
 #include "views/design/RoundedBox.h"
 #include "views/editors/PickerBrowseButton.h"
+#include "views/editors/PickerLayout.h"
 
 namespace quillet {
 namespace {
@@ -22,10 +23,7 @@ using namespace DS::IconPicker;
 
 IconPickerFileTab::IconPickerFileTab(IconPickerContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
-    auto* layout = new QVBoxLayout(this);
-    const int padding = int(contentPadding);
-    layout->setContentsMargins(padding, padding, padding, padding);
-    layout->setSpacing(int(contentSpacing));
+    auto* layout = makeRowsLayout(this);
 
     browseButton_ = new PickerBrowseButton(QStringLiteral("photo.on.rectangle.angled"),
                                            LocalizationStore::shared().text(L10nKey::chooseIconFile));

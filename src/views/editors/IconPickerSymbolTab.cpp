@@ -13,7 +13,7 @@
 #include "views/design/DSIconPicker.h"
 #include "views/design/RoundedBox.h"
 #include "views/editors/PickerButtons.h"
-#include "views/editors/PickerColumns.h"
+#include "views/editors/PickerLayout.h"
 #include "views/editors/PickerInputRow.h"
 #include "views/editors/TileGrid.h"
 
@@ -52,19 +52,12 @@ QWidget* IconPickerSymbolTab::makeSearchField() {
                              }},
             Binding<bool>{[&state] { return state.isSearchFocused; },
                           [&state](const bool& focused) { state.isSearchFocused = focused; }});
+    // Padded inside its rounded background, and again outside it.
     auto* background = new RoundedBox(inputCornerRadius, DS::Colors::tertiaryFill);
     auto* inner = new QHBoxLayout(background);
-    inner->setContentsMargins(int(inputHorizontalPadding), int(inputVerticalPadding), int(inputHorizontalPadding),
-                              int(inputVerticalPadding));
-    inner->addWidget(searchField_);
-
-    auto* outer = new QWidget;
-    auto* padding = new QHBoxLayout(outer);
-    padding->setContentsMargins(int(inputHorizontalPadding), int(inputVerticalPadding), int(inputHorizontalPadding),
-                                int(inputVerticalPadding));
-    padding->addWidget(background);
-    pointingHandCursor(outer);
-    return outer;
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->addWidget(withInputPadding(searchField_));
+    return withInputPadding(background);
 }
 
 QWidget* IconPickerSymbolTab::makeBrowser() {
@@ -83,14 +76,7 @@ QWidget* IconPickerSymbolTab::makeBrowser() {
     buttons.assign(categoryButtons_.begin(), categoryButtons_.end());
 
     browserGrid_ = new TileGrid;
-    auto* browser = new QWidget;
-    auto* row = new QHBoxLayout(browser);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(makeCategoryColumn(buttons));
-    row->addWidget(new Divider(Qt::Vertical, dividerOpacity));
-    row->addWidget(makePickerScrollArea(browserGrid_, true), 1);
-    return browser;
+    return makeCategoryBrowser(buttons, makePickerScrollArea(browserGrid_, true));
 }
 
 void IconPickerSymbolTab::chooseCategory(std::optional<int> index) {
