@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 
 namespace quillet {
@@ -95,22 +96,25 @@ void DSLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(colour_(palette()));
+    // Text starts at the leading edge, the right one in a mirrored layout;
+    // each text keeps the direction of its own script.
+    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
     const QRectF area(rect());
     if (wrap_ && maximumLines_ <= 0) {
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
+        painter.drawText(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());
         return;
     }
     if (wrap_) {
         const double lineSpacing = QFontMetricsF(font()).lineSpacing();
         QRectF line(area.left(), area.top(), area.width(), lineSpacing);
         for (const QString& text : wrappedLines(area.width())) {
-            painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+            painter.drawText(line, int(leading | Qt::AlignTop | Qt::TextSingleLine), text);
             line.translate(0, lineSpacing);
         }
         return;
     }
     const QString shown = QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, area.width());
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(area, int(leading | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }
 
 }  // namespace quillet
