@@ -55,14 +55,19 @@ void PickerBrowseButton::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(font());
     const double available = bounds.width() - 2 * browseButtonPadding - symbolPoints() - rowSpacing;
     const QString shown = metrics.elidedText(text(), Qt::ElideRight, std::max(0.0, available));
-    const double blockWidth = symbolPoints() + rowSpacing + metrics.horizontalAdvance(shown);
+    const double textWidth = metrics.horizontalAdvance(shown);
+    const double blockWidth = symbolPoints() + rowSpacing + textWidth;
     const double left = bounds.center().x() - blockWidth / 2;
-    IconView::drawSymbol(painter, QPointF(left + symbolPoints() / 2, bounds.center().y()), symbol_, symbolPoints(),
-                         Qt::white, palette());
+    // The symbol leads: on the right in a mirrored layout.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const double symbolLeft = mirrored ? left + textWidth + rowSpacing : left;
+    const double textLeft = mirrored ? left : left + symbolPoints() + rowSpacing;
+    IconView::drawSymbol(painter, QPointF(symbolLeft + symbolPoints() / 2, bounds.center().y()), symbol_,
+                         symbolPoints(), Qt::white, palette());
     painter.setFont(font());
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(left + symbolPoints() + rowSpacing, bounds.top(), blockWidth, bounds.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(QRectF(textLeft, bounds.top(), textWidth, bounds.height()),
+                     Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
 }  // namespace quillet

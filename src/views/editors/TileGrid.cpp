@@ -125,7 +125,9 @@ void TileGrid::layoutTiles() {
         }
         const auto& tiles = sections_[i].tiles;
         for (size_t t = 0; t < tiles.size(); ++t) {
-            const double x = left + double(t % gridColumns) * (cell + tileSpacing);
+            double x = left + double(t % gridColumns) * (cell + tileSpacing);
+            // Rows run from the leading edge: the right one in a mirrored layout.
+            if (layoutDirection() == Qt::RightToLeft) x = width() - x - cell;
             const double top = y + double(t / gridColumns) * (cell + tileSpacing);
             // The tile's widget is larger than its cell by the room it grows into.
             const QSize size = tiles[t]->size();

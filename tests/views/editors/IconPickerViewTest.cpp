@@ -122,14 +122,16 @@ TEST(IconPickerViewTest, EachTabIsKeptAsAScreenshot) {
             {Tab::text, QStringLiteral("text:Hi"), "text"},
     };
     for (const auto& [tab, icon, name] : shots) {
-        for (const bool dark : {false, true}) {
+        for (const char* look : {"", "-dark", "-rtl"}) {
+            const QString variant = QString::fromLatin1(look);
             testing::PickerHarness harness;
             IconPickerView& picker = harness.open(icon, QStringLiteral("org.example.App"));
-            picker.setPalette(dark ? testing::darkPalette() : testing::lightPalette());
+            picker.setPalette(variant == "-dark" ? testing::darkPalette() : testing::lightPalette());
+            if (variant == "-rtl") picker.setLayoutDirection(Qt::RightToLeft);
             harness.showTab(tab);
             const QImage shot = picker.grab().toImage();
             EXPECT_EQ(shot.size(), QSize(480, 540));
-            const QString fileName = QStringLiteral("icon-picker-%1%2.png").arg(QLatin1String(name), dark ? "-dark" : "");
+            const QString fileName = QStringLiteral("icon-picker-%1%2.png").arg(QLatin1String(name), variant);
             EXPECT_TRUE(shot.save(testing::artifactPath(fileName))) << name;
             if (tab == Tab::emoji) {
                 EXPECT_GT(testing::countPixels(shot, testing::isColourful), 2000);
