@@ -17,6 +17,9 @@ namespace quillet::DS {
 // at 96 dpi) and `weight`.
 QFont systemFont(double points, QFont::Weight weight = QFont::Normal);
 
+// The size of a font in the layout's points, whatever font it is.
+double points(const QFont& font);
+
 namespace Typography {
 const QFont& screenTitle();        // 15, semibold
 const QFont& label();              // 11, medium
@@ -66,6 +69,9 @@ const Spring& slidePanelSpring();
 // The standard ease-in-out timing curve, cubic Bézier (0.42, 0) (0.58, 1);
 // Qt's own in-out presets follow other curves.
 QEasingCurve easeInOut();
+
+// The standard ease-out timing curve, cubic Bézier (0, 0) (0.58, 1).
+QEasingCurve easeOut();
 
 // How long a field, a field button or a pop-up picker takes to ease between
 // resting and hovered.
