@@ -1,6 +1,7 @@
 #include "views/editors/ItemEditorView.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QPainter>
 #include <QScrollArea>
@@ -158,6 +159,7 @@ QWidget* ItemEditorView::iconSection() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(DS::Metrics::spacingM);
     iconButton_ = new ItemIconButton(localizer_.text(L10nKey::changeIcon));
+    iconButton_->installEventFilter(this);
     connect(iconButton_, &QAbstractButton::clicked, this, [this] { toggleIconPicker(); });
     layout->addWidget(iconButton_);
     iconColorWell_ = new ItemIconColorWell(localizer_.text(L10nKey::iconColor));
@@ -318,9 +320,17 @@ void ItemEditorView::browseApp() {
     edited();
 }
 
+bool ItemEditorView::eventFilter(QObject* watched, QEvent* event) {
+    // The picker closes itself at any press outside it, before the button
+    // hears of the press.
+    if (watched == iconButton_ && event->type() == QEvent::MouseButtonPress) pickerOpenAtPress_ = !iconPicker_.isNull();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ItemEditorView::toggleIconPicker() {
-    if (iconPicker_) {
-        iconPicker_->close();
+    const bool wasOpen = std::exchange(pickerOpenAtPress_, false);
+    if (iconPicker_ || wasOpen) {
+        if (iconPicker_) iconPicker_->close();
         iconPicker_ = nullptr;
         return;
     }

@@ -43,6 +43,11 @@ public:
                    QWidget* parent = nullptr);
     ~ItemEditorView() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
     // Re-reads the item for the icon and brings every field up to date.
     void refresh();
 
@@ -93,6 +98,9 @@ private:
     LocalizationStore& localizer_;
     MenuEditorServices services_;
     QPointer<QWidget> iconPicker_;
+    // The press on the icon button that closed the open picker also ends in
+    // a click, which must not open it again.
+    bool pickerOpenAtPress_ = false;
 
     PanelHeader* header_;
     QScrollArea* scroll_;

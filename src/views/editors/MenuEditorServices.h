@@ -28,7 +28,7 @@ struct MenuEditorServices {
     // Lets the user pick an opaque colour, starting at `initial`.
     std::function<std::optional<QColor>(const QColor& initial, QWidget* window)> chooseColor;
     // Opens the icon picker beside `anchor` on an item's icon and returns its
-    // window, which closes itself. Empty: the icon button opens nothing.
+    // window, which closes and deletes itself. Empty: the button opens nothing.
     std::function<QWidget*(QWidget* anchor, Binding<QString> icon)> openIconPicker;
     // The sector colour control on an item's colour. Empty: a swatch that
     // only shows the colour.

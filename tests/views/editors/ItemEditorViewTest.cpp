@@ -10,6 +10,7 @@
 #include "support/Artifacts.h"
 #include "views/design/FocusTrackingTextField.h"
 #include "views/design/ModernTextField.h"
+#include "views/editors/IconPickerPopover.h"
 #include "views/editors/ItemApplicationButton.h"
 #include "views/editors/ItemIconButton.h"
 #include "views/editors/ItemIconColorWell.h"
@@ -167,6 +168,41 @@ TEST_F(ItemEditorViewTest, TheIconButtonOpensThePickerOnTheItemsIcon) {
     settle();
     EXPECT_EQ(item().icon, "text:Hi");
     EXPECT_EQ(view().iconButton()->iconString(), "text:Hi");
+}
+
+TEST_F(ItemEditorViewTest, TheIconButtonOpensTheIconPickerAndASecondClickClosesIt) {
+    open(MenuAction::unassigned());
+    // The real picker in place of the fake.
+    MenuEditorServices services = fakes.services(*h.localizer);
+    services.openIconPicker = MenuEditorServices::standard(*h.localizer).openIconPicker;
+    editor = std::make_unique<MenuEditorView>(SettingsPaneContexts::menuEditor(*h.state, menuId), *h.localizer,
+                                              services);
+    QObject::connect(h.state.get(), &SettingsState::changed, editor.get(), [this] { editor->refresh(); });
+    editor->resize(640, 760);
+    editor->show();
+    withoutAnimation([&] { editor->setSelectedItemId(itemId); });
+    settle();
+    const auto pickers = [] {
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && qobject_cast<IconPickerPopover*>(window)) ++open;
+        return open;
+    };
+    QTest::mouseClick(view().iconButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(pickers(), 1);
+    // The press closes the picker, which is gone before the button is let go.
+    QTest::mousePress(view().iconButton(), Qt::LeftButton);
+    settle();
+    QTest::mouseRelease(view().iconButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(pickers(), 0);
+    QTest::mouseClick(view().iconButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(pickers(), 1);
+    editor.reset();
+    settle();
+    EXPECT_EQ(pickers(), 0) << "the picker goes with its button";
 }
 
 TEST_F(ItemEditorViewTest, TheQuickKeyFieldShowsTheOneKeyStored) {
