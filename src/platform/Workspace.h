@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "models/ApplicationRole.h"
+
 namespace quillet {
 
 // A process with a managed window, as the workspace sees it at one moment.
@@ -42,6 +44,9 @@ public:
 
     // The desktop-entry file of an installed application, or none.
     virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;
+    // The ID of the installed application the desktop uses for `role` (its
+    // default web browser, its terminal …), or none.
+    virtual std::optional<QString> defaultApplication(ApplicationRole role) const = 0;
     // Starts the application of the desktop entry at `path`; false when it
     // cannot be started.
     virtual bool openApplication(const QString& path) = 0;

@@ -15,6 +15,7 @@ public:
     std::optional<RunningApplication> frontmostApplication() const override;
     std::optional<QString> ownBundleIdentifier() const override { return ownIdentifier; }
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
+    std::optional<QString> defaultApplication(ApplicationRole role) const override;
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
     bool runProgram(const QString& program, const QStringList& arguments) override;
@@ -37,6 +38,7 @@ public:
     std::optional<std::int32_t> frontPID;
     std::optional<QString> ownIdentifier;
     std::map<QString, QString> installed;
+    std::map<ApplicationRole, QString> defaults;
     QStringList programsOnPath;
 
     QStringList openedApplications;

@@ -33,6 +33,9 @@ public:
     // equals it without regard to case, else the first whose file name does.
     std::optional<Found> findByWindowClass(const QString& windowClass) const;
 
+    // Every installed entry: the earlier folder first, files in name order.
+    std::vector<Found> entries() const;
+
 private:
     void refreshIfChanged() const;
     // `visited` holds the real paths of the folders already read, so a
