@@ -46,6 +46,8 @@ public:
     bool holdUntilPieShows(const QString& keys) const;
 
     QProcess& process() { return quillet_; }
+    // What it runs with: its own home, runtime folder and display.
+    const QProcessEnvironment& environment() const { return environment_; }
 
 private:
     QTemporaryDir home_;
