@@ -78,12 +78,12 @@ QString HotkeyConfig::keyCodeToString(std::int64_t code) {
 }
 
 QString HotkeyConfig::displayString(AppLanguage language) const {
-    if (keyCode < 0) return unassignedText(language);
+    if (!isAssigned()) return unassignedText(language);
     return hotkeyParts(keyCode, carbonModifiers).join(" + ");
 }
 
 QString HotkeyConfig::glyphString() const {
-    if (keyCode < 0) return {};
+    if (!isAssigned()) return {};
     return hotkeyParts(keyCode, carbonModifiers).join("+");
 }
 

@@ -18,7 +18,7 @@ bool opensAppCommands(const PieConfiguration& configuration) {
         const bool tapped = std::any_of(taps.begin(), taps.end(), [&](const auto& target) {
             return target.second == index;
         });
-        if (menu.hotkey.keyCode >= 0 || tapped) return true;
+        if (menu.hotkey.isAssigned() || tapped) return true;
     }
     return false;
 }
