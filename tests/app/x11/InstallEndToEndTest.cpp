@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "QuilletProcess.h"
+#include "support/Eventually.h"
 
 namespace quillet {
 namespace {
@@ -33,15 +34,18 @@ Result runToEnd(const QString& program, const QStringList& arguments) {
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
-// What it starts inherits the output channels: none of them may close
-// under the started program.
+// The started program inherits gio's output: it goes nowhere, so that no
+// pipe of this test closes under it or is held open by it.
 int launch(const QString& entry, const QProcessEnvironment& environment) {
     QProcess gio;
     gio.setProcessEnvironment(environment);
-    gio.setProcessChannelMode(QProcess::ForwardedChannels);
+    gio.setStandardOutputFile(QProcess::nullDevice());
+    gio.setStandardErrorFile(QProcess::nullDevice());
     gio.start("gio", {"launch", entry});
     return gio.waitForFinished(10000) ? gio.exitCode() : -1;
 }
+
+bool isRunning(qint64 pid) { return ::kill(pid_t(pid), 0) == 0; }
 
 QStringList settingsWindows() {
     return run("xdotool", {"search", "--onlyvisible", "--name", "Settings$"}).split('\n', Qt::SkipEmptyParts);
@@ -57,8 +61,13 @@ struct Installed : ::testing::Test {
         ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
     }
     void TearDown() override {
-        // The instance the desktop entry started is no child of this test.
-        if (startedPid > 0) ::kill(startedPid, SIGTERM);
+        // The instance the desktop entry started is no child of this test,
+        // and it must not outlive it: it would hold the next test's hotkeys.
+        // An open introduction window can hold a quit back, so it is killed
+        // when asking is not enough.
+        if (startedPid <= 0) return;
+        ::kill(pid_t(startedPid), SIGTERM);
+        if (!testing::eventually([&] { return !isRunning(startedPid); }, 5000)) ::kill(pid_t(startedPid), SIGKILL);
     }
 
     QTemporaryDir root;
