@@ -23,7 +23,7 @@ const std::unordered_map<std::int64_t, QString>& keyNames() {
         {30, "]"},       {31, "O"},        {32, "U"},       {33, "["},        {34, "I"},         {35, "P"},
         {36, "Return"},  {37, "L"},        {38, "J"},       {39, "'"},        {40, "K"},         {41, ";"},
         {42, "\\"},      {43, ","},        {44, "/"},       {45, "N"},        {46, "M"},         {47, "."},
-        {48, "Tab"},     {49, "Space"},    {50, "`"},       {51, "Backspace"},   {53, "Esc"},       {63, "Fn"},
+        {48, "Tab"},     {49, "Space"},    {50, "`"},       {51, "Backspace"}, {53, "Esc"},       {63, "Fn"},
         {64, "F17"},     {79, "F18"},      {80, "F19"},     {90, "F20"},      {96, "F5"},        {97, "F6"},
         {98, "F7"},      {99, "F3"},       {100, "F8"},     {101, "F9"},      {103, "F11"},      {105, "F13"},
         {106, "F16"},    {107, "F14"},     {109, "F10"},    {111, "F12"},     {113, "F15"},      {114, "Insert"},
@@ -34,8 +34,9 @@ const std::unordered_map<std::int64_t, QString>& keyNames() {
 }
 
 QStringList hotkeyParts(std::int64_t keyCode, std::int64_t mask) {
-    return HotkeyConfig::modifierNames(mask & HotkeyMask::control, mask & HotkeyMask::option, mask & HotkeyMask::shift,
-                         mask & HotkeyMask::command, mask & HotkeyMask::function)
+    return HotkeyConfig::modifierNames(mask & HotkeyMask::control, mask & HotkeyMask::option,
+                                       mask & HotkeyMask::shift, mask & HotkeyMask::command,
+                                       mask & HotkeyMask::function)
            << HotkeyConfig::keyCodeToString(keyCode);
 }
 
