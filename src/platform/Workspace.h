@@ -28,6 +28,15 @@ struct RunningApplication {
     bool operator==(const RunningApplication&) const = default;
 };
 
+// An installed application a user may choose: its desktop-entry ID and the
+// name the desktop's menus show for it.
+struct InstalledApplication {
+    QString bundleIdentifier;
+    QString localizedName;
+
+    bool operator==(const InstalledApplication&) const = default;
+};
+
 // Running and front applications, launching, opening URLs and activation
 // notices. Called on the main thread.
 class Workspace {
@@ -47,6 +56,9 @@ public:
     // The ID of the installed application the desktop uses for `role` (its
     // default web browser, its terminal …), or none.
     virtual std::optional<QString> defaultApplication(ApplicationRole role) const = 0;
+    // The applications the desktop's menus offer, sorted by name; entries
+    // marked Hidden or NoDisplay are left out.
+    virtual std::vector<InstalledApplication> installedApplications() const = 0;
     // Starts the application of the desktop entry at `path`; false when it
     // cannot be started.
     virtual bool openApplication(const QString& path) = 0;

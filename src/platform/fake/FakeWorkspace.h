@@ -16,6 +16,7 @@ public:
     std::optional<QString> ownBundleIdentifier() const override { return ownIdentifier; }
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
     std::optional<QString> defaultApplication(ApplicationRole role) const override;
+    std::vector<InstalledApplication> installedApplications() const override { return menuApplications; }
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
     bool runProgram(const QString& program, const QStringList& arguments) override;
@@ -39,6 +40,7 @@ public:
     std::optional<QString> ownIdentifier;
     std::map<QString, QString> installed;
     std::map<ApplicationRole, QString> defaults;
+    std::vector<InstalledApplication> menuApplications;
     QStringList programsOnPath;
 
     QStringList openedApplications;

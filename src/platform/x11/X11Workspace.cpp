@@ -175,6 +175,9 @@ std::optional<QString> X11Workspace::applicationPath(const QString& bundleIdenti
 }
 
 std::optional<QString> X11Workspace::defaultApplication(ApplicationRole role) const { return defaults_.find(role); }
+std::vector<InstalledApplication> X11Workspace::installedApplications() const {
+    return index_.menuApplications(QLocale::system().name());
+}
 
 bool X11Workspace::openApplication(const QString& path) {
     // gio knows startup notification, D-Bus activation and terminals; without

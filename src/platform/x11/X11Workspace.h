@@ -31,6 +31,7 @@ public:
     std::optional<QString> ownBundleIdentifier() const override;
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
     std::optional<QString> defaultApplication(ApplicationRole role) const override;
+    std::vector<InstalledApplication> installedApplications() const override;
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
     bool runProgram(const QString& program, const QStringList& arguments) override;
