@@ -5,6 +5,7 @@
 #include "models/DesktopEntry.h"
 #include "models/DesktopEntryId.h"
 #include "platform/Workspace.h"
+#include "services/actions/ApplicationResolver.h"
 
 namespace quillet::AppDescriptorResolver {
 
@@ -35,11 +36,13 @@ std::optional<AppDescriptor> resolve(const QString& path, const QString& locale)
 std::optional<QString> installedName(const QString& bundleIdentifier, const Workspace& workspace,
                                      const QString& locale) {
     if (!DesktopEntryId::isValid(bundleIdentifier)) return std::nullopt;
-    const auto path = workspace.applicationPath(bundleIdentifier);
-    if (!path) return std::nullopt;
+    // The application that starts for the identifier, a stand-in for a
+    // well-known one included, is the one named.
+    const auto application = ApplicationResolver::resolve(bundleIdentifier, workspace);
+    if (!application) return std::nullopt;
     // An entry that cannot be read is still installed; its file names it.
-    const auto entry = readEntry(*path);
-    return entry ? entryName(*entry, *path, locale) : DesktopEntryId::baseName(*path);
+    const auto entry = readEntry(application->path);
+    return entry ? entryName(*entry, application->path, locale) : DesktopEntryId::baseName(application->path);
 }
 
 }  // namespace quillet::AppDescriptorResolver

@@ -18,8 +18,8 @@ namespace quillet::AppDescriptorResolver {
 // The name is Name for `locale`, else Name, else the file name.
 std::optional<AppDescriptor> resolve(const QString& path, const QString& locale = QLocale::system().name());
 
-// The name of the installed application with `bundleIdentifier`, as resolve()
-// names it; none when `workspace` knows no such application.
+// The name of the application that starts for `bundleIdentifier` (see
+// ApplicationResolver), as resolve() names it; none when there is none.
 std::optional<QString> installedName(const QString& bundleIdentifier, const Workspace& workspace,
                                      const QString& locale = QLocale::system().name());
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "models/ApplicationRole.h"
 #include "platform/fake/FakeWorkspace.h"
 
 namespace quillet {
@@ -60,6 +61,11 @@ TEST(AppDescriptorResolverTest, AnInstalledApplicationIsNamedByItsEntryAndAnUnkn
     EXPECT_EQ(AppDescriptorResolver::installedName("org.example.Editor", workspace, "de_DE"), "Texteditor");
     EXPECT_EQ(AppDescriptorResolver::installedName("nameless-tool", workspace, "C"), "nameless-tool");
     EXPECT_EQ(AppDescriptorResolver::installedName("org.example.Missing", workspace), std::nullopt);
+    // A well-known identifier of the former platform is named after the
+    // application that stands in for it.
+    EXPECT_EQ(AppDescriptorResolver::installedName("com.apple.Notes", workspace), std::nullopt);
+    workspace.defaults[ApplicationRole::notes] = "org.example.Editor";
+    EXPECT_EQ(AppDescriptorResolver::installedName("com.apple.Notes", workspace, "C"), "Text Editor");
     EXPECT_EQ(AppDescriptorResolver::installedName("../org.example.Editor", workspace), std::nullopt);
 }
 
