@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "models/DesktopEntry.h"
+
 namespace quillet {
 
 // A process with a managed window, as the workspace sees it at one moment.
@@ -24,6 +26,16 @@ struct RunningApplication {
     bool isHidden = false;
 
     bool operator==(const RunningApplication&) const = default;
+};
+
+// An installed application: its desktop-entry ID, the entry file and what
+// the entry says.
+struct InstalledApplication {
+    QString id;
+    QString path;
+    DesktopEntry entry;
+
+    bool operator==(const InstalledApplication&) const = default;
 };
 
 // Running and front applications, launching, opening URLs and activation
@@ -42,6 +54,9 @@ public:
 
     // The desktop-entry file of an installed application, or none.
     virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;
+    // Every installed application once, by ID; entries marked Hidden count
+    // as removed and are left out.
+    virtual std::vector<InstalledApplication> installedApplications() const = 0;
     // Starts the application of the desktop entry at `path`; false when it
     // cannot be started.
     virtual bool openApplication(const QString& path) = 0;

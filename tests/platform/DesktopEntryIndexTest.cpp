@@ -41,6 +41,11 @@ TEST_F(DesktopEntryIndexTest, FindsEntriesByIdWithTheUsersFolderFirst) {
     EXPECT_FALSE(index.find("../applications/vendor/tool"));
     EXPECT_FALSE(index.find("missing"));
 
+    // The whole list: each ID once, as found first, the hidden one gone.
+    QStringList listed;
+    for (const auto& found : index.all()) listed << found.id + "=" + found.entry.name;
+    EXPECT_EQ(listed, (QStringList{"org.example.Editor=User", "vendor-tool=Tool"}));
+
     // A newly installed entry is seen without restarting.
     write(userApps, "vendor/new.desktop", "[Desktop Entry]\nType=Application\nName=New\n");
     EXPECT_TRUE(index.find("vendor-new"));

@@ -76,4 +76,9 @@ std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::findByWindowClass(con
     return std::nullopt;
 }
 
+std::vector<DesktopEntryIndex::Found> DesktopEntryIndex::all() const {
+    refreshIfChanged();
+    return ordered_;
+}
+
 }  // namespace quillet

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "models/DesktopEntry.h"
+#include "platform/Workspace.h"
 
 namespace quillet {
 
@@ -19,11 +20,7 @@ namespace quillet {
 // of them changes.
 class DesktopEntryIndex final {
 public:
-    struct Found {
-        QString id;
-        QString path;
-        DesktopEntry entry;
-    };
+    using Found = InstalledApplication;
 
     explicit DesktopEntryIndex(QStringList folders);
 
@@ -32,6 +29,8 @@ public:
     // The entry a window class belongs to: the first whose StartupWMClass
     // equals it without regard to case, else the first whose file name does.
     std::optional<Found> findByWindowClass(const QString& windowClass) const;
+    // Every entry that is not Hidden, in the order of the folders.
+    std::vector<Found> all() const;
 
 private:
     void refreshIfChanged() const;

@@ -4,6 +4,7 @@
 
 #include "models/DesktopEntry.h"
 #include "models/DesktopEntryId.h"
+#include "platform/Workspace.h"
 
 namespace quillet::AppDescriptorResolver {
 
@@ -17,6 +18,16 @@ std::optional<AppDescriptor> resolve(const QString& path, const QString& locale)
     QString name = entry->localizedName(locale);
     if (name.isEmpty()) name = DesktopEntryId::baseName(path);
     return AppDescriptor{*id, name};
+}
+
+std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Workspace& workspace,
+                                       const QString& locale) {
+    const auto path = workspace.applicationPath(bundleIdentifier);
+    if (!path) return std::nullopt;
+    auto descriptor = resolve(*path, locale);
+    // The ID asked for, as asked: the entry's path may spell it otherwise.
+    if (descriptor) descriptor->bundleIdentifier = bundleIdentifier;
+    return descriptor;
 }
 
 }  // namespace quillet::AppDescriptorResolver

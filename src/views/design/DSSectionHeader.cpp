@@ -17,11 +17,21 @@ DSSectionHeader::DSSectionHeader(const QString& title, double topInset, QWidget*
         return SystemColors::withOpacity(SystemColors::secondaryLabel(palette), 0.7);
     });
     label->setUpperCase(true);
+    label_ = label;
+    setAccessibleName(title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, int(std::lround(topInset)), 0, 0);
     layout->setSpacing(0);
     layout->addWidget(label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QString DSSectionHeader::title() const { return label_->text(); }
+
+void DSSectionHeader::setTitle(const QString& title) {
+    if (title == label_->text()) return;
+    label_->setText(title);
+    setAccessibleName(title);
 }
 
 }  // namespace quillet

@@ -10,9 +10,9 @@
 
 namespace quillet {
 
-HoverAnimation::HoverAnimation(QWidget* control, double seconds)
+HoverAnimation::HoverAnimation(QWidget* control, double seconds, bool followsPointer)
     : QObject(control), control_(control) {
-    control->installEventFilter(this);
+    if (followsPointer) control->installEventFilter(this);
     animation_.setDuration(int(std::lround(seconds * 1000.0)));
     animation_.setEasingCurve(DS::Motion::easeInOut());
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {

@@ -11,11 +11,13 @@ namespace quillet {
 // A control's hover state with its short eased transition: it follows the
 // pointer entering and leaving the control, and `amount()` runs from 0
 // (resting) to 1 (hovered) over `seconds`, repainting the control on every
-// step. Inside withoutAnimation() the change is immediate.
+// step. Inside withoutAnimation() the change is immediate. Built not to
+// follow the pointer, it eases any flag its owner sets (a selection, or a
+// hover that another widget reports).
 class HoverAnimation final : public QObject {
     Q_OBJECT
 public:
-    HoverAnimation(QWidget* control, double seconds);
+    HoverAnimation(QWidget* control, double seconds, bool followsPointer = true);
 
     void setHovered(bool hovered);
     bool isHovered() const { return hovered_; }

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
+#include "platform/Platform.h"
+#include "services/icons/AppIconResolver.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/settings/ApplicationChooserDialog.h"
 
 namespace quillet {
 
@@ -22,19 +24,12 @@ std::optional<QString> run(QFileDialog& dialog) {
 QtSettingsFileDialogs::QtSettingsFileDialogs(LocalizationStore& localizer, QWidget* window)
     : localizer_(localizer), window_(window) {}
 
-QString QtSettingsFileDialogs::applicationsFolder() {
-    // The user's own folder comes first in the list, the system's last.
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-    for (auto it = folders.crbegin(); it != folders.crend(); ++it)
-        if (QDir(*it).exists()) return *it;
-    return QDir::homePath();
-}
-
 std::optional<QString> QtSettingsFileDialogs::chooseApplication() {
-    QFileDialog dialog(window_, QString(), applicationsFolder(), QStringLiteral("*.desktop"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLabelText(QFileDialog::Accept, localizer_.text(L10nKey::select));
-    return run(dialog);
+    if (!Platform::isInstalled() || !Platform::shared().workspace) return std::nullopt;
+    const auto chosen = ApplicationChooserDialog::choose(window_, localizer_, *Platform::shared().workspace,
+                                                         AppIconResolver::shared());
+    if (!chosen) return std::nullopt;
+    return chosen->bundleIdentifier;
 }
 
 std::optional<QString> QtSettingsFileDialogs::chooseExportFile(const QString& suggestedName) {
