@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include <QApplication>
 #include <QPainter>
@@ -51,24 +52,6 @@ std::optional<QString> dynamicMenuTitle(const Orbik& menu, const LocalizationSto
     return std::nullopt;
 }
 
-// Puts `widgets` into `layout` in this order, touching it only when the
-// order differs.
-void placeInOrder(QVBoxLayout* layout, const std::vector<QWidget*>& widgets) {
-    std::vector<QWidget*> current;
-    for (int i = 0; i < layout->count(); ++i) current.push_back(layout->itemAt(i)->widget());
-    if (current == widgets) return;
-    while (QLayoutItem* item = layout->takeAt(0)) delete item;
-    for (QWidget* widget : widgets) layout->addWidget(widget);
-}
-
-template <class Row>
-std::vector<Row*> rowsOf(const QVBoxLayout* layout) {
-    std::vector<Row*> rows;
-    for (int i = 0; i < layout->count(); ++i)
-        if (auto* row = qobject_cast<Row*>(layout->itemAt(i)->widget())) rows.push_back(row);
-    return rows;
-}
-
 }  // namespace
 
 SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationStore& localizer,
@@ -79,19 +62,25 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
       localizer_(localizer),
       workspace_(std::move(workspace)),
       icons_(icons) {
+    // One flat column of headers and rows: a nested layout would learn of a
+    // changed row only on a later turn, and the list's height is measured at
+    // once.
     content_ = new QWidget;
-    auto* stack = new QVBoxLayout(content_);
-    stack->setContentsMargins(DS::Metrics::panelInset, DS::Metrics::sidebarListTopInset, DS::Metrics::panelInset,
+    list_ = new QVBoxLayout(content_);
+    list_->setContentsMargins(DS::Metrics::panelInset, DS::Metrics::sidebarListTopInset, DS::Metrics::panelInset,
                               DS::Metrics::sidebarListBottomInset);
-    stack->setSpacing(DS::Metrics::spacingXS);
-    menus_ = makeSection(stack);
-    builtIn_ = makeSection(stack);
-    apps_ = makeSection(stack);
-    stack->addStretch(1);
+    list_->setSpacing(0);
+    const double headerInset = DS::Metrics::sidebarSectionTopInset;
+    menusHeader_ = new DSSectionHeader(QString(), headerInset, content_);
+    builtInHeader_ = new DSSectionHeader(QString(), headerInset, content_);
+    appsHeader_ = new DSSectionHeader(QString(), headerInset, content_);
     addAppRow_ = new SidebarAddAppRow([this] { return addAppMenuEntries(); }, localizer_, content_);
 
     listArea_ = new QScrollArea;
     listArea_->setFrameShape(QFrame::NoFrame);
+    // A click on a row must not pull the focus into the list: that would end
+    // an inline rename before the click is seen.
+    listArea_->setFocusPolicy(Qt::NoFocus);
     listArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     listArea_->setWidgetResizable(true);
@@ -113,31 +102,20 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
     barBlock_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* column = new QVBoxLayout(this);
+    // The list's height follows the sidebar's, never the other way round.
+    column->setSizeConstraint(QLayout::SetNoConstraint);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(listArea_);
     column->addStretch(1);
     column->addWidget(barBlock_);
 
+    pendingSelect_.setSingleShot(true);
+    connect(&pendingSelect_, &QTimer::timeout, this, [this] {
+        if (const auto menuId = std::exchange(pendingSelectMenuId_, std::nullopt)) sidebarSelectMenu(*menuId);
+    });
     connect(&localizer_, &LocalizationStore::languageChanged, this, &SettingsSidebarView::refresh);
     refresh();
-}
-
-SettingsSidebarView::Section SettingsSidebarView::makeSection(QVBoxLayout* into) {
-    Section section;
-    section.box = new QWidget;
-    auto* layout = new QVBoxLayout(section.box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(DS::Metrics::spacingS);
-    section.header = new DSSectionHeader(QString(), DS::Metrics::sidebarSectionTopInset);
-    layout->addWidget(section.header);
-    auto* rows = new QWidget;
-    section.rows = new QVBoxLayout(rows);
-    section.rows->setContentsMargins(0, 0, 0, 0);
-    section.rows->setSpacing(DS::Metrics::spacingXS);
-    layout->addWidget(rows);
-    into->addWidget(section.box);
-    return section;
 }
 
 SidebarSelection SettingsSidebarView::selection() const {
@@ -173,12 +151,11 @@ void SettingsSidebarView::rebuild() {
     }
 
     const SidebarMenuSections sections = SidebarMenuSections::of(config.menus);
-    menus_.header->setTitle(localizer_.text(L10nKey::sectionMenus));
-    builtIn_.header->setTitle(localizer_.text(L10nKey::sectionBuiltIn));
-    apps_.header->setTitle(localizer_.text(L10nKey::sectionApps));
-    menus_.box->setVisible(!sections.standard.empty());
-    syncMenuRows(menus_, sections.standard);
-    syncMenuRows(builtIn_, sections.builtIn);
+    menusHeader_->setTitle(localizer_.text(L10nKey::sectionMenus));
+    builtInHeader_->setTitle(localizer_.text(L10nKey::sectionBuiltIn));
+    appsHeader_->setTitle(localizer_.text(L10nKey::sectionApps));
+    const std::vector<QWidget*> standardRows = syncMenuRows(sections.standard);
+    const std::vector<QWidget*> builtInRows = syncMenuRows(sections.builtIn);
     const std::set<QUuid> present(ids.begin(), ids.end());
     for (auto it = menuRows_.begin(); it != menuRows_.end();) {
         if (present.count(it->first)) {
@@ -189,7 +166,21 @@ void SettingsSidebarView::rebuild() {
         it = menuRows_.erase(it);
         discard(row);
     }
-    syncAppRows(config.appSubMenus);
+    const std::vector<QWidget*> appRows = syncAppRows(config.appSubMenus);
+
+    // Sections 4 apart, each title 8 above its rows, rows 4 apart; the
+    // "Menus" section only with a menu in it.
+    std::vector<Placed> placed;
+    const auto section = [&](DSSectionHeader* header, const std::vector<QWidget*>& rows) {
+        placed.push_back({header, placed.empty() ? 0 : DS::Metrics::spacingXS});
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            placed.push_back({rows[i], i == 0 ? DS::Metrics::spacingS : DS::Metrics::spacingXS});
+    };
+    if (!standardRows.empty()) section(menusHeader_, standardRows);
+    section(builtInHeader_, builtInRows);
+    section(appsHeader_, appRows);
+    placeList(placed);
+    menusHeader_->setVisible(!standardRows.empty());
 
     const auto highlighted = selected.highlightedMenuId();
     for (const Orbik& menu : config.menus) {
@@ -224,7 +215,7 @@ void SettingsSidebarView::rebuild() {
     updateListHeight();
 }
 
-void SettingsSidebarView::syncMenuRows(const Section& section, const std::vector<Orbik>& menus) {
+std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<Orbik>& menus) {
     std::vector<QWidget*> ordered;
     for (const Orbik& menu : menus) {
         auto found = menuRows_.find(menu.id);
@@ -234,13 +225,18 @@ void SettingsSidebarView::syncMenuRows(const Section& section, const std::vector
             discard(stale);
             found = menuRows_.end();
         }
-        if (found == menuRows_.end()) found = menuRows_.emplace(menu.id, makeMenuRow(menu)).first;
+        if (found == menuRows_.end()) {
+            found = menuRows_.emplace(menu.id, makeMenuRow(menu)).first;
+            // At once: the list is measured right after, and a layout would
+            // show a new widget only on its next turn.
+            found->second->show();
+        }
         ordered.push_back(found->second);
     }
-    placeInOrder(section.rows, ordered);
+    return ordered;
 }
 
-void SettingsSidebarView::syncAppRows(const std::vector<AppSubMenu>& sets) {
+std::vector<QWidget*> SettingsSidebarView::syncAppRows(const std::vector<AppSubMenu>& sets) {
     std::vector<QWidget*> ordered;
     std::set<QString> keys;
     for (const AppSubMenu& set : sets) {
@@ -254,6 +250,7 @@ void SettingsSidebarView::syncAppRows(const std::vector<AppSubMenu>& sets) {
             found = appRows_.emplace(key, AppRowEntry{makeAppRow(key), set.bundleIdentifier,
                                                       displayName(set.bundleIdentifier)})
                         .first;
+            found->second.row->show();
         }
         found->second.bundleIdentifier = set.bundleIdentifier;
         ordered.push_back(found->second.row);
@@ -269,13 +266,44 @@ void SettingsSidebarView::syncAppRows(const std::vector<AppSubMenu>& sets) {
         discard(row);
     }
     ordered.push_back(addAppRow_);
-    placeInOrder(apps_.rows, ordered);
+    return ordered;
+}
+
+void SettingsSidebarView::placeList(const std::vector<Placed>& placed) {
+    if (placed == placed_) return;
+    placed_ = placed;
+    while (QLayoutItem* item = list_->takeAt(0)) delete item;
+    standardRows_.clear();
+    builtInRows_.clear();
+    appRowsInOrder_.clear();
+    QWidget* header = nullptr;
+    for (const Placed& entry : placed) {
+        if (entry.gapAbove > 0) list_->addSpacing(entry.gapAbove);
+        list_->addWidget(entry.widget);
+        if (auto* title = qobject_cast<DSSectionHeader*>(entry.widget)) header = title;
+        auto* menuRow = qobject_cast<SidebarMenuRow*>(entry.widget);
+        if (menuRow) (header == menusHeader_ ? standardRows_ : builtInRows_).push_back(menuRow);
+        if (auto* appRow = qobject_cast<SidebarAppRow*>(entry.widget)) appRowsInOrder_.push_back(appRow);
+    }
+    list_->addStretch(1);
 }
 
 SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
     const QUuid id = menu.id;
     SidebarMenuRow::Actions actions;
-    actions.select = [this, id] { sidebarSelectMenu(id); };
+    const bool own = menu.kind == OrbikKind::standard;
+    actions.select = [this, id, own] {
+        // While another menu's name is edited, a click on a menu of the
+        // user's own may begin a double click that moves the rename there,
+        // dropping that draft; only a click that stays single commits it
+        // and selects.
+        if (own && rename_.isActive() && rename_.menuId() != id) {
+            pendingSelectMenuId_ = id;
+            pendingSelect_.start(QApplication::doubleClickInterval());
+            return;
+        }
+        sidebarSelectMenu(id);
+    };
     actions.beginRename = [this, id] { beginMenuRename(id); };
     actions.hover = [this, id](bool hovered) { setHoveredMenu(hovered ? std::optional(id) : std::nullopt); };
     actions.remove = [this, id] {
@@ -308,6 +336,7 @@ SidebarAppRow* SettingsSidebarView::makeAppRow(const QString& key) {
 }
 
 void SettingsSidebarView::discard(QWidget* row) {
+    placed_.clear();
     // A rename field inside gives up its focus first (and so ends its edit),
     // instead of handing the focus on to the next field of the window.
     if (QWidget* focused = QApplication::focusWidget(); focused && row->isAncestorOf(focused)) focused->clearFocus();
@@ -369,6 +398,8 @@ void SettingsSidebarView::beginMenuRename(const QUuid& menuId) {
     const auto menu =
         std::find_if(config.menus.begin(), config.menus.end(), [&](const Orbik& m) { return m.id == menuId; });
     if (menu == config.menus.end() || !rename_.begin(*menu)) return;
+    pendingSelect_.stop();
+    pendingSelectMenuId_.reset();
     refresh();
     // Once the row shows its field.
     QMetaObject::invokeMethod(
@@ -434,13 +465,9 @@ std::vector<PullDownMenuEntry> SettingsSidebarView::addAppMenuEntries() {
     return entries;
 }
 
-std::vector<SidebarMenuRow*> SettingsSidebarView::standardMenuRows() const {
-    return rowsOf<SidebarMenuRow>(menus_.rows);
-}
+std::vector<SidebarMenuRow*> SettingsSidebarView::standardMenuRows() const { return standardRows_; }
 
-std::vector<SidebarMenuRow*> SettingsSidebarView::builtInMenuRows() const {
-    return rowsOf<SidebarMenuRow>(builtIn_.rows);
-}
+std::vector<SidebarMenuRow*> SettingsSidebarView::builtInMenuRows() const { return builtInRows_; }
 
 SidebarMenuRow* SettingsSidebarView::menuRow(const QUuid& menuId) const {
     const auto found = menuRows_.find(menuId);
@@ -452,7 +479,12 @@ SidebarAppRow* SettingsSidebarView::appRow(const QString& bundleIdentifier) cons
     return found == appRows_.end() ? nullptr : found->second.row;
 }
 
-std::vector<SidebarAppRow*> SettingsSidebarView::appRows() const { return rowsOf<SidebarAppRow>(apps_.rows); }
+std::vector<SidebarAppRow*> SettingsSidebarView::appRows() const { return appRowsInOrder_; }
+
+QSize SettingsSidebarView::minimumSizeHint() const {
+    return {barBlock_->minimumSizeHint().width(),
+            int(SidebarListArea::barBlockHeight + SidebarListArea::minimumHeight)};
+}
 
 void SettingsSidebarView::resizeEvent(QResizeEvent* event) {
     SettingsPane::resizeEvent(event);
@@ -461,7 +493,7 @@ void SettingsSidebarView::resizeEvent(QResizeEvent* event) {
 
 void SettingsSidebarView::updateListHeight() {
     // The measure includes the list's insets.
-    const int measured = content_->layout()->sizeHint().height();
+    const int measured = list_->sizeHint().height();
     const int wanted = int(SidebarListArea::height(height(), measured));
     if (listArea_->minimumHeight() != wanted || listArea_->maximumHeight() != wanted) listArea_->setFixedHeight(wanted);
 }

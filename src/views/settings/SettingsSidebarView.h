@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QString>
+#include <QTimer>
 #include <QUuid>
 
 #include "services/settings/MenuRenameSession.h"
@@ -69,9 +70,9 @@ public:
 
     // The parts, in the order they stand.
     QScrollArea* listArea() const { return listArea_; }
-    DSSectionHeader* menusHeader() const { return menus_.header; }
-    DSSectionHeader* builtInHeader() const { return builtIn_.header; }
-    DSSectionHeader* appsHeader() const { return apps_.header; }
+    DSSectionHeader* menusHeader() const { return menusHeader_; }
+    DSSectionHeader* builtInHeader() const { return builtInHeader_; }
+    DSSectionHeader* appsHeader() const { return appsHeader_; }
     // The rows of the user's menus and of the built-in menus, top to bottom.
     std::vector<SidebarMenuRow*> standardMenuRows() const;
     std::vector<SidebarMenuRow*> builtInMenuRows() const;
@@ -84,20 +85,23 @@ public:
     SidebarAddDeleteBar* addDeleteBar() const { return addDeleteBar_; }
     SidebarSystemPreferencesBar* systemPreferencesBar() const { return preferencesBar_; }
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Section {
-        QWidget* box = nullptr;
-        DSSectionHeader* header = nullptr;
-        QVBoxLayout* rows = nullptr;
+    // What stands in the list, top to bottom, each with the gap above it.
+    struct Placed {
+        QWidget* widget;
+        int gapAbove;
+        bool operator==(const Placed&) const = default;
     };
 
-    Section makeSection(QVBoxLayout* into);
     void rebuild();
-    void syncMenuRows(const Section& section, const std::vector<Orbik>& menus);
-    void syncAppRows(const std::vector<AppSubMenu>& sets);
+    std::vector<QWidget*> syncMenuRows(const std::vector<Orbik>& menus);
+    std::vector<QWidget*> syncAppRows(const std::vector<AppSubMenu>& sets);
+    void placeList(const std::vector<Placed>& placed);
     SidebarMenuRow* makeMenuRow(const Orbik& menu);
     SidebarAppRow* makeAppRow(const QString& key);
     void discard(QWidget* row);
@@ -116,14 +120,23 @@ private:
     MenuRenameSession rename_;
     bool renameFieldFocused_ = false;
     std::vector<QUuid> shownMenuIds_;
+    // A click on a menu of the user's own that waits to see whether it is
+    // the first half of a double click (see makeMenuRow).
+    QTimer pendingSelect_;
+    std::optional<QUuid> pendingSelectMenuId_;
     bool refreshing_ = false;
     bool refreshAgain_ = false;
 
     QScrollArea* listArea_ = nullptr;
     QWidget* content_ = nullptr;
-    Section menus_;
-    Section builtIn_;
-    Section apps_;
+    QVBoxLayout* list_ = nullptr;
+    std::vector<Placed> placed_;
+    DSSectionHeader* menusHeader_ = nullptr;
+    DSSectionHeader* builtInHeader_ = nullptr;
+    DSSectionHeader* appsHeader_ = nullptr;
+    std::vector<SidebarMenuRow*> standardRows_;
+    std::vector<SidebarMenuRow*> builtInRows_;
+    std::vector<SidebarAppRow*> appRowsInOrder_;
     SidebarAddAppRow* addAppRow_ = nullptr;
     QWidget* barBlock_ = nullptr;
     SidebarAddDeleteBar* addDeleteBar_ = nullptr;
