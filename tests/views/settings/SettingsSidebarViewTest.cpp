@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "extensions/SystemColors.h"
 #include "platform/fake/FakeWorkspace.h"
@@ -218,6 +219,44 @@ TEST_F(SidebarFixture, ReEvaluatingNeverWritesTheSwitchAndAnOutsideChangeReaches
     const PieConfiguration before = config();
     gone.set(false);
     EXPECT_EQ(config(), before);
+}
+
+TEST_F(SidebarFixture, AnOwnMenuShowsItsColourAndAHotkeyCaptionThatTakesNoClicks) {
+    build();
+    const QColor accent = DS::Colors::blueAccent(view->palette());
+    struct Case {
+        std::optional<QString> hex;
+        QColor tile;
+    };
+    const std::vector<Case> cases = {
+        {" #FF9500 ", QColor(255, 149, 0)}, {std::nullopt, accent}, {"", accent}, {"no digits", accent}};
+    for (const Case& c : cases) {
+        PieConfiguration coloured = config();
+        coloured.menus[0].globalSidebarIconColorHex = c.hex;
+        h.state->setConfig(coloured);
+        EXPECT_EQ(sidebar->menuRow(main().id)->iconTile()->fillColour(), c.tile) << c.hex.value_or("none").toStdString();
+    }
+
+    SidebarMenuRow* mainRow = sidebar->menuRow(main().id);
+    ASSERT_TRUE(main().hotkey.isAssigned());
+    ASSERT_TRUE(mainRow->caption()->isVisible());
+    EXPECT_EQ(mainRow->caption()->text(), main().hotkey.glyphString());
+    const QPoint onCaption = mainRow->caption()->geometry().center();
+    QHelpEvent help(QEvent::ToolTip, onCaption, mainRow->mapToGlobal(onCaption));
+    QApplication::sendEvent(mainRow, &help);
+    EXPECT_EQ(QToolTip::text(), main().hotkey.displayString(AppLanguage::english));
+    QToolTip::hideText();
+
+    h.state->setSelectedMenuId(row(OrbikKind::runningApps)->menuId());
+    clickAt(*mainRow, onCaption);
+    EXPECT_EQ(h.state->selectedMenuId(), row(OrbikKind::runningApps)->menuId());
+
+    // Without a hotkey: no caption, no placeholder.
+    PieConfiguration unassigned = config();
+    unassigned.menus[0].hotkey = HotkeyConfig{-1, 0};
+    h.state->setConfig(unassigned);
+    EXPECT_FALSE(mainRow->caption()->isVisible());
+    EXPECT_FALSE(row(OrbikKind::appCommands)->caption()->isVisible());
 }
 
 TEST(RunningAppsMenuEnabledSwitchTest, SitsAtTheTrailingEdgeAndNeverBelowAShortColumn) {
@@ -563,6 +602,9 @@ TEST_F(SidebarFixture, EveryControlReadsByWhatItNamesOrDoes) {
     EXPECT_TRUE(switchAccessible->state().checked);
     EXPECT_EQ(nameOf(sidebar->appRow("org.example.Editor")->selectButton()), "org.example.Editor");
     EXPECT_EQ(nameOf(sidebar->addAppRow()->pullDown()), "Add app");
+    QAccessibleInterface* addApp = QAccessible::queryAccessibleInterface(sidebar->addAppRow()->pullDown());
+    EXPECT_EQ(addApp->role(), QAccessible::ButtonMenu);
+    EXPECT_TRUE(addApp->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     EXPECT_EQ(nameOf(sidebar->addDeleteBar()->newMenuButton()), "New menu");
     EXPECT_EQ(nameOf(sidebar->addDeleteBar()->deleteButton()), "Delete");
     EXPECT_EQ(nameOf(sidebar->systemPreferencesBar()->button()), "System Preferences");
