@@ -10,8 +10,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "models/DesktopEntry.h"
-
 namespace quillet {
 
 // A process with a managed window, as the workspace sees it at one moment.
@@ -28,12 +26,11 @@ struct RunningApplication {
     bool operator==(const RunningApplication&) const = default;
 };
 
-// An installed application: its desktop-entry ID, the entry file and what
-// the entry says.
+// An installed application a user may choose: its desktop-entry ID and the
+// name the desktop's menus show for it.
 struct InstalledApplication {
-    QString id;
-    QString path;
-    DesktopEntry entry;
+    QString bundleIdentifier;
+    QString localizedName;
 
     bool operator==(const InstalledApplication&) const = default;
 };
@@ -54,8 +51,8 @@ public:
 
     // The desktop-entry file of an installed application, or none.
     virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;
-    // Every installed application once, by ID; entries marked Hidden count
-    // as removed and are left out.
+    // The applications the desktop's menus offer, sorted by name; entries
+    // marked Hidden or NoDisplay are left out.
     virtual std::vector<InstalledApplication> installedApplications() const = 0;
     // Starts the application of the desktop entry at `path`; false when it
     // cannot be started.

@@ -41,11 +41,6 @@ TEST_F(DesktopEntryIndexTest, FindsEntriesByIdWithTheUsersFolderFirst) {
     EXPECT_FALSE(index.find("../applications/vendor/tool"));
     EXPECT_FALSE(index.find("missing"));
 
-    // The whole list: each ID once, as found first, the hidden one gone.
-    QStringList listed;
-    for (const auto& found : index.all()) listed << found.id + "=" + found.entry.name;
-    EXPECT_EQ(listed, (QStringList{"org.example.Editor=User", "vendor-tool=Tool"}));
-
     // A newly installed entry is seen without restarting.
     write(userApps, "vendor/new.desktop", "[Desktop Entry]\nType=Application\nName=New\n");
     EXPECT_TRUE(index.find("vendor-new"));
@@ -70,6 +65,25 @@ TEST_F(DesktopEntryIndexTest, AFolderLinkThatLoopsBackIsReadOnce) {
     DesktopEntryIndex index({userApps});
     ASSERT_TRUE(index.find("vendor-tool"));
     EXPECT_EQ(index.find("vendor-tool")->entry.name, "Tool");
+}
+
+TEST_F(DesktopEntryIndexTest, MenuApplicationsLeaveOutWhatMenusDoNotShow) {
+    write(systemApps, "zed.desktop", "[Desktop Entry]\nType=Application\nName=zed\nName[de]=Zett\n");
+    write(systemApps, "org.example.Alpha.desktop", "[Desktop Entry]\nType=Application\nName=Alpha\n");
+    write(systemApps, "vendor/nameless.desktop", "[Desktop Entry]\nType=Application\n");
+    write(systemApps, "helper.desktop", "[Desktop Entry]\nType=Application\nName=Helper\nNoDisplay=true\n");
+    write(systemApps, "removed.desktop", "[Desktop Entry]\nType=Application\nName=Removed\nHidden=true\n");
+    write(userApps, "shadowed.desktop", "[Desktop Entry]\nType=Application\nName=Shadowed\nHidden=true\n");
+    write(systemApps, "shadowed.desktop", "[Desktop Entry]\nType=Application\nName=Shadowed\n");
+    write(systemApps, "site.desktop", "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.com\n");
+    DesktopEntryIndex index({userApps, systemApps});
+
+    const std::vector<InstalledApplication> expected{
+            {"org.example.Alpha", "Alpha"}, {"vendor-nameless", "nameless"}, {"zed", "zed"}};
+    EXPECT_EQ(index.menuApplications("en_US"), expected);
+    const std::vector<InstalledApplication> german{
+            {"org.example.Alpha", "Alpha"}, {"vendor-nameless", "nameless"}, {"zed", "Zett"}};
+    EXPECT_EQ(index.menuApplications("de_DE"), german);
 }
 
 }  // namespace

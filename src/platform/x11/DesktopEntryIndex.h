@@ -20,7 +20,11 @@ namespace quillet {
 // of them changes.
 class DesktopEntryIndex final {
 public:
-    using Found = InstalledApplication;
+    struct Found {
+        QString id;
+        QString path;
+        DesktopEntry entry;
+    };
 
     explicit DesktopEntryIndex(QStringList folders);
 
@@ -29,8 +33,9 @@ public:
     // The entry a window class belongs to: the first whose StartupWMClass
     // equals it without regard to case, else the first whose file name does.
     std::optional<Found> findByWindowClass(const QString& windowClass) const;
-    // Every entry that is not Hidden, in the order of the folders.
-    std::vector<Found> all() const;
+    // The applications that menus show, named for `locale` and sorted by that
+    // name: entries of type Application that are neither Hidden nor NoDisplay.
+    std::vector<InstalledApplication> menuApplications(const QString& locale) const;
 
 private:
     void refreshIfChanged() const;

@@ -3,10 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 
-#include "platform/Platform.h"
-#include "services/icons/AppIconResolver.h"
 #include "services/l10n/LocalizationStore.h"
-#include "views/settings/ApplicationChooserDialog.h"
+#include "views/editors/ApplicationChooser.h"
 
 namespace quillet {
 
@@ -24,13 +22,7 @@ std::optional<QString> run(QFileDialog& dialog) {
 QtSettingsFileDialogs::QtSettingsFileDialogs(LocalizationStore& localizer, QWidget* window)
     : localizer_(localizer), window_(window) {}
 
-std::optional<QString> QtSettingsFileDialogs::chooseApplication() {
-    if (!Platform::isInstalled() || !Platform::shared().workspace) return std::nullopt;
-    const auto chosen = ApplicationChooserDialog::choose(window_, localizer_, *Platform::shared().workspace,
-                                                         AppIconResolver::shared());
-    if (!chosen) return std::nullopt;
-    return chosen->bundleIdentifier;
-}
+std::optional<QString> QtSettingsFileDialogs::chooseApplication() { return ApplicationChooser::run(window_); }
 
 std::optional<QString> QtSettingsFileDialogs::chooseExportFile(const QString& suggestedName) {
     QFileDialog dialog(window_, QString(), QDir::homePath(), QStringLiteral("*.json"));

@@ -17,6 +17,7 @@
 #include "services/settings/SidebarListArea.h"
 #include "services/settings/SidebarMenuSections.h"
 #include "views/design/DS.h"
+#include "views/design/DSLabel.h"
 #include "views/design/DSSectionHeader.h"
 #include "views/design/SymbolGlyphs.h"
 #include "extensions/SystemColors.h"
@@ -50,6 +51,13 @@ std::optional<QString> dynamicMenuTitle(const Orbik& menu, const LocalizationSto
         break;
     }
     return std::nullopt;
+}
+
+// A section's title, read out as it is shown.
+void retitle(DSSectionHeader* header, const QString& title) {
+    if (header->titleLabel()->text() == title) return;
+    header->titleLabel()->setText(title);
+    header->setAccessibleName(title);
 }
 
 }  // namespace
@@ -151,9 +159,9 @@ void SettingsSidebarView::rebuild() {
     }
 
     const SidebarMenuSections sections = SidebarMenuSections::of(config.menus);
-    menusHeader_->setTitle(localizer_.text(L10nKey::sectionMenus));
-    builtInHeader_->setTitle(localizer_.text(L10nKey::sectionBuiltIn));
-    appsHeader_->setTitle(localizer_.text(L10nKey::sectionApps));
+    retitle(menusHeader_, localizer_.text(L10nKey::sectionMenus));
+    retitle(builtInHeader_, localizer_.text(L10nKey::sectionBuiltIn));
+    retitle(appsHeader_, localizer_.text(L10nKey::sectionApps));
     const std::vector<QWidget*> standardRows = syncMenuRows(sections.standard);
     const std::vector<QWidget*> builtInRows = syncMenuRows(sections.builtIn);
     const std::set<QUuid> present(ids.begin(), ids.end());

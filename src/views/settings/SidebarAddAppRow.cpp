@@ -42,7 +42,9 @@ protected:
 
 SidebarAddAppRow::SidebarAddAppRow(std::function<std::vector<PullDownMenuEntry>()> makeEntries,
                                    LocalizationStore& localizer, QWidget* parent)
-    : QWidget(parent), localizer_(localizer), hover_(new HoverAnimation(this, DS::Motion::sidebarHoverSeconds, false)) {
+    : QWidget(parent), localizer_(localizer), hover_(new HoverAnimation(this, DS::Motion::sidebarHoverSeconds)) {
+    // The pull-down laid over the row reports the pointer.
+    hover_->setFollowsPointer(false);
     auto* tile = new SidebarIconTile(
         QStringLiteral("plus"),
         [](const QPalette& colours) { return SystemColors::withOpacity(SystemColors::primaryLabel(colours), 0.06); },

@@ -3,15 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "extensions/SystemColors.h"
 #include "views/design/DS.h"
 #include "views/design/SymbolGlyphs.h"
 
 namespace quillet {
-
-namespace {
-const QString genericApplicationSymbol = QStringLiteral("app");
-}
 
 SidebarIconTile::SidebarIconTile(QString symbol, ColourRole fill, ColourRole glyph, QWidget* parent)
     : QWidget(parent), symbol_(std::move(symbol)), fill_(std::move(fill)), glyph_(std::move(glyph)) {
@@ -48,21 +43,6 @@ void SidebarIconTile::paint(QPainter& painter, const QRectF& bounds, const QStri
         painter.drawText(bounds, Qt::AlignCenter, QString::fromUcs4(&*codePoint, 1));
     }
     painter.restore();
-}
-
-QIcon SidebarIconTile::genericApplicationIcon(int side, const QPalette& palette) {
-    QIcon icon;
-    for (const int scale : {1, 2}) {
-        QPixmap pixmap(side * scale, side * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(painter, QRectF(0, 0, side, side), genericApplicationSymbol, SystemColors::systemGray(palette),
-              Qt::white);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 void SidebarIconTile::paintEvent(QPaintEvent*) {

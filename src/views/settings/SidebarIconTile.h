@@ -34,8 +34,6 @@ public:
     // The tile's look within `bounds`.
     static void paint(QPainter& painter, const QRectF& bounds, const QString& symbol, const QColor& fill,
                       const QColor& glyph);
-    // The grey tile of an application without an icon, as an icon of `side` points.
-    static QIcon genericApplicationIcon(int side, const QPalette& palette);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -36,7 +36,8 @@ SidebarSystemPreferencesBar::SidebarSystemPreferencesBar(std::function<void()> o
                                     });
     button_ = new DSPlainButton(label_);
     looks->hover = new HoverAnimation(button_, DS::Motion::sidebarHoverSeconds);
-    looks->selection = new HoverAnimation(button_, DS::Motion::sidebarHoverSeconds, false);
+    looks->selection = new HoverAnimation(button_, DS::Motion::sidebarHoverSeconds);
+    looks->selection->setFollowsPointer(false);
     selection_ = looks->selection;
     button_->setAccessibleName(label_->text()->text());
     connect(button_, &QAbstractButton::clicked, this, [onOpen = std::move(onOpen)] {

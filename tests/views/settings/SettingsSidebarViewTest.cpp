@@ -120,7 +120,7 @@ TEST_F(SidebarStructureTest, BuiltInMenusLeadWithRunningAppsAndAListWithoutOwnMe
     EXPECT_EQ(titles(sidebar->standardMenuRows()), QStringList{"Main"});
     EXPECT_EQ(titles(sidebar->builtInMenuRows()), (QStringList{"Active apps", "App commands"}));
     EXPECT_TRUE(sidebar->menusHeader()->isVisible());
-    EXPECT_EQ(sidebar->menusHeader()->title(), "Menus");
+    EXPECT_EQ(sidebar->menusHeader()->titleLabel()->text(), "Menus");
     // No command sets yet: the header and the "Add app" row all the same.
     EXPECT_TRUE(sidebar->appsHeader()->isVisible());
     EXPECT_TRUE(sidebar->appRows().empty());
@@ -135,7 +135,7 @@ TEST_F(SidebarStructureTest, BuiltInMenusLeadWithRunningAppsAndAListWithoutOwnMe
     EXPECT_EQ(titles(sidebar->builtInMenuRows()),
               (QStringList{LocalizationStore::text(L10nKey::activeAppsMenuName, AppLanguage::german),
                            LocalizationStore::text(L10nKey::appCommandsMenuName, AppLanguage::german)}));
-    EXPECT_EQ(sidebar->builtInHeader()->title(), LocalizationStore::text(L10nKey::sectionBuiltIn, AppLanguage::german));
+    EXPECT_EQ(sidebar->builtInHeader()->titleLabel()->text(), LocalizationStore::text(L10nKey::sectionBuiltIn, AppLanguage::german));
 
     h.state->removeMenu(config().menus[1].id);
     EXPECT_TRUE(sidebar->standardMenuRows().empty());
