@@ -29,12 +29,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const auto glyph = SymbolGlyphs::glyph(u"chevron.down");
-        if (!glyph) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(SystemColors::withOpacity(SystemColors::secondaryLabel(palette()), 0.75));
-        painter.drawText(QRectF(rect()), Qt::AlignCenter, QString::fromUcs4(&*glyph, 1));
+        SidebarIconTile::paintSymbol(painter, QRectF(rect()), u"chevron.down", DS::Metrics::sidebarChevronPoints,
+                                     SystemColors::withOpacity(SystemColors::secondaryLabel(palette()), 0.75));
     }
 };
 

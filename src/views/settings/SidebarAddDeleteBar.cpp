@@ -13,7 +13,6 @@
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
 #include "views/design/HoverAnimation.h"
-#include "views/design/SymbolGlyphs.h"
 #include "views/settings/SidebarButtonLabel.h"
 #include "views/settings/SidebarIconTile.h"
 #include "views/settings/SidebarRowChrome.h"
@@ -66,11 +65,7 @@ protected:
         }
         const QRectF bounds(rect());
         paintRowShape(painter, bounds, fill, outline);
-        if (const auto glyph = SymbolGlyphs::glyph(u"trash")) {
-            painter.setFont(SymbolGlyphs::fontFor(DS::systemFont(DS::Metrics::sidebarIconTileSymbolPoints)));
-            painter.setPen(symbol);
-            painter.drawText(bounds, Qt::AlignCenter, QString::fromUcs4(&*glyph, 1));
-        }
+        SidebarIconTile::paintSymbol(painter, bounds, u"trash", DS::Metrics::sidebarIconTileSymbolPoints, symbol);
     }
 
 private:

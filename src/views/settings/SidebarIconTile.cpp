@@ -37,12 +37,17 @@ void SidebarIconTile::paint(QPainter& painter, const QRectF& bounds, const QStri
     QPainterPath tile;
     tile.addRoundedRect(bounds, DS::Metrics::smallCornerRadius, DS::Metrics::smallCornerRadius);
     painter.fillPath(tile, fill);
-    if (const auto codePoint = SymbolGlyphs::glyph(symbol)) {
-        painter.setFont(SymbolGlyphs::fontFor(DS::systemFont(DS::Metrics::sidebarIconTileSymbolPoints)));
-        painter.setPen(glyph);
-        painter.drawText(bounds, Qt::AlignCenter, QString::fromUcs4(&*codePoint, 1));
-    }
+    paintSymbol(painter, bounds, symbol, DS::Metrics::sidebarIconTileSymbolPoints, glyph);
     painter.restore();
+}
+
+void SidebarIconTile::paintSymbol(QPainter& painter, const QRectF& bounds, QStringView symbol, double points,
+                                  const QColor& colour) {
+    const auto codePoint = SymbolGlyphs::glyph(symbol);
+    if (!codePoint) return;
+    painter.setFont(SymbolGlyphs::fontFor(DS::systemFont(points)));
+    painter.setPen(colour);
+    painter.drawText(bounds, Qt::AlignCenter, QString::fromUcs4(&*codePoint, 1));
 }
 
 void SidebarIconTile::paintEvent(QPaintEvent*) {

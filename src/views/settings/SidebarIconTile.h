@@ -34,6 +34,10 @@ public:
     // The tile's look within `bounds`.
     static void paint(QPainter& painter, const QRectF& bounds, const QString& symbol, const QColor& fill,
                       const QColor& glyph);
+    // A symbol as large as it looks beside text of `points`, centred in
+    // `bounds`; nothing for a name without a glyph.
+    static void paintSymbol(QPainter& painter, const QRectF& bounds, QStringView symbol, double points,
+                            const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
