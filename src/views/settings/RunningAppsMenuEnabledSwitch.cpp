@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -60,13 +61,19 @@ void RunningAppsMenuEnabledSwitch::resizeEvent(QResizeEvent* event) {
     layoutSwitch();
 }
 
+void RunningAppsMenuEnabledSwitch::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) layoutSwitch();
+}
+
 void RunningAppsMenuEnabledSwitch::layoutSwitch() {
     const QSize fitted = sw_->sizeHint();
     // At the trailing edge, centred; in a column shorter than the switch its
     // foot stays on the column's foot.
     const int spare = height() - fitted.height();
     const int y = spare >= 0 ? spare / 2 : spare;
-    sw_->setGeometry(width() - fitted.width(), y, fitted.width(), fitted.height());
+    const int x = isRightToLeft() ? 0 : width() - fitted.width();
+    sw_->setGeometry(x, y, fitted.width(), fitted.height());
     // Everything but the switch lets clicks through to what lies beneath.
     setMask(QRegion(sw_->geometry()));
 }

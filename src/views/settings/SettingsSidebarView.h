@@ -50,7 +50,6 @@ public:
     SidebarSelection selection() const;
     std::optional<QUuid> highlightedMenuId() const { return selection().highlightedMenuId(); }
     const std::optional<QUuid>& hoveredMenuId() const { return hoveredMenuId_; }
-    const std::optional<QString>& hoveredAppId() const { return hoveredAppId_; }
     const MenuRenameSession& rename() const { return rename_; }
     bool renameFieldFocused() const { return renameFieldFocused_; }
 

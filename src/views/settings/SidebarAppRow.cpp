@@ -44,7 +44,6 @@ void SidebarAppRow::apply(const Look& look) {
     }
     tile_->setApplicationIcon(look.icon);
     setChrome(look.selected, look.hovered);
-    look_ = look;
 }
 
 QMenu* SidebarAppRow::makeContextMenu() {

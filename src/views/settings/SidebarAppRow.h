@@ -40,7 +40,6 @@ public:
 
     SidebarAppRow(Actions actions, LocalizationStore& localizer, QWidget* parent = nullptr);
 
-    const Look& look() const { return look_; }
     void apply(const Look& look);
 
     // The context menu with "Delete"; the caller owns it.
@@ -56,7 +55,6 @@ protected:
 
 private:
     Actions actions_;
-    Look look_;
     DSPlainButton* button_;
     SidebarIconTile* tile_;
     DSLabel* name_;

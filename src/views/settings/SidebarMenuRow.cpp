@@ -54,9 +54,9 @@ SidebarIconTile::ColourRole fillOf(OrbikKind kind, const std::optional<QString>&
 
 QColor white(const QPalette&) { return Qt::white; }
 
-QHBoxLayout* tightRow(QWidget* owner, int rightInset = 0) {
+QHBoxLayout* tightRow(QWidget* owner) {
     auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(0, 0, rightInset, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(DS::Metrics::spacingS);
     return layout;
 }
@@ -126,10 +126,13 @@ void SidebarMenuRow::buildStandard() {
 void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
     // One click target under everything; the texts stop short of the switch.
     auto* content = new QWidget;
-    auto* contentLayout = tightRow(content, DS::Metrics::sidebarSwitchColumnReserve);
+    auto* contentLayout = tightRow(content);
     contentLayout->addWidget(tile_);
     contentLayout->addWidget(title_, 1);
     contentLayout->addWidget(caption_);
+    // A spacer, not a margin, so that it moves to the left in a right-to-left
+    // language along with the switch.
+    contentLayout->addSpacing(DS::Metrics::sidebarSwitchColumnReserve - DS::Metrics::spacingS);
     selectButton_ = new DSPlainButton(content);
 
     switch_ = new RunningAppsMenuEnabledSwitch(std::move(isEnabled));

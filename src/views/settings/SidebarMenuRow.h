@@ -60,7 +60,6 @@ public:
 
     const QUuid& menuId() const { return menuId_; }
     OrbikKind kind() const { return kind_; }
-    const Look& look() const { return look_; }
     void apply(const Look& look);
 
     // Puts the keyboard focus into the rename field, its text selected.

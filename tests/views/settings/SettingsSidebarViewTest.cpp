@@ -648,5 +648,22 @@ TEST_P(SidebarPictureTest, RowsShowTheirSelectionAndHover) {
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, SidebarPictureTest, ::testing::Bool());
 
+TEST_F(SidebarFixture, InARightToLeftLanguageTheRowsMirror) {
+    build();
+    view->setLayoutDirection(Qt::RightToLeft);
+    h.state->addApp("org.example.Editor");
+    settle();
+    EXPECT_TRUE(view->grab(QRect(view->width() - 360, 0, 360, 600)).save(testing::artifactPath("settings-sidebar-rtl.png")));
+    for (SidebarMenuRow* menuRow : sidebar->builtInMenuRows()) {
+        const QRect toggle(menuRow->switchColumn()->switchControl()->mapTo(menuRow, QPoint()),
+                           menuRow->switchColumn()->switchControl()->size());
+        const QRect title(menuRow->titleLabel()->mapTo(menuRow, QPoint()), menuRow->titleLabel()->size());
+        const QRect tile(menuRow->iconTile()->mapTo(menuRow, QPoint()), menuRow->iconTile()->size());
+        EXPECT_LT(toggle.right(), title.left());
+        EXPECT_GT(tile.left(), title.left()) << "the tile leads, on the right";
+        EXPECT_EQ(toggle.left(), DS::Metrics::sidebarRowInset);
+    }
+}
+
 }  // namespace
 }  // namespace quillet
