@@ -5,6 +5,7 @@
 #include "models/DesktopEntry.h"
 #include "models/DesktopEntryId.h"
 #include "platform/Workspace.h"
+#include "services/actions/ApplicationResolver.h"
 
 namespace quillet::AppDescriptorResolver {
 
@@ -22,9 +23,9 @@ std::optional<AppDescriptor> resolve(const QString& path, const QString& locale)
 
 std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Workspace& workspace,
                                        const QString& locale) {
-    const auto path = workspace.applicationPath(bundleIdentifier);
-    if (!path) return std::nullopt;
-    auto descriptor = resolve(*path, locale);
+    const auto application = ApplicationResolver::resolve(bundleIdentifier, workspace);
+    if (!application) return std::nullopt;
+    auto descriptor = resolve(application->path, locale);
     // The ID asked for, as asked: the entry's path may spell it otherwise.
     if (descriptor) descriptor->bundleIdentifier = bundleIdentifier;
     return descriptor;

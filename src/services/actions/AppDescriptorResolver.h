@@ -18,7 +18,8 @@ namespace quillet::AppDescriptorResolver {
 // The name is Name for `locale`, else Name, else the file name.
 std::optional<AppDescriptor> resolve(const QString& path, const QString& locale = QLocale::system().name());
 
-// The installed application with this ID; none when it is not installed.
+// The application that runs for this ID (the one its icon and launch use);
+// none when there is none.
 std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Workspace& workspace,
                                        const QString& locale = QLocale::system().name());
 
