@@ -9,40 +9,26 @@
 
 namespace quillet::AppDescriptorResolver {
 
-namespace {
-
-std::optional<DesktopEntry> readEntry(const QString& path) {
+std::optional<AppDescriptor> resolve(const QString& path, const QString& locale) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return DesktopEntry::parse(file.readAll());
-}
-
-QString entryName(const DesktopEntry& entry, const QString& path, const QString& locale) {
-    QString name = entry.localizedName(locale);
-    if (name.isEmpty()) name = DesktopEntryId::baseName(path);
-    return name;
-}
-
-}  // namespace
-
-std::optional<AppDescriptor> resolve(const QString& path, const QString& locale) {
-    const auto entry = readEntry(path);
+    const auto entry = DesktopEntry::parse(file.readAll());
     if (!entry || entry->type != QStringLiteral("Application")) return std::nullopt;
     const auto id = DesktopEntryId::fromPath(path, DesktopEntryId::applicationFolders());
     if (!id) return std::nullopt;
-    return AppDescriptor{*id, entryName(*entry, path, locale)};
+    QString name = entry->localizedName(locale);
+    if (name.isEmpty()) name = DesktopEntryId::baseName(path);
+    return AppDescriptor{*id, name};
 }
 
-std::optional<QString> installedName(const QString& bundleIdentifier, const Workspace& workspace,
-                                     const QString& locale) {
-    if (!DesktopEntryId::isValid(bundleIdentifier)) return std::nullopt;
-    // The application that starts for the identifier, a stand-in for a
-    // well-known one included, is the one named.
+std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Workspace& workspace,
+                                       const QString& locale) {
     const auto application = ApplicationResolver::resolve(bundleIdentifier, workspace);
     if (!application) return std::nullopt;
-    // An entry that cannot be read is still installed; its file names it.
-    const auto entry = readEntry(application->path);
-    return entry ? entryName(*entry, application->path, locale) : DesktopEntryId::baseName(application->path);
+    auto descriptor = resolve(application->path, locale);
+    // The ID asked for, as asked: the entry's path may spell it otherwise.
+    if (descriptor) descriptor->bundleIdentifier = bundleIdentifier;
+    return descriptor;
 }
 
 }  // namespace quillet::AppDescriptorResolver

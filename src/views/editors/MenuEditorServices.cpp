@@ -18,7 +18,9 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     MenuEditorServices services;
     const auto installedAppName = [](const QString& bundleIdentifier) -> std::optional<QString> {
         if (!Platform::isInstalled() || !Platform::shared().workspace) return std::nullopt;
-        return AppDescriptorResolver::installedName(bundleIdentifier, *Platform::shared().workspace);
+        const auto application = AppDescriptorResolver::installed(bundleIdentifier, *Platform::shared().workspace);
+        if (!application) return std::nullopt;
+        return application->displayName;
     };
     // The list of installed applications the icon picker offers too, so that
     // every place that asks for an application asks the same way.

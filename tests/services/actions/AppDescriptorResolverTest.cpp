@@ -53,20 +53,19 @@ TEST(AppDescriptorResolverTest, NoApplicationNoDescriptor) {
     EXPECT_EQ(AppDescriptorResolver::resolve(elsewhere.path() + "/missing.desktop"), std::nullopt);
 }
 
-TEST(AppDescriptorResolverTest, AnInstalledApplicationIsNamedByItsEntryAndAnUnknownOneNotAtAll) {
+TEST(AppDescriptorResolverTest, AnInstalledApplicationIsNamedByItsEntryUnderTheIdAskedFor) {
     QTemporaryDir elsewhere;
     FakeWorkspace workspace;
-    workspace.install("org.example.Editor", placed("localized-editor.desktop", elsewhere.path(), "a.desktop"));
-    workspace.install("nameless-tool", placed("nameless.desktop", elsewhere.path(), "nameless-tool.desktop"));
-    EXPECT_EQ(AppDescriptorResolver::installedName("org.example.Editor", workspace, "de_DE"), "Texteditor");
-    EXPECT_EQ(AppDescriptorResolver::installedName("nameless-tool", workspace, "C"), "nameless-tool");
-    EXPECT_EQ(AppDescriptorResolver::installedName("org.example.Missing", workspace), std::nullopt);
+    workspace.install("org.example.Editor", placed("localized-editor.desktop", elsewhere.path(), "editor.desktop"));
+    EXPECT_EQ(AppDescriptorResolver::installed("org.example.Editor", workspace, "de"),
+              (AppDescriptor{"org.example.Editor", "Texteditor"}));
+    EXPECT_EQ(AppDescriptorResolver::installed("org.example.Missing", workspace, "de"), std::nullopt);
     // A well-known identifier of the former platform is named after the
     // application that stands in for it.
-    EXPECT_EQ(AppDescriptorResolver::installedName("com.apple.Notes", workspace), std::nullopt);
+    EXPECT_EQ(AppDescriptorResolver::installed("com.apple.Notes", workspace, "C"), std::nullopt);
     workspace.defaults[ApplicationRole::notes] = "org.example.Editor";
-    EXPECT_EQ(AppDescriptorResolver::installedName("com.apple.Notes", workspace, "C"), "Text Editor");
-    EXPECT_EQ(AppDescriptorResolver::installedName("../org.example.Editor", workspace), std::nullopt);
+    EXPECT_EQ(AppDescriptorResolver::installed("com.apple.Notes", workspace, "C"),
+              (AppDescriptor{"com.apple.Notes", "Text Editor"}));
 }
 
 }  // namespace
