@@ -1,13 +1,10 @@
 #include "views/appearance/SectorColorSwatch.h"
 
-#include <cmath>
-
 #include <QConicalGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "extensions/SystemColors.h"
-#include "extensions/WithoutAnimation.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/SymbolGlyphs.h"
@@ -30,38 +27,27 @@ SectorColorSwatch::SectorColorSwatch(std::optional<QColor> colour, std::function
     : QAbstractButton(parent),
       colour_(std::move(colour)),
       isSelected_(std::move(isSelected)),
-      hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
+      hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)),
+      selection_(new HoverAnimation(this, DS::Motion::selectionSeconds)) {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
-    selection_.setDuration(int(std::lround(DS::Motion::selectionSeconds * 1000)));
-    selection_.setEasingCurve(DS::Motion::easeInOut());
-    connect(&selection_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        selectedAmount_ = value.toDouble();
-        update();
-    });
-    selected_ = isSelected_();
-    selectedAmount_ = selected_ ? 1 : 0;
-    setChecked(selected_);
+    selection_->setFollowsPointer(false);
+    const bool selected = isSelected_();
+    setChecked(selected);
+    selection_->setHovered(selected);
+    selection_->finish();
 }
 
 void SectorColorSwatch::refresh() {
     const bool selected = isSelected_();
     setChecked(selected);
-    if (selected == selected_) return;
-    selected_ = selected;
-    selection_.stop();
-    if (animationsDisabled()) {
-        selectedAmount_ = selected ? 1 : 0;
-        update();
-        return;
-    }
-    selection_.setStartValue(selectedAmount_);
-    selection_.setEndValue(selected ? 1.0 : 0.0);
-    selection_.start();
+    selection_->setHovered(selected);
 }
+
+bool SectorColorSwatch::isSelected() const { return selection_->isHovered(); }
 
 void SectorColorSwatch::nextCheckState() {
     // Whether it is chosen comes from the bound colour, not from the click.
@@ -71,23 +57,21 @@ bool SectorColorSwatch::isHovered() const { return hover_->isHovered(); }
 
 double SectorColorSwatch::tileScale() const {
     const double resting = mix(1.0, DS::Metrics::sectorSwatchHoveredScale, hover_->amount());
-    return mix(resting, DS::Metrics::sectorSwatchSelectedScale, selectedAmount_);
+    return mix(resting, DS::Metrics::sectorSwatchSelectedScale, selection_->amount());
 }
 
 double SectorColorSwatch::borderOpacity() const {
     const double resting = mix(restingBorderOpacity, hoveredBorderOpacity, hover_->amount());
-    return mix(resting, selectedBorderOpacity, selectedAmount_);
+    return mix(resting, selectedBorderOpacity, selection_->amount());
 }
 
 double SectorColorSwatch::borderWidth() const {
-    return mix(DS::Metrics::hairline, DS::Metrics::sectorSwatchSelectedBorder, selectedAmount_);
+    return mix(DS::Metrics::hairline, DS::Metrics::sectorSwatchSelectedBorder, selection_->amount());
 }
 
 void SectorColorSwatch::finishAnimations() {
     hover_->finish();
-    selection_.stop();
-    selectedAmount_ = selected_ ? 1 : 0;
-    update();
+    selection_->finish();
 }
 
 QSize SectorColorSwatch::sizeHint() const {
@@ -106,7 +90,7 @@ void SectorColorSwatch::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(tile, radius, radius);
 
-    if (colour_ && selectedAmount_ > 0) {
+    if (colour_ && selection_->amount() > 0) {
         // A soft glow of the tile's own colour, a little below it.
         const double spread = DS::Metrics::sectorSwatchShadowRadius / 2;
         const int layers = 4;
@@ -115,7 +99,7 @@ void SectorColorSwatch::paintEvent(QPaintEvent*) {
             QPainterPath glow;
             glow.addRoundedRect(tile.translated(0, DS::Metrics::sectorSwatchShadowOffset).adjusted(-grow, -grow, grow, grow),
                                 radius + grow, radius + grow);
-            painter.fillPath(glow, SystemColors::withOpacity(*colour_, glowOpacity * selectedAmount_ / (layers + 1)));
+            painter.fillPath(glow, SystemColors::withOpacity(*colour_, glowOpacity * selection_->amount() / (layers + 1)));
         }
     }
 
@@ -141,7 +125,7 @@ void SectorColorSwatch::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(border);
 
-    if (selected_)
+    if (isSelected())
         paintGlyph(painter, tile, "checkmark", 1.0, 0.4);
     else if (!colour_)
         paintGlyph(painter, tile, "plus", 0.8, 0.3);

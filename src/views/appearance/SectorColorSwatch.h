@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QVariantAnimation>
 
 namespace quillet {
 
@@ -27,7 +26,7 @@ public:
     void refresh();
 
     bool isCustom() const { return !colour_; }
-    bool isSelected() const { return selected_; }
+    bool isSelected() const;
     bool isHovered() const;
     // How far the tile has grown: 1, 1.05 under the pointer, 1.1 chosen.
     double tileScale() const;
@@ -49,9 +48,8 @@ private:
     std::optional<QColor> colour_;
     std::function<bool()> isSelected_;
     HoverAnimation* hover_;
-    QVariantAnimation selection_;
-    bool selected_ = false;
-    double selectedAmount_ = 0;
+    // Eases into and out of the chosen look; set from the bound colour.
+    HoverAnimation* selection_;
 };
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 
+#include "extensions/ViewHelpers.h"
 #include "views/design/DS.h"
 
 namespace quillet {
@@ -9,13 +10,7 @@ namespace quillet {
 SteppedNumericField::SteppedNumericField(Binding<double> value, std::function<SteppedFieldState::Rules()> rules,
                                          QWidget* parent)
     : QLineEdit(parent), value_(std::move(value)), rules_(std::move(rules)) {
-    setFrame(false);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
-    setAutoFillBackground(false);
-    // Only the background goes, so the text keeps the window's light or dark colour.
-    QPalette transparentBase = palette();
-    transparentBase.setBrush(QPalette::Base, Qt::transparent);
-    setPalette(transparentBase);
+    borderlessTextField(this);
     setFont(DS::Typography::steppedValue());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextMargins(0, 0, 0, 0);
