@@ -12,7 +12,7 @@ SteppedNumericField::SteppedNumericField(Binding<double> value, std::function<St
     : QLineEdit(parent), value_(std::move(value)), rules_(std::move(rules)) {
     borderlessTextField(this);
     setFont(DS::Typography::steppedValue());
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    alignTrailing();
     setTextMargins(0, 0, 0, 0);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -45,6 +45,17 @@ void SteppedNumericField::focusOutEvent(QFocusEvent* event) {
 void SteppedNumericField::showEvent(QShowEvent* event) {
     QLineEdit::showEvent(event);
     if (!state_.isFocused()) refresh();
+}
+
+void SteppedNumericField::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) alignTrailing();
+}
+
+void SteppedNumericField::alignTrailing() {
+    // Digits run left to right in every language, so the line edit would keep
+    // them at the right; the number belongs at the trailing side, next to its unit.
+    setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter | (isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight));
 }
 
 void SteppedNumericField::store(std::optional<double> value) {

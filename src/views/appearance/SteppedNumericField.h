@@ -29,10 +29,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void store(std::optional<double> value);
     void showText();
+    void alignTrailing();
 
     Binding<double> value_;
     std::function<SteppedFieldState::Rules()> rules_;

@@ -13,6 +13,7 @@
 
 #include "support/Artifacts.h"
 #include "support/SettingsHarness.h"
+#include "views/design/DesignTestSupport.h"
 #include "views/appearance/AppearanceColorWell.h"
 #include "views/appearance/AppearanceGlassSection.h"
 #include "views/appearance/AppearancePawSection.h"
@@ -304,6 +305,13 @@ TEST_F(AppearancePanelFixture, KeepsAPictureOfEachSection) {
         EXPECT_TRUE(section->grab().save(testing::artifactPath(QString::fromLatin1(name)))) << name;
     }
     EXPECT_TRUE(view->grab().save(testing::artifactPath("appearance-drawer.png")));
+    for (const char* look : {"-dark", "-rtl"}) {
+        const QString variant = QString::fromLatin1(look);
+        panel->setPalette(variant == "-dark" ? testing::darkPalette() : testing::lightPalette());
+        panel->setLayoutDirection(variant == "-rtl" ? Qt::RightToLeft : Qt::LeftToRight);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_TRUE(panel->grab().save(testing::artifactPath("appearance-panel" + variant + ".png")));
+    }
 }
 
 }  // namespace
