@@ -31,7 +31,7 @@ SteppedSliderRow* AppearancePanelSection::makeSliderRow(const AppearancePanelSli
     SteppedSliderRow::Inputs inputs{
         localizer_.text(row.label),
         row.icon,
-        menuValue<double>(row.read, [write = row.write](Orbik& edited, const double& value) { write(edited, value); }),
+        menuValue<double>(row.read, row.write),
         [menu, range = row.range] { return range(menu.get()); },
         [menu, step = row.step] { return step(menu.get()); },
         row.converter,
