@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLayout;
+class QLineEdit;
 class QWidget;
 
 namespace quillet {
@@ -14,6 +15,11 @@ void pointingHandCursor(QWidget* view);
 // Gives a control that shows only an icon a tooltip and an accessible name
 // with the same text.
 void iconOnlyHelp(QWidget* view, const QString& text);
+
+// Takes a line edit's frame, focus ring and background away, so its text sits
+// on whatever the design draws around it; the text keeps the window's light
+// or dark colours.
+void borderlessTextField(QLineEdit* field);
 
 // Hides `widget` at once and deletes it once the event being handled is over:
 // the control whose click or edit replaced it may still be on the stack.

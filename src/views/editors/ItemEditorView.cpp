@@ -10,6 +10,7 @@
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/appearance/SectorColorPickerView.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FocusTrackingTextField.h"
@@ -19,7 +20,6 @@
 #include "views/editors/ItemDeleteButton.h"
 #include "views/editors/ItemIconButton.h"
 #include "views/editors/ItemIconColorWell.h"
-#include "views/editors/ItemSectorColorSwatch.h"
 #include "views/editors/SnippetEditingTextView.h"
 #include "views/editors/SnippetTextEditor.h"
 #include "views/recorders/KeystrokeRecorderView.h"
@@ -89,10 +89,8 @@ ItemEditorView::ItemEditorView(const QUuid& itemId, ItemEditorState::ItemAccess 
                                          state_->setSectorColorHex(hex);
                                          edited();
                                      }};
-    const QString sectorLabel = localizer_.text(L10nKey::sectorColor);
-    sectorColorControl_ = services_.sectorColorPicker ? services_.sectorColorPicker(sectorHex)
-                                                      : new ItemSectorColorSwatch(sectorHex, sectorLabel);
-    sections_->addWidget(formField(sectorLabel, sectorColorControl_));
+    sectorColorPicker_ = new SectorColorPickerView(sectorHex, localizer_);
+    sections_->addWidget(formField(localizer_.text(L10nKey::sectorColor), sectorColorPicker_));
     sections_->addWidget(quickKeySection());
     sections_->addStretch(1);
 
@@ -309,7 +307,7 @@ void ItemEditorView::refresh() {
     if (snippetEditor_) snippetEditor_->refresh();
     actionTypePicker_->update();
     quickKeyField_->refresh();
-    sectorColorControl_->update();
+    sectorColorPicker_->refresh();
 }
 
 void ItemEditorView::browseApp() {

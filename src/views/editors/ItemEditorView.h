@@ -25,6 +25,7 @@ class KeystrokeRecorderView;
 class LocalizationStore;
 class ModernTextField;
 class PanelHeader;
+class SectorColorPickerView;
 class ShortcutDigitKeyField;
 class SnippetTextEditor;
 
@@ -68,7 +69,7 @@ public:
     DSPopUpPicker<std::optional<ActionType>>* actionTypePicker() const { return actionTypePicker_; }
     ItemIconButton* iconButton() const { return iconButton_; }
     ItemIconColorWell* iconColorWell() const { return iconColorWell_; }
-    QWidget* sectorColorControl() const { return sectorColorControl_; }
+    SectorColorPickerView* sectorColorPicker() const { return sectorColorPicker_; }
     ShortcutDigitKeyField* quickKeyField() const { return quickKeyField_; }
     ItemDeleteButton* deleteButton() const { return deleteButton_; }
     QScrollArea* scrollArea() const { return scroll_; }
@@ -116,7 +117,7 @@ private:
     KeystrokeRecorderView* keystrokeRecorder_ = nullptr;
     DSPopUpPicker<MacOSSystemActionKind>* systemActionPicker_ = nullptr;
     SnippetTextEditor* snippetEditor_ = nullptr;
-    QWidget* sectorColorControl_ = nullptr;
+    SectorColorPickerView* sectorColorPicker_ = nullptr;
     ShortcutDigitKeyField* quickKeyField_ = nullptr;
     ItemDeleteButton* deleteButton_ = nullptr;
 };

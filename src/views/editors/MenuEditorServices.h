@@ -9,13 +9,17 @@
 #include "services/actions/AppDescriptor.h"
 #include "services/editors/ItemEditorState.h"
 #include "views/design/Binding.h"
-#include "views/editors/MenuPreviewInputs.h"
+#include "views/appearance/MenuPreviewInputs.h"
 
 class QWidget;
 
 namespace quillet {
 
 class LocalizationStore;
+class SettingsPane;
+
+// Builds the wheel preview for an editor.
+using MenuPreviewBuilder = std::function<SettingsPane*(MenuPreviewInputs, LocalizationStore&)>;
 
 // What the menu editor and its item inspector use beyond the window's state:
 // the choosers they open, the controls other parts of the window provide, and
@@ -30,9 +34,6 @@ struct MenuEditorServices {
     // Opens the icon picker beside `anchor` on an item's icon and returns its
     // window, which closes and deletes itself. Empty: the button opens nothing.
     std::function<QWidget*(QWidget* anchor, Binding<QString> icon)> openIconPicker;
-    // The sector colour control on an item's colour. Empty: a swatch that
-    // only shows the colour.
-    std::function<QWidget*(Binding<QString> selectedHex)> sectorColorPicker;
     // The wheel preview. Empty: a plain list of the items that selects and
     // adds them.
     MenuPreviewBuilder preview;

@@ -4,7 +4,7 @@
 
 #include <QUuid>
 
-#include "views/editors/MenuPreviewInputs.h"
+#include "views/appearance/MenuPreviewInputs.h"
 #include "views/settings/SettingsPane.h"
 
 class QAbstractButton;

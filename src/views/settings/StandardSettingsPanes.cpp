@@ -4,6 +4,7 @@
 #include "services/icons/AppIconResolver.h"
 #include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
+#include "views/appearance/AppearancePanelView.h"
 #include "views/editors/MenuEditorView.h"
 #include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/SettingsSidebarView.h"
@@ -13,8 +14,7 @@ namespace quillet {
 
 SettingsView::Panes standardSettingsPanes() {
     SettingsView::Panes panes;
-    // The command-set editor and the appearance panel take their places here
-    // as they are built.
+    // The command-set editor takes its place here once it is built.
     panes.sidebar = [](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
         // Without an installed platform (a window built in a test) no
         // application is running or installed.
@@ -23,6 +23,10 @@ SettingsView::Panes standardSettingsPanes() {
     };
     panes.preferences = [](PreferencesContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new SystemPreferencesView(std::move(context), localizer, PermissionsMonitor::shared());
+    };
+    panes.appearancePanel = [](AppearanceDrawerContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new AppearancePanelView(std::move(context.menu), std::move(context.onClose), localizer,
+                                       std::move(context.holdSaves));
     };
     panes.banner = [](LocalizationStore& localizer) -> QWidget* {
         return new MenuBarIconHiddenBanner(localizer, MenuBarIconStatus::shared());

@@ -8,6 +8,8 @@
 #include "extensions/WithoutAnimation.h"
 #include "services/editors/MenuItemOperations.h"
 #include "support/Artifacts.h"
+#include "views/appearance/SectorColorPickerView.h"
+#include "views/appearance/SectorColorSwatch.h"
 #include "views/design/FocusTrackingTextField.h"
 #include "views/design/ModernTextField.h"
 #include "views/editors/IconPickerPopover.h"
@@ -156,6 +158,14 @@ TEST_F(ItemEditorViewTest, TheIconIsDrawnInTheSectorColourUntilAnIconColourIsPic
     EXPECT_EQ(fakes.colourChooserStart, QColor(0xFF, 0x95, 0x00));
     EXPECT_EQ(item().iconColor, "#2288CC");
     EXPECT_EQ(view().iconButton()->colour(), QColor(0x22, 0x88, 0xCC));
+}
+
+TEST_F(ItemEditorViewTest, ASectorColourSwatchColoursTheItemAndItsIcon) {
+    open(MenuAction::unassigned());
+    view().sectorColorPicker()->swatches()[4]->click();
+    settle();
+    EXPECT_EQ(item().color, "#FF2D55");
+    EXPECT_EQ(view().iconButton()->colour(), QColor(0xFF, 0x2D, 0x55)) << "no icon colour of its own yet";
 }
 
 TEST_F(ItemEditorViewTest, TheIconButtonOpensThePickerOnTheItemsIcon) {

@@ -11,16 +11,13 @@
 
 namespace quillet {
 
-class LocalizationStore;
-class SettingsPane;
-
-// What an editor hands the wheel preview of the menu it edits. The preview
-// draws `menu` and edits it itself for its own gestures (reordering,
-// rotating, removing through its context menu); it writes the sector the user
-// picks into `selectedItemId`. The editor calls the preview's refresh() after
-// every change of the window's state.
+// What an editor hands the wheel preview of the menu it shows. The preview
+// draws `menu` and writes its own edits into it (reordering, rotating,
+// pasting and deleting items through its context menu); it writes the sector
+// the user picks into `selectedItemId`. The host calls the preview's
+// refresh() after every change of the window's state.
 struct MenuPreviewInputs {
-    // The two ways of the preview's style-copy menu.
+    // The two entries of the preview's "Apply style" menu.
     struct ApplySharedStyleActions {
         std::function<void()> applyToAll;
         std::function<void()> chooseTargets;
@@ -31,15 +28,12 @@ struct MenuPreviewInputs {
     std::function<bool()> hapticFeedbackEnabled;
     std::function<bool()> isAppearancePanelVisible;
     std::function<void()> onToggleAppearancePanel;
-    // Empty where the menu's items cannot be added to (built-in menus).
+    // Empty where the host offers no adding (the built-in menus).
     std::function<void()> onAddItem;
     // None while there is no other menu to copy the style to.
     std::optional<ApplySharedStyleActions> applySharedStyleActions;
-    // The application of a command set; none for a configured menu.
+    // The application whose command set is shown; none for a configured menu.
     std::optional<QString> appSetBundleId;
 };
-
-// Builds the wheel preview for an editor.
-using MenuPreviewBuilder = std::function<SettingsPane*(MenuPreviewInputs, LocalizationStore&)>;
 
 }  // namespace quillet
