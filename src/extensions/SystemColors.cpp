@@ -40,4 +40,8 @@ QColor systemRed(const QPalette& palette) {
                                      : QColor::fromRgbF(1.0f, 0.231f, 0.188f);
 }
 
+QColor systemOrange(const QPalette& palette) {
+    return isDarkAppearance(palette) ? QColor(255, 159, 10) : QColor(255, 149, 0);
+}
+
 }  // namespace quillet::SystemColors

@@ -29,4 +29,7 @@ QColor accent(const QPalette& palette);
 // Red for destructive labels, slightly lighter on dark backgrounds.
 QColor systemRed(const QPalette& palette);
 
+// Orange for warnings, slightly lighter on dark backgrounds.
+QColor systemOrange(const QPalette& palette);
+
 }  // namespace quillet::SystemColors

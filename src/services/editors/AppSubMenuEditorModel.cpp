@@ -90,14 +90,18 @@ std::optional<AppSubMenuEntry> AppSubMenuEditorModel::selectedEntry() const {
     return std::nullopt;
 }
 
-bool AppSubMenuEditorModel::isAdded(Kind kind) const {
-    const auto current = entries();
-    return std::any_of(current.begin(), current.end(), [&](const AppSubMenuEntry& e) { return e.kind == kind; });
+bool AppSubMenuEditorModel::isAdded(Kind kind) const { return isAdded(kind, entries()); }
+
+bool AppSubMenuEditorModel::isAdded(const AppMenuCatalog::Item& item) const { return isAdded(item, entries()); }
+
+bool AppSubMenuEditorModel::isAdded(Kind kind, const std::vector<AppSubMenuEntry>& entries) {
+    return std::any_of(entries.begin(), entries.end(), [&](const AppSubMenuEntry& e) { return e.kind == kind; });
 }
 
-bool AppSubMenuEditorModel::isAdded(const AppMenuCatalog::Item& item) const {
-    const auto current = entries();
-    return std::any_of(current.begin(), current.end(),
+bool AppSubMenuEditorModel::isAdded(const AppMenuCatalog::Item& item, const std::vector<AppSubMenuEntry>& entries) {
+    // The shortcut is not compared: a command keeps its place in the set
+    // when only its key equivalent changed.
+    return std::any_of(entries.begin(), entries.end(),
                        [&](const AppSubMenuEntry& e) { return e.kind == Kind::menuItem && e.menuPath == item.path; });
 }
 
@@ -176,7 +180,7 @@ std::vector<AppSubMenuEntry::Kind> AppSubMenuEditorModel::filteredBuiltIns(AppLa
     return CommandSearch::filteredBuiltIns(CommandSearch::query(searchText_), applicationName(), language);
 }
 
-std::vector<AppMenuCatalog::Item> AppSubMenuEditorModel::catalogMatches() const {
+std::vector<std::size_t> AppSubMenuEditorModel::catalogMatches() const {
     return CommandSearch::filter(catalog_->state().items(), CommandSearch::query(searchText_));
 }
 

@@ -71,6 +71,8 @@ public:
     // again. A menu command is in the set when an entry has its path.
     bool isAdded(Kind kind) const;
     bool isAdded(const AppMenuCatalog::Item& item) const;
+    static bool isAdded(Kind kind, const std::vector<AppSubMenuEntry>& entries);
+    static bool isAdded(const AppMenuCatalog::Item& item, const std::vector<AppSubMenuEntry>& entries);
     void add(Kind kind);
     void add(const AppMenuCatalog::Item& item);
     // Removes the selected entry and clears the selection.
@@ -94,8 +96,9 @@ public:
 
     // What the "Add" column lists for the current search.
     std::vector<Kind> filteredBuiltIns(AppLanguage language) const;
-    // The loaded catalog's commands that match; empty without a list.
-    std::vector<AppMenuCatalog::Item> catalogMatches() const;
+    // The positions of the loaded catalog's commands that match; empty
+    // without a list.
+    std::vector<std::size_t> catalogMatches() const;
 
 private:
     void apply(const EntriesChange& change, std::optional<double> rotation);

@@ -31,25 +31,29 @@ std::vector<AppSubMenuEntry::Kind> filteredBuiltIns(const QString& query, const 
     return kinds;
 }
 
-std::vector<AppMenuCatalog::Item> filter(const std::vector<AppMenuCatalog::Item>& items, const QString& query) {
-    if (query.isEmpty()) return items;
-    std::vector<AppMenuCatalog::Item> kept;
-    for (const auto& item : items) {
-        bool keep = std::any_of(item.path.begin(), item.path.end(),
-                                [&](const QString& title) { return matches(title, query); });
-        if (!keep && item.shortcut) keep = matches(item.shortcut->displayString(), query);
-        if (keep) kept.push_back(item);
-    }
+bool matches(const AppMenuCatalog::Item& item, const QString& query) {
+    if (query.isEmpty()) return true;
+    if (std::any_of(item.path.begin(), item.path.end(), [&](const QString& title) { return matches(title, query); }))
+        return true;
+    return item.shortcut && matches(item.shortcut->displayString(), query);
+}
+
+std::vector<std::size_t> filter(const std::vector<AppMenuCatalog::Item>& items, const QString& query) {
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (matches(items[i], query)) kept.push_back(i);
     return kept;
 }
 
-std::vector<MenuGroup> groupedByTopMenu(const std::vector<AppMenuCatalog::Item>& items) {
+std::vector<MenuGroup> groupedByTopMenu(const std::vector<AppMenuCatalog::Item>& items,
+                                        const std::vector<std::size_t>& positions) {
     std::vector<MenuGroup> groups;
-    for (const auto& item : items) {
-        const QString key = item.path.empty() ? QString() : item.path.front();
+    for (std::size_t position : positions) {
+        const auto& path = items[position].path;
+        const QString key = path.empty() ? QString() : path.front();
         auto group = std::find_if(groups.begin(), groups.end(), [&](const MenuGroup& g) { return g.title == key; });
         if (group == groups.end()) group = groups.insert(groups.end(), MenuGroup{key, {}});
-        group->items.push_back(item);
+        group->items.push_back(position);
     }
     return groups;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <QString>
@@ -25,21 +26,25 @@ bool matches(const QString& candidate, const QString& query);
 std::vector<AppSubMenuEntry::Kind> filteredBuiltIns(const QString& query, const QString& appName,
                                                     AppLanguage language);
 
-// The items with a matching title at any level of their path, or a matching
-// shortcut, in their order.
-std::vector<AppMenuCatalog::Item> filter(const std::vector<AppMenuCatalog::Item>& items, const QString& query);
+// Whether a title at any level of the item's path, or its shortcut, matches.
+bool matches(const AppMenuCatalog::Item& item, const QString& query);
+
+// The positions of the matching items, in their order.
+std::vector<std::size_t> filter(const std::vector<AppMenuCatalog::Item>& items, const QString& query);
 
 struct MenuGroup {
     // The first title of the items' paths.
     QString title;
-    std::vector<AppMenuCatalog::Item> items;
+    // Positions in the list that was grouped.
+    std::vector<std::size_t> items;
 
     bool operator==(const MenuGroup&) const = default;
 };
 
-// One group per top-level menu, in the order the menus first appear; each
-// keeps its items in their order.
-std::vector<MenuGroup> groupedByTopMenu(const std::vector<AppMenuCatalog::Item>& items);
+// The items at `positions`, one group per top-level menu, in the order the
+// menus first appear there; each group keeps its items in that order.
+std::vector<MenuGroup> groupedByTopMenu(const std::vector<AppMenuCatalog::Item>& items,
+                                        const std::vector<std::size_t>& positions);
 
 // "File › Export" for the titles above a command; empty above a top-level one.
 QString pathCaption(const std::vector<QString>& titles);

@@ -4,6 +4,7 @@
 #include <QEasingCurve>
 #include <QFont>
 #include <QPalette>
+#include <QSize>
 
 #include "views/design/Spring.h"
 
@@ -32,6 +33,7 @@ const QFont& emptyStateGlyph();    // 46, ultra-light
 const QFont& footerLeadingIcon();  // 16, medium
 const QFont& symbolTile();         // 21, medium
 const QFont& emojiTile();          // 26, regular
+const QFont& menuShortcut();       // 11, semibold: a menu command's key equivalent in a list
 }  // namespace Typography
 
 namespace Colors {
@@ -50,6 +52,25 @@ QColor sidebarRowSelectedFill(const QPalette& palette);
 QColor fieldHoverStroke(const QPalette& palette);
 }  // namespace Colors
 
+// The sizes of the per-application command-set editor, in points.
+namespace CommandSetEditor {
+inline constexpr int appIconSide = 40;          // the application's icon in the header
+inline constexpr int footerHeight = 40;         // the footer of the entry selected on the wheel
+inline constexpr double footerIconPoints = 18;  // the entry's icon on its button in the footer
+inline constexpr int rowIconFrame = 20;         // the square an available command's icon sits in
+inline constexpr double rowIconPoints = 15;
+inline constexpr int rowVerticalPadding = 5;    // above and below an available command's row
+inline constexpr int rowTextSpacing = 1;        // between a row's title and the menus above it
+inline constexpr int sectionTopInset = 12;      // above a section of available commands
+inline constexpr double reloadSymbolPoints = 18;  // the reload symbol, as large as beside the control font
+}  // namespace CommandSetEditor
+
+// The small spinning activity indicator.
+namespace Activity {
+inline constexpr int side = 16;
+inline constexpr double turnSeconds = 0.8;  // one full turn of its spokes
+}  // namespace Activity
+
 namespace Pie {
 // The salmon red of destructive commands, the same in light and dark.
 QColor destructiveSubSectorIcon();
@@ -62,6 +83,52 @@ const Spring& slidePanelSpring();
 // The standard ease-in-out timing curve, cubic Bézier (0.42, 0) (0.58, 1);
 // Qt's own in-out presets follow other curves.
 QEasingCurve easeInOut();
+
+// How long a field, a field button or a pop-up picker takes to ease between
+// resting and hovered.
+inline constexpr double fieldHoverSeconds = 0.12;
 }  // namespace Motion
+
+// The sizes of the shared layout, in points. Settings views, editors and
+// panels take their heights, insets, gaps and corners from here, so that a
+// row of mixed controls lines up.
+namespace Metrics {
+// Heights. controlHeight is that of a field, a field button and a pop-up
+// picker, and the least height of a settings row.
+inline constexpr int controlHeight = 32;
+inline constexpr int panelHeaderHeight = 52;  // the title bar of a panel
+inline constexpr int pullDownHeight = 46;     // the transparent pull-down menu
+
+// Line widths.
+inline constexpr double hairline = 0.8;          // resting borders of fields and cards, dividers, a panel header's rule
+inline constexpr double focusBorderWidth = 1.1;  // the border of a focused field
+
+// Corner radii.
+inline constexpr double smallCornerRadius = 6.0;  // small tiles and badges behind an icon
+inline constexpr double fieldCornerRadius = 8.0;  // fields, field buttons and their hit area
+inline constexpr double cardCornerRadius = 12.0;  // a settings card
+
+// Insets from an edge to the content.
+inline constexpr int fieldInset = 10;          // the text and chevron of a field or pop-up picker, from its sides
+inline constexpr int fieldButtonPadding = 12;  // the label of a field button, from its sides
+inline constexpr int cardPadding = 12;         // the content of a settings card, on every side
+inline constexpr int panelInset = 16;          // the title and buttons of a panel header, from its sides
+inline constexpr int windowPadding = 20;       // the content of a window or sheet, from its edges
+
+// Gaps between neighbours in a stack, smallest to largest.
+inline constexpr int spacingXXS = 2;  // a title and its subtitle
+inline constexpr int spacingXS = 4;   // a field's text and its clear button
+inline constexpr int spacingS = 8;    // a header's title and its buttons; the rows of a card
+inline constexpr int spacingM = 12;   // an icon and the texts beside it
+inline constexpr int spacingL = 16;   // a settings row's texts and its control; the blocks of a window
+inline constexpr int spacingXL = 20;  // groups of blocks
+
+// Sizes of the small controls.
+inline constexpr QSize switchRegular{38, 22};
+inline constexpr QSize switchSmall{32, 18};
+inline constexpr QSize switchMini{26, 15};
+inline constexpr int panelCloseButtonSide = 24;  // the round close button of a panel header
+inline constexpr int fieldClearButtonSide = 18;  // the round clear button inside a field
+}  // namespace Metrics
 
 }  // namespace quillet::DS

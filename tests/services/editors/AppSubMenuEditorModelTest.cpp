@@ -250,11 +250,11 @@ TEST_F(AppSubMenuEditorModelTest, TheAddColumnFollowsTheSearch) {
                  {"Window", {{.title = "Minimize"}}}});
     model.setSearchText(" \twindow ");
     EXPECT_EQ(model.filteredBuiltIns(AppLanguage::english), (Kinds{Kind::centerWindow, Kind::closeWindow}));
-    ASSERT_EQ(model.catalogMatches().size(), 1u);
-    EXPECT_EQ(model.catalogMatches()[0].path, (std::vector<QString>{"Window", "Minimize"}));
+    // File › Close Tab, Window › Minimize, File › Export › PDF…
+    EXPECT_EQ(model.catalogMatches(), (std::vector<std::size_t>{1}));
     model.setSearchText("export");
     EXPECT_TRUE(model.filteredBuiltIns(AppLanguage::english).empty());
-    EXPECT_EQ(model.catalogMatches()[0].path, (std::vector<QString>{"File", "Export", "PDF…"}));
+    EXPECT_EQ(model.catalogMatches(), (std::vector<std::size_t>{2}));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(CommandSearchTest, FindsACommandByAnyTitleOfItsPathOrByItsShortcut) {
                                   {{"Edit", "Find", "Find Next"}, MenuShortcut{"G", {0}}}};
     auto paths = [&](const QString& query) {
         std::vector<std::vector<QString>> found;
-        for (const auto& item : CommandSearch::filter(items, query)) found.push_back(item.path);
+        for (std::size_t i : CommandSearch::filter(items, query)) found.push_back(items[i].path);
         return found;
     };
     using Paths = std::vector<std::vector<QString>>;
@@ -63,9 +63,13 @@ TEST(CommandSearchTest, GroupsByTopMenuInTheOrderTheMenusFirstAppear) {
     const Item save{{"File", "Save"}, std::nullopt};
     const Item pdf{{"File", "Export", "PDF"}, std::nullopt};
     const Item untitled{{}, std::nullopt};
-    EXPECT_EQ(CommandSearch::groupedByTopMenu({newFile, undo, save, untitled, pdf}),
-              (std::vector<CommandSearch::MenuGroup>{{"File", {newFile, save, pdf}}, {"Edit", {undo}}, {"", {untitled}}}));
-    EXPECT_TRUE(CommandSearch::groupedByTopMenu({}).empty());
+    const std::vector<Item> items{newFile, undo, save, untitled, pdf};
+    using Groups = std::vector<CommandSearch::MenuGroup>;
+    EXPECT_EQ(CommandSearch::groupedByTopMenu(items, {0, 1, 2, 3, 4}),
+              (Groups{{"File", {0, 2, 4}}, {"Edit", {1}}, {"", {3}}}));
+    // A search that drops the first File command puts Edit first.
+    EXPECT_EQ(CommandSearch::groupedByTopMenu(items, {1, 2}), (Groups{{"Edit", {1}}, {"File", {2}}}));
+    EXPECT_TRUE(CommandSearch::groupedByTopMenu(items, {}).empty());
 }
 
 TEST(CommandSearchTest, CaptionsThePathAboveACommand) {

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+#include <QWidget>
+
+#include "models/AppSubMenu.h"
+#include "models/Orbik.h"
+#include "views/design/Binding.h"
+
+class QLabel;
+
+namespace quillet {
+
+class AppSubMenuEditorModel;
+class AvailableCommandsColumn;
+class ChosenCommandsColumn;
+class DSFieldButton;
+class DSLabel;
+class DSSectionHeader;
+class LocalizationStore;
+
+// The editor of one application's command set: a header with the
+// application's icon and name and a button that gives the set up, the set on
+// a wheel with the selected entry under it, and the commands that can be
+// added (built-in operations and the application's own menu commands, read
+// afresh each time the editor is shown). It edits the set only through the
+// binding it is given and never creates, removes or saves a set; the host
+// builds a new editor for another application.
+class AppSubMenuEditorView final : public QWidget {
+    Q_OBJECT
+public:
+    struct Inputs {
+        // The application; its set is found without regard to letter case.
+        QString bundleIdentifier;
+        // The edited configuration's command sets: read on every use,
+        // written whole after every change.
+        Binding<std::vector<AppSubMenu>> appSubMenus;
+        // The configuration's app-commands menu (or its template): the
+        // wheel's look and the rotation of a set without one of its own.
+        std::function<Orbik()> appCommandsMenu;
+        // Handed to the wheel preview for its feedback.
+        std::function<bool()> hapticFeedbackEnabled;
+        // The header's revert button: the host removes the set.
+        std::function<void()> onReset;
+        // Builds the icon chooser on the selected entry's icon string; it
+        // opens in a popover from the entry's icon button. Without one the
+        // button opens nothing.
+        std::function<QWidget*(Binding<QString> selectedIcon)> iconPicker;
+    };
+
+    AppSubMenuEditorView(Inputs inputs, LocalizationStore& localizer, QWidget* parent = nullptr);
+    ~AppSubMenuEditorView() override;
+
+    // Re-reads the set and everything shown from the inputs. The editor
+    // calls it after its own changes; a host calls it after others.
+    void refresh();
+
+    AppSubMenuEditorModel& model() const { return *model_; }
+    QLabel* appIcon() const { return appIcon_; }
+    DSLabel* title() const { return title_; }
+    DSFieldButton* revertButton() const { return revert_; }
+    ChosenCommandsColumn* chosenColumn() const { return chosen_; }
+    AvailableCommandsColumn* availableColumn() const { return available_; }
+    // The entry whose icon chooser is open.
+    const std::optional<QUuid>& iconPickerEntryId() const { return iconPickerEntryId_; }
+    QWidget* iconPopover() const { return popover_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* column(DSSectionHeader*& header, QWidget* content);
+    void retranslate();
+    void refreshHeader();
+    void openIconPicker(QWidget* anchor, const QUuid& entryId);
+
+    Inputs inputs_;
+    LocalizationStore& localizer_;
+    std::unique_ptr<AppSubMenuEditorModel> model_;
+    QLabel* appIcon_;
+    DSLabel* title_;
+    DSFieldButton* revert_;
+    ChosenCommandsColumn* chosen_;
+    AvailableCommandsColumn* available_;
+    DSSectionHeader* chosenHeader_;
+    DSSectionHeader* availableHeader_;
+    std::optional<QUuid> iconPickerEntryId_;
+    QPointer<QWidget> popover_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include <QAbstractButton>
+#include <QString>
+
+#include "models/MenuShortcut.h"
+
+namespace quillet {
+
+class DSLabel;
+class IconView;
+
+// What one row of the "Add" column shows.
+struct AvailableCommand {
+    QString title;
+    // The menus above a menu command; none for a built-in or a top-level one.
+    std::optional<QString> caption;
+    QString icon;
+    std::optional<MenuShortcut> shortcut;
+    // Already in the set: marked and disabled.
+    bool isAdded = false;
+
+    bool operator==(const AvailableCommand&) const = default;
+};
+
+// A command that can be added to the set: its icon, title and menus, its
+// shortcut, and a plus that turns into a check once it is in the set. The
+// whole row is the button; it only shows its label, with no frame.
+class AvailableCommandRow final : public QAbstractButton {
+    Q_OBJECT
+public:
+    // `addText` names what every row does, for the tooltip and screen readers;
+    // the command itself is the row's accessible description.
+    AvailableCommandRow(const AvailableCommand& command, const QString& addText, QWidget* parent = nullptr);
+
+    const AvailableCommand& command() const { return command_; }
+    void setCommand(const AvailableCommand& command);
+    void setAddText(const QString& addText);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void recolour();
+
+    AvailableCommand command_;
+    IconView* icon_;
+    DSLabel* title_;
+    DSLabel* caption_;
+    DSLabel* shortcut_;
+    IconView* status_;
+};
+
+}  // namespace quillet
