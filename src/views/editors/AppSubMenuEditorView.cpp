@@ -107,7 +107,7 @@ void AppSubMenuEditorView::refresh() {
 void AppSubMenuEditorView::refreshHeader() {
     title_->setText(localizer_.text(L10nKey::commandsForAppFormat)
                         .replace(QStringLiteral("%@"), model_->applicationName()));
-    const auto icon = AppIconResolver::shared().icon(inputs_.bundleIdentifier.toLower());
+    const auto icon = AppIconResolver::shared().icon(inputs_.bundleIdentifier);
     appIcon_->setVisible(icon.has_value());
     if (icon) {
         const qreal ratio = window() && window()->windowHandle() ? window()->windowHandle()->devicePixelRatio()
