@@ -12,7 +12,7 @@ HotkeyConfig fromCapture(const CapturedKey& key) {
 }
 
 HotkeyConfig applyingKeyPreset(const HotkeyConfig& current, std::int64_t keyCode) {
-    return {keyCode, current.keyCode >= 0 ? current.carbonModifiers : 0};
+    return {keyCode, current.isAssigned() ? current.carbonModifiers : 0};
 }
 
 }  // namespace quillet::HotkeyRecording

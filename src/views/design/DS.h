@@ -129,6 +129,24 @@ inline constexpr QSize switchSmall{32, 18};
 inline constexpr QSize switchMini{26, 15};
 inline constexpr int panelCloseButtonSide = 24;  // the round close button of a panel header
 inline constexpr int fieldClearButtonSide = 18;  // the round clear button inside a field
+
+// The settings window: sidebar, detail column, and the appearance drawer that
+// slides in over the sidebar.
+inline constexpr double settingsMinimumWidth = 640;
+inline constexpr double settingsMinimumHeight = 520;
+inline constexpr double settingsSidebarWidth = 360;
+inline constexpr int columnDividerWidth = 1;  // the line between the columns and beside the drawer
+inline constexpr double appearanceDrawerWidth = 362;
+// The empty detail column: a halo behind the glyph, then title and button.
+inline constexpr double emptyStateSpacing = 20;
+inline constexpr double emptyStateHaloDiameter = 140;
+// The sheet reporting an export or import.
+inline constexpr double resultSheetWidth = 420;
+inline constexpr double resultSheetPadding = windowPadding;
+inline constexpr double resultSheetRowSpacing = 16;
+inline constexpr double resultSheetSymbolSpacing = 12;
+inline constexpr double resultSheetTextSpacing = 4;
+inline constexpr double resultSheetSymbolPoints = 32;
 }  // namespace Metrics
 
 }  // namespace quillet::DS

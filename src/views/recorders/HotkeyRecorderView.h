@@ -36,7 +36,7 @@ public:
 protected:
     const char16_t* idleSymbol() const override { return u"keyboard"; }
     QString valueText() const override;
-    bool hasValue() const override { return hotkey_.get().keyCode >= 0; }
+    bool hasValue() const override { return hotkey_.get().isAssigned(); }
     void refreshControls() override;
 
 private:

@@ -18,9 +18,9 @@
 namespace quillet {
 namespace {
 
-constexpr int fieldHeight = 32;
-constexpr int sideInset = 10;
-constexpr int spacing = 8;
+constexpr int fieldHeight = DS::Metrics::controlHeight;
+constexpr int sideInset = DS::Metrics::fieldInset;
+constexpr int spacing = DS::Metrics::spacingS;
 constexpr double recordingSeconds = 0.15;
 constexpr double hoverSeconds = 0.1;
 
