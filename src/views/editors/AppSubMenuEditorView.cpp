@@ -28,12 +28,13 @@ using namespace DS::Metrics;
 
 }  // namespace
 
-AppSubMenuEditorView::AppSubMenuEditorView(Inputs inputs, LocalizationStore& localizer, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)), localizer_(localizer) {
+AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, LocalizationStore& localizer,
+                                           IconPicker iconPicker, QWidget* parent)
+    : SettingsPane(parent), context_(std::move(context)), iconPicker_(std::move(iconPicker)), localizer_(localizer) {
     model_ = std::make_unique<AppSubMenuEditorModel>(AppSubMenuEditorModel::Inputs{
-        inputs_.bundleIdentifier, [this] { return inputs_.appSubMenus.get(); },
-        [this](const std::vector<AppSubMenu>& sets) { inputs_.appSubMenus.set(sets); },
-        [this] { return inputs_.appCommandsMenu(); }});
+        context_.bundleIdentifier, [this] { return context_.appSubMenus.get(); },
+        [this](const std::vector<AppSubMenu>& sets) { context_.appSubMenus.set(sets); },
+        [this] { return context_.appCommandsMenu(); }});
     const auto edited = [this] { refresh(); };
 
     appIcon_ = new QLabel;
@@ -41,7 +42,7 @@ AppSubMenuEditorView::AppSubMenuEditorView(Inputs inputs, LocalizationStore& loc
     title_ = new DSLabel({}, DS::Typography::screenTitle(), &SystemColors::primaryLabel);
     revert_ = new DSFieldButton({});
     connect(revert_, &QAbstractButton::clicked, this, [this] {
-        if (inputs_.onReset) inputs_.onReset();
+        if (context_.onReset) context_.onReset();
     });
     auto* header = new QHBoxLayout;
     header->setSpacing(spacingM);
@@ -107,7 +108,7 @@ void AppSubMenuEditorView::refresh() {
 void AppSubMenuEditorView::refreshHeader() {
     title_->setText(localizer_.text(L10nKey::commandsForAppFormat)
                         .replace(QStringLiteral("%@"), model_->applicationName()));
-    const auto icon = AppIconResolver::shared().icon(inputs_.bundleIdentifier);
+    const auto icon = AppIconResolver::shared().icon(context_.bundleIdentifier);
     appIcon_->setVisible(icon.has_value());
     if (icon) {
         const qreal ratio = window() && window()->windowHandle() ? window()->windowHandle()->devicePixelRatio()
@@ -120,7 +121,7 @@ void AppSubMenuEditorView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Each time the editor comes into view the menus are read again; an edit
     // of the configuration does not read them.
-    if (!event->spontaneous()) model_->catalog().load(inputs_.bundleIdentifier);
+    if (!event->spontaneous()) model_->catalog().load(context_.bundleIdentifier);
 }
 
 void AppSubMenuEditorView::paintEvent(QPaintEvent*) {
@@ -130,7 +131,7 @@ void AppSubMenuEditorView::paintEvent(QPaintEvent*) {
 
 void AppSubMenuEditorView::openIconPicker(QWidget* anchor, const QUuid& entryId) {
     iconPickerEntryId_ = entryId;
-    if (!inputs_.iconPicker) {
+    if (!iconPicker_) {
         iconPickerEntryId_.reset();
         return;
     }
@@ -140,7 +141,7 @@ void AppSubMenuEditorView::openIconPicker(QWidget* anchor, const QUuid& entryId)
     auto* layout = new QVBoxLayout(popover);
     layout->setContentsMargins(spacingS, spacingS, spacingS, spacingS);
     // Choosing an icon keeps the popover open, so the user can try another.
-    layout->addWidget(inputs_.iconPicker(Binding<QString>{[this, entryId] { return model_->icon(entryId); },
+    layout->addWidget(iconPicker_(Binding<QString>{[this, entryId] { return model_->icon(entryId); },
                                                           [this, entryId](const QString& icon) {
                                                               model_->setIcon(entryId, icon);
                                                               refresh();

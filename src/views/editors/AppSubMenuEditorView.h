@@ -3,16 +3,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <QPointer>
 #include <QString>
 #include <QUuid>
 #include <QWidget>
 
-#include "models/AppSubMenu.h"
-#include "models/Orbik.h"
 #include "views/design/Binding.h"
+#include "views/settings/SettingsPane.h"
+#include "views/settings/SettingsPaneContexts.h"
 
 class QLabel;
 
@@ -33,34 +32,23 @@ class LocalizationStore;
 // afresh each time the editor is shown). It edits the set only through the
 // binding it is given and never creates, removes or saves a set; the host
 // builds a new editor for another application.
-class AppSubMenuEditorView final : public QWidget {
+class AppSubMenuEditorView final : public SettingsPane {
     Q_OBJECT
 public:
-    struct Inputs {
-        // The application; its set is found without regard to letter case.
-        QString bundleIdentifier;
-        // The edited configuration's command sets: read on every use,
-        // written whole after every change.
-        Binding<std::vector<AppSubMenu>> appSubMenus;
-        // The configuration's app-commands menu (or its template): the
-        // wheel's look and the rotation of a set without one of its own.
-        std::function<Orbik()> appCommandsMenu;
-        // Handed to the wheel preview for its feedback.
-        std::function<bool()> hapticFeedbackEnabled;
-        // The header's revert button: the host removes the set.
-        std::function<void()> onReset;
-        // Builds the icon chooser on the selected entry's icon string; it
-        // opens in a popover from the entry's icon button. Without one the
-        // button opens nothing.
-        std::function<QWidget*(Binding<QString> selectedIcon)> iconPicker;
-    };
+    // Builds the icon chooser on the selected entry's icon string; it opens
+    // in a popover from the entry's icon button.
+    using IconPicker = std::function<QWidget*(Binding<QString> selectedIcon)>;
 
-    AppSubMenuEditorView(Inputs inputs, LocalizationStore& localizer, QWidget* parent = nullptr);
+    // `context` names the application and binds its set in the edited
+    // configuration; its revert callback removes the set. Without an icon
+    // picker the icon button opens nothing.
+    AppSubMenuEditorView(AppSubMenuEditorContext context, LocalizationStore& localizer, IconPicker iconPicker = nullptr,
+                         QWidget* parent = nullptr);
     ~AppSubMenuEditorView() override;
 
-    // Re-reads the set and everything shown from the inputs. The editor
-    // calls it after its own changes; a host calls it after others.
-    void refresh();
+    // Re-reads the set and everything shown. The editor calls it after its
+    // own changes too.
+    void refresh() override;
 
     AppSubMenuEditorModel& model() const { return *model_; }
     QLabel* appIcon() const { return appIcon_; }
@@ -82,7 +70,8 @@ private:
     void refreshHeader();
     void openIconPicker(QWidget* anchor, const QUuid& entryId);
 
-    Inputs inputs_;
+    AppSubMenuEditorContext context_;
+    IconPicker iconPicker_;
     LocalizationStore& localizer_;
     std::unique_ptr<AppSubMenuEditorModel> model_;
     QLabel* appIcon_;

@@ -18,6 +18,7 @@
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
 #include "support/Artifacts.h"
+#include "support/SettingsHarness.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
@@ -31,6 +32,8 @@
 #include "views/editors/CommandSelectionFooter.h"
 #include "views/editors/CommandSetWheel.h"
 #include "views/editors/FieldIconLabel.h"
+#include "views/settings/SettingsView.h"
+#include "views/settings/StandardSettingsPanes.h"
 
 namespace quillet {
 namespace {
@@ -81,13 +84,11 @@ protected:
     }
 
     std::unique_ptr<AppSubMenuEditorView> makeView(bool withPicker = false) {
-        AppSubMenuEditorView::Inputs inputs{editor,
-                                            Binding<std::vector<AppSubMenu>>::to(sets),
-                                            [] { return PieConfiguration::templateAppCommandsMenu(); },
-                                            [] { return true; },
-                                            [this] { ++resets; },
-                                            withPicker ? lineIconPicker : nullptr};
-        auto view = std::make_unique<AppSubMenuEditorView>(std::move(inputs), localizer);
+        AppSubMenuEditorContext context{editor, Binding<std::vector<AppSubMenu>>::to(sets),
+                                        [] { return PieConfiguration::templateAppCommandsMenu(); },
+                                        [] { return true; }, [this] { ++resets; }};
+        auto view = std::make_unique<AppSubMenuEditorView>(std::move(context), localizer,
+                                                           withPicker ? lineIconPicker : nullptr);
         view->resize(900, 620);
         return view;
     }
@@ -394,6 +395,43 @@ TEST_F(AppSubMenuEditorViewTest, KeepsAPictureOfTheEditorWithASelectedCommand) {
         return ring.pixelColor(point.toPoint());
     };
     EXPECT_NE(probe(8), probe(7));
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+TEST(AppSubMenuEditorInSettingsTest, TheSettingsWindowEditsAnApplicationsSetHereAndSavesIt) {
+    FakeDesktop desktop;
+    desktop.install();
+    testing::SettingsHarness h;
+    SettingsView view(*h.state, *h.localizer, standardSettingsPanes());
+    view.resize(1100, 640);
+    view.show();
+
+    h.state->addApp("org.example.Editor");
+    auto* editorView = dynamic_cast<AppSubMenuEditorView*>(view.detail());
+    ASSERT_TRUE(editorView);
+    EXPECT_EQ(editorView->title()->text(), "Commands: org.example.Editor");
+    // A new set starts with the app-commands menu's defaults.
+    EXPECT_FALSE(editorView->chosenColumn()->emptyHint()->isVisibleTo(editorView));
+
+    auto* minimize = editorView->availableColumn()->builtInRows()[7];
+    ASSERT_EQ(minimize->command().title, "Minimize");
+    QTest::mouseClick(minimize, Qt::LeftButton);
+    EXPECT_FALSE(minimize->isEnabled());
+    EXPECT_EQ(view.detail(), editorView);
+    h.scheduler->advance(0.22);
+    ASSERT_FALSE(h.saves.empty());
+    const auto saved = h.saves.back().configuration.appSubMenu("org.example.Editor");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->entries.back().kind, AppSubMenuEntry::Kind::minimizeWindow);
+
+    QTest::mouseClick(editorView->revertButton(), Qt::LeftButton);
+    EXPECT_FALSE(h.state->config().appSubMenu("org.example.Editor"));
+    EXPECT_EQ(view.shownRoute().kind, SettingsDetailRoute::Kind::menu);
 }
 
 }  // namespace

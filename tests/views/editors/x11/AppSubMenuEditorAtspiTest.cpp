@@ -72,8 +72,7 @@ TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
     std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
     LocalizationStore localizer(AppLanguage::english);
     AppSubMenuEditorView view({probeId, Binding<std::vector<AppSubMenu>>::to(sets),
-                               [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; },
-                               [] {}, nullptr},
+                               [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; }, [] {}},
                               localizer);
     view.setAttribute(Qt::WA_ShowWithoutActivating);
     view.resize(900, 620);
