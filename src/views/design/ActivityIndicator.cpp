@@ -12,7 +12,13 @@ namespace quillet {
 
 namespace {
 
+// The artwork: spokes from a quarter of the side out to nearly the edge,
+// the last one behind the head at a sixth of the head's strength.
 constexpr int spokes = 8;
+constexpr double spokeStart = 0.25;
+constexpr double spokeEnd = 0.44;
+constexpr double spokeWidth = 1.0 / 8;
+constexpr double tailFade = 0.85;
 
 }  // namespace
 
@@ -46,15 +52,14 @@ void ActivityIndicator::paintEvent(QPaintEvent*) {
     painter.translate(width() / 2.0, height() / 2.0);
     // The spoke at the head of the turn is darkest; those behind it fade.
     const int head = turn_->currentValue().toInt() % spokes;
-    QPen pen(SystemColors::secondaryLabel(palette()), side / 8.0, Qt::SolidLine, Qt::RoundCap);
+    QPen pen(SystemColors::secondaryLabel(palette()), side * spokeWidth, Qt::SolidLine, Qt::RoundCap);
     for (int i = 0; i < spokes; ++i) {
         const int behind = (head - i + spokes) % spokes;
-        QColor colour = SystemColors::secondaryLabel(palette());
-        pen.setColor(SystemColors::withOpacity(colour, 1.0 - 0.85 * behind / double(spokes - 1)));
+        pen.setColor(SystemColors::withOpacity(SystemColors::secondaryLabel(palette()), 1.0 - tailFade * behind / double(spokes - 1)));
         painter.setPen(pen);
         painter.save();
         painter.rotate(360.0 * i / spokes);
-        painter.drawLine(QPointF(0, -side * 0.25), QPointF(0, -side * 0.44));
+        painter.drawLine(QPointF(0, -side * spokeStart), QPointF(0, -side * spokeEnd));
         painter.restore();
     }
 }

@@ -1,13 +1,14 @@
 #include "views/editors/AvailableCommandRow.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
+#include "services/icons/AppIconResolver.h"
 #include "views/design/DS.h"
-#include "views/design/DSLabel.h"
 #include "views/design/IconView.h"
 
 namespace quillet {
@@ -26,40 +27,14 @@ QPalette active(QPalette palette) {
     palette.setCurrentColorGroup(QPalette::Active);
     return palette;
 }
-QColor primary(const QPalette& palette) { return SystemColors::primaryLabel(active(palette)); }
-QColor secondary(const QPalette& palette) { return SystemColors::secondaryLabel(active(palette)); }
+
+double lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
 }  // namespace
 
 AvailableCommandRow::AvailableCommandRow(const AvailableCommand& command, const QString& addText, QWidget* parent)
     : QAbstractButton(parent) {
-    icon_ = new IconView({}, Look::rowIconPoints, {});
-    icon_->setFixedSize(Look::rowIconFrame, Look::rowIconFrame);
-    title_ = new DSLabel({}, DS::Typography::body(), &primary);
-    caption_ = new DSLabel({}, DS::Typography::caption(), &secondary);
-    shortcut_ = new DSLabel({}, DS::Typography::menuShortcut(), &secondary);
-    status_ = new IconView({}, Look::rowIconPoints, {});
-    status_->setFixedSize(Look::rowIconFrame, Look::rowIconFrame);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(Look::rowTextSpacing);
-    texts->addWidget(title_);
-    texts->addWidget(caption_);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(spacingS, Look::rowVerticalPadding, spacingS, Look::rowVerticalPadding);
-    layout->setSpacing(spacingS);
-    layout->addWidget(icon_);
-    layout->addLayout(texts, 1);
-    layout->addSpacing(spacingS);
-    layout->addWidget(shortcut_);
-    layout->addWidget(status_);
-
-    // Clicks anywhere in the row, its gaps included, belong to the button.
-    for (QWidget* child : {static_cast<QWidget*>(icon_), static_cast<QWidget*>(title_),
-                           static_cast<QWidget*>(caption_), static_cast<QWidget*>(shortcut_),
-                           static_cast<QWidget*>(status_)})
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
     pointingHandCursor(this);
     setAddText(addText);
@@ -69,37 +44,79 @@ AvailableCommandRow::AvailableCommandRow(const AvailableCommand& command, const 
 void AvailableCommandRow::setAddText(const QString& addText) { iconOnlyHelp(this, addText); }
 
 void AvailableCommandRow::setCommand(const AvailableCommand& command) {
+    const bool resized = command.caption.has_value() != command_.caption.has_value();
     command_ = command;
-    icon_->setIcon(command.icon);
-    title_->setText(command.title);
-    caption_->setText(command.caption.value_or(QString()));
-    caption_->setVisible(command.caption.has_value());
-    shortcut_->setText(command.shortcut ? command.shortcut->displayString() : QString());
-    shortcut_->setVisible(command.shortcut.has_value());
-    status_->setIcon(command.isAdded ? addedSymbol : addSymbol);
+    shortcutText_ = command.shortcut ? command.shortcut->displayString() : QString();
     setEnabled(!command.isAdded);
     QStringList description{command.title};
     if (command.caption) description.prepend(*command.caption);
-    if (command.shortcut) description.append(command.shortcut->displayString());
+    if (command.shortcut) description.append(shortcutText_);
     setAccessibleDescription(description.join(QStringLiteral(", ")));
-    recolour();
+    if (resized) updateGeometry();
+    update();
 }
 
-void AvailableCommandRow::recolour() {
-    icon_->setColor(secondary(palette()));
-    status_->setColor(command_.isAdded ? SystemColors::accent(active(palette())) : secondary(palette()));
+QColor AvailableCommandRow::iconColour() const { return SystemColors::secondaryLabel(active(palette())); }
+
+QColor AvailableCommandRow::statusColour() const {
+    return command_.isAdded ? SystemColors::accent(active(palette())) : iconColour();
 }
 
-void AvailableCommandRow::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) recolour();
+QSize AvailableCommandRow::sizeHint() const {
+    double texts = lineHeight(DS::Typography::body());
+    if (command_.caption) texts += Look::rowTextSpacing + lineHeight(DS::Typography::caption());
+    const double height = std::max<double>(Look::rowIconFrame, texts) + 2 * Look::rowVerticalPadding;
+    const double width = 2 * spacingS + 2 * Look::rowIconFrame + 4 * spacingS +
+                         QFontMetricsF(DS::Typography::body()).horizontalAdvance(command_.title);
+    return {int(std::ceil(width)), int(std::ceil(height))};
 }
 
-QSize AvailableCommandRow::sizeHint() const { return layout()->sizeHint(); }
+QSize AvailableCommandRow::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
-QSize AvailableCommandRow::minimumSizeHint() const { return layout()->minimumSize(); }
+void AvailableCommandRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette colours = active(palette());
+    const QRectF area = QRectF(rect()).adjusted(spacingS, Look::rowVerticalPadding, -spacingS, -Look::rowVerticalPadding);
+    const double middle = area.center().y();
+    auto& icons = AppIconResolver::shared();
 
-// Only the label shows: no frame and no pressed or disabled look.
-void AvailableCommandRow::paintEvent(QPaintEvent*) {}
+    const QPointF iconCentre(area.left() + Look::rowIconFrame / 2.0, middle);
+    IconView::draw(painter, iconCentre, command_.icon, Look::rowIconPoints, iconColour(), std::nullopt, colours, icons);
+    const QPointF statusCentre(area.right() - Look::rowIconFrame / 2.0, middle);
+    IconView::draw(painter, statusCentre, command_.isAdded ? addedSymbol : addSymbol, Look::rowIconPoints,
+                   statusColour(), std::nullopt, colours, icons);
+
+    // Between the texts and what follows them: the gap, the least space, the gap.
+    double textsRight = area.right() - Look::rowIconFrame - 3 * spacingS;
+    if (command_.shortcut) {
+        const QFont& font = DS::Typography::menuShortcut();
+        const double width = QFontMetricsF(font).horizontalAdvance(shortcutText_);
+        const double right = area.right() - Look::rowIconFrame - spacingS;
+        painter.setFont(font);
+        painter.setPen(SystemColors::secondaryLabel(colours));
+        painter.drawText(QRectF(right - width, area.top(), width, area.height()),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcutText_);
+        textsRight = right - width - 3 * spacingS;
+    }
+
+    const double textsLeft = area.left() + Look::rowIconFrame + spacingS;
+    const double textsWidth = std::max(0.0, textsRight - textsLeft);
+    const QFont& titleFont = DS::Typography::body();
+    const QFont& captionFont = DS::Typography::caption();
+    double textsHeight = lineHeight(titleFont);
+    if (command_.caption) textsHeight += Look::rowTextSpacing + lineHeight(captionFont);
+    QRectF line(textsLeft, middle - textsHeight / 2, textsWidth, lineHeight(titleFont));
+    painter.setFont(titleFont);
+    painter.setPen(SystemColors::primaryLabel(colours));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(titleFont).elidedText(command_.title, Qt::ElideRight, textsWidth));
+    if (!command_.caption) return;
+    line = QRectF(textsLeft, line.bottom() + Look::rowTextSpacing, textsWidth, lineHeight(captionFont));
+    painter.setFont(captionFont);
+    painter.setPen(SystemColors::secondaryLabel(colours));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(captionFont).elidedText(*command_.caption, Qt::ElideRight, textsWidth));
+}
 
 }  // namespace quillet

@@ -9,9 +9,6 @@
 
 namespace quillet {
 
-class DSLabel;
-class IconView;
-
 // What one row of the "Add" column shows.
 struct AvailableCommand {
     QString title;
@@ -27,7 +24,9 @@ struct AvailableCommand {
 
 // A command that can be added to the set: its icon, title and menus, its
 // shortcut, and a plus that turns into a check once it is in the set. The
-// whole row is the button; it only shows its label, with no frame.
+// whole row is the button and shows only its label, without a frame. A large
+// application lists a thousand of them, so a row draws its parts itself
+// rather than holding a widget for each.
 class AvailableCommandRow final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -39,22 +38,19 @@ public:
     void setCommand(const AvailableCommand& command);
     void setAddText(const QString& addText);
 
+    // The colours of the parts, also while the row is disabled.
+    QColor iconColour() const;
+    QColor statusColour() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void recolour();
-
     AvailableCommand command_;
-    IconView* icon_;
-    DSLabel* title_;
-    DSLabel* caption_;
-    DSLabel* shortcut_;
-    IconView* status_;
+    QString shortcutText_;
 };
 
 }  // namespace quillet

@@ -118,10 +118,11 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
     nothingFound_ = statusText();
     stack->addWidget(padded(nothingFound_, spacingS, spacingS, spacingS, spacingS));
 
-    groupsLayout_ = new QVBoxLayout;
+    groups_ = new QWidget;
+    groupsLayout_ = new QVBoxLayout(groups_);
     groupsLayout_->setContentsMargins(0, 0, 0, 0);
     groupsLayout_->setSpacing(spacingXXS);
-    stack->addLayout(groupsLayout_);
+    stack->addWidget(groups_);
     stack->addStretch(1);
 
     auto* scroll = new QScrollArea;
@@ -214,47 +215,89 @@ void AvailableCommandsColumn::refreshCatalog() {
 
     const auto entries = model_.entries();
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        const auto command = catalogCommand(items_[i], AppSubMenuEditorModel::isAdded(items_[i], entries));
+        AvailableCommand command = itemCommands_[i];
+        command.isAdded = AppSubMenuEditorModel::isAdded(items_[i], entries);
         if (catalogRows_[i]->command() != command) catalogRows_[i]->setCommand(command);
     }
-    if (!hasShownMatches_ || matches != shownMatches_) layOutGroups(matches);
+    showGroups(CommandSearch::groupedByTopMenu(items_, matches));
 }
 
 void AvailableCommandsColumn::rebuildCatalogRows(const std::vector<AppMenuCatalog::Item>& items) {
     clearGroupsLayout();
     for (auto* row : catalogRows_) row->deleteLater();
     catalogRows_.clear();
-    hasShownMatches_ = false;
+    itemCommands_.clear();
     items_ = items;
     const QString add = localizer_.text(L10nKey::add);
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        auto* row = new AvailableCommandRow(catalogCommand(items_[i], false), add, list_);
+    for (const auto& item : items_) {
+        itemCommands_.push_back(catalogCommand(item, false));
+        auto* row = new AvailableCommandRow(itemCommands_.back(), add, groups_);
         row->hide();
-        connect(row, &QAbstractButton::clicked, this, [this, item = items_[i]] {
+        connect(row, &QAbstractButton::clicked, this, [this, item] {
             model_.add(item);
             onEdited_();
         });
         catalogRows_.push_back(row);
     }
+    std::vector<std::size_t> all(items_.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    menus_ = CommandSearch::groupedByTopMenu(items_, all);
+    layOut(menus_);
 }
 
-void AvailableCommandsColumn::layOutGroups(const std::vector<std::size_t>& matches) {
-    // The rows stay; only their order and the group titles between them change.
+void AvailableCommandsColumn::layOut(const std::vector<CommandSearch::MenuGroup>& groups) {
     clearGroupsLayout();
-    for (auto& [title, box] : groupTitles_) box->hide();
+    laidOutGroups_.clear();
+    for (const auto& group : groups) {
+        groupsLayout_->addWidget(groupTitleBox(group.title));
+        for (std::size_t position : group.items) groupsLayout_->addWidget(catalogRows_[position]);
+        laidOutGroups_.push_back(group.title);
+    }
+}
+
+void AvailableCommandsColumn::showGroups(const std::vector<CommandSearch::MenuGroup>& groups) {
+    const auto isShown = [&](const QString& title) {
+        return std::any_of(groups.begin(), groups.end(), [&](const auto& g) { return g.title == title; });
+    };
     std::vector<bool> shown(catalogRows_.size(), false);
-    for (const auto& group : CommandSearch::groupedByTopMenu(items_, matches)) {
-        QWidget* title = groupTitleBox(group.title);
-        groupsLayout_->addWidget(title);
-        title->show();
-        for (std::size_t position : group.items) {
-            groupsLayout_->addWidget(catalogRows_[position]);
-            shown[position] = true;
+    for (const auto& group : groups)
+        for (std::size_t position : group.items) shown[position] = true;
+    shownGroups_.clear();
+    for (const auto& group : groups) shownGroups_ << group.title;
+
+    // Moving rows costs more than hiding them, so they move only when a
+    // search puts a menu before one it used to follow.
+    std::size_t next = 0;
+    bool inOrder = true;
+    for (const auto& group : groups) {
+        const auto at = std::find(laidOutGroups_.begin() + qsizetype(next), laidOutGroups_.end(), group.title);
+        if (at == laidOutGroups_.end()) {
+            inOrder = false;
+            break;
         }
+        next = std::size_t(at - laidOutGroups_.begin()) + 1;
+    }
+    bool changes = !inOrder;
+    for (std::size_t i = 0; i < catalogRows_.size() && !changes; ++i) changes = catalogRows_[i]->isHidden() == shown[i];
+    for (const auto& [title, box] : groupTitles_) changes = changes || box->isHidden() == isShown(title);
+    if (!changes) return;
+
+    // Showing a row of a shown list lays the whole list out at once; hidden
+    // meanwhile, the list is laid out once, when it shows again.
+    groups_->hide();
+    if (!inOrder) {
+        // Every row of each menu found, in the order the search found the
+        // menus, then the other menus as they come.
+        std::vector<CommandSearch::MenuGroup> order;
+        for (const auto& group : groups)
+            order.push_back(*std::find_if(menus_.begin(), menus_.end(), [&](const auto& m) { return m.title == group.title; }));
+        for (const auto& menu : menus_)
+            if (!isShown(menu.title)) order.push_back(menu);
+        layOut(order);
     }
     for (std::size_t i = 0; i < catalogRows_.size(); ++i) catalogRows_[i]->setVisible(shown[i]);
-    shownMatches_ = matches;
-    hasShownMatches_ = true;
+    for (const auto& [title, box] : groupTitles_) box->setVisible(isShown(title));
+    groups_->show();
 }
 
 QWidget* AvailableCommandsColumn::groupTitleBox(const QString& title) {
@@ -262,7 +305,7 @@ QWidget* AvailableCommandsColumn::groupTitleBox(const QString& title) {
     if (found != groupTitles_.end()) return found->second;
     auto* label = new DSLabel(title, DS::Typography::caption(), &SystemColors::secondaryLabel);
     QWidget* box = padded(label, spacingS, spacingS, spacingS, 0);
-    box->setParent(list_);
+    box->setParent(groups_);
     groupTitles_[title] = box;
     return box;
 }
@@ -271,15 +314,7 @@ void AvailableCommandsColumn::clearGroupsLayout() {
     while (QLayoutItem* item = groupsLayout_->takeAt(0)) delete item;
 }
 
-QStringList AvailableCommandsColumn::shownGroupTitles() const {
-    QStringList titles;
-    for (int i = 0; i < groupsLayout_->count(); ++i) {
-        QWidget* widget = groupsLayout_->itemAt(i)->widget();
-        for (const auto& [title, box] : groupTitles_)
-            if (box == widget) titles.append(title);
-    }
-    return titles;
-}
+QStringList AvailableCommandsColumn::shownGroupTitles() const { return shownGroups_; }
 
 QString AvailableCommandsColumn::shownStatus() const {
     for (DSLabel* label : {readingText_, noAccess_, notRunningText_, nothingFound_}) {

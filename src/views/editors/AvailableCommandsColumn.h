@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include "services/editors/AppMenuCatalog.h"
+#include "services/editors/CommandSearch.h"
+#include "views/editors/AvailableCommandRow.h"
 
 class QAbstractButton;
 class QPushButton;
@@ -16,7 +18,6 @@ class QVBoxLayout;
 namespace quillet {
 
 class AppSubMenuEditorModel;
-class AvailableCommandRow;
 class DSLabel;
 class DSPlainButton;
 class DSSectionHeader;
@@ -57,7 +58,8 @@ private:
     void refreshBuiltIns();
     void refreshCatalog();
     void rebuildCatalogRows(const std::vector<AppMenuCatalog::Item>& items);
-    void layOutGroups(const std::vector<std::size_t>& matches);
+    void layOut(const std::vector<CommandSearch::MenuGroup>& groups);
+    void showGroups(const std::vector<CommandSearch::MenuGroup>& groups);
     QWidget* groupTitleBox(const QString& title);
     void clearGroupsLayout();
 
@@ -81,12 +83,19 @@ private:
     QPushButton* openApp_;
     DSLabel* nothingFound_;
 
+    // The menus' titles and rows.
+    QWidget* groups_;
     QVBoxLayout* groupsLayout_;
     std::vector<AppMenuCatalog::Item> items_;
+    // What each command's row shows, but whether it is added.
+    std::vector<AvailableCommand> itemCommands_;
     std::vector<AvailableCommandRow*> catalogRows_;
     std::map<QString, QWidget*> groupTitles_;
-    std::vector<std::size_t> shownMatches_;
-    bool hasShownMatches_ = false;
+    // Every command by its menu, in the order of the list.
+    std::vector<CommandSearch::MenuGroup> menus_;
+    // The menus in the order their rows are laid out, and those shown.
+    std::vector<QString> laidOutGroups_;
+    QStringList shownGroups_;
 };
 
 }  // namespace quillet

@@ -33,7 +33,9 @@ QSize CommandSetWheel::sizeHint() const {
     return {side, side};
 }
 
-QSize CommandSetWheel::minimumSizeHint() const { return {DS::Metrics::controlHeight * 4, DS::Metrics::controlHeight * 4}; }
+QSize CommandSetWheel::minimumSizeHint() const {
+    return {DS::CommandSetEditor::wheelMinimumSide, DS::CommandSetEditor::wheelMinimumSide};
+}
 
 CommandSetWheel::Ring CommandSetWheel::ring(const Orbik& menu) const {
     Ring r;
@@ -86,7 +88,8 @@ void CommandSetWheel::paintEvent(QPaintEvent*) {
                                    PieSegmentGeometry::cornerRadius(r.outer)};
         const bool isSelected = selected && *selected == entry.id;
         painter.setPen(QPen(DS::Colors::stroke(palette()), DS::Metrics::hairline));
-        painter.setBrush(isSelected ? SystemColors::withOpacity(DS::Colors::blueAccent(palette()), 0.35)
+        painter.setBrush(isSelected ? SystemColors::withOpacity(DS::Colors::blueAccent(palette()),
+                                                                DS::CommandSetEditor::selectedSectorOpacity)
                                     : DS::Colors::elevatedFill(palette()));
         painter.drawPath(shape.path(frame));
         const QColor tint = entry.kind == AppSubMenuEntry::Kind::quitApp ? SystemColors::systemRed(palette())

@@ -378,9 +378,13 @@ TEST_F(AppSubMenuEditorViewTest, KeepsAPictureOfTheEditorWithASelectedCommand) {
     set().entries = AppSubMenuEntry::automaticBuiltIns();
     set().entries.push_back(command({"File", "Save"}, "s"));
     auto view = makeView();
+    // Tall enough for the built-ins and the menus' commands together.
+    view->resize(900, 860);
     showAndRead(*view);
     clickSector(*view, 8);
     ASSERT_EQ(footer(*view).titleLabel()->text(), "Save");
+    // Layouts settle on a later turn of the event loop.
+    QCoreApplication::processEvents();
     const QImage shot = view->grab().toImage();
     EXPECT_TRUE(shot.save(testing::artifactPath(QStringLiteral("app-command-set-editor.png"))));
 
