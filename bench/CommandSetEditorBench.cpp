@@ -41,7 +41,18 @@ std::vector<FakeAccessibility::Menu> largeMenuBar() {
     return menus;
 }
 
+// The views need an application; benchmark's own main makes none.
+void ensureApplication() {
+    if (QApplication::instance()) return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "bench_CommandSetEditorBench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
 struct Editor {
+    int application = (ensureApplication(), 0);
     FakeDesktop desktop;
     std::vector<AppSubMenu> sets{AppSubMenu{editor, {}, std::nullopt}};
     LocalizationStore localizer{AppLanguage::english};
@@ -126,13 +137,3 @@ void BM_EraseTheSearch(benchmark::State& state) {
 BENCHMARK(BM_EraseTheSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

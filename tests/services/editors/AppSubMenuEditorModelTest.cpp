@@ -10,6 +10,7 @@
 
 #include "models/PieConfiguration.h"
 #include "platform/fake/FakeDesktop.h"
+#include "support/CommandSetEntries.h"
 
 namespace quillet {
 namespace {
@@ -20,18 +21,8 @@ using Kinds = std::vector<Kind>;
 const QString editor = QStringLiteral("org.example.Editor");
 constexpr std::int32_t pid = 42;
 
-AppSubMenuEntry builtIn(Kind kind) {
-    AppSubMenuEntry entry;
-    entry.kind = kind;
-    return entry;
-}
-
-AppSubMenuEntry command(std::vector<QString> path, std::optional<QString> character = std::nullopt) {
-    AppSubMenuEntry entry;
-    entry.menuPath = std::move(path);
-    entry.shortcutCharacter = std::move(character);
-    return entry;
-}
+constexpr auto builtIn = testing::builtInEntry;
+using testing::menuCommandEntry;
 
 Kinds kinds(const std::vector<AppSubMenuEntry>& entries) {
     Kinds result;
@@ -185,9 +176,9 @@ TEST_F(AppSubMenuEditorModelTest, TitlesAndCaptionsEntries) {
     } cases[] = {
         {builtIn(Kind::quitApp), "Quit org.example.Editor", "Window and app"},
         {builtIn(Kind::tileLeft), "Tile Left", "Window and app"},
-        {command({"File", "Export", "PDF…"}), "PDF…", QStringLiteral("File \u203A Export")},
-        {command({"File"}), "File", ""},
-        {command({}), "", ""},
+        {menuCommandEntry({"File", "Export", "PDF…"}), "PDF…", QStringLiteral("File \u203A Export")},
+        {menuCommandEntry({"File"}), "File", ""},
+        {menuCommandEntry({}), "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(model.title(c.entry, AppLanguage::english), c.title);
@@ -211,14 +202,14 @@ TEST_F(AppSubMenuEditorModelTest, NamesTheApplicationAfterItsDesktopEntryWithout
 
 TEST_F(AppSubMenuEditorModelTest, MarksAMenuCommandMissingOnlyWhenTheLoadedMenusLackPathAndShortcut) {
     storeSet({});
-    const auto saveAs = command({"File", "Save As…"}, "s");
+    const auto saveAs = menuCommandEntry({"File", "Save As…"}, "s");
     EXPECT_FALSE(model.isMissing(saveAs));
 
     loadCatalog({{"File", {{.title = "Save", .cmdChar = "s"}, {.title = "Close", .cmdChar = "w"}}}});
     EXPECT_FALSE(model.isMissing(saveAs));  // same shortcut
-    EXPECT_TRUE(model.isMissing(command({"File", "Save As…"}, "d")));
-    EXPECT_TRUE(model.isMissing(command({"File", "Save As…"})));
-    EXPECT_FALSE(model.isMissing(command({"File", "Close"})));
+    EXPECT_TRUE(model.isMissing(menuCommandEntry({"File", "Save As…"}, "d")));
+    EXPECT_TRUE(model.isMissing(menuCommandEntry({"File", "Save As…"})));
+    EXPECT_FALSE(model.isMissing(menuCommandEntry({"File", "Close"})));
     EXPECT_FALSE(model.isMissing(builtIn(Kind::quitApp)));
 }
 
@@ -233,7 +224,7 @@ TEST_F(AppSubMenuEditorModelTest, SelectionFollowsTheSet) {
 }
 
 TEST_F(AppSubMenuEditorModelTest, TheIconChosenForAnEntryIsStoredWithoutARotationChange) {
-    storeSet({builtIn(Kind::quitApp), command({"File", "Print…"})});
+    storeSet({builtIn(Kind::quitApp), menuCommandEntry({"File", "Print…"})});
     const QUuid quit = set().entries[0].id;
     const QUuid print = set().entries[1].id;
     EXPECT_EQ(model.icon(quit), "power");

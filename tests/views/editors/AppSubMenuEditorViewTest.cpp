@@ -15,6 +15,7 @@
 #include "extensions/SystemColors.h"
 #include "models/PieConfiguration.h"
 #include "platform/fake/FakeDesktop.h"
+#include "support/CommandSetEntries.h"
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
 #include "support/Artifacts.h"
@@ -42,18 +43,8 @@ using Kind = AppSubMenuEntry::Kind;
 const QString editor = QStringLiteral("org.example.Editor");
 constexpr std::int32_t pid = 42;
 
-AppSubMenuEntry builtIn(Kind kind) {
-    AppSubMenuEntry entry;
-    entry.kind = kind;
-    return entry;
-}
-
-AppSubMenuEntry command(std::vector<QString> path, std::optional<QString> character = std::nullopt) {
-    AppSubMenuEntry entry;
-    entry.menuPath = std::move(path);
-    entry.shortcutCharacter = std::move(character);
-    return entry;
-}
+constexpr auto builtIn = testing::builtInEntry;
+using testing::menuCommandEntry;
 
 // Types `text` as one key press, as an input method delivers text that no
 // key of the keyboard has.
@@ -268,7 +259,7 @@ TEST_F(AppSubMenuEditorViewTest, AnEmptySetShowsItsHintAndAFilledOneItsWheel) {
 }
 
 TEST_F(AppSubMenuEditorViewTest, TheFooterShowsTheSelectedEntryAndMarksAMissingCommand) {
-    set().entries = {builtIn(Kind::quitApp), command({"File", "Save As…"}, "s"), command({"File", "Close"}, "w")};
+    set().entries = {builtIn(Kind::quitApp), menuCommandEntry({"File", "Save As…"}, "s"), menuCommandEntry({"File", "Close"}, "w")};
     auto view = makeView();
     view->show();
     auto& bottom = footer(*view);
@@ -322,7 +313,7 @@ TEST_F(AppSubMenuEditorViewTest, RemovingTheSelectedEntryClearsTheSelection) {
 }
 
 TEST_F(AppSubMenuEditorViewTest, TheIconButtonOpensThePickerOnTheEntrysIcon) {
-    set().entries = {command({"File", "Print…"})};
+    set().entries = {menuCommandEntry({"File", "Print…"})};
     auto view = makeView(true);
     view->show();
     clickSector(*view, 0);
@@ -355,7 +346,7 @@ TEST_F(AppSubMenuEditorViewTest, TheIconButtonOpensThePickerOnTheEntrysIcon) {
 }
 
 TEST_F(AppSubMenuEditorViewTest, EveryControlHasAnAccessibleNameInEveryLanguageShown) {
-    set().entries = {builtIn(Kind::tileLeft), command({"File", "Save"}, "s")};
+    set().entries = {builtIn(Kind::tileLeft), menuCommandEntry({"File", "Save"}, "s")};
     auto view = makeView();
     showAndRead(*view);
     clickSector(*view, 1);
@@ -376,7 +367,7 @@ TEST_F(AppSubMenuEditorViewTest, EveryControlHasAnAccessibleNameInEveryLanguageS
 
 TEST_F(AppSubMenuEditorViewTest, KeepsAPictureOfTheEditorWithASelectedCommand) {
     set().entries = AppSubMenuEntry::automaticBuiltIns();
-    set().entries.push_back(command({"File", "Save"}, "s"));
+    set().entries.push_back(menuCommandEntry({"File", "Save"}, "s"));
     auto view = makeView();
     // Tall enough for the built-ins and the menus' commands together.
     view->resize(900, 860);
