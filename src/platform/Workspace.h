@@ -26,6 +26,15 @@ struct RunningApplication {
     bool operator==(const RunningApplication&) const = default;
 };
 
+// An installed application a user may choose: its desktop-entry ID and the
+// name the desktop's menus show for it.
+struct InstalledApplication {
+    QString bundleIdentifier;
+    QString localizedName;
+
+    bool operator==(const InstalledApplication&) const = default;
+};
+
 // Running and front applications, launching, opening URLs and activation
 // notices. Called on the main thread.
 class Workspace {
@@ -42,6 +51,9 @@ public:
 
     // The desktop-entry file of an installed application, or none.
     virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;
+    // The applications the desktop's menus offer, sorted by name; entries
+    // marked Hidden or NoDisplay are left out.
+    virtual std::vector<InstalledApplication> installedApplications() const = 0;
     // Starts the application of the desktop entry at `path`; false when it
     // cannot be started.
     virtual bool openApplication(const QString& path) = 0;

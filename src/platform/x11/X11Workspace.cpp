@@ -173,6 +173,10 @@ std::optional<QString> X11Workspace::applicationPath(const QString& bundleIdenti
     return std::nullopt;
 }
 
+std::vector<InstalledApplication> X11Workspace::installedApplications() const {
+    return index_.menuApplications(QLocale::system().name());
+}
+
 bool X11Workspace::openApplication(const QString& path) {
     // gio knows startup notification, D-Bus activation and terminals; without
     // it the entry's own command line is run as it stands.

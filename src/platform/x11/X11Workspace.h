@@ -29,6 +29,7 @@ public:
     std::optional<RunningApplication> frontmostApplication() const override;
     std::optional<QString> ownBundleIdentifier() const override;
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
+    std::vector<InstalledApplication> installedApplications() const override;
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
     bool runProgram(const QString& program, const QStringList& arguments) override;

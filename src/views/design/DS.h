@@ -17,6 +17,9 @@ namespace quillet::DS {
 // at 96 dpi) and `weight`.
 QFont systemFont(double points, QFont::Weight weight = QFont::Normal);
 
+// The size of a font in the layout's points, whatever font it is.
+double points(const QFont& font);
+
 namespace Typography {
 const QFont& screenTitle();        // 15, semibold
 const QFont& label();              // 11, medium
@@ -50,6 +53,9 @@ QColor blueAccent(const QPalette& palette);
 QColor sidebarMenuSelectedStroke(const QPalette& palette);
 QColor sidebarRowSelectedFill(const QPalette& palette);
 QColor fieldHoverStroke(const QPalette& palette);
+// A warning box: the warning orange, faint behind and stronger around it.
+QColor warningFill(const QPalette& palette);
+QColor warningStroke(const QPalette& palette);
 }  // namespace Colors
 
 // The sizes of the per-application command-set editor, in points.
@@ -85,6 +91,9 @@ const Spring& slidePanelSpring();
 // The standard ease-in-out timing curve, cubic Bézier (0.42, 0) (0.58, 1);
 // Qt's own in-out presets follow other curves.
 QEasingCurve easeInOut();
+
+// The standard ease-out timing curve, cubic Bézier (0, 0) (0.58, 1).
+QEasingCurve easeOut();
 
 // How long a field, a field button or a pop-up picker takes to ease between
 // resting and hovered.
@@ -149,6 +158,16 @@ inline constexpr double resultSheetRowSpacing = 16;
 inline constexpr double resultSheetSymbolSpacing = 12;
 inline constexpr double resultSheetTextSpacing = 4;
 inline constexpr double resultSheetSymbolPoints = 32;
+// The preferences pane: the language picker and the export and import buttons.
+inline constexpr double languagePickerWidth = 220;
+inline constexpr double backupButtonMinWidth = 106;
+// The warning over the detail column while the status icon cannot be seen.
+inline constexpr double warningBannerCornerRadius = 8;
+inline constexpr double warningBannerSymbolPoints = 16;
+// The chevron labelling a pull-down: in an application row of the sidebar,
+// and beside a field.
+inline constexpr QSize sidebarRowChevronFrame{30, 30};
+inline constexpr QSize fieldChevronFrame{24, 26};
 }  // namespace Metrics
 
 }  // namespace quillet::DS

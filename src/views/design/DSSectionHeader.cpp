@@ -24,8 +24,4 @@ DSSectionHeader::DSSectionHeader(const QString& title, double topInset, QWidget*
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QString DSSectionHeader::title() const { return label_->text(); }
-
-void DSSectionHeader::setTitle(const QString& title) { label_->setText(title); }
-
 }  // namespace quillet

@@ -14,8 +14,7 @@ class DSSectionHeader final : public QWidget {
 public:
     explicit DSSectionHeader(const QString& title, double topInset = 0, QWidget* parent = nullptr);
 
-    QString title() const;
-    void setTitle(const QString& title);
+    DSLabel* titleLabel() const { return label_; }
 
 private:
     DSLabel* label_;

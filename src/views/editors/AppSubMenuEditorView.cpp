@@ -95,8 +95,8 @@ void AppSubMenuEditorView::retranslate() {
     revert_->setText(localizer_.text(L10nKey::revertToAutomatic));
     revert_->setToolTip(localizer_.text(L10nKey::revertToAutomaticHelp));
     revert_->setAccessibleDescription(localizer_.text(L10nKey::revertToAutomaticHelp));
-    chosenHeader_->setTitle(localizer_.text(L10nKey::inTheMenu));
-    availableHeader_->setTitle(localizer_.text(L10nKey::add));
+    chosenHeader_->titleLabel()->setText(localizer_.text(L10nKey::inTheMenu));
+    availableHeader_->titleLabel()->setText(localizer_.text(L10nKey::add));
 }
 
 void AppSubMenuEditorView::refresh() {

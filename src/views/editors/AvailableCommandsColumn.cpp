@@ -167,8 +167,8 @@ void AvailableCommandsColumn::retranslate() {
     search_->setPlaceholder(search);
     search_->textField()->setAccessibleName(search);
     iconOnlyHelp(reload_, localizer_.text(L10nKey::reloadMenus));
-    builtInsHeader_->setTitle(localizer_.text(L10nKey::windowAndAppGroup));
-    appMenusHeader_->setTitle(localizer_.text(L10nKey::appMenusGroup));
+    builtInsHeader_->titleLabel()->setText(localizer_.text(L10nKey::windowAndAppGroup));
+    appMenusHeader_->titleLabel()->setText(localizer_.text(L10nKey::appMenusGroup));
     readingText_->setText(localizer_.text(L10nKey::readingMenus));
     noAccess_->setText(localizer_.text(L10nKey::accessibilityNeededForMenus));
     notRunningText_->setText(localizer_.text(L10nKey::appNotRunningHint));

@@ -1,13 +1,23 @@
 #include "views/settings/StandardSettingsPanes.h"
 
+#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/PermissionsMonitor.h"
 #include "views/editors/AppSubMenuEditorView.h"
+#include "views/settings/MenuBarIconHiddenBanner.h"
+#include "views/settings/SystemPreferencesView.h"
 
 namespace quillet {
 
 SettingsView::Panes standardSettingsPanes() {
     SettingsView::Panes panes;
-    // The sidebar, the preferences pane with its banner, the menu editor and
-    // the appearance panel take their places here as they are built.
+    // The sidebar, the menu editor and the appearance panel take their
+    // places here as they are built.
+    panes.preferences = [](PreferencesContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new SystemPreferencesView(std::move(context), localizer, PermissionsMonitor::shared());
+    };
+    panes.banner = [](LocalizationStore& localizer) -> QWidget* {
+        return new MenuBarIconHiddenBanner(localizer, MenuBarIconStatus::shared());
+    };
     panes.appSubMenuEditor = [](AppSubMenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new AppSubMenuEditorView(std::move(context), localizer);
     };
