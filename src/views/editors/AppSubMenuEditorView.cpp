@@ -1,6 +1,5 @@
 #include "views/editors/AppSubMenuEditorView.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -19,6 +18,7 @@
 #include "views/design/SettingsCard.h"
 #include "views/editors/AvailableCommandsColumn.h"
 #include "views/editors/ChosenCommandsColumn.h"
+#include "views/editors/IconPickerPopover.h"
 
 namespace quillet {
 
@@ -29,8 +29,8 @@ using namespace DS::Metrics;
 }  // namespace
 
 AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, LocalizationStore& localizer,
-                                           IconPicker iconPicker, QWidget* parent)
-    : SettingsPane(parent), context_(std::move(context)), iconPicker_(std::move(iconPicker)), localizer_(localizer) {
+                                           QWidget* parent)
+    : SettingsPane(parent), context_(std::move(context)), localizer_(localizer) {
     model_ = std::make_unique<AppSubMenuEditorModel>(AppSubMenuEditorModel::Inputs{
         context_.bundleIdentifier, [this] { return context_.appSubMenus.get(); },
         [this](const std::vector<AppSubMenu>& sets) { context_.appSubMenus.set(sets); },
@@ -74,8 +74,12 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
 }
 
 AppSubMenuEditorView::~AppSubMenuEditorView() {
-    // The popover is a window of its own; it goes with the editor.
-    delete popover_;
+    // The picker is a window of its own; it goes with the editor, without
+    // telling it.
+    if (popover_) {
+        popover_->disconnect(this);
+        popover_->close();
+    }
 }
 
 QWidget* AppSubMenuEditorView::column(DSSectionHeader*& header, QWidget* content) {
@@ -100,6 +104,8 @@ void AppSubMenuEditorView::retranslate() {
 }
 
 void AppSubMenuEditorView::refresh() {
+    // The picker belongs to the entry selected when it opened.
+    if (popover_ && model_->selectedEntryId() != iconPickerEntryId_) popover_->close();
     refreshHeader();
     chosen_->refresh();
     available_->refresh();
@@ -130,27 +136,17 @@ void AppSubMenuEditorView::paintEvent(QPaintEvent*) {
 }
 
 void AppSubMenuEditorView::openIconPicker(QWidget* anchor, const QUuid& entryId) {
+    if (popover_) return;
     iconPickerEntryId_ = entryId;
-    if (!iconPicker_) {
-        iconPickerEntryId_.reset();
-        return;
-    }
-    delete popover_;
-    auto* popover = new QFrame(this, Qt::Popup);
-    popover->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(popover);
-    layout->setContentsMargins(spacingS, spacingS, spacingS, spacingS);
-    // Choosing an icon keeps the popover open, so the user can try another.
-    layout->addWidget(iconPicker_(Binding<QString>{[this, entryId] { return model_->icon(entryId); },
-                                                          [this, entryId](const QString& icon) {
-                                                              model_->setIcon(entryId, icon);
-                                                              refresh();
-                                                          }}));
-    connect(popover, &QObject::destroyed, this, [this] { iconPickerEntryId_.reset(); });
-    popover->adjustSize();
-    popover->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
-    popover->show();
-    popover_ = popover;
+    // Choosing an icon leaves the picker open, so the user can try another.
+    popover_ = IconPickerPopover::open(anchor,
+                                       Binding<QString>{[this, entryId] { return model_->icon(entryId); },
+                                                        [this, entryId](const QString& icon) {
+                                                            model_->setIcon(entryId, icon);
+                                                            refresh();
+                                                        }},
+                                       std::nullopt);
+    connect(popover_, &IconPickerPopover::closed, this, [this] { iconPickerEntryId_.reset(); });
 }
 
 }  // namespace quillet

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "views/design/Binding.h"
+#include "views/editors/IconPickerPopover.h"
 #include "views/settings/SettingsPane.h"
 #include "views/settings/SettingsPaneContexts.h"
 
@@ -35,15 +36,9 @@ class LocalizationStore;
 class AppSubMenuEditorView final : public SettingsPane {
     Q_OBJECT
 public:
-    // Builds the icon chooser on the selected entry's icon string; it opens
-    // in a popover from the entry's icon button.
-    using IconPicker = std::function<QWidget*(Binding<QString> selectedIcon)>;
-
     // `context` names the application and binds its set in the edited
-    // configuration; its revert callback removes the set. Without an icon
-    // picker the icon button opens nothing.
-    AppSubMenuEditorView(AppSubMenuEditorContext context, LocalizationStore& localizer, IconPicker iconPicker = nullptr,
-                         QWidget* parent = nullptr);
+    // configuration; its revert callback removes the set.
+    AppSubMenuEditorView(AppSubMenuEditorContext context, LocalizationStore& localizer, QWidget* parent = nullptr);
     ~AppSubMenuEditorView() override;
 
     // Re-reads the set and everything shown. The editor calls it after its
@@ -56,9 +51,9 @@ public:
     DSFieldButton* revertButton() const { return revert_; }
     ChosenCommandsColumn* chosenColumn() const { return chosen_; }
     AvailableCommandsColumn* availableColumn() const { return available_; }
-    // The entry whose icon chooser is open.
+    // The entry whose icon picker is open, and the picker.
     const std::optional<QUuid>& iconPickerEntryId() const { return iconPickerEntryId_; }
-    QWidget* iconPopover() const { return popover_; }
+    IconPickerPopover* iconPopover() const { return popover_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,7 +66,6 @@ private:
     void openIconPicker(QWidget* anchor, const QUuid& entryId);
 
     AppSubMenuEditorContext context_;
-    IconPicker iconPicker_;
     LocalizationStore& localizer_;
     std::unique_ptr<AppSubMenuEditorModel> model_;
     QLabel* appIcon_;
@@ -82,7 +76,7 @@ private:
     DSSectionHeader* chosenHeader_;
     DSSectionHeader* availableHeader_;
     std::optional<QUuid> iconPickerEntryId_;
-    QPointer<QWidget> popover_;
+    QPointer<IconPickerPopover> popover_;
 };
 
 }  // namespace quillet

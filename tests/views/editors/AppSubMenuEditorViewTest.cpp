@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,10 @@
 #include "views/editors/CommandSelectionFooter.h"
 #include "views/editors/CommandSetWheel.h"
 #include "views/editors/FieldIconLabel.h"
+#include "views/editors/IconPickerEmojiTab.h"
+#include "views/editors/IconPickerPopover.h"
+#include "views/editors/IconPickerView.h"
+#include "views/design/IconView.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/StandardSettingsPanes.h"
 
@@ -53,13 +58,6 @@ void typeText(QWidget* field, const QString& text) {
     QApplication::sendEvent(field, &press);
 }
 
-// Stands in for the icon picker: a line whose text is the chosen icon.
-QWidget* lineIconPicker(Binding<QString> selectedIcon) {
-    auto* line = new QLineEdit(selectedIcon.get());
-    QObject::connect(line, &QLineEdit::textEdited, [selectedIcon](const QString& text) { selectedIcon.set(text); });
-    return line;
-}
-
 class AppSubMenuEditorViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,12 +72,11 @@ protected:
         sets = {AppSubMenu{"ORG.example.editor", {}, std::nullopt}};
     }
 
-    std::unique_ptr<AppSubMenuEditorView> makeView(bool withPicker = false) {
+    std::unique_ptr<AppSubMenuEditorView> makeView() {
         AppSubMenuEditorContext context{editor, Binding<std::vector<AppSubMenu>>::to(sets),
                                         [] { return PieConfiguration::templateAppCommandsMenu(); },
                                         [] { return true; }, [this] { ++resets; }};
-        auto view = std::make_unique<AppSubMenuEditorView>(std::move(context), localizer,
-                                                           withPicker ? lineIconPicker : nullptr);
+        auto view = std::make_unique<AppSubMenuEditorView>(std::move(context), localizer);
         view->resize(900, 620);
         return view;
     }
@@ -313,8 +310,8 @@ TEST_F(AppSubMenuEditorViewTest, RemovingTheSelectedEntryClearsTheSelection) {
 }
 
 TEST_F(AppSubMenuEditorViewTest, TheIconButtonOpensThePickerOnTheEntrysIcon) {
-    set().entries = {menuCommandEntry({"File", "Print…"})};
-    auto view = makeView(true);
+    set().entries = {menuCommandEntry({"File", "Print…"}), builtIn(Kind::tileLeft)};
+    auto view = makeView();
     view->show();
     clickSector(*view, 0);
     auto& bottom = footer(*view);
@@ -322,27 +319,22 @@ TEST_F(AppSubMenuEditorViewTest, TheIconButtonOpensThePickerOnTheEntrysIcon) {
     EXPECT_EQ(bottom.iconLabel()->icon(), "printer");
 
     QTest::mouseClick(bottom.iconButton(), Qt::LeftButton);
-    ASSERT_TRUE(view->iconPopover());
+    QPointer<IconPickerPopover> popover = view->iconPopover();
+    ASSERT_TRUE(popover);
     EXPECT_EQ(view->iconPickerEntryId(), set().entries[0].id);
-    auto* line = view->iconPopover()->findChild<QLineEdit*>();
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->text(), "printer");
-    line->selectAll();
-    typeText(line, QStringLiteral("🖨"));
+    EXPECT_EQ(popover->picker()->preview()->icon(), "printer");
+
+    popover->picker()->emojiTab()->applyEmojiFromInput(QStringLiteral("🖨"));
     EXPECT_EQ(set().entries[0].icon, QStringLiteral("🖨"));
     EXPECT_EQ(bottom.iconLabel()->icon(), QStringLiteral("🖨"));
-    EXPECT_TRUE(view->iconPopover()->isVisible());
+    EXPECT_TRUE(popover->isVisible());
+    EXPECT_EQ(set().rotationDegrees, std::nullopt);
 
-    view->iconPopover()->close();
+    // Another entry selected: the picker of the first one goes.
+    clickSector(*view, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(popover);
     EXPECT_EQ(view->iconPickerEntryId(), std::nullopt);
-
-    auto plain = makeView(false);
-    plain->show();
-    clickSector(*plain, 0);
-    QTest::mouseClick(footer(*plain).iconButton(), Qt::LeftButton);
-    EXPECT_FALSE(plain->iconPopover());
-    EXPECT_EQ(plain->iconPickerEntryId(), std::nullopt);
 }
 
 TEST_F(AppSubMenuEditorViewTest, EveryControlHasAnAccessibleNameInEveryLanguageShown) {
