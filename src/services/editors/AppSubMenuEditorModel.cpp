@@ -18,7 +18,8 @@ namespace quillet {
 namespace {
 
 std::optional<std::size_t> indexOf(const std::vector<AppSubMenu>& sets, const QString& bundleIdentifier) {
-    auto found = std::find_if(sets.begin(), sets.end(), [&](const AppSubMenu& set) { return set.isFor(bundleIdentifier); });
+    auto found =
+        std::find_if(sets.begin(), sets.end(), [&](const AppSubMenu& set) { return set.isFor(bundleIdentifier); });
     if (found == sets.end()) return std::nullopt;
     return static_cast<std::size_t>(found - sets.begin());
 }
@@ -141,7 +142,8 @@ QString AppSubMenuEditorModel::icon(const QUuid& entryId) const {
 
 void AppSubMenuEditorModel::setIcon(const QUuid& entryId, const QString& icon) {
     updateEntries([&](std::vector<AppSubMenuEntry>& entries) {
-        auto found = std::find_if(entries.begin(), entries.end(), [&](const AppSubMenuEntry& e) { return e.id == entryId; });
+        auto found =
+            std::find_if(entries.begin(), entries.end(), [&](const AppSubMenuEntry& e) { return e.id == entryId; });
         if (found != entries.end()) found->icon = icon;
     });
 }
@@ -154,7 +156,8 @@ QString AppSubMenuEditorModel::applicationName(const QString& bundleIdentifier) 
     QString name;
     QFile file(*path);
     if (file.open(QIODevice::ReadOnly)) {
-        if (const auto entry = DesktopEntry::parse(file.readAll())) name = entry->localizedName(QLocale::system().name());
+        if (const auto entry = DesktopEntry::parse(file.readAll()))
+            name = entry->localizedName(QLocale::system().name());
     }
     if (name.isEmpty()) name = DesktopEntryId::baseName(*path);
     return name.remove(QStringLiteral(".app"));

@@ -112,8 +112,8 @@ void AppSubMenuEditorView::refresh() {
 }
 
 void AppSubMenuEditorView::refreshHeader() {
-    title_->setText(localizer_.text(L10nKey::commandsForAppFormat)
-                        .replace(QStringLiteral("%@"), model_->applicationName()));
+    const QString format = localizer_.text(L10nKey::commandsForAppFormat);
+    title_->setText(LocalizationStore::format(format, model_->applicationName()));
     const auto icon = AppIconResolver::shared().icon(context_.bundleIdentifier);
     appIcon_->setVisible(icon.has_value());
     if (icon) {

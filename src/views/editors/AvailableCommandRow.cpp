@@ -77,7 +77,8 @@ void AvailableCommandRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette colours = active(palette());
-    const QRectF area = QRectF(rect()).adjusted(spacingS, Look::rowVerticalPadding, -spacingS, -Look::rowVerticalPadding);
+    const double padding = Look::rowVerticalPadding;
+    const QRectF area = QRectF(rect()).adjusted(spacingS, padding, -spacingS, -padding);
     const double middle = area.center().y();
     auto& icons = AppIconResolver::shared();
 

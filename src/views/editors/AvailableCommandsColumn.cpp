@@ -289,8 +289,10 @@ void AvailableCommandsColumn::showGroups(const std::vector<CommandSearch::MenuGr
         // Every row of each menu found, in the order the search found the
         // menus, then the other menus as they come.
         std::vector<CommandSearch::MenuGroup> order;
-        for (const auto& group : groups)
-            order.push_back(*std::find_if(menus_.begin(), menus_.end(), [&](const auto& m) { return m.title == group.title; }));
+        for (const auto& group : groups) {
+            order.push_back(*std::find_if(menus_.begin(), menus_.end(),
+                                          [&](const auto& menu) { return menu.title == group.title; }));
+        }
         for (const auto& menu : menus_)
             if (!isShown(menu.title)) order.push_back(menu);
         layOut(order);

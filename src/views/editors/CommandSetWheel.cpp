@@ -60,7 +60,8 @@ std::optional<QUuid> CommandSetWheel::entryAt(QPointF point) const {
     const Ring r = ring(menu);
     const int count = sectorCount(menu);
     if (count == 0 || QLineF(r.centre, point).length() > r.outer) return std::nullopt;
-    const auto index = PieSectorGeometry::hoverSectorIndex(point, r.centre, r.inner, count, menu.rotationDegrees, false);
+    const auto index =
+        PieSectorGeometry::hoverSectorIndex(point, r.centre, r.inner, count, menu.rotationDegrees, false);
     if (!index || *index < 0 || *index >= count) return std::nullopt;
     return menu.appCommandsDefaultEntries[std::size_t(*index)].id;
 }

@@ -256,7 +256,8 @@ TEST_F(AppSubMenuEditorViewTest, AnEmptySetShowsItsHintAndAFilledOneItsWheel) {
 }
 
 TEST_F(AppSubMenuEditorViewTest, TheFooterShowsTheSelectedEntryAndMarksAMissingCommand) {
-    set().entries = {builtIn(Kind::quitApp), menuCommandEntry({"File", "Save As…"}, "s"), menuCommandEntry({"File", "Close"}, "w")};
+    set().entries = {builtIn(Kind::quitApp), menuCommandEntry({"File", "Save As…"}, "s"),
+                     menuCommandEntry({"File", "Close"}, "w")};
     auto view = makeView();
     view->show();
     auto& bottom = footer(*view);

@@ -66,7 +66,8 @@ TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
     platform.scheduler = std::make_shared<QtScheduler>();
     platform.queues = std::make_shared<QtSerialQueueFactory>();
     platform.accessibility = std::make_shared<X11Accessibility>(x11);
-    platform.workspace = std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
+    platform.workspace =
+        std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
     Platform::install(platform);
 
     std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
