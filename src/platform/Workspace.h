@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "models/ApplicationRole.h"
+
 namespace quillet {
 
 // A process with a managed window, as the workspace sees it at one moment.
@@ -51,6 +53,9 @@ public:
 
     // The desktop-entry file of an installed application, or none.
     virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;
+    // The ID of the installed application the desktop uses for `role` (its
+    // default web browser, its terminal …), or none.
+    virtual std::optional<QString> defaultApplication(ApplicationRole role) const = 0;
     // The applications the desktop's menus offer, sorted by name; entries
     // marked Hidden or NoDisplay are left out.
     virtual std::vector<InstalledApplication> installedApplications() const = 0;

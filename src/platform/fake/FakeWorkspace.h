@@ -15,6 +15,7 @@ public:
     std::optional<RunningApplication> frontmostApplication() const override;
     std::optional<QString> ownBundleIdentifier() const override { return ownIdentifier; }
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
+    std::optional<QString> defaultApplication(ApplicationRole role) const override;
     std::vector<InstalledApplication> installedApplications() const override { return menuApplications; }
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
@@ -38,6 +39,7 @@ public:
     std::optional<std::int32_t> frontPID;
     std::optional<QString> ownIdentifier;
     std::map<QString, QString> installed;
+    std::map<ApplicationRole, QString> defaults;
     std::vector<InstalledApplication> menuApplications;
     QStringList programsOnPath;
 

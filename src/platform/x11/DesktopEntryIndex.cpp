@@ -69,6 +69,11 @@ std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::find(const QString& i
     return it->second;
 }
 
+std::vector<DesktopEntryIndex::Found> DesktopEntryIndex::entries() const {
+    refreshIfChanged();
+    return ordered_;
+}
+
 std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::findByWindowClass(const QString& windowClass) const {
     if (windowClass.isEmpty()) return std::nullopt;
     refreshIfChanged();

@@ -37,6 +37,9 @@ public:
     // name: entries of type Application that are neither Hidden nor NoDisplay.
     std::vector<InstalledApplication> menuApplications(const QString& locale) const;
 
+    // Every installed entry: the earlier folder first, files in name order.
+    std::vector<Found> entries() const;
+
 private:
     void refreshIfChanged() const;
     // `visited` holds the real paths of the folders already read, so a
