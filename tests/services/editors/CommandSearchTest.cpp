@@ -52,7 +52,7 @@ TEST(CommandSearchTest, FindsACommandByAnyTitleOfItsPathOrByItsShortcut) {
     EXPECT_EQ(paths(""), (Paths{items[0].path, items[1].path, items[2].path}));
     EXPECT_EQ(paths("export"), (Paths{items[0].path}));
     EXPECT_EQ(paths("FILE"), (Paths{items[0].path, items[1].path}));
-    EXPECT_EQ(paths(QStringLiteral("\u2318S")), (Paths{items[1].path}));
+    EXPECT_EQ(paths(items[1].shortcut->displayString()), (Paths{items[1].path}));
     EXPECT_EQ(paths("find"), (Paths{items[2].path}));
     EXPECT_TRUE(paths("print").empty());
 }

@@ -162,7 +162,7 @@ TEST_F(AppSubMenuEditorViewTest, ListsTheMenusCommandsOnceShownAndAddsTheOneClic
     EXPECT_EQ(rows[1]->command().icon, "square.and.arrow.down");
     EXPECT_EQ(rows[1]->toolTip(), "Add");
     EXPECT_EQ(rows[1]->accessibleName(), "Add");
-    EXPECT_EQ(rows[1]->accessibleDescription(), QStringLiteral("File, Save, \u2318S"));
+    EXPECT_EQ(rows[1]->accessibleDescription(), "File, Save, " + (MenuShortcut{"S", {0}}.displayString()));
 
     QTest::mouseClick(rows[1], Qt::LeftButton);
     ASSERT_EQ(set().entries.size(), 1u);
@@ -197,7 +197,7 @@ TEST_F(AppSubMenuEditorViewTest, TheSearchFiltersBuiltInsAndMenusAndHidesEmptySe
     // The Edit group comes first when its command is the first match.
     search(*view, "o");
     EXPECT_EQ(column.shownGroupTitles(), (QStringList{"Edit", "File"}));
-    search(*view, QStringLiteral("\u2318Z"));
+    search(*view, MenuShortcut{"Z", {0}}.displayString());
     EXPECT_EQ(titles(column.catalogRows()), QStringList{"Undo"});
 
     search(*view, "    ");
@@ -274,7 +274,7 @@ TEST_F(AppSubMenuEditorViewTest, TheFooterShowsTheSelectedEntryAndMarksAMissingC
     clickSector(*view, 2);
     EXPECT_EQ(bottom.titleLabel()->text(), "Close");
     EXPECT_EQ(bottom.captionLabel()->text(), "File");
-    EXPECT_EQ(bottom.shortcutCaption()->text(), QStringLiteral("\u2318W"));
+    EXPECT_EQ(bottom.shortcutCaption()->text(), (MenuShortcut{"W", {0}}.displayString()));
     EXPECT_FALSE(bottom.showsMissing());
 
     finishReads();
