@@ -77,46 +77,54 @@ void AvailableCommandRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette colours = active(palette());
+    // Worked out from the leading edge, then mirrored for right-to-left.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const auto visual = [&](const QRectF& logical) {
+        if (!mirrored) return logical;
+        return QRectF(width() - logical.right(), logical.top(), logical.width(), logical.height());
+    };
+    const Qt::Alignment leading = mirrored ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment trailing = mirrored ? Qt::AlignLeft : Qt::AlignRight;
     const double padding = Look::rowVerticalPadding;
     const QRectF area = QRectF(rect()).adjusted(spacingS, padding, -spacingS, -padding);
-    const double middle = area.center().y();
+    const double frame = Look::rowIconFrame;
     auto& icons = AppIconResolver::shared();
 
-    const QPointF iconCentre(area.left() + Look::rowIconFrame / 2.0, middle);
-    IconView::draw(painter, iconCentre, command_.icon, Look::rowIconPoints, iconColour(), std::nullopt, colours, icons);
-    const QPointF statusCentre(area.right() - Look::rowIconFrame / 2.0, middle);
-    IconView::draw(painter, statusCentre, command_.isAdded ? addedSymbol : addSymbol, Look::rowIconPoints,
-                   statusColour(), std::nullopt, colours, icons);
+    const QRectF iconBox(area.left(), area.center().y() - frame / 2, frame, frame);
+    IconView::draw(painter, visual(iconBox).center(), command_.icon, Look::rowIconPoints, iconColour(), std::nullopt,
+                   colours, icons);
+    const QRectF statusBox(area.right() - frame, iconBox.top(), frame, frame);
+    IconView::draw(painter, visual(statusBox).center(), command_.isAdded ? addedSymbol : addSymbol,
+                   Look::rowIconPoints, statusColour(), std::nullopt, colours, icons);
 
     // Between the texts and what follows them: the gap, the least space, the gap.
-    double textsRight = area.right() - Look::rowIconFrame - 3 * spacingS;
+    double textsEnd = statusBox.left() - 3 * spacingS;
     if (command_.shortcut) {
         const QFont& font = DS::Typography::menuShortcut();
         const double width = QFontMetricsF(font).horizontalAdvance(shortcutText_);
-        const double right = area.right() - Look::rowIconFrame - spacingS;
+        const QRectF box(statusBox.left() - spacingS - width, area.top(), width, area.height());
         painter.setFont(font);
         painter.setPen(SystemColors::secondaryLabel(colours));
-        painter.drawText(QRectF(right - width, area.top(), width, area.height()),
-                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcutText_);
-        textsRight = right - width - 3 * spacingS;
+        painter.drawText(visual(box), trailing | Qt::AlignVCenter | Qt::TextSingleLine, shortcutText_);
+        textsEnd = box.left() - 3 * spacingS;
     }
 
-    const double textsLeft = area.left() + Look::rowIconFrame + spacingS;
-    const double textsWidth = std::max(0.0, textsRight - textsLeft);
+    const double textsStart = iconBox.right() + spacingS;
+    const double textsWidth = std::max(0.0, textsEnd - textsStart);
     const QFont& titleFont = DS::Typography::body();
     const QFont& captionFont = DS::Typography::caption();
     double textsHeight = lineHeight(titleFont);
     if (command_.caption) textsHeight += Look::rowTextSpacing + lineHeight(captionFont);
-    QRectF line(textsLeft, middle - textsHeight / 2, textsWidth, lineHeight(titleFont));
+    QRectF line(textsStart, area.center().y() - textsHeight / 2, textsWidth, lineHeight(titleFont));
     painter.setFont(titleFont);
     painter.setPen(SystemColors::primaryLabel(colours));
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(visual(line), leading | Qt::AlignVCenter | Qt::TextSingleLine,
                      QFontMetricsF(titleFont).elidedText(command_.title, Qt::ElideRight, textsWidth));
     if (!command_.caption) return;
-    line = QRectF(textsLeft, line.bottom() + Look::rowTextSpacing, textsWidth, lineHeight(captionFont));
+    line = QRectF(textsStart, line.bottom() + Look::rowTextSpacing, textsWidth, lineHeight(captionFont));
     painter.setFont(captionFont);
     painter.setPen(SystemColors::secondaryLabel(colours));
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(visual(line), leading | Qt::AlignVCenter | Qt::TextSingleLine,
                      QFontMetricsF(captionFont).elidedText(*command_.caption, Qt::ElideRight, textsWidth));
 }
 

@@ -20,6 +20,7 @@
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
 #include "support/Artifacts.h"
+#include "views/design/DesignTestSupport.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
@@ -383,6 +384,13 @@ TEST_F(AppSubMenuEditorViewTest, KeepsAPictureOfTheEditorWithASelectedCommand) {
         return ring.pixelColor(point.toPoint());
     };
     EXPECT_NE(probe(8), probe(7));
+
+    // Dark, and right to left in Arabic: the rows mirror, the ring does not.
+    view->setPalette(testing::darkPalette());
+    localizer.setLanguage(AppLanguage::arabic);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(view->grab().save(testing::artifactPath(QStringLiteral("app-command-set-editor-ar-dark.png"))));
 }
 
 }  // namespace
