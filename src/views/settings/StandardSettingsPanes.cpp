@@ -5,6 +5,7 @@
 #include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/appearance/AppearancePanelView.h"
+#include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/MenuEditorView.h"
 #include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/SettingsSidebarView.h"
@@ -14,7 +15,6 @@ namespace quillet {
 
 SettingsView::Panes standardSettingsPanes() {
     SettingsView::Panes panes;
-    // The command-set editor takes its place here once it is built.
     panes.sidebar = [](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
         // Without an installed platform (a window built in a test) no
         // application is running or installed.
@@ -33,6 +33,9 @@ SettingsView::Panes standardSettingsPanes() {
     };
     panes.menuEditor = [](MenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new MenuEditorView(std::move(context), localizer, MenuEditorServices::standard(localizer));
+    };
+    panes.appSubMenuEditor = [](AppSubMenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new AppSubMenuEditorView(std::move(context), localizer);
     };
     return panes;
 }
