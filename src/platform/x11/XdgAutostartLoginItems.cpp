@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "platform/DataFile.h"
 
 namespace quillet {
 
@@ -42,11 +43,7 @@ QByteArray XdgAutostartLoginItems::entryText(const QString& executablePath) {
 
 std::optional<QString> XdgAutostartLoginItems::registerApp() {
     if (!QDir().mkpath(folder_)) return QStringLiteral("cannot create %1").arg(folder_);
-    QSaveFile file(entryPath());
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    file.write(entryText(executable_));
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return DataFile::write(entryPath(), entryText(executable_));
 }
 
 std::optional<QString> XdgAutostartLoginItems::unregisterApp() {

@@ -1,0 +1,80 @@
+#include "platform/DataFile.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "support/FileSizeLimit.h"
+
+namespace quillet {
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool put(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// What an export does: the whole configuration in place of a file the user
+// picked, which may exist already.
+TEST(DataFileTest, AnExportTheDiskCutsShortLeavesTheChosenFileAsItWas) {
+    const QByteArray exported(6579, 'x');
+    for (const rlim_t room : {rlim_t(0), rlim_t(4096)}) {
+        SCOPED_TRACE(room);
+        QTemporaryDir folder;
+        const QString existing = folder.filePath("menus.json");
+        const QString fresh = folder.filePath("new.json");
+        ASSERT_TRUE(put(existing, "the previous export"));
+        std::optional<QString> overwriting, creating;
+        {
+            testing::FileSizeLimit disk(room);
+            overwriting = DataFile::write(existing, exported);
+            creating = DataFile::write(fresh, exported);
+        }
+        ASSERT_TRUE(overwriting);
+        EXPECT_TRUE(overwriting->contains("File too large")) << overwriting->toStdString();
+        EXPECT_TRUE(creating);
+        EXPECT_EQ(contentOf(existing), "the previous export");
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"menus.json"});
+
+        EXPECT_EQ(DataFile::write(existing, exported), std::nullopt);
+        EXPECT_EQ(contentOf(existing), exported);
+    }
+}
+
+TEST(DataFileTest, ALinkedFileIsWrittenThroughTheLinkAndAPipeIsNeverWritten) {
+    QTemporaryDir folder;
+    const QString kept = folder.filePath("kept/config.json");
+    QDir().mkpath(folder.filePath("kept"));
+    ASSERT_TRUE(put(kept, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0600), 0);
+    const QString link = folder.filePath("config.json");
+    ASSERT_TRUE(QFile::link(kept, link));
+
+    EXPECT_EQ(DataFile::write(link, "new"), std::nullopt);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(kept), "new");
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto error = DataFile::write(pipe, "data");
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains("not a regular file")) << error->toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).join(", "), "config.json, pipe");
+}
+
+}  // namespace
+}  // namespace quillet
