@@ -24,10 +24,19 @@ int main(int argc, char* argv[]) {
     instance.listen();
 
     Platform::install(makeRealPlatform());
-    AppDelegate delegate(StandardShell::environment());
-    instance.onOpenSettingsRequested = [&delegate] { delegate.applicationShouldHandleReopen(); };
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
-    // Launching has finished once the event loop runs.
-    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
-    return QApplication::exec();
+    int status = 0;
+    {
+        AppDelegate delegate(StandardShell::environment());
+        instance.onOpenSettingsRequested = [&delegate] { delegate.applicationShouldHandleReopen(); };
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                         [&delegate] { delegate.applicationWillTerminate(); });
+        // Launching has finished once the event loop runs.
+        QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+        status = QApplication::exec();
+        instance.onOpenSettingsRequested = nullptr;
+    }
+    // The backends release their grabs over the application's display
+    // connection, so they end before the application does.
+    Platform::uninstall();
+    return status;
 }

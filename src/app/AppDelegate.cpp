@@ -211,9 +211,12 @@ void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {
     std::weak_ptr<int> alive = lifetime_;
     onboarding_->present([this, alive] {
         if (!alive.lock()) return;
-        // The controller is inside its own finishing step: drop it later.
-        std::unique_ptr<PermissionsOnboarding> finished = std::move(onboarding_);
-        env_.scheduler->post([finished = std::shared_ptr<PermissionsOnboarding>(std::move(finished))] {});
+        // The controller is inside its own finishing step: drop it on a later
+        // turn. The delegate keeps it meanwhile, never the posted task: when
+        // quitting closes the window, that task is never run, and a window
+        // destroyed with the application's queue of posted events hangs.
+        finishedOnboarding_ = std::move(onboarding_);
+        later([](AppDelegate& self) { self.finishedOnboarding_.reset(); });
         presentSettingsOnceIfFirstLaunchPermissionsComplete();
     });
 }

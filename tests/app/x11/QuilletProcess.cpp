@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <X11/Xlib.h>
+
 #include "models/PieConfiguration.h"
 #include "models/json/Json.h"
+#include "services/shell/AppLaunchState.h"
 #include "support/Eventually.h"
 
 namespace quillet::endtoend {
@@ -46,6 +50,26 @@ QStringList visibleQuilletWindows() {
     return run("xdotool", {"search", "--onlyvisible", "--class", "quillet"}).split('\n', Qt::SkipEmptyParts);
 }
 
+QStringList visibleQuilletWindows(const QString& titlePattern) {
+    // One search matches one pattern: the title's, then the class's.
+    const QStringList ours = visibleQuilletWindows();
+    QStringList found = run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts);
+    found.removeIf([&](const QString& window) { return !ours.contains(window); });
+    return found;
+}
+
+QRect windowGeometry(const QString& window) {
+    QRect geometry;
+    for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X=")) geometry.moveLeft(value.toInt());
+        else if (line.startsWith("Y=")) geometry.moveTop(value.toInt());
+        else if (line.startsWith("WIDTH=")) geometry.setWidth(value.toInt());
+        else if (line.startsWith("HEIGHT=")) geometry.setHeight(value.toInt());
+    }
+    return geometry;
+}
+
 QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvironment()) {
     environment_.insert("XDG_DATA_HOME", dataHome());
     environment_.insert("XDG_CONFIG_HOME", home_.filePath("config"));
@@ -58,6 +82,7 @@ QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvir
 
 QuilletProcess::~QuilletProcess() {
     stop(quillet_);
+    stop(trayHost_);
     stop(accessibilityBus_);
     stop(sessionBus_);
 }
@@ -95,6 +120,30 @@ bool QuilletProcess::startAccessibilityBus() {
                 .isEmpty();
 }
 
+bool QuilletProcess::startTrayHost() {
+    if (QStandardPaths::findExecutable("trayer").isEmpty()) return false;
+    // A strut keeps the pie, which covers the available area, off the panel.
+    trayHost_.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
+                               "--height", "28", "--SetDockType", "true", "--SetPartialStrut", "true"});
+    if (!trayHost_.waitForStarted(5000)) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+    const Atom selection = XInternAtom(display, name.constData(), False);
+    const bool up = testing::eventually([&] { return XGetSelectionOwner(display, selection) != 0; });
+    XCloseDisplay(display);
+    return up;
+}
+
+bool QuilletProcess::markIntroductionSeen() const {
+    QSettings defaults(environment_.value("XDG_CONFIG_HOME") + "/Quillet/Quillet.conf", QSettings::IniFormat);
+    for (const char* key : {AppLaunchState::hasSeenPermissionIntroKey, AppLaunchState::hasAutoOpenedSettingsKey,
+                            AppLaunchState::migrationDoneKey})
+        defaults.setValue(QLatin1String(key), true);
+    defaults.sync();
+    return defaults.status() == QSettings::NoError;
+}
+
 bool QuilletProcess::start() {
     quillet_.setProcessEnvironment(environment_);
     quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -107,6 +156,33 @@ bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
     const QStringList before = visibleQuilletWindows();
     xdotool({"keydown", keys});
     return QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, 5000);
+}
+
+bool QuilletProcess::chooseFromTrayMenu(TrayEntry entry) const {
+    // The icon is the program's small window in the panel.
+    QString icon;
+    for (const QString& window : visibleQuilletWindows()) {
+        const QRect geometry = windowGeometry(window);
+        if (geometry.width() <= 64 && geometry.height() <= 64) icon = window;
+    }
+    if (icon.isEmpty()) return false;
+    const QStringList before = visibleQuilletWindows();
+    const QPoint iconCentre = windowGeometry(icon).center();
+    xdotool({"mousemove", QString::number(iconCentre.x()), QString::number(iconCentre.y())});
+    xdotool({"click", "1"});
+    QString menu;
+    const bool opened = testing::eventually([&] {
+        for (const QString& window : visibleQuilletWindows())
+            if (!before.contains(window)) menu = window;
+        return !menu.isEmpty();
+    });
+    if (!opened) return false;
+    // Settings is the first entry, Quit the last, a separator between them.
+    const QRect area = windowGeometry(menu);
+    const int y = entry == TrayEntry::settings ? area.top() + area.height() / 5 : area.bottom() - area.height() / 5;
+    xdotool({"mousemove", QString::number(area.center().x()), QString::number(y)});
+    xdotool({"click", "1"});
+    return true;
 }
 
 }  // namespace quillet::endtoend

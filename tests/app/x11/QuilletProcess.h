@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +18,10 @@ QString run(const QString& program, const QStringList& arguments,
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 void xdotool(const QStringList& arguments);
 QStringList visibleQuilletWindows();
+// Visible windows of the program whose title matches `titlePattern`.
+QStringList visibleQuilletWindows(const QString& titlePattern);
+// The window's geometry on the screen, as xdotool reports it.
+QRect windowGeometry(const QString& window);
 
 // The real program on the test display, with a fresh home of its own, driven
 // like a user drives it. Stopped when the object goes.
@@ -37,11 +42,23 @@ public:
     // the bus cannot be had.
     bool startAccessibilityBus();
 
+    // A panel with a system tray (trayer) at the top right of the screen, so
+    // the program shows its tray icon. False when there is none to be had.
+    bool startTrayHost();
+    // The user defaults of someone who has been through the permissions
+    // introduction and had the settings opened once.
+    bool markIntroductionSeen() const;
+
     // Ready once a window of it shows: a fresh home gets the permissions
-    // introduction after the triggers are registered.
+    // introduction after the triggers are registered, and with a tray host
+    // its icon shows.
     bool start();
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
+
+    enum class TrayEntry { settings, quit };
+    // Clicks the tray icon and, in the menu it opens, the entry.
+    bool chooseFromTrayMenu(TrayEntry entry) const;
 
     QProcess& process() { return quillet_; }
 
@@ -50,6 +67,7 @@ private:
     QProcessEnvironment environment_;
     QProcess sessionBus_;
     QProcess accessibilityBus_;
+    QProcess trayHost_;
     QProcess quillet_;
 };
 
