@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/StandardShell.h"
 #include "platform/Platform.h"
+#include "platform/x11/QtScheduler.h"
 #include "platform/x11/RealPlatform.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/SingleInstance.h"
@@ -18,9 +19,9 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Opened again while running: the running instance shows its settings.
-    const QString socketPath = SingleInstance::standardSocketPath();
+    const QString socketPath = SingleInstance::standardSocketPath(qEnvironmentVariable("DISPLAY"));
     if (SingleInstance::askRunningInstanceToOpenSettings(socketPath)) return 0;
-    SingleInstance instance(socketPath);
+    SingleInstance instance(socketPath, std::make_shared<QtScheduler>());
     instance.listen();
 
     Platform::install(makeRealPlatform());
