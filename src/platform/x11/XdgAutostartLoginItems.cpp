@@ -35,9 +35,18 @@ QString XdgAutostartLoginItems::quotedExecArgument(const QString& argument) {
 }
 
 QByteArray XdgAutostartLoginItems::entryText(const QString& executablePath) {
+    // GLib looks for the program an Exec line names before it turns "%%"
+    // back into "%", so a path holding "%" names no program there and the
+    // entry is not loaded. Such a path goes to a shell as its argument $0
+    // instead, never into the script itself.
+    const QString exec =
+        executablePath.contains(u'%')
+            ? QStringLiteral("sh -c %1 %2")
+                  .arg(quotedExecArgument(QStringLiteral("exec \"$0\"")), quotedExecArgument(executablePath))
+            : quotedExecArgument(executablePath);
     return QStringLiteral("[Desktop Entry]\nType=Application\nName=Quillet\nExec=%1\nTerminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(quotedExecArgument(executablePath))
+        .arg(exec)
         .toUtf8();
 }
 
