@@ -40,44 +40,29 @@ struct EndToEnd : ::testing::Test {
         main.items = {snippet, launch};
         main.rotationDegrees = 0;
         ASSERT_TRUE(quillet.writeConfig(config));
-        ASSERT_TRUE(quillet.write(quillet.dataHome() + "/applications/quillet-e2e-probe.desktop",
-                                  QStringLiteral("[Desktop Entry]\nType=Application\nName=Probe\nExec=touch %1\n")
-                                      .arg(marker())
-                                      .toUtf8()));
+        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-probe", "Probe", "QuilletE2EProbe", "touch " + marker()));
         ASSERT_TRUE(quillet.start());
-        xdotool({"mousemove", "700", "450"});
     }
     void TearDown() override { xdotool({"keyup", "space", "alt", "ctrl"}); }
 
     QString marker() const { return scratch.filePath("probe-started"); }
-
-    // Holds Ctrl+Alt+Space until the pie shows, then points `dx` to the side
-    // of its centre.
-    bool openMainPieAndPoint(int dx) {
-        if (!quillet.holdUntilPieShows("ctrl+alt+space")) return false;
-        xdotool({"mousemove_relative", "--", QString::number(dx), "0"});
-        return true;
-    }
 
     QTemporaryDir scratch;
     endtoend::QuilletProcess quillet;
 };
 
 TEST_F(EndToEnd, HotkeyOpensTheMainPieAndTheChosenItemsRun) {
-    ASSERT_TRUE(openMainPieAndPoint(0));
+    xdotool({"mousemove", "700", "450"});
+    ASSERT_TRUE(quillet.holdUntilPieShows("ctrl+alt+space"));
     const QString artefacts = QCoreApplication::applicationDirPath() + "/artifacts";
     QDir().mkpath(artefacts);
     run("import", {"-window", "root", artefacts + "/main-pie.png"});
-    xdotool({"mousemove_relative", "--", "110", "0"});
-    xdotool({"keyup", "space"});
-    xdotool({"keyup", "alt", "ctrl"});
-    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == snippetText; }, 5000))
-        << "clipboard: " << QGuiApplication::clipboard()->text().toStdString();
+    xdotool({"keyup", "space", "alt", "ctrl"});
 
-    ASSERT_TRUE(openMainPieAndPoint(-110));
-    xdotool({"keyup", "space"});
-    xdotool({"keyup", "alt", "ctrl"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker()); }, 5000));
+    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+space", 110,
+                                    [] { return QGuiApplication::clipboard()->text() == snippetText; }))
+        << "clipboard: " << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+space", -110, [&] { return QFile::exists(marker()); }));
 }
 
 TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
@@ -88,9 +73,9 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
     QProcess second;
     second.setProcessEnvironment(quillet.process().processEnvironment());
     second.start(quillet.process().program(), {});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(endtoend::patience));
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, endtoend::patience));
     EXPECT_EQ(quillet.process().state(), QProcess::Running);
 }
 

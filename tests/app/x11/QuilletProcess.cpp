@@ -8,10 +8,15 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <unistd.h>
+
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "models/PieConfiguration.h"
 #include "models/json/Json.h"
+#include "platform/x11/X11Connection.h"
 #include "services/shell/AppLaunchState.h"
 #include "support/Eventually.h"
 
@@ -68,6 +73,63 @@ QRect windowGeometry(const QString& window) {
         else if (line.startsWith("HEIGHT=")) geometry.setHeight(value.toInt());
     }
     return geometry;
+}
+
+ProbeWindow::ProbeWindow(const char* className) : x11_(X11Connection::open()) {
+    display_ = XOpenDisplay(nullptr);
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 60, 80, 400, 300, 0, 0, 0xffffff);
+    QByteArray instance = QByteArray(className).toLower();
+    XClassHint hint{instance.data(), const_cast<char*>(className)};
+    XSetClassHint(display_, window_, &hint);
+    long pid = ::getpid();
+    XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&pid), 1);
+    XSelectInput(display_, window_, KeyPressMask);
+    XMapWindow(display_, window_);
+    XSync(display_, False);
+}
+
+ProbeWindow::~ProbeWindow() {
+    XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+}
+
+bool ProbeWindow::isActive() const { return x11_->cardinal(x11_->root(), "_NET_ACTIVE_WINDOW") == window_; }
+
+bool ProbeWindow::activate() const {
+    return QTest::qWaitFor(
+        [&] {
+            if (isActive()) return true;
+            xdotool({"windowactivate", QString::number(window_)});
+            return false;
+        },
+        patience);
+}
+
+QRect ProbeWindow::frame() const {
+    ::Window outer = window_;
+    for (;;) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, outer, &root, &parent, &children, &count)) return {};
+        if (children) XFree(children);
+        if (parent == root) break;
+        outer = parent;
+    }
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(display_, outer, &root, &x, &y, &width, &height, &border, &depth);
+    return QRect(x, y, int(width + 2 * border), int(height + 2 * border));
+}
+
+std::vector<ProbeWindow::ReceivedKey> ProbeWindow::keyPresses() {
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == KeyPress) presses_.push_back({event.xkey.keycode, event.xkey.state});
+    }
+    return presses_;
 }
 
 QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvironment()) {
@@ -149,13 +211,38 @@ bool QuilletProcess::start() {
     quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
     quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
     if (!quillet_.waitForStarted(5000)) return false;
-    return QTest::qWaitFor([] { return !visibleQuilletWindows().isEmpty(); }, 10000);
+    return QTest::qWaitFor([] { return !visibleQuilletWindows().isEmpty(); }, patience);
 }
 
 bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
     const QStringList before = visibleQuilletWindows();
     xdotool({"keydown", keys});
-    return QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, 5000);
+    return QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, patience);
+}
+
+bool QuilletProcess::chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const {
+    QStringList modifiers = keys.split('+');
+    const QString key = modifiers.takeLast();
+    // Letting go of the modifiers chooses. On a busy machine that can reach
+    // the program before the pointer's last move has been handled, and the
+    // pie then closes with nothing chosen; the gesture is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        xdotool({"mousemove", "700", "450"});
+        const bool shown = holdUntilPieShows(keys);
+        if (shown) xdotool({"mousemove_relative", "--", QString::number(dx), "0"});
+        xdotool({"keyup", key});
+        xdotool(QStringList{"keyup"} + modifiers);
+        if (shown && QTest::qWaitFor(chosen, patience / 3)) return true;
+    }
+    return false;
+}
+
+bool QuilletProcess::writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,
+                                       const QString& exec) const {
+    return write(dataHome() + "/applications/" + id + ".desktop",
+                 QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nStartupWMClass=%3\n")
+                     .arg(name, exec, windowClass)
+                     .toUtf8());
 }
 
 bool QuilletProcess::chooseFromTrayMenu(TrayEntry entry) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <QByteArray>
 #include <QProcess>
 #include <QRect>
@@ -7,11 +11,19 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+using Display = struct _XDisplay;
+
 namespace quillet {
 
 struct PieConfiguration;
+class X11Connection;
 
 namespace endtoend {
+
+// How long the program, the window manager or a helper may take on a busy
+// machine before a test gives up: a guard against a hang, never a timing
+// under test.
+inline constexpr int patience = 30000;
 
 // Runs a helper program to its end and gives its output.
 QString run(const QString& program, const QStringList& arguments,
@@ -22,6 +34,38 @@ QStringList visibleQuilletWindows();
 QStringList visibleQuilletWindows(const QString& titlePattern);
 // The window's geometry on the screen, as xdotool reports it.
 QRect windowGeometry(const QString& window);
+
+// A plain window of this process with the class given, which the program
+// knows as an application by a desktop entry naming that class.
+class ProbeWindow final {
+public:
+    explicit ProbeWindow(const char* className);
+    ~ProbeWindow();
+    ProbeWindow(const ProbeWindow&) = delete;
+    ProbeWindow& operator=(const ProbeWindow&) = delete;
+
+    unsigned long id() const { return window_; }
+    bool isActive() const;
+    // Asks the window manager until the window is the active one.
+    bool activate() const;
+    // What the window manager drew around the window, border included.
+    QRect frame() const;
+
+    struct ReceivedKey {
+        unsigned keycode = 0;
+        unsigned state = 0;
+    };
+    // The key presses the window received so far.
+    std::vector<ReceivedKey> keyPresses();
+
+    Display* display() const { return display_; }
+
+private:
+    std::shared_ptr<X11Connection> x11_;
+    Display* display_ = nullptr;
+    unsigned long window_ = 0;
+    std::vector<ReceivedKey> presses_;
+};
 
 // The real program on the test display, with a fresh home of its own, driven
 // like a user drives it. Stopped when the object goes.
@@ -55,6 +99,14 @@ public:
     bool start();
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
+    // Opens the pie with `keys` at a fixed point, points `dx` to the right of
+    // its centre (left when negative) and lets go, the trigger's key first,
+    // until `chosen` holds.
+    bool chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const;
+    // A desktop entry in its data home for the application `id`, whose
+    // windows have the class `windowClass`.
+    bool writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,
+                           const QString& exec = QStringLiteral("true")) const;
 
     enum class TrayEntry { settings, quit };
     // Clicks the tray icon and, in the menu it opens, the entry.

@@ -3,6 +3,8 @@
 // 0, and leave config.json as the last save wrote it.
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,7 +43,19 @@ struct State {
 
 const std::vector<State>& states();
 
-class QuitEndToEnd : public ::testing::TestWithParam<std::pair<std::size_t, Route>> {
+// One way to quit from one state.
+struct QuitCase {
+    std::size_t state = 0;
+    Route route = Route::trayMenu;
+
+    std::string name() const {
+        return std::string(states()[state].name) + (route == Route::trayMenu ? "ThroughTheTrayMenu" : "WithCtrlQ");
+    }
+};
+
+void PrintTo(const QuitCase& quitCase, std::ostream* out) { *out << quitCase.name(); }
+
+class QuitEndToEnd : public ::testing::TestWithParam<QuitCase> {
 public:
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
@@ -105,15 +119,15 @@ const std::vector<State>& states() {
     return all;
 }
 
-std::vector<std::pair<std::size_t, Route>> cases() {
-    std::vector<std::pair<std::size_t, Route>> all;
+std::vector<QuitCase> cases() {
+    std::vector<QuitCase> all;
     for (std::size_t i = 0; i < states().size(); ++i)
-        for (Route route : states()[i].routes) all.emplace_back(i, route);
+        for (Route route : states()[i].routes) all.push_back({i, route});
     return all;
 }
 
 TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
-    const State& state = states()[GetParam().first];
+    const State& state = states()[GetParam().state];
     if (state.prepare) state.prepare(*this);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(quillet.start());
@@ -122,7 +136,7 @@ TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
     const QByteArray before = config();
     ASSERT_FALSE(before.isEmpty());
 
-    if (GetParam().second == Route::trayMenu) {
+    if (GetParam().route == Route::trayMenu) {
         ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::quit));
     } else {
         pressCtrlQ();
@@ -136,10 +150,8 @@ TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
     else EXPECT_EQ(config(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, QuitEndToEnd, ::testing::ValuesIn(cases()), [](const auto& info) {
-    return std::string(states()[info.param.first].name) +
-           (info.param.second == Route::trayMenu ? "ThroughTheTrayMenu" : "WithCtrlQ");
-});
+INSTANTIATE_TEST_SUITE_P(States, QuitEndToEnd, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name(); });
 
 }  // namespace
 }  // namespace quillet
