@@ -6,7 +6,9 @@
 #include "platform/Platform.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/RealPlatform.h"
+#include "platform/x11/TerminationSignals.h"
 #include "services/config/LegacyOrbikMigration.h"
+#include "services/shell/AppTermination.h"
 #include "services/shell/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
@@ -25,6 +27,8 @@ int main(int argc, char* argv[]) {
     instance.listen();
 
     Platform::install(makeRealPlatform());
+    // Ended by the session, it quits as through its Quit command.
+    TerminationSignals::install(&AppTermination::terminate);
     int status = 0;
     {
         AppDelegate delegate(StandardShell::environment());

@@ -13,6 +13,7 @@
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/HotkeyTriggers.h"
 #include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/PermissionsOnboarding.h"
 #include "services/shell/PieMenuWindow.h"
@@ -103,6 +104,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    // First, while everything a save announces itself to is still there.
+    if (settingsWindow_) settingsWindow_->flushPendingSave();
     if (hotkeyManager_) hotkeyManager_->unregisterAll();
     env_.trackpad->stop();
     env_.restoreSwitcher();
@@ -201,9 +204,10 @@ void AppDelegate::handlePermissionsChange(const PermissionsSnapshot& snapshot) {
 }
 
 void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {
-    const bool needsAccessibility = hotkeyManager_->requiresAccessibility(env_.config->configuration().menus);
-    const bool granted = env_.permissionsMonitor->snapshot().allGranted();
-    if (!AppLaunchState::shouldShowPermissionsOnboarding(granted, needsAccessibility)) {
+    // Only a grant that a configured feature needs on this desktop counts.
+    const Grants needed = PermissionNeeds::of(env_.config->configuration(), *env_.permissions);
+    const bool granted = PermissionNeeds::areMet(needed, env_.permissionsMonitor->snapshot());
+    if (!AppLaunchState::shouldShowPermissionsOnboarding(granted, needed.any())) {
         presentSettingsOnceIfFirstLaunchPermissionsComplete();
         return;
     }
@@ -212,9 +216,9 @@ void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {
     onboarding_->present([this, alive] {
         if (!alive.lock()) return;
         // The controller is inside its own finishing step: drop it on a later
-        // turn. The delegate keeps it meanwhile, never the posted task: when
-        // quitting closes the window, that task is never run, and a window
-        // destroyed with the application's queue of posted events hangs.
+        // turn. The delegate keeps it meanwhile, never the posted task: a
+        // quit before that turn leaves the task unrun, and a window destroyed
+        // along with the application's queue of posted events hangs the exit.
         finishedOnboarding_ = std::move(onboarding_);
         later([](AppDelegate& self) { self.finishedOnboarding_.reset(); });
         presentSettingsOnceIfFirstLaunchPermissionsComplete();
@@ -224,7 +228,9 @@ void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {
 void AppDelegate::presentSettingsOnceIfFirstLaunchPermissionsComplete() {
     if (AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey)) return;
     if (!AppLaunchState::flag(AppLaunchState::hasSeenPermissionIntroKey)) return;
-    if (!env_.permissions->isAccessibilityTrusted() || !env_.permissions->isInputMonitoringGranted()) return;
+    const PermissionsSnapshot now{env_.permissions->isAccessibilityTrusted(),
+                                  env_.permissions->isInputMonitoringGranted()};
+    if (!PermissionNeeds::areMet(PermissionNeeds::of(env_.config->configuration(), *env_.permissions), now)) return;
     AppLaunchState::setFlag(AppLaunchState::hasAutoOpenedSettingsKey);
     openSettings();
 }

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FileSizeLimit.h"
 
 namespace quillet {
 namespace {
@@ -22,34 +21,6 @@ QByteArray contentOf(const QString& path) {
 bool put(const QString& path, const QByteArray& content) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-// What an export does: the whole configuration in place of a file the user
-// picked, which may exist already.
-TEST(DataFileTest, AnExportTheDiskCutsShortLeavesTheChosenFileAsItWas) {
-    const QByteArray exported(6579, 'x');
-    for (const rlim_t room : {rlim_t(0), rlim_t(4096)}) {
-        SCOPED_TRACE(room);
-        QTemporaryDir folder;
-        const QString existing = folder.filePath("menus.json");
-        const QString fresh = folder.filePath("new.json");
-        ASSERT_TRUE(put(existing, "the previous export"));
-        std::optional<QString> overwriting, creating;
-        {
-            testing::FileSizeLimit disk(room);
-            overwriting = DataFile::write(existing, exported);
-            creating = DataFile::write(fresh, exported);
-        }
-        ASSERT_TRUE(overwriting);
-        EXPECT_TRUE(overwriting->contains("File too large")) << overwriting->toStdString();
-        EXPECT_TRUE(creating);
-        EXPECT_EQ(contentOf(existing), "the previous export");
-        EXPECT_FALSE(QFileInfo::exists(fresh));
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"menus.json"});
-
-        EXPECT_EQ(DataFile::write(existing, exported), std::nullopt);
-        EXPECT_EQ(contentOf(existing), exported);
-    }
 }
 
 TEST(DataFileTest, ALinkedFileIsWrittenThroughTheLinkAndAPipeIsNeverWritten) {

@@ -18,10 +18,6 @@ namespace {
 // folder is clearly not taking files and trying further is pointless.
 constexpr int maxBackupAttempts = 100;
 
-// Far more than any real configuration (a few hundred kilobytes with
-// hundreds of menus), far less than the memory its decoding takes.
-constexpr qint64 maxConfigBytes = 16 * 1024 * 1024;
-
 // A save takes milliseconds; a temporary file this old was left by a save
 // that never finished, not one another instance is still writing.
 constexpr double staleTemporaryAge = 60;
@@ -73,7 +69,7 @@ ConfigManager::StartupWrite ConfigManager::load() {
     DataFile::removeStaleTemporaries(configPath_, staleTemporaryAge);
     StartupWrite startupWrite = StartupWrite::allowed;
     std::optional<PieConfiguration> loaded;
-    const DataFile::ReadResult file = DataFile::read(configPath_, maxConfigBytes);
+    const DataFile::ReadResult file = DataFile::read(configPath_, maxFileBytes);
     switch (file.status) {
     case DataFile::ReadResult::Status::missing:
         break;

@@ -33,6 +33,10 @@ QFont systemFont(double points, QFont::Weight weight) {
     return font;
 }
 
+double points(const QFont& font) {
+    return font.pointSizeF() / 0.75;
+}
+
 namespace Typography {
 #define QUILLET_FONT_TOKEN(name, points, weight)           \
     const QFont& name() {                                  \
@@ -48,6 +52,7 @@ QUILLET_FONT_TOKEN(bodyCompact, 12, QFont::Normal)
 QUILLET_FONT_TOKEN(control, 12, QFont::Medium)
 QUILLET_FONT_TOKEN(panelHeading, 12, QFont::Medium)
 QUILLET_FONT_TOKEN(caption, 10, QFont::Medium)
+QUILLET_FONT_TOKEN(hotkeyCaption, 12, QFont::DemiBold)
 QUILLET_FONT_TOKEN(emptyStateGlyph, 46, QFont::Thin)
 QUILLET_FONT_TOKEN(footerLeadingIcon, 16, QFont::Medium)
 QUILLET_FONT_TOKEN(symbolTile, 21, QFont::Medium)
@@ -104,6 +109,12 @@ QColor sidebarRowSelectedFill(const QPalette& palette) {
 QColor fieldHoverStroke(const QPalette& palette) {
     return SystemColors::withOpacity(SystemColors::primaryLabel(palette), 0.22);
 }
+QColor warningFill(const QPalette& palette) {
+    return SystemColors::withOpacity(SystemColors::systemOrange(palette), 0.10);
+}
+QColor warningStroke(const QPalette& palette) {
+    return SystemColors::withOpacity(SystemColors::systemOrange(palette), 0.35);
+}
 }  // namespace Colors
 
 namespace Pie {
@@ -121,6 +132,12 @@ const Spring& slidePanelSpring() {
 QEasingCurve easeInOut() {
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+QEasingCurve easeOut() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.0, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
     return curve;
 }
 }  // namespace Motion

@@ -5,7 +5,7 @@
 
 namespace quillet {
 
-// The compact one-line caption of a hotkey ("⌃⌥Space"): shown verbatim in a
+// The compact one-line caption of a hotkey ("Ctrl+Alt+Space"): shown verbatim in a
 // small semibold font in the secondary label colour, always at its full size.
 class HotkeyCaption final : public QWidget {
     Q_OBJECT

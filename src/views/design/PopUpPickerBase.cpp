@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
@@ -19,8 +20,8 @@
 
 namespace quillet {
 namespace {
-constexpr int pickerHeight = 32;
-constexpr double sideInset = 10;
+constexpr int pickerHeight = DS::Metrics::controlHeight;
+constexpr double sideInset = DS::Metrics::fieldInset;
 constexpr double chevronPoints = 10;
 // The menu is this much wider than the box and starts this far to its left,
 // so its check-mark column sits outside the box and the titles line up.
@@ -28,7 +29,7 @@ constexpr int menuOverhang = 11;
 constexpr int menuItemHeight = 22;
 }  // namespace
 
-PopUpPickerBase::PopUpPickerBase(QWidget* parent) : QWidget(parent), hover_(new HoverAnimation(this, 0.12)) {
+PopUpPickerBase::PopUpPickerBase(QWidget* parent) : QWidget(parent), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     setFixedHeight(pickerHeight);
@@ -89,28 +90,35 @@ void PopUpPickerBase::paintEvent(QPaintEvent*) {
     const double chevronWidth = QFontMetricsF(chevronFont).height();
     const QRectF content = bounds.adjusted(sideInset, 0, -sideInset, 0);
     const QRectF chevronArea(content.right() - chevronWidth, content.top(), chevronWidth, content.height());
-    const QRectF titleArea(content.left(), content.top(), std::max(0.0, content.width() - chevronWidth - 8),
+    const QRectF titleArea(content.left(), content.top(), std::max(0.0, content.width() - chevronWidth - DS::Metrics::spacingS),
                            content.height());
 
     const QStringList all = titles();
     const auto selected = selectedIndex();
     const QString title = selected ? all.at(*selected) : QString();
+    // A mirrored layout puts the chevron at the left and the title after it.
+    const Qt::LayoutDirection direction = layoutDirection();
+    const auto visual = [&](const QRectF& area) {
+        return direction == Qt::RightToLeft ? QRectF(bounds.right() - area.right(), area.top(), area.width(), area.height())
+                                            : area;
+    };
     painter.setFont(font());
     painter.setPen(SystemColors::primaryLabel(palette()));
-    painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(visual(titleArea),
+                     int(QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine),
                      QFontMetricsF(font()).elidedText(title, Qt::ElideRight, titleArea.width()));
 
     if (const auto glyph = SymbolGlyphs::glyph(u"chevron.up.chevron.down")) {
         const char32_t codePoint = *glyph;
         painter.setFont(chevronFont);
         painter.setPen(SystemColors::secondaryLabel(palette()));
-        painter.drawText(chevronArea, Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
+        painter.drawText(visual(chevronArea), Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
     }
 }
 
 void PopUpPickerBase::showMenu() {
     QMenu menu(this);
-    menu.setFont(DS::systemFont(13));
+    menu.setFont(DS::Typography::body());
     applyStableMenuAppearance(&menu, this);
     const QStringList all = titles();
     const auto selected = selectedIndex();

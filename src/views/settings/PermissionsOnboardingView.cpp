@@ -7,10 +7,12 @@
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
 #include "services/l10n/LocalizationStore.h"
+#include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/WrappedLabelHeight.h"
 
@@ -21,11 +23,12 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
     : QWidget(parent), localizer_(localizer), monitor_(monitor) {
     setFixedWidth(fixedWidth);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(16);
+    const int padding = DS::Metrics::windowPadding;
+    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setSpacing(DS::Metrics::spacingL);
 
     auto* header = new QVBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(DS::Metrics::spacingS);
     title_ = new DSLabel({}, DS::Typography::screenTitle(), &SystemColors::primaryLabel);
     intro_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
     intro_->setWordWrap(true);
@@ -36,6 +39,9 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
 
     card_ = new PermissionAccessCard(localizer_, monitor_);
     layout->addWidget(card_);
+    banner_ = new MenuBarIconHiddenBanner(localizer_, MenuBarIconStatus::shared());
+    banner_->setSideMargins(0);
+    layout->addWidget(banner_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

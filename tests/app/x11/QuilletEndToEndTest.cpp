@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
+#include "support/Artifacts.h"
 
 namespace quillet {
 namespace {
@@ -54,9 +56,7 @@ struct EndToEnd : ::testing::Test {
 TEST_F(EndToEnd, HotkeyOpensTheMainPieAndTheChosenItemsRun) {
     xdotool({"mousemove", "700", "450"});
     ASSERT_TRUE(quillet.holdUntilPieShows("ctrl+alt+space"));
-    const QString artefacts = QCoreApplication::applicationDirPath() + "/artifacts";
-    QDir().mkpath(artefacts);
-    run("import", {"-window", "root", artefacts + "/main-pie.png"});
+    run("import", {"-window", "root", testing::artifactPath("main-pie.png")});
     xdotool({"keyup", "space", "alt", "ctrl"});
 
     EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+space", 110,
@@ -75,8 +75,25 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
     second.start(quillet.process().program(), {});
     ASSERT_TRUE(second.waitForFinished(endtoend::patience));
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, endtoend::patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, endtoend::patience));
     EXPECT_EQ(quillet.process().state(), QProcess::Running);
+
+    // Two columns: the sidebar, a one-point line at 360, the detail column.
+    const QString window = settingsWindows().split('\n', Qt::SkipEmptyParts).constFirst();
+    const QString shot = testing::artifactPath("settings-window.png");
+    QImage image;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            run("import", {"-window", window, shot});
+            image = QImage(shot);
+            if (image.width() <= 362) return false;
+            const int y = image.height() / 2;
+            const QRgb line = image.pixel(360, y);
+            return line != image.pixel(359, y) && line != image.pixel(361, y) &&
+                   image.pixel(300, y) == image.pixel(359, y);
+        },
+        endtoend::patience);
+    EXPECT_TRUE(drawn) << "no column divider at 360 in " << shot.toStdString();
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ public:
     // A panel with a system tray (trayer) at the top right of the screen, so
     // the program shows its tray icon. False when there is none to be had.
     bool startTrayHost();
-    // The user defaults of someone who has been through the permissions
-    // introduction and had the settings opened once.
+    // As after an earlier start whose permissions introduction was finished
+    // and which had the settings opened once.
     bool markIntroductionSeen() const;
 
     // Ready once a window of it shows: a fresh home gets the permissions
@@ -113,6 +113,8 @@ public:
     bool chooseFromTrayMenu(TrayEntry entry) const;
 
     QProcess& process() { return quillet_; }
+    // What it runs with: its own home, runtime folder and display.
+    const QProcessEnvironment& environment() const { return environment_; }
 
 private:
     QTemporaryDir home_;
