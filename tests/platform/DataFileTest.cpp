@@ -9,19 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestFiles.h"
 
 namespace quillet {
 namespace {
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
+using testing::contentOf;
+using testing::put;
 
 TEST(DataFileTest, ALinkedFileIsWrittenThroughTheLinkAndAPipeIsNeverWritten) {
     QTemporaryDir folder;

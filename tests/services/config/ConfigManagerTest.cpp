@@ -1,9 +1,6 @@
 #include "services/config/ConfigManager.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <functional>
 
 #include <QDateTime>
 #include <QDir>
@@ -18,6 +15,7 @@
 #include "models/MenuTitles.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 namespace quillet {
 namespace {
@@ -266,25 +264,12 @@ TEST_F(ConfigManagerTest, AWriteTheDiskCutsShortNeverReplacesTheFile) {
 }
 
 TEST_F(ConfigManagerTest, AConfigThatIsNotARegularFileOfSaneSizeIsLoggedAndLeftAlone) {
-    struct Case {
-        const char* name;
-        // Makes config.json; true when it could.
-        std::function<bool(const QString& path, const QString& scratch)> make;
-    };
-    const Case cases[] = {
-        {"a link to a pipe nobody writes to",
-         [](const QString& path, const QString& scratch) {
-             return ::mkfifo(QFile::encodeName(scratch + "/pipe").constData(), 0600) == 0 &&
-                    QFile::link(scratch + "/pipe", path);
-         }},
-        {"a link to an endless device", [](const QString& path, const QString&) { return QFile::link("/dev/zero", path); }},
-        {"a file of 64 MiB",
-         [](const QString& path, const QString&) {
-             QFile file(path);
-             return file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 20);
-         }},
-    };
-    for (const Case& c : cases) {
+    auto cases = testing::linksToNoRegularFile();
+    cases.push_back({"a file of 64 MiB", [](const QString& path, const QString&) {
+                         QFile file(path);
+                         return file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 20);
+                     }});
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(folder()).removeRecursively();
         QDir().mkpath(folder());

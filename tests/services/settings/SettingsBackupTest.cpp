@@ -1,9 +1,5 @@
 #include "services/settings/SettingsBackup.h"
 
-#include <sys/stat.h>
-
-#include <functional>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,19 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
 
 namespace quillet {
 namespace {
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool put(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
+using testing::contentOf;
+using testing::put;
 
 TEST(SettingsBackupTest, AnExportTheDiskCutsShortLeavesTheChosenFileAsItWas) {
     const PieConfiguration configuration = PieConfiguration::defaultConfig();
@@ -53,24 +43,12 @@ TEST(SettingsBackupTest, AnExportTheDiskCutsShortLeavesTheChosenFileAsItWas) {
 }
 
 TEST(SettingsBackupTest, AChosenFileThatIsNoSaneSettingsFileIsReadAsNothingAtOnce) {
-    struct Case {
-        const char* name;
-        std::function<bool(const QString& path, const QString& scratch)> make;
-    };
-    const Case cases[] = {
-        {"a link to a pipe nobody writes to",
-         [](const QString& path, const QString& scratch) {
-             return ::mkfifo(QFile::encodeName(scratch + "/pipe").constData(), 0600) == 0 &&
-                    QFile::link(scratch + "/pipe", path);
-         }},
-        {"a link to an endless device", [](const QString& path, const QString&) { return QFile::link("/dev/zero", path); }},
-        {"nested a hundred thousand levels deep",
-         [](const QString& path, const QString&) {
-             return put(path, "{\"menus\" : [], \"deep\" : {\"x\" : " + QByteArray(100000, '[') +
-                                  QByteArray(100000, ']') + "}, \"schemaVersion\" : 3}");
-         }},
-    };
-    for (const Case& c : cases) {
+    auto cases = testing::linksToNoRegularFile();
+    cases.push_back({"nested a hundred thousand levels deep", [](const QString& path, const QString&) {
+                         return put(path, "{\"menus\" : [], \"deep\" : {\"x\" : " + QByteArray(100000, '[') +
+                                              QByteArray(100000, ']') + "}, \"schemaVersion\" : 3}");
+                     }});
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
         const QString path = folder.filePath("chosen.json");
