@@ -13,6 +13,7 @@ public:
     explicit HotkeyCaption(QString text, QWidget* parent = nullptr);
 
     const QString& text() const { return text_; }
+    void setText(const QString& text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -28,7 +28,7 @@ HoverAnimation::HoverAnimation(QWidget* control, double seconds, const QEasingCu
 bool HoverAnimation::eventFilter(QObject* watched, QEvent* event) {
     // Enter and leave reach disabled controls too, so a disabled control
     // still knows whether the pointer is over it.
-    if (watched == control_) {
+    if (watched == control_ && followsPointer_) {
         const auto type = event->type();
         if (area_ && (type == QEvent::HoverEnter || type == QEvent::HoverMove)) {
             setHovered(area_->contains(static_cast<QHoverEvent*>(event)->position()));

@@ -16,7 +16,8 @@ namespace quillet {
 // pointer entering and leaving the control, and `amount()` runs from 0
 // (resting) to 1 (hovered) over `seconds`, repainting the control on every
 // step, along `curve` (ease-in-out unless given). Inside withoutAnimation()
-// the change is immediate.
+// the change is immediate. Told not to follow the pointer, it eases any flag
+// its owner sets (a selection, or a hover another widget reports).
 class HoverAnimation final : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     // control that draws beyond what it answers to. The control needs
     // Qt::WA_Hover so that moves within it are seen.
     void setHoverArea(const QRectF& area) { area_ = area; }
+
+    void setFollowsPointer(bool follows) { followsPointer_ = follows; }
 
     void setHovered(bool hovered);
     bool isHovered() const { return hovered_; }
@@ -44,6 +47,7 @@ private:
     QPointer<QWidget> control_;
     QVariantAnimation animation_;
     std::optional<QRectF> area_;
+    bool followsPointer_ = true;
     bool hovered_ = false;
     double amount_ = 0.0;
 };
