@@ -41,6 +41,14 @@ QByteArray randomSuffix() {
     return suffix;
 }
 
+// Closes the descriptor it holds when it goes.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 bool writeAll(int fd, const QByteArray& data) {
     const char* next = data.constData();
     qsizetype left = data.size();
@@ -60,62 +68,34 @@ bool writeAll(int fd, const QByteArray& data) {
 
 ReadResult read(const QString& path, qint64 maxBytes) {
     const QByteArray name = QFile::encodeName(path);
-    ReadResult result;
+    const auto unreadable = [](QString error) {
+        return ReadResult{ReadResult::Status::unreadable, {}, std::move(error)};
+    };
+    const QString notRegular = QStringLiteral("%1 is not a regular file").arg(path);
+    const QString tooLarge = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes);
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        if (errno == ENOENT) return result;
-        result.status = ReadResult::Status::unreadable;
-        result.error = systemError(path, errno);
-        return result;
-    }
-    result.status = ReadResult::Status::unreadable;
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT ? ReadResult{} : unreadable(systemError(path, errno));
     // Checked before opening: opening a pipe waits for a writer.
-    if (!S_ISREG(status.st_mode)) {
-        result.error = QStringLiteral("%1 is not a regular file").arg(path);
-        return result;
-    }
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        result.error = systemError(path, errno);
-        return result;
-    }
+    if (!S_ISREG(status.st_mode)) return unreadable(notRegular);
+    const Descriptor file{::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) return unreadable(systemError(path, errno));
     // The name may have been pointed elsewhere since it was checked.
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.error = QStringLiteral("%1 is not a regular file").arg(path);
-        ::close(fd);
-        return result;
-    }
-    const auto tooLarge = [&] { return QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes); };
-    if (status.st_size > maxBytes) {
-        result.error = tooLarge();
-        ::close(fd);
-        return result;
-    }
+    if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return unreadable(notRegular);
+    if (status.st_size > maxBytes) return unreadable(tooLarge);
     QByteArray data(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
-        // One byte more than the limit allows tells a file that grew meanwhile.
         if (filled == data.size()) data.resize(std::min<qint64>(maxBytes + 1, filled + 4096 + filled / 2));
-        const ssize_t got = ::read(fd, data.data() + filled, static_cast<size_t>(data.size() - filled));
+        const ssize_t got = ::read(file.fd, data.data() + filled, static_cast<size_t>(data.size() - filled));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            result.error = systemError(path, errno);
-            ::close(fd);
-            return result;
-        }
+        if (got < 0) return unreadable(systemError(path, errno));
         if (got == 0) break;
-        filled += got;
-        if (filled > maxBytes) {
-            result.error = tooLarge();
-            ::close(fd);
-            return result;
-        }
+        // A byte beyond the limit tells a file that grew since it was measured.
+        if ((filled += got) > maxBytes) return unreadable(tooLarge);
     }
-    ::close(fd);
     data.truncate(filled);
-    result.status = ReadResult::Status::read;
-    result.data = std::move(data);
-    return result;
+    return {ReadResult::Status::read, std::move(data), {}};
 }
 
 std::optional<QString> write(const QString& path, const QByteArray& data) {
