@@ -132,7 +132,8 @@ Json parse(std::string_view text) {
                           " levels.");
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A syntax error, or a number too large for a double (a range error).
         throw DecodeError(std::string("The given data was not valid JSON. ") + error.what());
     }
 }

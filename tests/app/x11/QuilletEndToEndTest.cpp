@@ -73,9 +73,9 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
     QProcess second;
     second.setProcessEnvironment(quillet.process().processEnvironment());
     second.start(quillet.process().program(), {});
-    ASSERT_TRUE(second.waitForFinished(endtoend::patience));
+    ASSERT_TRUE(second.waitForFinished(endtoend::otherProcessGuardMs));
     EXPECT_EQ(second.exitCode(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, endtoend::patience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, endtoend::otherProcessGuardMs));
     EXPECT_EQ(quillet.process().state(), QProcess::Running);
 
     // Two columns: the sidebar, a one-point line at 360, the detail column.
@@ -92,7 +92,7 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
             return line != image.pixel(359, y) && line != image.pixel(361, y) &&
                    image.pixel(300, y) == image.pixel(359, y);
         },
-        endtoend::patience);
+        endtoend::otherProcessGuardMs);
     EXPECT_TRUE(drawn) << "no column divider at 360 in " << shot.toStdString();
 }
 

@@ -103,7 +103,7 @@ bool ProbeWindow::activate() const {
             xdotool({"windowactivate", QString::number(window_)});
             return false;
         },
-        patience);
+        otherProcessGuardMs);
 }
 
 QRect ProbeWindow::frame() const {
@@ -211,13 +211,13 @@ bool QuilletProcess::start() {
     quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
     quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
     if (!quillet_.waitForStarted(5000)) return false;
-    return QTest::qWaitFor([] { return !visibleQuilletWindows().isEmpty(); }, patience);
+    return QTest::qWaitFor([] { return !visibleQuilletWindows().isEmpty(); }, otherProcessGuardMs);
 }
 
 bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
     const QStringList before = visibleQuilletWindows();
     xdotool({"keydown", keys});
-    return QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, patience);
+    return QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, otherProcessGuardMs);
 }
 
 bool QuilletProcess::chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const {
@@ -232,7 +232,7 @@ bool QuilletProcess::chooseInPie(const QString& keys, int dx, const std::functio
         if (shown) xdotool({"mousemove_relative", "--", QString::number(dx), "0"});
         xdotool({"keyup", key});
         xdotool(QStringList{"keyup"} + modifiers);
-        if (shown && QTest::qWaitFor(chosen, patience / 3)) return true;
+        if (shown && QTest::qWaitFor(chosen, otherProcessGuardMs / 3)) return true;
     }
     return false;
 }

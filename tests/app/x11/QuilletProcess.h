@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/Eventually.h"
+
 using Display = struct _XDisplay;
 
 namespace quillet {
@@ -21,9 +23,8 @@ class X11Connection;
 namespace endtoend {
 
 // How long the program, the window manager or a helper may take on a busy
-// machine before a test gives up: a guard against a hang, never a timing
-// under test.
-inline constexpr int patience = 30000;
+// machine before a test gives up.
+using testing::otherProcessGuardMs;
 
 // Runs a helper program to its end and gives its output.
 QString run(const QString& program, const QStringList& arguments,

@@ -76,7 +76,7 @@ protected:
                 }
                 return !window.isEmpty();
             },
-            endtoend::patience);
+            endtoend::otherProcessGuardMs);
         return started ? window : QString();
     }
 
@@ -91,7 +91,7 @@ protected:
                 xdotool({"windowactivate", window});
                 return false;
             },
-            endtoend::patience);
+            endtoend::otherProcessGuardMs);
     }
 
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
@@ -114,7 +114,7 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBef
         ASSERT_TRUE(activate(zulu));
         ASSERT_TRUE(activate(alpha));
         xdotool({"key", "super+Tab"});
-        switchedBack = QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::patience / 3);
+        switchedBack = QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::otherProcessGuardMs / 3);
     }
     EXPECT_TRUE(switchedBack);
 }
