@@ -10,7 +10,6 @@
 #include "extensions/SystemColors.h"
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/icons/AppIconResolver.h"
-#include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
@@ -97,7 +96,6 @@ QWidget* AppSubMenuEditorView::column(DSSectionHeader*& header, QWidget* content
 }
 
 void AppSubMenuEditorView::retranslate() {
-    setLayoutDirection(AppLanguageDisplay::layoutDirection(localizer_.language()));
     revert_->setText(localizer_.text(L10nKey::revertToAutomatic));
     revert_->setToolTip(localizer_.text(L10nKey::revertToAutomaticHelp));
     revert_->setAccessibleDescription(localizer_.text(L10nKey::revertToAutomaticHelp));

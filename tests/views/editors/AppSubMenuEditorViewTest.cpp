@@ -41,6 +41,7 @@
 #include "views/design/IconView.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/StandardSettingsPanes.h"
+#include "views/settings/WindowLayoutDirection.h"
 
 namespace quillet {
 namespace {
@@ -387,6 +388,7 @@ TEST_F(AppSubMenuEditorViewTest, KeepsAPictureOfTheEditorWithASelectedCommand) {
 
     // Dark, and right to left in Arabic: the rows mirror, the ring does not.
     view->setPalette(testing::darkPalette());
+    WindowLayoutDirection::follow(view.get(), localizer);
     localizer.setLanguage(AppLanguage::arabic);
     QCoreApplication::processEvents();
     EXPECT_EQ(view->layoutDirection(), Qt::RightToLeft);
