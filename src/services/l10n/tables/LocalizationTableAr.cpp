@@ -176,7 +176,7 @@ const Table& ar() {
         "البحث في القوائم",  // 163 searchMenusPlaceholder
         "التطبيق ليس قيد التشغيل. افتحه لاختيار أوامر من قوائمه.",  // 164 appNotRunningHint
         "فتح التطبيق",  // 165 openApp
-        "لقراءة قوائم التطبيقات، فعّل دعم تسهيلات الاستخدام لسطح المكتب في System Preferences.",  // 166 accessibilityNeededForMenus
+        "لقراءة قوائم التطبيقات، يحتاج Quillet إلى دعم تسهيلات الاستخدام لسطح المكتب: فعّله في System Preferences.",  // 166 accessibilityNeededForMenus
         "جارٍ قراءة القوائم…",  // 167 readingMenus
         "إعادة تحميل القوائم",  // 168 reloadMenus
         "إزالة",  // 169 removeCommand

@@ -176,7 +176,7 @@ const Table& bn() {
         "মেনুতে খুঁজুন",  // 163 searchMenusPlaceholder
         "অ্যাপটি চলছে না। এর মেনু থেকে কমান্ড বেছে নিতে অ্যাপটি খুলুন।",  // 164 appNotRunningHint
         "অ্যাপ খুলুন",  // 165 openApp
-        "অ্যাপের মেনু পড়তে, System Preferences-এ ডেস্কটপের অ্যাক্সেসিবিলিটি সহায়তা চালু করুন।",  // 166 accessibilityNeededForMenus
+        "অ্যাপের মেনু পড়তে Quillet-এর ডেস্কটপের অ্যাক্সেসিবিলিটি সহায়তা দরকার: System Preferences-এ এটি চালু করুন।",  // 166 accessibilityNeededForMenus
         "মেনু পড়া হচ্ছে…",  // 167 readingMenus
         "মেনু আবার লোড করুন",  // 168 reloadMenus
         "সরান",  // 169 removeCommand

@@ -173,7 +173,7 @@ const Table& de() {
         "Menüs durchsuchen",  // 163 searchMenusPlaceholder
         "Die App ist nicht geöffnet. Öffnen Sie sie, um Befehle aus ihren Menüs auszuwählen.",  // 164 appNotRunningHint
         "App öffnen",  // 165 openApp
-        "Um App-Menüs lesen zu können, schalten Sie in System Preferences die Bedienungshilfen des Desktops ein.",  // 166 accessibilityNeededForMenus
+        "Um App-Menüs zu lesen, braucht Quillet die Bedienungshilfen des Desktops: Schalten Sie sie in System Preferences ein.",  // 166 accessibilityNeededForMenus
         "Menüs werden gelesen…",  // 167 readingMenus
         "Menüs neu laden",  // 168 reloadMenus
         "Entfernen",  // 169 removeCommand

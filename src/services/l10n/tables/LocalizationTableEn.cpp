@@ -170,7 +170,7 @@ const Table& en() {
         "Search menus",  // 163 searchMenusPlaceholder
         "The app isn't running. Open it to pick commands from its menus.",  // 164 appNotRunningHint
         "Open App",  // 165 openApp
-        "To read app menus, switch on the desktop’s accessibility support in System Preferences.",  // 166 accessibilityNeededForMenus
+        "To read app menus, Quillet needs the desktop’s accessibility support: switch it on in System Preferences.",  // 166 accessibilityNeededForMenus
         "Reading menus…",  // 167 readingMenus
         "Reload menus",  // 168 reloadMenus
         "Remove",  // 169 removeCommand

@@ -176,7 +176,7 @@ const Table& es() {
         "Buscar en los menús",  // 163 searchMenusPlaceholder
         "La aplicación no está abierta. Ábrela para elegir comandos de sus menús.",  // 164 appNotRunningHint
         "Abrir aplicación",  // 165 openApp
-        "Para leer los menús de las aplicaciones, activa la accesibilidad del escritorio en System Preferences.",  // 166 accessibilityNeededForMenus
+        "Para leer los menús de las aplicaciones, Quillet necesita la accesibilidad del escritorio: actívala en System Preferences.",  // 166 accessibilityNeededForMenus
         "Leyendo menús…",  // 167 readingMenus
         "Volver a cargar menús",  // 168 reloadMenus
         "Quitar",  // 169 removeCommand

@@ -176,7 +176,7 @@ const Table& fr() {
         "Rechercher dans les menus",  // 163 searchMenusPlaceholder
         "L’application n’est pas ouverte. Ouvrez-la pour choisir des commandes dans ses menus.",  // 164 appNotRunningHint
         "Ouvrir l’application",  // 165 openApp
-        "Pour lire les menus des applications, activez l’accessibilité du bureau dans System Preferences.",  // 166 accessibilityNeededForMenus
+        "Pour lire les menus des applications, Quillet a besoin de l’accessibilité du bureau : activez-la dans System Preferences.",  // 166 accessibilityNeededForMenus
         "Lecture des menus…",  // 167 readingMenus
         "Recharger les menus",  // 168 reloadMenus
         "Retirer",  // 169 removeCommand

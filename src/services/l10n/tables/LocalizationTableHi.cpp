@@ -176,7 +176,7 @@ const Table& hi() {
         "मेनू खोजें",  // 163 searchMenusPlaceholder
         "ऐप नहीं चल रहा है। इसके मेनू से कमांड चुनने के लिए इसे खोलें।",  // 164 appNotRunningHint
         "ऐप खोलें",  // 165 openApp
-        "ऐप के मेनू पढ़ने के लिए, System Preferences में डेस्कटॉप की ऐक्सेसिबिलिटी सहायता चालू करें।",  // 166 accessibilityNeededForMenus
+        "ऐप के मेनू पढ़ने के लिए Quillet को डेस्कटॉप की ऐक्सेसिबिलिटी सहायता चाहिए: इसे System Preferences में चालू करें।",  // 166 accessibilityNeededForMenus
         "मेनू पढ़े जा रहे हैं…",  // 167 readingMenus
         "मेनू फिर से लोड करें",  // 168 reloadMenus
         "हटाएँ",  // 169 removeCommand

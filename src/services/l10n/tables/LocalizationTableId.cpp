@@ -173,7 +173,7 @@ const Table& id() {
         "Cari menu",  // 163 searchMenusPlaceholder
         "Aplikasi tidak sedang berjalan. Buka aplikasi untuk memilih perintah dari menunya.",  // 164 appNotRunningHint
         "Buka Aplikasi",  // 165 openApp
-        "Untuk membaca menu aplikasi, aktifkan dukungan aksesibilitas desktop di System Preferences.",  // 166 accessibilityNeededForMenus
+        "Untuk membaca menu aplikasi, Quillet memerlukan dukungan aksesibilitas desktop: aktifkan di System Preferences.",  // 166 accessibilityNeededForMenus
         "Membaca menu…",  // 167 readingMenus
         "Muat ulang menu",  // 168 reloadMenus
         "Hapus",  // 169 removeCommand

@@ -173,7 +173,7 @@ const Table& ja() {
         "メニューを検索",  // 163 searchMenusPlaceholder
         "アプリが起動していません。アプリを開くと、そのメニューからコマンドを選べます。",  // 164 appNotRunningHint
         "アプリを開く",  // 165 openApp
-        "アプリのメニューを読み取るには、System Preferences でデスクトップのアクセシビリティ機能をオンにしてください。",  // 166 accessibilityNeededForMenus
+        "アプリのメニューを読み取るには、Quillet にデスクトップのアクセシビリティ機能が必要です。System Preferences でオンにしてください。",  // 166 accessibilityNeededForMenus
         "メニューを読み込み中…",  // 167 readingMenus
         "メニューを再読み込み",  // 168 reloadMenus
         "削除",  // 169 removeCommand

@@ -173,7 +173,7 @@ const Table& pt() {
         "Buscar menus",  // 163 searchMenusPlaceholder
         "O aplicativo não está aberto. Abra-o para escolher comandos nos menus dele.",  // 164 appNotRunningHint
         "Abrir aplicativo",  // 165 openApp
-        "Para ler os menus dos aplicativos, ative a acessibilidade da área de trabalho em System Preferences.",  // 166 accessibilityNeededForMenus
+        "Para ler os menus dos aplicativos, o Quillet precisa da acessibilidade da área de trabalho: ative-a em System Preferences.",  // 166 accessibilityNeededForMenus
         "Lendo menus…",  // 167 readingMenus
         "Recarregar menus",  // 168 reloadMenus
         "Remover",  // 169 removeCommand

@@ -173,7 +173,7 @@ const Table& ur() {
         "مینو تلاش کریں",  // 163 searchMenusPlaceholder
         "ایپ نہیں چل رہی۔ اس کے مینو سے کمانڈز منتخب کرنے کے لیے اسے کھولیں۔",  // 164 appNotRunningHint
         "ایپ کھولیں",  // 165 openApp
-        "ایپ کے مینو پڑھنے کے لیے System Preferences میں ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت آن کریں۔",  // 166 accessibilityNeededForMenus
+        "ایپ کے مینو پڑھنے کے لیے Quillet کو ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت درکار ہے: اسے System Preferences میں آن کریں۔",  // 166 accessibilityNeededForMenus
         "مینو پڑھے جا رہے ہیں…",  // 167 readingMenus
         "مینو دوبارہ لوڈ کریں",  // 168 reloadMenus
         "ہٹائیں",  // 169 removeCommand

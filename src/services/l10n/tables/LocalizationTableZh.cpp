@@ -172,7 +172,7 @@ const Table& zh() {
         "搜索菜单",  // 163 searchMenusPlaceholder
         "该应用未在运行。请打开它，以便从其菜单中选取命令。",  // 164 appNotRunningHint
         "打开应用",  // 165 openApp
-        "若要读取应用菜单，请在 System Preferences 中开启桌面的辅助功能支持。",  // 166 accessibilityNeededForMenus
+        "若要读取应用菜单，Quillet 需要桌面的辅助功能支持：请在 System Preferences 中开启。",  // 166 accessibilityNeededForMenus
         "正在读取菜单…",  // 167 readingMenus
         "重新载入菜单",  // 168 reloadMenus
         "移除",  // 169 removeCommand
