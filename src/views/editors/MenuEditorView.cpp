@@ -48,7 +48,6 @@ void MenuEditorView::buildBody() {
     retireLater(body_);
     builtLanguage_ = localizer_.language();
     body_ = new QWidget;
-    body_->setAutoFillBackground(false);
     auto* stack = new QVBoxLayout(body_);
     stack->setContentsMargins(0, DS::Metrics::spacingS, 0, 0);
     stack->setSpacing(0);
@@ -67,6 +66,8 @@ void MenuEditorView::buildBody() {
     previewSection_->setMinimumHeight(DS::Metrics::menuPreviewMinimumHeight);
     stack->addWidget(previewSection_, 1);
     scroll_->setWidget(body_);
+    // The scroll area fills what it holds; the editor's canvas shows through.
+    body_->setAutoFillBackground(false);
 
     preview_ = nullptr;
     itemEditor_ = nullptr;

@@ -1,0 +1,137 @@
+// From the request to open the settings window (the tray's "Settings…") to
+// its first painted frame, with the sidebar and the Main menu's editor, for
+// a configuration of 50 menus of six items each. Each repetition opens a
+// window never opened before, as the first opening after a start does; the
+// very first opening of the process, which also loads fonts and styles, is
+// reported as first_opening_ms.
+// Runs offscreen by default.
+// Target: at most 150 ms.
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "QtBenchmarkMain.h"
+
+#include "platform/fake/FakeDesktop.h"
+#include "services/config/ConfigManager.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/settings/SettingsFileDialogs.h"
+#include "services/settings/SettingsMenuFactory.h"
+#include "services/shell/AppLaunchState.h"
+#include "views/editors/MenuEditorView.h"
+#include "views/settings/SettingsView.h"
+#include "views/settings/SettingsWindowController.h"
+
+namespace {
+
+using namespace quillet;
+
+class NoDialogs final : public SettingsFileDialogs {
+public:
+    std::optional<QString> chooseApplication() override { return std::nullopt; }
+    std::optional<QString> chooseExportFile(const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseImportFile() override { return std::nullopt; }
+};
+
+// Notes when the menu editor and the sidebar have both been painted.
+class FirstFrame final : public QObject {
+public:
+    bool painted() const { return editorPainted_ && sidebarPainted_; }
+    void reset() { editorPainted_ = sidebarPainted_ = false; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            if (qobject_cast<MenuEditorView*>(watched)) editorPainted_ = true;
+            if (watched->inherits("quillet::SettingsSidebarView")) sidebarPainted_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool editorPainted_ = false;
+    bool sidebarPainted_ = false;
+};
+
+PieConfiguration fiftyMenus() {
+    PieConfiguration configuration = PieConfiguration::defaultConfig();
+    while (configuration.menus.size() < 50) {
+        Orbik menu = SettingsMenuFactory::newMenu(configuration, AppLanguage::english);
+        while (menu.items.size() < 6) {
+            OrbikItem item = menu.items.front();
+            item.id = QUuid::createUuid();
+            item.sectorIndex = std::int64_t(menu.items.size());
+            menu.items.push_back(item);
+        }
+        configuration.menus.push_back(menu);
+    }
+    return configuration;
+}
+
+void BM_OpenTheSettingsWindowWithFiftyMenus(benchmark::State& bench) {
+    FakeDesktop desktop;
+    desktop.install();
+    QTemporaryDir folder;
+    {
+        ConfigManager seed(folder.path(), [&] { return desktop.scheduler->now(); });
+        seed.save(fiftyMenus());
+    }
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    FirstFrame frame;
+    qApp->installEventFilter(&frame);
+
+    // The first opening of the run also loads fonts, styles and icons once;
+    // it is reported on its own.
+    static double firstOpening = -1;
+    if (firstOpening < 0) {
+        AppLaunchState::settings().clear();
+        SettingsWindowController controller(localizer, config, desktop.scheduler,
+                                            [](QWidget*) { return std::make_shared<NoDialogs>(); });
+        QElapsedTimer timer;
+        timer.start();
+        controller.show();
+        while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
+        firstOpening = double(timer.nsecsElapsed()) / 1e6;
+        frame.reset();
+    }
+    bench.counters["first_opening_ms"] = firstOpening;
+
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        AppLaunchState::settings().clear();
+        auto controller = std::make_unique<SettingsWindowController>(
+            localizer, config, desktop.scheduler, [](QWidget*) { return std::make_shared<NoDialogs>(); });
+        frame.reset();
+        bench.ResumeTiming();
+
+        controller->show();
+        while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
+
+        bench.PauseTiming();
+        if (!dynamic_cast<MenuEditorView*>(controller->view()->detail()))
+            bench.SkipWithError("the Main menu's editor is not what the window shows");
+        controller.reset();
+        QApplication::processEvents();
+        bench.ResumeTiming();
+    }
+    qApp->removeEventFilter(&frame);
+    bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()));
+}
+BENCHMARK(BM_OpenTheSettingsWindowWithFiftyMenus)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return quillet::bench::runWithApplication(argc, argv);
+}
