@@ -54,7 +54,7 @@ const Table& ar() {
         "التطبيق",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "تركيبة المفاتيح",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "مقتطف نصي",  // 45 snippet
         "نص المقتطف",  // 46 snippetText
         "أدخل نصًا...",  // 47 enterTextPlaceholder

@@ -54,7 +54,7 @@ const Table& bn() {
         "অ্যাপ্লিকেশন",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "কী কম্বিনেশন",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "স্নিপেট",  // 45 snippet
         "স্নিপেটের টেক্সট",  // 46 snippetText
         "টেক্সট লিখুন...",  // 47 enterTextPlaceholder

@@ -51,7 +51,7 @@ const Table& de() {
         "Anwendung",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Tastenkombination",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Textbaustein",  // 45 snippet
         "Text des Bausteins",  // 46 snippetText
         "Text eingeben...",  // 47 enterTextPlaceholder

@@ -48,7 +48,7 @@ const Table& en() {
         "Application",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Key combination",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Snippet",  // 45 snippet
         "Snippet text",  // 46 snippetText
         "Enter text...",  // 47 enterTextPlaceholder

@@ -54,7 +54,7 @@ const Table& es() {
         "Aplicación",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinación de teclas",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Fragmento de texto",  // 45 snippet
         "Texto del fragmento",  // 46 snippetText
         "Introduce el texto...",  // 47 enterTextPlaceholder

@@ -54,7 +54,7 @@ const Table& fr() {
         "Application",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinaison de touches",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Extrait de texte",  // 45 snippet
         "Texte de l’extrait",  // 46 snippetText
         "Saisissez du texte...",  // 47 enterTextPlaceholder

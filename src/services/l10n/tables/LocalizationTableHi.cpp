@@ -54,7 +54,7 @@ const Table& hi() {
         "ऐप्लिकेशन",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "कुंजी संयोजन",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "स्निपेट",  // 45 snippet
         "स्निपेट का टेक्स्ट",  // 46 snippetText
         "टेक्स्ट दर्ज करें...",  // 47 enterTextPlaceholder

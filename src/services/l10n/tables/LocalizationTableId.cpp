@@ -51,7 +51,7 @@ const Table& id() {
         "Aplikasi",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Kombinasi tombol",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Cuplikan",  // 45 snippet
         "Teks cuplikan",  // 46 snippetText
         "Masukkan teks...",  // 47 enterTextPlaceholder

@@ -51,7 +51,7 @@ const Table& ja() {
         "アプリケーション",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "キーの組み合わせ",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "スニペット",  // 45 snippet
         "スニペットのテキスト",  // 46 snippetText
         "テキストを入力...",  // 47 enterTextPlaceholder

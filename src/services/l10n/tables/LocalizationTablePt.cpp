@@ -51,7 +51,7 @@ const Table& pt() {
         "Aplicativo",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinação de teclas",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Trecho de texto",  // 45 snippet
         "Texto do trecho",  // 46 snippetText
         "Digite o texto...",  // 47 enterTextPlaceholder

@@ -48,7 +48,7 @@ const Table& ru() {
         "Приложение",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Сочетание клавиш",  // 43 keyCombinationFieldLabel
-        "Система macOS",  // 44 macOSSystemAction
+        "Системное действие",  // 44 macOSSystemAction
         "Сниппет",  // 45 snippet
         "Текст сниппета",  // 46 snippetText
         "Введите текст...",  // 47 enterTextPlaceholder

@@ -51,7 +51,7 @@ const Table& ur() {
         "ایپلیکیشن",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "کلیدوں کا مجموعہ",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "متنی ٹکڑا",  // 45 snippet
         "ٹکڑے کا متن",  // 46 snippetText
         "متن درج کریں...",  // 47 enterTextPlaceholder

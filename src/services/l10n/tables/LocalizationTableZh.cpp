@@ -50,7 +50,7 @@ const Table& zh() {
         "应用程序",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "组合键",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "文本片段",  // 45 snippet
         "片段文本",  // 46 snippetText
         "输入文本...",  // 47 enterTextPlaceholder
