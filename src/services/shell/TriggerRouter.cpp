@@ -57,7 +57,21 @@ TriggerRouter::TriggerRouter(PieMenuWindow& pie, AppCommandsService& appCommands
       appCommands_(appCommands),
       trackpad_(trackpad),
       snippetPreview_(snippetPreview),
-      env_(std::move(environment)) {}
+      env_(std::move(environment)) {
+    std::weak_ptr<int> alive = lifetime_;
+    pie_.onItemSelected = [this, alive](const OrbikItem& item) {
+        if (alive.lock()) itemSelected(item);
+    };
+    pie_.onCommandSelected = [this, alive](const PieSubAction& action) {
+        if (alive.lock()) commandSelected(action);
+    };
+    pie_.onHoverChanged = [this, alive](const std::optional<OrbikItem>& item) {
+        if (alive.lock()) hoverChanged(item);
+    };
+    pie_.onHide = [this, alive] {
+        if (alive.lock()) pieHidden();
+    };
+}
 
 std::optional<std::size_t> TriggerRouter::resolveMenuIndex(const std::vector<std::uint32_t>& candidates,
                                                            const std::vector<Orbik>& menus,

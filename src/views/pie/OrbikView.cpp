@@ -239,17 +239,12 @@ void OrbikView::hover(std::optional<int> position) {
 }
 
 void OrbikView::select(const OrbikItem& item) {
-    if (!content_.commands) {
-        if (onItemSelected) onItemSelected(item);
-        return;
-    }
     const auto& items = content_.items;
     const auto found = std::find_if(items.begin(), items.end(), [&](const OrbikItem& x) { return x.id == item.id; });
-    const auto i = static_cast<std::size_t>(found - items.begin());
-    if (found == items.end() || i >= content_.commands->size()) return;
-    const PieSubAction command = (*content_.commands)[i];
-    if (command.kind.is<PieSubAction::Kind::Unavailable>()) return;
-    if (onCommandSelected) onCommandSelected(command);
+    if (found == items.end()) return;
+    const auto choice =
+        OrbikSelection::at(items, content_.commands, static_cast<int>(found - items.begin()));
+    if (choice && onSelect) onSelect(*choice);
 }
 
 }  // namespace quillet

@@ -12,6 +12,7 @@
 
 #include "models/LiquidGlassSettings.h"
 #include "models/OrbikItem.h"
+#include "models/OrbikSelection.h"
 #include "models/PieSubAction.h"
 
 namespace quillet {
@@ -93,11 +94,11 @@ public:
     // Nothing in the desktop tells Qt to reduce motion, so it is off unless set.
     bool reduceMotion = false;
 
-    // The pointer's choice of an item.
+    // The pointer's choice of an item: reported as what choosing its sector
+    // means, the item or the command behind it.
     void select(const OrbikItem& item);
 
-    std::function<void(const OrbikItem&)> onItemSelected;
-    std::function<void(const PieSubAction&)> onCommandSelected;
+    std::function<void(const OrbikSelection&)> onSelect;
     std::function<void(const std::optional<OrbikItem>&)> onHoverChanged;
     std::function<void()> onDismiss;
 

@@ -51,12 +51,7 @@ OrbikWindowController::OrbikWindowController()
 OrbikWindowController::OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled)
     : platform_(std::move(platform)),
       model_(platform_.scheduler, platform_.haptics, platform_.pieWindowSystem, std::move(hapticFeedbackEnabled)) {
-    model_.onItemSelected = [this](const OrbikItem& item) {
-        if (onItemSelected) onItemSelected(item);
-    };
-    model_.onCommandSelected = [this](const PieSubAction& command) {
-        if (onCommandSelected) onCommandSelected(command);
-    };
+    model_.onSelect = [this](const OrbikSelection& choice) { reportChoice(choice); };
     model_.onDismiss = [this] { hide(); };
     model_.isVisible = [this] { return isVisible(); };
 }
@@ -105,11 +100,8 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
                                {platform_.haptics, platform_.scheduler, platform_.screens}, panel);
     view->setGeometry(panel->rect());
     std::weak_ptr<bool> alive = alive_;
-    view->onItemSelected = [this, alive](const OrbikItem& item) {
-        if (alive.lock() && onItemSelected) onItemSelected(item);
-    };
-    view->onCommandSelected = [this, alive](const PieSubAction& command) {
-        if (alive.lock() && onCommandSelected) onCommandSelected(command);
+    view->onSelect = [this, alive](const OrbikSelection& choice) {
+        if (alive.lock()) reportChoice(choice);
     };
     view->onHoverChanged = [this, alive](const std::optional<OrbikItem>& item) {
         if (alive.lock() && onHoverChanged) onHoverChanged(item);
@@ -163,6 +155,14 @@ void OrbikWindowController::dropWindow() {
     }
     window_ = nullptr;
     view_ = nullptr;
+}
+
+void OrbikWindowController::reportChoice(const OrbikSelection& choice) {
+    if (const auto* item = choice.asItem()) {
+        if (onItemSelected) onItemSelected(*item);
+    } else if (const auto* command = choice.asSubAction()) {
+        if (onCommandSelected) onCommandSelected(*command);
+    }
 }
 
 void OrbikWindowController::hide() {

@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 #include "platform/PieWindowSystem.h"
 #include "models/OrbikAppCommands.h"
+#include "services/shell/PieMenuWindow.h"
 #include "views/pie/OrbikSelectionModel.h"
 
 namespace quillet {
@@ -28,7 +29,7 @@ class OverlayPanel;
 // takes the keyboard without taking the focus, and reports choices through
 // the callbacks; it never runs an item and never closes after a choice; its
 // owner does both.
-class OrbikWindowController final {
+class OrbikWindowController final : public PieMenuWindow {
 public:
     using AppCommands = OrbikAppCommands;
 
@@ -37,42 +38,42 @@ public:
     // `hapticFeedbackEnabled` reads the configuration's switch at the moment
     // of each opening and each advance.
     OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled);
-    ~OrbikWindowController();
+    ~OrbikWindowController() override;
     OrbikWindowController(const OrbikWindowController&) = delete;
     OrbikWindowController& operator=(const OrbikWindowController&) = delete;
 
     void show(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride = std::nullopt,
               std::optional<HotkeyConfig> navigationHotkeyForChordRepeat = std::nullopt,
-              std::optional<AppCommands> appCommands = std::nullopt);
+              std::optional<AppCommands> appCommands = std::nullopt) override;
     // Closes the pie; calls onHide every time, also when nothing was open.
-    void hide();
+    void hide() override;
 
     // The open pie's panel; null while closed.
     OverlayPanel* window() const;
     OrbikView* view() const;
-    bool isVisible() const;
-    std::optional<QUuid> displayedMenuId() const { return model_.displayedMenuId(); }
+    bool isVisible() const override;
+    std::optional<QUuid> displayedMenuId() const override { return model_.displayedMenuId(); }
     const std::vector<OrbikItem>& displayedItems() const { return model_.displayedItems(); }
     std::shared_ptr<OrbikHighlightState> highlightState() const { return model_.highlightState(); }
 
-    std::optional<HotkeyConfig> chordNavigationHotkey() const { return model_.chordNavigationHotkey; }
-    bool chordNavigationIgnoreUntilMainKeyUp() const { return model_.chordNavigationIgnoreUntilMainKeyUp; }
-    void setChordNavigationIgnoreUntilMainKeyUp(bool ignore) { model_.chordNavigationIgnoreUntilMainKeyUp = ignore; }
+    std::optional<HotkeyConfig> chordNavigationHotkey() const override { return model_.chordNavigationHotkey; }
+    bool chordNavigationIgnoreUntilMainKeyUp() const override { return model_.chordNavigationIgnoreUntilMainKeyUp; }
+    void setChordNavigationIgnoreUntilMainKeyUp(bool ignore) override {
+        model_.chordNavigationIgnoreUntilMainKeyUp = ignore;
+    }
     bool isChordRepeatSuppressed() const { return model_.isChordRepeatSuppressed(); }
     void noteChordTriggerKeyReleased() { model_.noteChordTriggerKeyReleased(); }
 
-    std::optional<OrbikSelection> currentSelection() const { return model_.currentSelection(); }
-    void advanceRunningAppsSelection() { model_.advanceRunningAppsSelection(); }
-    void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey, std::function<void()> onReleased) {
+    std::optional<OrbikSelection> currentSelection() const override { return model_.currentSelection(); }
+    void advanceRunningAppsSelection() override { model_.advanceRunningAppsSelection(); }
+    void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,
+                                                        std::function<void()> onReleased) override {
         model_.scheduleClickModeModifierChordReleaseDismissal(hotkey, std::move(onReleased));
     }
 
-    std::function<void(const OrbikItem&)> onItemSelected;
-    std::function<void(const PieSubAction&)> onCommandSelected;
-    std::function<void(const std::optional<OrbikItem>&)> onHoverChanged;
-    std::function<void()> onHide;
-
 private:
+    // Hands a choice made with the pointer or a key to the owner's callback.
+    void reportChoice(const OrbikSelection& choice);
     void removeMonitors();
     void dropWindow();
 

@@ -78,7 +78,6 @@ public:
     std::optional<HotkeyConfig> watchedHotkey;
     std::function<void()> releaseWatch;
     std::optional<OrbikSelection> selection;
-    std::function<void()> onHide;
     QStringList* log = nullptr;
 };
 
