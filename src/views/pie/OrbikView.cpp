@@ -42,16 +42,16 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
     if (content_.commands) {
         commandLabel_ = new PieCommandLabelLayer(
             *content_.commands,
-            {content_.menuCenter, content_.radius, sectorCount(content_), content_.rotationDegrees},
+            {content_.menuCenter, content_.appearance.radius, sectorCount(content_), content_.appearance.rotationDegrees},
             services_.scheduler, this);
     }
 
     tracking_ = new MouseTrackingView(services_.haptics, services_.scheduler, services_.screens, this);
     tracking_->center = content_.menuCenter;
-    tracking_->radius = content_.radius;
-    tracking_->innerRadius = content_.innerRadius;
+    tracking_->radius = content_.appearance.radius;
+    tracking_->innerRadius = content_.appearance.innerRadius;
     tracking_->sectorCount = static_cast<int>(content_.items.size());
-    tracking_->rotationDegrees = content_.rotationDegrees;
+    tracking_->rotationDegrees = content_.appearance.rotationDegrees;
     tracking_->items = content_.items;
     tracking_->innerCircleHighlightsFirstSector = content_.innerCircleHighlightsFirstSector;
     tracking_->hapticFeedbackEnabled = content_.hapticFeedbackEnabled;
@@ -77,39 +77,17 @@ OrbikView::~OrbikView() = default;
 void OrbikView::buildRing() {
     ring_ = new QWidget(this);
     ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.radius));
+    ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.appearance.radius));
     // Resolved once for the whole ring, not once per sector.
     const auto labels = Orbik::resolvedShortcutLabels(content_.items);
-    const int n = sectorCount(content_);
     // A sector highlighted when the pie opens is shown so from the start
     // rather than springing there.
     const std::optional<int> h = highlightState_->highlightedIndex();
     auto makeLayer = [&](PieSegmentView::Layer layer, std::vector<PieSegmentView*>& views) {
         for (std::size_t i = 0; i < content_.items.size(); ++i) {
-            PieSegmentView::Fields fields;
-            fields.item = content_.items[i];
-            fields.shortcutLabel = i < labels.size() ? labels[i]
-                                   : i < Orbik::quickSelectLabels().size()
-                                       ? std::optional<QString>(Orbik::quickSelectLabels()[i])
-                                       : std::nullopt;
-            const int position = static_cast<int>(i);
-            fields.isHovered = h && *h == position;
-            fields.startAngle = PieSectorGeometry::startAngle(position, n, content_.rotationDegrees);
-            fields.endAngle = PieSectorGeometry::endAngle(position, n, content_.rotationDegrees);
-            fields.radius = content_.radius;
-            fields.innerRadius = content_.innerRadius;
-            fields.iconDistance = content_.iconDistance;
-            fields.iconSize = content_.iconSize;
-            fields.liquidGlass = content_.liquidGlass;
+            PieSegmentView::Fields fields = PieSegmentView::fieldsFor(content_.appearance, content_.items, i, labels);
+            fields.isHovered = h && *h == static_cast<int>(i);
             fields.glassInteractive = content_.sectorGlassInteractive;
-            fields.pawDecorationEnabled = content_.pawDecorationEnabled;
-            fields.pawSizeScale = content_.pawSizeScale;
-            fields.pawRadialInset = content_.pawRadialInset;
-            fields.shortcutDigitSizeScale = content_.shortcutDigitSizeScale;
-            fields.shortcutDigitInsetLeftScale = content_.shortcutDigitInsetLeftScale;
-            fields.shortcutDigitInsetRightScale = content_.shortcutDigitInsetRightScale;
-            fields.shortcutDigitOpacity = content_.shortcutDigitOpacity;
-            fields.shortcutDigitColorHex = content_.shortcutDigitColorHex;
             if (content_.commands && i < content_.commands->size())
                 fields.appearsDisabled = (*content_.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
             fields.layer = layer;
@@ -126,9 +104,9 @@ void OrbikView::buildRing() {
 
 void OrbikView::buildHub() {
     const QPointF center = content_.menuCenter;
-    const double r = content_.innerRadius;
+    const double r = content_.appearance.innerRadius;
     if (content_.commandsAppBundleId) {
-        const double side = 2 * r * std::clamp(content_.centerAppIconScale, 0.3, 0.7);
+        const double side = 2 * r * std::clamp(content_.appearance.centerAppIconScale, 0.3, 0.7);
         // The icon's square sits a little below the centre so that the cat
         // peeking over it stays inside the hub.
         const QPointF squareCenter(center.x(), center.y() + 0.24163790246212125 * side);
@@ -142,7 +120,7 @@ void OrbikView::buildHub() {
         hub->move((squareCenter - hub->iconSquare().center()).toPoint());
         hub_ = hub;
     } else {
-        const double diameter = 2 * r * 0.58 * std::clamp(content_.centerCatScale, 0.45, 1.2);
+        const double diameter = 2 * r * 0.58 * std::clamp(content_.appearance.centerCatScale, 0.45, 1.2);
         hubCenter_ = center;
         hubEyesCenter_ = center;
         hubEyesDiameter_ = diameter;
@@ -172,7 +150,7 @@ void OrbikView::showEvent(QShowEvent* event) {
 void OrbikView::paintEvent(QPaintEvent*) {
     if (window() && window()->testAttribute(Qt::WA_TranslucentBackground)) return;
     // Only the ring shows through the window's shape.
-    const double r = content_.radius + 1;
+    const double r = content_.appearance.radius + 1;
     QPainter painter(this);
     painter.fillRect(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)), QColor(28, 28, 30));
 }

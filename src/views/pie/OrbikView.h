@@ -10,7 +10,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "models/LiquidGlassSettings.h"
+#include "models/OrbikAppearance.h"
 #include "models/OrbikItem.h"
 #include "models/OrbikSelection.h"
 #include "models/PieSubAction.h"
@@ -28,27 +28,11 @@ class ScheduledMotion;
 class Scheduler;
 class Screens;
 
-// What one opening of the pie draws, fixed when the view is made. Lengths are
-// in points, already multiplied by the menu's appearance scale.
+// What one opening of the pie draws, fixed when the view is made.
 struct OrbikViewContent {
     std::vector<OrbikItem> items;
-    double radius = 150;
-    double innerRadius = 76;
-    double iconDistance = 0.5;
-    double iconSize = 42;
-    double rotationDegrees = 0;
-    LiquidGlassSettings liquidGlass;
+    OrbikAppearance appearance;
     QPointF menuCenter;
-    bool pawDecorationEnabled = true;
-    double pawSizeScale = 0.8;
-    double pawRadialInset = 0.5;
-    double centerCatScale = 0.75;
-    double centerAppIconScale = 0.4;
-    double shortcutDigitSizeScale = 0.23;
-    double shortcutDigitInsetLeftScale = 0.29;
-    double shortcutDigitInsetRightScale = 0.35;
-    double shortcutDigitOpacity = 0.29;
-    QString shortcutDigitColorHex = QStringLiteral("#FFFFFF");
     bool innerCircleHighlightsFirstSector = false;
     bool sectorGlassInteractive = false;
     bool appearsInstantly = false;

@@ -15,24 +15,8 @@ OrbikViewContent viewContent(const Orbik& menu, const OrbikSelectionModel& model
                              const std::optional<OrbikAppCommands>& appCommands) {
     OrbikViewContent content;
     content.items = model.displayedItems();
-    content.radius = menu.menuRadius * menu.appearanceScale;
-    content.innerRadius = menu.innerRadius * menu.appearanceScale;
-    // A fraction of the ring's width, so it is not scaled.
-    content.iconDistance = menu.iconDistance;
-    content.iconSize = menu.iconSize * menu.appearanceScale;
-    content.rotationDegrees = menu.rotationDegrees;
-    content.liquidGlass = menu.liquidGlass;
+    content.appearance = OrbikAppearance::of(menu);
     content.menuCenter = center;
-    content.pawDecorationEnabled = menu.pawDecorationEnabled;
-    content.pawSizeScale = menu.pawSizeScale;
-    content.pawRadialInset = menu.pawRadialInset;
-    content.centerCatScale = menu.centerCatScale;
-    content.centerAppIconScale = menu.centerAppIconScale;
-    content.shortcutDigitSizeScale = menu.shortcutDigitSizeScale;
-    content.shortcutDigitInsetLeftScale = menu.shortcutDigitInsetLeftScale;
-    content.shortcutDigitInsetRightScale = menu.shortcutDigitInsetRightScale;
-    content.shortcutDigitOpacity = menu.shortcutDigitOpacity;
-    content.shortcutDigitColorHex = menu.shortcutDigitColorHex;
     content.innerCircleHighlightsFirstSector = menu.kind == OrbikKind::runningApps;
     content.sectorGlassInteractive = false;
     content.appearsInstantly = menu.kind == OrbikKind::runningApps;
@@ -92,7 +76,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     model_.open(menu, OrbikSelectionModel::sortedBySector(std::move(items)), std::move(commands),
                 std::move(navigationHotkeyForChordRepeat));
 
-    const double radius = menu.menuRadius * menu.appearanceScale;
+    const double radius = OrbikAppearance::of(menu).radius;
     const QPointF pointer = pointerOnScreens - QPointF(frame.topLeft());
     const QPointF center = PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), radius);
 

@@ -38,13 +38,18 @@ QRect coveredRect(const QImage& image) {
 }
 
 // The fields with what a sector does not draw (its item's identity, title,
-// position and shortcut) left out, so that equal-looking sectors share a
-// picture whichever menu they come from.
+// position and shortcut, the ring's rotation, which its angles already carry,
+// and the hub's cat) left out, so that equal-looking sectors share a picture
+// whichever menu they come from.
 PieSegmentView::Fields drawnPart(PieSegmentView::Fields fields) {
     fields.item.id = QUuid();
     fields.item.title.clear();
     fields.item.sectorIndex = 0;
     fields.item.customShortcut.reset();
+    const OrbikAppearance resting;
+    fields.appearance.rotationDegrees = resting.rotationDegrees;
+    fields.appearance.centerCatScale = resting.centerCatScale;
+    fields.appearance.centerAppIconScale = resting.centerAppIconScale;
     return fields;
 }
 
@@ -77,7 +82,7 @@ const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const Pie
 PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentView::Fields& fields,
                                                             const PieSegmentView::Environment& environment,
                                                             double hoverAmount, const QPalette& palette) {
-    const QSize frame = PieSegmentView::frameFor(QPointF(0, 0), fields.radius).size();
+    const QSize frame = PieSegmentView::frameFor(QPointF(0, 0), fields.appearance.radius).size();
     QImage canvas(frame, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {

@@ -68,10 +68,10 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     EXPECT_EQ(controller.displayedMenuId(), menu.id);
     const OrbikViewContent& content = controller.view()->content();
     EXPECT_EQ(content.menuCenter, QPointF(600, 300));
-    EXPECT_DOUBLE_EQ(content.radius, 180);
-    EXPECT_DOUBLE_EQ(content.innerRadius, 76 * 1.5);
-    EXPECT_DOUBLE_EQ(content.iconSize, 42 * 1.5);
-    EXPECT_DOUBLE_EQ(content.iconDistance, 0.5);
+    EXPECT_DOUBLE_EQ(content.appearance.radius, 180);
+    EXPECT_DOUBLE_EQ(content.appearance.innerRadius, 76 * 1.5);
+    EXPECT_DOUBLE_EQ(content.appearance.iconSize, 42 * 1.5);
+    EXPECT_DOUBLE_EQ(content.appearance.iconDistance, 0.5);
     EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), controller.window()->winId());
 
     desktop.screens->movePointer({20, 25 + 15});
@@ -308,7 +308,7 @@ TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlig
     // Sector 1 of two is the left half: its label lies left of the ring, level with the centre.
     const auto frame = view->commandLabel()->labelFrame(1);
     ASSERT_TRUE(frame);
-    EXPECT_DOUBLE_EQ(frame->right(), center().x() - view->content().radius - 10);
+    EXPECT_DOUBLE_EQ(frame->right(), center().x() - view->content().appearance.radius - 10);
     EXPECT_DOUBLE_EQ(frame->center().y(), center().y());
 }
 
