@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "models/Orbik.h"
+#include "views/design/MenuAppearance.h"
 #include "views/design/Spring.h"
 #include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/MouseTrackingView.h"
@@ -37,6 +38,9 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
       appear_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
       eyes_(std::make_unique<ScheduledMotion>(services_.scheduler, 1)) {
     setAttribute(Qt::WA_NoSystemBackground);
+    // The pie is dark whatever the desktop's palette: its white digits,
+    // white command icons and faint placeholders are drawn for a dark glass.
+    setPalette(appearancePalette(true));
     buildRing();
     buildHub();
     if (content_.commands) {

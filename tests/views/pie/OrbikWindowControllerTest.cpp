@@ -1,6 +1,9 @@
 #include "views/pie/OrbikWindowController.h"
 
+#include <cmath>
 #include <numbers>
+
+#include <QApplication>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -14,6 +17,7 @@
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieCenterCatEyesView.h"
 #include "views/pie/PieCommandLabelLayer.h"
+#include "views/pie/PieSegmentGeometry.h"
 #include "views/pie/PieSegmentView.h"
 #include "views/pie/PieTestMenus.h"
 
@@ -206,6 +210,40 @@ TEST_F(OrbikWindowControllerTest, WithoutACompositorThePanelIsCutToTheRing) {
     const QRegion mask = controller.window()->mask();
     EXPECT_TRUE(mask.contains(center().toPoint()));
     EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+}
+
+// On a light desktop the pie keeps its dark glass, so its white quick-select
+// digits stand out from it.
+TEST_F(OrbikWindowControllerTest, ThePieIsDarkOnALightDesktop) {
+    const QPalette desktopPalette = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::black, QColor(246, 246, 246)));
+    Orbik menu = menuOf(4);
+    menu.shortcutDigitOpacity = 1;
+    controller.show(menu);
+    desktop.scheduler->advance(1);
+    OrbikView* view = controller.view();
+    QImage onLightDesktop(view->size(), QImage::Format_ARGB32_Premultiplied);
+    onLightDesktop.fill(QColor(246, 246, 246));
+    view->render(&onLightDesktop, QPoint(), QRegion(view->rect()), QWidget::DrawChildren);
+    QApplication::setPalette(desktopPalette);
+
+    const PieSegmentView::Fields sector0 = view->sectorContentViews()[0]->fields();
+    const OrbikAppearance& look = sector0.appearance;
+    const double width = PieSegmentGeometry::ringWidth(look.radius, look.innerRadius);
+    const QPointF digit = center() + PieSegmentGeometry::shortcutBadgePosition(
+                                         look.radius, width, sector0.startAngle, look.shortcutDigitInsetLeftScale,
+                                         look.shortcutDigitInsetRightScale);
+    double brightestDigit = 0;
+    for (int dx = -6; dx <= 6; ++dx)
+        for (int dy = -6; dy <= 6; ++dy)
+            brightestDigit = std::max<double>(brightestDigit,
+                                              onLightDesktop.pixelColor((digit + QPointF(dx, dy)).toPoint()).lightnessF());
+    // Inside the same sector, clear of its icon and its digit.
+    const double glassAngle = sector0.startAngle + 0.2;
+    const QPointF glass = center() + 90 * QPointF(std::cos(glassAngle), std::sin(glassAngle));
+    const double glassLightness = onLightDesktop.pixelColor(glass.toPoint()).lightnessF();
+    EXPECT_LT(glassLightness, 0.8) << "the glass is dark";
+    EXPECT_GT(brightestDigit - glassLightness, 0.2) << "the digit stands out from the glass";
 }
 
 TEST(MouseTrackingViewTest, TicksOnEnteringASectorAndReportsEveryMove) {
