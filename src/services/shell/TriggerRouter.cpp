@@ -103,7 +103,6 @@ void TriggerRouter::handleHotkeyPressed(const std::vector<std::uint32_t>& candid
     if (!index) return;
     const Orbik& menu = configuration.menus[*index];
     if (isSwitchedOff(menu)) return;
-    if (!pie_.isVisible()) previousApp_ = env_.frontmostApplication();
     toggleOrbik(menu, menu.hotkey);
 }
 
@@ -121,6 +120,7 @@ void TriggerRouter::toggleOrbik(const Orbik& menu, const HotkeyConfig& triggerHo
         return;
     }
     if (menu.kind == OrbikKind::appCommands) {
+        previousApp_ = env_.frontmostApplication();
         showAppCommands(menu, triggerHotkey);
         return;
     }
@@ -128,6 +128,10 @@ void TriggerRouter::toggleOrbik(const Orbik& menu, const HotkeyConfig& triggerHo
     const auto itemsOverride =
         menu.kind == OrbikKind::runningApps ? std::optional(env_.runningAppsItems(menu)) : std::nullopt;
     pie_.show(menu, itemsOverride, chordHotkey, std::nullopt);
+    // The pie takes no focus, so what was in front before it opened is in
+    // front still; asking the window system costs round trips that the pie's
+    // first frame need not wait for.
+    previousApp_ = env_.frontmostApplication();
     if (triggerHotkey.carbonModifiers != 0) armModifierReleaseDismissal(triggerHotkey);
 }
 
@@ -183,7 +187,6 @@ void TriggerRouter::handleTrackpadGesture(int fingerCount) {
     const auto targets = configuration.trackpadGestureTargets();
     const auto target = targets.find(fingerCount);
     if (target == targets.end()) return;
-    if (!pie_.isVisible()) previousApp_ = env_.frontmostApplication();
     toggleOrbik(configuration.menus[target->second], trackpadTrigger);
 }
 

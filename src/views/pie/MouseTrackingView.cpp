@@ -32,10 +32,7 @@ void MouseTrackingView::updateCursor(QPointF point) {
     setCursor(overItem ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void MouseTrackingView::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF point = event->position();
-    reportPointer(point);
-    const auto index = hoverSectorIndex(point);
+void MouseTrackingView::hoverAt(QPointF point, std::optional<int> index) {
     if (!index) {
         lastHoveredSectorIndex_.reset();
     } else if (index != lastHoveredSectorIndex_) {
@@ -46,16 +43,43 @@ void MouseTrackingView::mouseMoveEvent(QMouseEvent* event) {
     if (onHover) onHover(index);
 }
 
+void MouseTrackingView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF point = event->position();
+    if (!rect().contains(point.toPoint())) {
+        if (!pointerOutside_) pointerLeft();
+        return;
+    }
+    pointerOutside_ = false;
+    reportPointer(point);
+    hoverAt(point, hoverSectorIndex(point));
+}
+
+void MouseTrackingView::pointerAppeared(QPointF point) {
+    reportPointer(point);
+    // A pointer resting in the hub leaves the highlight the pie opened with.
+    if (const auto index = hoverSectorIndex(point)) hoverAt(point, index);
+}
+
 void MouseTrackingView::enterEvent(QEnterEvent* event) { reportPointer(event->position()); }
 
-void MouseTrackingView::leaveEvent(QEvent*) {
+void MouseTrackingView::pointerLeft() {
+    pointerOutside_ = true;
     lastHoveredSectorIndex_.reset();
     if (onHover) onHover(std::nullopt);
     reportPointer(center);
 }
 
+// The window ends where the pie's drawing does, so the pointer leaves it long
+// before it leaves this layer: only a pointer outside the layer has gone.
+void MouseTrackingView::leaveEvent(QEvent*) {
+    if (screens_ && isVisible() && rect().contains(mapFromGlobal(screens_->pointerLocation()).toPoint())) return;
+    pointerLeft();
+}
+
 void MouseTrackingView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    // Beyond the usable area, over a panel of the desktop, a press chooses nothing.
+    if (!rect().contains(event->position().toPoint())) return;
     const auto index = hoverSectorIndex(event->position());
     if (index && static_cast<std::size_t>(*index) < items.size()) {
         // A copy: the owner may close the pie, and drop these items, in the callback.
@@ -67,14 +91,16 @@ void MouseTrackingView::mousePressEvent(QMouseEvent* event) {
 }
 
 // The cat's eyes should look at the pointer as soon as the pie is on screen,
-// before it moves.
+// before it moves, and a jump of the pointer made while the pie came up is a
+// hover like any other: read once the pie is there and holds the pointer,
+// from when on every movement comes as an event.
 void MouseTrackingView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!scheduler_ || !screens_) return;
     QPointer<MouseTrackingView> self(this);
     scheduler_->post([self] {
         if (!self || !self->isVisible()) return;
-        self->reportPointer(self->mapFromGlobal(self->screens_->pointerLocation()));
+        self->pointerAppeared(self->mapFromGlobal(self->screens_->pointerLocation()));
     });
 }
 

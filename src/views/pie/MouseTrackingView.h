@@ -19,6 +19,10 @@ class Screens;
 // The invisible top layer of the pie: maps the pointer to a sector, reports
 // hovers and where the pointer is, ticks when it enters another sector, and
 // turns a press into a choice or a request to close. It decides nothing.
+//
+// It spans the usable area of the screen, while the pie's window covers only
+// what the pie draws: the pointer, grabbed while the pie is open, is followed
+// beyond the window too, and a pointer outside this layer counts as gone.
 class MouseTrackingView final : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +45,10 @@ public:
 
     std::optional<int> hoverSectorIndex(QPointF point) const;
 
+    // Where the pointer is as the pie appears, whether or not it has moved
+    // since: the eyes look there, and a sector under it is hovered at once.
+    void pointerAppeared(QPointF point);
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -51,11 +59,15 @@ protected:
 private:
     void reportPointer(QPointF point);
     void updateCursor(QPointF point);
+    void hoverAt(QPointF point, std::optional<int> index);
+    void pointerLeft();
 
     std::shared_ptr<Haptics> haptics_;
     std::shared_ptr<Scheduler> scheduler_;
     std::shared_ptr<Screens> screens_;
     std::optional<int> lastHoveredSectorIndex_;
+    // The pointer is beyond this layer's area, and its leaving was reported.
+    bool pointerOutside_ = false;
 };
 
 }  // namespace quillet

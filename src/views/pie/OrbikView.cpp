@@ -23,6 +23,8 @@ namespace quillet {
 namespace {
 
 constexpr double appearSeconds = 0.12;
+// One refresh of a 60 Hz display.
+constexpr double firstFrameLead = 1.0 / 60;
 const Spring eyesSpring{0.09, 0.78, 0};
 
 int sectorCount(const OrbikViewContent& content) { return std::max<int>(1, static_cast<int>(content.items.size())); }
@@ -146,7 +148,29 @@ void OrbikView::resizeEvent(QResizeEvent* event) {
 
 void OrbikView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!appeared_) appear();
+    if (!appeared_) appear(0);
+}
+
+void OrbikView::prepareFirstFrame() {
+    if (!appeared_) appear(firstFrameLead);
+}
+
+QRect OrbikView::drawnBounds() const {
+    QRect bounds = hub_->geometry();
+    for (const auto* views : {&glassViews_, &contentViews_})
+        for (const PieSegmentView* sector : *views) bounds |= sector->drawnRect().translated(ring_->pos());
+    if (commandLabel_)
+        for (std::size_t i = 0; i < content_.commands->size(); ++i)
+            if (const auto frame = commandLabel_->labelFrame(static_cast<int>(i), QSizeF(size())))
+                bounds |= frame->toAlignedRect().adjusted(-1, -1, 1, 1);
+    return bounds;
+}
+
+QImage OrbikView::renderFrame(const QRect& area, bool translucent) {
+    QImage frame(area.size(), translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    frame.fill(Qt::transparent);
+    render(&frame, QPoint(), QRegion(area), QWidget::DrawChildren);
+    return frame;
 }
 
 // Without a compositor the panel is opaque and cut to the ring; what shows
@@ -159,7 +183,7 @@ void OrbikView::paintEvent(QPaintEvent*) {
     painter.fillRect(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)), QColor(28, 28, 30));
 }
 
-void OrbikView::appear() {
+void OrbikView::appear(double alreadyElapsed) {
     pointerForEyes_ = content_.menuCenter;
     appeared_ = true;
     if (content_.appearsInstantly || reduceMotion) {
@@ -172,7 +196,8 @@ void OrbikView::appear() {
     ring_->setGraphicsEffect(ringEffect_);
     hubEffect_ = new PieAppearEffect(hubCenter_ - QPointF(hub_->pos()), progress, hub_);
     hub_->setGraphicsEffect(hubEffect_);
-    appear_->animate(1, appearSeconds, [](double seconds) { return PieMotion::easeOut(seconds / appearSeconds); });
+    appear_->animate(
+        1, appearSeconds, [](double seconds) { return PieMotion::easeOut(seconds / appearSeconds); }, alreadyElapsed);
 }
 
 void OrbikView::applyAppearance() {

@@ -5,15 +5,17 @@
 #include <optional>
 #include <vector>
 
+#include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include "models/OrbikAppearance.h"
 #include "models/OrbikItem.h"
 #include "models/OrbikSelection.h"
 #include "models/PieSubAction.h"
+#include "views/pie/OrbikViewContent.h"
 
 namespace quillet {
 
@@ -27,19 +29,6 @@ class PieSegmentView;
 class ScheduledMotion;
 class Scheduler;
 class Screens;
-
-// What one opening of the pie draws, fixed when the view is made.
-struct OrbikViewContent {
-    std::vector<OrbikItem> items;
-    OrbikAppearance appearance;
-    QPointF menuCenter;
-    bool innerCircleHighlightsFirstSector = false;
-    bool sectorGlassInteractive = false;
-    bool appearsInstantly = false;
-    std::optional<std::vector<PieSubAction>> commands;
-    std::optional<QString> commandsAppBundleId;
-    bool hapticFeedbackEnabled = true;
-};
 
 // The root of the pie: the ring of sectors around the ring centre, the cat in
 // the hub, the label of the highlighted command and, over everything, the
@@ -68,6 +57,18 @@ public:
     // Present only while application commands are shown.
     PieCommandLabelLayer* commandLabel() const { return commandLabel_; }
 
+    // Everything the pie can draw in this opening, in its own coordinates:
+    // the ring with every sector at rest and hovered (grown, glowing, with
+    // its paw), the hub, and the label of every command.
+    QRect drawnBounds() const;
+    // Starts the appear animation ahead of showing, so that the first frame
+    // is ready before the window is on screen; it shows the ring one display
+    // refresh into its growth, since the growth starts fully transparent.
+    void prepareFirstFrame();
+    // The pie as it looks now over `area` of the view, for a window that
+    // shows exactly that area, translucent or opaque.
+    QImage renderFrame(const QRect& area, bool translucent);
+
     bool appeared() const { return appeared_; }
     // 0 before the appear animation, 1 once the pie shows at full size.
     double appearProgress() const;
@@ -95,7 +96,7 @@ private:
     void buildRing();
     void buildHub();
     void hover(std::optional<int> position);
-    void appear();
+    void appear(double alreadyElapsed);
     void applyAppearance();
     void followHighlight();
     void lookAt(QPointF point);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QRect>
 #include <QUuid>
 
 #include "models/HotkeyConfig.h"
@@ -18,17 +19,20 @@
 #include "models/OrbikAppCommands.h"
 #include "services/shell/PieMenuWindow.h"
 #include "views/pie/OrbikSelectionModel.h"
+#include "views/pie/OrbikViewContent.h"
+#include "views/pie/PieFirstFrames.h"
 
 namespace quillet {
 
+class OrbikHighlightState;
 class OrbikView;
 class OverlayPanel;
 
-// Opens and closes the pie. Each opening makes a new overlay panel over the
-// usable area of the screen under the pointer with the ring at the pointer,
-// takes the keyboard without taking the focus, and reports choices through
-// the callbacks; it never runs an item and never closes after a choice; its
-// owner does both.
+// Opens and closes the pie. Each opening shows a new pie view over the usable
+// area of the screen under the pointer with the ring at the pointer, in one
+// overlay window kept between openings, takes the keyboard and the pointer
+// without taking the focus, and reports choices through the callbacks; it
+// never runs an item and never closes after a choice; its owner does both.
 class OrbikWindowController final : public PieMenuWindow {
 public:
     using AppCommands = OrbikAppCommands;
@@ -36,8 +40,10 @@ public:
     // On the installed platform, with the stored configuration's haptic switch.
     OrbikWindowController();
     // `hapticFeedbackEnabled` reads the configuration's switch at the moment
-    // of each opening and each advance.
-    OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled);
+    // of each opening and each advance; the first frames of
+    // `menusToPrepare`, when given, are drawn as soon as the program runs.
+    OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled,
+                          std::function<std::vector<Orbik>()> menusToPrepare = {});
     ~OrbikWindowController() override;
     OrbikWindowController(const OrbikWindowController&) = delete;
     OrbikWindowController& operator=(const OrbikWindowController&) = delete;
@@ -48,7 +54,7 @@ public:
     // Closes the pie; calls onHide every time, also when nothing was open.
     void hide() override;
 
-    // The open pie's panel; null while closed.
+    // The open pie's window, cut to what the pie draws; null while closed.
     OverlayPanel* window() const;
     OrbikView* view() const;
     bool isVisible() const override;
@@ -75,12 +81,20 @@ private:
     // Hands a choice made with the pointer or a key to the owner's callback.
     void reportChoice(const OrbikSelection& choice);
     void removeMonitors();
-    void dropWindow();
+    void dropView();
+    bool isCompositing() const;
+    OverlayPanel* panelFor(bool translucent);
+    OrbikView* placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
+                         const QRect& frame, OverlayPanel* panel);
+    void prepareFirstFrame(const Orbik& menu, OverlayPanel* panel);
 
     Platform platform_;
     OrbikSelectionModel model_;
-    QPointer<OverlayPanel> window_;
+    // Kept from one opening to the next, hidden while the pie is closed.
+    QPointer<OverlayPanel> panel_;
+    // The open pie's view; null while closed.
     QPointer<OrbikView> view_;
+    PieFirstFrames firstFrames_;
     std::optional<PieWindowSystem::MonitorToken> localMonitor_;
     std::optional<PieWindowSystem::MonitorToken> screenParamsObserver_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

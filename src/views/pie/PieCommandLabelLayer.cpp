@@ -36,12 +36,12 @@ void PieCommandLabelLayer::setHighlightedIndex(std::optional<int> index) {
     crossFade_->animate(1, crossFadeSeconds, [](double seconds) { return PieMotion::easeOut(seconds / crossFadeSeconds); });
 }
 
-std::optional<QRectF> PieCommandLabelLayer::labelFrame(std::optional<int> index) const {
+std::optional<QRectF> PieCommandLabelLayer::labelFrame(std::optional<int> index, std::optional<QSizeF> bounds) const {
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= commands_.size()) return std::nullopt;
     const QSizeF size = PieSubActionLabel::estimatedSize(commands_[static_cast<std::size_t>(*index)]);
     const double angle = PieSectorGeometry::midAngle(*index, ring_.sectorCount, ring_.rotationDegrees);
     const QPointF center =
-        PieSectorGeometry::commandLabelCenter(ring_.center, ring_.radius, angle, size, QSizeF(this->size()));
+        PieSectorGeometry::commandLabelCenter(ring_.center, ring_.radius, angle, size, bounds.value_or(QSizeF(this->size())));
     return QRectF(center - QPointF(size.width() / 2, size.height() / 2), size);
 }
 

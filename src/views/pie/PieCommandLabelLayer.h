@@ -33,8 +33,9 @@ public:
     ~PieCommandLabelLayer() override;
 
     void setHighlightedIndex(std::optional<int> index);
-    // The label's frame for a highlighted position; none when it has no command.
-    std::optional<QRectF> labelFrame(std::optional<int> index) const;
+    // The label's frame for a highlighted position; none when it has no
+    // command. Kept inside `bounds`, the layer's own size unless given.
+    std::optional<QRectF> labelFrame(std::optional<int> index, std::optional<QSizeF> bounds = std::nullopt) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -40,8 +40,10 @@ QRect coveredRect(const QImage& image) {
 // The fields with what a sector does not draw (its item's identity, title,
 // position and shortcut, the ring's rotation, which its angles already carry,
 // and the hub's cat) left out, so that equal-looking sectors share a picture
-// whichever menu they come from.
+// whichever menu they come from. How hovered it looks is the picture's own
+// hover amount, not the target it moves to.
 PieSegmentView::Fields drawnPart(PieSegmentView::Fields fields) {
+    fields.isHovered = false;
     fields.item.id = QUuid();
     fields.item.title.clear();
     fields.item.sectorIndex = 0;

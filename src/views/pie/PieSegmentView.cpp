@@ -152,6 +152,18 @@ QPainterPath PieSegmentView::sectorShape() const {
         .path(QRectF(rect()));
 }
 
+QRect PieSegmentView::drawnRect() const {
+    QRect drawn;
+    for (const double h : {0.0, 1.0}) {
+        const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
+        if (!picture.image.isNull()) drawn |= QRect(picture.offset, picture.image.size());
+    }
+    // The hover spring overshoots its target on the way; this covers its
+    // growth past the hovered size.
+    constexpr int overshoot = 3;
+    return drawn.adjusted(-overshoot, -overshoot, overshoot, overshoot).intersected(rect());
+}
+
 QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {
     // Room for the hover growth, the icon's glow and a paw on the outer circle.
     const int half = static_cast<int>(std::ceil(radius * 1.25 + 24));

@@ -73,6 +73,9 @@ public:
 
     // The sector outline in the widget, unscaled: the sector's hit area.
     QPainterPath sectorShape() const;
+    // Every pixel the sector may cover in the widget, at rest, hovered and
+    // on its way between.
+    QRect drawnRect() const;
 
     // The widget's geometry for a ring of outer radius `radius` centred at
     // `ringCenter` in its parent.

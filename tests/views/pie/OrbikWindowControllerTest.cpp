@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,10 @@ protected:
 
     MouseTrackingView* tracking() const { return controller.view()->trackingLayer(); }
     QPointF center() const { return controller.view()->content().menuCenter; }
+    // The area the pie's coordinates span, on the screens.
+    QRect viewOnScreens() const {
+        return QRect(controller.view()->mapToGlobal(QPoint(0, 0)), controller.view()->size());
+    }
 
     FakeDesktop desktop;
     OrbikWindowController controller{desktop.platform(), [] { return true; }};
@@ -68,10 +73,16 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     controller.show(menu);
 
     ASSERT_TRUE(controller.isVisible());
-    EXPECT_EQ(controller.window()->geometry(), QRect(1440, 0, 1000, 760));
+    EXPECT_EQ(viewOnScreens(), QRect(1440, 0, 1000, 760));
     EXPECT_EQ(controller.displayedMenuId(), menu.id);
     const OrbikViewContent& content = controller.view()->content();
     EXPECT_EQ(content.menuCenter, QPointF(600, 300));
+    // The window holds the ring with a hovered sector grown by 4 %, and
+    // little more.
+    const QRect window = controller.window()->geometry();
+    const double grown = 180 * 1.04;
+    EXPECT_TRUE(window.contains(QRectF(2040 - grown, 300 - grown, 2 * grown, 2 * grown).toAlignedRect()));
+    EXPECT_LT(window.width(), 2 * grown + 20);
     EXPECT_DOUBLE_EQ(content.appearance.radius, 180);
     EXPECT_DOUBLE_EQ(content.appearance.innerRadius, 76 * 1.5);
     EXPECT_DOUBLE_EQ(content.appearance.iconSize, 42 * 1.5);
@@ -88,7 +99,7 @@ TEST_F(OrbikWindowControllerTest, APointerOnTheBorderOfTwoScreensOpensOnTheOneTh
                                  {QRectF(1440, 0, 1000, 900), QRectF(1440, 0, 1000, 900), 1}});
     desktop.screens->movePointer({1440, 450});
     controller.show(menuOf(3));
-    EXPECT_EQ(controller.window()->geometry(), QRect(1440, 0, 1000, 900));
+    EXPECT_EQ(viewOnScreens(), QRect(1440, 0, 1000, 900));
 }
 
 TEST_F(OrbikWindowControllerTest, OpeningAndClosingCallOnHideOnceEach) {
@@ -164,6 +175,80 @@ TEST_F(OrbikWindowControllerTest, AScreenChangeClosesOnlyThePieItWasSeenBy) {
     EXPECT_TRUE(controller.isVisible());
 }
 
+TEST_F(OrbikWindowControllerTest, OneWindowServesEveryOpeningAndNothingOfAClosedPieReachesTheNext) {
+    controller.show(menuOf(4));
+    OverlayPanel* window = controller.window();
+    const WId nativeWindow = window->winId();
+    const QPointer<OrbikView> firstView = controller.view();
+    move(tracking(), center() + QPointF(100, 0));
+    ASSERT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    controller.hide();
+    EXPECT_EQ(controller.window(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+
+    controller.show(menuOf(3));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller.window(), window);
+    EXPECT_EQ(controller.window()->winId(), nativeWindow);
+    EXPECT_TRUE(firstView.isNull()) << "the closed pie's view is gone";
+    EXPECT_EQ(controller.view()->sectorContentViews().size(), 3u);
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), std::nullopt);
+    EXPECT_FALSE(controller.view()->sectorContentViews()[1]->fields().isHovered);
+}
+
+TEST_F(OrbikWindowControllerTest, TheFirstFrameIsReadyBeforeTheWindowShowsAndDrawnOnce) {
+    const Orbik menu = menuOf(4);
+    controller.show(menu);
+    const auto& frames = desktop.pieWindowSystem->firstFrames;
+    const WId window = controller.window()->winId();
+    ASSERT_TRUE(frames.contains(window));
+    const QImage first = frames.at(window);
+    EXPECT_EQ(first.size(), controller.window()->size());
+    // The ring is already growing in; the corners of its window are clear.
+    const QPoint ringCenter = (center() + controller.view()->pos()).toPoint();
+    EXPECT_GT(qAlpha(first.pixel(ringCenter + QPoint(40, -70))), 0);
+    EXPECT_EQ(qAlpha(first.pixel(0, 0)), 0);
+
+    controller.hide();
+    controller.show(menu);
+    EXPECT_EQ(frames.at(window).cacheKey(), first.cacheKey()) << "the same pie is not drawn again";
+    controller.hide();
+    controller.show(menuOf(3));
+    EXPECT_NE(frames.at(window).cacheKey(), first.cacheKey());
+}
+
+// A pointer that jumps into a sector as the pie opens (tablets, remote
+// desktops, fast flicks) hovers it, whenever the jump is made.
+TEST_F(OrbikWindowControllerTest, ASectorUnderThePointerWhenTheRingAppearsIsHovered) {
+    struct Case {
+        const char* name;
+        QPointF pointerAtOpening;
+        std::function<void()> jump;
+        int hovered;
+    };
+    const Case cases[] = {
+        // Near the left edge the ring moves right, so the pointer rests on its left sector.
+        {"before the ring is on screen", {20, 450}, [] {}, 3},
+        {"as it appears", {720, 450},
+         [this] {
+             desktop.screens->movePointer({720 + 100, 450});
+             desktop.scheduler->runPending();
+         },
+         1},
+        {"after it appeared", {720, 450}, [this] { move(tracking(), center() + QPointF(0, 100)); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.screens->movePointer(c.pointerAtOpening);
+        controller.show(menuOf(4));
+        c.jump();
+        EXPECT_EQ(controller.highlightState()->highlightedIndex(), c.hovered);
+        ASSERT_TRUE(controller.currentSelection());
+        EXPECT_EQ(controller.currentSelection()->asItem()->title, QString("Item %1").arg(c.hovered));
+        controller.hide();
+    }
+}
+
 TEST_F(OrbikWindowControllerTest, PointerHoversHighlightAndClicksChoose) {
     controller.show(menuOf(4));
     move(tracking(), center() + QPointF(100, 0));
@@ -173,7 +258,7 @@ TEST_F(OrbikWindowControllerTest, PointerHoversHighlightAndClicksChoose) {
     EXPECT_EQ(controller.highlightState()->highlightedIndex(), std::nullopt);
     EXPECT_EQ(hovers, (std::vector<QString>{"Item 1", "-"}));
 
-    click(tracking(), center() + QPointF(0, 600));
+    click(tracking(), center() + QPointF(0, 400));
     EXPECT_EQ(chosen, (std::vector<QString>{"Item 2"}));
     EXPECT_TRUE(controller.isVisible());  // the owner closes the pie after a choice
 }
@@ -207,9 +292,9 @@ TEST_F(OrbikWindowControllerTest, WithoutACompositorThePanelIsCutToTheRing) {
     desktop.pieWindowSystem->compositing = false;
     controller.show(menuOf(3));
     EXPECT_FALSE(controller.window()->testAttribute(Qt::WA_TranslucentBackground));
-    const QRegion mask = controller.window()->mask();
+    const QRegion mask = controller.window()->mask().translated(-controller.view()->pos());
     EXPECT_TRUE(mask.contains(center().toPoint()));
-    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    EXPECT_FALSE(mask.contains((center() + QPointF(200, 200)).toPoint()));
 }
 
 // On a light desktop the pie keeps its dark glass, so its white quick-select
@@ -271,6 +356,19 @@ TEST(MouseTrackingViewTest, TicksOnEnteringASectorAndReportsEveryMove) {
     view.hapticFeedbackEnabled = false;
     move(&view, QPointF(100, 200));
     EXPECT_EQ(desktop.haptics->performed.size(), 2u);
+
+    // Beyond the layer, over a panel of the desktop, the pointer has left:
+    // once, and a press there chooses nothing.
+    hovers.clear();
+    move(&view, QPointF(-10, 200));
+    move(&view, QPointF(-20, 200));
+    EXPECT_EQ(hovers, (std::vector<std::optional<int>>{std::nullopt}));
+    EXPECT_EQ(pointers.back(), QPointF(200, 200));
+    int presses = 0;
+    view.onSelect = [&](const OrbikItem&) { ++presses; };
+    view.onDismiss = [&] { ++presses; };
+    click(&view, QPointF(-20, 200));
+    EXPECT_EQ(presses, 0);
 }
 
 TEST(OrbikViewTest, RunningAppsAppearAtOnceOthersAnimate) {
