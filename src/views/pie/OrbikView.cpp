@@ -8,6 +8,7 @@
 #include "views/design/MenuAppearance.h"
 #include "views/design/Spring.h"
 #include "views/pie/CatHoldingAppIconView.h"
+#include "views/pie/DrawnRegion.h"
 #include "views/pie/MouseTrackingView.h"
 #include "views/pie/OrbikHighlightState.h"
 #include "views/pie/PieAppearEffect.h"
@@ -50,6 +51,7 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
             *content_.commands,
             {content_.menuCenter, content_.appearance.radius, sectorCount(content_), content_.appearance.rotationDegrees},
             services_.scheduler, this);
+        commandLabel_->onFadeDone = [this] { refreshDrawnRegion(); };
     }
 
     tracking_ = new MouseTrackingView(services_.haptics, services_.scheduler, services_.screens, this);
@@ -106,6 +108,8 @@ void OrbikView::buildRing() {
     };
     makeLayer(PieSegmentView::Layer::glass, glassViews_);
     makeLayer(PieSegmentView::Layer::content, contentViews_);
+    for (auto* views : {&glassViews_, &contentViews_})
+        for (PieSegmentView* sector : *views) sector->onBackAtRest = [this] { refreshDrawnRegion(); };
 }
 
 void OrbikView::buildHub() {
@@ -173,14 +177,35 @@ QImage OrbikView::renderFrame(const QRect& area, bool translucent) {
     return frame;
 }
 
-// Without a compositor the panel is opaque and cut to the ring; what shows
-// between the sectors is then a dark fill rather than whatever was in memory.
+// Without a compositor the window is opaque and cut to what the pie draws;
+// what shows under its translucent parts is then a dark fill rather than
+// whatever was in memory.
 void OrbikView::paintEvent(QPaintEvent*) {
     if (window() && window()->testAttribute(Qt::WA_TranslucentBackground)) return;
-    // Only the ring shows through the window's shape.
-    const double r = content_.appearance.radius + 1;
     QPainter painter(this);
-    painter.fillRect(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)), QColor(28, 28, 30));
+    painter.setClipRegion(drawnRegion_.isEmpty() ? QRegion(rect()) : drawnRegion_);
+    painter.fillRect(rect(), QColor(28, 28, 30));
+}
+
+QRegion OrbikView::drawnRegion() const {
+    // The hub's cat is read from its own drawing, before it grows in.
+    if (!hubRegion_) {
+        QImage hub(hub_->size(), QImage::Format_ARGB32_Premultiplied);
+        hub.fill(Qt::transparent);
+        hub_->render(&hub, QPoint(), QRegion(hub_->rect()), QWidget::DrawChildren);
+        hubRegion_ = DrawnRegion::of(hub, hub_->pos());
+    }
+    QRegion region = *hubRegion_;
+    for (const auto* views : {&glassViews_, &contentViews_})
+        for (const PieSegmentView* sector : *views) region += sector->drawnRegion().translated(ring_->pos());
+    if (commandLabel_) region += commandLabel_->drawnRegion().translated(commandLabel_->pos());
+    return region;
+}
+
+void OrbikView::refreshDrawnRegion() {
+    if (!onDrawnRegionChanged) return;
+    drawnRegion_ = drawnRegion();
+    onDrawnRegionChanged(drawnRegion_);
 }
 
 void OrbikView::appear(double alreadyElapsed) {
@@ -222,6 +247,7 @@ void OrbikView::followHighlight() {
         }
     }
     if (commandLabel_) commandLabel_->setHighlightedIndex(h);
+    refreshDrawnRegion();
 }
 
 void OrbikView::lookAt(QPointF point) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -61,6 +62,13 @@ public:
     // the ring with every sector at rest and hovered (grown, glowing, with
     // its paw), the hub, and the label of every command.
     QRect drawnBounds() const;
+    // What the pie draws now, in its own coordinates: the ring as its sectors
+    // look at the moment, the hub's cat and the label on screen. Ask first
+    // before the pie appears.
+    QRegion drawnRegion() const;
+    // Called with the drawn region whenever it changes, once set.
+    std::function<void(const QRegion&)> onDrawnRegionChanged;
+
     // Starts the appear animation ahead of showing, so that the first frame
     // is ready before the window is on screen; it shows the ring one display
     // refresh into its growth, since the growth starts fully transparent.
@@ -100,6 +108,7 @@ private:
     void applyAppearance();
     void followHighlight();
     void lookAt(QPointF point);
+    void refreshDrawnRegion();
 
     OrbikViewContent content_;
     std::shared_ptr<OrbikHighlightState> highlightState_;
@@ -123,6 +132,9 @@ private:
     std::unique_ptr<ScheduledMotion> eyes_;
     QPointF eyesFrom_;
     QPointF eyesTo_;
+    // Kept for windows that cannot be translucent.
+    QRegion drawnRegion_;
+    mutable std::optional<QRegion> hubRegion_;
 };
 
 }  // namespace quillet

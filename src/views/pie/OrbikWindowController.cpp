@@ -136,11 +136,15 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     view_ = view;
     view->trackingLayer()->pointerAppeared(pointer);
 
-    // Without a compositor nothing can be translucent: the panel is cut to the ring.
+    // Without a compositor nothing can be translucent: the window is cut to
+    // what the pie draws, which follows the highlight: a hovered sector grows,
+    // a command's label comes and goes.
     if (!compositing) {
-        const double radius = view->content().appearance.radius;
-        const QRectF ring(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
-        panel->setMask(QRegion(ring.toAlignedRect().adjusted(-1, -1, 1, 1), QRegion::Ellipse).translated(view->pos()));
+        const QPointer<OverlayPanel> window(panel);
+        view->onDrawnRegionChanged = [window, view](const QRegion& drawn) {
+            if (window) window->setMask(drawn.translated(view->pos()));
+        };
+        view->onDrawnRegionChanged(view->drawnRegion());
     }
 
     // The server shows the first frame as it maps the window, before this

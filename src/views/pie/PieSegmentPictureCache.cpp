@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include "views/pie/DrawnRegion.h"
+
 namespace quillet {
 
 namespace {
@@ -57,6 +59,11 @@ PieSegmentView::Fields drawnPart(PieSegmentView::Fields fields) {
 
 }  // namespace
 
+const QRegion& PieSegmentPictureCache::Picture::coverage() const {
+    if (!drawn) drawn = DrawnRegion::of(image, offset);
+    return *drawn;
+}
+
 PieSegmentPictureCache::PieSegmentPictureCache(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
 PieSegmentPictureCache& PieSegmentPictureCache::shared() {
@@ -93,7 +100,7 @@ PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentVie
     }
     const QRect covered = coveredRect(canvas);
     if (covered.isEmpty()) return {};
-    return {canvas.copy(covered), covered.topLeft()};
+    return {canvas.copy(covered), covered.topLeft(), std::nullopt};
 }
 
 }  // namespace quillet

@@ -120,7 +120,10 @@ PieSegmentView::PieSegmentView(Fields fields, std::shared_ptr<Scheduler> schedul
       hover_(std::make_unique<ScheduledMotion>(scheduler ? std::move(scheduler) : Platform::shared().scheduler,
                                                fields_.isHovered ? 1.0 : 0.0)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    hover_->changed = [this] { update(); };
+    hover_->changed = [this] {
+        update();
+        if (!fields_.isHovered && !hover_->isMoving() && onBackAtRest) onBackAtRest();
+    };
 }
 
 PieSegmentView::~PieSegmentView() = default;
@@ -162,6 +165,14 @@ QRect PieSegmentView::drawnRect() const {
     // growth past the hovered size.
     constexpr int overshoot = 3;
     return drawn.adjusted(-overshoot, -overshoot, overshoot, overshoot).intersected(rect());
+}
+
+QRegion PieSegmentView::drawnRegion() const {
+    auto& cache = PieSegmentPictureCache::shared();
+    QRegion region = cache.picture(fields_, environment_, 0, palette()).coverage();
+    if (fields_.isHovered || hover_->isMoving() || hoverAmount() != 0)
+        region += cache.picture(fields_, environment_, 1, palette()).coverage();
+    return region;
 }
 
 QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QPainterPath>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -76,6 +78,12 @@ public:
     // Every pixel the sector may cover in the widget, at rest, hovered and
     // on its way between.
     QRect drawnRect() const;
+    // The pixels the sector covers now in the widget: at rest, and grown
+    // while it is hovered or on its way back.
+    QRegion drawnRegion() const;
+
+    // The sector came back to rest after being hovered.
+    std::function<void()> onBackAtRest;
 
     // The widget's geometry for a ring of outer radius `radius` centred at
     // `ringCenter` in its parent.

@@ -288,13 +288,36 @@ TEST_F(OrbikWindowControllerTest, AppCommandsOpenWithTheirOwnItems) {
     EXPECT_EQ(commands, (std::vector<QString>{"quit"}));
 }
 
-TEST_F(OrbikWindowControllerTest, WithoutACompositorThePanelIsCutToTheRing) {
+// Without a compositor the window is cut to what the pie draws, and that
+// follows the highlight: the hovered sector's growth and the label of the
+// highlighted command are inside, the corners and other labels' places not.
+TEST_F(OrbikWindowControllerTest, WithoutACompositorTheWindowIsCutToWhatThePieDraws) {
     desktop.pieWindowSystem->compositing = false;
-    controller.show(menuOf(3));
+    PieSubAction hide;
+    hide.title = "Hide the application";
+    hide.kind = PieSubAction::Kind::hideApp();
+    controller.show(menuOf(0, OrbikKind::appCommands), std::nullopt, std::nullopt,
+                    OrbikAppCommands{"org.example.App", {hide, hide, hide, hide}});
     EXPECT_FALSE(controller.window()->testAttribute(Qt::WA_TranslucentBackground));
-    const QRegion mask = controller.window()->mask().translated(-controller.view()->pos());
-    EXPECT_TRUE(mask.contains(center().toPoint()));
-    EXPECT_FALSE(mask.contains((center() + QPointF(200, 200)).toPoint()));
+    auto shape = [this] { return controller.window()->mask().translated(-controller.view()->pos()); };
+    const double radius = controller.view()->content().appearance.radius;
+    // Just outside the ring, in the middle of sector 1 (3 to 6 o'clock) and of sector 3.
+    const QPointF pastTheRim = center() + QPointF(radius * 1.02, 0) * std::cos(std::numbers::pi / 4) +
+                               QPointF(0, radius * 1.02) * std::sin(std::numbers::pi / 4);
+    const QPointF pastTheRimOpposite = center() - (pastTheRim - center());
+    EXPECT_TRUE(shape().contains(center().toPoint()));
+    EXPECT_FALSE(shape().contains(pastTheRim.toPoint()));
+    EXPECT_FALSE(shape().contains(QPoint(-controller.view()->pos())));
+
+    move(tracking(), center() + QPointF(100, 100));
+    ASSERT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    EXPECT_TRUE(shape().contains(pastTheRim.toPoint())) << "the hovered sector grows";
+    EXPECT_FALSE(shape().contains(pastTheRimOpposite.toPoint()));
+    const auto label = controller.view()->commandLabel()->labelFrame(1);
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(shape().contains(label->center().toPoint())) << "the command's label shows";
+    const auto otherLabel = controller.view()->commandLabel()->labelFrame(3);
+    EXPECT_FALSE(shape().contains(otherLabel->center().toPoint()));
 }
 
 // On a light desktop the pie keeps its dark glass, so its white quick-select
