@@ -5,6 +5,7 @@
 #include "app/StandardShell.h"
 #include "platform/Platform.h"
 #include "platform/x11/RealPlatform.h"
+#include "platform/x11/TerminationSignals.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/SingleInstance.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
     instance.listen();
 
     Platform::install(makeRealPlatform());
+    // Ended by the session, it quits as through its Quit command.
+    TerminationSignals::install([] { QCoreApplication::quit(); });
     AppDelegate delegate(StandardShell::environment());
     instance.onOpenSettingsRequested = [&delegate] { delegate.applicationShouldHandleReopen(); };
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });

@@ -103,6 +103,8 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    // First, while everything a save announces itself to is still there.
+    if (settingsWindow_) settingsWindow_->flushPendingSave();
     if (hotkeyManager_) hotkeyManager_->unregisterAll();
     env_.trackpad->stop();
     env_.restoreSwitcher();

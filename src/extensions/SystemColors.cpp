@@ -40,4 +40,13 @@ QColor systemRed(const QPalette& palette) {
                                      : QColor::fromRgbF(1.0f, 0.231f, 0.188f);
 }
 
+QColor systemGreen(const QPalette& palette) {
+    return isDarkAppearance(palette) ? QColor::fromRgbF(0.188f, 0.820f, 0.345f)
+                                     : QColor::fromRgbF(0.204f, 0.780f, 0.349f);
+}
+
+QColor systemOrange(const QPalette& palette) {
+    return isDarkAppearance(palette) ? QColor::fromRgbF(1.0f, 0.624f, 0.039f) : QColor::fromRgbF(1.0f, 0.584f, 0.0f);
+}
+
 }  // namespace quillet::SystemColors

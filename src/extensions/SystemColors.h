@@ -28,5 +28,8 @@ QColor accent(const QPalette& palette);
 
 // Red for destructive labels, slightly lighter on dark backgrounds.
 QColor systemRed(const QPalette& palette);
+// Green for success and orange for warnings, the same way.
+QColor systemGreen(const QPalette& palette);
+QColor systemOrange(const QPalette& palette);
 
 }  // namespace quillet::SystemColors

@@ -23,4 +23,13 @@ std::int64_t carbonFromQt(Qt::KeyboardModifiers modifiers) {
     return mask;
 }
 
+std::int64_t carbonFromXState(std::uint32_t coreState) {
+    std::int64_t mask = 0;
+    if (coreState & XCoreModifiers::super) mask |= HotkeyMask::command;
+    if (coreState & XCoreModifiers::shift) mask |= HotkeyMask::shift;
+    if (coreState & XCoreModifiers::alt) mask |= HotkeyMask::option;
+    if (coreState & XCoreModifiers::control) mask |= HotkeyMask::control;
+    return mask;
+}
+
 }  // namespace quillet::CarbonModifiers

@@ -15,4 +15,9 @@ std::int64_t carbon(std::uint64_t eventFlags);
 // Fn is invisible to X11, so it never appears here.
 std::int64_t carbonFromQt(Qt::KeyboardModifiers modifiers);
 
+// The modifier state of an X11 core key event -> hotkey mask, with Super
+// (Mod4) as Command and Alt (Mod1) as Option. Caps lock, Num lock and the
+// layout group are dropped.
+std::int64_t carbonFromXState(std::uint32_t coreState);
+
 }  // namespace quillet::CarbonModifiers

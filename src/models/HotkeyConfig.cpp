@@ -69,7 +69,7 @@ QString HotkeyConfig::keyCodeToString(std::int64_t code) {
 }
 
 QString HotkeyConfig::displayString(AppLanguage language) const {
-    if (keyCode < 0) return unassignedText(language);
+    if (!isAssigned()) return unassignedText(language);
     QStringList parts;
     if (carbonModifiers & HotkeyMask::control) parts << "Ctrl";
     if (carbonModifiers & HotkeyMask::option) parts << "Alt";
@@ -81,7 +81,7 @@ QString HotkeyConfig::displayString(AppLanguage language) const {
 }
 
 QString HotkeyConfig::glyphString() const {
-    if (keyCode < 0) return {};
+    if (!isAssigned()) return {};
     QString text;
     if (carbonModifiers & HotkeyMask::function) text += "fn ";
     if (carbonModifiers & HotkeyMask::control) text += u"⌃"_qs;

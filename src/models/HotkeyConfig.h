@@ -18,6 +18,11 @@ struct HotkeyConfig {
 
     bool operator==(const HotkeyConfig&) const = default;
 
+    // A key is set: the menu has a hotkey.
+    bool isAssigned() const { return keyCode >= 0; }
+    // The Fn/Globe key pressed alone, which only a keyboard tap can see.
+    bool isBareFn() const { return keyCode == fnKeyCode && carbonModifiers == 0; }
+
     static constexpr std::int64_t fnKeyCode = 63;
     // Arrow keys arrive with the Fn bit set even when Fn is not held.
     static constexpr std::array<std::int64_t, 4> arrowKeyVirtualCodes{123, 124, 125, 126};

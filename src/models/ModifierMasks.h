@@ -23,4 +23,13 @@ inline constexpr std::int64_t command = 0x100000;
 inline constexpr std::int64_t secondaryFn = 0x800000;
 }  // namespace EventFlags
 
+// The modifier bits of an X11 core key event's state that a combination uses
+// (Mod1 is Alt and Mod4 is Super on every common keymap).
+namespace XCoreModifiers {
+inline constexpr std::uint32_t shift = 1U << 0;
+inline constexpr std::uint32_t control = 1U << 2;
+inline constexpr std::uint32_t alt = 1U << 3;
+inline constexpr std::uint32_t super = 1U << 6;
+}  // namespace XCoreModifiers
+
 }  // namespace quillet

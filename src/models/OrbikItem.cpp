@@ -1,5 +1,7 @@
 #include "models/OrbikItem.h"
 
+#include <algorithm>
+
 #include <QList>
 
 namespace quillet {
@@ -15,6 +17,12 @@ const std::array<QString, 8>& OrbikItem::sectorPalette() {
 const QString& OrbikItem::sectorPaletteColor(std::int64_t position) {
     const auto count = static_cast<std::int64_t>(sectorPalette().size());
     return sectorPalette()[static_cast<std::size_t>(((position % count) + count) % count)];
+}
+
+std::vector<OrbikItem> OrbikItem::sortedBySector(std::vector<OrbikItem> items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const OrbikItem& a, const OrbikItem& b) { return a.sectorIndex < b.sectorIndex; });
+    return items;
 }
 
 std::optional<QString> OrbikItem::normalizedCustomShortcut(const std::optional<QString>& text) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -35,6 +36,11 @@ struct OrbikItem {
     // The palette entry for a position, wrapping every eight (negative
     // positions wrap too, so any stored index has a colour).
     static const QString& sectorPaletteColor(std::int64_t position);
+
+    // The order the ring shows items in: by sectorIndex, and items that share
+    // one keep their given order. Position i of the result is sector i; the
+    // sectorIndex values themselves are never positions.
+    static std::vector<OrbikItem> sortedBySector(std::vector<OrbikItem> items);
 
     // A quick-select key as typed: one ASCII letter (upper-cased) or digit,
     // else no value.

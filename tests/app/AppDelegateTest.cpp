@@ -42,6 +42,7 @@ class FakeSettingsWindow final : public SettingsWindow {
 public:
     explicit FakeSettingsWindow(QStringList& log) : log_(log) {}
     void show() override { log_ << QStringLiteral("settings.show"); }
+    void flushPendingSave() override { log_ << QStringLiteral("settings.flush"); }
 
 private:
     QStringList& log_;
@@ -236,6 +237,17 @@ TEST(AppDelegateTest, TeardownUnregistersStopsTheTrackpadAndRestoresTheSwitcherI
     shell.log.clear();
     shell.delegate->applicationWillTerminate();
     EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "trackpad.stop", "switcher.restore"}));
+}
+
+TEST(AppDelegateTest, QuittingWritesAPendingSettingsEditBeforeAnythingElse) {
+    Shell shell;
+    shell.introduce();
+    shell.delegate->applicationDidFinishLaunching();
+    shell.delegate->openSettings();
+    shell.log.clear();
+    shell.delegate->applicationWillTerminate();
+    EXPECT_EQ(shell.log,
+              (QStringList{"settings.flush", "hotkeys.unregisterAll", "trackpad.stop", "switcher.restore"}));
 }
 
 TEST(AppDelegateTest, ASavedConfigurationRetitlesThenReregisters) {

@@ -40,5 +40,19 @@ TEST(CarbonModifiersTest, QtModifiersMapSuperToCommandWithoutTheMacSwap) {
     EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::KeypadModifier), 0);
 }
 
+TEST(CarbonModifiersTest, XCoreStateMapsSuperToCommandAndDropsLocksAndLayoutGroup) {
+    struct Case {
+        std::uint32_t state;
+        std::int64_t mask;
+    };
+    const Case cases[] = {
+        {0x40, 0x100},           // Mod4 (Super)
+        {0x8 | 0x4, 0x1800},     // Mod1 (Alt) + Control
+        {0x1 | 0x2, 0x200},      // Shift + Caps lock
+        {0x10 | 0x80 | 0x2000, 0},  // Num lock, Mod5, the second layout group
+    };
+    for (const auto& c : cases) EXPECT_EQ(CarbonModifiers::carbonFromXState(c.state), c.mask) << std::hex << c.state;
+}
+
 }  // namespace
 }  // namespace quillet

@@ -98,5 +98,26 @@ TEST(HotkeyConfigTest, ArrowKeys) {
     EXPECT_FALSE(HotkeyConfig::isArrowKey(122));
 }
 
+TEST(HotkeyConfigTest, AssignedAndBareFn) {
+    struct Case {
+        HotkeyConfig hotkey;
+        bool assigned;
+        bool bareFn;
+    };
+    const Case cases[] = {
+        {{-1, 0}, false, false},
+        {{-1, 0x1000}, false, false},
+        {{0, 0}, true, false},  // A is key code 0
+        {{63, 0}, true, true},
+        {{63, 0x200}, true, false},
+        {{63, 0x20000}, true, false},
+        {{14, 0x20000}, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.hotkey.isAssigned(), c.assigned) << c.hotkey.keyCode << " " << c.hotkey.carbonModifiers;
+        EXPECT_EQ(c.hotkey.isBareFn(), c.bareFn) << c.hotkey.keyCode << " " << c.hotkey.carbonModifiers;
+    }
+}
+
 }  // namespace
 }  // namespace quillet

@@ -89,5 +89,18 @@ TEST(OrbikItemTest, PaletteWrapsByPosition) {
     EXPECT_EQ(OrbikItem::sectorPaletteColor(-1), "#FF9500");
 }
 
+TEST(OrbikItemTest, ItemsTakeSectorOrderStably) {
+    const auto itemAt = [](std::int64_t sectorIndex, QString title) {
+        OrbikItem item;
+        item.title = std::move(title);
+        item.sectorIndex = sectorIndex;
+        return item;
+    };
+    const std::vector<OrbikItem> items{itemAt(3, "d"), itemAt(1, "b1"), itemAt(1, "b2"), itemAt(0, "a")};
+    std::vector<QString> titles;
+    for (const auto& item : OrbikItem::sortedBySector(items)) titles.push_back(item.title);
+    EXPECT_EQ(titles, (std::vector<QString>{"a", "b1", "b2", "d"}));
+}
+
 }  // namespace
 }  // namespace quillet

@@ -1,6 +1,7 @@
 #include "platform/x11/X11KeyGrabs.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
 #include "models/ModifierMasks.h"
@@ -18,17 +20,8 @@ namespace quillet {
 
 namespace {
 
-// Set while a grab is checked; Xlib's error handler is process-wide.
-bool grabRefused = false;
-
-int recordGrabError(Display*, XErrorEvent* error) {
-    if (error->error_code == BadAccess) grabRefused = true;
-    return 0;
-}
-
-Display* qtDisplay() {
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return app ? app->display() : nullptr;
+QNativeInterface::QX11Application* qtX11() {
+    return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
 }
 
 }  // namespace
@@ -52,8 +45,13 @@ std::uint64_t X11KeyGrabs::eventFlagsOf(unsigned modifiers) {
     return flags;
 }
 
-X11KeyGrabs::X11KeyGrabs() : display_(qtDisplay()) {
-    if (!display_) {
+X11KeyGrabs::X11KeyGrabs() {
+    if (auto* x11 = qtX11()) {
+        display_ = x11->display();
+        connection_ = x11->connection();
+    }
+    if (!display_ || !connection_) {
+        display_ = nullptr;
         qCWarning(PieLog::hotkey(), "no X11 connection: global hotkeys are unavailable");
         return;
     }
@@ -72,8 +70,9 @@ X11KeyGrabs::~X11KeyGrabs() {
     if (rawKeys_) X11RawKeyEvents::shared().unsubscribe();
     for (const auto& [combination, count] : grabCounts_)
         for (unsigned lock : lockVariants())
-            XUngrabKey(display_, combination.first, combination.second | lock, root_);
-    XFlush(display_);
+            xcb_ungrab_key(connection_, xcb_keycode_t(combination.first), xcb_window_t(root_),
+                           std::uint16_t(combination.second | lock));
+    xcb_flush(connection_);
 }
 
 std::vector<unsigned> X11KeyGrabs::lockVariants() const {
@@ -96,17 +95,28 @@ bool X11KeyGrabs::grab(int xKeycode, unsigned modifiers) {
         return true;
     }
     const auto variants = lockVariants();
-    XSync(display_, False);
-    grabRefused = false;
-    auto* previous = XSetErrorHandler(recordGrabError);
+    std::vector<xcb_void_cookie_t> cookies;
     for (unsigned lock : variants)
-        XGrabKey(display_, xKeycode, combination.second | lock, root_, False, GrabModeAsync, GrabModeAsync);
-    XSync(display_, False);
-    XSetErrorHandler(previous);
-    if (grabRefused) {
+        cookies.push_back(xcb_grab_key_checked(connection_, 0, xcb_window_t(root_),
+                                               std::uint16_t(combination.second | lock), xcb_keycode_t(xKeycode),
+                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    bool refused = false;
+    for (const xcb_void_cookie_t& cookie : cookies) {
+        xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
+        if (!error) continue;
+        // BadAccess is the expected refusal (another client holds the
+        // combination); any other error leaves the key ungrabbed all the same.
+        if (error->error_code != XCB_ACCESS)
+            qCWarning(PieLog::hotkey(), "grabbing key %d failed with X error %d", xKeycode, int(error->error_code));
+        refused = true;
+        std::free(error);
+    }
+    if (refused) {
         // Leave no half grab behind: the variants that did succeed go too.
-        for (unsigned lock : variants) XUngrabKey(display_, xKeycode, combination.second | lock, root_);
-        XFlush(display_);
+        for (unsigned lock : variants)
+            xcb_ungrab_key(connection_, xcb_keycode_t(xKeycode), xcb_window_t(root_),
+                           std::uint16_t(combination.second | lock));
+        xcb_flush(connection_);
         return false;
     }
     grabCounts_[combination] = 1;
@@ -118,8 +128,10 @@ void X11KeyGrabs::ungrab(int xKeycode, unsigned modifiers) {
     auto it = grabCounts_.find(combination);
     if (it == grabCounts_.end() || --it->second > 0) return;
     grabCounts_.erase(it);
-    for (unsigned lock : lockVariants()) XUngrabKey(display_, xKeycode, combination.second | lock, root_);
-    XFlush(display_);
+    for (unsigned lock : lockVariants())
+        xcb_ungrab_key(connection_, xcb_keycode_t(xKeycode), xcb_window_t(root_),
+                       std::uint16_t(combination.second | lock));
+    xcb_flush(connection_);
 }
 
 int X11KeyGrabs::addListener(int order, Listener listener) {

@@ -12,6 +12,7 @@
 #include <QObject>
 
 typedef struct _XDisplay Display;
+struct xcb_connection_t;
 
 namespace quillet {
 
@@ -19,6 +20,10 @@ namespace quillet {
 // the key events they bring. The hotkey service and the keyboard tap share
 // one instance: X lets a client grab a combination once, and the tap must see
 // a key event before the hotkey service does. Main thread only.
+//
+// A grab is checked with xcb's checked requests, whose errors come back to
+// the request alone: Xlib's error handler is process-wide, and swapping it
+// around a grab would catch the errors of every other connection meanwhile.
 //
 // Every key pressed through it is released through it exactly once. When the
 // release went to another client (a keyboard grab taken and dropped while the
@@ -80,6 +85,8 @@ private:
     void releaseIfLost(int xKeycode);
 
     Display* display_ = nullptr;
+    // The same connection as display_, for the requests that are checked.
+    xcb_connection_t* connection_ = nullptr;
     unsigned long root_ = 0;
     std::map<std::pair<int, unsigned>, int> grabCounts_;
     struct Entry {

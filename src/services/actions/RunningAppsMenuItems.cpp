@@ -25,12 +25,7 @@ QString nameOf(const RunningApplication& app) { return app.localizedName.value_o
 }  // namespace
 
 std::vector<OrbikItem> build(const Orbik& menu) {
-    if (menu.kind != OrbikKind::runningApps) {
-        std::vector<OrbikItem> items = menu.items;
-        std::stable_sort(items.begin(), items.end(),
-                         [](const OrbikItem& a, const OrbikItem& b) { return a.sectorIndex < b.sectorIndex; });
-        return items;
-    }
+    if (menu.kind != OrbikKind::runningApps) return OrbikItem::sortedBySector(menu.items);
 
     std::set<QString> excluded;
     for (const QString& id : menu.runningAppsExcludedBundleIds) excluded.insert(id.toLower());

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include <QRegularExpression>
+
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationTables.h"
 
@@ -50,6 +52,13 @@ QString LocalizationStore::text(L10nKey key) const {
 QString LocalizationStore::text(L10nKey key, AppLanguage language) {
     const auto& table = tables[static_cast<std::size_t>(language)]();
     return QString::fromUtf8(table[static_cast<std::size_t>(key)]);
+}
+
+QString LocalizationStore::format(const QString& pattern, const QString& argument) {
+    static const QRegularExpression placeholder(QStringLiteral("%(@|lld|d)"));
+    const QRegularExpressionMatch match = placeholder.match(pattern);
+    if (!match.hasMatch()) return pattern;
+    return QString(pattern).replace(match.capturedStart(), match.capturedLength(), argument);
 }
 
 }  // namespace quillet

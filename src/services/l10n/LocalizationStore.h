@@ -32,6 +32,9 @@ public:
 
     QString text(L10nKey key) const;
     static QString text(L10nKey key, AppLanguage language);
+    // A text with its placeholder ("%@" for a text, "%lld" or "%d" for a
+    // number) filled in: the first placeholder becomes `argument`.
+    static QString format(const QString& pattern, const QString& argument);
 
 signals:
     void languageChanged(AppLanguage language);

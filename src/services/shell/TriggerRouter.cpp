@@ -20,9 +20,7 @@ namespace quillet {
 
 namespace {
 
-bool isBareFn(const HotkeyConfig& hotkey) { return TriggerRules::isStandaloneFn(hotkey); }
-
-bool isKeyboardTrigger(const HotkeyConfig& hotkey) { return hotkey.keyCode >= 0 && !isBareFn(hotkey); }
+bool isKeyboardTrigger(const HotkeyConfig& hotkey) { return hotkey.isAssigned() && !hotkey.isBareFn(); }
 
 // Taps are routed as this trigger: no key, no modifiers.
 const HotkeyConfig trackpadTrigger{-1, 0};
@@ -83,12 +81,12 @@ std::optional<std::size_t> TriggerRouter::resolveMenuIndex(const std::vector<std
             std::find_if(menus.begin(), menus.end(), [&](const Orbik& menu) { return menu.id == *displayedMenuId; });
         if (displayed != menus.end()) {
             const auto index = static_cast<std::size_t>(displayed - menus.begin());
-            if (candidateSet.contains(static_cast<std::uint32_t>(index)) && displayed->hotkey.keyCode >= 0)
+            if (candidateSet.contains(static_cast<std::uint32_t>(index)) && displayed->hotkey.isAssigned())
                 return index;
         }
     }
     for (std::size_t index = 0; index < menus.size(); ++index)
-        if (candidateSet.contains(static_cast<std::uint32_t>(index)) && menus[index].hotkey.keyCode >= 0) return index;
+        if (candidateSet.contains(static_cast<std::uint32_t>(index)) && menus[index].hotkey.isAssigned()) return index;
     return std::nullopt;
 }
 
@@ -159,8 +157,8 @@ void TriggerRouter::handleHotkeyReleased(const std::vector<std::uint32_t>& candi
     const auto index = resolve(candidateIndices, menus);
     if (!index || menus[*index].id != *pie_.displayedMenuId()) return;
     const HotkeyConfig trigger = menus[*index].hotkey;
-    if (trigger.keyCode < 0) return;
-    if (!isBareFn(trigger)) {
+    if (!trigger.isAssigned()) return;
+    if (!trigger.isBareFn()) {
         if (pie_.chordNavigationHotkey()) pie_.setChordNavigationIgnoreUntilMainKeyUp(false);
         // With modifiers, their release (watched by the pie) performs.
         if (trigger.carbonModifiers != 0) return;
@@ -298,7 +296,7 @@ void TriggerRouter::prefetchAppCommands(const RunningApplication& application) {
     const auto index = static_cast<std::size_t>(menu - configuration.menus.begin());
     const auto targets = configuration.trackpadGestureTargets();
     const bool tapped = std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return t.second == index; });
-    if (menu->hotkey.keyCode >= 0 || tapped) appCommands_.prefetch(application);
+    if (menu->hotkey.isAssigned() || tapped) appCommands_.prefetch(application);
 }
 
 void TriggerRouter::giveFocusBack() {

@@ -4,19 +4,30 @@
 
 namespace quillet {
 
-HotkeyManagerTriggers::HotkeyManagerTriggers(const Platform& platform)
-    : manager_(platform.hotkeys, platform.keyboardTap, platform.scheduler) {
+HotkeyManagerTriggers::HotkeyManagerTriggers(const Platform& platform, TriggerSuspension& suspension)
+    : manager_(platform.hotkeys, platform.keyboardTap, platform.scheduler), suspension_(suspension) {
     manager_.onHotkeyPressed = [this](const std::vector<std::uint32_t>& indices) {
         if (onHotkeyPressed) onHotkeyPressed(indices);
     };
     manager_.onHotkeyReleased = [this](const std::vector<std::uint32_t>& indices) {
         if (onHotkeyReleased) onHotkeyReleased(indices);
     };
+    // Suspended triggers give up their key grabs too, not only their reports.
+    QObject::connect(&suspension_, &TriggerSuspension::suspendedChanged, &suspensionWatch_, [this](bool suspended) {
+        if (suspended) manager_.unregisterAll();
+        else if (registeredMenus_) manager_.registerAll(*registeredMenus_);
+    });
 }
 
-void HotkeyManagerTriggers::registerAll(const std::vector<Orbik>& menus) { manager_.registerAll(menus); }
+void HotkeyManagerTriggers::registerAll(const std::vector<Orbik>& menus) {
+    registeredMenus_ = menus;
+    if (!suspension_.isSuspended()) manager_.registerAll(menus);
+}
 
-void HotkeyManagerTriggers::unregisterAll() { manager_.unregisterAll(); }
+void HotkeyManagerTriggers::unregisterAll() {
+    registeredMenus_.reset();
+    manager_.unregisterAll();
+}
 
 bool HotkeyManagerTriggers::tapInstalledButDeaf() const {
     const HotkeyHIDTap* tap = manager_.hidTap();

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include <QObject>
 
 #include "services/shell/HotkeyTriggers.h"
 #include "services/shell/TrackpadTriggers.h"
 #include "services/triggers/HotkeyManager.h"
 #include "services/triggers/TrackpadGestureMonitor.h"
+#include "services/triggers/TriggerSuspension.h"
 
 namespace quillet {
 
 struct Platform;
 
-// The hotkey manager with its keyboard tap, as the shell uses it.
+// The hotkey manager with its keyboard tap, as the shell uses it. While
+// `suspension` holds, nothing is registered; the last menus registered come
+// back when it lets go.
 class HotkeyManagerTriggers final : public HotkeyTriggers {
 public:
-    explicit HotkeyManagerTriggers(const Platform& platform);
+    explicit HotkeyManagerTriggers(const Platform& platform,
+                                   TriggerSuspension& suspension = TriggerSuspension::shared());
 
     void registerAll(const std::vector<Orbik>& menus) override;
     void unregisterAll() override;
@@ -23,6 +30,9 @@ public:
 
 private:
     HotkeyManager manager_;
+    TriggerSuspension& suspension_;
+    std::optional<std::vector<Orbik>> registeredMenus_;
+    QObject suspensionWatch_;
 };
 
 // The trackpad monitor, as the shell uses it.

@@ -25,7 +25,7 @@ TapMatcher::TapMatcher(const std::vector<Orbik>& menus) {
             continue;
         }
         bindings_.push_back({menu.hotkey.keyCode, menu.hotkey.carbonModifiers, {static_cast<std::uint32_t>(i)},
-                             TriggerRules::isStandaloneFn(menu.hotkey)});
+                             menu.hotkey.isBareFn()});
     }
 }
 

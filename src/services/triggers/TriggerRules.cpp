@@ -6,23 +6,19 @@
 
 namespace quillet::TriggerRules {
 
-bool isStandaloneFn(const HotkeyConfig& hotkey) {
-    return hotkey.keyCode == HotkeyConfig::fnKeyCode && hotkey.carbonModifiers == 0;
-}
-
 bool isCommandTabFamily(const HotkeyConfig& hotkey) {
     return hotkey.keyCode == tabKeyCode && (hotkey.carbonModifiers & HotkeyMask::command) != 0 &&
            (hotkey.carbonModifiers & HotkeyMask::function) == 0;
 }
 
 bool needsTap(const HotkeyConfig& hotkey) {
-    if (hotkey.keyCode < 0) return false;
-    return (hotkey.carbonModifiers & HotkeyMask::function) != 0 || isStandaloneFn(hotkey) ||
+    if (!hotkey.isAssigned()) return false;
+    return (hotkey.carbonModifiers & HotkeyMask::function) != 0 || hotkey.isBareFn() ||
            (hotkey.keyCode == tabKeyCode && (hotkey.carbonModifiers & HotkeyMask::command) != 0);
 }
 
 bool hotkeyServiceCanDeliver(const HotkeyConfig& hotkey) {
-    return hotkey.keyCode >= 0 && !isStandaloneFn(hotkey) && (hotkey.carbonModifiers & HotkeyMask::function) == 0;
+    return hotkey.isAssigned() && !hotkey.isBareFn() && (hotkey.carbonModifiers & HotkeyMask::function) == 0;
 }
 
 bool isActive(const Orbik& menu) { return menu.kind == OrbikKind::standard || menu.runningAppsMenuEnabled; }

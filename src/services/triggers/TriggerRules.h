@@ -13,8 +13,6 @@ namespace quillet::TriggerRules {
 
 inline constexpr std::int64_t tabKeyCode = 48;
 
-// The Fn/Globe key pressed alone.
-bool isStandaloneFn(const HotkeyConfig& hotkey);
 // Tab with Command, any further modifiers but Fn.
 bool isCommandTabFamily(const HotkeyConfig& hotkey);
 // An assigned trigger the keyboard tap must serve.

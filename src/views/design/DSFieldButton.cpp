@@ -13,15 +13,21 @@
 #include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
+#include "views/design/SymbolGlyphs.h"
 
 namespace quillet {
 namespace {
-constexpr double labelPadding = 12.0;
-constexpr double buttonHeight = 32.0;
+constexpr double labelPadding = DS::Metrics::fieldButtonPadding;
+constexpr int buttonHeight = DS::Metrics::controlHeight;
+constexpr double cornerRadius = DS::Metrics::fieldCornerRadius;
+constexpr double symbolSpacing = 6.0;
+
+// The symbol at the label's size (design fonts are set in points of 0.75).
+QFont symbolFont(const QFont& labelFont) { return SymbolGlyphs::font(labelFont.pointSizeF() / 0.75); }
 }  // namespace
 
 DSFieldButton::DSFieldButton(const QString& title, DSFieldButtonStyle style, QWidget* parent)
-    : QAbstractButton(parent), style_(style), hover_(new HoverAnimation(this, 0.12)) {
+    : QAbstractButton(parent), style_(style), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setText(title);
     setFont(DS::Typography::body());
     setAttribute(Qt::WA_Hover);
@@ -36,25 +42,37 @@ void DSFieldButton::setStyle(const DSFieldButtonStyle& style) {
     update();
 }
 
+void DSFieldButton::setLeadingSymbol(const QString& symbolName) {
+    leadingSymbol_ = symbolName;
+    updateGeometry();
+    update();
+}
+
+double DSFieldButton::leadingSymbolWidth() const {
+    const auto glyph = SymbolGlyphs::glyph(leadingSymbol_);
+    if (leadingSymbol_.isEmpty() || !glyph) return 0.0;
+    return QFontMetricsF(symbolFont(font())).horizontalAdvance(QString::fromUcs4(&*glyph, 1)) + symbolSpacing;
+}
+
 bool DSFieldButton::isHovered() const {
     return hover_->isHovered();
 }
 
 QSize DSFieldButton::sizeHint() const {
-    double width = QFontMetricsF(font()).horizontalAdvance(text()) + 2 * labelPadding;
+    double width = leadingSymbolWidth() + QFontMetricsF(font()).horizontalAdvance(text()) + 2 * labelPadding;
     if (style_.minWidth) width = std::max(width, *style_.minWidth);
     if (style_.width) width = *style_.width;
-    return QSize(int(std::ceil(width)), int(buttonHeight));
+    return QSize(int(std::ceil(width)), buttonHeight);
 }
 
 QSize DSFieldButton::minimumSizeHint() const {
-    return style_.width ? sizeHint() : QSize(int(2 * labelPadding), int(buttonHeight));
+    return style_.width ? sizeHint() : QSize(int(2 * labelPadding), buttonHeight);
 }
 
 
 bool DSFieldButton::hitButton(const QPoint& pos) const {
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), fieldCornerRadius, fieldCornerRadius);
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     return shape.contains(QPointF(pos));
 }
 
@@ -71,7 +89,7 @@ void DSFieldButton::paintEvent(QPaintEvent*) {
         // The lighter fill follows the pointer even while disabled.
         painter.setPen(Qt::NoPen);
         painter.setBrush(SystemColors::withOpacity(DS::Colors::blueAccent(palette()), 1.0 - 0.12 * hover));
-        painter.drawRoundedRect(bounds, fieldCornerRadius, fieldCornerRadius);
+        painter.drawRoundedRect(bounds, cornerRadius, cornerRadius);
         labelColour = Qt::white;
     } else {
         // A disabled button keeps its resting border under the pointer.
@@ -80,10 +98,21 @@ void DSFieldButton::paintEvent(QPaintEvent*) {
         labelColour = style_.isDestructive ? SystemColors::systemRed(palette()) : SystemColors::primaryLabel(palette());
     }
 
-    const QRectF labelArea = bounds.adjusted(labelPadding, 0, -labelPadding, 0);
+    QRectF labelArea = bounds.adjusted(labelPadding, 0, -labelPadding, 0);
+    painter.setPen(labelColour);
+    if (const double symbolWidth = leadingSymbolWidth(); symbolWidth > 0) {
+        // Symbol and label stay together in the middle.
+        const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
+        const double start = std::max(labelArea.left(), bounds.center().x() - (symbolWidth + textWidth) / 2);
+        const char32_t glyph = *SymbolGlyphs::glyph(leadingSymbol_);
+        painter.setFont(symbolFont(font()));
+        painter.drawText(QRectF(start, 0, symbolWidth - symbolSpacing, bounds.height()), Qt::AlignCenter,
+                         QString::fromUcs4(&glyph, 1));
+        labelArea.setLeft(start + symbolWidth);
+        labelArea.setWidth(std::min(labelArea.width(), textWidth));
+    }
     const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, std::max(0.0, labelArea.width()));
     painter.setFont(font());
-    painter.setPen(labelColour);
     painter.drawText(labelArea, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 

@@ -20,6 +20,9 @@ public:
     const DSFieldButtonStyle& style() const { return style_; }
     void setStyle(const DSFieldButtonStyle& style);
 
+    // A symbol drawn before the label, in the label's colour.
+    void setLeadingSymbol(const QString& symbolName);
+
     bool isHovered() const;
     HoverAnimation& hoverAnimation() { return *hover_; }
 
@@ -31,7 +34,10 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 
 private:
+    double leadingSymbolWidth() const;
+
     DSFieldButtonStyle style_;
+    QString leadingSymbol_;
     HoverAnimation* hover_;
 };
 

@@ -27,21 +27,21 @@ void dsFieldChromeBackground(QPainter& painter, const QRectF& rect, const QPalet
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(SystemColors::withOpacity(DS::Colors::field(palette), opacity));
-    painter.drawRoundedRect(rect, fieldCornerRadius, fieldCornerRadius);
+    painter.drawRoundedRect(rect, DS::Metrics::fieldCornerRadius, DS::Metrics::fieldCornerRadius);
     painter.restore();
 }
 
 void dsFieldChromeBorder(QPainter& painter, const QRectF& rect, const QPalette& palette, double hover,
                          bool isFocused) {
     hover = std::clamp(hover, 0.0, 1.0);
-    const double width = isFocused ? 1.1 : 0.8;
+    const double width = isFocused ? DS::Metrics::focusBorderWidth : DS::Metrics::hairline;
     const QColor colour = isFocused ? SystemColors::withOpacity(DS::Colors::blueAccent(palette), 0.9)
                                     : mix(DS::Colors::stroke(palette), DS::Colors::fieldHoverStroke(palette), hover);
     QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     // Inset by half the line so the border never reaches outside the field.
     const double inset = width / 2;
-    const double radius = std::max(0.0, fieldCornerRadius - inset);
+    const double radius = std::max(0.0, DS::Metrics::fieldCornerRadius - inset);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen);

@@ -7,10 +7,11 @@ class QPainter;
 
 namespace quillet {
 
-// The look every field shares: a rounded rectangle (radius 8) filled with the
-// field colour, and a border drawn inside its edge that reacts to hover and
-// focus. `hover` runs from 0 (resting) to 1 (hovered) so a control can ease
-// between the two; focus shows the accent border whether hovered or not.
+// The look every field shares: a rounded rectangle (radius
+// DS::Metrics::fieldCornerRadius) filled with the field colour, and a border
+// drawn inside its edge that reacts to hover and focus. `hover` runs from 0
+// (resting) to 1 (hovered) so a control can ease between the two; focus shows
+// the accent border whether hovered or not.
 //
 //   focused   accent at 0.9, 1.1 wide, fill fully opaque
 //   hovered   label colour at 0.22, 0.8 wide, fill fully opaque
@@ -23,8 +24,5 @@ void dsFieldChromeBackground(QPainter& painter, const QRectF& rect, const QPalet
 void dsFieldChromeBorder(QPainter& painter, const QRectF& rect, const QPalette& palette, double hover,
                          bool isFocused);
 void dsFieldChrome(QPainter& painter, const QRectF& rect, const QPalette& palette, double hover, bool isFocused);
-
-// The rounded rectangle of fields, field buttons and their hit area.
-constexpr double fieldCornerRadius = 8.0;
 
 }  // namespace quillet

@@ -1,11 +1,12 @@
 #include "views/design/FieldClearButton.h"
 
 #include "services/l10n/LocalizationStore.h"
+#include "views/design/DS.h"
 
 namespace quillet {
 
 FieldClearButton::FieldClearButton(std::function<void()> action, QWidget* parent)
-    : GlyphButton(Look{"xmark", 18, 8, 0.45, 0.45, 0.12, 0.18, 0.0}, parent) {
+    : GlyphButton(Look{"xmark", DS::Metrics::fieldClearButtonSide, 8, 0.45, 0.45, 0.12, 0.18, 0.0}, parent) {
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action) action();
     });

@@ -12,7 +12,7 @@ namespace quillet {
 
 HotkeyCaption::HotkeyCaption(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {
     // The desktop has no rounded variant of its font; the weight carries the look.
-    setFont(DS::systemFont(12, QFont::DemiBold));
+    setFont(DS::Typography::hotkeyCaption());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

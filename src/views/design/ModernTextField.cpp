@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
 #include "views/design/FieldClearButton.h"
 #include "views/design/FocusTrackingTextField.h"
@@ -13,13 +14,13 @@
 
 namespace quillet {
 namespace {
-constexpr int fieldHeight = 32;
+constexpr int fieldHeight = DS::Metrics::controlHeight;
 }  // namespace
 
 ModernTextField::ModernTextField(QString placeholder, Binding<QString> text, UpdateMode updateMode,
                                  std::function<void()> onSubmit, QWidget* parent)
     : QWidget(parent), placeholder_(std::move(placeholder)), text_(std::move(text)), updateMode_(updateMode),
-      onSubmit_(std::move(onSubmit)), hover_(new HoverAnimation(this, 0.12)) {
+      onSubmit_(std::move(onSubmit)), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setAttribute(Qt::WA_Hover);
     setFixedHeight(fieldHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -31,8 +32,8 @@ ModernTextField::ModernTextField(QString placeholder, Binding<QString> text, Upd
         refresh();
     });
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 0, 10, 0);
-    layout->setSpacing(4);
+    layout->setContentsMargins(DS::Metrics::fieldInset, 0, DS::Metrics::fieldInset, 0);
+    layout->setSpacing(DS::Metrics::spacingXS);
     layout->addWidget(field_, 1);
     layout->addWidget(clearButton_, 0, Qt::AlignVCenter);
     setFocusProxy(field_);
@@ -41,17 +42,9 @@ ModernTextField::ModernTextField(QString placeholder, Binding<QString> text, Upd
 
 PlainTextFieldRepresentable ModernTextField::makeInputs() {
     PlainTextFieldRepresentable inputs;
-    inputs.text = Binding<QString>{[this] { return text_.get(); },
-                                   [this](const QString& value) {
-                                       text_.set(value);
-                                       refresh();
-                                   }};
+    inputs.text = text_.followedBy([this] { refresh(); });
     inputs.placeholder = placeholder_;
-    inputs.isFocused = Binding<bool>{[this] { return focused_; },
-                                     [this](const bool& value) {
-                                         focused_ = value;
-                                         update();
-                                     }};
+    inputs.isFocused = Binding<bool>::to(focused_).followedBy([this] { update(); });
     inputs.commitsOnBlur = updateMode_ == UpdateMode::onBlur;
     inputs.onSubmit = onSubmit_;
     return inputs;

@@ -1,11 +1,12 @@
 #include "views/design/PanelCloseButton.h"
 
 #include "services/l10n/LocalizationStore.h"
+#include "views/design/DS.h"
 
 namespace quillet {
 
 PanelCloseButton::PanelCloseButton(std::function<void()> action, QWidget* parent)
-    : GlyphButton(Look{"xmark", 24, 9, 0.6, 0.85, 0.08, 0.14, 0.1}, parent) {
+    : GlyphButton(Look{"xmark", DS::Metrics::panelCloseButtonSide, 9, 0.6, 0.85, 0.08, 0.14, 0.1}, parent) {
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action) action();
     });

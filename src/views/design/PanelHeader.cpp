@@ -12,8 +12,8 @@ namespace quillet {
 
 PanelHeader::PanelHeader(const QString& title, std::function<void()> onClose, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 0, 16, 0);
-    layout->setSpacing(8);
+    layout->setContentsMargins(DS::Metrics::panelInset, 0, DS::Metrics::panelInset, 0);
+    layout->setSpacing(DS::Metrics::spacingS);
     layout->addWidget(new DSLabel(title, DS::Typography::bodyEmphasized(), &SystemColors::primaryLabel), 0,
                       Qt::AlignVCenter);
     layout->addStretch(1);
@@ -21,14 +21,15 @@ PanelHeader::PanelHeader(const QString& title, std::function<void()> onClose, QW
         closeButton_ = new PanelCloseButton(std::move(onClose));
         layout->addWidget(closeButton_, 0, Qt::AlignVCenter);
     }
-    setFixedHeight(52);
+    setFixedHeight(DS::Metrics::panelHeaderHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void PanelHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, height() - 0.8, width(), 0.8), DS::Colors::stroke(palette()));
+    const double rule = DS::Metrics::hairline;
+    painter.fillRect(QRectF(0, height() - rule, width(), rule), DS::Colors::stroke(palette()));
 }
 
 }  // namespace quillet

@@ -19,8 +19,8 @@
 
 namespace quillet {
 namespace {
-constexpr int pickerHeight = 32;
-constexpr double sideInset = 10;
+constexpr int pickerHeight = DS::Metrics::controlHeight;
+constexpr double sideInset = DS::Metrics::fieldInset;
 constexpr double chevronPoints = 10;
 // The menu is this much wider than the box and starts this far to its left,
 // so its check-mark column sits outside the box and the titles line up.
@@ -28,7 +28,7 @@ constexpr int menuOverhang = 11;
 constexpr int menuItemHeight = 22;
 }  // namespace
 
-PopUpPickerBase::PopUpPickerBase(QWidget* parent) : QWidget(parent), hover_(new HoverAnimation(this, 0.12)) {
+PopUpPickerBase::PopUpPickerBase(QWidget* parent) : QWidget(parent), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     setFixedHeight(pickerHeight);
@@ -89,7 +89,7 @@ void PopUpPickerBase::paintEvent(QPaintEvent*) {
     const double chevronWidth = QFontMetricsF(chevronFont).height();
     const QRectF content = bounds.adjusted(sideInset, 0, -sideInset, 0);
     const QRectF chevronArea(content.right() - chevronWidth, content.top(), chevronWidth, content.height());
-    const QRectF titleArea(content.left(), content.top(), std::max(0.0, content.width() - chevronWidth - 8),
+    const QRectF titleArea(content.left(), content.top(), std::max(0.0, content.width() - chevronWidth - DS::Metrics::spacingS),
                            content.height());
 
     const QStringList all = titles();
@@ -110,7 +110,7 @@ void PopUpPickerBase::paintEvent(QPaintEvent*) {
 
 void PopUpPickerBase::showMenu() {
     QMenu menu(this);
-    menu.setFont(DS::systemFont(13));
+    menu.setFont(DS::Typography::body());
     applyStableMenuAppearance(&menu, this);
     const QStringList all = titles();
     const auto selected = selectedIndex();

@@ -8,14 +8,15 @@
 
 namespace quillet {
 namespace {
-constexpr double cornerRadius = 12.0;
-constexpr double borderWidth = 0.8;
+constexpr double cornerRadius = DS::Metrics::cardCornerRadius;
+constexpr double borderWidth = DS::Metrics::hairline;
 }  // namespace
 
 SettingsCard::SettingsCard(QWidget* content, bool fillBackground, QWidget* parent)
     : QWidget(parent), content_(content), fillBackground_(fillBackground) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
+    const int padding = DS::Metrics::cardPadding;
+    layout->setContentsMargins(padding, padding, padding, padding);
     layout->setSpacing(0);
     layout->addWidget(content_);
 }

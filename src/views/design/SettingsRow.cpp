@@ -13,7 +13,7 @@ SettingsRow::SettingsRow(const QString& title, std::optional<QString> subtitle, 
     : QWidget(parent), trailing_(trailing) {
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(2);
+    texts->setSpacing(DS::Metrics::spacingXXS);
     texts->addWidget(new DSLabel(title, DS::Typography::body(), &SystemColors::primaryLabel));
     if (subtitle) {
         auto* sub = new DSLabel(*subtitle, DS::Typography::label(), &SystemColors::secondaryLabel);
@@ -23,10 +23,10 @@ SettingsRow::SettingsRow(const QString& title, std::optional<QString> subtitle, 
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    row->setSpacing(DS::Metrics::spacingL);
     row->addLayout(texts, 1);
     if (trailing_) row->addWidget(trailing_, 0, Qt::AlignVCenter);
-    setMinimumHeight(32);
+    setMinimumHeight(DS::Metrics::controlHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 }
 

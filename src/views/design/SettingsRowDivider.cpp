@@ -15,7 +15,7 @@ SettingsRowDivider::SettingsRowDivider(QWidget* parent) : QWidget(parent) {
 void SettingsRowDivider::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, width(), 0.8), SystemColors::withOpacity(DS::Colors::stroke(palette()), 0.6));
+    painter.fillRect(QRectF(0, 0, width(), DS::Metrics::hairline), SystemColors::withOpacity(DS::Colors::stroke(palette()), 0.6));
 }
 
 }  // namespace quillet

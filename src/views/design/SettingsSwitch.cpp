@@ -27,13 +27,13 @@ void SettingsSwitch::setControlSize(ControlSize size) {
 QSize SettingsSwitch::sizeHint() const {
     switch (controlSize_) {
     case ControlSize::regular:
-        return QSize(38, 22);
+        return DS::Metrics::switchRegular;
     case ControlSize::small:
-        return QSize(32, 18);
+        return DS::Metrics::switchSmall;
     case ControlSize::mini:
-        return QSize(26, 15);
+        return DS::Metrics::switchMini;
     }
-    return QSize(38, 22);
+    return DS::Metrics::switchRegular;
 }
 
 void SettingsSwitch::paintEvent(QPaintEvent*) {

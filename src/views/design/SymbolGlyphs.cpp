@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <mutex>
 
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 
 namespace quillet::SymbolGlyphs {
 namespace {
@@ -202,6 +206,31 @@ QFont font(double points) {
     f.setPointSizeF(points * 0.75);
     f.setStyleStrategy(QFont::NoFontMerging);
     return f;
+}
+
+QIcon icon(QStringView symbolName, double points, const QColor& colour) {
+    const auto codePoint = glyph(symbolName);
+    if (!codePoint) return {};
+    QIcon result;
+    const int side = int(std::ceil(points));
+    for (const int scale : {1, 2}) {
+        QImage image(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font(points));
+        painter.setPen(colour);
+        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QString::fromUcs4(&*codePoint, 1));
+        painter.end();
+        result.addPixmap(QPixmap::fromImage(image));
+    }
+    return result;
+}
+
+QFont fontFor(const QFont& textFont) {
+    constexpr double glyphBoxOverSymbol = 1.25;
+    return font(textFont.pointSizeF() / 0.75 * glyphBoxOverSymbol);
 }
 
 }  // namespace quillet::SymbolGlyphs

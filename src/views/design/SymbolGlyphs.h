@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <QStringView>
 
@@ -17,6 +19,15 @@ std::optional<char32_t> glyph(QStringView symbolName);
 // The icon font at `points`, without fallback to other fonts so that a
 // missing glyph never turns into a letter.
 QFont font(double points);
+
+// The icon font for a symbol set in `textFont`: as large as a symbol looks
+// beside text of that font, which is larger than the text's own size since
+// the icon glyphs fill only about four fifths of their box.
+QFont fontFor(const QFont& textFont);
+
+// A symbol as an icon for menus and buttons, `points` square, in `colour`;
+// an empty icon for a name without a glyph.
+QIcon icon(QStringView symbolName, double points, const QColor& colour);
 
 // Whether the icon font could be found on this system.
 bool fontAvailable();

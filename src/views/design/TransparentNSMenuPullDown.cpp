@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "views/design/DS.h"
 #include "views/design/MenuAppearance.h"
 
 namespace quillet {
@@ -31,7 +32,7 @@ void TransparentNSMenuPullDown::setAccessibilityLabel(const QString& label) {
 }
 
 QSize TransparentNSMenuPullDown::sizeHint() const {
-    return QSize(0, 46);
+    return QSize(0, DS::Metrics::pullDownHeight);
 }
 
 bool TransparentNSMenuPullDown::event(QEvent* event) {

@@ -1,10 +1,7 @@
 #include "views/pie/OrbikSelectionModel.h"
 
-#include <algorithm>
-
 #include "models/AppCommandsMenuItems.h"
 #include "models/CarbonModifiers.h"
-#include "models/MenuAction.h"
 
 namespace quillet {
 
@@ -34,30 +31,8 @@ OrbikSelectionModel::~OrbikSelectionModel() {
 std::vector<OrbikItem> OrbikSelectionModel::itemsToShow(const Orbik& menu,
                                                         const std::optional<std::vector<OrbikItem>>& itemsOverride,
                                                         const std::optional<OrbikAppCommands>& appCommands) {
-    if (!appCommands) return itemsOverride ? *itemsOverride : menu.items;
-    std::vector<OrbikItem> items;
-    const auto& commands = appCommands->commands;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const PieSubAction& command = commands[i];
-        OrbikItem item;
-        item.id = AppCommandsMenuItems::stableID(appCommands->bundleIdentifier + "|" + QString::number(i) + "|" +
-                                                 command.id);
-        item.title = command.title;
-        item.icon = command.icon;
-        item.action = MenuAction::unassigned();
-        item.color = command.isDestructive ? QStringLiteral("#FF453B")
-                                           : OrbikItem::sectorPaletteColor(static_cast<std::int64_t>(i));
-        item.iconColor = QStringLiteral("#FFFFFF");
-        item.sectorIndex = static_cast<std::int64_t>(i);
-        items.push_back(std::move(item));
-    }
-    return items;
-}
-
-std::vector<OrbikItem> OrbikSelectionModel::sortedBySector(std::vector<OrbikItem> items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const OrbikItem& a, const OrbikItem& b) { return a.sectorIndex < b.sectorIndex; });
-    return items;
+    if (appCommands) return AppCommandsMenuItems::pieItems(*appCommands);
+    return itemsOverride ? *itemsOverride : menu.items;
 }
 
 const std::map<std::int64_t, int>& OrbikSelectionModel::quickSelectIndexByKeyCode() {
@@ -143,7 +118,7 @@ std::optional<int> OrbikSelectionModel::positionForLabel(const QString& text) co
 }
 
 bool OrbikSelectionModel::handleKeyEvent(const PieKeyEvent& event) {
-    const bool isChordKey = chordNavigationHotkey && chordNavigationHotkey->keyCode >= 0 &&
+    const bool isChordKey = chordNavigationHotkey && chordNavigationHotkey->isAssigned() &&
                             chordNavigationHotkey->keyCode == event.keyCode;
     if (event.type == PieKeyEvent::Type::keyUp) {
         if (isChordKey) chordNavigationIgnoreUntilMainKeyUp = false;
@@ -170,9 +145,7 @@ bool OrbikSelectionModel::handleKeyEvent(const PieKeyEvent& event) {
             return true;
         }
     }
-    const bool isBareFn = chordNavigationHotkey && chordNavigationHotkey->keyCode == HotkeyConfig::fnKeyCode &&
-                          chordNavigationHotkey->carbonModifiers == 0;
-    if (isChordKey && !isBareFn &&
+    if (isChordKey && !chordNavigationHotkey->isBareFn() &&
         CarbonModifiers::carbon(event.modifierFlags) == chordNavigationHotkey->carbonModifiers) {
         if (chordNavigationIgnoreUntilMainKeyUp) return false;
         advanceRunningAppsSelection();

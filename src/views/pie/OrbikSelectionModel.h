@@ -41,8 +41,6 @@ public:
     static std::vector<OrbikItem> itemsToShow(const Orbik& menu,
                                               const std::optional<std::vector<OrbikItem>>& itemsOverride,
                                               const std::optional<OrbikAppCommands>& appCommands);
-    // Sector order: by sectorIndex, items with equal indices in their given order.
-    static std::vector<OrbikItem> sortedBySector(std::vector<OrbikItem> items);
     // Virtual key code -> the position whose automatic label that key carries
     // on a US keyboard, so a key chooses by its place on other layouts too.
     static const std::map<std::int64_t, int>& quickSelectIndexByKeyCode();

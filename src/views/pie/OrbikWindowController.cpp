@@ -112,7 +112,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
 
     std::optional<std::vector<PieSubAction>> commands;
     if (appCommands) commands = appCommands->commands;
-    model_.open(menu, OrbikSelectionModel::sortedBySector(std::move(items)), std::move(commands),
+    model_.open(menu, OrbikItem::sortedBySector(std::move(items)), std::move(commands),
                 std::move(navigationHotkeyForChordRepeat));
 
     const QPointF pointer = pointerOnScreens - QPointF(frame.topLeft());

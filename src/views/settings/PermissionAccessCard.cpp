@@ -34,7 +34,7 @@ PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, Permiss
     auto* stack = new QWidget;
     auto* column = new QVBoxLayout(stack);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(DS::Metrics::spacingS);
     column->addWidget(makeRow(rows_[0], &PermissionsSnapshot::requestAccessibility));
     column->addWidget(new SettingsRowDivider);
     column->addWidget(makeRow(rows_[1], &PermissionsSnapshot::requestInputMonitoring));
@@ -51,7 +51,7 @@ QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)()) {
     auto* widget = new QWidget;
     auto* layout = new QHBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(DS::Metrics::spacingM);
 
     row.symbol = new QLabel;
     row.symbol->setFont(SymbolGlyphs::font(16));
@@ -60,7 +60,7 @@ QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)()) {
     layout->addWidget(row.symbol, 0, Qt::AlignTop);
 
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(DS::Metrics::spacingXXS);
     row.title = new DSLabel({}, DS::Typography::body(), &SystemColors::primaryLabel);
     row.hint = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
     row.hint->setWordWrap(true);
@@ -68,7 +68,7 @@ QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)()) {
     row.status = new DSLabel({}, DS::Typography::label(), &SystemColors::primaryLabel);
     texts->addWidget(row.title);
     texts->addWidget(row.hint);
-    texts->addSpacing(2);
+    texts->addSpacing(DS::Metrics::spacingXXS);
     texts->addWidget(row.status);
     layout->addLayout(texts, 1);
 

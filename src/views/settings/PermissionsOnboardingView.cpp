@@ -21,11 +21,12 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
     : QWidget(parent), localizer_(localizer), monitor_(monitor) {
     setFixedWidth(fixedWidth);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(16);
+    const int padding = DS::Metrics::windowPadding;
+    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setSpacing(DS::Metrics::spacingL);
 
     auto* header = new QVBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(DS::Metrics::spacingS);
     title_ = new DSLabel({}, DS::Typography::screenTitle(), &SystemColors::primaryLabel);
     intro_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
     intro_->setWordWrap(true);

@@ -9,11 +9,14 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
+#include "services/settings/SettingsState.h"
 #include "services/shell/AppLaunchState.h"
+#include "views/settings/QtSettingsFileDialogs.h"
 #include "views/settings/SettingsWindowGeometry.h"
 
 namespace quillet {
@@ -31,8 +34,14 @@ std::vector<QRectF> visibleFrames() {
 }  // namespace
 
 SettingsWindowController::SettingsWindowController(LocalizationStore& localizer, ConfigManager& config,
-                                                   std::shared_ptr<Scheduler> scheduler, QObject* parent)
-    : QObject(parent), localizer_(localizer), config_(config), scheduler_(std::move(scheduler)) {}
+                                                   std::shared_ptr<Scheduler> scheduler, MakeFileDialogs makeFileDialogs,
+                                                   SettingsView::Panes panes, QObject* parent)
+    : QObject(parent),
+      localizer_(localizer),
+      config_(config),
+      scheduler_(std::move(scheduler)),
+      makeFileDialogs_(std::move(makeFileDialogs)),
+      panes_(std::move(panes)) {}
 
 SettingsWindowController::~SettingsWindowController() { delete window_; }
 
@@ -52,9 +61,16 @@ void SettingsWindowController::createWindow() {
     auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     window->setWindowTitle(localizer_.text(L10nKey::settingsWindowTitle));
-    // The settings views fill this window when they come; until then it opens empty.
     window->setAutoFillBackground(true);
     window_ = window;
+    auto dialogs = makeFileDialogs_ ? makeFileDialogs_(window)
+                                    : std::make_shared<QtSettingsFileDialogs>(localizer_, window);
+    // The state lives as long as the window, which is hidden, never closed.
+    auto* state = new SettingsState(config_, localizer_, scheduler_, std::move(dialogs), window);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view_ = new SettingsView(*state, localizer_, panes_);
+    layout->addWidget(view_);
     const QScreen* screen = QGuiApplication::primaryScreen();
     window->setFixedSize(SettingsWindowGeometry::fixedContentSize(
                              screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt)
@@ -72,6 +88,10 @@ void SettingsWindowController::createWindow() {
             if (self && self->window_) self->window_->setWindowTitle(self->localizer_.text(L10nKey::settingsWindowTitle));
         });
     });
+}
+
+void SettingsWindowController::flushPendingSave() {
+    if (view_) view_->state().flushPendingConfigSave();
 }
 
 void SettingsWindowController::enforceFixedContentSize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -7,6 +8,8 @@
 
 #include "platform/Scheduler.h"
 #include "services/shell/SettingsWindow.h"
+#include "views/settings/SettingsView.h"
+#include "views/settings/StandardSettingsPanes.h"
 
 class QWidget;
 
@@ -14,6 +17,8 @@ namespace quillet {
 
 class ConfigManager;
 class LocalizationStore;
+class SettingsFileDialogs;
+class SettingsState;
 
 // Owns the one settings window: made on first use, sized from the screen
 // and not resizable, hidden rather than closed, titled in the interface
@@ -21,12 +26,19 @@ class LocalizationStore;
 class SettingsWindowController final : public QObject, public SettingsWindow {
     Q_OBJECT
 public:
+    // The file choosers of a window; by default Qt's file dialogs.
+    using MakeFileDialogs = std::function<std::shared_ptr<SettingsFileDialogs>(QWidget* window)>;
+
     SettingsWindowController(LocalizationStore& localizer, ConfigManager& config, std::shared_ptr<Scheduler> scheduler,
+                             MakeFileDialogs makeFileDialogs = {}, SettingsView::Panes panes = standardSettingsPanes(),
                              QObject* parent = nullptr);
     ~SettingsWindowController() override;
 
     void show() override;
+    void flushPendingSave() override;
     QWidget* window() const { return window_; }
+    // The root view, once the window exists.
+    SettingsView* view() const { return view_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +53,10 @@ private:
     LocalizationStore& localizer_;
     ConfigManager& config_;
     std::shared_ptr<Scheduler> scheduler_;
+    MakeFileDialogs makeFileDialogs_;
+    SettingsView::Panes panes_;
     QPointer<QWidget> window_;
+    QPointer<SettingsView> view_;
     bool clearedInitialFieldFocus_ = false;
 };
 

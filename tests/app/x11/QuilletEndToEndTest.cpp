@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
+#include "support/Artifacts.h"
 
 namespace quillet {
 namespace {
@@ -90,8 +92,25 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
     second.start(quillet.process().program(), {});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, 5000));
     EXPECT_EQ(quillet.process().state(), QProcess::Running);
+
+    // Two columns: the sidebar, a one-point line at 360, the detail column.
+    const QString window = settingsWindows().split('\n', Qt::SkipEmptyParts).constFirst();
+    const QString shot = testing::artifactPath("settings-window.png");
+    QImage image;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            run("import", {"-window", window, shot});
+            image = QImage(shot);
+            if (image.width() <= 362) return false;
+            const int y = image.height() / 2;
+            const QRgb line = image.pixel(360, y);
+            return line != image.pixel(359, y) && line != image.pixel(361, y) &&
+                   image.pixel(300, y) == image.pixel(359, y);
+        },
+        5000);
+    EXPECT_TRUE(drawn) << "no column divider at 360 in " << shot.toStdString();
 }
 
 }  // namespace

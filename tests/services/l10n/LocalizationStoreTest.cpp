@@ -34,5 +34,13 @@ TEST(LocalizationStoreTest, AnnouncesOnlyRealChanges) {
     EXPECT_EQ(store.language(), AppLanguage::english);
 }
 
+TEST(LocalizationStoreTest, FormatFillsTheFirstPlaceholderWhateverItsKind) {
+    EXPECT_EQ(LocalizationStore::format("Settings were saved to %@.", "/tmp/a%@b.json"),
+              "Settings were saved to /tmp/a%@b.json.");
+    EXPECT_EQ(LocalizationStore::format("Команд: %lld", "3"), "Команд: 3");
+    EXPECT_EQ(LocalizationStore::format("%d-finger tap", "4"), "4-finger tap");
+    EXPECT_EQ(LocalizationStore::format("No placeholder", "x"), "No placeholder");
+}
+
 }  // namespace
 }  // namespace quillet

@@ -47,7 +47,7 @@ protected:
     void open(const Orbik& menu, std::optional<HotkeyConfig> chord = std::nullopt,
               std::optional<OrbikAppCommands> commands = std::nullopt) {
         model.resetChordAndWatch();
-        auto items = OrbikSelectionModel::sortedBySector(OrbikSelectionModel::itemsToShow(menu, std::nullopt, commands));
+        auto items = OrbikItem::sortedBySector(OrbikSelectionModel::itemsToShow(menu, std::nullopt, commands));
         std::optional<std::vector<PieSubAction>> shown;
         if (commands) shown = commands->commands;
         model.open(menu, std::move(items), std::move(shown), chord);
@@ -64,13 +64,6 @@ protected:
     std::vector<QString> chosenCommands;
     int dismissals = 0;
 };
-
-TEST_F(OrbikSelectionModelTest, ItemsTakeSectorOrderStably) {
-    const std::vector<OrbikItem> items{itemAt(3, "d"), itemAt(1, "b1"), itemAt(1, "b2"), itemAt(0, "a")};
-    std::vector<QString> titles;
-    for (const auto& item : OrbikSelectionModel::sortedBySector(items)) titles.push_back(item.title);
-    EXPECT_EQ(titles, (std::vector<QString>{"a", "b1", "b2", "d"}));
-}
 
 TEST_F(OrbikSelectionModelTest, CommandsBecomeItemsWithStableIdentifiersAndColours) {
     const OrbikAppCommands commands{"org.example.App", {command("a"), command("b"), command("c", {}, true)}};

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Artifacts.h"
+
 namespace quillet {
 namespace {
 
@@ -61,13 +63,6 @@ QImage renderRing() {
     return image;
 }
 
-QString artefactPath(const QString& name) {
-    QString dir = qEnvironmentVariable("QUILLET_ARTIFACT_DIR");
-    if (dir.isEmpty()) dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts");
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(name);
-}
-
 QColor at(const QImage& image, double distance, double angle) {
     const QPointF p(centre.x() + distance * std::cos(angle), centre.y() + distance * std::sin(angle));
     return image.pixelColor(p.toPoint());
@@ -86,7 +81,7 @@ void expectTint(const QColor& colour, const std::array<bool, 3>& lit) {
 
 TEST(PieRingRenderTest, SixSectorsShowTheirColoursInOrderWithClearGaps) {
     const QImage image = renderRing();
-    const QString path = artefactPath(QStringLiteral("six-sector-ring.png"));
+    const QString path = quillet::testing::artifactPath(QStringLiteral("six-sector-ring.png"));
     EXPECT_TRUE(image.save(path));
     std::printf("six-sector ring: %s\n", qPrintable(QDir::toNativeSeparators(path)));
 

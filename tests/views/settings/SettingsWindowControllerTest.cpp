@@ -8,6 +8,9 @@
 #include "platform/fake/FakeScheduler.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
+#include "services/settings/SettingsState.h"
+#include "support/FakeSettingsFileDialogs.h"
+#include "views/settings/SettingsView.h"
 #include "views/settings/SettingsWindowGeometry.h"
 
 namespace quillet {
@@ -58,6 +61,36 @@ TEST(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguage)
     config.save(russian);
     scheduler->runPending();
     EXPECT_EQ(window->windowTitle(), LocalizationStore::text(L10nKey::settingsWindowTitle, AppLanguage::russian));
+}
+
+TEST(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAndWhenTheProgramQuits) {
+    QTemporaryDir folder;
+    auto scheduler = std::make_shared<FakeScheduler>();
+    ConfigManager config(folder.path(), [&] { return scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    SettingsWindowController controller(localizer, config, scheduler, [](QWidget*) {
+        return std::make_shared<testing::FakeSettingsFileDialogs>();
+    });
+    controller.flushPendingSave();  // before any window: nothing to write
+    controller.show();
+    scheduler->runPending();
+    ASSERT_TRUE(controller.view());
+    SettingsState& state = controller.view()->state();
+    const auto edit = [&](const QString& name) {
+        PieConfiguration edited = state.config();
+        edited.menus.at(0).name = name;
+        state.setConfig(edited);
+    };
+
+    edit("Closed");
+    controller.window()->close();
+    EXPECT_EQ(config.configuration().menus.at(0).name, "Closed");
+
+    controller.show();
+    edit("Quit");
+    controller.flushPendingSave();
+    EXPECT_EQ(config.configuration().menus.at(0).name, "Quit");
+    EXPECT_FALSE(state.isSavePending());
 }
 
 }  // namespace

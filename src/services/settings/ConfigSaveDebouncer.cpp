@@ -1,0 +1,36 @@
+#include "services/settings/ConfigSaveDebouncer.h"
+
+namespace quillet {
+
+ConfigSaveDebouncer::ConfigSaveDebouncer(std::shared_ptr<Scheduler> scheduler,
+                                         std::function<void(const PieConfiguration&)> save)
+    : scheduler_(std::move(scheduler)), save_(std::move(save)) {}
+
+ConfigSaveDebouncer::~ConfigSaveDebouncer() {
+    if (task_) task_.cancel();
+}
+
+void ConfigSaveDebouncer::schedule(PieConfiguration configuration) {
+    // The new value is in place before the earlier wait is cancelled, so no
+    // edit of a burst can fall between the two.
+    pending_ = std::move(configuration);
+    if (task_) task_.cancel();
+    task_ = scheduler_->postAfter(delay, [this] { flush(); });
+}
+
+void ConfigSaveDebouncer::flush() {
+    if (task_) task_.cancel();
+    task_ = {};
+    if (!pending_) return;
+    const PieConfiguration value = std::move(*pending_);
+    pending_.reset();
+    save_(value);
+}
+
+void ConfigSaveDebouncer::cancel() {
+    if (task_) task_.cancel();
+    task_ = {};
+    pending_.reset();
+}
+
+}  // namespace quillet

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "models/PieConfiguration.h"
+#include "platform/Scheduler.h"
+
+namespace quillet {
+
+// Hands the settings window's edits to the store after a pause in editing: a
+// burst of edits becomes one save, 0.22 s after the last, carrying the last
+// value. Idle → pending (each edit restarts the wait) → idle when the wait
+// ends or when flushed. Main thread only.
+class ConfigSaveDebouncer final {
+public:
+    static constexpr double delay = 0.22;
+
+    ConfigSaveDebouncer(std::shared_ptr<Scheduler> scheduler, std::function<void(const PieConfiguration&)> save);
+    ~ConfigSaveDebouncer();
+    ConfigSaveDebouncer(const ConfigSaveDebouncer&) = delete;
+    ConfigSaveDebouncer& operator=(const ConfigSaveDebouncer&) = delete;
+
+    // Replaces the pending value and starts the wait afresh.
+    void schedule(PieConfiguration configuration);
+    // Saves a pending value at once; does nothing when idle.
+    void flush();
+    // Drops a pending value unsaved.
+    void cancel();
+
+    bool isPending() const { return pending_.has_value(); }
+    const std::optional<PieConfiguration>& pendingValue() const { return pending_; }
+
+private:
+    std::shared_ptr<Scheduler> scheduler_;
+    std::function<void(const PieConfiguration&)> save_;
+    std::optional<PieConfiguration> pending_;
+    ScheduledTask task_;
+};
+
+}  // namespace quillet

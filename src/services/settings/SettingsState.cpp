@@ -1,0 +1,310 @@
+#include "services/settings/SettingsState.h"
+
+#include <algorithm>
+#include <QFileInfo>
+
+#include "extensions/WithoutAnimation.h"
+#include "models/TrackpadGesture.h"
+#include "services/actions/AppDescriptorResolver.h"
+#include "services/config/ConfigManager.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/settings/MenuDisplayTitle.h"
+#include "services/settings/SettingsBackup.h"
+#include "services/settings/SettingsFileDialogs.h"
+#include "services/settings/SettingsMenuFactory.h"
+
+namespace quillet {
+
+namespace {
+
+std::optional<QUuid> firstMenuId(const PieConfiguration& configuration) {
+    if (configuration.menus.empty()) return std::nullopt;
+    return configuration.menus.front().id;
+}
+
+bool sameApplication(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+// One step of editing: however many fields it changes, views hear of it once,
+// when the outermost step ends. A step that moves the selection to another
+// menu also closes the appearance drawer, which belonged to the old one.
+class SettingsState::Step {
+public:
+    explicit Step(SettingsState& state) : state_(state) {
+        if (state_.stepDepth_++ > 0) return;
+        state_.stepChanged_ = false;
+        state_.menuIdAtStepStart_ = state_.selectedMenuId_;
+    }
+    ~Step() {
+        if (--state_.stepDepth_ > 0) return;
+        if (state_.selectedMenuId_ != state_.menuIdAtStepStart_ && state_.showAppearancePanel_) {
+            state_.showAppearancePanel_ = false;
+            state_.stepChanged_ = true;
+        }
+        if (!state_.stepChanged_) return;
+        state_.stepChanged_ = false;
+        emit state_.changed();
+    }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+private:
+    SettingsState& state_;
+};
+
+SettingsState::SettingsState(ConfigManager& store, LocalizationStore& localizer, std::shared_ptr<Scheduler> scheduler,
+                             std::shared_ptr<SettingsFileDialogs> dialogs, QObject* parent)
+    : QObject(parent),
+      store_(store),
+      localizer_(localizer),
+      dialogs_(std::move(dialogs)),
+      saver_(std::move(scheduler), [this](const PieConfiguration& configuration) { store_.save(configuration); }),
+      config_(store.configuration()),
+      selectedMenuId_(firstMenuId(config_)) {
+    connect(&store_, &ConfigManager::configurationDidChange, this, &SettingsState::takeOverStoredConfiguration);
+}
+
+SettingsState::~SettingsState() = default;
+
+void SettingsState::setConfig(const PieConfiguration& configuration) {
+    if (configuration == config_) return;
+    Step step(*this);
+    const bool languageChanged = configuration.language != config_.language;
+    config_ = configuration;
+    stepChanged_ = true;
+    if (skipNextConfigSave_)
+        skipNextConfigSave_ = false;  // the store's own configuration: nothing to write back
+    else
+        saver_.schedule(config_);
+    // The interface follows at once; the file follows after the pause.
+    if (languageChanged) localizer_.setLanguage(config_.language);
+}
+
+void SettingsState::setSelectedMenuId(const std::optional<QUuid>& menuId) {
+    if (menuId == selectedMenuId_) return;
+    Step step(*this);
+    selectedMenuId_ = menuId;
+    stepChanged_ = true;
+}
+
+void SettingsState::setSelectedAppBundleId(const std::optional<QString>& bundleIdentifier) {
+    if (bundleIdentifier == selectedAppBundleId_) return;
+    Step step(*this);
+    selectedAppBundleId_ = bundleIdentifier;
+    stepChanged_ = true;
+}
+
+void SettingsState::setShowingSystemPreferencesPane(bool showing) {
+    if (showing == showingSystemPreferencesPane_) return;
+    Step step(*this);
+    showingSystemPreferencesPane_ = showing;
+    stepChanged_ = true;
+}
+
+void SettingsState::setShowAppearancePanel(bool open) {
+    if (open == showAppearancePanel_) return;
+    Step step(*this);
+    showAppearancePanel_ = open;
+    stepChanged_ = true;
+}
+
+void SettingsState::dismissBackupAlert() {
+    if (!backupAlert_) return;
+    Step step(*this);
+    backupAlert_.reset();
+    stepChanged_ = true;
+}
+
+void SettingsState::showAlert(BackupAlert::Kind kind, QString title, QString message) {
+    Step step(*this);
+    backupAlert_ = BackupAlert{QUuid::createUuid(), kind, std::move(title), std::move(message)};
+    stepChanged_ = true;
+}
+
+void SettingsState::flushPendingConfigSave() { saver_.flush(); }
+
+void SettingsState::takeOverStoredConfiguration() {
+    const PieConfiguration stored = store_.configuration();
+    if (stored == config_) return;
+    Step step(*this);
+    // A pending save stays pending: it still holds the user's latest edit.
+    skipNextConfigSave_ = true;
+    setConfig(stored);
+    if (selectedMenuId_ && !SettingsDetailRoute::menuIndex(stored, selectedMenuId_))
+        setSelectedMenuId(firstMenuId(stored));
+    if (selectedAppBundleId_ && !stored.appSubMenu(*selectedAppBundleId_)) setSelectedAppBundleId(std::nullopt);
+}
+
+std::optional<std::size_t> SettingsState::menuIndex() const {
+    return SettingsDetailRoute::menuIndex(config_, selectedMenuId_);
+}
+
+SettingsDetailRoute SettingsState::detailRoute() const {
+    return SettingsDetailRoute::resolve(config_, selectedMenuId_, selectedAppBundleId_, showingSystemPreferencesPane_);
+}
+
+bool SettingsState::drawerLayersExist() const {
+    return SettingsDetailRoute::drawerLayersExist(config_, selectedMenuId_, selectedAppBundleId_,
+                                                  showingSystemPreferencesPane_);
+}
+
+Orbik SettingsState::menu(const QUuid& id) const {
+    if (const auto index = SettingsDetailRoute::menuIndex(config_, id)) return config_.menus[*index];
+    return SettingsMenuFactory::fallbackMenu();
+}
+
+void SettingsState::setMenu(const QUuid& id, const Orbik& menu) {
+    const auto index = SettingsDetailRoute::menuIndex(config_, id);
+    if (!index) return;
+    PieConfiguration next = config_;
+    next.menus[*index] = menu;
+    setConfig(next);
+}
+
+std::int64_t SettingsState::trackpadFingerCount(const QUuid& menuId) const {
+    const auto index = SettingsDetailRoute::menuIndex(config_, menuId);
+    return index ? config_.menus[*index].trackpadFingerCount : 0;
+}
+
+void SettingsState::setTrackpadFingerCount(const QUuid& menuId, std::int64_t fingerCount) {
+    PieConfiguration next = config_;
+    next.assignTrackpadFingerCount(fingerCount, menuId);
+    setConfig(next);
+}
+
+std::map<std::int64_t, QString> SettingsState::trackpadFingerCountOwners(const QUuid& excludingMenuId) const {
+    std::map<std::int64_t, QString> owners;
+    for (const auto& menu : config_.menus) {
+        if (menu.id == excludingMenuId || !TrackpadGesture::isSupported(menu.trackpadFingerCount)) continue;
+        owners[menu.trackpadFingerCount] = MenuDisplayTitle::title(menu, localizer_.language());
+    }
+    return owners;
+}
+
+std::vector<SettingsState::MenuTarget> SettingsState::styleCopyTargets(const QUuid& editedMenuId) const {
+    std::vector<MenuTarget> targets;
+    for (const auto& menu : config_.menus)
+        if (menu.id != editedMenuId) targets.push_back({menu.id, MenuDisplayTitle::title(menu, localizer_.language())});
+    return targets;
+}
+
+void SettingsState::applySharedVisualSettings(const QUuid& fromMenuId, const QSet<QUuid>& toMenuIds) {
+    // Looked up now, not where the editor found it: menus may have been
+    // removed or reordered since.
+    const auto index = SettingsDetailRoute::menuIndex(config_, fromMenuId);
+    if (!index) return;
+    const Orbik source = config_.menus[*index];
+    PieConfiguration next = config_;
+    for (auto& menu : next.menus)
+        if (toMenuIds.contains(menu.id)) menu.applySharedVisualSettings(source);
+    setConfig(next);
+}
+
+Orbik SettingsState::appCommandsMenu() const {
+    for (const auto& menu : config_.menus)
+        if (menu.kind == OrbikKind::appCommands) return menu;
+    return PieConfiguration::templateAppCommandsMenu();
+}
+
+void SettingsState::addMenu() {
+    const Orbik menu = SettingsMenuFactory::newMenu(config_, localizer_.language());
+    withoutAnimation([&] {
+        Step step(*this);
+        PieConfiguration next = config_;
+        next.menus.push_back(menu);
+        setConfig(next);
+        setShowingSystemPreferencesPane(false);
+        setSelectedAppBundleId(std::nullopt);
+        setSelectedMenuId(menu.id);
+    });
+}
+
+void SettingsState::removeMenu(const QUuid& menuId) {
+    const auto index = SettingsDetailRoute::menuIndex(config_, menuId);
+    if (!index || config_.menus[*index].kind != OrbikKind::standard) return;
+    withoutAnimation([&] {
+        Step step(*this);
+        PieConfiguration next = config_;
+        std::erase_if(next.menus, [&](const Orbik& menu) { return menu.id == menuId; });
+        setConfig(next);
+        if (selectedMenuId_ == menuId) setSelectedMenuId(firstMenuId(config_));
+    });
+}
+
+void SettingsState::addApp(const QString& bundleIdentifier) {
+    withoutAnimation([&] {
+        Step step(*this);
+        if (!config_.appSubMenu(bundleIdentifier)) {
+            PieConfiguration next = config_;
+            next.appSubMenus.push_back(SettingsMenuFactory::newAppSubMenu(config_, bundleIdentifier));
+            setConfig(next);
+        }
+        setShowAppearancePanel(false);
+        setShowingSystemPreferencesPane(false);
+        setSelectedAppBundleId(bundleIdentifier);
+    });
+}
+
+void SettingsState::chooseApp() {
+    const auto path = dialogs_->chooseApplication();
+    if (!path) return;
+    const auto descriptor = AppDescriptorResolver::resolve(*path);
+    if (!descriptor) return;
+    addApp(descriptor->bundleIdentifier);
+}
+
+void SettingsState::removeApp(const QString& bundleIdentifier) {
+    withoutAnimation([&] {
+        Step step(*this);
+        PieConfiguration next = config_;
+        std::erase_if(next.appSubMenus,
+                      [&](const AppSubMenu& set) { return sameApplication(set.bundleIdentifier, bundleIdentifier); });
+        setConfig(next);
+        if (!selectedAppBundleId_ || !sameApplication(*selectedAppBundleId_, bundleIdentifier)) return;
+        setSelectedAppBundleId(std::nullopt);
+        for (const auto& menu : config_.menus) {
+            if (menu.kind != OrbikKind::appCommands) continue;
+            setSelectedMenuId(menu.id);
+            break;
+        }
+    });
+}
+
+void SettingsState::exportSettingsToFile() {
+    const auto path = dialogs_->chooseExportFile(SettingsBackup::suggestedFileName);
+    if (!path) return;
+    // The stored configuration: an edit still inside its pause is not in it.
+    if (const auto error = SettingsBackup::write(store_.configuration(), *path)) {
+        showAlert(BackupAlert::Kind::failure, localizer_.text(L10nKey::exportFailedTitle),
+                  LocalizationStore::format(localizer_.text(L10nKey::errorMessageFormat), *error));
+        return;
+    }
+    showAlert(BackupAlert::Kind::success, localizer_.text(L10nKey::settingsSavedTitle),
+              LocalizationStore::format(localizer_.text(L10nKey::settingsSavedMessageFormat), *path));
+}
+
+void SettingsState::importSettingsFromFile() {
+    const auto path = dialogs_->chooseImportFile();
+    if (!path) return;
+    const auto imported = SettingsBackup::read(*path);
+    if (!imported) {
+        showAlert(BackupAlert::Kind::failure, localizer_.text(L10nKey::importFailedTitle),
+                  localizer_.text(L10nKey::importFailedMessage));
+        return;
+    }
+    Step step(*this);
+    // An edit still waiting for its save belongs to the configuration being
+    // replaced; saved after the import it would overwrite it.
+    saver_.cancel();
+    store_.save(*imported);
+    takeOverStoredConfiguration();
+    setShowingSystemPreferencesPane(false);
+    setSelectedAppBundleId(std::nullopt);
+    setSelectedMenuId(firstMenuId(config_));
+    showAlert(BackupAlert::Kind::success, localizer_.text(L10nKey::importCompleteTitle),
+              LocalizationStore::format(localizer_.text(L10nKey::settingsLoadedMessageFormat),
+                                        QFileInfo(*path).fileName()));
+}
+
+}  // namespace quillet

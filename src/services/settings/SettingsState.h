@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include "models/PieConfiguration.h"
+#include "services/settings/BackupAlert.h"
+#include "services/settings/ConfigSaveDebouncer.h"
+#include "services/settings/SettingsDetailRoute.h"
+
+namespace quillet {
+
+class ConfigManager;
+class LocalizationStore;
+class Scheduler;
+class SettingsFileDialogs;
+
+// Everything the settings window edits, without a widget: the edited copy of
+// the configuration, which menu or application is selected, which panes are
+// open, the save 0.22 s after the last edit, the take-over of configurations
+// the store announces, the operations on menus and command sets, and export
+// and import. Views read it and call it; it tells them with `changed` after
+// each step, once. Main thread only.
+class SettingsState final : public QObject {
+    Q_OBJECT
+
+public:
+    // A menu as the lists of other menus show it.
+    struct MenuTarget {
+        QUuid id;
+        QString title;
+        bool operator==(const MenuTarget&) const = default;
+    };
+
+    // Starts from the store's configuration with its first menu selected.
+    SettingsState(ConfigManager& store, LocalizationStore& localizer, std::shared_ptr<Scheduler> scheduler,
+                  std::shared_ptr<SettingsFileDialogs> dialogs, QObject* parent = nullptr);
+    ~SettingsState() override;
+
+    // The edited copy. Every edit goes through setConfig, which saves it after
+    // the pause and hands a new language to the interface at once.
+    const PieConfiguration& config() const { return config_; }
+    void setConfig(const PieConfiguration& configuration);
+
+    const std::optional<QUuid>& selectedMenuId() const { return selectedMenuId_; }
+    void setSelectedMenuId(const std::optional<QUuid>& menuId);
+    const std::optional<QString>& selectedAppBundleId() const { return selectedAppBundleId_; }
+    void setSelectedAppBundleId(const std::optional<QString>& bundleIdentifier);
+    bool showingSystemPreferencesPane() const { return showingSystemPreferencesPane_; }
+    void setShowingSystemPreferencesPane(bool showing);
+    // The appearance drawer. Selecting another menu closes it.
+    bool showAppearancePanel() const { return showAppearancePanel_; }
+    void setShowAppearancePanel(bool open);
+
+    const std::optional<BackupAlert>& backupAlert() const { return backupAlert_; }
+    void dismissBackupAlert();
+
+    // Writes a pending edit now: when the window goes away and when the
+    // program quits.
+    void flushPendingConfigSave();
+    bool isSavePending() const { return saver_.isPending(); }
+
+    // Routing of the detail column and the drawer.
+    std::optional<std::size_t> menuIndex() const;
+    SettingsDetailRoute detailRoute() const;
+    bool drawerLayersExist() const;
+
+    // A menu binding: reads the menu with `id`, or a fresh unsaved stand-in
+    // once it is gone; writing replaces it, or does nothing once it is gone.
+    Orbik menu(const QUuid& id) const;
+    void setMenu(const QUuid& id, const Orbik& menu);
+
+    // A menu's trackpad tap; giving it a count takes that count from any
+    // other menu.
+    std::int64_t trackpadFingerCount(const QUuid& menuId) const;
+    void setTrackpadFingerCount(const QUuid& menuId, std::int64_t fingerCount);
+    // Count → title of the other menu with that tap.
+    std::map<std::int64_t, QString> trackpadFingerCountOwners(const QUuid& excludingMenuId) const;
+
+    // Every menu but `editedMenuId`, in stored order, titled in the interface
+    // language: the menus a style can be copied to.
+    std::vector<MenuTarget> styleCopyTargets(const QUuid& editedMenuId) const;
+    // Copies the look of the menu with `fromMenuId`, as it is now, to the
+    // menus in `toMenuIds`. Nothing happens when that menu is gone.
+    void applySharedVisualSettings(const QUuid& fromMenuId, const QSet<QUuid>& toMenuIds);
+
+    // The app-commands menu a command-set editor takes as reference: the
+    // configuration's own, else a fresh template.
+    Orbik appCommandsMenu() const;
+
+    // Appends a new standard menu and selects it.
+    void addMenu();
+    // Removes a standard menu; built-in menus stay.
+    void removeMenu(const QUuid& menuId);
+    // Creates the application's command set when it has none; selects it.
+    void addApp(const QString& bundleIdentifier);
+    // Lets the user pick an application, then adds it.
+    void chooseApp();
+    // Removes the application's command set (any letter case); when it was
+    // the selected one, the app-commands menu is selected instead.
+    void removeApp(const QString& bundleIdentifier);
+
+    // Export writes the stored configuration; import saves at once and
+    // replaces the copy. Both report in backupAlert.
+    void exportSettingsToFile();
+    void importSettingsFromFile();
+
+signals:
+    // Something the views show has changed; sent once per step.
+    void changed();
+
+private:
+    class Step;
+
+    void takeOverStoredConfiguration();
+    void showAlert(BackupAlert::Kind kind, QString title, QString message);
+
+    ConfigManager& store_;
+    LocalizationStore& localizer_;
+    std::shared_ptr<SettingsFileDialogs> dialogs_;
+    ConfigSaveDebouncer saver_;
+
+    PieConfiguration config_;
+    std::optional<QUuid> selectedMenuId_;
+    std::optional<QString> selectedAppBundleId_;
+    bool showingSystemPreferencesPane_ = false;
+    std::optional<BackupAlert> backupAlert_;
+    bool showAppearancePanel_ = false;
+    bool skipNextConfigSave_ = false;
+
+    // Bookkeeping of the step in progress.
+    int stepDepth_ = 0;
+    bool stepChanged_ = false;
+    std::optional<QUuid> menuIdAtStepStart_;
+};
+
+}  // namespace quillet

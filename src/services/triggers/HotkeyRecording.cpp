@@ -1,0 +1,18 @@
+#include "services/triggers/HotkeyRecording.h"
+
+#include "models/ModifierMasks.h"
+
+namespace quillet::HotkeyRecording {
+
+HotkeyConfig fromCapture(const CapturedKey& key) {
+    std::int64_t mask = key.carbonModifiers;
+    if (key.fnHeld) mask |= HotkeyMask::function;
+    else if (HotkeyConfig::isArrowKey(key.keyCode)) mask &= ~HotkeyMask::function;
+    return {key.keyCode, mask};
+}
+
+HotkeyConfig applyingKeyPreset(const HotkeyConfig& current, std::int64_t keyCode) {
+    return {keyCode, current.isAssigned() ? current.carbonModifiers : 0};
+}
+
+}  // namespace quillet::HotkeyRecording

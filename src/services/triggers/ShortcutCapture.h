@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quillet {
+
+// What a recording field receives for the key the user pressed: its virtual
+// key code, the hotkey mask of the modifiers held with it, and whether the
+// Fn/Globe key was held.
+struct CapturedKey {
+    std::int64_t keyCode = 0;
+    std::int64_t carbonModifiers = 0;
+    bool fnHeld = false;
+
+    bool operator==(const CapturedKey&) const = default;
+};
+
+// Whether the Fn/Globe key is held, as seen during one recording. It starts
+// up: a key already held when the recording begins counts only once it has
+// been released and pressed again.
+struct FnGlobeRecordingState {
+    bool modifierDown = false;
+};
+
+// One key event as the X server delivers it to the application.
+struct RecordingKeyEvent {
+    enum class Type { press, release };
+
+    Type type = Type::press;
+    std::uint32_t xKeycode = 0;   // the event's native scan code
+    std::uint32_t coreState = 0;  // its native modifiers: the modifiers held before it
+};
+
+// What a running recording does with a key event.
+struct RecordingKeyOutcome {
+    enum class Kind {
+        passOn,   // a modifier key (Fn/Globe included): modifier changes are never swallowed
+        swallow,  // the release of a key: the focused control never sees it either
+        escape,   // Escape, whatever modifiers are held
+        capture,  // `key` is what the user pressed
+        refuse,   // a key without a virtual key code: swallowed, never stored as a guess
+    };
+
+    Kind kind = Kind::passOn;
+    CapturedKey key;
+
+    bool operator==(const RecordingKeyOutcome&) const = default;
+};
+
+// Reads one key event of a recording, updating the Fn/Globe state it keeps.
+// Auto-repeated presses are read like any other press.
+RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeRecordingState& fnState);
+
+}  // namespace quillet

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QObject>
+
+#include "services/triggers/ShortcutCapture.h"
+#include "services/triggers/TriggerSuspension.h"
+
+namespace quillet {
+
+// Records one key combination from the key events that reach this
+// application. While recording, an application-wide event filter keeps every
+// key press and release (modifier keys aside) from the focused control and
+// from shortcuts, and Quillet's own global triggers are suspended, so a
+// combination that is also a menu's trigger reaches the field.
+//
+// The first key pressed is delivered to `onCaptured`, Escape to `onEscape`,
+// each on a later turn of the event loop; the recording ends right after the
+// delivery, so the receiver still sees isRecording() true. One engine per
+// recording field. Main thread only.
+class HotkeyCaptureEngine final : public QObject {
+    Q_OBJECT
+public:
+    using CapturedCallback = std::function<void(std::int64_t keyCode, std::int64_t carbonModifiers, bool fnHeld)>;
+
+    explicit HotkeyCaptureEngine(TriggerSuspension& suspension = TriggerSuspension::shared(),
+                                 QObject* parent = nullptr);
+    ~HotkeyCaptureEngine() override;
+
+    CapturedCallback onCaptured;
+    std::function<void()> onEscape;
+
+    bool isRecording() const { return recording_; }
+
+    // Begins a recording unless one runs.
+    void start();
+    // Ends a running recording; does nothing when idle.
+    void stop();
+
+signals:
+    void isRecordingChanged(bool isRecording);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setRecording(bool recording);
+    // Runs `deliver` on a later turn, then ends the recording, unless this
+    // recording has ended by then.
+    void deliverLater(std::function<void()> deliver);
+
+    TriggerSuspension& suspension_;
+    bool recording_ = false;
+    bool filtering_ = false;
+    // Tells a delivery which recording it belongs to.
+    std::uint64_t recordingNumber_ = 0;
+    FnGlobeRecordingState fnState_;
+    TriggerSuspension::Hold suspensionHold_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,75 @@
+#include "views/recorders/HotkeyRecorderView.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+
+#include "extensions/SystemColors.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/triggers/HotkeyRecording.h"
+#include "views/design/DS.h"
+#include "views/design/FieldClearButton.h"
+#include "views/design/SymbolGlyphs.h"
+#include "views/design/TransparentNSMenuPullDown.h"
+#include "views/settings/SidebarAppMenuPickerChevronLabel.h"
+
+namespace quillet {
+
+HotkeyRecorderView::HotkeyRecorderView(Binding<HotkeyConfig> hotkey, LocalizationStore& localizer, QWidget* parent)
+    : ShortcutRecorderField(localizer, L10nKey::hotkey, parent), hotkey_(std::move(hotkey)) {
+    row()->addStretch(1);
+    clearButton_ = new FieldClearButton([this] { setHotkey(HotkeyRecording::unassigned); });
+    row()->addWidget(clearButton_, 0, Qt::AlignVCenter);
+
+    auto* chevron = new SidebarAppMenuPickerChevronLabel(false);
+    presetsButton_ = chevron;
+    presetsMenu_ = new TransparentNSMenuPullDown(QString(), [this] { return presetEntries(); }, nullptr, chevron);
+    presetsMenu_->setCursor(Qt::PointingHandCursor);
+    presetsMenu_->setGeometry(chevron->rect());
+    row()->addWidget(chevron, 0, Qt::AlignVCenter);
+
+    configureEngine();
+    refresh();
+}
+
+void HotkeyRecorderView::configureEngine() {
+    engine().onCaptured = [this](std::int64_t keyCode, std::int64_t carbonModifiers, bool fnHeld) {
+        setHotkey(HotkeyRecording::fromCapture({keyCode, carbonModifiers, fnHeld}));
+    };
+    // Here Escape clears the trigger rather than cancelling the recording.
+    engine().onEscape = [this] { setHotkey(HotkeyRecording::unassigned); };
+}
+
+void HotkeyRecorderView::setHotkey(const HotkeyConfig& hotkey) {
+    hotkey_.set(hotkey);
+    refresh();
+}
+
+QString HotkeyRecorderView::valueText() const { return hotkey_.get().displayString(localizer().language()); }
+
+void HotkeyRecorderView::refreshControls() {
+    const bool recording = engine().isRecording();
+    clearButton_->setVisible(!recording && hasValue());
+    clearButton_->setToolTip(localizer().text(L10nKey::reset));
+    presetsButton_->setVisible(!recording);
+    const QString note = localizer().text(L10nKey::commandTabRecordingNote);
+    presetsMenu_->setAccessibilityLabel(note);
+    presetsMenu_->setToolTip(note);
+}
+
+std::vector<PullDownMenuEntry> HotkeyRecorderView::presetEntries() {
+    std::vector<PullDownMenuEntry> entries;
+    const QIcon switcher = SymbolGlyphs::icon(u"arrow.left.arrow.right", QFontMetricsF(DS::Typography::body()).height(),
+                                              SystemColors::primaryLabel(palette()));
+    for (const HotkeyConfig& preset : HotkeyRecording::switcherPresets) {
+        entries.push_back({preset.displayString(localizer().language()), switcher, [this, preset] { setHotkey(preset); }});
+    }
+    entries.push_back({});
+    for (const std::int64_t keyCode : HotkeyRecording::keyPresets) {
+        entries.push_back({HotkeyConfig::keyCodeToString(keyCode), QIcon(), [this, keyCode] {
+                               setHotkey(HotkeyRecording::applyingKeyPreset(hotkey_.get(), keyCode));
+                           }});
+    }
+    return entries;
+}
+
+}  // namespace quillet

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "models/HotkeyConfig.h"
+#include "views/design/Binding.h"
+#include "views/design/PullDownMenuEntry.h"
+#include "views/recorders/ShortcutRecorderField.h"
+
+namespace quillet {
+
+class FieldClearButton;
+class TransparentNSMenuPullDown;
+
+// The field that sets a menu's trigger. A click starts recording and the next
+// key pressed, with the modifiers held, becomes the trigger; Escape unassigns
+// it; a second click ends the recording unchanged. While idle it shows the
+// trigger with a clear button (when assigned) and a presets menu for what a
+// recording cannot catch: Super-Tab and Super-Shift-Tab, the bare Fn/Globe
+// key, Tab and F1 to F12. Every result is written straight to `hotkey`;
+// saving and registering the triggers are the owner's.
+class HotkeyRecorderView final : public ShortcutRecorderField {
+    Q_OBJECT
+public:
+    HotkeyRecorderView(Binding<HotkeyConfig> hotkey, LocalizationStore& localizer, QWidget* parent = nullptr);
+
+    FieldClearButton* clearButton() const { return clearButton_; }
+    // The chevron with the presets menu laid over it.
+    QWidget* presetsButton() const { return presetsButton_; }
+    TransparentNSMenuPullDown* presetsMenu() const { return presetsMenu_; }
+
+    // The presets menu as it opens now: two switcher combinations, a
+    // separator, then the keys.
+    std::vector<PullDownMenuEntry> presetEntries();
+
+protected:
+    const char16_t* idleSymbol() const override { return u"keyboard"; }
+    QString valueText() const override;
+    bool hasValue() const override { return hotkey_.get().isAssigned(); }
+    void refreshControls() override;
+
+private:
+    void configureEngine();
+    void setHotkey(const HotkeyConfig& hotkey);
+
+    Binding<HotkeyConfig> hotkey_;
+    FieldClearButton* clearButton_;
+    QWidget* presetsButton_;
+    TransparentNSMenuPullDown* presetsMenu_;
+};
+
+}  // namespace quillet

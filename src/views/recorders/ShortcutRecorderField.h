@@ -1,0 +1,51 @@
+#pragma once
+
+#include "services/l10n/L10nKey.h"
+#include "views/recorders/HotkeyCaptureEngine.h"
+#include "views/recorders/RecorderFieldChrome.h"
+
+namespace quillet {
+
+class LocalizationStore;
+
+// What the hotkey and keystroke fields share: a capture engine of their own,
+// started and stopped by a click on the field (or Space while it has the
+// keyboard focus) and stopped whenever the field stops being usable: hidden,
+// its window closed or no longer the active one, or the field destroyed.
+// The texts follow the localizer's language.
+class ShortcutRecorderField : public RecorderFieldChrome {
+    Q_OBJECT
+public:
+    HotkeyCaptureEngine& engine() { return engine_; }
+    const HotkeyCaptureEngine& engine() const { return engine_; }
+
+    // Shows the bound value again; call it after changing it from outside.
+    void refresh();
+
+protected:
+    // `name` is the field's accessible name.
+    ShortcutRecorderField(LocalizationStore& localizer, L10nKey name, QWidget* parent);
+
+    // The symbol shown while idle.
+    virtual const char16_t* idleSymbol() const = 0;
+    // The field's value in words, for the display and the accessible
+    // description, and whether there is one (otherwise the words say so).
+    virtual QString valueText() const = 0;
+    virtual bool hasValue() const = 0;
+    // Brings the field's own controls up to date.
+    virtual void refreshControls() {}
+
+    LocalizationStore& localizer() const { return localizer_; }
+
+    Leading leading() const override;
+
+    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    LocalizationStore& localizer_;
+    L10nKey name_;
+    HotkeyCaptureEngine engine_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,98 @@
+#include "views/settings/AppearanceDrawerLayer.h"
+
+#include <cmath>
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "views/design/DS.h"
+#include "views/design/SpringAnimation.h"
+#include "views/settings/SettingsPane.h"
+
+namespace quillet {
+
+namespace {
+
+// The drawer's own surface, with the hairline the column divider also has
+// along its trailing edge.
+class DrawerPanel final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), DS::Colors::canvasTop(palette()));
+        const double line = DS::Metrics::columnDividerWidth;
+        painter.fillRect(QRectF(width() - line, 0, line, height()), DS::Colors::stroke(palette()));
+    }
+    // A click on the panel's own surface is not a click beside it.
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+}  // namespace
+
+AppearanceDrawerLayer::AppearanceDrawerLayer(SettingsPane* content, std::function<void()> onDismiss, QWidget* parent)
+    : QWidget(parent),
+      panel_(new DrawerPanel(this)),
+      content_(content),
+      onDismiss_(std::move(onDismiss)),
+      animation_(new SpringAnimation(DS::Motion::slidePanelSpring(), this)),
+      offset_(-DS::Metrics::appearanceDrawerWidth) {
+    auto* layout = new QVBoxLayout(panel_);
+    layout->setContentsMargins(0, 0, DS::Metrics::columnDividerWidth, 0);
+    layout->addWidget(content_);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { place(value.toDouble()); });
+    connect(animation_, &QAbstractAnimation::finished, this, [this] {
+        if (!open_) hide();
+    });
+    if (parent) parent->installEventFilter(this);
+    setGeometry(parent ? parent->rect() : QRect());
+    place(offset_);
+    hide();
+}
+
+void AppearanceDrawerLayer::setOpen(bool open, bool animated) {
+    if (open == open_) return;
+    open_ = open;
+    // Clicks reach the window below as soon as the drawer starts to leave.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !open);
+    const double target = open ? 0.0 : -DS::Metrics::appearanceDrawerWidth;
+    animation_->stop();
+    if (open) {
+        show();
+        raise();
+    }
+    if (!animated) {
+        place(target);
+        if (!open) hide();
+        return;
+    }
+    animation_->setStartValue(offset_);
+    animation_->setEndValue(target);
+    animation_->start();
+}
+
+void AppearanceDrawerLayer::place(double offset) {
+    offset_ = offset;
+    panel_->setGeometry(int(std::lround(offset)), 0, int(DS::Metrics::appearanceDrawerWidth), height());
+}
+
+void AppearanceDrawerLayer::mousePressEvent(QMouseEvent* event) {
+    // Only clicks beside the panel get here: the panel's own stay in it.
+    event->accept();
+    if (open_ && onDismiss_) onDismiss_();
+}
+
+bool AppearanceDrawerLayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        place(offset_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quillet
+

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include <QPointer>
+#include <QWidget>
+
+namespace quillet {
+
+class SettingsPane;
+class SpringAnimation;
+
+// The appearance drawer over the settings window: a panel at the leading
+// edge, sliding in over the sidebar on the design spring, and behind it a
+// catcher that closes it on a click anywhere else. While closed neither
+// takes clicks and the window below works as usual. Covers its parent.
+class AppearanceDrawerLayer final : public QWidget {
+    Q_OBJECT
+public:
+    AppearanceDrawerLayer(SettingsPane* content, std::function<void()> onDismiss, QWidget* parent);
+
+    SettingsPane* content() const { return content_; }
+    QWidget* panel() const { return panel_; }
+    bool isOpen() const { return open_; }
+    // Slides in or out; at once when `animated` is false.
+    void setOpen(bool open, bool animated);
+    // Where the panel's leading edge is: 0 when open, minus its width when closed.
+    double offset() const { return offset_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place(double offset);
+
+    QWidget* panel_;
+    SettingsPane* content_;
+    std::function<void()> onDismiss_;
+    SpringAnimation* animation_;
+    bool open_ = false;
+    double offset_;
+};
+
+}  // namespace quillet

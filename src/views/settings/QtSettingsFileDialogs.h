@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "services/settings/SettingsFileDialogs.h"
+
+namespace quillet {
+
+class LocalizationStore;
+
+// The settings window's file choosers as Qt's own file dialogs, modal to
+// the settings window.
+class QtSettingsFileDialogs final : public SettingsFileDialogs {
+public:
+    QtSettingsFileDialogs(LocalizationStore& localizer, QWidget* window);
+
+    std::optional<QString> chooseApplication() override;
+    std::optional<QString> chooseExportFile(const QString& suggestedName) override;
+    std::optional<QString> chooseImportFile() override;
+
+    // The system folder of desktop entries, where the application chooser starts.
+    static QString applicationsFolder();
+
+private:
+    LocalizationStore& localizer_;
+    QPointer<QWidget> window_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,84 @@
+#include "views/settings/SettingsPaneContexts.h"
+
+namespace quillet::SettingsPaneContexts {
+
+namespace {
+
+// A binding to one field of the edited configuration.
+template <class T>
+Binding<T> configField(SettingsState& state, T PieConfiguration::*field) {
+    return {[&state, field] { return state.config().*field; },
+            [&state, field](const T& value) {
+                PieConfiguration next = state.config();
+                next.*field = value;
+                state.setConfig(next);
+            }};
+}
+
+Binding<Orbik> menuBinding(SettingsState& state, const QUuid& menuId) {
+    return {[&state, menuId] { return state.menu(menuId); },
+            [&state, menuId](const Orbik& menu) { state.setMenu(menuId, menu); }};
+}
+
+}  // namespace
+
+SidebarContext sidebar(SettingsState& state) {
+    SidebarContext context;
+    context.config = {[&state] { return state.config(); },
+                      [&state](const PieConfiguration& value) { state.setConfig(value); }};
+    context.selectedMenuId = {[&state] { return state.selectedMenuId(); },
+                              [&state](const std::optional<QUuid>& value) { state.setSelectedMenuId(value); }};
+    context.selectedAppBundleId = {
+        [&state] { return state.selectedAppBundleId(); },
+        [&state](const std::optional<QString>& value) { state.setSelectedAppBundleId(value); }};
+    context.showingSystemPreferencesPane = {[&state] { return state.showingSystemPreferencesPane(); },
+                                            [&state](const bool& value) { state.setShowingSystemPreferencesPane(value); }};
+    context.showAppearancePanel = {[&state] { return state.showAppearancePanel(); },
+                                   [&state](const bool& value) { state.setShowAppearancePanel(value); }};
+    context.onAddMenu = [&state] { state.addMenu(); };
+    context.onRemoveMenu = [&state](const QUuid& menuId) { state.removeMenu(menuId); };
+    context.onAddApp = [&state](const QString& bundleIdentifier) { state.addApp(bundleIdentifier); };
+    context.onChooseApp = [&state] { state.chooseApp(); };
+    context.onRemoveApp = [&state](const QString& bundleIdentifier) { state.removeApp(bundleIdentifier); };
+    return context;
+}
+
+PreferencesContext preferences(SettingsState& state) {
+    return {configField(state, &PieConfiguration::language),
+            configField(state, &PieConfiguration::hapticFeedbackEnabled),
+            [&state] { state.exportSettingsToFile(); }, [&state] { state.importSettingsFromFile(); }};
+}
+
+MenuEditorContext menuEditor(SettingsState& state, const QUuid& menuId) {
+    MenuEditorContext context;
+    context.menuId = menuId;
+    context.menu = menuBinding(state, menuId);
+    context.hapticFeedbackEnabled = configField(state, &PieConfiguration::hapticFeedbackEnabled);
+    context.trackpadFingerCount = {
+        [&state, menuId] { return state.trackpadFingerCount(menuId); },
+        [&state, menuId](const std::int64_t& count) { state.setTrackpadFingerCount(menuId, count); }};
+    context.trackpadFingerCountOwners = [&state, menuId] { return state.trackpadFingerCountOwners(menuId); };
+    context.showAppearancePanel = {[&state] { return state.showAppearancePanel(); },
+                                   [&state](const bool& open) { state.setShowAppearancePanel(open); }};
+    context.otherMenuApplyTargets = [&state, menuId] { return state.styleCopyTargets(menuId); };
+    context.onApplySharedSettingsToMenuIds = [&state, menuId](const QSet<QUuid>& menuIds) {
+        state.applySharedVisualSettings(menuId, menuIds);
+    };
+    return context;
+}
+
+AppSubMenuEditorContext appSubMenuEditor(SettingsState& state, const QString& bundleIdentifier) {
+    AppSubMenuEditorContext context;
+    context.bundleIdentifier = bundleIdentifier;
+    context.appSubMenus = configField(state, &PieConfiguration::appSubMenus);
+    context.appCommandsMenu = [&state] { return state.appCommandsMenu(); };
+    context.hapticFeedbackEnabled = [&state] { return state.config().hapticFeedbackEnabled; };
+    context.onReset = [&state, bundleIdentifier] { state.removeApp(bundleIdentifier); };
+    return context;
+}
+
+AppearanceDrawerContext appearanceDrawer(SettingsState& state, const QUuid& menuId) {
+    return {menuId, menuBinding(state, menuId), [&state] { state.setShowAppearancePanel(false); }};
+}
+
+}  // namespace quillet::SettingsPaneContexts

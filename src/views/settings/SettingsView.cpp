@@ -1,0 +1,184 @@
+#include "views/settings/SettingsView.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "extensions/WithoutAnimation.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/settings/MenuDisplayTitle.h"
+#include "services/settings/SettingsState.h"
+#include "views/design/DS.h"
+#include "views/settings/AppearanceDrawerLayer.h"
+#include "views/settings/BackupResultSheet.h"
+#include "views/settings/EmptyDetailState.h"
+#include "views/settings/SettingsPlaceholderPane.h"
+
+namespace quillet {
+
+namespace {
+
+// The one-point line between the columns.
+class ColumnDivider final : public QWidget {
+public:
+    ColumnDivider() {
+        setFixedWidth(DS::Metrics::columnDividerWidth);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), DS::Colors::stroke(palette()));
+    }
+};
+
+// Removes a part from view now and destroys it once control has left it:
+// the part may be the one whose click led here.
+void retire(QWidget* widget) {
+    if (!widget) return;
+    widget->hide();
+    widget->deleteLater();
+}
+
+}  // namespace
+
+SettingsView::SettingsView(SettingsState& state, LocalizationStore& localizer, Panes panes, QWidget* parent)
+    : QWidget(parent), state_(state), localizer_(localizer), panes_(std::move(panes)) {
+    setMinimumSize(int(DS::Metrics::settingsMinimumWidth), int(DS::Metrics::settingsMinimumHeight));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    const SidebarContext sidebarContext = SettingsPaneContexts::sidebar(state_);
+    sidebar_ = panes_.sidebar ? panes_.sidebar(sidebarContext, localizer_)
+                              : new SettingsPlaceholderPane([] { return QString(); });
+    sidebar_->setFixedWidth(int(DS::Metrics::settingsSidebarWidth));
+    row->addWidget(sidebar_);
+    row->addWidget(new ColumnDivider);
+
+    detailColumn_ = new QWidget;
+    auto* column = new QVBoxLayout(detailColumn_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (panes_.banner) column->addWidget(panes_.banner(localizer_));
+    detailHost_ = new QWidget;
+    auto* host = new QVBoxLayout(detailHost_);
+    host->setContentsMargins(0, 0, 0, 0);
+    host->setSpacing(0);
+    column->addWidget(detailHost_, 1);
+    row->addWidget(detailColumn_, 1);
+
+    connect(&state_, &SettingsState::changed, this, &SettingsView::refresh);
+    refresh();
+}
+
+AppearanceDrawerLayer* SettingsView::drawer() const { return drawer_; }
+
+BackupResultSheet* SettingsView::sheet() const { return sheet_; }
+
+void SettingsView::refresh() {
+    sidebar_->refresh();
+    showDetail(state_.detailRoute());
+    showDrawer();
+    showSheet();
+}
+
+void SettingsView::showDetail(const SettingsDetailRoute& route) {
+    if (shownRoute_ && route.identity() == shownRoute_->identity()) {
+        shownRoute_ = route;
+        detail_->refresh();
+        return;
+    }
+    retire(detail_);
+    shownRoute_ = route;
+    detail_ = makeDetail(route);
+    detailHost_->layout()->addWidget(detail_);
+    // A layout shows a new child of a visible parent only a turn later.
+    detail_->show();
+}
+
+SettingsPane* SettingsView::makeDetail(const SettingsDetailRoute& route) {
+    using Kind = SettingsDetailRoute::Kind;
+    SettingsState& state = state_;
+    LocalizationStore& localizer = localizer_;
+    switch (route.kind) {
+    case Kind::preferences:
+        if (panes_.preferences) return panes_.preferences(SettingsPaneContexts::preferences(state), localizer);
+        return new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::systemPreferences); });
+    case Kind::appCommandSet: {
+        const QString bundleIdentifier = route.bundleIdentifier.value_or(QString());
+        if (panes_.appSubMenuEditor)
+            return panes_.appSubMenuEditor(SettingsPaneContexts::appSubMenuEditor(state, bundleIdentifier), localizer);
+        return new SettingsPlaceholderPane([bundleIdentifier] { return bundleIdentifier; });
+    }
+    case Kind::menu: {
+        const QUuid menuId = route.menuId.value_or(QUuid());
+        if (panes_.menuEditor) return panes_.menuEditor(SettingsPaneContexts::menuEditor(state, menuId), localizer);
+        return new SettingsPlaceholderPane([&state, &localizer, menuId] {
+            return MenuDisplayTitle::title(state.menu(menuId), localizer.language());
+        });
+    }
+    case Kind::empty: break;
+    }
+    return new EmptyDetailState(localizer, [&state] { state.addMenu(); });
+}
+
+void SettingsView::showDrawer() {
+    if (!state_.drawerLayersExist()) {
+        retire(drawer_);
+        drawer_ = nullptr;
+        return;
+    }
+    const QUuid menuId = state_.selectedMenuId().value_or(QUuid());
+    if (drawer_ && drawerMenuId_ != menuId) {
+        retire(drawer_);
+        drawer_ = nullptr;
+    }
+    if (!drawer_) {
+        SettingsState& state = state_;
+        LocalizationStore& localizer = localizer_;
+        const AppearanceDrawerContext context = SettingsPaneContexts::appearanceDrawer(state, menuId);
+        SettingsPane* content =
+            panes_.appearancePanel
+                ? panes_.appearancePanel(context, localizer)
+                : new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::previewAndFineTuning); },
+                                              context.onClose);
+        drawer_ = new AppearanceDrawerLayer(content, [&state] { state.setShowAppearancePanel(false); }, this);
+        drawerMenuId_ = menuId;
+    } else {
+        drawer_->content()->refresh();
+    }
+    drawer_->setOpen(state_.showAppearancePanel(), !reduceMotion_ && !animationsDisabled());
+}
+
+void SettingsView::showSheet() {
+    const auto& alert = state_.backupAlert();
+    if (sheet_ && (!alert || alert->id != sheetAlertId_)) {
+        retire(sheet_);
+        sheet_ = nullptr;
+    }
+    if (!alert || sheet_) return;
+    SettingsState& state = state_;
+    const QUuid id = alert->id;
+    sheetAlertId_ = id;
+    sheet_ = new BackupResultSheet(alert->kind == BackupAlert::Kind::success, alert->title, alert->message,
+                                   [&state, id] {
+                                       if (state.backupAlert() && state.backupAlert()->id == id)
+                                           state.dismissBackupAlert();
+                                   },
+                                   this);
+    sheet_->open();
+}
+
+void SettingsView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), DS::Colors::canvasTop(palette()));
+}
+
+void SettingsView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    state_.flushPendingConfigSave();
+}
+
+}  // namespace quillet

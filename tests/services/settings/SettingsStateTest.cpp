@@ -1,0 +1,496 @@
+#include "services/settings/SettingsState.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "support/SettingsHarness.h"
+#include "services/settings/SettingsBackup.h"
+#include "services/settings/SettingsMenuFactory.h"
+
+namespace quillet {
+namespace {
+
+using testing::SettingsHarness;
+
+const Orbik& menuOfKind(const PieConfiguration& configuration, OrbikKind kind) {
+    for (const auto& menu : configuration.menus)
+        if (menu.kind == kind) return menu;
+    throw std::logic_error("no menu of that kind");
+}
+
+PieConfiguration renamed(PieConfiguration configuration, const QString& name) {
+    configuration.menus.at(0).name = name;
+    return configuration;
+}
+
+// --- saving -----------------------------------------------------------------
+
+TEST(SettingsStateSavingTest, ABurstOfEditsIsOneSaveAfterTheLastWithTheLastValue) {
+    SettingsHarness h;
+    const double start = h.scheduler->uptime();
+    for (int i = 1; i <= 10; ++i) {
+        h.state->setConfig(renamed(h.state->config(), QStringLiteral("Edit %1").arg(i)));
+        h.scheduler->advance(0.01);
+    }
+    const double lastEdit = start + 0.09;
+    h.scheduler->advance(0.2);
+    EXPECT_TRUE(h.saves.empty()) << "saved before the pause was over";
+    h.scheduler->advance(0.05);
+    ASSERT_EQ(h.saves.size(), 1u);
+    EXPECT_NEAR(h.saves[0].at - lastEdit, ConfigSaveDebouncer::delay, 1e-6);
+    EXPECT_EQ(h.saves[0].configuration.menus.at(0).name, "Edit 10");
+
+    // The copy takes over the stored value (new time stamp) without saving it again.
+    EXPECT_EQ(h.state->config(), h.store->configuration());
+    EXPECT_FALSE(h.state->isSavePending());
+    h.scheduler->advance(5);
+    EXPECT_EQ(h.saves.size(), 1u);
+
+    // The take-over consumed its skip: the next edit is saved as usual.
+    h.state->setConfig(renamed(h.state->config(), "Again"));
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    EXPECT_EQ(h.saves.size(), 2u);
+}
+
+TEST(SettingsStateSavingTest, FlushWritesAPendingEditAtOnceAndNothingOtherwise) {
+    SettingsHarness h;
+    h.state->flushPendingConfigSave();
+    EXPECT_TRUE(h.saves.empty());
+
+    h.state->setConfig(renamed(h.state->config(), "Closing"));
+    h.state->flushPendingConfigSave();
+    ASSERT_EQ(h.saves.size(), 1u);
+    EXPECT_EQ(h.store->configuration().menus.at(0).name, "Closing");
+    h.scheduler->advance(1);
+    EXPECT_EQ(h.saves.size(), 1u) << "the cancelled wait fired anyway";
+}
+
+TEST(SettingsStateSavingTest, AnOutsideSaveReplacesTheCopyAndLeavesAPendingEditInPlace) {
+    SettingsHarness h;
+    h.state->setConfig(renamed(h.state->config(), "Mine"));
+
+    PieConfiguration outside = h.store->configuration();
+    outside.hapticFeedbackEnabled = false;
+    h.store->save(outside);
+    EXPECT_FALSE(h.state->config().hapticFeedbackEnabled);
+    EXPECT_EQ(h.state->config(), h.store->configuration());
+    EXPECT_TRUE(h.state->isSavePending());
+
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    ASSERT_EQ(h.saves.size(), 2u);
+    EXPECT_EQ(h.saves.back().configuration.menus.at(0).name, "Mine");
+}
+
+TEST(SettingsStateSavingTest, ALanguageReachesTheInterfaceBeforeTheFile) {
+    SettingsHarness h;
+    PieConfiguration german = h.state->config();
+    german.language = AppLanguage::german;
+    h.state->setConfig(german);
+    EXPECT_EQ(h.localizer->language(), AppLanguage::german);
+    EXPECT_EQ(h.store->configuration().language, AppLanguage::english);
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    EXPECT_EQ(h.store->configuration().language, AppLanguage::german);
+}
+
+// --- selection repair after a take-over -------------------------------------
+
+TEST(SettingsStateTakeOverTest, ARemovedMenuSelectionMovesToTheFirstMenu) {
+    SettingsHarness h;
+    h.state->addMenu();
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    const QUuid added = h.state->config().menus.back().id;
+    ASSERT_EQ(h.state->selectedMenuId(), added);
+
+    PieConfiguration outside = h.store->configuration();
+    outside.menus.pop_back();
+    h.store->save(outside);
+    EXPECT_EQ(h.state->selectedMenuId(), h.store->configuration().menus.front().id);
+
+    // A selection that still exists, and no selection, stay as they are.
+    const QUuid second = h.store->configuration().menus.at(1).id;
+    h.state->setSelectedMenuId(second);
+    h.store->save(renamed(h.store->configuration(), "Outside"));
+    EXPECT_EQ(h.state->selectedMenuId(), second);
+    h.state->setSelectedMenuId(std::nullopt);
+    h.store->save(renamed(h.store->configuration(), "Outside again"));
+    EXPECT_EQ(h.state->selectedMenuId(), std::nullopt);
+}
+
+TEST(SettingsStateTakeOverTest, AnApplicationKeepsItsSelectionInAnyCaseAndLosesItWithItsSet) {
+    SettingsHarness h;
+    h.state->addApp("org.gnome.Terminal");
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+
+    PieConfiguration outside = h.store->configuration();
+    outside.appSubMenus.at(0).bundleIdentifier = "ORG.GNOME.TERMINAL";
+    h.store->save(outside);
+    EXPECT_EQ(h.state->selectedAppBundleId(), "org.gnome.Terminal");
+
+    outside.appSubMenus.clear();
+    h.store->save(outside);
+    EXPECT_EQ(h.state->selectedAppBundleId(), std::nullopt);
+}
+
+// --- menus and command sets -------------------------------------------------
+
+TEST(SettingsStateOperationsTest, ANewMenuOnTheDefaultConfiguration) {
+    SettingsHarness h;
+    PieConfiguration styled = h.state->config();
+    styled.menus.at(0).name = "mAiN";
+    styled.menus.at(0).menuRadius = 180;
+    styled.menus.at(0).rotationDegrees = 45;
+    h.state->setConfig(styled);
+    h.state->setShowingSystemPreferencesPane(true);
+    h.state->addMenu();
+
+    const Orbik& added = h.state->config().menus.back();
+    EXPECT_EQ(added.name, "Menu 4");
+    EXPECT_EQ(added.kind, OrbikKind::standard);
+    EXPECT_EQ(added.hotkey, (HotkeyConfig{49, 0x1800}));
+    EXPECT_EQ(added.menuRadius, 180) << "the template's radius";
+    EXPECT_EQ(added.rotationDegrees, 0);
+    EXPECT_EQ(added.globalSidebarIconColorHex, "#28CD41");
+    ASSERT_EQ(added.items.size(), 3u);
+    QSet<QString> icons;
+    for (int i = 0; i < 3; ++i) {
+        const OrbikItem& item = added.items[std::size_t(i)];
+        EXPECT_EQ(item.title, QStringLiteral("New item %1").arg(i + 1));
+        EXPECT_EQ(item.sectorIndex, i);
+        EXPECT_EQ(item.color, OrbikItem::sectorPalette()[std::size_t(i)]);
+        EXPECT_EQ(item.action, MenuAction::unassigned());
+        icons.insert(item.icon);
+    }
+    EXPECT_EQ(icons.size(), 3);
+
+    EXPECT_EQ(h.state->selectedMenuId(), added.id);
+    EXPECT_FALSE(h.state->showingSystemPreferencesPane());
+    EXPECT_EQ(h.state->detailRoute().kind, SettingsDetailRoute::Kind::menu);
+}
+
+TEST(SettingsStateOperationsTest, SidebarColoursWrapAndWithoutAStandardMenuTheStyleIsTheDefault) {
+    SettingsHarness h;
+    PieConfiguration eight = h.state->config();
+    for (int i = 0; i < 7; ++i) eight.menus.push_back(eight.menus.at(0));
+    for (auto& menu : eight.menus) menu.id = QUuid::createUuid();
+    EXPECT_EQ(SettingsMenuFactory::newMenu(eight, AppLanguage::english).globalSidebarIconColorHex, "#007AFF");
+
+    PieConfiguration builtInOnly = h.state->config();
+    builtInOnly.menus.erase(builtInOnly.menus.begin());
+    builtInOnly.menus.at(0).menuRadius = 200;
+    const Orbik plain = SettingsMenuFactory::newMenu(builtInOnly, AppLanguage::english);
+    EXPECT_EQ(plain.menuRadius, Orbik{}.menuRadius);
+    EXPECT_EQ(plain.globalSidebarIconColorHex, "#007AFF");
+    EXPECT_EQ(plain.name, "Menu 3");
+}
+
+TEST(SettingsStateOperationsTest, RemovingMenus) {
+    SettingsHarness h;
+    const QUuid main = h.state->config().menus.at(0).id;
+    const QUuid appCommands = menuOfKind(h.state->config(), OrbikKind::appCommands).id;
+    h.state->addMenu();
+    const QUuid added = h.state->selectedMenuId().value();
+
+    h.state->removeMenu(appCommands);
+    EXPECT_EQ(h.state->config().menus.size(), 4u) << "a built-in menu was removed";
+
+    h.state->removeMenu(main);
+    EXPECT_EQ(h.state->selectedMenuId(), added) << "an unselected menu's removal moved the selection";
+
+    h.state->removeMenu(added);
+    EXPECT_EQ(h.state->selectedMenuId(), h.state->config().menus.front().id);
+    EXPECT_EQ(h.state->config().menus.size(), 2u);
+}
+
+TEST(SettingsStateOperationsTest, AddingAnApplicationAndItsCaseVariant) {
+    SettingsHarness h;
+    const QUuid selectedMenu = h.state->selectedMenuId().value();
+    h.state->setShowAppearancePanel(true);
+    h.state->addApp("org.gnome.Terminal");
+    ASSERT_EQ(h.state->config().appSubMenus.size(), 1u);
+    const AppSubMenu& set = h.state->config().appSubMenus[0];
+    const auto defaults = h.state->config().defaultAppCommands();
+    ASSERT_EQ(set.entries.size(), defaults.size());
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        EXPECT_NE(set.entries[i].id, defaults[i].id);
+        EXPECT_EQ(set.entries[i].kind, defaults[i].kind);
+    }
+    EXPECT_FALSE(h.state->showAppearancePanel());
+    EXPECT_EQ(h.state->selectedMenuId(), selectedMenu);
+
+    h.state->addApp("ORG.gnome.terminal");
+    EXPECT_EQ(h.state->config().appSubMenus.size(), 1u);
+    EXPECT_EQ(h.state->selectedAppBundleId(), "ORG.gnome.terminal");
+    const SettingsDetailRoute route = h.state->detailRoute();
+    EXPECT_EQ(route.kind, SettingsDetailRoute::Kind::appCommandSet);
+    EXPECT_FALSE(h.state->drawerLayersExist());
+}
+
+TEST(SettingsStateOperationsTest, RemovingAnApplication) {
+    SettingsHarness h;
+    const QUuid appCommands = menuOfKind(h.state->config(), OrbikKind::appCommands).id;
+    h.state->addApp("org.example.One");
+    h.state->addApp("org.example.Two");
+
+    h.state->removeApp("org.example.one");
+    EXPECT_EQ(h.state->config().appSubMenus.size(), 1u) << "a case variant should remove the stored set";
+    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Two");
+
+    h.state->removeApp("ORG.EXAMPLE.TWO");
+    EXPECT_TRUE(h.state->config().appSubMenus.empty());
+    EXPECT_EQ(h.state->selectedAppBundleId(), std::nullopt);
+    EXPECT_EQ(h.state->selectedMenuId(), appCommands);
+}
+
+TEST(SettingsStateOperationsTest, ChoosingAnApplication) {
+    SettingsHarness h;
+    QTemporaryDir elsewhere;
+    const QString data = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
+    const QString entry = elsewhere.filePath("org.example.Editor.desktop");
+    const QString noApplication = elsewhere.filePath("orphan.desktop");
+    ASSERT_TRUE(QFile::copy(data + "localized-editor.desktop", entry));
+    ASSERT_TRUE(QFile::copy(data + "no-group.desktop", noApplication));
+
+    h.state->chooseApp();  // cancelled
+    h.dialogs->application = noApplication;
+    h.state->chooseApp();
+    EXPECT_TRUE(h.state->config().appSubMenus.empty());
+    EXPECT_FALSE(h.state->isSavePending());
+
+    h.dialogs->application = entry;
+    h.state->chooseApp();
+    ASSERT_EQ(h.state->config().appSubMenus.size(), 1u);
+    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Editor");
+}
+
+TEST(SettingsStateOperationsTest, AnOperationIsOneChangeAndOneSave) {
+    SettingsHarness h;
+    int changes = 0;
+    QObject::connect(h.state.get(), &SettingsState::changed, [&] { ++changes; });
+    h.state->addMenu();
+    EXPECT_EQ(changes, 1);
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    EXPECT_EQ(h.saves.size(), 1u);
+}
+
+// --- what the editors are handed -------------------------------------------
+
+TEST(SettingsStateBindingsTest, AMenuBindingOutlivesItsMenu) {
+    SettingsHarness h;
+    const QUuid gone = QUuid::createUuid();
+    const Orbik standIn = h.state->menu(gone);
+    EXPECT_EQ(standIn.name, "New menu");
+    EXPECT_TRUE(standIn.items.empty());
+    EXPECT_NE(standIn.id, h.state->menu(gone).id) << "a stand-in is new at every read";
+
+    const PieConfiguration before = h.state->config();
+    h.state->setMenu(gone, standIn);
+    EXPECT_EQ(h.state->config(), before);
+    EXPECT_FALSE(h.state->isSavePending());
+
+    Orbik main = h.state->config().menus.at(0);
+    main.name = "Renamed";
+    h.state->setMenu(main.id, main);
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Renamed");
+}
+
+TEST(SettingsStateBindingsTest, TrackpadTapsMoveBetweenMenusAndNameTheirOwners) {
+    PieConfiguration config = PieConfiguration::defaultConfig();
+    const auto standard = [&](const char* name, std::int64_t fingerCount) {
+        Orbik menu = config.menus.at(0);
+        menu.id = QUuid::createUuid();
+        menu.name = name;
+        menu.trackpadFingerCount = fingerCount;
+        return menu;
+    };
+    const Orbik a = standard("A", 3), b = standard("B", 4), c = standard("C", 0);
+    config.menus = {a, b, c, config.menus.at(1), config.menus.at(2)};
+    config.menus.at(3).trackpadFingerCount = 5;  // running apps
+    SettingsHarness h(config);
+
+    EXPECT_EQ(h.state->trackpadFingerCountOwners(b.id),
+              (std::map<std::int64_t, QString>{{3, "A"}, {5, "Active apps"}}));
+    h.state->setTrackpadFingerCount(c.id, 3);
+    EXPECT_EQ(h.state->trackpadFingerCount(c.id), 3);
+    EXPECT_EQ(h.state->trackpadFingerCount(a.id), 0);
+    h.state->setTrackpadFingerCount(c.id, 6);
+    EXPECT_EQ(h.state->trackpadFingerCount(c.id), 0);
+    EXPECT_EQ(h.state->trackpadFingerCount(QUuid::createUuid()), 0);
+}
+
+TEST(SettingsStateBindingsTest, BuiltInMenusHaveTitlesOfTheirOwnInTheLists) {
+    SettingsHarness h;
+    const QUuid main = h.state->config().menus.at(0).id;
+    struct Case {
+        AppLanguage language;
+        QString runningApps;
+        QString appCommands;
+    };
+    for (const Case& c : {Case{AppLanguage::german, "Active apps", "App-Befehle"},
+                          Case{AppLanguage::russian, "Активные приложения", "Команды приложения"}}) {
+        h.localizer->setLanguage(c.language);
+        const auto targets = h.state->styleCopyTargets(main);
+        ASSERT_EQ(targets.size(), 2u);
+        EXPECT_EQ(targets[0].title, c.runningApps);
+        EXPECT_EQ(targets[1].title, c.appCommands);
+    }
+}
+
+TEST(SettingsStateBindingsTest, AStyleCopyFindsItsSourceByIdentifierWhenItRuns) {
+    SettingsHarness h;
+    h.state->addMenu();
+    const QUuid source = h.state->config().menus.at(0).id;
+    const QUuid target = h.state->config().menus.back().id;
+    PieConfiguration edited = h.state->config();
+    edited.menus.at(0).menuRadius = 100;
+    edited.menus.at(0).innerRadius = 90;
+    edited.menus.back().rotationDegrees = 30;
+    // The source moves to another position after the editor was built.
+    std::rotate(edited.menus.begin(), edited.menus.begin() + 1, edited.menus.end());
+    h.state->setConfig(edited);
+
+    h.state->applySharedVisualSettings(source, {target});
+    const Orbik copied = h.state->menu(target);
+    EXPECT_EQ(copied.menuRadius, 100);
+    EXPECT_EQ(copied.innerRadius, 78);
+    EXPECT_EQ(copied.rotationDegrees, 30);
+    EXPECT_EQ(copied.items.size(), 3u);
+
+    // A source removed meanwhile copies nothing.
+    h.state->removeMenu(source);
+    const PieConfiguration before = h.state->config();
+    h.state->applySharedVisualSettings(source, {target});
+    EXPECT_EQ(h.state->config(), before);
+}
+
+TEST(SettingsStateBindingsTest, SelectingAnotherMenuClosesTheDrawer) {
+    SettingsHarness h;
+    h.state->setShowAppearancePanel(true);
+    EXPECT_TRUE(h.state->drawerLayersExist());
+    h.state->setSelectedMenuId(h.state->config().menus.at(1).id);
+    EXPECT_FALSE(h.state->showAppearancePanel());
+
+    h.state->setShowAppearancePanel(true);
+    h.state->addMenu();
+    EXPECT_FALSE(h.state->showAppearancePanel()) << "a new menu opened with the old menu's drawer";
+}
+
+// --- export and import ------------------------------------------------------
+
+TEST(SettingsStateBackupTest, ExportThenImportGivesEverythingBackButTheTimeStamp) {
+    SettingsHarness h;
+    h.state->addMenu();
+    h.state->addApp("org.example.App");
+    h.state->flushPendingConfigSave();
+    const PieConfiguration exported = h.store->configuration();
+
+    QTemporaryDir folder;
+    h.dialogs->exportPath = folder.filePath("backup.json");
+    h.state->exportSettingsToFile();
+    EXPECT_EQ(h.dialogs->asked.back(), "export orbik-settings.json");
+    ASSERT_TRUE(h.state->backupAlert());
+    EXPECT_EQ(h.state->backupAlert()->kind, BackupAlert::Kind::success);
+    EXPECT_EQ(h.state->backupAlert()->title, "Settings saved");
+    EXPECT_EQ(h.state->backupAlert()->message, "Settings were saved to " + folder.filePath("backup.json") + ".");
+    h.state->dismissBackupAlert();
+
+    h.scheduler->advance(10);
+    h.state->setConfig(renamed(h.state->config(), "Changed since"));
+    h.state->setShowingSystemPreferencesPane(true);
+    h.dialogs->importPath = folder.filePath("backup.json");
+    h.state->importSettingsFromFile();
+    PieConfiguration imported = h.store->configuration();
+    EXPECT_GT(imported.lastModified, exported.lastModified);
+    imported.lastModified = exported.lastModified;
+    EXPECT_EQ(imported, exported);
+    EXPECT_EQ(h.state->config(), h.store->configuration());
+    EXPECT_FALSE(h.state->showingSystemPreferencesPane());
+    EXPECT_EQ(h.state->selectedAppBundleId(), std::nullopt);
+    EXPECT_EQ(h.state->selectedMenuId(), imported.menus.front().id);
+    ASSERT_TRUE(h.state->backupAlert());
+    EXPECT_EQ(h.state->backupAlert()->title, "Import complete");
+    EXPECT_EQ(h.state->backupAlert()->message, "Settings were loaded from backup.json.");
+}
+
+TEST(SettingsStateBackupTest, AnEditWaitingForItsSaveNeverOverwritesAnImport) {
+    SettingsHarness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("backup.json");
+    PieConfiguration backup = renamed(h.store->configuration(), "From the backup");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json::writeBytes(backup.toJson(), json::Style::Pretty));
+    file.close();
+
+    h.state->setConfig(renamed(h.state->config(), "Typed just before"));
+    h.dialogs->importPath = path;
+    h.state->importSettingsFromFile();
+    h.scheduler->advance(1);
+    EXPECT_EQ(h.store->configuration().menus.at(0).name, "From the backup");
+    EXPECT_EQ(h.state->config().menus.at(0).name, "From the backup");
+    EXPECT_EQ(h.saves.size(), 1u);
+}
+
+TEST(SettingsStateBackupTest, AnUnreadableFileChangesNothing) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const QByteArray valid = json::writeBytes(PieConfiguration::defaultConfig().toJson(), json::Style::Pretty);
+    const Case cases[] = {
+        {"malformed", "{ this is not json"},
+        {"truncated", valid.left(valid.size() / 2)},
+        {"wrongly typed", R"({"menus": "none"})"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsHarness h;
+        h.state->addApp("org.example.Kept");
+        h.state->flushPendingConfigSave();
+        const std::size_t savesBefore = h.saves.size();
+        const PieConfiguration before = h.state->config();
+        QTemporaryDir folder;
+        QFile file(folder.filePath("broken.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+
+        h.dialogs->importPath = file.fileName();
+        h.state->importSettingsFromFile();
+        ASSERT_TRUE(h.state->backupAlert());
+        EXPECT_EQ(h.state->backupAlert()->kind, BackupAlert::Kind::failure);
+        EXPECT_EQ(h.state->backupAlert()->title, "Import failed");
+        EXPECT_EQ(h.state->backupAlert()->message, "Couldn't read this file. Please choose a valid settings backup.");
+        EXPECT_EQ(h.saves.size(), savesBefore);
+        EXPECT_EQ(h.state->config(), before);
+        EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Kept");
+    }
+}
+
+TEST(SettingsStateBackupTest, AnExportHoldsTheStoredConfigurationAndReportsAFailedWrite) {
+    SettingsHarness h;
+    QTemporaryDir folder;
+    h.state->setConfig(renamed(h.state->config(), "Not saved yet"));
+    h.dialogs->exportPath = folder.filePath("early.json");
+    h.state->exportSettingsToFile();
+    const auto early = SettingsBackup::read(folder.filePath("early.json"));
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->menus.at(0).name, "Main");
+
+    h.dialogs->exportPath = folder.filePath("missing folder/backup.json");
+    h.state->exportSettingsToFile();
+    ASSERT_TRUE(h.state->backupAlert());
+    EXPECT_EQ(h.state->backupAlert()->kind, BackupAlert::Kind::failure);
+    EXPECT_EQ(h.state->backupAlert()->title, "Export failed");
+    EXPECT_FALSE(h.state->backupAlert()->message.isEmpty());
+
+    h.dialogs->exportPath.reset();
+    h.state->dismissBackupAlert();
+    h.state->exportSettingsToFile();
+    EXPECT_FALSE(h.state->backupAlert()) << "a cancelled export reported something";
+}
+
+}  // namespace
+}  // namespace quillet

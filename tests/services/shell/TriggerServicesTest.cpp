@@ -1,0 +1,67 @@
+#include "services/shell/TriggerServices.h"
+
+#include <gtest/gtest.h>
+
+#include "models/ModifierMasks.h"
+#include "platform/fake/FakeDesktop.h"
+#include "services/triggers/NativeAppSwitcher.h"
+#include "services/triggers/TriggerMenus.h"
+
+namespace quillet {
+namespace {
+
+using testing::menu;
+using Registration = FakeHotkeyService::Registration;
+using namespace HotkeyMask;
+
+class HotkeyManagerTriggersTest : public ::testing::Test {
+protected:
+    HotkeyManagerTriggersTest() { desktop.install(); }
+    ~HotkeyManagerTriggersTest() override { NativeAppSwitcher::restore(); }
+
+    std::vector<Registration> registrations() const { return desktop.hotkeys->registrations(); }
+
+    FakeDesktop desktop;
+    TriggerSuspension suspension;
+    HotkeyManagerTriggers triggers{desktop.platform(), suspension};
+};
+
+TEST_F(HotkeyManagerTriggersTest, SuspensionGivesUpEveryGrabUntilTheLastHolderLetsGo) {
+    // A plain hotkey and a bare Fn trigger, which needs the keyboard tap.
+    triggers.registerAll({menu(35, control | option), menu(63, 0)});
+    ASSERT_EQ(registrations(), (std::vector<Registration>{{35, control | option, 0}}));
+    ASSERT_TRUE(desktop.keyboardTap->isInstalled());
+
+    std::optional<TriggerSuspension::Hold> first(std::in_place, suspension);
+    TriggerSuspension::Hold second(suspension);
+    EXPECT_TRUE(registrations().empty());
+    EXPECT_FALSE(desktop.keyboardTap->isInstalled());
+    EXPECT_FALSE(desktop.hotkeys->press(35, control | option));
+
+    first.reset();
+    EXPECT_TRUE(registrations().empty()) << "one holder is left";
+    second.release();
+    EXPECT_EQ(registrations(), (std::vector<Registration>{{35, control | option, 0}}));
+    EXPECT_TRUE(desktop.keyboardTap->isInstalled());
+}
+
+TEST_F(HotkeyManagerTriggersTest, MenusSavedWhileSuspendedAreRegisteredWhenItEnds) {
+    triggers.registerAll({menu(35, control | option)});
+    {
+        TriggerSuspension::Hold hold(suspension);
+        // The settings window saved a newly recorded trigger meanwhile.
+        triggers.registerAll({menu(96, command)});
+        EXPECT_TRUE(registrations().empty());
+    }
+    EXPECT_EQ(registrations(), (std::vector<Registration>{{96, command, 0}}));
+
+    // Unregistered while suspended: nothing comes back.
+    {
+        TriggerSuspension::Hold hold(suspension);
+        triggers.unregisterAll();
+    }
+    EXPECT_TRUE(registrations().empty());
+}
+
+}  // namespace
+}  // namespace quillet

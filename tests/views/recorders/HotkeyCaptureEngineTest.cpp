@@ -1,0 +1,157 @@
+#include "views/recorders/HotkeyCaptureEngine.h"
+
+#include <optional>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "RecorderTestSupport.h"
+#include "support/LogCapture.h"
+
+namespace quillet {
+namespace {
+
+using testing::runQueued;
+using testing::sendKey;
+using testing::typeKey;
+
+constexpr std::uint32_t controlState = XCoreModifiers::control;
+constexpr std::uint32_t altState = XCoreModifiers::alt;
+constexpr std::uint32_t shiftState = XCoreModifiers::shift;
+
+struct Delivery {
+    std::optional<CapturedKey> key;  // none: Escape
+    bool recordingDuringDelivery = false;
+    bool suspendedDuringDelivery = false;
+};
+
+class HotkeyCaptureEngineTest : public ::testing::Test {
+protected:
+    HotkeyCaptureEngineTest() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        edit->setFocus(Qt::OtherFocusReason);
+        engine.onCaptured = [this](std::int64_t keyCode, std::int64_t mask, bool fn) {
+            deliveries.push_back({CapturedKey{keyCode, mask, fn}, engine.isRecording(), suspension.isSuspended()});
+        };
+        engine.onEscape = [this] { deliveries.push_back({std::nullopt, engine.isRecording(), suspension.isSuspended()}); };
+    }
+
+    QWidget window;
+    QLineEdit* edit = new QLineEdit;
+    TriggerSuspension suspension;
+    HotkeyCaptureEngine engine{suspension};
+    std::vector<Delivery> deliveries;
+};
+
+TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsTheSuspension) {
+    QSignalSpy recording(&engine, &HotkeyCaptureEngine::isRecordingChanged);
+    QSignalSpy suspended(&suspension, &TriggerSuspension::suspendedChanged);
+    engine.start();
+    engine.start();
+    EXPECT_EQ(recording.count(), 1);
+    EXPECT_TRUE(suspension.isSuspended());
+
+    // Held modifiers alone deliver nothing and still reach the window.
+    quillet::testing::ReceivedKeys received(edit);
+    sendKey(QEvent::KeyPress, 59, Qt::Key_Control);
+    sendKey(QEvent::KeyPress, 58, Qt::Key_Alt, controlState);
+    runQueued();
+    EXPECT_TRUE(deliveries.empty());
+    EXPECT_TRUE(engine.isRecording());
+    EXPECT_EQ(received.presses, (QList<int>{Qt::Key_Control, Qt::Key_Alt}));
+
+    // The key is swallowed at once and delivered a turn later; a second key
+    // pressed before the delivery does not outlive the recording.
+    sendKey(QEvent::KeyPress, 35, Qt::Key_P, controlState | altState, QStringLiteral("p"));
+    sendKey(QEvent::KeyPress, 0, Qt::Key_A, controlState | altState, QStringLiteral("a"));
+    EXPECT_TRUE(deliveries.empty());
+    EXPECT_EQ(received.presses.size(), 2);
+    runQueued();
+
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0].key, (CapturedKey{35, 0x1800, false}));
+    EXPECT_TRUE(deliveries[0].recordingDuringDelivery);
+    EXPECT_TRUE(deliveries[0].suspendedDuringDelivery);
+    EXPECT_FALSE(engine.isRecording());
+    EXPECT_EQ(recording.count(), 2);
+    EXPECT_EQ(suspended.count(), 2);
+    EXPECT_FALSE(suspension.isSuspended());
+
+    // Keys reach the focused control again.
+    typeKey(11, Qt::Key_B, 0, QStringLiteral("b"));
+    EXPECT_EQ(edit->text(), QStringLiteral("b"));
+}
+
+TEST_F(HotkeyCaptureEngineTest, EscapeWithAnyModifiersIsNeverACapturedKey) {
+    for (const std::uint32_t state : {0U, shiftState, XCoreModifiers::super}) {
+        engine.start();
+        sendKey(QEvent::KeyPress, 53, Qt::Key_Escape, state);
+        runQueued();
+        EXPECT_FALSE(engine.isRecording());
+        EXPECT_FALSE(suspension.isSuspended());
+    }
+    ASSERT_EQ(deliveries.size(), 3u);
+    for (const auto& delivery : deliveries) {
+        EXPECT_FALSE(delivery.key.has_value());
+        EXPECT_TRUE(delivery.recordingDuringDelivery);
+    }
+}
+
+TEST_F(HotkeyCaptureEngineTest, KeysWithoutAVirtualCodeAreRefusedAndTheRecordingGoesOn) {
+    quillet::testing::LogCapture log;
+    engine.start();
+    // An event without an X keycode, as a synthesised one would be.
+    QKeyEvent unknown(QEvent::KeyPress, Qt::Key_F35, Qt::NoModifier, 0, 0, 0);
+    quillet::testing::ReceivedKeys received(edit);
+    QApplication::sendEvent(edit, &unknown);
+    EXPECT_TRUE(received.presses.isEmpty());
+    runQueued();
+    EXPECT_TRUE(deliveries.empty());
+    EXPECT_TRUE(engine.isRecording());
+    EXPECT_TRUE(log.contains("quillet.hotkey: key with X keycode 0 has no virtual key code; not recorded"));
+}
+
+TEST_F(HotkeyCaptureEngineTest, StoppingOrDestroyingEndsTheRecordingWithoutADelivery) {
+    QSignalSpy recording(&engine, &HotkeyCaptureEngine::isRecordingChanged);
+    engine.stop();
+    EXPECT_EQ(recording.count(), 0) << "stopping an idle engine publishes nothing";
+
+    engine.start();
+    sendKey(QEvent::KeyPress, 35, Qt::Key_P);
+    engine.stop();
+    runQueued();
+    EXPECT_TRUE(deliveries.empty()) << "a key pressed before the stop is not delivered after it";
+    EXPECT_FALSE(suspension.isSuspended());
+
+    {
+        HotkeyCaptureEngine owned(suspension);
+        owned.start();
+        EXPECT_TRUE(suspension.isSuspended());
+    }
+    EXPECT_FALSE(suspension.isSuspended());
+}
+
+TEST_F(HotkeyCaptureEngineTest, WindowShortcutsDoNotTakeKeysFromARecording) {
+    engine.start();
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_P, Qt::ControlModifier,
+                       static_cast<quint32>(*VirtualKeyCodes::toXKeycode(35)), 0, controlState);
+    override.ignore();
+    QApplication::sendEvent(edit, &override);
+    EXPECT_TRUE(override.isAccepted());
+
+    // Modifier keys stay with the window.
+    QKeyEvent modifier(QEvent::ShortcutOverride, Qt::Key_Control, Qt::ControlModifier,
+                       static_cast<quint32>(*VirtualKeyCodes::toXKeycode(59)), 0, 0);
+    modifier.ignore();
+    QApplication::sendEvent(edit, &modifier);
+    EXPECT_FALSE(modifier.isAccepted());
+}
+
+}  // namespace
+}  // namespace quillet

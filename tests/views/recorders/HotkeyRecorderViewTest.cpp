@@ -1,0 +1,162 @@
+#include "views/recorders/HotkeyRecorderView.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "RecorderTestSupport.h"
+#include "services/l10n/LocalizationStore.h"
+#include "views/design/FieldClearButton.h"
+#include "views/design/TransparentNSMenuPullDown.h"
+
+namespace quillet {
+namespace {
+
+using testing::runQueued;
+using testing::sendKey;
+using testing::typeKey;
+using namespace HotkeyMask;
+
+constexpr std::uint32_t controlState = XCoreModifiers::control;
+constexpr std::uint32_t altState = XCoreModifiers::alt;
+
+QString accessible(QWidget* widget, QAccessible::Text text) {
+    return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
+
+class HotkeyRecorderViewTest : public ::testing::Test {
+protected:
+    HotkeyRecorderViewTest() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(sibling);
+        window.resize(360, 100);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    void click() { QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(30, field->height() / 2)); }
+
+    // Chooses the presets menu entry titled `title`, as a click in the menu does.
+    void choosePreset(const QString& title) {
+        QMenu* menu = field->presetsMenu()->buildMenu();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == title) {
+                action->trigger();
+                delete menu;
+                return;
+            }
+        }
+        delete menu;
+        ADD_FAILURE() << "no preset " << title.toStdString();
+    }
+
+    HotkeyConfig hotkey{49, control | option};
+    LocalizationStore localizer{AppLanguage::english};
+    QWidget window;
+    HotkeyRecorderView* field = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), localizer);
+    QLineEdit* sibling = new QLineEdit;
+};
+
+TEST_F(HotkeyRecorderViewTest, AClickRecordsTheNextCombinationAndEscapeUnassigns) {
+    EXPECT_EQ(accessible(field, QAccessible::Name), "Hotkey");
+    EXPECT_EQ(accessible(field, QAccessible::Description), hotkey.displayString(AppLanguage::english));
+    EXPECT_TRUE(field->clearButton()->isVisible());
+
+    click();
+    ASSERT_TRUE(field->engine().isRecording());
+    EXPECT_TRUE(TriggerSuspension::shared().isSuspended());
+    EXPECT_EQ(accessible(field, QAccessible::Description), "Press a key combination...");
+    EXPECT_FALSE(field->clearButton()->isVisible());
+    EXPECT_FALSE(field->presetsButton()->isVisible());
+
+    typeKey(35, Qt::Key_P, controlState | altState);
+    runQueued();
+    EXPECT_EQ(hotkey, (HotkeyConfig{35, 0x1800}));
+    EXPECT_FALSE(field->engine().isRecording());
+    EXPECT_FALSE(TriggerSuspension::shared().isSuspended());
+    EXPECT_EQ(accessible(field, QAccessible::Description), hotkey.displayString(AppLanguage::english));
+
+    // A second click ends a recording and keeps the trigger.
+    click();
+    click();
+    runQueued();
+    EXPECT_FALSE(field->engine().isRecording());
+    EXPECT_EQ(hotkey, (HotkeyConfig{35, 0x1800}));
+
+    click();
+    typeKey(53, Qt::Key_Escape, XCoreModifiers::shift);
+    runQueued();
+    EXPECT_EQ(hotkey, (HotkeyConfig{-1, 0}));
+    EXPECT_EQ(accessible(field, QAccessible::Description), "Unassigned");
+    EXPECT_FALSE(field->clearButton()->isVisible());
+    EXPECT_TRUE(field->presetsButton()->isVisible());
+}
+
+TEST_F(HotkeyRecorderViewTest, TabAndReturnAreRecordedNotPassedOnUntilTheCaptureEnds) {
+    QSignalSpy returns(sibling, &QLineEdit::returnPressed);
+    for (const auto& [virtualKey, qtKey] : {std::pair{48, int(Qt::Key_Tab)}, std::pair{36, int(Qt::Key_Return)}}) {
+        click();
+        typeKey(virtualKey, qtKey);
+        runQueued();
+        EXPECT_EQ(hotkey, (HotkeyConfig{virtualKey, 0}));
+        EXPECT_FALSE(sibling->hasFocus());
+    }
+    EXPECT_EQ(returns.count(), 0);
+
+    typeKey(48, Qt::Key_Tab);
+    EXPECT_TRUE(sibling->hasFocus());
+    typeKey(36, Qt::Key_Return);
+    EXPECT_EQ(returns.count(), 1);
+    EXPECT_EQ(hotkey, (HotkeyConfig{36, 0}));
+}
+
+TEST_F(HotkeyRecorderViewTest, PresetsSetWhatARecordingCannotCatch) {
+    choosePreset(QStringLiteral("F5"));
+    EXPECT_EQ(hotkey, (HotkeyConfig{96, control | option}));
+
+    QTest::mouseClick(field->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(hotkey, (HotkeyConfig{-1, 0}));
+    EXPECT_FALSE(field->engine().isRecording()) << "the clear button is not a click on the field";
+    choosePreset(QStringLiteral("Fn"));
+    EXPECT_EQ(hotkey, (HotkeyConfig{63, 0}));
+
+    choosePreset(HotkeyConfig{48, command}.displayString(AppLanguage::english));
+    EXPECT_EQ(hotkey, (HotkeyConfig{48, command}));
+    choosePreset(HotkeyConfig{48, command | shift}.displayString(AppLanguage::english));
+    EXPECT_EQ(hotkey, (HotkeyConfig{48, command | shift}));
+
+    EXPECT_EQ(field->presetsMenu()->accessibleName(), localizer.text(L10nKey::commandTabRecordingNote));
+    // The whole chevron opens the menu, its transparent corners included.
+    const QWidget* chevron = field->presetsButton();
+    EXPECT_EQ(chevron->childAt(0, 0), field->presetsMenu());
+    EXPECT_EQ(chevron->childAt(chevron->width() - 1, chevron->height() - 1), field->presetsMenu());
+}
+
+TEST_F(HotkeyRecorderViewTest, HidingClosingOrLeavingTheWindowEndsTheRecording) {
+    const auto leaveWindow = [] { QApplication::setActiveWindow(nullptr); };
+    const auto closeWindow = [this] { window.close(); };
+    const auto hideField = [this] { field->hide(); };
+    for (const auto& [what, end] : {std::pair<const char*, std::function<void()>>{"another window", leaveWindow},
+                                    {"window closed", closeWindow},
+                                    {"field hidden", hideField}}) {
+        window.show();
+        field->show();
+        QApplication::setActiveWindow(&window);
+        click();
+        ASSERT_TRUE(TriggerSuspension::shared().isSuspended()) << what;
+        end();
+        EXPECT_FALSE(field->engine().isRecording()) << what;
+        EXPECT_FALSE(TriggerSuspension::shared().isSuspended()) << what;
+    }
+    EXPECT_EQ(hotkey, (HotkeyConfig{49, control | option}));
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,103 @@
+// A recording fed by real X key events: xdotool types into the focused
+// settings field while one of Quillet's menus holds the same combination as
+// its global trigger.
+#include <QAction>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "models/ModifierMasks.h"
+#include "platform/Platform.h"
+#include "platform/x11/QtScheduler.h"
+#include "platform/x11/X11HotkeyService.h"
+#include "platform/x11/X11KeyGrabs.h"
+#include "platform/x11/X11KeyboardTap.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/TriggerServices.h"
+#include "services/triggers/TriggerMenus.h"
+#include "support/Eventually.h"
+#include "views/recorders/HotkeyRecorderView.h"
+
+namespace quillet {
+namespace {
+
+using namespace HotkeyMask;
+using testing::eventually;
+
+void xdotool(const QStringList& arguments) { ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0); }
+
+class RecorderFieldX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
+        auto grabs = std::make_shared<X11KeyGrabs>();
+        platform.scheduler = std::make_shared<QtScheduler>();
+        platform.hotkeys = std::make_shared<X11HotkeyService>(grabs);
+        platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
+        triggers = std::make_unique<HotkeyManagerTriggers>(platform);
+        triggers->onHotkeyPressed = [this](const std::vector<std::uint32_t>&) { ++triggerPresses; };
+        // The menu's trigger is the combination the user is about to record.
+        triggers->registerAll({testing::menu(35, control | option)});
+
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        // A window shortcut on the same keys must not take them either.
+        auto* shortcut = new QAction(&window);
+        shortcut->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+        window.addAction(shortcut);
+        QObject::connect(shortcut, &QAction::triggered, [this] { ++shortcutRuns; });
+        window.resize(360, 80);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(eventually([this] { return QApplication::activeWindow() == &window; }));
+    }
+
+    void TearDown() override {
+        if (triggers) triggers->unregisterAll();
+    }
+
+    // Starts a recording, types `keys` with xdotool and waits for the recording to end.
+    void record(const QString& keys) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(30, field->height() / 2));
+        ASSERT_TRUE(field->engine().isRecording());
+        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+        ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+    }
+
+    Platform platform;
+    std::unique_ptr<HotkeyManagerTriggers> triggers;
+    int triggerPresses = 0;
+    int shortcutRuns = 0;
+    HotkeyConfig hotkey;
+    LocalizationStore localizer{AppLanguage::english};
+    QWidget window;
+    HotkeyRecorderView* field = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), localizer);
+};
+
+TEST_F(RecorderFieldX11Test, XKeyEventsArriveAsVirtualKeyCodeAndMaskWhileTheTriggerStandsAside) {
+    struct Case {
+        const char* keys;
+        HotkeyConfig recorded;
+    };
+    const Case cases[] = {
+        {"ctrl+alt+p", {35, control | option}},
+        {"super+shift+Home", {115, command | shift}},
+        {"F5", {96, 0}},
+    };
+    for (const auto& c : cases) {
+        record(QString::fromLatin1(c.keys));
+        EXPECT_EQ(hotkey, c.recorded) << c.keys;
+    }
+    EXPECT_EQ(triggerPresses, 0);
+    EXPECT_EQ(shortcutRuns, 0);
+
+    // The menu's trigger is back once the recording has ended.
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+p")});
+    EXPECT_TRUE(eventually([this] { return triggerPresses == 1; }));
+}
+
+}  // namespace
+}  // namespace quillet

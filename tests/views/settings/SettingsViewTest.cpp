@@ -1,0 +1,268 @@
+#include "views/settings/SettingsView.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "support/Artifacts.h"
+#include "support/SettingsHarness.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/settings/AppearanceDrawerLayer.h"
+#include "views/settings/BackupResultSheet.h"
+#include "views/settings/EmptyDetailState.h"
+#include "views/settings/SettingsPlaceholderPane.h"
+
+namespace quillet {
+namespace {
+
+using testing::SettingsHarness;
+
+// A stand-in editor with one button, counting how often it is re-read.
+class ProbePane final : public SettingsPane {
+public:
+    explicit ProbePane(QString name) : name(std::move(name)) {
+        auto* layout = new QVBoxLayout(this);
+        button = new QPushButton(QStringLiteral("Probe"));
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, [this] { ++clicks; });
+    }
+    void refresh() override { ++refreshes; }
+
+    QString name;
+    QPushButton* button;
+    int refreshes = 0;
+    int clicks = 0;
+};
+
+// Clicks where a user would: the widget found under the point gets it.
+void clickAt(QWidget& root, QPoint point) {
+    QWidget* target = root.childAt(point);
+    ASSERT_TRUE(target) << "nothing under the point";
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&root, point));
+}
+
+struct SettingsViewFixture : ::testing::Test {
+    void build(SettingsView::Panes panes = {}) {
+        view = std::make_unique<SettingsView>(*h.state, *h.localizer, std::move(panes));
+        view->setReduceMotion(true);
+        view->resize(900, 600);
+        view->show();
+        view->layout()->activate();
+    }
+    SettingsHarness h;
+    std::unique_ptr<SettingsView> view;
+};
+
+TEST_F(SettingsViewFixture, TwoColumnsWithTheNarrowestDetailAtTheMinimumSize) {
+    build();
+    view->resize(640, 520);
+    view->layout()->activate();
+    EXPECT_EQ(view->minimumSize(), QSize(640, 520));
+    EXPECT_EQ(view->sidebar()->width(), 360);
+    EXPECT_EQ(view->detailColumn()->width(), 279);
+    EXPECT_EQ(view->detailColumn()->x(), 361);
+    view->resize(900, 600);
+    view->layout()->activate();
+    EXPECT_TRUE(view->grab().save(testing::artifactPath("settings-root.png")));
+}
+
+TEST_F(SettingsViewFixture, TheDetailColumnFollowsTheRoutingAndFallsBackToPlaceholders) {
+    build();
+    using Kind = SettingsDetailRoute::Kind;
+    const auto placeholderTitle = [&] {
+        auto* placeholder = dynamic_cast<SettingsPlaceholderPane*>(view->detail());
+        return placeholder ? placeholder->title() : QStringLiteral("<not a placeholder>");
+    };
+    EXPECT_EQ(view->shownRoute().kind, Kind::menu);
+    EXPECT_EQ(placeholderTitle(), "Main");
+
+    h.state->addApp("org.gnome.Terminal");
+    EXPECT_EQ(view->shownRoute().kind, Kind::appCommandSet);
+    EXPECT_EQ(placeholderTitle(), "org.gnome.Terminal");
+
+    h.state->setShowingSystemPreferencesPane(true);
+    EXPECT_EQ(placeholderTitle(), "System Preferences");
+    EXPECT_FALSE(view->drawer());
+
+    // Removing the application's set shows the menu again.
+    h.state->setShowingSystemPreferencesPane(false);
+    h.state->removeApp("org.gnome.Terminal");
+    EXPECT_EQ(view->shownRoute().kind, Kind::menu);
+
+    h.state->setSelectedMenuId(std::nullopt);
+    auto* empty = dynamic_cast<EmptyDetailState*>(view->detail());
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->titleLabel()->text(), "Select or create a menu");
+    EXPECT_EQ(empty->newMenuButton()->text(), "New menu");
+    EXPECT_TRUE(view->grab().save(testing::artifactPath("settings-empty-state.png")));
+    h.localizer->setLanguage(AppLanguage::german);
+    EXPECT_EQ(empty->titleLabel()->text(), LocalizationStore::text(L10nKey::selectOrCreateMenu, AppLanguage::german));
+    EXPECT_EQ(empty->newMenuButton()->text(), LocalizationStore::text(L10nKey::newMenu, AppLanguage::german));
+
+    empty->newMenuButton()->click();
+    EXPECT_EQ(view->shownRoute().kind, Kind::menu);
+    EXPECT_EQ(view->shownRoute().menuId, h.state->config().menus.back().id);
+    EXPECT_EQ(h.state->config().menus.back().items.size(), 3u);
+}
+
+TEST_F(SettingsViewFixture, AnEditorIsBuiltOncePerMenuAndReReadAfterEveryChange) {
+    int built = 0;
+    SettingsView::Panes panes;
+    panes.menuEditor = [&](MenuEditorContext context, LocalizationStore&) {
+        ++built;
+        return new ProbePane(context.menu.value().name);
+    };
+    build(std::move(panes));
+    auto* first = dynamic_cast<ProbePane*>(view->detail());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Main");
+    const int refreshes = first->refreshes;
+    h.state->setConfig([&] {
+        PieConfiguration c = h.state->config();
+        c.hapticFeedbackEnabled = false;
+        return c;
+    }());
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(view->detail(), first);
+    EXPECT_EQ(first->refreshes, refreshes + 1);
+
+    h.state->setSelectedMenuId(h.state->config().menus.at(1).id);
+    EXPECT_EQ(built, 2);
+    EXPECT_NE(view->detail(), first);
+}
+
+TEST_F(SettingsViewFixture, TheOpenDrawerTakesTheClickThatWouldReachTheDetail) {
+    SettingsView::Panes panes;
+    panes.menuEditor = [](MenuEditorContext, LocalizationStore&) { return new ProbePane("editor"); };
+    build(std::move(panes));
+    auto* editor = dynamic_cast<ProbePane*>(view->detail());
+    ASSERT_TRUE(editor);
+    const QPoint onButton = editor->button->mapTo(view.get(), editor->button->rect().center());
+
+    ASSERT_TRUE(view->drawer());
+    EXPECT_FALSE(view->drawer()->isVisible());
+    clickAt(*view, onButton);
+    EXPECT_EQ(editor->clicks, 1);
+
+    h.state->setShowAppearancePanel(true);
+    ASSERT_TRUE(view->drawer()->isVisible());
+    EXPECT_EQ(view->drawer()->panel()->geometry(), QRect(0, 0, 362, view->height()));
+    // A click on the drawer itself keeps it open.
+    clickAt(*view, QPoint(100, view->height() - 10));
+    EXPECT_TRUE(h.state->showAppearancePanel());
+    clickAt(*view, onButton);
+    EXPECT_EQ(editor->clicks, 1) << "the click went through the open drawer's catcher";
+    EXPECT_FALSE(h.state->showAppearancePanel());
+    EXPECT_FALSE(view->drawer()->isVisible());
+    EXPECT_EQ(view->drawer()->offset(), -362);
+
+    // With an application shown the drawer has no place at all.
+    h.state->addApp("org.example.App");
+    EXPECT_FALSE(view->drawer());
+}
+
+TEST_F(SettingsViewFixture, TheDrawerSlidesOnItsSpringUnlessMotionIsReduced) {
+    build();
+    view->setReduceMotion(false);
+    h.state->setShowAppearancePanel(true);
+    ASSERT_TRUE(view->drawer());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->drawer()->offset() == 0; }, 5000));
+    h.state->setShowAppearancePanel(false);
+    EXPECT_TRUE(view->drawer()->isVisible()) << "closed at once instead of sliding";
+    EXPECT_GT(view->drawer()->offset(), -362);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->drawer()->isVisible(); }, 5000));
+    EXPECT_EQ(view->drawer()->offset(), -362);
+}
+
+TEST_F(SettingsViewFixture, AResultSheetShowsUntilDismissedAndKeepsItsOwnOk) {
+    build();
+    QTemporaryDir folder;
+    const QString broken = folder.filePath("broken.json");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{");
+    file.close();
+    h.localizer->setLanguage(AppLanguage::russian);
+    h.dialogs->importPath = broken;
+    h.state->importSettingsFromFile();
+
+    BackupResultSheet* sheet = view->sheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->isSuccess());
+    EXPECT_EQ(sheet->title(), LocalizationStore::text(L10nKey::importFailedTitle, AppLanguage::russian));
+    EXPECT_EQ(sheet->okButton()->text(), "OK");
+    EXPECT_EQ(sheet->width(), 420);
+
+    QTest::keyClick(sheet, Qt::Key_Return);
+    EXPECT_FALSE(h.state->backupAlert());
+    EXPECT_FALSE(view->sheet());
+}
+
+TEST_F(SettingsViewFixture, ALongExportPathWrapsAndCanBeSelected) {
+    build();
+    QTemporaryDir folder;
+    const QString deep = folder.filePath(QString("a-rather-long-folder-name-without-any-spaces/").repeated(4));
+    QDir().mkpath(deep);
+    h.dialogs->exportPath = deep + "orbik-settings.json";
+    h.state->exportSettingsToFile();
+    BackupResultSheet* sheet = view->sheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isSuccess());
+    EXPECT_TRUE(sheet->message().contains(deep + "orbik-settings.json"));
+    QTextEdit* message = sheet->messageView();
+    const int lineHeight = QFontMetrics(message->font()).lineSpacing();
+    EXPECT_GE(message->height(), 3 * lineHeight) << "the path did not wrap";
+    EXPECT_LE(message->width() + 20 + 20, 420);
+    EXPECT_TRUE(message->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(sheet->grab().save(testing::artifactPath("settings-export-result.png")));
+    sheet->okButton()->click();
+    EXPECT_FALSE(h.state->backupAlert());
+}
+
+TEST_F(SettingsViewFixture, GoingAwayWritesAPendingEditAtOnce) {
+    build();
+    PieConfiguration edited = h.state->config();
+    edited.menus.at(0).name = "Written on close";
+    h.state->setConfig(edited);
+    view->hide();
+    ASSERT_EQ(h.saves.size(), 1u);
+    EXPECT_EQ(h.store->configuration().menus.at(0).name, "Written on close");
+    view->show();
+    view->hide();
+    EXPECT_EQ(h.saves.size(), 1u) << "nothing pending, yet saved";
+}
+
+TEST_F(SettingsViewFixture, EveryControlHasAnAccessibleName) {
+    build();
+    h.state->setShowAppearancePanel(true);
+    h.state->exportSettingsToFile();  // cancelled: no sheet
+    const auto checkAll = [](QWidget* root) {
+        for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(root)) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            ASSERT_TRUE(accessible);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << button->metaObject()->className();
+        }
+    };
+    checkAll(view.get());
+    h.state->setSelectedMenuId(std::nullopt);
+    checkAll(view.get());
+
+    QTemporaryDir folder;
+    h.dialogs->exportPath = folder.filePath("x.json");
+    h.state->exportSettingsToFile();
+    ASSERT_TRUE(view->sheet());
+    checkAll(view->sheet());
+}
+
+}  // namespace
+}  // namespace quillet
