@@ -194,7 +194,7 @@ OrbikView* OrbikWindowController::placeView(OrbikViewContent content, std::share
 void OrbikWindowController::prepareFirstFrame(const Orbik& menu, OverlayPanel* panel) {
     if (view_ || !platform_.pieWindowSystem || !platform_.screens || platform_.screens->screens().empty()) return;
     const QRect frame = platform_.screens->screens().front().visibleFrame.toAlignedRect();
-    const std::vector<OrbikItem> items = OrbikSelectionModel::sortedBySector(menu.items);
+    const std::vector<OrbikItem> items = OrbikItem::sortedBySector(menu.items);
     const QPointF center(frame.width() / 2.0, frame.height() / 2.0);
     OrbikView* view =
         placeView(viewContent(menu, items, std::nullopt, std::nullopt, model_.hapticFeedbackEnabled(), center),
