@@ -105,6 +105,12 @@ QColor sidebarRowSelectedFill(const QPalette& palette) {
 QColor fieldHoverStroke(const QPalette& palette) {
     return SystemColors::withOpacity(SystemColors::primaryLabel(palette), 0.22);
 }
+QColor warningFill(const QPalette& palette) {
+    return SystemColors::withOpacity(SystemColors::systemOrange(palette), 0.10);
+}
+QColor warningStroke(const QPalette& palette) {
+    return SystemColors::withOpacity(SystemColors::systemOrange(palette), 0.35);
+}
 }  // namespace Colors
 
 namespace Pie {

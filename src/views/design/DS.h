@@ -49,6 +49,9 @@ QColor blueAccent(const QPalette& palette);
 QColor sidebarMenuSelectedStroke(const QPalette& palette);
 QColor sidebarRowSelectedFill(const QPalette& palette);
 QColor fieldHoverStroke(const QPalette& palette);
+// A warning box: the warning orange, faint behind and stronger around it.
+QColor warningFill(const QPalette& palette);
+QColor warningStroke(const QPalette& palette);
 }  // namespace Colors
 
 namespace Pie {
@@ -127,6 +130,16 @@ inline constexpr double resultSheetRowSpacing = 16;
 inline constexpr double resultSheetSymbolSpacing = 12;
 inline constexpr double resultSheetTextSpacing = 4;
 inline constexpr double resultSheetSymbolPoints = 32;
+// The preferences pane: the language picker and the export and import buttons.
+inline constexpr double languagePickerWidth = 220;
+inline constexpr double backupButtonMinWidth = 106;
+// The warning over the detail column while the status icon cannot be seen.
+inline constexpr double warningBannerCornerRadius = 8;
+inline constexpr double warningBannerSymbolPoints = 16;
+// The chevron labelling a pull-down: in an application row of the sidebar,
+// and beside a field.
+inline constexpr QSize sidebarRowChevronFrame{30, 30};
+inline constexpr QSize fieldChevronFrame{24, 26};
 }  // namespace Metrics
 
 }  // namespace quillet::DS

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 
 namespace quillet {
 
@@ -61,13 +62,16 @@ void DSLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(colour_(palette()));
+    // Text starts at the leading edge, the right one in a mirrored layout;
+    // each text keeps the direction of its own script.
+    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
     const QRectF area(rect());
     if (wrap_) {
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
+        painter.drawText(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());
         return;
     }
     const QString shown = QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, area.width());
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(area, int(leading | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }
 
 }  // namespace quillet

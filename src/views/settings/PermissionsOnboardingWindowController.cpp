@@ -10,6 +10,7 @@
 #include "platform/Permissions.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppLaunchState.h"
+#include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/settings/PermissionsOnboardingView.h"
 #include "views/settings/WrappedLabelHeight.h"
@@ -52,6 +53,8 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     // different number of lines.
     connect(&localizer_, &LocalizationStore::languageChanged, window, [this] { fitToContent(); });
     connect(&monitor_, &PermissionsMonitor::snapshotChanged, window, [this] { fitToContent(); });
+    // So does the hidden-icon warning coming or going (it updates first).
+    connect(&MenuBarIconStatus::shared(), &MenuBarIconStatus::problemChanged, window, [this] { fitToContent(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
     showFront();
