@@ -70,6 +70,9 @@ QEasingCurve easeInOut();
 // How long a field, a field button or a pop-up picker takes to ease between
 // resting and hovered.
 inline constexpr double fieldHoverSeconds = 0.12;
+// How long a toolbar button of the wheel preview takes to ease between its
+// looks.
+inline constexpr double toolbarButtonSeconds = 0.15;
 }  // namespace Motion
 
 // The sizes of the shared layout, in points. Settings views, editors and
@@ -136,6 +139,10 @@ inline constexpr double backupButtonMinWidth = 106;
 // The warning over the detail column while the status icon cannot be seen.
 inline constexpr double warningBannerCornerRadius = 8;
 inline constexpr double warningBannerSymbolPoints = 16;
+// The wheel preview of a menu: the least height of its wheel, and how much
+// its toolbar buttons grow under the pointer.
+inline constexpr int wheelPreviewMinimumHeight = 120;
+inline constexpr double toolbarButtonHoverScale = 1.05;
 // The chevron labelling a pull-down: in an application row of the sidebar,
 // and beside a field.
 inline constexpr QSize sidebarRowChevronFrame{30, 30};

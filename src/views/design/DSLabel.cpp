@@ -52,6 +52,11 @@ QSize DSLabel::minimumSizeHint() const {
     return QSize(0, int(std::ceil(QFontMetricsF(font()).height())));
 }
 
+void DSLabel::setCentred(bool centred) {
+    centred_ = centred;
+    update();
+}
+
 int DSLabel::heightForWidth(int width) const {
     if (!wrap_) return sizeHint().height();
     const QRectF needed = QFontMetricsF(font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, shownText());
@@ -64,7 +69,8 @@ void DSLabel::paintEvent(QPaintEvent*) {
     painter.setPen(colour_(palette()));
     // Text starts at the leading edge, the right one in a mirrored layout;
     // each text keeps the direction of its own script.
-    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
+    const Qt::Alignment leading =
+        centred_ ? Qt::AlignHCenter : QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
     const QRectF area(rect());
     if (wrap_) {
         painter.drawText(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());

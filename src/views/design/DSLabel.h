@@ -25,6 +25,8 @@ public:
     void setWordWrap(bool wrap);
     void setUpperCase(bool upperCase);
     void setColour(ColourRole colour);
+    // Centres every line instead of starting it at the leading edge.
+    void setCentred(bool centred);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -41,6 +43,7 @@ private:
     ColourRole colour_;
     bool wrap_ = false;
     bool upperCase_ = false;
+    bool centred_ = false;
 };
 
 }  // namespace quillet
