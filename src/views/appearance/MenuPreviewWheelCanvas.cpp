@@ -20,6 +20,7 @@
 #include "views/design/SymbolGlyphs.h"
 #include "views/pie/CatBlink.h"
 #include "views/pie/PieMotion.h"
+#include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/ScheduledMotion.h"
 
 namespace quillet {
@@ -61,7 +62,10 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
       hubHover_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
       catScale_(std::make_unique<ScheduledMotion>(services_.scheduler, inputs_.menu.get().centerCatScale)),
       appIconScale_(std::make_unique<ScheduledMotion>(services_.scheduler, inputs_.menu.get().centerAppIconScale)),
-      blink_(std::make_unique<CatBlink>(services_.scheduler)) {
+      blink_(std::make_unique<CatBlink>(services_.scheduler)),
+      // Two looks of every sector of a large menu; the pie's own pictures
+      // are kept apart, so the preview never pushes them out.
+      pictures_(std::make_unique<PieSegmentPictureCache>(96)) {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (ScheduledMotion* motion : {hubHover_.get(), catScale_.get(), appIconScale_.get()})
@@ -135,6 +139,7 @@ MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
         if (!app && services_.targetAppBundleId) app = services_.targetAppBundleId();
         w.heldAppBundleId = app && !app->isEmpty() ? *app : fallbackHeldApp;
     }
+    w.pictures = pictures_.get();
     return w;
 }
 

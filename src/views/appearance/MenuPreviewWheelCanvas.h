@@ -23,6 +23,7 @@ namespace quillet {
 
 class CatBlink;
 class LocalizationStore;
+class PieSegmentPictureCache;
 class ScheduledMotion;
 
 // The wheel of the preview: the menu drawn as the pie draws it, scaled to
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<ScheduledMotion> catScale_;
     std::unique_ptr<ScheduledMotion> appIconScale_;
     std::unique_ptr<CatBlink> blink_;
+    std::unique_ptr<PieSegmentPictureCache> pictures_;
     QPointer<QMenu> contextMenu_;
 };
 

@@ -12,6 +12,7 @@
 #include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/PieCenterCatEyesView.h"
 #include "views/pie/PieCenterHubView.h"
+#include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSegmentView.h"
 
 namespace quillet {
@@ -102,8 +103,14 @@ void MenuPreviewWheelPainter::paintSectors(QPainter& painter, const QPalette& pa
         const double h = dragged || !hoverAmount ? 0 : hoverAmount(p);
         const bool isSelected = !showsGhosts && item.id == selectedItemId;
         const bool holdsPaw = canvas.appearance.pawDecorationEnabled && p == pawPosition;
-        PieSegmentView::paint(painter, canvas.center, fields, {},
-                              sectorLook(kind, showsGhosts, isSelected, holdsPaw, h, cornerRadius), palette);
+        const PieSegmentView::Look look = sectorLook(kind, showsGhosts, isSelected, holdsPaw, h, cornerRadius);
+        if (pictures && !dragged && (h == 0 || h == 1) && painter.device()->devicePixelRatioF() == 1) {
+            const auto& picture = pictures->picture(fields, {}, look, palette);
+            const QRect frame = PieSegmentView::frameFor(QPointF(0, 0), fields.appearance.radius);
+            painter.drawImage(canvas.center + QPointF(frame.topLeft() + picture.offset), picture.image);
+            return;
+        }
+        PieSegmentView::paint(painter, canvas.center, fields, {}, look, palette);
     };
     int draggedPosition = -1;
     for (int p = 0; p < n; ++p) {

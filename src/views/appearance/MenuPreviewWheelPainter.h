@@ -16,6 +16,8 @@ class QPainter;
 
 namespace quillet {
 
+class PieSegmentPictureCache;
+
 // One frame of the wheel preview: every shown item's sector drawn by the
 // pie's own sector painter with the preview's looks (placeholders faint,
 // unassigned items dimmed, the selected sector outlined and holding the
@@ -48,6 +50,10 @@ struct MenuPreviewWheelPainter {
     double centerCatScale = 0.75;
     double centerAppIconScale = 0.4;
     QString heldAppBundleId;
+    // Where sectors at rest are kept once drawn, so that a frame redraws only
+    // what moved (the dragged sector, a sector on its way to or from its
+    // hovered look); none: everything is drawn live.
+    PieSegmentPictureCache* pictures = nullptr;
 
     void paint(QPainter& painter, const QPalette& palette) const;
 

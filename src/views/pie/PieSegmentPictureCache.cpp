@@ -74,29 +74,36 @@ PieSegmentPictureCache& PieSegmentPictureCache::shared() {
 const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const PieSegmentView::Fields& fields,
                                                                       const PieSegmentView::Environment& environment,
                                                                       double hoverAmount, const QPalette& palette) {
+    return picture(fields, environment, PieSegmentView::look(fields, hoverAmount), palette);
+}
+
+const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const PieSegmentView::Fields& fields,
+                                                                      const PieSegmentView::Environment& environment,
+                                                                      const PieSegmentView::Look& look,
+                                                                      const QPalette& palette) {
     const PieSegmentView::Fields drawn = drawnPart(fields);
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.hoverAmount == hoverAmount && entry.environment == environment && entry.fields == drawn &&
+        return entry.look == look && entry.environment == environment && entry.fields == drawn &&
                entry.palette == palette;
     });
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
         return entries_.front().picture;
     }
-    entries_.push_front({drawn, environment, hoverAmount, palette, draw(fields, environment, hoverAmount, palette)});
+    entries_.push_front({drawn, environment, look, palette, draw(fields, environment, look, palette)});
     if (entries_.size() > capacity_) entries_.pop_back();
     return entries_.front().picture;
 }
 
 PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentView::Fields& fields,
                                                             const PieSegmentView::Environment& environment,
-                                                            double hoverAmount, const QPalette& palette) {
+                                                            const PieSegmentView::Look& look, const QPalette& palette) {
     const QSize frame = PieSegmentView::frameFor(QPointF(0, 0), fields.appearance.radius).size();
     QImage canvas(frame, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        PieSegmentView::paint(painter, QRectF(canvas.rect()).center(), fields, environment, hoverAmount, palette);
+        PieSegmentView::paint(painter, QRectF(canvas.rect()).center(), fields, environment, look, palette);
     }
     const QRect covered = coveredRect(canvas);
     if (covered.isEmpty()) return {};

@@ -1,6 +1,7 @@
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,35 @@ TEST_F(MenuPreviewWheelCanvasTest, TheHoveredSectorGrowsAndBrightensAtItsRim) {
     // The neighbour's rim is unchanged.
     const QPoint neighbour = harness.at(90, 152).toPoint();
     EXPECT_EQ(resting.pixel(neighbour), hovered.pixel(neighbour));
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, KeptPicturesOfRestingSectorsMatchTheSectorsDrawnLive) {
+    harness.menu.items[1].action = MenuAction::unassigned();
+    harness.menu.items[4].icon = QStringLiteral("text:Mail");
+    harness.open();
+    harness.selection = harness.item("C").id;
+    harness.hover(harness.at(330, ring));
+    settle();
+    auto render = [&](bool kept) {
+        QImage image(harness.canvas().size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        auto frame = harness.canvas().frame();
+        if (!kept) frame.pictures = nullptr;
+        frame.paint(painter, QPalette());
+        return image;
+    };
+    const QImage live = render(false);
+    render(true);  // fills the pictures
+    const QImage kept = render(true);
+    int worst = 0;
+    for (int y = 0; y < live.height(); ++y)
+        for (int x = 0; x < live.width(); ++x) {
+            const QRgb a = live.pixel(x, y), b = kept.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    EXPECT_LE(worst, 3);
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, HoverTracksSectorsHubAndDividersAndTicksOnEachNewSector) {
