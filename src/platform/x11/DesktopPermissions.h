@@ -24,6 +24,7 @@ public:
 
     static bool canRead(const QString& path);
 
+    Grants grantsNeeded(PermissionFeature feature) const override;
     bool isAccessibilityTrusted() const override;
     bool isInputMonitoringGranted() const override;
     void promptAccessibility() override;

@@ -5,7 +5,6 @@
 
 #include "extensions/WithoutAnimation.h"
 #include "models/TrackpadGesture.h"
-#include "services/actions/AppDescriptorResolver.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/MenuDisplayTitle.h"
@@ -247,11 +246,9 @@ void SettingsState::addApp(const QString& bundleIdentifier) {
 }
 
 void SettingsState::chooseApp() {
-    const auto path = dialogs_->chooseApplication();
-    if (!path) return;
-    const auto descriptor = AppDescriptorResolver::resolve(*path);
-    if (!descriptor) return;
-    addApp(descriptor->bundleIdentifier);
+    const auto bundleIdentifier = dialogs_->chooseApplication();
+    if (!bundleIdentifier || bundleIdentifier->isEmpty()) return;
+    addApp(*bundleIdentifier);
 }
 
 void SettingsState::removeApp(const QString& bundleIdentifier) {

@@ -33,6 +33,10 @@ QFont systemFont(double points, QFont::Weight weight) {
     return font;
 }
 
+double points(const QFont& font) {
+    return font.pointSizeF() / 0.75;
+}
+
 namespace Typography {
 #define QUILLET_FONT_TOKEN(name, points, weight)           \
     const QFont& name() {                                  \
@@ -128,6 +132,12 @@ const Spring& slidePanelSpring() {
 QEasingCurve easeInOut() {
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+QEasingCurve easeOut() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.0, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
     return curve;
 }
 }  // namespace Motion

@@ -17,6 +17,9 @@ namespace quillet::DS {
 // at 96 dpi) and `weight`.
 QFont systemFont(double points, QFont::Weight weight = QFont::Normal);
 
+// The size of a font in the layout's points, whatever font it is.
+double points(const QFont& font);
+
 namespace Typography {
 const QFont& screenTitle();        // 15, semibold
 const QFont& label();              // 11, medium
@@ -67,9 +70,14 @@ const Spring& slidePanelSpring();
 // Qt's own in-out presets follow other curves.
 QEasingCurve easeInOut();
 
+// The standard ease-out timing curve, cubic Bézier (0, 0) (0.58, 1).
+QEasingCurve easeOut();
+
 // How long a field, a field button or a pop-up picker takes to ease between
 // resting and hovered.
 inline constexpr double fieldHoverSeconds = 0.12;
+// The same for the rows and bars of the settings sidebar.
+inline constexpr double sidebarHoverSeconds = 0.15;
 // How long a toolbar button of the wheel preview takes to ease between its
 // looks.
 inline constexpr double toolbarButtonSeconds = 0.15;
@@ -126,6 +134,20 @@ inline constexpr double appearanceDrawerWidth = 362;
 // The empty detail column: a halo behind the glyph, then title and button.
 inline constexpr double emptyStateSpacing = 20;
 inline constexpr double emptyStateHaloDiameter = 140;
+// The settings sidebar: rows of menus and applications behind 28-point icon
+// tiles, a scrolling list of them, and two bars at its foot.
+inline constexpr int sidebarRowHeight = 46;  // the least height of a row; the side of the delete button
+inline constexpr int sidebarRowInset = 12;   // a row's content from its sides
+inline constexpr int sidebarIconTileSide = 28;
+inline constexpr double sidebarIconTileSymbolPoints = 14;
+inline constexpr double sidebarChevronPoints = 11;  // the chevron of the "Add app" row
+inline constexpr int sidebarListTopInset = 8;
+inline constexpr int sidebarListBottomInset = 12;
+inline constexpr int sidebarSectionTopInset = 12;  // above each section's title
+// The on/off switch of a built-in menu stands in a column at the row's end;
+// the row's texts stop this far from the end.
+inline constexpr QSize sidebarSwitchColumn{52, 32};
+inline constexpr int sidebarSwitchColumnReserve = 60;
 // The sheet reporting an export or import.
 inline constexpr double resultSheetWidth = 420;
 inline constexpr double resultSheetPadding = windowPadding;

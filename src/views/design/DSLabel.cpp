@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace quillet {
 
@@ -26,6 +27,12 @@ void DSLabel::setWordWrap(bool wrap) {
     policy.setHeightForWidth(wrap);
     setSizePolicy(policy);
     updateGeometry();
+}
+
+void DSLabel::setMaximumLines(int lines) {
+    maximumLines_ = lines;
+    updateGeometry();
+    update();
 }
 
 void DSLabel::setUpperCase(bool upperCase) {
@@ -57,10 +64,37 @@ void DSLabel::setCentred(bool centred) {
     update();
 }
 
+QStringList DSLabel::wrappedLines(double width) const {
+    const QString text = shownText();
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (maximumLines_ > 0 && lines.size() == maximumLines_ - 1) {
+            // The last line allowed takes the rest of the text, cut to fit.
+            lines << QFontMetricsF(font()).elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
 int DSLabel::heightForWidth(int width) const {
     if (!wrap_) return sizeHint().height();
-    const QRectF needed = QFontMetricsF(font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, shownText());
-    return int(std::ceil(std::max(needed.height(), QFontMetricsF(font()).height())));
+    if (maximumLines_ <= 0) {
+        const QRectF needed =
+                QFontMetricsF(font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, shownText());
+        return int(std::ceil(std::max(needed.height(), QFontMetricsF(font()).height())));
+    }
+    const QFontMetricsF metrics(font());
+    const qsizetype lines = std::max<qsizetype>(1, wrappedLines(width).size());
+    return int(std::ceil(metrics.height() + double(lines - 1) * metrics.lineSpacing()));
 }
 
 void DSLabel::paintEvent(QPaintEvent*) {
@@ -72,8 +106,17 @@ void DSLabel::paintEvent(QPaintEvent*) {
     const Qt::Alignment leading =
         centred_ ? Qt::AlignHCenter : QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
     const QRectF area(rect());
-    if (wrap_) {
+    if (wrap_ && maximumLines_ <= 0) {
         painter.drawText(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());
+        return;
+    }
+    if (wrap_) {
+        const double lineSpacing = QFontMetricsF(font()).lineSpacing();
+        QRectF line(area.left(), area.top(), area.width(), lineSpacing);
+        for (const QString& text : wrappedLines(area.width())) {
+            painter.drawText(line, int(leading | Qt::AlignTop | Qt::TextSingleLine), text);
+            line.translate(0, lineSpacing);
+        }
         return;
     }
     const QString shown = QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, area.width());

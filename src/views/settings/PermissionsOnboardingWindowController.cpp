@@ -19,12 +19,13 @@ namespace quillet {
 
 PermissionsOnboardingWindowController::PermissionsOnboardingWindowController(
     LocalizationStore& localizer, PermissionsMonitor& monitor, std::shared_ptr<Permissions> permissions,
-    std::shared_ptr<Scheduler> scheduler, QObject* parent)
+    std::shared_ptr<Scheduler> scheduler, NeededGrants neededGrants, QObject* parent)
     : QObject(parent),
       localizer_(localizer),
       monitor_(monitor),
       permissions_(std::move(permissions)),
-      scheduler_(std::move(scheduler)) {}
+      scheduler_(std::move(scheduler)),
+      neededGrants_(std::move(neededGrants)) {}
 
 PermissionsOnboardingWindowController::~PermissionsOnboardingWindowController() { delete window_; }
 
@@ -59,12 +60,14 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
         window->move(screen->availableGeometry().center() - window->rect().center());
     showFront();
     std::weak_ptr<Permissions> permissions = permissions_;
-    scheduler_->postAfter(firstPromptDelay, [permissions] {
+    // Switching on a desktop-wide service nothing configured uses is not ours to do.
+    const Grants needed = neededGrants_ ? neededGrants_() : Grants{true, true};
+    scheduler_->postAfter(firstPromptDelay, [permissions, needed] {
         const auto desktop = permissions.lock();
         if (!desktop) return;
-        if (!desktop->isAccessibilityTrusted()) {
+        if (needed.accessibility && !desktop->isAccessibilityTrusted()) {
             desktop->promptAccessibility();
-        } else if (!desktop->isInputMonitoringGranted()) {
+        } else if (needed.inputMonitoring && !desktop->isInputMonitoringGranted()) {
             desktop->requestInputMonitoring();
         }
     });

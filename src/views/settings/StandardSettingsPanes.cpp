@@ -1,16 +1,25 @@
 #include "views/settings/StandardSettingsPanes.h"
 
+#include "platform/Platform.h"
+#include "services/icons/AppIconResolver.h"
 #include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/settings/MenuBarIconHiddenBanner.h"
+#include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SystemPreferencesView.h"
 
 namespace quillet {
 
 SettingsView::Panes standardSettingsPanes() {
     SettingsView::Panes panes;
-    // The sidebar, the editors and the appearance panel take their places
-    // here as they are built.
+    // The editors and the appearance panel take their places here as they
+    // are built.
+    panes.sidebar = [](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
+        // Without an installed platform (a window built in a test) no
+        // application is running or installed.
+        std::shared_ptr<const Workspace> workspace = Platform::isInstalled() ? Platform::shared().workspace : nullptr;
+        return new SettingsSidebarView(std::move(context), localizer, std::move(workspace), AppIconResolver::shared());
+    };
     panes.preferences = [](PreferencesContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new SystemPreferencesView(std::move(context), localizer, PermissionsMonitor::shared());
     };

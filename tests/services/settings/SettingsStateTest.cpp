@@ -245,22 +245,15 @@ TEST(SettingsStateOperationsTest, RemovingAnApplication) {
 
 TEST(SettingsStateOperationsTest, ChoosingAnApplication) {
     SettingsHarness h;
-    QTemporaryDir elsewhere;
-    const QString data = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
-    const QString entry = elsewhere.filePath("org.example.Editor.desktop");
-    const QString noApplication = elsewhere.filePath("orphan.desktop");
-    ASSERT_TRUE(QFile::copy(data + "localized-editor.desktop", entry));
-    ASSERT_TRUE(QFile::copy(data + "no-group.desktop", noApplication));
-
     h.state->chooseApp();  // cancelled
-    h.dialogs->application = noApplication;
-    h.state->chooseApp();
+    EXPECT_EQ(h.dialogs->asked, QStringList{"application"});
     EXPECT_TRUE(h.state->config().appSubMenus.empty());
     EXPECT_FALSE(h.state->isSavePending());
 
-    h.dialogs->application = entry;
+    h.dialogs->application = "org.example.Editor";
     h.state->chooseApp();
     ASSERT_EQ(h.state->config().appSubMenus.size(), 1u);
+    EXPECT_EQ(h.state->config().appSubMenus[0].bundleIdentifier, "org.example.Editor");
     EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Editor");
 }
 
