@@ -258,9 +258,18 @@ TEST_F(X11DesktopTest, AKeystrokeReachesTheWindowInFrontWhileATriggersKeyIsStill
     XTestFakeKeyEvent(probe.display, trigger, True, CurrentTime);
     XSync(probe.display, False);
 
+    // Typed again, as the program itself does, only while the window is
+    // active: tests beside this one may take the focus away. The trigger's
+    // key stays down throughout.
     const unsigned keycodeA = static_cast<unsigned>(*VirtualKeyCodes::toXKeycode(0));
-    EXPECT_TRUE(keyPoster.postKey(0, 0));
     const bool arrived = eventually([&] {
+        if (!isActive()) {
+            windowServer.activate(probe.window);
+            return false;
+        }
+        EXPECT_TRUE(keyPoster.postKey(0, 0));
+        XSync(x11->display(), False);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         XSync(probe.display, False);
         for (auto [keycode, state] : probe.keyPresses())
             if (keycode == keycodeA) return true;
