@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmark.h"
+
 #include "views/editors/IconPickerEmojiTab.h"
 #include "views/editors/IconPickerView.h"
 #include "views/editors/PickerButtons.h"
@@ -25,13 +27,6 @@ using namespace quillet;
 
 constexpr int symbolsCategory = 7;  // the longest list
 constexpr int scrollStep = 24;      // points per frame: a brisk flick
-
-double percentile95(const std::vector<double>& samples) {
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted.empty()) return 0;
-    return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
-}
 
 struct Picker {
     QString icon = QStringLiteral("star.fill");
@@ -70,7 +65,7 @@ BENCHMARK(BM_EmojiGridScrollFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(300)
-    ->ComputeStatistics("p95", percentile95)
+    ->ComputeStatistics("p95", quillet::bench::percentile95)
     ->ReportAggregatesOnly(true);
 
 void BM_EmojiCategorySwitch(benchmark::State& state) {
@@ -93,17 +88,9 @@ BENCHMARK(BM_EmojiCategorySwitch)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(40)
-    ->ComputeStatistics("p95", percentile95)
+    ->ComputeStatistics("p95", quillet::bench::percentile95)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quillet::bench::runInApplication(argc, argv); }

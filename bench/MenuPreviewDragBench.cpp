@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmark.h"
+
 #include "platform/fake/FakeDesktop.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/appearance/MenuPreviewView.h"
@@ -40,13 +42,6 @@ Orbik twentyFourItemMenu() {
         menu.items.push_back(item);
     }
     return menu;
-}
-
-double percentile95(const std::vector<double>& samples) {
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted.empty()) return 0;
-    return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
 }
 
 struct Preview {
@@ -122,20 +117,10 @@ BENCHMARK(BM_RepaintWhileDragging)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(400)
-    ->ComputeStatistics("p95", percentile95)
-    ->ComputeStatistics("max", [](const std::vector<double>& samples) {
-        return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
-    })
+    ->ComputeStatistics("p95", quillet::bench::percentile95)
+    ->ComputeStatistics("max", quillet::bench::maximum)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quillet::bench::runInApplication(argc, argv); }

@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmark.h"
+
 #include "platform/fake/FakeDesktop.h"
 #include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtScheduler.h"
@@ -67,13 +69,6 @@ Platform benchPlatform(FakeDesktop& desktop) {
     return platform;
 }
 
-double percentile95(const std::vector<double>& samples) {
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted.empty()) return 0;
-    return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
-}
-
 // state.range(0): 0 for a standard menu, which grows in, 1 for the
 // running-apps menu, which shows at full size at once.
 //
@@ -122,21 +117,11 @@ BENCHMARK(BM_TriggerToFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(200)
-    ->ComputeStatistics("p95", percentile95)
+    ->ComputeStatistics("p95", quillet::bench::percentile95)
     // The slowest opening is the first one of the run.
-    ->ComputeStatistics("max", [](const std::vector<double>& samples) {
-        return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
-    })
+    ->ComputeStatistics("max", quillet::bench::maximum)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quillet::bench::runInApplication(argc, argv); }
