@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
-#include "platform/Haptics.h"
 #include "platform/Pasteboard.h"
 #include "services/appearance/MenuPreviewSectors.h"
 #include "services/config/OrbikItemPasteboard.h"
@@ -19,7 +18,6 @@
 #include "views/design/Spring.h"
 #include "views/design/SymbolGlyphs.h"
 #include "views/pie/CatBlink.h"
-#include "views/pie/PieMotion.h"
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/ScheduledMotion.h"
 
@@ -40,11 +38,10 @@ void springTo(ScheduledMotion& motion, double target) {
                    [](double seconds) { return sectorHoverSpring.value(seconds); });
 }
 
-void easeTo(ScheduledMotion& motion, double target, double seconds, bool easesIn) {
+void easeTo(ScheduledMotion& motion, double target, double seconds, const QEasingCurve& curve) {
     if (motion.target() == target) return;
-    motion.animate(target, seconds, [seconds, easesIn, curve = DS::Motion::easeInOut()](double s) {
-        return easesIn ? curve.valueForProgress(std::min(s / seconds, 1.0)) : PieMotion::easeOut(s / seconds);
-    });
+    motion.animate(target, seconds,
+                   [seconds, curve](double s) { return curve.valueForProgress(std::min(s / seconds, 1.0)); });
 }
 
 bool altHeld(const QMouseEvent* event) { return event->modifiers().testFlag(Qt::AltModifier); }
@@ -95,14 +92,15 @@ MenuPreviewHost MenuPreviewWheelCanvas::makeHost() {
     host.onAddItem = inputs_.onAddItem;
     host.showsAppSet = inputs_.appSetBundleId.has_value();
     host.runningApps = services_.runningApps;
-    host.alignmentTick = [this] { tick(int(HapticPattern::alignment)); };
+    host.alignmentTick = [this] { tick(HapticPattern::alignment); };
     return host;
 }
 
 void MenuPreviewWheelCanvas::refresh() {
     const Orbik menu = inputs_.menu.get();
     content_ = MenuPreviewContent::of(menu, host_.showsAppSet, services_.runningApps);
-    followHubScales(menu, true);
+    followHubScales(menu);
+    heldAppBundleId_ = heldApp();
     describeSelection();
     updateGeometry();
     update();
@@ -134,13 +132,15 @@ MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
     w.eyeOpenScaleY = blink_->eyeOpenScaleY();
     w.centerCatScale = catScale_->value();
     w.centerAppIconScale = appIconScale_->value();
-    if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) {
-        std::optional<QString> app = inputs_.appSetBundleId;
-        if (!app && services_.targetAppBundleId) app = services_.targetAppBundleId();
-        w.heldAppBundleId = app && !app->isEmpty() ? *app : fallbackHeldApp;
-    }
+    if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) w.heldAppBundleId = heldAppBundleId_;
     w.pictures = pictures_.get();
     return w;
+}
+
+QString MenuPreviewWheelCanvas::heldApp() const {
+    std::optional<QString> app = inputs_.appSetBundleId;
+    if (!app && services_.targetAppBundleId) app = services_.targetAppBundleId();
+    return app && !app->isEmpty() ? *app : fallbackHeldApp;
 }
 
 void MenuPreviewWheelCanvas::paintEvent(QPaintEvent*) {
@@ -238,17 +238,18 @@ void MenuPreviewWheelCanvas::setHoveredSectorIndex(std::optional<int> position) 
     hoveredSectorIndex_ = position;
     if (position) {
         springTo(hoverMotion(*position), 1);
-        tick(int(HapticPattern::levelChange));
+        tick(HapticPattern::levelChange);
     }
-    // A new hover is a new look at the menu: the running applications may
-    // have changed since.
+    // A new hover is a new look at the menu: the running applications and
+    // the application in front may have changed since.
     content_ = MenuPreviewContent::of(inputs_.menu.get(), host_.showsAppSet, services_.runningApps);
+    heldAppBundleId_ = heldApp();
 }
 
 void MenuPreviewWheelCanvas::setCenterHovered(bool hovered) {
     if (hovered == isCenterHovered_) return;
     isCenterHovered_ = hovered;
-    easeTo(*hubHover_, hovered ? 1 : 0, hubHoverSeconds, true);
+    easeTo(*hubHover_, hovered ? 1 : 0, hubHoverSeconds, DS::Motion::easeInOut());
 }
 
 ScheduledMotion& MenuPreviewWheelCanvas::hoverMotion(int position) {
@@ -260,15 +261,10 @@ ScheduledMotion& MenuPreviewWheelCanvas::hoverMotion(int position) {
     return *hoverMotions_[position];
 }
 
-void MenuPreviewWheelCanvas::followHubScales(const Orbik& menu, bool animated) {
+void MenuPreviewWheelCanvas::followHubScales(const Orbik& menu) {
     for (auto [motion, value] : {std::pair{catScale_.get(), menu.centerCatScale},
-                                 std::pair{appIconScale_.get(), menu.centerAppIconScale}}) {
-        if (!std::isfinite(value) || motion->target() == value) continue;
-        if (animated)
-            easeTo(*motion, value, catScaleSeconds, false);
-        else
-            motion->jump(value);
-    }
+                                 std::pair{appIconScale_.get(), menu.centerAppIconScale}})
+        if (std::isfinite(value)) easeTo(*motion, value, catScaleSeconds, DS::Motion::easeOut());
 }
 
 void MenuPreviewWheelCanvas::describeSelection() {
@@ -282,9 +278,9 @@ void MenuPreviewWheelCanvas::describeSelection() {
     setAccessibleDescription(description);
 }
 
-void MenuPreviewWheelCanvas::tick(int pattern) {
+void MenuPreviewWheelCanvas::tick(HapticPattern pattern) {
     if (!services_.haptics || !inputs_.hapticFeedbackEnabled || !inputs_.hapticFeedbackEnabled()) return;
-    services_.haptics->perform(static_cast<HapticPattern>(pattern));
+    services_.haptics->perform(pattern);
 }
 
 void MenuPreviewWheelCanvas::contextMenuEvent(QContextMenuEvent* event) {

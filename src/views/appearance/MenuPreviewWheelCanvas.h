@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/Haptics.h"
 #include "services/appearance/MenuPreviewCanvasValues.h"
 #include "services/appearance/MenuPreviewContent.h"
 #include "services/appearance/MenuPreviewContextMenu.h"
@@ -70,9 +71,11 @@ private:
     void setHoveredSectorIndex(std::optional<int> position);
     void setCenterHovered(bool hovered);
     ScheduledMotion& hoverMotion(int position);
-    void followHubScales(const Orbik& menu, bool animated);
+    void followHubScales(const Orbik& menu);
+    // The application the app-commands cat holds.
+    QString heldApp() const;
     void describeSelection();
-    void tick(int pattern);
+    void tick(HapticPattern pattern);
     void openContextMenu(const QPoint& globalPosition);
 
     MenuPreviewInputs inputs_;
@@ -86,6 +89,7 @@ private:
     bool isCenterHovered_ = false;
     std::optional<QPointF> pointerForCatEyes_;
     std::optional<QPointF> pressStart_;
+    QString heldAppBundleId_;
 
     std::vector<std::unique_ptr<ScheduledMotion>> hoverMotions_;
     std::unique_ptr<ScheduledMotion> hubHover_;
