@@ -45,6 +45,10 @@ QColor systemGreen(const QPalette& palette) {
                                      : QColor::fromRgbF(0.204f, 0.780f, 0.349f);
 }
 
+QColor systemBlue(const QPalette& palette) {
+    return isDarkAppearance(palette) ? QColor::fromRgbF(0.039f, 0.518f, 1.0f) : QColor::fromRgbF(0.0f, 0.478f, 1.0f);
+}
+
 QColor systemOrange(const QPalette& palette) {
     return isDarkAppearance(palette) ? QColor::fromRgbF(1.0f, 0.624f, 0.039f) : QColor::fromRgbF(1.0f, 0.584f, 0.0f);
 }

@@ -123,6 +123,13 @@ void SettingsState::showAlert(BackupAlert::Kind kind, QString title, QString mes
 
 void SettingsState::flushPendingConfigSave() { saver_.flush(); }
 
+void SettingsState::holdConfigSaves(bool hold) {
+    if (hold)
+        saver_.hold();
+    else
+        saver_.release();
+}
+
 void SettingsState::takeOverStoredConfiguration() {
     const PieConfiguration stored = store_.configuration();
     if (stored == config_) return;

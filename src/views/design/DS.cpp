@@ -57,6 +57,8 @@ QUILLET_FONT_TOKEN(emptyStateGlyph, 46, QFont::Thin)
 QUILLET_FONT_TOKEN(footerLeadingIcon, 16, QFont::Medium)
 QUILLET_FONT_TOKEN(symbolTile, 21, QFont::Medium)
 QUILLET_FONT_TOKEN(emojiTile, 26, QFont::Normal)
+QUILLET_FONT_TOKEN(steppedValue, 11, QFont::DemiBold)
+QUILLET_FONT_TOKEN(swatchGlyph, 11, QFont::Bold)
 #undef QUILLET_FONT_TOKEN
 
 const QFont& emptyTitle() {
@@ -114,6 +116,13 @@ QColor warningFill(const QPalette& palette) {
 }
 QColor warningStroke(const QPalette& palette) {
     return SystemColors::withOpacity(SystemColors::systemOrange(palette), 0.35);
+}
+const std::array<QColor, 7>& customColorSpectrum() {
+    static const std::array<QColor, 7> colours{QColor(0xFF, 0x3B, 0x30), QColor(0xFF, 0xCC, 0x00),
+                                              QColor(0x34, 0xC7, 0x59), QColor(0x32, 0xAD, 0xE6),
+                                              QColor(0x00, 0x7A, 0xFF), QColor(0xAF, 0x52, 0xDE),
+                                              QColor(0xFF, 0x3B, 0x30)};
+    return colours;
 }
 }  // namespace Colors
 

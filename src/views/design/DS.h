@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QColor>
 #include <QEasingCurve>
 #include <QFont>
@@ -36,6 +38,8 @@ const QFont& emptyStateGlyph();    // 46, ultra-light
 const QFont& footerLeadingIcon();  // 16, medium
 const QFont& symbolTile();         // 21, medium
 const QFont& emojiTile();          // 26, regular
+const QFont& steppedValue();       // 11, semibold: the number in a slider row's value box
+const QFont& swatchGlyph();        // 11, bold: the check mark or plus on a colour swatch
 }  // namespace Typography
 
 namespace Colors {
@@ -55,6 +59,9 @@ QColor fieldHoverStroke(const QPalette& palette);
 // A warning box: the warning orange, faint behind and stronger around it.
 QColor warningFill(const QPalette& palette);
 QColor warningStroke(const QPalette& palette);
+// The spectrum on the custom colour swatch: red, yellow, green, cyan, blue,
+// purple and red again, the desktop's standard hues.
+const std::array<QColor, 7>& customColorSpectrum();
 }  // namespace Colors
 
 namespace Pie {
@@ -81,6 +88,9 @@ inline constexpr double sidebarHoverSeconds = 0.15;
 // How long a toolbar button of the wheel preview takes to ease between its
 // looks.
 inline constexpr double toolbarButtonSeconds = 0.15;
+
+// How long a swatch takes to show that it became the chosen one.
+inline constexpr double selectionSeconds = 0.15;
 }  // namespace Motion
 
 // The sizes of the shared layout, in points. Settings views, editors and
@@ -169,6 +179,29 @@ inline constexpr double toolbarButtonHoverScale = 1.05;
 // and beside a field.
 inline constexpr QSize sidebarRowChevronFrame{30, 30};
 inline constexpr QSize fieldChevronFrame{24, 26};
+// The appearance panel: rows of a symbol, a label and a value box over a
+// slider, and rows of a symbol, a label and a control.
+inline constexpr int appearanceRowSymbolWidth = 14;
+inline constexpr int appearanceValueBoxWidth = 82;
+inline constexpr int appearanceValueBoxPaddingH = 6;
+inline constexpr int appearanceValueBoxPaddingV = 2;
+inline constexpr int appearanceValueUnitSpacing = 3;  // the number and its unit
+inline constexpr int appearanceControlRowMinHeight = 22;
+inline constexpr double appearanceDisabledOpacity = 0.45;  // rows that another setting switches off
+inline constexpr QSize colorWellSize{38, 22};
+// The sector colour picker: a grid of square swatches.
+inline constexpr int sectorSwatchSide = 28;
+inline constexpr int sectorSwatchSpacing = 6;
+inline constexpr int sectorSwatchColumns = 6;
+inline constexpr double sectorSwatchSelectedBorder = 2.0;
+inline constexpr double sectorSwatchSelectedScale = 1.1;
+inline constexpr double sectorSwatchHoveredScale = 1.05;
+inline constexpr double sectorSwatchShadowRadius = 6;
+inline constexpr double sectorSwatchShadowOffset = 2;
+// The appearance panel floating beside a window instead of in the drawer.
+inline constexpr double detachedAppearancePanelWidth = 280;
+inline constexpr double detachedAppearancePanelGap = 14;
+inline constexpr double detachedAppearancePanelShowOffset = 20;
 }  // namespace Metrics
 
 }  // namespace quillet::DS

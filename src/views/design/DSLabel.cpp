@@ -16,6 +16,8 @@ DSLabel::DSLabel(QString text, const QFont& font, ColourRole colour, QWidget* pa
 }
 
 void DSLabel::setText(const QString& text) {
+    // Views re-apply their texts on every refresh; only a new one re-lays out.
+    if (text == text_) return;
     text_ = text;
     updateGeometry();
     update();

@@ -4,6 +4,7 @@
 #include "services/icons/AppIconResolver.h"
 #include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
+#include "views/appearance/AppearancePanelView.h"
 #include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SystemPreferencesView.h"
@@ -22,6 +23,10 @@ SettingsView::Panes standardSettingsPanes() {
     };
     panes.preferences = [](PreferencesContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new SystemPreferencesView(std::move(context), localizer, PermissionsMonitor::shared());
+    };
+    panes.appearancePanel = [](AppearanceDrawerContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new AppearancePanelView(std::move(context.menu), std::move(context.onClose), localizer,
+                                       std::move(context.holdSaves));
     };
     panes.banner = [](LocalizationStore& localizer) -> QWidget* {
         return new MenuBarIconHiddenBanner(localizer, MenuBarIconStatus::shared());
