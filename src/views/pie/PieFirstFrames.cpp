@@ -9,7 +9,7 @@ namespace quillet {
 
 PieFirstFrames::PieFirstFrames(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
-const QImage& PieFirstFrames::frameOf(OrbikView& view, const QRect& area, bool translucent) {
+const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const QRect& area, bool translucent) {
     OrbikViewContent content = view.content();
     content.menuCenter -= QPointF(area.topLeft());
     const std::optional<int> highlighted = view.highlightState()->highlightedIndex();
@@ -19,12 +19,13 @@ const QImage& PieFirstFrames::frameOf(OrbikView& view, const QRect& area, bool t
     });
     if (found != frames_.end()) {
         frames_.splice(frames_.begin(), frames_, found);
-        return frames_.front().image;
+        return frames_.front().frame;
     }
+    const QRegion shape = translucent ? QRegion() : view.drawnRegion().translated(-area.topLeft());
     frames_.push_front({content, highlighted, area.size(), translucent, view.palette(),
-                        view.renderFrame(area, translucent)});
+                        {view.renderFrame(area, translucent), shape}});
     if (frames_.size() > capacity_) frames_.pop_back();
-    return frames_.front().image;
+    return frames_.front().frame;
 }
 
 }  // namespace quillet
