@@ -173,7 +173,11 @@ QRect OrbikView::drawnBounds() const {
 }
 
 QImage OrbikView::renderFrame(const QRect& area, bool translucent) {
-    QImage frame(area.size(), translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // In the window's own pixels, which a screen scaled up has more of.
+    const double scale = devicePixelRatioF();
+    QImage frame((QSizeF(area.size()) * scale).toSize(),
+                 translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    frame.setDevicePixelRatio(scale);
     frame.fill(Qt::transparent);
     render(&frame, QPoint(), QRegion(area), QWidget::DrawChildren);
     return frame;

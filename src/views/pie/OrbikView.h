@@ -74,7 +74,7 @@ public:
     // refresh into its growth, since the growth starts fully transparent.
     void prepareFirstFrame();
     // The pie as it looks now over `area` of the view, for a window that
-    // shows exactly that area, translucent or opaque.
+    // shows exactly that area, translucent or opaque, in its device pixels.
     QImage renderFrame(const QRect& area, bool translucent);
 
     bool appeared() const { return appeared_; }

@@ -15,6 +15,7 @@ const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const
     const std::optional<int> highlighted = view.highlightState()->highlightedIndex();
     const auto found = std::find_if(frames_.begin(), frames_.end(), [&](const Frame& frame) {
         return frame.content == content && frame.highlightedIndex == highlighted && frame.size == area.size() &&
+               frame.devicePixelRatio == view.devicePixelRatioF() &&
                frame.translucent == translucent && frame.palette == view.palette();
     });
     if (found != frames_.end()) {
@@ -22,7 +23,7 @@ const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const
         return frames_.front().frame;
     }
     const QRegion shape = translucent ? QRegion() : view.drawnRegion().translated(-area.topLeft());
-    frames_.push_front({content, highlighted, area.size(), translucent, view.palette(),
+    frames_.push_front({content, highlighted, area.size(), view.devicePixelRatioF(), translucent, view.palette(),
                         {view.renderFrame(area, translucent), shape}});
     if (frames_.size() > capacity_) frames_.pop_back();
     return frames_.front().frame;

@@ -42,6 +42,7 @@ private:
         OrbikViewContent content;
         std::optional<int> highlightedIndex;
         QSize size;
+        double devicePixelRatio = 1;
         bool translucent = true;
         QPalette palette;
         FirstFrame frame;
