@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QGraphicsEffect>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "models/Orbik.h"
@@ -171,7 +173,11 @@ QRect OrbikView::drawnBounds() const {
 }
 
 QImage OrbikView::renderFrame(const QRect& area, bool translucent) {
-    QImage frame(area.size(), translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // In the window's own pixels, which a screen scaled up has more of.
+    const double scale = devicePixelRatioF();
+    QImage frame((QSizeF(area.size()) * scale).toSize(),
+                 translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    frame.setDevicePixelRatio(scale);
     frame.fill(Qt::transparent);
     render(&frame, QPoint(), QRegion(area), QWidget::DrawChildren);
     return frame;
@@ -180,22 +186,30 @@ QImage OrbikView::renderFrame(const QRect& area, bool translucent) {
 // Without a compositor the window is opaque and cut to what the pie draws;
 // what shows under its translucent parts is then a dark fill rather than
 // whatever was in memory.
-void OrbikView::paintEvent(QPaintEvent*) {
+void OrbikView::paintEvent(QPaintEvent* event) {
     if (window() && window()->testAttribute(Qt::WA_TranslucentBackground)) return;
     QPainter painter(this);
-    painter.setClipRegion(drawnRegion_.isEmpty() ? QRegion(rect()) : drawnRegion_);
-    painter.fillRect(rect(), QColor(28, 28, 30));
+    painter.fillRect(event->rect(), QColor(28, 28, 30));
 }
 
 QRegion OrbikView::drawnRegion() const {
-    // The hub's cat is read from its own drawing, before it grows in.
+    // The hub's cat is read from its own drawing, at its full size.
     if (!hubRegion_) {
         QImage hub(hub_->size(), QImage::Format_ARGB32_Premultiplied);
         hub.fill(Qt::transparent);
+        QGraphicsEffect* growing = hub_->graphicsEffect();
+        if (growing) growing->setEnabled(false);
         hub_->render(&hub, QPoint(), QRegion(hub_->rect()), QWidget::DrawChildren);
+        if (growing) growing->setEnabled(true);
         hubRegion_ = DrawnRegion::of(hub, hub_->pos());
     }
-    QRegion region = *hubRegion_;
+    // The ring as one disc, its gaps and its hole filled: a plain outline
+    // keeps the window's shape simple for the server, whose mapping of the
+    // window slows with every notch of it.
+    const double r = content_.appearance.radius + 1;
+    QRegion region(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect(),
+                   QRegion::Ellipse);
+    region += *hubRegion_;
     for (const auto* views : {&glassViews_, &contentViews_})
         for (const PieSegmentView* sector : *views) region += sector->drawnRegion().translated(ring_->pos());
     if (commandLabel_) region += commandLabel_->drawnRegion().translated(commandLabel_->pos());
@@ -203,9 +217,7 @@ QRegion OrbikView::drawnRegion() const {
 }
 
 void OrbikView::refreshDrawnRegion() {
-    if (!onDrawnRegionChanged) return;
-    drawnRegion_ = drawnRegion();
-    onDrawnRegionChanged(drawnRegion_);
+    if (onDrawnRegionChanged) onDrawnRegionChanged(drawnRegion());
 }
 
 void OrbikView::appear(double alreadyElapsed) {

@@ -62,9 +62,9 @@ public:
     // the ring with every sector at rest and hovered (grown, glowing, with
     // its paw), the hub, and the label of every command.
     QRect drawnBounds() const;
-    // What the pie draws now, in its own coordinates: the ring as its sectors
-    // look at the moment, the hub's cat and the label on screen. Ask first
-    // before the pie appears.
+    // Where the pie draws now, in its own coordinates: the disc of its ring,
+    // and beyond it what its sectors cover at the moment (a hovered one grows),
+    // the hub's cat and the label on screen.
     QRegion drawnRegion() const;
     // Called with the drawn region whenever it changes, once set.
     std::function<void(const QRegion&)> onDrawnRegionChanged;
@@ -74,7 +74,7 @@ public:
     // refresh into its growth, since the growth starts fully transparent.
     void prepareFirstFrame();
     // The pie as it looks now over `area` of the view, for a window that
-    // shows exactly that area, translucent or opaque.
+    // shows exactly that area, translucent or opaque, in its device pixels.
     QImage renderFrame(const QRect& area, bool translucent);
 
     bool appeared() const { return appeared_; }
@@ -133,7 +133,6 @@ private:
     QPointF eyesFrom_;
     QPointF eyesTo_;
     // Kept for windows that cannot be translucent.
-    QRegion drawnRegion_;
     mutable std::optional<QRegion> hubRegion_;
 };
 

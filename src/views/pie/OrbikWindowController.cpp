@@ -136,24 +136,23 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     view_ = view;
     view->trackingLayer()->pointerAppeared(pointer);
 
+    // The server shows the first frame as it maps the window, before this
+    // program has painted anything in it.
+    view->prepareFirstFrame();
+    const PieFirstFrames::FirstFrame& first =
+        firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), compositing);
     // Without a compositor nothing can be translucent: the window is cut to
     // what the pie draws, which follows the highlight: a hovered sector grows,
     // a command's label comes and goes.
     if (!compositing) {
+        panel->setMask(first.shape);
         const QPointer<OverlayPanel> window(panel);
         view->onDrawnRegionChanged = [window, view](const QRegion& drawn) {
             if (window) window->setMask(drawn.translated(view->pos()));
         };
-        view->onDrawnRegionChanged(view->drawnRegion());
     }
-
-    // The server shows the first frame as it maps the window, before this
-    // program has painted anything in it.
     const auto& windowSystem = platform_.pieWindowSystem;
-    view->prepareFirstFrame();
-    if (windowSystem)
-        windowSystem->showFirstFrame(static_cast<std::uint64_t>(panel->winId()),
-                                     firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), compositing));
+    if (windowSystem) windowSystem->showFirstFrame(static_cast<std::uint64_t>(panel->winId()), first.image);
     panel->show();
 
     if (windowSystem) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QRect>
+#include <QRegion>
 
 #include "views/pie/OrbikViewContent.h"
 
@@ -19,12 +20,19 @@ class OrbikView;
 // is drawn once and then only shown again.
 class PieFirstFrames final {
 public:
+    struct FirstFrame {
+        QImage image;
+        // For a window that cannot be translucent: the part of it that shows
+        // anything, in its own coordinates. Empty for a translucent one.
+        QRegion shape;
+    };
+
     explicit PieFirstFrames(std::size_t capacity);
 
     // The first frame of `view` over `area` of it, for a window of that area
     // that is translucent or not: drawn now, or kept from an earlier opening
     // that looked the same.
-    const QImage& frameOf(OrbikView& view, const QRect& area, bool translucent);
+    const FirstFrame& frameOf(OrbikView& view, const QRect& area, bool translucent);
 
     std::size_t size() const { return frames_.size(); }
 
@@ -34,9 +42,10 @@ private:
         OrbikViewContent content;
         std::optional<int> highlightedIndex;
         QSize size;
+        double devicePixelRatio = 1;
         bool translucent = true;
         QPalette palette;
-        QImage image;
+        FirstFrame frame;
     };
 
     std::size_t capacity_;
