@@ -57,6 +57,7 @@ QUILLET_FONT_TOKEN(emptyStateGlyph, 46, QFont::Thin)
 QUILLET_FONT_TOKEN(footerLeadingIcon, 16, QFont::Medium)
 QUILLET_FONT_TOKEN(symbolTile, 21, QFont::Medium)
 QUILLET_FONT_TOKEN(emojiTile, 26, QFont::Normal)
+QUILLET_FONT_TOKEN(menuShortcut, 11, QFont::DemiBold)
 QUILLET_FONT_TOKEN(steppedValue, 11, QFont::DemiBold)
 QUILLET_FONT_TOKEN(swatchGlyph, 11, QFont::Bold)
 #undef QUILLET_FONT_TOKEN

@@ -38,6 +38,7 @@ const QFont& emptyStateGlyph();    // 46, ultra-light
 const QFont& footerLeadingIcon();  // 16, medium
 const QFont& symbolTile();         // 21, medium
 const QFont& emojiTile();          // 26, regular
+const QFont& menuShortcut();       // 11, semibold: a menu command's key equivalent in a list
 const QFont& steppedValue();       // 11, semibold: the number in a slider row's value box
 const QFont& swatchGlyph();        // 11, bold: the check mark or plus on a colour swatch
 }  // namespace Typography
@@ -63,6 +64,27 @@ QColor warningStroke(const QPalette& palette);
 // purple and red again, the desktop's standard hues.
 const std::array<QColor, 7>& customColorSpectrum();
 }  // namespace Colors
+
+// The sizes of the per-application command-set editor, in points.
+namespace CommandSetEditor {
+inline constexpr int appIconSide = 40;          // the application's icon in the header
+inline constexpr int footerHeight = 40;         // the footer of the entry selected on the wheel
+inline constexpr double footerIconPoints = 18;  // the entry's icon on its button in the footer
+inline constexpr int rowIconFrame = 20;         // the square an available command's icon sits in
+inline constexpr double rowIconPoints = 15;
+inline constexpr int rowVerticalPadding = 5;    // above and below an available command's row
+inline constexpr int rowTextSpacing = 1;        // between a row's title and the menus above it
+inline constexpr int sectionTopInset = 12;      // above a section of available commands
+inline constexpr double reloadSymbolPoints = 18;  // the reload symbol, as large as beside the control font
+inline constexpr int wheelMinimumSide = 128;         // the least room the wheel of the set is given
+inline constexpr double selectedSectorOpacity = 0.35;  // of the accent, over the selected entry's sector
+}  // namespace CommandSetEditor
+
+// The small spinning activity indicator.
+namespace Activity {
+inline constexpr int side = 16;
+inline constexpr double turnSeconds = 0.8;  // one full turn of its spokes
+}  // namespace Activity
 
 namespace Pie {
 // The salmon red of destructive commands, the same in light and dark.
