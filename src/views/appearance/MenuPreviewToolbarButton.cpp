@@ -1,14 +1,11 @@
 #include "views/appearance/MenuPreviewToolbarButton.h"
 
-#include <cmath>
-
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
-#include "extensions/WithoutAnimation.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/MenuAppearance.h"
@@ -30,17 +27,13 @@ QColor mixed(const QColor& from, const QColor& to, double amount) {
 MenuPreviewToolbarButton::MenuPreviewToolbarButton(QString symbol, QWidget* parent)
     : QAbstractButton(parent),
       symbol_(std::move(symbol)),
-      hover_(new HoverAnimation(this, DS::Motion::toolbarButtonSeconds)) {
+      hover_(new HoverAnimation(this, DS::Motion::toolbarButtonSeconds)),
+      highlight_(new HoverAnimation(this, DS::Motion::toolbarButtonSeconds)) {
+    highlight_->setFollowsPointer(false);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pointingHandCursor(this);
-    highlight_.setDuration(int(std::lround(DS::Motion::toolbarButtonSeconds * 1000)));
-    highlight_.setEasingCurve(DS::Motion::easeInOut());
-    connect(&highlight_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        highlightAmount_ = value.toDouble();
-        update();
-    });
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (menuEntries_) popUpMenu();
     });
@@ -50,19 +43,9 @@ QMenu* MenuPreviewToolbarButton::openMenu() const { return menu_; }
 
 bool MenuPreviewToolbarButton::isHovered() const { return hover_->isHovered(); }
 
-void MenuPreviewToolbarButton::setHighlighted(bool highlighted) {
-    if (highlighted == highlighted_) return;
-    highlighted_ = highlighted;
-    highlight_.stop();
-    if (animationsDisabled()) {
-        highlightAmount_ = highlighted ? 1 : 0;
-        update();
-        return;
-    }
-    highlight_.setStartValue(highlightAmount_);
-    highlight_.setEndValue(highlighted ? 1.0 : 0.0);
-    highlight_.start();
-}
+void MenuPreviewToolbarButton::setHighlighted(bool highlighted) { highlight_->setHovered(highlighted); }
+
+bool MenuPreviewToolbarButton::isHighlighted() const { return highlight_->isHovered(); }
 
 void MenuPreviewToolbarButton::setMenuEntries(std::function<std::vector<PullDownMenuEntry>()> entries) {
     menuEntries_ = std::move(entries);
@@ -94,7 +77,7 @@ void MenuPreviewToolbarButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double hover = hover_->amount();
-    const double lit = highlightAmount_;
+    const double lit = highlight_->amount();
     const QPalette& p = palette();
 
     const QPointF centre = QRectF(rect()).center();

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QPointer>
-#include <QVariantAnimation>
 
 #include "views/design/PullDownMenuEntry.h"
 
@@ -25,7 +24,7 @@ public:
     MenuPreviewToolbarButton(QString symbol, QWidget* parent = nullptr);
 
     void setHighlighted(bool highlighted);
-    bool isHighlighted() const { return highlighted_; }
+    bool isHighlighted() const;
     bool isHovered() const;
 
     // The entries are asked for at each click, so the menu shows that moment.
@@ -47,9 +46,8 @@ private:
 
     QString symbol_;
     HoverAnimation* hover_;
-    QVariantAnimation highlight_;
-    bool highlighted_ = false;
-    double highlightAmount_ = 0;
+    // Eases the accent look in and out as the host's flag changes.
+    HoverAnimation* highlight_;
     std::function<std::vector<PullDownMenuEntry>()> menuEntries_;
     QPointer<QMenu> menu_;
 };
