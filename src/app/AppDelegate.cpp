@@ -13,6 +13,7 @@
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/HotkeyTriggers.h"
 #include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/PermissionsOnboarding.h"
 #include "services/shell/PieMenuWindow.h"
@@ -191,9 +192,10 @@ void AppDelegate::handlePermissionsChange(const PermissionsSnapshot& snapshot) {
 }
 
 void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {
-    const bool needsAccessibility = hotkeyManager_->requiresAccessibility(env_.config->configuration().menus);
-    const bool granted = env_.permissionsMonitor->snapshot().allGranted();
-    if (!AppLaunchState::shouldShowPermissionsOnboarding(granted, needsAccessibility)) {
+    // Only a grant that a configured feature needs on this desktop counts.
+    const Grants needed = PermissionNeeds::of(env_.config->configuration(), *env_.permissions);
+    const bool granted = PermissionNeeds::areMet(needed, env_.permissionsMonitor->snapshot());
+    if (!AppLaunchState::shouldShowPermissionsOnboarding(granted, needed.any())) {
         presentSettingsOnceIfFirstLaunchPermissionsComplete();
         return;
     }
@@ -211,7 +213,9 @@ void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {
 void AppDelegate::presentSettingsOnceIfFirstLaunchPermissionsComplete() {
     if (AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey)) return;
     if (!AppLaunchState::flag(AppLaunchState::hasSeenPermissionIntroKey)) return;
-    if (!env_.permissions->isAccessibilityTrusted() || !env_.permissions->isInputMonitoringGranted()) return;
+    const PermissionsSnapshot now{env_.permissions->isAccessibilityTrusted(),
+                                  env_.permissions->isInputMonitoringGranted()};
+    if (!PermissionNeeds::areMet(PermissionNeeds::of(env_.config->configuration(), *env_.permissions), now)) return;
     AppLaunchState::setFlag(AppLaunchState::hasAutoOpenedSettingsKey);
     openSettings();
 }

@@ -12,6 +12,7 @@
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppRelauncher.h"
+#include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/ResolverAppCommands.h"
 #include "services/shell/TriggerServices.h"
@@ -49,7 +50,9 @@ AppDelegate::Environment environment() {
     env.makeOnboarding = [] {
         return std::make_unique<PermissionsOnboardingWindowController>(
             LocalizationStore::shared(), PermissionsMonitor::shared(), Platform::shared().permissions,
-            Platform::shared().scheduler);
+            Platform::shared().scheduler, [] {
+                return PermissionNeeds::of(ConfigManager::shared().configuration(), *Platform::shared().permissions);
+            });
     };
     env.installMainMenu = [menuBar = std::make_shared<std::unique_ptr<QMenuBar>>()](
                               const MainMenuModel& model, std::function<void()> openSettings,

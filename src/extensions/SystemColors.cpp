@@ -45,8 +45,22 @@ QColor systemGreen(const QPalette& palette) {
                                      : QColor::fromRgbF(0.204f, 0.780f, 0.349f);
 }
 
+QColor systemBlue(const QPalette& palette) {
+    return isDarkAppearance(palette) ? QColor::fromRgbF(0.039f, 0.518f, 1.0f) : QColor::fromRgbF(0.0f, 0.478f, 1.0f);
+}
+
 QColor systemOrange(const QPalette& palette) {
     return isDarkAppearance(palette) ? QColor::fromRgbF(1.0f, 0.624f, 0.039f) : QColor::fromRgbF(1.0f, 0.584f, 0.0f);
 }
+
+QColor systemTeal(const QPalette& palette) {
+    return isDarkAppearance(palette) ? QColor(64, 200, 224) : QColor(48, 176, 199);
+}
+
+QColor systemIndigo(const QPalette& palette) {
+    return isDarkAppearance(palette) ? QColor(94, 92, 230) : QColor(88, 86, 214);
+}
+
+QColor systemGray(const QPalette&) { return QColor(142, 142, 147); }
 
 }  // namespace quillet::SystemColors

@@ -31,5 +31,11 @@ QColor systemRed(const QPalette& palette);
 // Green for success and orange for warnings, the same way.
 QColor systemGreen(const QPalette& palette);
 QColor systemOrange(const QPalette& palette);
+// The standard blue, where a colour must start somewhere.
+QColor systemBlue(const QPalette& palette);
+// The tile colours of the built-in menus and of the preferences.
+QColor systemTeal(const QPalette& palette);
+QColor systemIndigo(const QPalette& palette);
+QColor systemGray(const QPalette& palette);
 
 }  // namespace quillet::SystemColors

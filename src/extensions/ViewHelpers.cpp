@@ -1,5 +1,6 @@
 #include "extensions/ViewHelpers.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace quillet {
@@ -12,6 +13,15 @@ void pointingHandCursor(QWidget* view) {
 void iconOnlyHelp(QWidget* view, const QString& text) {
     view->setToolTip(text);
     view->setAccessibleName(text);
+}
+
+void borderlessTextField(QLineEdit* field) {
+    field->setFrame(false);
+    field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    field->setAutoFillBackground(false);
+    QPalette transparentBase = field->palette();
+    transparentBase.setBrush(QPalette::Base, Qt::transparent);
+    field->setPalette(transparentBase);
 }
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace quillet {
@@ -13,5 +14,10 @@ void pointingHandCursor(QWidget* view);
 // Gives a control that shows only an icon a tooltip and an accessible name
 // with the same text.
 void iconOnlyHelp(QWidget* view, const QString& text);
+
+// Takes a line edit's frame, focus ring and background away, so its text sits
+// on whatever the design draws around it; the text keeps the window's light
+// or dark colours.
+void borderlessTextField(QLineEdit* field);
 
 }  // namespace quillet

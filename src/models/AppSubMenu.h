@@ -22,6 +22,10 @@ struct AppSubMenu {
 
     // Sets whose identifiers differ only in case share an id.
     QString id() const { return bundleIdentifier.toLower(); }
+    // Whether this is the set of that application, letter case aside.
+    bool isFor(const QString& application) const {
+        return bundleIdentifier.compare(application, Qt::CaseInsensitive) == 0;
+    }
 
     static AppSubMenu fromJson(const json::Json& value);
     json::Json toJson() const;

@@ -112,6 +112,14 @@ std::vector<AppSubMenuEntry> AppSubMenuEntry::automaticBuiltIns() {
     return entries;
 }
 
+const std::vector<Kind>& AppSubMenuEntry::builtIns() {
+    static const std::vector<Kind> kinds{Kind::toggleFullScreen, Kind::tileLeft,       Kind::tileRight,
+                                         Kind::tileTop,          Kind::tileBottom,     Kind::fillScreen,
+                                         Kind::centerWindow,     Kind::minimizeWindow, Kind::closeWindow,
+                                         Kind::hideApp,          Kind::quitApp};
+    return kinds;
+}
+
 AppSubMenuEntry AppSubMenuEntry::fromJson(const json::Json& value) {
     json::ObjectReader reader(value);
     AppSubMenuEntry entry;

@@ -59,6 +59,9 @@ struct AppSubMenuEntry {
     // id. Their order places them clockwise from the top on a ring of eight
     // rotated by −22.5°.
     static std::vector<AppSubMenuEntry> automaticBuiltIns();
+    // The built-in operations an editor offers, in the order it lists them:
+    // every kind but menuItem, window operations first.
+    static const std::vector<Kind>& builtIns();
 
     static AppSubMenuEntry fromJson(const json::Json& value);
     json::Json toJson() const;

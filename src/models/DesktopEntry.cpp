@@ -61,6 +61,7 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text) {
     entry.exec = value("Exec");
     entry.icon = value("Icon");
     entry.startupWMClass = value("StartupWMClass");
+    entry.categories = value("Categories").split(u';', Qt::SkipEmptyParts);
     entry.noDisplay = value("NoDisplay") == QStringLiteral("true");
     entry.hidden = value("Hidden") == QStringLiteral("true");
     for (const auto& [key, text] : values)

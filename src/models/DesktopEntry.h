@@ -19,6 +19,8 @@ struct DesktopEntry {
     QString exec;
     QString icon;
     QString startupWMClass;
+    // Categories=, such as "TerminalEmulator".
+    QStringList categories;
     bool noDisplay = false;
     bool hidden = false;
 

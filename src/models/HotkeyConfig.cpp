@@ -23,21 +23,21 @@ const std::unordered_map<std::int64_t, QString>& keyNames() {
         {30, "]"},       {31, "O"},        {32, "U"},       {33, "["},        {34, "I"},         {35, "P"},
         {36, "Return"},  {37, "L"},        {38, "J"},       {39, "'"},        {40, "K"},         {41, ";"},
         {42, "\\"},      {43, ","},        {44, "/"},       {45, "N"},        {46, "M"},         {47, "."},
-        {48, "Tab"},     {49, "Space"},    {50, "`"},       {51, "Delete"},   {53, "Esc"},       {63, "Fn"},
+        {48, "Tab"},     {49, "Space"},    {50, "`"},       {51, "Backspace"}, {53, "Esc"},       {63, "Fn"},
         {64, "F17"},     {79, "F18"},      {80, "F19"},     {90, "F20"},      {96, "F5"},        {97, "F6"},
         {98, "F7"},      {99, "F3"},       {100, "F8"},     {101, "F9"},      {103, "F11"},      {105, "F13"},
-        {106, "F16"},    {107, "F14"},     {109, "F10"},    {111, "F12"},     {113, "F15"},      {114, "Help"},
-        {115, "Home"},   {116, "Page Up"}, {117, "Fwd Del"}, {118, "F4"},     {119, "End"},      {120, "F2"},
+        {106, "F16"},    {107, "F14"},     {109, "F10"},    {111, "F12"},     {113, "F15"},      {114, "Insert"},
+        {115, "Home"},   {116, "Page Up"}, {117, "Delete"}, {118, "F4"},     {119, "End"},      {120, "F2"},
         {121, "Page Down"}, {122, "F1"},   {123, u"←"_qs},  {124, u"→"_qs},   {125, u"↓"_qs},    {126, u"↑"_qs},
     };
     return names;
 }
 
-const std::unordered_map<std::int64_t, QString>& keyGlyphs() {
-    static const std::unordered_map<std::int64_t, QString> glyphs{
-        {36, u"↩"_qs}, {48, u"⇥"_qs}, {51, u"⌫"_qs}, {53, u"⎋"_qs}, {117, u"⌦"_qs},
-    };
-    return glyphs;
+QStringList hotkeyParts(std::int64_t keyCode, std::int64_t mask) {
+    return HotkeyConfig::modifierNames(mask & HotkeyMask::control, mask & HotkeyMask::option,
+                                       mask & HotkeyMask::shift, mask & HotkeyMask::command,
+                                       mask & HotkeyMask::function)
+           << HotkeyConfig::keyCodeToString(keyCode);
 }
 
 }  // namespace
@@ -62,6 +62,16 @@ QString HotkeyConfig::unassignedText(AppLanguage language) {
     return language == AppLanguage::russian ? QStringLiteral("Не назначено") : QStringLiteral("Unassigned");
 }
 
+QStringList HotkeyConfig::modifierNames(bool control, bool option, bool shift, bool command, bool function) {
+    QStringList names;
+    if (control) names << "Ctrl";
+    if (option) names << "Alt";
+    if (shift) names << "Shift";
+    if (command) names << "Super";
+    if (function) names << "Fn";
+    return names;
+}
+
 QString HotkeyConfig::keyCodeToString(std::int64_t code) {
     const auto& names = keyNames();
     if (auto it = names.find(code); it != names.end()) return it->second;
@@ -70,27 +80,12 @@ QString HotkeyConfig::keyCodeToString(std::int64_t code) {
 
 QString HotkeyConfig::displayString(AppLanguage language) const {
     if (!isAssigned()) return unassignedText(language);
-    QStringList parts;
-    if (carbonModifiers & HotkeyMask::control) parts << "Ctrl";
-    if (carbonModifiers & HotkeyMask::option) parts << "Alt";
-    if (carbonModifiers & HotkeyMask::shift) parts << "Shift";
-    if (carbonModifiers & HotkeyMask::command) parts << "Cmd";
-    if (carbonModifiers & HotkeyMask::function) parts << "Fn";
-    parts << keyCodeToString(keyCode);
-    return parts.join(" + ");
+    return hotkeyParts(keyCode, carbonModifiers).join(" + ");
 }
 
 QString HotkeyConfig::glyphString() const {
     if (!isAssigned()) return {};
-    QString text;
-    if (carbonModifiers & HotkeyMask::function) text += "fn ";
-    if (carbonModifiers & HotkeyMask::control) text += u"⌃"_qs;
-    if (carbonModifiers & HotkeyMask::option) text += u"⌥"_qs;
-    if (carbonModifiers & HotkeyMask::shift) text += u"⇧"_qs;
-    if (carbonModifiers & HotkeyMask::command) text += u"⌘"_qs;
-    const auto& glyphs = keyGlyphs();
-    if (auto it = glyphs.find(keyCode); it != glyphs.end()) return text + it->second;
-    return text + keyCodeToString(keyCode);
+    return hotkeyParts(keyCode, carbonModifiers).join("+");
 }
 
 QString HotkeyConfig::keystrokeDisplayString(std::int64_t code, std::int64_t modifiers, AppLanguage language) {
@@ -98,14 +93,11 @@ QString HotkeyConfig::keystrokeDisplayString(std::int64_t code, std::int64_t mod
     // hand-edited file and is shown as if no modifier were set.
     if (modifiers < 0) modifiers = 0;
     if (code == 0 && modifiers == 0) return unassignedText(language);
-    QStringList parts;
-    if (modifiers & EventFlags::control) parts << "Ctrl";
-    if (modifiers & EventFlags::option) parts << "Alt";
-    if (modifiers & EventFlags::shift) parts << "Shift";
-    if (modifiers & EventFlags::command) parts << "Cmd";
-    if (modifiers & EventFlags::secondaryFn) parts << "Fn";
-    parts << keyCodeToString(code);
-    return parts.join(" + ");
+    return (modifierNames(modifiers & EventFlags::control, modifiers & EventFlags::option,
+                          modifiers & EventFlags::shift, modifiers & EventFlags::command,
+                          modifiers & EventFlags::secondaryFn)
+            << keyCodeToString(code))
+        .join(" + ");
 }
 
 std::int64_t HotkeyConfig::cgEventModifiers(std::int64_t mask) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <QString>
+#include <QStringList>
 
 #include "models/AppLanguage.h"
 #include "models/json/Json.h"
@@ -31,11 +32,17 @@ struct HotkeyConfig {
     static HotkeyConfig fromJson(const json::Json& value);
     json::Json toJson() const;
 
+    // Keys are named as on a PC keyboard, the command bit as Super; stored
+    // codes and masks stay those of the former platform.
     // "Ctrl + Alt + Space"; the no-hotkey text when keyCode is negative.
     QString displayString(AppLanguage language) const;
-    // "⌃⌥Space"; empty when keyCode is negative.
+    // The compact form for fields and labels, "Ctrl+Alt+Space"; empty when
+    // keyCode is negative.
     QString glyphString() const;
 
+    // "Ctrl", "Alt", "Shift", "Super", "Fn" for the modifiers that are set,
+    // in the order Linux desktops write them.
+    static QStringList modifierNames(bool control, bool option, bool shift, bool command, bool function);
     // The key's name, or "Key" followed by the code when it has none.
     static QString keyCodeToString(std::int64_t keyCode);
     // The written-out form of a keystroke action (event flags, not a mask).

@@ -1,16 +1,15 @@
 #include "models/MenuShortcut.h"
 
+#include "models/HotkeyConfig.h"
+
 namespace quillet {
 
-using namespace Qt::StringLiterals;
-
 QString MenuShortcut::displayString() const {
-    QString text;
-    if (modifiers.contains(Modifiers::control)) text += u"⌃"_qs;
-    if (modifiers.contains(Modifiers::option)) text += u"⌥"_qs;
-    if (modifiers.contains(Modifiers::shift)) text += u"⇧"_qs;
-    if (!modifiers.contains(Modifiers::noCommand)) text += u"⌘"_qs;
-    return text + character;
+    return (HotkeyConfig::modifierNames(modifiers.contains(Modifiers::control), modifiers.contains(Modifiers::option),
+                                        modifiers.contains(Modifiers::shift), !modifiers.contains(Modifiers::noCommand),
+                                        false)
+            << character)
+        .join(u'+');
 }
 
 }  // namespace quillet

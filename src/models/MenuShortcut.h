@@ -29,7 +29,8 @@ struct MenuShortcut {
 
     bool operator==(const MenuShortcut&) const = default;
 
-    // "⌃⌥⇧⌘" for the modifiers that are set, then the character.
+    // "Ctrl+Alt+Shift+Super+" for the modifiers that are set, then the
+    // character: "Ctrl+S".
     QString displayString() const;
 };
 

@@ -5,16 +5,14 @@
 #include <set>
 
 #include "models/LossyAppSubMenuEntry.h"
+#include "models/ValueRange.h"
 
 namespace quillet {
 
 namespace {
 
-double clamp(double value, double lo, double hi) { return std::min(hi, std::max(lo, value)); }
-
-// The hub may grow until the sectors are 22 points deep, never below 12.
 double clampedInnerRadius(double innerRadius, double menuRadius) {
-    return std::min(std::max(12.0, menuRadius - 22), std::max(12.0, innerRadius));
+    return AppearanceRanges::innerRadius(menuRadius).clamped(innerRadius);
 }
 
 std::vector<AppSubMenuEntry> resolvedAppCommandsDefaultEntries(std::vector<AppSubMenuEntry> entries, OrbikKind kind) {
@@ -64,26 +62,28 @@ Orbik Orbik::fromJson(const json::Json& value) {
         menu.iconDistance = radius > menu.innerRadius ? (55 - menu.innerRadius) / (radius - menu.innerRadius) : 1;
     }
     menu.iconSize = reader.valueOr("iconSize", 42.0);
-    menu.appearanceScale = clamp(reader.valueOr("appearanceScale", 1.0), 0.5, 2);
+    menu.appearanceScale = AppearanceRanges::appearanceScale.clamped(reader.valueOr("appearanceScale", 1.0));
     menu.rotationDegrees = reader.valueOr("rotationDegrees", 0.0);
     menu.liquidGlass = reader.valueOr("liquidGlass", LiquidGlassSettings{});
     menu.animationDuration = reader.required<double>("animationDuration");
 
     menu.pawDecorationEnabled = reader.valueOr("pawDecorationEnabled", true);
-    menu.pawSizeScale = clamp(reader.valueOr("pawSizeScale", 0.8), 0.35, 0.95);
-    menu.pawRadialInset = clamp(reader.valueOr("pawRadialInset", 0.5), 0.05, 0.95);
-    menu.centerCatScale = clamp(reader.valueOr("centerCatScale", 0.75), 0.45, 1.2);
-    menu.centerAppIconScale = clamp(reader.valueOr("centerAppIconScale", 0.4), 0.3, 0.7);
-    menu.shortcutDigitSizeScale = clamp(reader.valueOr("shortcutDigitSizeScale", 0.23), 0.1, 0.6);
+    menu.pawSizeScale = AppearanceRanges::pawSizeScale.clamped(reader.valueOr("pawSizeScale", 0.8));
+    menu.pawRadialInset = AppearanceRanges::pawRadialInset.clamped(reader.valueOr("pawRadialInset", 0.5));
+    menu.centerCatScale = AppearanceRanges::centerCatScale.clamped(reader.valueOr("centerCatScale", 0.75));
+    menu.centerAppIconScale = AppearanceRanges::centerAppIconScale.clamped(reader.valueOr("centerAppIconScale", 0.4));
+    menu.shortcutDigitSizeScale = AppearanceRanges::shortcutDigitSizeScale.clamped(reader.valueOr("shortcutDigitSizeScale", 0.23));
 
     // An older single inset stands in for whichever side is missing.
     const auto corner = reader.optional<double>("shortcutDigitCornerInsetScale");
     menu.shortcutDigitInsetLeftScale =
-        clamp(reader.optional<double>("shortcutDigitInsetLeftScale").value_or(corner.value_or(0.29)), 0.05, 0.9);
+        AppearanceRanges::shortcutDigitInset.clamped(
+                reader.optional<double>("shortcutDigitInsetLeftScale").value_or(corner.value_or(0.29)));
     menu.shortcutDigitInsetRightScale =
-        clamp(reader.optional<double>("shortcutDigitInsetRightScale").value_or(corner.value_or(0.35)), 0.05, 0.9);
+        AppearanceRanges::shortcutDigitInset.clamped(
+                reader.optional<double>("shortcutDigitInsetRightScale").value_or(corner.value_or(0.35)));
 
-    menu.shortcutDigitOpacity = clamp(reader.valueOr("shortcutDigitOpacity", 0.29), 0.1, 1.0);
+    menu.shortcutDigitOpacity = AppearanceRanges::shortcutDigitOpacity.clamped(reader.valueOr("shortcutDigitOpacity", 0.29));
     menu.shortcutDigitColorHex = reader.valueOr("shortcutDigitColorHex", menu.shortcutDigitColorHex);
     menu.globalSidebarIconColorHex = reader.optional<QString>("globalSidebarIconColorHex");
 

@@ -189,7 +189,7 @@ void PieConfiguration::assignTrackpadFingerCount(std::int64_t fingerCount, const
 
 std::optional<AppSubMenu> PieConfiguration::appSubMenu(const QString& bundleIdentifier) const {
     for (const auto& set : appSubMenus)
-        if (set.bundleIdentifier.compare(bundleIdentifier, Qt::CaseInsensitive) == 0) return set;
+        if (set.isFor(bundleIdentifier)) return set;
     return std::nullopt;
 }
 

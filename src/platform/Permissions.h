@@ -6,6 +6,25 @@
 
 namespace quillet {
 
+// Grants a feature needs, or a desktop holds.
+struct Grants {
+    bool accessibility = false;
+    bool inputMonitoring = false;
+
+    bool any() const { return accessibility || inputMonitoring; }
+    bool operator==(const Grants&) const = default;
+};
+
+// What the program does that a desktop may guard with a grant.
+enum class PermissionFeature {
+    // The keyboard tap that serves the Fn and Command-Tab triggers.
+    keyboardTap,
+    // Reading other applications' menus.
+    applicationMenus,
+    // Multi-finger taps on a touchpad.
+    trackpadTaps,
+};
+
 // The two grants the triggers depend on. On Linux, "accessibility" is the
 // desktop's accessibility bus being switched on (other applications' menus
 // are read through it), and "input monitoring" is read access to the
@@ -13,6 +32,10 @@ namespace quillet {
 class Permissions {
 public:
     virtual ~Permissions() = default;
+
+    // Which grants `feature` needs on this desktop: each desktop guards
+    // other things.
+    virtual Grants grantsNeeded(PermissionFeature feature) const = 0;
 
     virtual bool isAccessibilityTrusted() const = 0;
     virtual bool isInputMonitoringGranted() const = 0;

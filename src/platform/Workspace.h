@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "models/ApplicationRole.h"
+
 namespace quillet {
 
 // A process with a managed window, as the workspace sees it at one moment.
@@ -24,6 +26,15 @@ struct RunningApplication {
     bool isHidden = false;
 
     bool operator==(const RunningApplication&) const = default;
+};
+
+// An installed application a user may choose: its desktop-entry ID and the
+// name the desktop's menus show for it.
+struct InstalledApplication {
+    QString bundleIdentifier;
+    QString localizedName;
+
+    bool operator==(const InstalledApplication&) const = default;
 };
 
 // Running and front applications, launching, opening URLs and activation
@@ -42,6 +53,12 @@ public:
 
     // The desktop-entry file of an installed application, or none.
     virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;
+    // The ID of the installed application the desktop uses for `role` (its
+    // default web browser, its terminal …), or none.
+    virtual std::optional<QString> defaultApplication(ApplicationRole role) const = 0;
+    // The applications the desktop's menus offer, sorted by name; entries
+    // marked Hidden or NoDisplay are left out.
+    virtual std::vector<InstalledApplication> installedApplications() const = 0;
     // Starts the application of the desktop entry at `path`; false when it
     // cannot be started.
     virtual bool openApplication(const QString& path) = 0;

@@ -86,7 +86,6 @@ struct Shell {
             log << "hotkeys.create";
             auto made = std::make_unique<FakeHotkeys>();
             made->log = &log;
-            made->needsTap = needsTap;
             made->deafTap = deafTap;
             hotkeys = made.get();
             return made;
@@ -144,7 +143,6 @@ struct Shell {
     std::optional<ConfigManager> config;
     std::optional<PermissionsMonitor> monitor;
     bool trayHost = true;
-    bool needsTap = false;
     bool deafTap = false;
     QStringList log;
     FakeHotkeys* hotkeys = nullptr;
@@ -230,6 +228,62 @@ TEST(AppDelegateTest, FirstLaunchVariableForcesTheOnboardingOnlyWhenExactlyOne) 
     }
 }
 
+TEST(AppDelegateTest, TheIntroductionComesBackOnlyForAGrantAConfiguredFeatureNeeds) {
+    struct Case {
+        const char* situation;
+        std::function<void(PieConfiguration&)> configure;
+        bool accessibility;
+        bool input;
+        bool shows;
+        // The keyboard tap's needs on a desktop where its triggers need grants.
+        std::optional<Grants> tapNeeds = std::nullopt;
+    };
+    const auto appCommandsOn = [](std::optional<std::int64_t> fingers) {
+        return [fingers](PieConfiguration& config) {
+            for (Orbik& menu : config.menus) {
+                if (menu.kind != OrbikKind::appCommands) continue;
+                if (fingers) menu.trackpadFingerCount = *fingers;
+                else menu.hotkey = {40, 0x1800};
+            }
+        };
+    };
+    const auto mainOnATap = [](PieConfiguration& config) { config.menus.at(0).trackpadFingerCount = 3; };
+    const auto unchanged = [](PieConfiguration&) {};
+    const Case cases[] = {
+        {"default menus: Super+Tab is a key grab", unchanged, false, false, false},
+        {"App commands on a hotkey, no accessibility", appCommandsOn(std::nullopt), false, true, true},
+        {"App commands on a hotkey, accessibility on", appCommandsOn(std::nullopt), true, false, false},
+        {"App commands on a tap, no touchpad access", appCommandsOn(4), true, false, true},
+        {"a tap, no touchpad access", mainOnATap, true, false, true},
+        {"a tap, touchpad readable", mainOnATap, false, true, false},
+        {"a desktop whose tap needs both grants", unchanged, true, false, true, Grants{true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        Shell shell;
+        shell.introduce();
+        if (c.tapNeeds) shell.desktop.permissions->needs[PermissionFeature::keyboardTap] = *c.tapNeeds;
+        PieConfiguration config = shell.config->configuration();
+        c.configure(config);
+        shell.config->save(config);
+        shell.grant(c.accessibility, c.input);
+        shell.delegate->applicationDidFinishLaunching();
+        shell.desktop.scheduler->runPending();
+        EXPECT_EQ(shell.delegate->isOnboardingPresented(), c.shows);
+    }
+}
+
+TEST(AppDelegateTest, SettingsOpenAfterTheIntroductionWhenNoNeededGrantIsMissing) {
+    Shell shell;
+    shell.delegate->applicationDidFinishLaunching();
+    shell.desktop.scheduler->runPending();
+    ASSERT_TRUE(shell.delegate->isOnboardingPresented());  // a first launch is always introduced
+    shell.log.clear();
+    shell.onboarding->finishIfPresented();  // Skip, with the accessibility bus still off
+    EXPECT_EQ(shell.log, (QStringList{"onboarding.finish", "settings.show"}));
+    EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey));
+}
+
 TEST(AppDelegateTest, TeardownUnregistersStopsTheTrackpadAndRestoresTheSwitcherInOrder) {
     Shell shell;
     shell.introduce();
@@ -268,7 +322,6 @@ TEST(AppDelegateTest, ASavedConfigurationRetitlesThenReregisters) {
 
 TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
     Shell shell;
-    shell.needsTap = true;
     shell.deafTap = true;
     shell.delegate->applicationDidFinishLaunching();
     shell.desktop.scheduler->runPending();

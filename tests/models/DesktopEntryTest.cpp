@@ -23,6 +23,7 @@ TEST(DesktopEntryTest, ReadsOnlyTheDesktopEntryGroup) {
     EXPECT_EQ(entry->exec, "editor --new-window %U");  // not the action's Exec
     EXPECT_EQ(entry->icon, "accessories-text-editor");
     EXPECT_EQ(entry->startupWMClass, "Editor-Main");
+    EXPECT_EQ(entry->categories, (QStringList{"Utility", "TextEditor"}));
     EXPECT_FALSE(entry->noDisplay);
     EXPECT_FALSE(entry->hidden);
 

@@ -14,18 +14,21 @@ struct DisplayCase {
     QString glyphs;
 };
 
-TEST(HotkeyConfigTest, TriggersShowAsWordsAndGlyphs) {
+TEST(HotkeyConfigTest, TriggersShowWithTheKeyNamesOfAPcKeyboard) {
     const DisplayCase cases[] = {
-        {49, 0x1800, "Ctrl + Alt + Space", u"⌃⌥Space"_qs},
-        {48, 0x100, "Cmd + Tab", u"⌘⇥"_qs},
+        {49, 0x1800, "Ctrl + Alt + Space", "Ctrl+Alt+Space"},
+        {48, 0x100, "Super + Tab", "Super+Tab"},
         {63, 0, "Fn", "Fn"},
-        {14, 0x20000, "Fn + E", "fn E"},
+        {14, 0x20000, "Fn + E", "Fn+E"},
         {-1, 0, "Unassigned", ""},
         {-1, 0x1800, "Unassigned", ""},
         {71, 0, "Key71", "Key71"},
-        {36, 0x1A00 | 0x100, "Ctrl + Alt + Shift + Cmd + Return", u"⌃⌥⇧⌘↩"_qs},
+        {36, 0x1A00 | 0x100, "Ctrl + Alt + Shift + Super + Return", "Ctrl+Alt+Shift+Super+Return"},
         {10, 0, u"§"_qs, u"§"_qs},
-        {53, 0x40, "Esc", u"⎋"_qs},
+        {53, 0x40, "Esc", "Esc"},
+        {51, 0x100, "Super + Backspace", "Super+Backspace"},
+        {117, 0x1000, "Ctrl + Delete", "Ctrl+Delete"},
+        {114, 0x200, "Shift + Insert", "Shift+Insert"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words.toStdString());
@@ -60,7 +63,7 @@ TEST(HotkeyConfigTest, KeystrokesShowTheirEventFlags) {
     };
     const Case cases[] = {
         {0, 0, "Unassigned"},
-        {0, 0x100000, "Cmd + A"},
+        {0, 0x100000, "Super + A"},
         {36, 0x60000, "Ctrl + Shift + Return"},
         {14, 0x800000 | 0x80000, "Alt + Fn + E"},
         {0, -5, "Unassigned"},

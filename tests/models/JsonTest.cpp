@@ -134,6 +134,8 @@ TEST(JsonDecodeTest, ErrorsNameThePathOfTheBadValue) {
 
 TEST(JsonDecodeTest, MalformedTextIsADecodeError) {
     EXPECT_THROW(parse("{\"a\": "), DecodeError);
+    // A number no double can hold is the library's range error, not a syntax error.
+    EXPECT_THROW(parse("{\"menus\": 43E49657}"), DecodeError);
     const Json array = parse("[]");
     EXPECT_THROW(ObjectReader{array}, DecodeError);
 }

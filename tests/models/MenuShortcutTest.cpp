@@ -7,9 +7,9 @@
 namespace quillet {
 namespace {
 
-TEST(MenuShortcutTest, DisplayStringPutsModifierGlyphsBeforeTheCharacter) {
+TEST(MenuShortcutTest, DisplayStringNamesTheModifiersBeforeTheCharacter) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "⌘N"}, {1, "⇧⌘N"}, {8, "N"}, {14, "⌃⌥N"}, {7, "⌃⌥⇧⌘N"},
+        {0, "Super+N"}, {1, "Shift+Super+N"}, {8, "N"}, {12, "Ctrl+N"}, {14, "Ctrl+Alt+N"}, {7, "Ctrl+Alt+Shift+Super+N"},
     };
     for (const auto& [raw, expected] : cases)
         EXPECT_EQ((MenuShortcut{"N", {raw}}.displayString()), QString::fromUtf8(expected)) << raw;

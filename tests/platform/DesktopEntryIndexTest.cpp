@@ -67,5 +67,24 @@ TEST_F(DesktopEntryIndexTest, AFolderLinkThatLoopsBackIsReadOnce) {
     EXPECT_EQ(index.find("vendor-tool")->entry.name, "Tool");
 }
 
+TEST_F(DesktopEntryIndexTest, MenuApplicationsLeaveOutWhatMenusDoNotShow) {
+    write(systemApps, "zed.desktop", "[Desktop Entry]\nType=Application\nName=zed\nName[de]=Zett\n");
+    write(systemApps, "org.example.Alpha.desktop", "[Desktop Entry]\nType=Application\nName=Alpha\n");
+    write(systemApps, "vendor/nameless.desktop", "[Desktop Entry]\nType=Application\n");
+    write(systemApps, "helper.desktop", "[Desktop Entry]\nType=Application\nName=Helper\nNoDisplay=true\n");
+    write(systemApps, "removed.desktop", "[Desktop Entry]\nType=Application\nName=Removed\nHidden=true\n");
+    write(userApps, "shadowed.desktop", "[Desktop Entry]\nType=Application\nName=Shadowed\nHidden=true\n");
+    write(systemApps, "shadowed.desktop", "[Desktop Entry]\nType=Application\nName=Shadowed\n");
+    write(systemApps, "site.desktop", "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.com\n");
+    DesktopEntryIndex index({userApps, systemApps});
+
+    const std::vector<InstalledApplication> expected{
+            {"org.example.Alpha", "Alpha"}, {"vendor-nameless", "nameless"}, {"zed", "zed"}};
+    EXPECT_EQ(index.menuApplications("en_US"), expected);
+    const std::vector<InstalledApplication> german{
+            {"org.example.Alpha", "Alpha"}, {"vendor-nameless", "nameless"}, {"zed", "Zett"}};
+    EXPECT_EQ(index.menuApplications("de_DE"), german);
+}
+
 }  // namespace
 }  // namespace quillet

@@ -9,8 +9,8 @@
 
 namespace quillet::testing {
 
-// File choosers that answer at once with what the test put in, and remember
-// what they were asked.
+// Choosers that answer at once with what the test put in (an application's
+// ID, a file's path), and remember what they were asked.
 class FakeSettingsFileDialogs final : public SettingsFileDialogs {
 public:
     std::optional<QString> application;

@@ -95,7 +95,8 @@ bool ObjectReader::has(std::string_view key) const { return find(key) != nullptr
 Json parse(std::string_view text) {
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A syntax error, or a number too large for a double (a range error).
         throw DecodeError(std::string("The given data was not valid JSON. ") + error.what());
     }
 }

@@ -11,6 +11,10 @@ namespace quillet {
 // Grants a test switches by hand; records what the code asked the desktop.
 class FakePermissions final : public Permissions {
 public:
+    Grants grantsNeeded(PermissionFeature feature) const override {
+        const auto it = needs.find(feature);
+        return it == needs.end() ? Grants{} : it->second;
+    }
     bool isAccessibilityTrusted() const override { return accessibilityTrusted; }
     bool isInputMonitoringGranted() const override { return inputMonitoringGranted; }
     bool watchChanges(std::function<void()> onChange) override {
@@ -28,6 +32,9 @@ public:
         return settingsPagesOpen;
     }
 
+    // As the X11 desktop answers.
+    std::map<PermissionFeature, Grants> needs{{PermissionFeature::applicationMenus, {.accessibility = true}},
+                                              {PermissionFeature::trackpadTaps, {.inputMonitoring = true}}};
     bool accessibilityTrusted = false;
     bool inputMonitoringGranted = false;
     // Whether changes are announced; the program reads the grants on a

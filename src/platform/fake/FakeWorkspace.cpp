@@ -18,6 +18,12 @@ std::optional<QString> FakeWorkspace::applicationPath(const QString& bundleIdent
     return it->second;
 }
 
+std::optional<QString> FakeWorkspace::defaultApplication(ApplicationRole role) const {
+    auto it = defaults.find(role);
+    if (it == defaults.end()) return std::nullopt;
+    return it->second;
+}
+
 bool FakeWorkspace::openApplication(const QString& path) {
     openedApplications.append(path);
     return true;

@@ -1,5 +1,8 @@
 #include "platform/x11/DesktopEntryIndex.h"
 
+#include <algorithm>
+
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +69,11 @@ std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::find(const QString& i
     return it->second;
 }
 
+std::vector<DesktopEntryIndex::Found> DesktopEntryIndex::entries() const {
+    refreshIfChanged();
+    return ordered_;
+}
+
 std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::findByWindowClass(const QString& windowClass) const {
     if (windowClass.isEmpty()) return std::nullopt;
     refreshIfChanged();
@@ -74,6 +82,23 @@ std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::findByWindowClass(con
     for (const Found& found : ordered_)
         if (DesktopEntryId::baseName(found.path).compare(windowClass, Qt::CaseInsensitive) == 0) return found;
     return std::nullopt;
+}
+
+std::vector<InstalledApplication> DesktopEntryIndex::menuApplications(const QString& locale) const {
+    refreshIfChanged();
+    std::vector<InstalledApplication> applications;
+    for (const Found& found : ordered_) {
+        if (found.entry.type != QLatin1String("Application") || found.entry.noDisplay) continue;
+        const QString name = found.entry.localizedName(locale);
+        applications.push_back({found.id, name.isEmpty() ? DesktopEntryId::baseName(found.path) : name});
+    }
+    // As a menu lists them: letter case does not separate "zed" from "Zett".
+    QCollator collator{QLocale(locale)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(applications.begin(), applications.end(), [&collator](const auto& a, const auto& b) {
+        return collator.compare(a.localizedName, b.localizedName) < 0;
+    });
+    return applications;
 }
 
 }  // namespace quillet

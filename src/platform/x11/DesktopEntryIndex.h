@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "models/DesktopEntry.h"
+#include "platform/Workspace.h"
 
 namespace quillet {
 
@@ -32,6 +33,12 @@ public:
     // The entry a window class belongs to: the first whose StartupWMClass
     // equals it without regard to case, else the first whose file name does.
     std::optional<Found> findByWindowClass(const QString& windowClass) const;
+    // The applications that menus show, named for `locale` and sorted by that
+    // name: entries of type Application that are neither Hidden nor NoDisplay.
+    std::vector<InstalledApplication> menuApplications(const QString& locale) const;
+
+    // Every installed entry: the earlier folder first, files in name order.
+    std::vector<Found> entries() const;
 
 private:
     void refreshIfChanged() const;

@@ -154,6 +154,16 @@ bool DesktopPermissions::openPrivacySettings(const QString& anchor) {
     return QProcess::startDetached(command->program, command->arguments);
 }
 
+Grants DesktopPermissions::grantsNeeded(PermissionFeature feature) const {
+    switch (feature) {
+    // The tap's triggers (Super+Tab) are plain key grabs on X11.
+    case PermissionFeature::keyboardTap: return {};
+    case PermissionFeature::applicationMenus: return {.accessibility = true};
+    case PermissionFeature::trackpadTaps: return {.inputMonitoring = true};
+    }
+    return {};
+}
+
 bool DesktopPermissions::openMenuBarSettings() {
     // No desktop has a settings page for the tray itself.
     return false;

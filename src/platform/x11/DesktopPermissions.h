@@ -29,6 +29,7 @@ public:
 
     static bool canRead(const QString& path);
 
+    Grants grantsNeeded(PermissionFeature feature) const override;
     bool isAccessibilityTrusted() const override;
     bool isInputMonitoringGranted() const override;
     // The accessibility bus announces each change of its switch; the device

@@ -57,6 +57,7 @@ bool isOrdinaryType(const X11Connection& x11, const std::vector<Atom>& types) {
 X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_ptr<X11Connection> events,
                            QStringList applicationFolders)
     : requests_(std::move(requests)), events_(std::move(events)), index_(applicationFolders),
+      defaults_(index_, QStringLiteral("/usr/bin/x-terminal-emulator"), qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
       folders_(std::move(applicationFolders)) {
     if (!events_ || !events_->display()) return;
     {
@@ -171,6 +172,11 @@ std::optional<QString> X11Workspace::ownBundleIdentifier() const {
 std::optional<QString> X11Workspace::applicationPath(const QString& bundleIdentifier) const {
     if (auto found = index_.find(bundleIdentifier)) return found->path;
     return std::nullopt;
+}
+
+std::optional<QString> X11Workspace::defaultApplication(ApplicationRole role) const { return defaults_.find(role); }
+std::vector<InstalledApplication> X11Workspace::installedApplications() const {
+    return index_.menuApplications(QLocale::system().name());
 }
 
 bool X11Workspace::openApplication(const QString& path) {

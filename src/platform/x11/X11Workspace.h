@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "platform/Workspace.h"
+#include "platform/x11/DesktopDefaultApplications.h"
 #include "platform/x11/DesktopEntryIndex.h"
 
 class QSocketNotifier;
@@ -29,6 +30,8 @@ public:
     std::optional<RunningApplication> frontmostApplication() const override;
     std::optional<QString> ownBundleIdentifier() const override;
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
+    std::optional<QString> defaultApplication(ApplicationRole role) const override;
+    std::vector<InstalledApplication> installedApplications() const override;
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
     bool runProgram(const QString& program, const QStringList& arguments) override;
@@ -48,6 +51,7 @@ private:
     std::shared_ptr<X11Connection> requests_;
     std::shared_ptr<X11Connection> events_;
     DesktopEntryIndex index_;
+    DesktopDefaultApplications defaults_;
     QStringList folders_;
     QSocketNotifier* notifier_ = nullptr;
     std::int32_t lastActivePID_ = 0;

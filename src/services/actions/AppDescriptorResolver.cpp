@@ -4,6 +4,8 @@
 
 #include "models/DesktopEntry.h"
 #include "models/DesktopEntryId.h"
+#include "platform/Workspace.h"
+#include "services/actions/ApplicationResolver.h"
 
 namespace quillet::AppDescriptorResolver {
 
@@ -17,6 +19,16 @@ std::optional<AppDescriptor> resolve(const QString& path, const QString& locale)
     QString name = entry->localizedName(locale);
     if (name.isEmpty()) name = DesktopEntryId::baseName(path);
     return AppDescriptor{*id, name};
+}
+
+std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Workspace& workspace,
+                                       const QString& locale) {
+    const auto application = ApplicationResolver::resolve(bundleIdentifier, workspace);
+    if (!application) return std::nullopt;
+    auto descriptor = resolve(application->path, locale);
+    // The ID asked for, as asked: the entry's path may spell it otherwise.
+    if (descriptor) descriptor->bundleIdentifier = bundleIdentifier;
+    return descriptor;
 }
 
 }  // namespace quillet::AppDescriptorResolver

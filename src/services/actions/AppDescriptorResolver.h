@@ -7,11 +7,20 @@
 
 #include "services/actions/AppDescriptor.h"
 
-// Turns a desktop entry the user chose in a file dialog into an application.
+namespace quillet {
+class Workspace;
+}
+
+// Turns a desktop entry into an application.
 namespace quillet::AppDescriptorResolver {
 
 // None when the file is no application's desktop entry or yields no valid ID.
 // The name is Name for `locale`, else Name, else the file name.
 std::optional<AppDescriptor> resolve(const QString& path, const QString& locale = QLocale::system().name());
+
+// The application that runs for this ID (the one its icon and launch use);
+// none when there is none.
+std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Workspace& workspace,
+                                       const QString& locale = QLocale::system().name());
 
 }  // namespace quillet::AppDescriptorResolver

@@ -5,6 +5,7 @@
 #include "platform/Pasteboard.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "services/actions/ApplicationResolver.h"
 #include "services/actions/KeystrokeSender.h"
 #include "services/actions/MacOSSystemActionRunner.h"
 #include "services/actions/RunningAppFocus.h"
@@ -21,16 +22,18 @@ std::optional<RunningApplication> runningApplication(const QString& bundleIdenti
 }
 
 void launchApp(const QString& bundleIdentifier) {
-    if (auto running = runningApplication(bundleIdentifier); running && RunningAppFocus::focus(*running)) return;
     Workspace& workspace = *Platform::shared().workspace;
-    const auto path = workspace.applicationPath(bundleIdentifier);
-    if (!path) {
+    const auto resolved = ApplicationResolver::resolve(bundleIdentifier, workspace);
+    // A stand-in for a well-known identifier runs under its own ID.
+    const QString runningIdentifier = resolved ? resolved->bundleIdentifier : bundleIdentifier;
+    if (auto running = runningApplication(runningIdentifier); running && RunningAppFocus::focus(*running)) return;
+    if (!resolved) {
         qCInfo(PieLog::launcher(), "launch %s: no installed application", qUtf8Printable(bundleIdentifier));
         return;
     }
-    if (!workspace.openApplication(*path))
+    if (!workspace.openApplication(resolved->path))
         qCCritical(PieLog::launcher(), "launch %s: could not start %s", qUtf8Printable(bundleIdentifier),
-                   qUtf8Printable(*path));
+                   qUtf8Printable(resolved->path));
 }
 
 void openURL(const QString& text) {

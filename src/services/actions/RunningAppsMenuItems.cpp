@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include <QCollator>
-
 #include "models/AppCommandsMenuItems.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "services/actions/RunningApplications.h"
 #include "services/actions/RunningAppsActivationHistory.h"
 
 namespace quillet::RunningAppsMenuItems {
@@ -33,18 +32,10 @@ std::vector<OrbikItem> build(const Orbik& menu) {
     Workspace& workspace = *Platform::shared().workspace;
     const auto own = workspace.ownBundleIdentifier();
     std::vector<RunningApplication> apps;
-    for (const RunningApplication& app : workspace.runningApplications()) {
-        if (!app.isRegular || !app.bundleIdentifier || app.bundleIdentifier->isEmpty()) continue;
-        if (own && *app.bundleIdentifier == *own) continue;
-        if (excluded.count(app.bundleIdentifier->toLower())) continue;
-        apps.push_back(app);
+    for (const RunningApplication& app : RunningApplications::offerable(workspace.runningApplications(), own)) {
+        if (!excluded.count(app.bundleIdentifier->toLower())) apps.push_back(app);
     }
-
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(apps.begin(), apps.end(), [&](const RunningApplication& a, const RunningApplication& b) {
-        return collator.compare(nameOf(a), nameOf(b)) < 0;
-    });
+    RunningApplications::sortByName(apps, nameOf);
 
     const auto previous = RunningAppsActivationHistory::bundleIdentifierBeforeLastActivation();
     const auto front = workspace.frontmostApplication();

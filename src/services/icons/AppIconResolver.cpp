@@ -10,6 +10,7 @@
 #include "models/DesktopEntryId.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "services/actions/ApplicationResolver.h"
 #include "logging/PieLog.h"
 
 namespace quillet {
@@ -88,12 +89,12 @@ std::optional<QIcon> AppIconResolver::loadIcon(const QString& bundleIdentifier, 
                   qUtf8Printable(bundleIdentifier));
         return std::nullopt;
     }
-    const auto path = workspace.applicationPath(bundleIdentifier);
-    if (!path) {
+    const auto application = ApplicationResolver::resolve(bundleIdentifier, workspace);
+    if (!application) {
         qCInfo(PieLog::ui(), "No installed application for identifier: %s", qUtf8Printable(bundleIdentifier));
         return std::nullopt;
     }
-    QFile file(*path);
+    QFile file(application->path);
     const auto entry = file.open(QIODevice::ReadOnly) ? DesktopEntry::parse(file.readAll()) : std::nullopt;
     const QString value = entry ? entry->icon : QString();
     auto icon = iconNamed(value);

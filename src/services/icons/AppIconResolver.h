@@ -41,9 +41,10 @@ public:
     // Stores `entry` under `key`; readers never see a half-written cache.
     void write(const QString& key, Entry entry);
 
-    // The icon of the installed application: the workspace of the installed
-    // platform names its desktop entry, whose Icon= is a theme icon name or
-    // an absolute image path. No image for an ID with characters outside
+    // The icon of the installed application the identifier resolves to (a
+    // well-known identifier of the former platform to the desktop's own
+    // application for its role): its desktop entry's Icon= is a theme icon
+    // name or an absolute image path. No image for an ID with characters outside
     // [A-Za-z0-9._-], an application that is not installed or an icon that
     // cannot be loaded.
     static std::optional<QIcon> loadIcon(const QString& bundleIdentifier);

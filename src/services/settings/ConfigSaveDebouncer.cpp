@@ -15,7 +15,20 @@ void ConfigSaveDebouncer::schedule(PieConfiguration configuration) {
     // edit of a burst can fall between the two.
     pending_ = std::move(configuration);
     if (task_) task_.cancel();
-    task_ = scheduler_->postAfter(delay, [this] { flush(); });
+    task_ = {};
+    if (holds_ == 0) task_ = scheduler_->postAfter(delay, [this] { flush(); });
+}
+
+void ConfigSaveDebouncer::hold() {
+    ++holds_;
+    if (task_) task_.cancel();
+    task_ = {};
+}
+
+void ConfigSaveDebouncer::release() {
+    if (holds_ == 0) return;
+    --holds_;
+    if (holds_ == 0 && pending_) task_ = scheduler_->postAfter(delay, [this] { flush(); });
 }
 
 void ConfigSaveDebouncer::flush() {

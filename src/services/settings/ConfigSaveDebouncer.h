@@ -12,7 +12,9 @@ namespace quillet {
 // Hands the settings window's edits to the store after a pause in editing: a
 // burst of edits becomes one save, 0.22 s after the last, carrying the last
 // value. Idle → pending (each edit restarts the wait) → idle when the wait
-// ends or when flushed. Main thread only.
+// ends or when flushed. While held (a slider being dragged) edits only
+// replace the pending value; the wait starts when the last hold is released,
+// so a whole drag is one save however slowly it goes. Main thread only.
 class ConfigSaveDebouncer final {
 public:
     static constexpr double delay = 0.22;
@@ -28,8 +30,12 @@ public:
     void flush();
     // Drops a pending value unsaved.
     void cancel();
+    // Holds saving back until as many releases as holds; a flush still saves.
+    void hold();
+    void release();
 
     bool isPending() const { return pending_.has_value(); }
+    bool isHeld() const { return holds_ > 0; }
     const std::optional<PieConfiguration>& pendingValue() const { return pending_; }
 
 private:
@@ -37,6 +43,7 @@ private:
     std::function<void(const PieConfiguration&)> save_;
     std::optional<PieConfiguration> pending_;
     ScheduledTask task_;
+    int holds_ = 0;
 };
 
 }  // namespace quillet

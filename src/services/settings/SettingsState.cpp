@@ -5,7 +5,6 @@
 
 #include "extensions/WithoutAnimation.h"
 #include "models/TrackpadGesture.h"
-#include "services/actions/AppDescriptorResolver.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/MenuDisplayTitle.h"
@@ -123,6 +122,13 @@ void SettingsState::showAlert(BackupAlert::Kind kind, QString title, QString mes
 }
 
 void SettingsState::flushPendingConfigSave() { saver_.flush(); }
+
+void SettingsState::holdConfigSaves(bool hold) {
+    if (hold)
+        saver_.hold();
+    else
+        saver_.release();
+}
 
 void SettingsState::takeOverStoredConfiguration() {
     const PieConfiguration stored = store_.configuration();
@@ -247,11 +253,9 @@ void SettingsState::addApp(const QString& bundleIdentifier) {
 }
 
 void SettingsState::chooseApp() {
-    const auto path = dialogs_->chooseApplication();
-    if (!path) return;
-    const auto descriptor = AppDescriptorResolver::resolve(*path);
-    if (!descriptor) return;
-    addApp(descriptor->bundleIdentifier);
+    const auto bundleIdentifier = dialogs_->chooseApplication();
+    if (!bundleIdentifier || bundleIdentifier->isEmpty()) return;
+    addApp(*bundleIdentifier);
 }
 
 void SettingsState::removeApp(const QString& bundleIdentifier) {

@@ -67,6 +67,9 @@ public:
     // program quits.
     void flushPendingConfigSave();
     bool isSavePending() const { return saver_.isPending(); }
+    // While true (a slider is being dragged) edits wait; they are saved
+    // together after the usual pause once it turns false again.
+    void holdConfigSaves(bool hold);
 
     // Routing of the detail column and the drawer.
     std::optional<std::size_t> menuIndex() const;

@@ -24,8 +24,6 @@ public:
     // The keyboard tap is installed but hears no keys: it was made before
     // input access was granted and only a new process will hear them.
     virtual bool tapInstalledButDeaf() const = 0;
-    // Whether some active menu's trigger needs the keyboard tap.
-    virtual bool requiresAccessibility(const std::vector<Orbik>& menus) const = 0;
 };
 
 }  // namespace quillet

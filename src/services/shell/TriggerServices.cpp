@@ -34,10 +34,6 @@ bool HotkeyManagerTriggers::tapInstalledButDeaf() const {
     return tap && tap->isInstalled() && !tap->deliversKeyEvents();
 }
 
-bool HotkeyManagerTriggers::requiresAccessibility(const std::vector<Orbik>& menus) const {
-    return HotkeyHIDTap::requiresAccessibility(menus);
-}
-
 TrackpadMonitorTriggers::TrackpadMonitorTriggers(const Platform& platform)
     : monitor_(platform.touchSource, platform.scheduler) {
     monitor_.onTap = [this](int fingerCount) {

@@ -26,7 +26,6 @@ public:
     void registerAll(const std::vector<Orbik>& menus) override;
     void unregisterAll() override;
     bool tapInstalledButDeaf() const override;
-    bool requiresAccessibility(const std::vector<Orbik>& menus) const override;
 
 private:
     HotkeyManager manager_;

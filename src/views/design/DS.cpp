@@ -33,6 +33,10 @@ QFont systemFont(double points, QFont::Weight weight) {
     return font;
 }
 
+double points(const QFont& font) {
+    return font.pointSizeF() / 0.75;
+}
+
 namespace Typography {
 #define QUILLET_FONT_TOKEN(name, points, weight)           \
     const QFont& name() {                                  \
@@ -53,6 +57,9 @@ QUILLET_FONT_TOKEN(emptyStateGlyph, 46, QFont::Thin)
 QUILLET_FONT_TOKEN(footerLeadingIcon, 16, QFont::Medium)
 QUILLET_FONT_TOKEN(symbolTile, 21, QFont::Medium)
 QUILLET_FONT_TOKEN(emojiTile, 26, QFont::Normal)
+QUILLET_FONT_TOKEN(menuShortcut, 11, QFont::DemiBold)
+QUILLET_FONT_TOKEN(steppedValue, 11, QFont::DemiBold)
+QUILLET_FONT_TOKEN(swatchGlyph, 11, QFont::Bold)
 #undef QUILLET_FONT_TOKEN
 
 const QFont& emptyTitle() {
@@ -105,6 +112,19 @@ QColor sidebarRowSelectedFill(const QPalette& palette) {
 QColor fieldHoverStroke(const QPalette& palette) {
     return SystemColors::withOpacity(SystemColors::primaryLabel(palette), 0.22);
 }
+QColor warningFill(const QPalette& palette) {
+    return SystemColors::withOpacity(SystemColors::systemOrange(palette), 0.10);
+}
+QColor warningStroke(const QPalette& palette) {
+    return SystemColors::withOpacity(SystemColors::systemOrange(palette), 0.35);
+}
+const std::array<QColor, 7>& customColorSpectrum() {
+    static const std::array<QColor, 7> colours{QColor(0xFF, 0x3B, 0x30), QColor(0xFF, 0xCC, 0x00),
+                                              QColor(0x34, 0xC7, 0x59), QColor(0x32, 0xAD, 0xE6),
+                                              QColor(0x00, 0x7A, 0xFF), QColor(0xAF, 0x52, 0xDE),
+                                              QColor(0xFF, 0x3B, 0x30)};
+    return colours;
+}
 }  // namespace Colors
 
 namespace Pie {
@@ -122,6 +142,12 @@ const Spring& slidePanelSpring() {
 QEasingCurve easeInOut() {
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+QEasingCurve easeOut() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.0, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
     return curve;
 }
 }  // namespace Motion

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QColor>
 #include <QEasingCurve>
 #include <QFont>
@@ -17,6 +19,9 @@ namespace quillet::DS {
 // at 96 dpi) and `weight`.
 QFont systemFont(double points, QFont::Weight weight = QFont::Normal);
 
+// The size of a font in the layout's points, whatever font it is.
+double points(const QFont& font);
+
 namespace Typography {
 const QFont& screenTitle();        // 15, semibold
 const QFont& label();              // 11, medium
@@ -33,6 +38,9 @@ const QFont& emptyStateGlyph();    // 46, ultra-light
 const QFont& footerLeadingIcon();  // 16, medium
 const QFont& symbolTile();         // 21, medium
 const QFont& emojiTile();          // 26, regular
+const QFont& menuShortcut();       // 11, semibold: a menu command's key equivalent in a list
+const QFont& steppedValue();       // 11, semibold: the number in a slider row's value box
+const QFont& swatchGlyph();        // 11, bold: the check mark or plus on a colour swatch
 }  // namespace Typography
 
 namespace Colors {
@@ -49,7 +57,34 @@ QColor blueAccent(const QPalette& palette);
 QColor sidebarMenuSelectedStroke(const QPalette& palette);
 QColor sidebarRowSelectedFill(const QPalette& palette);
 QColor fieldHoverStroke(const QPalette& palette);
+// A warning box: the warning orange, faint behind and stronger around it.
+QColor warningFill(const QPalette& palette);
+QColor warningStroke(const QPalette& palette);
+// The spectrum on the custom colour swatch: red, yellow, green, cyan, blue,
+// purple and red again, the desktop's standard hues.
+const std::array<QColor, 7>& customColorSpectrum();
 }  // namespace Colors
+
+// The sizes of the per-application command-set editor, in points.
+namespace CommandSetEditor {
+inline constexpr int appIconSide = 40;          // the application's icon in the header
+inline constexpr int footerHeight = 40;         // the footer of the entry selected on the wheel
+inline constexpr double footerIconPoints = 18;  // the entry's icon on its button in the footer
+inline constexpr int rowIconFrame = 20;         // the square an available command's icon sits in
+inline constexpr double rowIconPoints = 15;
+inline constexpr int rowVerticalPadding = 5;    // above and below an available command's row
+inline constexpr int rowTextSpacing = 1;        // between a row's title and the menus above it
+inline constexpr int sectionTopInset = 12;      // above a section of available commands
+inline constexpr double reloadSymbolPoints = 18;  // the reload symbol, as large as beside the control font
+inline constexpr int wheelMinimumSide = 128;         // the least room the wheel of the set is given
+inline constexpr double selectedSectorOpacity = 0.35;  // of the accent, over the selected entry's sector
+}  // namespace CommandSetEditor
+
+// The small spinning activity indicator.
+namespace Activity {
+inline constexpr int side = 16;
+inline constexpr double turnSeconds = 0.8;  // one full turn of its spokes
+}  // namespace Activity
 
 namespace Pie {
 // The salmon red of destructive commands, the same in light and dark.
@@ -64,9 +99,17 @@ const Spring& slidePanelSpring();
 // Qt's own in-out presets follow other curves.
 QEasingCurve easeInOut();
 
+// The standard ease-out timing curve, cubic Bézier (0, 0) (0.58, 1).
+QEasingCurve easeOut();
+
 // How long a field, a field button or a pop-up picker takes to ease between
 // resting and hovered.
 inline constexpr double fieldHoverSeconds = 0.12;
+// The same for the rows and bars of the settings sidebar.
+inline constexpr double sidebarHoverSeconds = 0.15;
+
+// How long a swatch takes to show that it became the chosen one.
+inline constexpr double selectionSeconds = 0.15;
 }  // namespace Motion
 
 // The sizes of the shared layout, in points. Settings views, editors and
@@ -120,6 +163,20 @@ inline constexpr double appearanceDrawerWidth = 362;
 // The empty detail column: a halo behind the glyph, then title and button.
 inline constexpr double emptyStateSpacing = 20;
 inline constexpr double emptyStateHaloDiameter = 140;
+// The settings sidebar: rows of menus and applications behind 28-point icon
+// tiles, a scrolling list of them, and two bars at its foot.
+inline constexpr int sidebarRowHeight = 46;  // the least height of a row; the side of the delete button
+inline constexpr int sidebarRowInset = 12;   // a row's content from its sides
+inline constexpr int sidebarIconTileSide = 28;
+inline constexpr double sidebarIconTileSymbolPoints = 14;
+inline constexpr double sidebarChevronPoints = 11;  // the chevron of the "Add app" row
+inline constexpr int sidebarListTopInset = 8;
+inline constexpr int sidebarListBottomInset = 12;
+inline constexpr int sidebarSectionTopInset = 12;  // above each section's title
+// The on/off switch of a built-in menu stands in a column at the row's end;
+// the row's texts stop this far from the end.
+inline constexpr QSize sidebarSwitchColumn{52, 32};
+inline constexpr int sidebarSwitchColumnReserve = 60;
 // The sheet reporting an export or import.
 inline constexpr double resultSheetWidth = 420;
 inline constexpr double resultSheetPadding = windowPadding;
@@ -127,6 +184,39 @@ inline constexpr double resultSheetRowSpacing = 16;
 inline constexpr double resultSheetSymbolSpacing = 12;
 inline constexpr double resultSheetTextSpacing = 4;
 inline constexpr double resultSheetSymbolPoints = 32;
+// The preferences pane: the language picker and the export and import buttons.
+inline constexpr double languagePickerWidth = 220;
+inline constexpr double backupButtonMinWidth = 106;
+// The warning over the detail column while the status icon cannot be seen.
+inline constexpr double warningBannerCornerRadius = 8;
+inline constexpr double warningBannerSymbolPoints = 16;
+// The chevron labelling a pull-down: in an application row of the sidebar,
+// and beside a field.
+inline constexpr QSize sidebarRowChevronFrame{30, 30};
+inline constexpr QSize fieldChevronFrame{24, 26};
+// The appearance panel: rows of a symbol, a label and a value box over a
+// slider, and rows of a symbol, a label and a control.
+inline constexpr int appearanceRowSymbolWidth = 14;
+inline constexpr int appearanceValueBoxWidth = 82;
+inline constexpr int appearanceValueBoxPaddingH = 6;
+inline constexpr int appearanceValueBoxPaddingV = 2;
+inline constexpr int appearanceValueUnitSpacing = 3;  // the number and its unit
+inline constexpr int appearanceControlRowMinHeight = 22;
+inline constexpr double appearanceDisabledOpacity = 0.45;  // rows that another setting switches off
+inline constexpr QSize colorWellSize{38, 22};
+// The sector colour picker: a grid of square swatches.
+inline constexpr int sectorSwatchSide = 28;
+inline constexpr int sectorSwatchSpacing = 6;
+inline constexpr int sectorSwatchColumns = 6;
+inline constexpr double sectorSwatchSelectedBorder = 2.0;
+inline constexpr double sectorSwatchSelectedScale = 1.1;
+inline constexpr double sectorSwatchHoveredScale = 1.05;
+inline constexpr double sectorSwatchShadowRadius = 6;
+inline constexpr double sectorSwatchShadowOffset = 2;
+// The appearance panel floating beside a window instead of in the drawer.
+inline constexpr double detachedAppearancePanelWidth = 280;
+inline constexpr double detachedAppearancePanelGap = 14;
+inline constexpr double detachedAppearancePanelShowOffset = 20;
 }  // namespace Metrics
 
 }  // namespace quillet::DS

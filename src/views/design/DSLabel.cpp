@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 namespace quillet {
 
@@ -14,6 +16,8 @@ DSLabel::DSLabel(QString text, const QFont& font, ColourRole colour, QWidget* pa
 }
 
 void DSLabel::setText(const QString& text) {
+    // Views re-apply their texts on every refresh; only a new one re-lays out.
+    if (text == text_) return;
     text_ = text;
     updateGeometry();
     update();
@@ -25,6 +29,12 @@ void DSLabel::setWordWrap(bool wrap) {
     policy.setHeightForWidth(wrap);
     setSizePolicy(policy);
     updateGeometry();
+}
+
+void DSLabel::setMaximumLines(int lines) {
+    maximumLines_ = lines;
+    updateGeometry();
+    update();
 }
 
 void DSLabel::setUpperCase(bool upperCase) {
@@ -51,23 +61,62 @@ QSize DSLabel::minimumSizeHint() const {
     return QSize(0, int(std::ceil(QFontMetricsF(font()).height())));
 }
 
+QStringList DSLabel::wrappedLines(double width) const {
+    const QString text = shownText();
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (maximumLines_ > 0 && lines.size() == maximumLines_ - 1) {
+            // The last line allowed takes the rest of the text, cut to fit.
+            lines << QFontMetricsF(font()).elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
 int DSLabel::heightForWidth(int width) const {
     if (!wrap_) return sizeHint().height();
-    const QRectF needed = QFontMetricsF(font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, shownText());
-    return int(std::ceil(std::max(needed.height(), QFontMetricsF(font()).height())));
+    if (maximumLines_ <= 0) {
+        const QRectF needed =
+                QFontMetricsF(font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, shownText());
+        return int(std::ceil(std::max(needed.height(), QFontMetricsF(font()).height())));
+    }
+    const QFontMetricsF metrics(font());
+    const qsizetype lines = std::max<qsizetype>(1, wrappedLines(width).size());
+    return int(std::ceil(metrics.height() + double(lines - 1) * metrics.lineSpacing()));
 }
 
 void DSLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(colour_(palette()));
+    // Text starts at the leading edge, the right one in a mirrored layout;
+    // each text keeps the direction of its own script.
+    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
     const QRectF area(rect());
+    if (wrap_ && maximumLines_ <= 0) {
+        painter.drawText(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());
+        return;
+    }
     if (wrap_) {
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
+        const double lineSpacing = QFontMetricsF(font()).lineSpacing();
+        QRectF line(area.left(), area.top(), area.width(), lineSpacing);
+        for (const QString& text : wrappedLines(area.width())) {
+            painter.drawText(line, int(leading | Qt::AlignTop | Qt::TextSingleLine), text);
+            line.translate(0, lineSpacing);
+        }
         return;
     }
     const QString shown = QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, area.width());
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(area, int(leading | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }
 
 }  // namespace quillet

@@ -23,6 +23,9 @@ public:
     const QString& text() const { return text_; }
     void setText(const QString& text);
     void setWordWrap(bool wrap);
+    // With word wrap: at most this many lines, the last cut at its end when
+    // the text goes on. 0 (the default): as many as the text needs.
+    void setMaximumLines(int lines);
     void setUpperCase(bool upperCase);
     void setColour(ColourRole colour);
 
@@ -36,10 +39,13 @@ protected:
 
 private:
     QString shownText() const;
+    // The wrapped lines for `width`, the last one already cut to fit.
+    QStringList wrappedLines(double width) const;
 
     QString text_;
     ColourRole colour_;
     bool wrap_ = false;
+    int maximumLines_ = 0;
     bool upperCase_ = false;
 };
 

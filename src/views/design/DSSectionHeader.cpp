@@ -13,14 +13,14 @@ namespace quillet {
 DSSectionHeader::DSSectionHeader(const QString& title, double topInset, QWidget* parent) : QWidget(parent) {
     QFont font = DS::Typography::section();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    auto* label = new DSLabel(title, font, [](const QPalette& palette) {
+    label_ = new DSLabel(title, font, [](const QPalette& palette) {
         return SystemColors::withOpacity(SystemColors::secondaryLabel(palette), 0.7);
     });
-    label->setUpperCase(true);
+    label_->setUpperCase(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, int(std::lround(topInset)), 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(label);
+    layout->addWidget(label_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

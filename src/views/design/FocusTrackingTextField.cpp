@@ -7,17 +7,12 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include "extensions/ViewHelpers.h"
+
 namespace quillet {
 
 FocusTrackingTextField::FocusTrackingTextField(QWidget* parent) : QLineEdit(parent) {
-    setFrame(false);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
-    setAutoFillBackground(false);
-    // Only the background role is fixed, so text colours still follow the
-    // window's light or dark palette.
-    QPalette transparentBase = palette();
-    transparentBase.setBrush(QPalette::Base, Qt::transparent);
-    setPalette(transparentBase);
+    borderlessTextField(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {

@@ -16,6 +16,13 @@ HotkeyCaption::HotkeyCaption(QString text, QWidget* parent) : QWidget(parent), t
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void HotkeyCaption::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
 QSize HotkeyCaption::sizeHint() const {
     const QFontMetricsF metrics(font());
     return QSize(int(std::ceil(metrics.horizontalAdvance(text_))), int(std::ceil(metrics.height())));

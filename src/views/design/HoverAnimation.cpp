@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QEvent>
+#include <QHoverEvent>
 #include <QWidget>
 
 #include "extensions/WithoutAnimation.h"
@@ -11,10 +12,13 @@
 namespace quillet {
 
 HoverAnimation::HoverAnimation(QWidget* control, double seconds)
+    : HoverAnimation(control, seconds, DS::Motion::easeInOut()) {}
+
+HoverAnimation::HoverAnimation(QWidget* control, double seconds, const QEasingCurve& curve)
     : QObject(control), control_(control) {
     control->installEventFilter(this);
     animation_.setDuration(int(std::lround(seconds * 1000.0)));
-    animation_.setEasingCurve(DS::Motion::easeInOut());
+    animation_.setEasingCurve(curve);
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         amount_ = value.toDouble();
         if (control_) control_->update();
@@ -24,9 +28,14 @@ HoverAnimation::HoverAnimation(QWidget* control, double seconds)
 bool HoverAnimation::eventFilter(QObject* watched, QEvent* event) {
     // Enter and leave reach disabled controls too, so a disabled control
     // still knows whether the pointer is over it.
-    if (watched == control_) {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter) setHovered(true);
-        if (event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) setHovered(false);
+    if (watched == control_ && followsPointer_) {
+        const auto type = event->type();
+        if (area_ && (type == QEvent::HoverEnter || type == QEvent::HoverMove)) {
+            setHovered(area_->contains(static_cast<QHoverEvent*>(event)->position()));
+        } else if (!area_ && (type == QEvent::Enter || type == QEvent::HoverEnter)) {
+            setHovered(true);
+        }
+        if (type == QEvent::Leave || type == QEvent::HoverLeave) setHovered(false);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include <QEasingCurve>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QVariantAnimation>
 
 class QWidget;
@@ -11,11 +15,21 @@ namespace quillet {
 // A control's hover state with its short eased transition: it follows the
 // pointer entering and leaving the control, and `amount()` runs from 0
 // (resting) to 1 (hovered) over `seconds`, repainting the control on every
-// step. Inside withoutAnimation() the change is immediate.
+// step, along `curve` (ease-in-out unless given). Inside withoutAnimation()
+// the change is immediate. Told not to follow the pointer, it eases any flag
+// its owner sets (a selection, or a hover another widget reports).
 class HoverAnimation final : public QObject {
     Q_OBJECT
 public:
     HoverAnimation(QWidget* control, double seconds);
+    HoverAnimation(QWidget* control, double seconds, const QEasingCurve& curve);
+
+    // Only this part of the control counts as under the pointer, for a
+    // control that draws beyond what it answers to. The control needs
+    // Qt::WA_Hover so that moves within it are seen.
+    void setHoverArea(const QRectF& area) { area_ = area; }
+
+    void setFollowsPointer(bool follows) { followsPointer_ = follows; }
 
     void setHovered(bool hovered);
     bool isHovered() const { return hovered_; }
@@ -32,6 +46,8 @@ protected:
 private:
     QPointer<QWidget> control_;
     QVariantAnimation animation_;
+    std::optional<QRectF> area_;
+    bool followsPointer_ = true;
     bool hovered_ = false;
     double amount_ = 0.0;
 };

@@ -82,16 +82,6 @@ void drawFramedText(QPainter& painter, const QPointF& centre, const QString& tex
     painter.drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
-void drawEmoji(QPainter& painter, const QPointF& centre, const QString& text, double size) {
-    QFont font(QStringLiteral("Noto Color Emoji"));
-    font.setPointSizeF(size * 0.75);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
-    const QRectF box(centre.x() - width / 2, centre.y() - metrics.height() / 2, width, metrics.height());
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
-}
-
 }  // namespace
 
 IconView::IconView(QString icon, double size, QColor color, std::optional<QString> appBundleId, QWidget* parent)
@@ -124,6 +114,41 @@ void IconView::setAppBundleId(const std::optional<QString>& appBundleId) {
 QSize IconView::sizeHint() const {
     const int side = int(std::ceil(size_));
     return QSize(side, side);
+}
+
+void IconView::drawSymbol(QPainter& painter, const QPointF& centre, const QString& name, double points,
+                          const QColor& color, const QPalette& palette) {
+    if (const auto codePoint = SymbolGlyphs::glyph(name)) {
+        drawGlyph(painter, centre, *codePoint, points, color);
+    } else if (const auto placeholder = SymbolGlyphs::glyph(u"questionmark.square.dashed")) {
+        drawGlyph(painter, centre, *placeholder, points, SystemColors::quaternaryLabel(palette));
+    }
+}
+
+void IconView::drawEmoji(QPainter& painter, const QPointF& centre, const QString& text, double points) {
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    font.setPointSizeF(points * 0.75);
+    // With font merging Qt takes keycap digits and some flags from a text
+    // font, which breaks "1️⃣" or "🏳️‍🌈" into parts. A text the emoji font
+    // can draw whole stays in it; any other text may still fall back.
+    QFont whole = font;
+    whole.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF wholeMetrics(whole);
+    const auto codePoints = text.toUcs4();
+    // Variation selectors choose among a character's glyphs in shaping and
+    // have none of their own.
+    const auto isSelector = [](char32_t c) { return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF); };
+    const bool covered = std::all_of(codePoints.begin(), codePoints.end(), [&](char32_t c) {
+        return isSelector(c) || wholeMetrics.inFontUcs4(c);
+    });
+    if (covered) font = whole;
+    painter.setFont(font);
+    // Colour glyphs ignore the pen, but no text at all is drawn without one.
+    if (painter.pen().style() == Qt::NoPen) painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(text);
+    const QRectF box(centre.x() - width / 2, centre.y() - metrics.height() / 2, width, metrics.height());
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
 }
 
 double IconView::textFontSize(double size) {
@@ -191,11 +216,7 @@ void IconView::draw(QPainter& painter, const QPointF& centre, const Rendering& r
         drawPlaceholder(painter, centre, "photo", size, palette);
         break;
     case Kind::symbol:
-        if (const auto codePoint = SymbolGlyphs::glyph(rendering.text)) {
-            drawGlyph(painter, centre, *codePoint, symbolScale * size, color);
-        } else {
-            drawPlaceholder(painter, centre, "questionmark.square.dashed", size, palette);
-        }
+        drawSymbol(painter, centre, rendering.text, symbolScale * size, color, palette);
         break;
     case Kind::emoji:
         drawEmoji(painter, centre, rendering.text, size);

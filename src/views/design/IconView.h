@@ -71,6 +71,14 @@ public:
     static void draw(QPainter& painter, const QPointF& centre, const Rendering& rendering, double size,
                      const QColor& color, const QPalette& palette);
 
+    // A symbol name at `points`, or the placeholder where the icon font has
+    // no glyph for it; and a text such as an emoji in the colour emoji font
+    // at `points`. Both centred on `centre`, for controls that show symbols
+    // and emoji outside an icon string.
+    static void drawSymbol(QPainter& painter, const QPointF& centre, const QString& name, double points,
+                           const QColor& color, const QPalette& palette);
+    static void drawEmoji(QPainter& painter, const QPointF& centre, const QString& text, double points);
+
     // The point size of a "text:" icon's font.
     static double textFontSize(double size);
 

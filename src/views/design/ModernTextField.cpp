@@ -55,6 +55,11 @@ void ModernTextField::refresh() {
     clearButton_->setVisible(!text_.get().isEmpty());
 }
 
+void ModernTextField::setPlaceholder(const QString& placeholder) {
+    placeholder_ = placeholder;
+    refresh();
+}
+
 bool ModernTextField::isHovered() const {
     return hover_->isHovered();
 }

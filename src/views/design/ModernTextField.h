@@ -28,6 +28,8 @@ public:
                     std::function<void()> onSubmit = nullptr, QWidget* parent = nullptr);
 
     void refresh();
+    // The text shown while the field is empty.
+    void setPlaceholder(const QString& placeholder);
 
     bool isFocused() const { return focused_; }
     bool isHovered() const;

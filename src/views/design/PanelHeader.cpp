@@ -10,12 +10,12 @@
 
 namespace quillet {
 
-PanelHeader::PanelHeader(const QString& title, std::function<void()> onClose, QWidget* parent) : QWidget(parent) {
+PanelHeader::PanelHeader(const QString& title, std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), title_(new DSLabel(title, DS::Typography::bodyEmphasized(), &SystemColors::primaryLabel)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(DS::Metrics::panelInset, 0, DS::Metrics::panelInset, 0);
     layout->setSpacing(DS::Metrics::spacingS);
-    layout->addWidget(new DSLabel(title, DS::Typography::bodyEmphasized(), &SystemColors::primaryLabel), 0,
-                      Qt::AlignVCenter);
+    layout->addWidget(title_, 0, Qt::AlignVCenter);
     layout->addStretch(1);
     if (onClose) {
         closeButton_ = new PanelCloseButton(std::move(onClose));
@@ -24,6 +24,8 @@ PanelHeader::PanelHeader(const QString& title, std::function<void()> onClose, QW
     setFixedHeight(DS::Metrics::panelHeaderHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
+
+void PanelHeader::setTitle(const QString& title) { title_->setText(title); }
 
 void PanelHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -7,6 +7,7 @@
 
 namespace quillet {
 
+class DSLabel;
 class PanelCloseButton;
 
 // The header of slide-in panels: the title at the leading edge, a close
@@ -18,11 +19,15 @@ public:
     PanelHeader(const QString& title, std::function<void()> onClose = nullptr, QWidget* parent = nullptr);
 
     PanelCloseButton* closeButton() const { return closeButton_; }
+    DSLabel* titleLabel() const { return title_; }
+    // For a new interface language.
+    void setTitle(const QString& title);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    DSLabel* title_;
     PanelCloseButton* closeButton_ = nullptr;
 };
 

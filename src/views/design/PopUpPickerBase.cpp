@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
@@ -95,16 +96,23 @@ void PopUpPickerBase::paintEvent(QPaintEvent*) {
     const QStringList all = titles();
     const auto selected = selectedIndex();
     const QString title = selected ? all.at(*selected) : QString();
+    // A mirrored layout puts the chevron at the left and the title after it.
+    const Qt::LayoutDirection direction = layoutDirection();
+    const auto visual = [&](const QRectF& area) {
+        return direction == Qt::RightToLeft ? QRectF(bounds.right() - area.right(), area.top(), area.width(), area.height())
+                                            : area;
+    };
     painter.setFont(font());
     painter.setPen(SystemColors::primaryLabel(palette()));
-    painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(visual(titleArea),
+                     int(QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine),
                      QFontMetricsF(font()).elidedText(title, Qt::ElideRight, titleArea.width()));
 
     if (const auto glyph = SymbolGlyphs::glyph(u"chevron.up.chevron.down")) {
         const char32_t codePoint = *glyph;
         painter.setFont(chevronFont);
         painter.setPen(SystemColors::secondaryLabel(palette()));
-        painter.drawText(chevronArea, Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
+        painter.drawText(visual(chevronArea), Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
     }
 }
 

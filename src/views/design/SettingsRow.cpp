@@ -14,11 +14,12 @@ SettingsRow::SettingsRow(const QString& title, std::optional<QString> subtitle, 
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(DS::Metrics::spacingXXS);
-    texts->addWidget(new DSLabel(title, DS::Typography::body(), &SystemColors::primaryLabel));
+    title_ = new DSLabel(title, DS::Typography::body(), &SystemColors::primaryLabel);
+    texts->addWidget(title_);
     if (subtitle) {
-        auto* sub = new DSLabel(*subtitle, DS::Typography::label(), &SystemColors::secondaryLabel);
-        sub->setWordWrap(true);
-        texts->addWidget(sub);
+        subtitle_ = new DSLabel(*subtitle, DS::Typography::label(), &SystemColors::secondaryLabel);
+        subtitle_->setWordWrap(true);
+        texts->addWidget(subtitle_);
     }
 
     auto* row = new QHBoxLayout(this);

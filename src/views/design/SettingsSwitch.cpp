@@ -38,15 +38,21 @@ QSize SettingsSwitch::sizeHint() const {
 
 void SettingsSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paint(painter, QRectF(rect()), sizeHint(), isOn_.get(), isEnabled(), palette());
+}
+
+void SettingsSwitch::paint(QPainter& painter, const QRectF& bounds, const QSizeF& track, bool on, bool enabled,
+                           const QPalette& palette) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled()) painter.setOpacity(0.5);
-    const bool on = isOn_.get();
-    const QSizeF track = sizeHint();
-    const QRectF trackRect(QPointF((width() - track.width()) / 2, (height() - track.height()) / 2), track);
+    if (!enabled) painter.setOpacity(0.5);
+    const QRectF trackRect(QPointF(bounds.x() + (bounds.width() - track.width()) / 2,
+                                   bounds.y() + (bounds.height() - track.height()) / 2),
+                           track);
     const double radius = track.height() / 2;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(on ? DS::Colors::blueAccent(palette())
-                        : SystemColors::withOpacity(SystemColors::primaryLabel(palette()), 0.1));
+    painter.setBrush(on ? DS::Colors::blueAccent(palette)
+                        : SystemColors::withOpacity(SystemColors::primaryLabel(palette), 0.1));
     painter.drawRoundedRect(trackRect, radius, radius);
 
     const double knob = track.height() - 4;
@@ -54,6 +60,7 @@ void SettingsSwitch::paintEvent(QPaintEvent*) {
     painter.setBrush(QColor(255, 255, 255));
     painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     painter.drawEllipse(QRectF(x, trackRect.top() + 2, knob, knob));
+    painter.restore();
 }
 
 }  // namespace quillet

@@ -4,6 +4,8 @@
 
 #include "views/design/Binding.h"
 
+class QPainter;
+
 namespace quillet {
 
 // The on/off switch of the settings, tinted with the accent colour and bound
@@ -19,6 +21,11 @@ public:
     bool isOn() const { return isOn_.get(); }
 
     QSize sizeHint() const override;
+
+    // The switch's look: a track of `track` size centred in `bounds`, its
+    // knob at the end that `on` says.
+    static void paint(QPainter& painter, const QRectF& bounds, const QSizeF& track, bool on, bool enabled,
+                      const QPalette& palette);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

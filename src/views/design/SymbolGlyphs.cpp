@@ -145,8 +145,10 @@ constexpr auto glyphs = std::to_array<Glyph>({
         {u"rectangle.righthalf.filled", 0xE010},  // align_horizontal_right
         {u"rectangle.tophalf.filled", 0xE00C},  // align_vertical_top
         {u"rosette", 0xEF76},  // verified
+        {u"rotate.right", 0xE41A},  // rotate_right
         {u"safari", 0xE87A},  // explore
         {u"sidebar.left", 0xF114},  // view_sidebar
+        {u"smallcircle.filled.circle", 0xE39E},  // adjust
         {u"snowflake", 0xEB3B},  // ac_unit
         {u"sparkles", 0xE65F},  // auto_awesome
         {u"sparkles.tv", 0xE639},  // live_tv

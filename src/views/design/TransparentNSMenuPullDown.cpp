@@ -1,5 +1,7 @@
 #include "views/design/TransparentNSMenuPullDown.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,10 +11,40 @@
 
 namespace quillet {
 
+namespace {
+
+// What a screen reader sees: a button that opens a menu, and can open it.
+class PullDownAccessible final : public QAccessibleWidget {
+public:
+    explicit PullDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ButtonMenu) {}
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction() << showMenuAction();
+    }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction() && name != showMenuAction()) return QAccessibleWidget::doAction(name);
+        QWidget* area = widget();
+        static_cast<TransparentNSMenuPullDown*>(area)->popUp(area->mapToGlobal(QPoint(0, area->height())));
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(TransparentNSMenuPullDown::staticMetaObject.className()) || !object ||
+        !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new PullDownAccessible(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
 TransparentNSMenuPullDown::TransparentNSMenuPullDown(const QString& accessibilityLabel,
                                                      std::function<std::vector<PullDownMenuEntry>()> makeEntries,
                                                      std::function<void(bool)> onHover, QWidget* parent)
     : QWidget(parent), makeEntries_(std::move(makeEntries)), onHover_(std::move(onHover)) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     setAccessibleName(accessibilityLabel);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -66,9 +98,13 @@ void TransparentNSMenuPullDown::itemClicked(int tag) {
 
 void TransparentNSMenuPullDown::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    popUp(event->globalPosition().toPoint());
+}
+
+void TransparentNSMenuPullDown::popUp(const QPoint& globalPosition) {
     QMenu* menu = buildMenu();
     applyStableMenuAppearance(menu, this);
-    menu->exec(event->globalPosition().toPoint());
+    menu->exec(globalPosition);
     menu->deleteLater();
 }
 

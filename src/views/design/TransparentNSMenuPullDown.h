@@ -29,6 +29,8 @@ public:
     QMenu* buildMenu();
     // Runs the action of the shown entry at `tag`; other tags are ignored.
     void itemClicked(int tag);
+    // Opens the menu at `globalPosition`, as a press does.
+    void popUp(const QPoint& globalPosition);
 
     QSize sizeHint() const override;
 

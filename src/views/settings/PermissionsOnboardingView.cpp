@@ -7,10 +7,12 @@
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
 #include "services/l10n/LocalizationStore.h"
+#include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/WrappedLabelHeight.h"
 
@@ -37,6 +39,9 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
 
     card_ = new PermissionAccessCard(localizer_, monitor_);
     layout->addWidget(card_);
+    banner_ = new MenuBarIconHiddenBanner(localizer_, MenuBarIconStatus::shared());
+    banner_->setSideMargins(0);
+    layout->addWidget(banner_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -9,10 +9,12 @@ namespace quillet {
 class DSFieldButton;
 class DSLabel;
 class LocalizationStore;
+class MenuBarIconHiddenBanner;
 class PermissionAccessCard;
 class PermissionsMonitor;
 
-// The introduction: a welcome, the permission card and one finishing button
+// The introduction: a welcome, the permission card, the warning about a
+// hidden status icon (when there is one) and one finishing button
 // that reads Continue once both grants are there and Skip before.
 class PermissionsOnboardingView final : public QWidget {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
 
     DSFieldButton* finishButton() const { return finish_; }
     PermissionAccessCard* card() const { return card_; }
+    MenuBarIconHiddenBanner* banner() const { return banner_; }
 
 private:
     void update();
@@ -33,6 +36,7 @@ private:
     DSLabel* title_;
     DSLabel* intro_;
     PermissionAccessCard* card_;
+    MenuBarIconHiddenBanner* banner_;
     DSFieldButton* finish_;
 };
 

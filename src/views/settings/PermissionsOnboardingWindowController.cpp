@@ -10,6 +10,7 @@
 #include "platform/Permissions.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppLaunchState.h"
+#include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/settings/PermissionsOnboardingView.h"
 #include "views/settings/WrappedLabelHeight.h"
@@ -18,12 +19,13 @@ namespace quillet {
 
 PermissionsOnboardingWindowController::PermissionsOnboardingWindowController(
     LocalizationStore& localizer, PermissionsMonitor& monitor, std::shared_ptr<Permissions> permissions,
-    std::shared_ptr<Scheduler> scheduler, QObject* parent)
+    std::shared_ptr<Scheduler> scheduler, NeededGrants neededGrants, QObject* parent)
     : QObject(parent),
       localizer_(localizer),
       monitor_(monitor),
       permissions_(std::move(permissions)),
-      scheduler_(std::move(scheduler)) {}
+      scheduler_(std::move(scheduler)),
+      neededGrants_(std::move(neededGrants)) {}
 
 PermissionsOnboardingWindowController::~PermissionsOnboardingWindowController() { delete window_; }
 
@@ -52,16 +54,20 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     // different number of lines.
     connect(&localizer_, &LocalizationStore::languageChanged, window, [this] { fitToContent(); });
     connect(&monitor_, &PermissionsMonitor::snapshotChanged, window, [this] { fitToContent(); });
+    // So does the hidden-icon warning coming or going (it updates first).
+    connect(&MenuBarIconStatus::shared(), &MenuBarIconStatus::problemChanged, window, [this] { fitToContent(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
     showFront();
     std::weak_ptr<Permissions> permissions = permissions_;
-    scheduler_->postAfter(firstPromptDelay, [permissions] {
+    // Switching on a desktop-wide service nothing configured uses is not ours to do.
+    const Grants needed = neededGrants_ ? neededGrants_() : Grants{true, true};
+    scheduler_->postAfter(firstPromptDelay, [permissions, needed] {
         const auto desktop = permissions.lock();
         if (!desktop) return;
-        if (!desktop->isAccessibilityTrusted()) {
+        if (needed.accessibility && !desktop->isAccessibilityTrusted()) {
             desktop->promptAccessibility();
-        } else if (!desktop->isInputMonitoringGranted()) {
+        } else if (needed.inputMonitoring && !desktop->isInputMonitoringGranted()) {
             desktop->requestInputMonitoring();
         }
     });

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/Permissions.h"
 #include "platform/Scheduler.h"
 #include "services/shell/PermissionsOnboarding.h"
 
@@ -14,22 +15,26 @@ class QWidget;
 namespace quillet {
 
 class LocalizationStore;
-class Permissions;
 class PermissionsMonitor;
 
 // The permissions introduction window. Finishing it in any way (its button,
 // its close button, or the shell once both grants are there) records that
 // the introduction was seen and runs the finish callback once. Shortly after
-// the window first shows, the desktop is asked for the first missing grant.
+// the window first shows, the desktop is asked for the first missing grant
+// among those the configured features need.
 class PermissionsOnboardingWindowController final : public QObject, public PermissionsOnboarding {
     Q_OBJECT
 public:
     // The pause before the first request, so the window is seen first.
     static constexpr double firstPromptDelay = 0.4;
 
+    // The grants to ask for; without it, both.
+    using NeededGrants = std::function<Grants()>;
+
     PermissionsOnboardingWindowController(LocalizationStore& localizer, PermissionsMonitor& monitor,
                                           std::shared_ptr<Permissions> permissions,
-                                          std::shared_ptr<Scheduler> scheduler, QObject* parent = nullptr);
+                                          std::shared_ptr<Scheduler> scheduler, NeededGrants neededGrants = nullptr,
+                                          QObject* parent = nullptr);
     ~PermissionsOnboardingWindowController() override;
 
     void present(std::function<void()> onFinished) override;
@@ -51,6 +56,7 @@ private:
     PermissionsMonitor& monitor_;
     std::shared_ptr<Permissions> permissions_;
     std::shared_ptr<Scheduler> scheduler_;
+    NeededGrants neededGrants_;
     QPointer<QWidget> window_;
     std::function<void()> onFinished_;
 };

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 #include "services/l10n/LocalizationStore.h"
+#include "views/editors/ApplicationChooser.h"
 
 namespace quillet {
 
@@ -22,20 +22,7 @@ std::optional<QString> run(QFileDialog& dialog) {
 QtSettingsFileDialogs::QtSettingsFileDialogs(LocalizationStore& localizer, QWidget* window)
     : localizer_(localizer), window_(window) {}
 
-QString QtSettingsFileDialogs::applicationsFolder() {
-    // The user's own folder comes first in the list, the system's last.
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-    for (auto it = folders.crbegin(); it != folders.crend(); ++it)
-        if (QDir(*it).exists()) return *it;
-    return QDir::homePath();
-}
-
-std::optional<QString> QtSettingsFileDialogs::chooseApplication() {
-    QFileDialog dialog(window_, QString(), applicationsFolder(), QStringLiteral("*.desktop"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLabelText(QFileDialog::Accept, localizer_.text(L10nKey::select));
-    return run(dialog);
-}
+std::optional<QString> QtSettingsFileDialogs::chooseApplication() { return ApplicationChooser::run(window_); }
 
 std::optional<QString> QtSettingsFileDialogs::chooseExportFile(const QString& suggestedName) {
     QFileDialog dialog(window_, QString(), QDir::homePath(), QStringLiteral("*.json"));

@@ -9,8 +9,8 @@ namespace quillet {
 
 class LocalizationStore;
 
-// The settings window's file choosers as Qt's own file dialogs, modal to
-// the settings window.
+// The settings window's choosers: the installed applications in a list of
+// their own, files in Qt's own file dialogs; modal to the settings window.
 class QtSettingsFileDialogs final : public SettingsFileDialogs {
 public:
     QtSettingsFileDialogs(LocalizationStore& localizer, QWidget* window);
@@ -18,9 +18,6 @@ public:
     std::optional<QString> chooseApplication() override;
     std::optional<QString> chooseExportFile(const QString& suggestedName) override;
     std::optional<QString> chooseImportFile() override;
-
-    // The system folder of desktop entries, where the application chooser starts.
-    static QString applicationsFolder();
 
 private:
     LocalizationStore& localizer_;

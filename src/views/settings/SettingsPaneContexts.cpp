@@ -78,7 +78,8 @@ AppSubMenuEditorContext appSubMenuEditor(SettingsState& state, const QString& bu
 }
 
 AppearanceDrawerContext appearanceDrawer(SettingsState& state, const QUuid& menuId) {
-    return {menuId, menuBinding(state, menuId), [&state] { state.setShowAppearancePanel(false); }};
+    return {menuId, menuBinding(state, menuId), [&state] { state.setShowAppearancePanel(false); },
+            [&state](bool dragging) { state.holdConfigSaves(dragging); }};
 }
 
 }  // namespace quillet::SettingsPaneContexts

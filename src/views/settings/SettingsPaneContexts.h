@@ -84,6 +84,9 @@ struct AppearanceDrawerContext {
     QUuid menuId;
     Binding<Orbik> menu;
     std::function<void()> onClose;
+    // True while a slider is dragged: its edits reach the binding at once,
+    // and are saved together once it is false again.
+    std::function<void(bool dragging)> holdSaves;
 };
 
 namespace SettingsPaneContexts {

@@ -82,6 +82,10 @@ void SettingsWindowController::createWindow() {
         window->move(screen->availableGeometry().center() - window->rect().center());
     window->installEventFilter(this);
     qApp->installEventFilter(this);
+    // The language picker hands the language to the localizer at once; the
+    // title follows then and not only after the save.
+    connect(&localizer_, &LocalizationStore::languageChanged, window,
+            [this, window] { window->setWindowTitle(localizer_.text(L10nKey::settingsWindowTitle)); });
     connect(&config_, &ConfigManager::configurationDidChange, this, [this] {
         QPointer<SettingsWindowController> self(this);
         scheduler_->post([self] {

@@ -17,8 +17,8 @@ struct Look {
 };
 
 Look lookOf(bool appSidebarRow) {
-    if (appSidebarRow) return {u"chevron.down", &DS::Typography::control, 0.92, {30, 30}};
-    return {u"chevron.up.chevron.down", &DS::Typography::label, 1.0, {24, 26}};
+    if (appSidebarRow) return {u"chevron.down", &DS::Typography::control, 0.92, DS::Metrics::sidebarRowChevronFrame};
+    return {u"chevron.up.chevron.down", &DS::Typography::label, 1.0, DS::Metrics::fieldChevronFrame};
 }
 
 }  // namespace

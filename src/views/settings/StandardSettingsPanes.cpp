@@ -1,11 +1,39 @@
 #include "views/settings/StandardSettingsPanes.h"
 
+#include "platform/Platform.h"
+#include "services/icons/AppIconResolver.h"
+#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "views/appearance/AppearancePanelView.h"
+#include "views/editors/AppSubMenuEditorView.h"
+#include "views/settings/MenuBarIconHiddenBanner.h"
+#include "views/settings/SettingsSidebarView.h"
+#include "views/settings/SystemPreferencesView.h"
+
 namespace quillet {
 
 SettingsView::Panes standardSettingsPanes() {
     SettingsView::Panes panes;
-    // The sidebar, the preferences pane with its banner, the editors and the
-    // appearance panel take their places here as they are built.
+    // The menu editor takes its place here once it is built.
+    panes.sidebar = [](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
+        // Without an installed platform (a window built in a test) no
+        // application is running or installed.
+        std::shared_ptr<const Workspace> workspace = Platform::isInstalled() ? Platform::shared().workspace : nullptr;
+        return new SettingsSidebarView(std::move(context), localizer, std::move(workspace), AppIconResolver::shared());
+    };
+    panes.preferences = [](PreferencesContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new SystemPreferencesView(std::move(context), localizer, PermissionsMonitor::shared());
+    };
+    panes.appearancePanel = [](AppearanceDrawerContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new AppearancePanelView(std::move(context.menu), std::move(context.onClose), localizer,
+                                       std::move(context.holdSaves));
+    };
+    panes.banner = [](LocalizationStore& localizer) -> QWidget* {
+        return new MenuBarIconHiddenBanner(localizer, MenuBarIconStatus::shared());
+    };
+    panes.appSubMenuEditor = [](AppSubMenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new AppSubMenuEditorView(std::move(context), localizer);
+    };
     return panes;
 }
 

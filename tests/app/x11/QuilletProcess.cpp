@@ -73,6 +73,11 @@ bool QuilletProcess::writeConfig(const PieConfiguration& configuration) const {
                  QByteArray::fromStdString(json::write(configuration.toJson(), json::Style::Pretty)));
 }
 
+bool QuilletProcess::markIntroductionSeen() const {
+    return write(home_.filePath("config/Quillet/Quillet.conf"),
+                 "[General]\npie.hasSeenPermissionIntro=true\npie.hasAutoOpenedSettingsAfterPermissions=true\n");
+}
+
 bool QuilletProcess::startAccessibilityBus() {
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty() || !QFile::exists(accessibilityBusLauncher))
         return false;

@@ -31,6 +31,8 @@ public:
     QString dataHome() const { return home_.filePath("data"); }
     static bool write(const QString& path, const QByteArray& content);
     bool writeConfig(const PieConfiguration& configuration) const;
+    // As after an earlier start whose permissions introduction was finished.
+    bool markIntroductionSeen() const;
 
     // A session bus of its own on which accessibility is switched on, so the
     // program trusts itself to act on other applications' windows. False when
@@ -44,6 +46,8 @@ public:
     bool holdUntilPieShows(const QString& keys) const;
 
     QProcess& process() { return quillet_; }
+    // What it runs with: its own home, runtime folder and display.
+    const QProcessEnvironment& environment() const { return environment_; }
 
 private:
     QTemporaryDir home_;

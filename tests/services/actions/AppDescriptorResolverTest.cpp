@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fake/FakeWorkspace.h"
+
 namespace quillet {
 namespace {
 
@@ -48,6 +50,15 @@ TEST(AppDescriptorResolverTest, NoApplicationNoDescriptor) {
     EXPECT_EQ(AppDescriptorResolver::resolve(placed("localized-editor.desktop", elsewhere.path(), "editor.txt")),
               std::nullopt);
     EXPECT_EQ(AppDescriptorResolver::resolve(elsewhere.path() + "/missing.desktop"), std::nullopt);
+}
+
+TEST(AppDescriptorResolverTest, AnInstalledApplicationIsNamedByItsEntryUnderTheIdAskedFor) {
+    QTemporaryDir elsewhere;
+    FakeWorkspace workspace;
+    workspace.install("org.example.Editor", placed("localized-editor.desktop", elsewhere.path(), "editor.desktop"));
+    EXPECT_EQ(AppDescriptorResolver::installed("org.example.Editor", workspace, "de"),
+              (AppDescriptor{"org.example.Editor", "Texteditor"}));
+    EXPECT_EQ(AppDescriptorResolver::installed("org.example.Missing", workspace, "de"), std::nullopt);
 }
 
 }  // namespace

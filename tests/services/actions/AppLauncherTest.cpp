@@ -55,6 +55,26 @@ TEST_F(AppLauncherTest, AnApplicationThatIsNotInstalledIsOnlyLogged) {
     EXPECT_TRUE(log.contains("quillet.launcher: launch com.apple.Safari: no installed application"));
 }
 
+TEST_F(AppLauncherTest, ADefaultItemStartsAndFocusesTheDesktopsApplicationForItsRole) {
+    desktop.workspace->install("debian-xterm", "/usr/share/applications/debian-xterm.desktop");
+    desktop.workspace->defaults[ApplicationRole::terminal] = "debian-xterm";
+    const OrbikItem terminal = itemDoing(MenuAction::launchApp("com.apple.Terminal"));
+
+    AppLauncher::execute(terminal, std::nullopt);
+    EXPECT_EQ(desktop.workspace->openedApplications, QStringList{"/usr/share/applications/debian-xterm.desktop"});
+
+    desktop.workspace->launch("debian-xterm", 100);
+    desktop.windowServer->addWindow(7, 100);
+    AppLauncher::execute(terminal, std::nullopt);
+    EXPECT_EQ(desktop.windowServer->activated, std::vector<WindowNumber>{7});
+    EXPECT_EQ(desktop.workspace->openedApplications.size(), 1);
+
+    // The desktop has no file manager: the item stays a logged miss.
+    AppLauncher::execute(itemDoing(MenuAction::launchApp("com.apple.finder")), std::nullopt);
+    EXPECT_EQ(desktop.workspace->openedApplications.size(), 1);
+    EXPECT_TRUE(log.contains("quillet.launcher: launch com.apple.finder: no installed application"));
+}
+
 TEST_F(AppLauncherTest, OpensOnlyUrlsThatParse) {
     for (const char* text : {"https://example.org/a?b=1", "mailto:someone@example.org", "", "http://exa mple.org"})
         AppLauncher::execute(itemDoing(MenuAction::openURL(text)), std::nullopt);

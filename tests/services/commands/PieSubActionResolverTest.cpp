@@ -138,7 +138,7 @@ TEST_F(PieSubActionResolverTest, UntrustedKeepsOnlyHideAndQuit) {
                            context);
     EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "unavailable:1", "hideApp", "quitApp"}));
     EXPECT_EQ(actions[0].title, "New");
-    EXPECT_EQ(actions[0].shortcut, "⌘N");
+    EXPECT_EQ(actions[0].shortcut, "Super+N");
 }
 
 TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
@@ -148,10 +148,10 @@ TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
     EXPECT_EQ(ids(actions), (std::vector<QString>{"menu:File›New", "unavailable:1", "menu:File›Close",
                                                   "menu:File›New", "unavailable:4"}));
     EXPECT_EQ(actions[0].title, "New");
-    EXPECT_EQ(actions[0].shortcut, "⌘N");
+    EXPECT_EQ(actions[0].shortcut, "Super+N");
     EXPECT_EQ(actions[0].icon, "plus.circle");
     EXPECT_EQ(actions[1].title, "Save");
-    EXPECT_EQ(actions[1].shortcut, "⌘S");
+    EXPECT_EQ(actions[1].shortcut, "Super+S");
     EXPECT_EQ(actions[2].title, "Close");
     EXPECT_EQ(actions[4].title, "");
     const auto* command = actions[0].kind.as<PieSubAction::Kind::MenuCommand>();

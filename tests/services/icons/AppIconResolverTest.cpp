@@ -72,6 +72,14 @@ TEST(AppIconResolverTest, LoadsTheIconOfAnInstalledDesktopEntry) {
     EXPECT_EQ(icon->pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
 
+TEST(AppIconResolverTest, AWellKnownIdentifierShowsTheIconOfTheDesktopsApplicationForItsRole) {
+    writeEntry(QStringLiteral("org.quillet.Terminal"), writeImage(QStringLiteral("terminal-icon.png"), Qt::blue));
+    workspace().defaults[ApplicationRole::terminal] = QStringLiteral("org.quillet.Terminal");
+    const auto icon = AppIconResolver::loadIcon(QStringLiteral("com.apple.Terminal"), workspace());
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+}
+
 TEST(AppIconResolverTest, LoadsThemeIconsByName) {
     const QString themes = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/test-icons";
     QDir().mkpath(themes + "/quillet-test/32x32/apps");

@@ -67,6 +67,35 @@ TEST(SettingsStateSavingTest, FlushWritesAPendingEditAtOnceAndNothingOtherwise) 
     EXPECT_EQ(h.saves.size(), 1u) << "the cancelled wait fired anyway";
 }
 
+TEST(SettingsStateSavingTest, EditsMadeWhileHeldAreOneSaveAfterTheReleaseAndAFlushStillWrites) {
+    SettingsHarness h;
+    h.state->holdConfigSaves(true);
+    for (int i = 1; i <= 10; ++i) {
+        h.state->setConfig(renamed(h.state->config(), QStringLiteral("Drag %1").arg(i)));
+        h.scheduler->advance(0.5);  // a slow drag: longer pauses than the save's
+    }
+    EXPECT_TRUE(h.saves.empty()) << "saved while held";
+    const double released = h.scheduler->uptime();
+    h.state->holdConfigSaves(false);
+    h.scheduler->advance(1);
+    ASSERT_EQ(h.saves.size(), 1u);
+    EXPECT_NEAR(h.saves[0].at - released, ConfigSaveDebouncer::delay, 1e-6);
+    EXPECT_EQ(h.saves[0].configuration.menus.at(0).name, "Drag 10");
+
+    // A release without an edit saves nothing; closing the window mid-drag still writes.
+    h.state->holdConfigSaves(true);
+    h.state->holdConfigSaves(false);
+    h.scheduler->advance(1);
+    EXPECT_EQ(h.saves.size(), 1u);
+    h.state->holdConfigSaves(true);
+    h.state->setConfig(renamed(h.state->config(), "Closing"));
+    h.state->flushPendingConfigSave();
+    EXPECT_EQ(h.saves.size(), 2u);
+    h.state->holdConfigSaves(false);
+    h.scheduler->advance(1);
+    EXPECT_EQ(h.saves.size(), 2u);
+}
+
 TEST(SettingsStateSavingTest, AnOutsideSaveReplacesTheCopyAndLeavesAPendingEditInPlace) {
     SettingsHarness h;
     h.state->setConfig(renamed(h.state->config(), "Mine"));
@@ -245,22 +274,15 @@ TEST(SettingsStateOperationsTest, RemovingAnApplication) {
 
 TEST(SettingsStateOperationsTest, ChoosingAnApplication) {
     SettingsHarness h;
-    QTemporaryDir elsewhere;
-    const QString data = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
-    const QString entry = elsewhere.filePath("org.example.Editor.desktop");
-    const QString noApplication = elsewhere.filePath("orphan.desktop");
-    ASSERT_TRUE(QFile::copy(data + "localized-editor.desktop", entry));
-    ASSERT_TRUE(QFile::copy(data + "no-group.desktop", noApplication));
-
     h.state->chooseApp();  // cancelled
-    h.dialogs->application = noApplication;
-    h.state->chooseApp();
+    EXPECT_EQ(h.dialogs->asked, QStringList{"application"});
     EXPECT_TRUE(h.state->config().appSubMenus.empty());
     EXPECT_FALSE(h.state->isSavePending());
 
-    h.dialogs->application = entry;
+    h.dialogs->application = "org.example.Editor";
     h.state->chooseApp();
     ASSERT_EQ(h.state->config().appSubMenus.size(), 1u);
+    EXPECT_EQ(h.state->config().appSubMenus[0].bundleIdentifier, "org.example.Editor");
     EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Editor");
 }
 

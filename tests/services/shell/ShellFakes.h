@@ -132,12 +132,10 @@ public:
         if (log) log->append(QStringLiteral("hotkeys.unregisterAll"));
     }
     bool tapInstalledButDeaf() const override { return deafTap; }
-    bool requiresAccessibility(const std::vector<Orbik>&) const override { return needsTap; }
 
     std::vector<std::size_t> registered;
     int unregisters = 0;
     bool deafTap = false;
-    bool needsTap = false;
     QStringList* log = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include <QColor>
 #include <QImage>
@@ -44,6 +45,15 @@ inline QColor blend(const QColor& under, const QColor& over, double alpha) {
     auto mix = [&](int u, int o) { return int(std::lround(u + (o - u) * alpha)); };
     return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()),
                   mix(under.blue(), over.blue()));
+}
+
+// How many pixels of `image` pass `test`.
+inline int countPixels(const QImage& image, const std::function<bool(const QColor&)>& test) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
+    }
+    return n;
 }
 
 }  // namespace quillet::testing

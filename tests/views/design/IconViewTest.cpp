@@ -142,13 +142,7 @@ TEST_F(IconViewTest, TextIconsUseAFloorOfNinePoints) {
     EXPECT_DOUBLE_EQ(IconView::textFontSize(40), 20.8);
 }
 
-int countPixels(const QImage& image, const std::function<bool(const QColor&)>& test) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
-    }
-    return n;
-}
+using testing::countPixels;
 
 bool isTintedBlue(const QColor& c) {
     return c.blue() > 200 && c.red() < 120 && c.green() < 120;
@@ -170,6 +164,15 @@ TEST_F(IconViewTest, EveryFormOfIconStringRenders) {
               50)
         << "a colour emoji, untinted";
     EXPECT_EQ(countPixels(emoji, isTintedBlue), 0);
+    // Sequences whose first character text fonts also have stay one glyph.
+    for (const char* whole : {"1️⃣", "🏳️‍🌈"}) {
+        const QImage shot = render(QString::fromUtf8(whole));
+        QRect drawn;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) != QColor(Qt::white)) drawn |= QRect(x, y, 1, 1);
+        EXPECT_LE(drawn.width(), 44) << whole;
+    }
 
     const QImage empty = render(QString());
     const auto faint = [](const QColor& c) { return c.red() < 250 && c.red() > 180 && c.red() == c.blue(); };

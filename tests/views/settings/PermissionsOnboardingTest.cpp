@@ -153,5 +153,23 @@ TEST(PermissionsOnboardingTest, AsksForTheFirstMissingGrantAfterAPause) {
     }
 }
 
+TEST(PermissionsOnboardingTest, AsksOnlyForAGrantTheConfiguredFeaturesNeed) {
+    struct Case {
+        Grants needed;
+        int prompts;
+        int requests;
+    };
+    for (const Case c : {Case{{}, 0, 0}, Case{{.inputMonitoring = true}, 0, 1}, Case{{.accessibility = true}, 1, 0}}) {
+        SCOPED_TRACE(c.needed.accessibility * 2 + c.needed.inputMonitoring);
+        Onboarding o;
+        PermissionsOnboardingWindowController controller{o.localizer, o.monitor, o.desktop.permissions,
+                                                         o.desktop.scheduler, [&] { return c.needed; }};
+        controller.present([] {});
+        o.desktop.scheduler->advance(PermissionsOnboardingWindowController::firstPromptDelay);
+        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, c.prompts);
+        EXPECT_EQ(o.desktop.permissions->inputMonitoringRequests, c.requests);
+    }
+}
+
 }  // namespace
 }  // namespace quillet

@@ -90,26 +90,26 @@ const Table& ar() {
         "حرف A–Z أو رقم 0–9. فارغ — يُحدَّد تلقائيًا حسب الموضع.",  // 77 quickKeyHelp
         "اضغط على تركيبة مفاتيح...",  // 78 pressKeyCombinationPrompt
         "اختيار F1–F12",  // 79 pickFunctionKey
-        "⌘Tab: استخدم أعلى القائمة (لا يستطيع التسجيل التقاط ⌘Tab)؛ وفي الأسفل — Fn و F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: استخدم أعلى القائمة (قد يلتقط سطح المكتب Super+Tab قبل أن يراه التسجيل)؛ وفي الأسفل — Fn و F1–F12",  // 80 commandTabRecordingNote
         "إعادة تعيين",  // 81 reset
         "غير معيّن",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "لقائمة «أوامر التطبيق» فقط، التي تقرأ قوائم التطبيقات الأخرى. يشغّل «Allow» دعم تسهيلات الاستخدام في سطح المكتب، الذي يقرأ Quillet القوائم من خلاله؛ وقد تحتاج التطبيقات المفتوحة مسبقًا إلى إعادة تشغيل.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "لنقرات لوحة اللمس فقط: يجب أن يُسمح لـ Quillet بقراءة لوحة اللمس. أضف مستخدمك إلى مجموعة «input» (مثلًا: sudo adduser $USER input)، ثم سجّل الخروج وادخل مجددًا.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "تعمل مفاتيح الاختصار فورًا. تحتاج ميزتان إلى إذن سطح المكتب: قائمة «أوامر التطبيق» تقرأ قوائم التطبيقات الأخرى عبر دعم تسهيلات الاستخدام، ونقرات لوحة اللمس تقرأ لوحة اللمس. لا يطلب Quillet إلا ما تستخدمه قوائمك.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "أيقونة Quillet غير ظاهرة في اللوحة",  // 94 menuBarIconHiddenTitle
+        "لم يعد في اللوحة مكان لأيقونة Quillet. أزل بعض الأيقونات من منطقة الإشعارات فيها. الإعدادات متاحة دائمًا: افتح Quillet مرة أخرى من قائمة التطبيقات.",  // 95 menuBarIconHiddenByNotch
+        "لا يعرض سطح المكتب هذا منطقة إشعارات، لذا لا مكان تظهر فيه أيقونة Quillet. يبقى Quillet قيد التشغيل وتعمل اختصاراته؛ للوصول إلى الإعدادات افتح Quillet مرة أخرى من قائمة التطبيقات. لرؤية الأيقونة أضف منطقة إشعارات إلى لوحتك؛ وفي GNOME توفرها إضافة لأيقونات منطقة الإشعارات.",  // 96 menuBarIconNotAllowed
+        "فتح إعدادات اللوحة",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "تُحجز مفاتيح الاختصار العامة على شاشة X. لا يمكن تسجيل تركيبة يشغلها برنامج آخر بالفعل، ولا يرى X11 مفتاح Fn — اختر اختصارًا آخر.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -122,7 +122,7 @@ const Table& ar() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "إيماءة لوحة التعقب",  // 111 trackpadGesture
-        "نقرة خفيفة بعدة أصابع تفتح القائمة؛ أشِر إلى قطاع وانقر لاختياره. تبقى إيماءات السحب والقرص في macOS تعمل كالمعتاد.",  // 112 trackpadGestureHelp
+        "نقرة خفيفة بعدة أصابع تفتح القائمة؛ أشِر إلى قطاع وانقر لاختياره. تبقى إيماءات لوحة اللمس الخاصة بسطح المكتب تعمل كالمعتاد.",  // 112 trackpadGestureHelp
         "إيقاف",  // 113 trackpadGestureOff
         "نقرة بـ %d أصابع",  // 114 fingerTapFormat
         "طريقة الفتح",  // 115 sectionOpenWith

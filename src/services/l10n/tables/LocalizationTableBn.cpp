@@ -90,26 +90,26 @@ const Table& bn() {
         "A–Z এর একটি অক্ষর বা 0–9 এর একটি অঙ্ক। খালি — অবস্থান অনুযায়ী স্বয়ংক্রিয়।",  // 77 quickKeyHelp
         "একটি কী কম্বিনেশন চাপুন...",  // 78 pressKeyCombinationPrompt
         "F1–F12 বেছে নিন",  // 79 pickFunctionKey
-        "⌘Tab: মেনুর ওপরের অংশ ব্যবহার করুন (রেকর্ডিং ⌘Tab ধরতে পারে না); নিচে — Fn ও F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: মেনুর ওপরের অংশ ব্যবহার করুন (রেকর্ডিংয়ের আগেই ডেস্কটপ Super+Tab ধরে নিতে পারে); নিচে — Fn ও F1–F12",  // 80 commandTabRecordingNote
         "রিসেট করুন",  // 81 reset
         "নির্ধারিত নয়",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "শুধু “অ্যাপ কমান্ড” মেনুর জন্য, যা অন্য অ্যাপের মেনু পড়ে। “Allow” ডেস্কটপের অ্যাক্সেসিবিলিটি সাপোর্ট চালু করে, যার মাধ্যমে Quillet সেগুলো পড়ে; আগে থেকে খোলা অ্যাপগুলো হয়তো আবার চালু করতে হবে।",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "শুধু ট্র্যাকপ্যাড ট্যাপের জন্য: Quillet-কে টাচপ্যাড পড়ার অনুমতি পেতে হবে। আপনার ব্যবহারকারীকে “input” গ্রুপে যোগ করুন (যেমন: sudo adduser $USER input), তারপর লগ আউট করে আবার লগ ইন করুন।",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "হটকি সঙ্গে সঙ্গে কাজ করে। দুটি ফিচারের জন্য ডেস্কটপের অনুমতি লাগে: “অ্যাপ কমান্ড” মেনু অ্যাক্সেসিবিলিটি সাপোর্টের মাধ্যমে অন্য অ্যাপের মেনু পড়ে, আর ট্র্যাকপ্যাড ট্যাপ টাচপ্যাড পড়ে। আপনার মেনু যা ব্যবহার করে, Quillet শুধু সেটুকুই চায়।",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Quillet আইকন প্যানেলে দেখা যাচ্ছে না",  // 94 menuBarIconHiddenTitle
+        "প্যানেলে Quillet আইকনের জন্য আর জায়গা নেই। এর ট্রে এলাকা থেকে কিছু আইকন সরান। সেটিংস সবসময় খোলা যায়: অ্যাপ্লিকেশন মেনু থেকে Quillet আবার খুলুন।",  // 95 menuBarIconHiddenByNotch
+        "এই ডেস্কটপে কোনো ট্রে এলাকা নেই, তাই Quillet আইকন দেখানোর কোনো জায়গা নেই। Quillet চলতে থাকে এবং এর হটকি কাজ করে; সেটিংসে যেতে অ্যাপ্লিকেশন মেনু থেকে Quillet আবার খুলুন। আইকন দেখতে আপনার প্যানেলে একটি ট্রে (নোটিফিকেশন এলাকা) যোগ করুন; GNOME-এ ট্রে আইকনের একটি এক্সটেনশন এটি দেয়।",  // 96 menuBarIconNotAllowed
+        "প্যানেল সেটিংস খুলুন",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "গ্লোবাল হটকি X ডিসপ্লেতে সংরক্ষিত থাকে। অন্য কোনো প্রোগ্রাম আগেই যে সমন্বয় ব্যবহার করছে তা নিবন্ধন করা যায় না, আর X11 Fn কী দেখতে পায় না — অন্য একটি শর্টকাট বেছে নিন।",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -122,7 +122,7 @@ const Table& bn() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "ট্র্যাকপ্যাড জেসচার",  // 111 trackpadGesture
-        "কয়েকটি আঙুল দিয়ে হালকা ট্যাপ করলে মেনু খোলে; একটি সেক্টরের দিকে পয়েন্টার নিয়ে ক্লিক করে সেটি বেছে নিন। macOS-এর সোয়াইপ ও পিঞ্চ আগের মতোই কাজ করে।",  // 112 trackpadGestureHelp
+        "কয়েকটি আঙুল দিয়ে হালকা ট্যাপ করলে মেনু খোলে; একটি সেক্টরের দিকে পয়েন্টার নিয়ে ক্লিক করে সেটি বেছে নিন। ডেস্কটপের নিজস্ব টাচপ্যাড জেসচার আগের মতোই কাজ করে।",  // 112 trackpadGestureHelp
         "বন্ধ",  // 113 trackpadGestureOff
         "%d আঙুলে ট্যাপ",  // 114 fingerTapFormat
         "খোলার উপায়",  // 115 sectionOpenWith

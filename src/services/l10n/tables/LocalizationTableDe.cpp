@@ -87,26 +87,26 @@ const Table& de() {
         "Ein Buchstabe A–Z oder eine Ziffer 0–9. Leer — automatisch nach Position.",  // 77 quickKeyHelp
         "Tastenkombination drücken...",  // 78 pressKeyCombinationPrompt
         "F1–F12 wählen",  // 79 pickFunctionKey
-        "⌘Tab: oben im Menü auswählen (die Aufnahme kann ⌘Tab nicht erfassen); darunter — Fn und F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: oben im Menü auswählen (der Desktop kann Super+Tab abfangen, bevor die Aufnahme es sieht); darunter — Fn und F1–F12",  // 80 commandTabRecordingNote
         "Zurücksetzen",  // 81 reset
         "Nicht zugewiesen",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Nur für das Menü „App-Befehle“, das die Menüs anderer Programme liest. „Allow“ schaltet die Barrierefreiheitsunterstützung des Desktops ein, über die Quillet sie liest; bereits geöffnete Programme müssen eventuell neu gestartet werden.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Nur für das Tippen auf dem Trackpad: Quillet muss das Touchpad lesen dürfen. Fügen Sie Ihren Benutzer der Gruppe „input“ hinzu (zum Beispiel: sudo adduser $USER input) und melden Sie sich danach ab und wieder an.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Tastenkürzel funktionieren sofort. Zwei Funktionen brauchen die Erlaubnis des Desktops: Das Menü „App-Befehle“ liest die Menüs anderer Programme über die Barrierefreiheitsunterstützung, und das Tippen auf dem Trackpad liest das Touchpad. Quillet fragt nur nach dem, was Ihre Menüs verwenden.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Das Quillet-Symbol wird in der Leiste nicht angezeigt",  // 94 menuBarIconHiddenTitle
+        "In der Leiste ist kein Platz mehr für das Quillet-Symbol. Entfernen Sie einige Symbole aus ihrem Infobereich. Die Einstellungen sind immer erreichbar: Öffnen Sie Quillet erneut aus dem Anwendungsmenü.",  // 95 menuBarIconHiddenByNotch
+        "Dieser Desktop zeigt keinen Infobereich, daher kann das Quillet-Symbol nirgends erscheinen. Quillet läuft weiter und seine Tastenkürzel funktionieren; die Einstellungen erreichen Sie, indem Sie Quillet erneut aus dem Anwendungsmenü öffnen. Um das Symbol zu sehen, fügen Sie Ihrer Leiste einen Infobereich hinzu; unter GNOME stellt eine Erweiterung für Tray-Symbole einen bereit.",  // 96 menuBarIconNotAllowed
+        "Leisteneinstellungen öffnen",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Globale Tastenkürzel werden auf dem X-Display reserviert. Eine Kombination, die schon ein anderes Programm belegt, lässt sich nicht registrieren, und X11 sieht die Fn-Taste nicht — wählen Sie ein anderes Kürzel.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -119,7 +119,7 @@ const Table& de() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "Trackpad-Geste",  // 111 trackpadGesture
-        "Ein leichtes Tippen mit mehreren Fingern öffnet das Menü; auf einen Sektor zeigen und klicken, um ihn zu wählen. Streich- und Zoomgesten von macOS funktionieren weiterhin.",  // 112 trackpadGestureHelp
+        "Ein leichtes Tippen mit mehreren Fingern öffnet das Menü; auf einen Sektor zeigen und klicken, um ihn zu wählen. Die eigenen Touchpad-Gesten des Desktops funktionieren weiterhin.",  // 112 trackpadGestureHelp
         "Aus",  // 113 trackpadGestureOff
         "Tippen mit %d Fingern",  // 114 fingerTapFormat
         "Öffnen mit",  // 115 sectionOpenWith

@@ -84,26 +84,26 @@ const Table& en() {
         "A letter A–Z or a digit 0–9. Empty — auto by position.",  // 77 quickKeyHelp
         "Press a key combination...",  // 78 pressKeyCombinationPrompt
         "Pick F1–F12",  // 79 pickFunctionKey
-        "⌘Tab: use top of menu (recording can’t catch ⌘Tab); below — Fn and F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: pick it at the top of the menu (the desktop may take Super+Tab before recording sees it); below — Fn and F1–F12",  // 80 commandTabRecordingNote
         "Reset",  // 81 reset
         "Unassigned",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Only for the App commands menu, which reads other applications’ menus. Allow switches on the desktop’s accessibility support so Quillet can read them; applications that were already open may need to be restarted.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Only for trackpad taps: Quillet must be allowed to read the touchpad. Add your user to the “input” group (for example: sudo adduser $USER input), then log out and back in.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Hotkeys work right away. Two features need the desktop’s permission: the App commands menu reads other applications’ menus through the desktop’s accessibility support, and trackpad taps read the touchpad. Quillet asks only for what your menus use.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "The Quillet icon is not shown in the panel",  // 94 menuBarIconHiddenTitle
+        "The panel has no room left for the Quillet icon. Remove some icons from its tray area. The settings are always reachable: open Quillet again from the applications menu.",  // 95 menuBarIconHiddenByNotch
+        "This desktop shows no tray area, so the Quillet icon has nowhere to appear. Quillet keeps running and its hotkeys work; to reach the settings, open Quillet again from the applications menu. To see the icon, add a tray (notification area) to your panel; on GNOME, an extension for tray icons provides one.",  // 96 menuBarIconNotAllowed
+        "Open Panel Settings",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Global hotkeys are reserved on the X display. A combination another program already holds cannot register, and X11 does not see the Fn key — pick another shortcut.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -116,7 +116,7 @@ const Table& en() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "Trackpad gesture",  // 111 trackpadGesture
-        "A light tap with several fingers opens the menu; point at a sector and click to choose it. macOS swipes and pinches keep working.",  // 112 trackpadGestureHelp
+        "A light tap with several fingers opens the menu; point at a sector and click to choose it. The desktop’s own touchpad gestures keep working.",  // 112 trackpadGestureHelp
         "Off",  // 113 trackpadGestureOff
         "%d-finger tap",  // 114 fingerTapFormat
         "Open with",  // 115 sectionOpenWith

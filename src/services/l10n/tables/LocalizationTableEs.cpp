@@ -90,26 +90,26 @@ const Table& es() {
         "Una letra A–Z o un dígito 0–9. Vacío — automática según la posición.",  // 77 quickKeyHelp
         "Pulsa una combinación de teclas...",  // 78 pressKeyCombinationPrompt
         "Elegir F1–F12",  // 79 pickFunctionKey
-        "⌘Tab: usa la parte superior del menú (la grabación no puede capturar ⌘Tab); debajo — Fn y F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: usa la parte superior del menú (el escritorio puede capturar Super+Tab antes de que la grabación lo vea); debajo — Fn y F1–F12",  // 80 commandTabRecordingNote
         "Restablecer",  // 81 reset
         "Sin asignar",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Solo para el menú «Comandos de la aplicación», que lee los menús de otras aplicaciones. «Allow» activa el soporte de accesibilidad del escritorio, a través del cual Quillet los lee; puede que haya que reiniciar las aplicaciones que ya estaban abiertas.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Solo para los toques en el trackpad: Quillet necesita permiso para leer el panel táctil. Añade tu usuario al grupo «input» (por ejemplo: sudo adduser $USER input) y luego cierra la sesión y vuelve a entrar.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Los atajos de teclado funcionan desde el primer momento. Dos funciones necesitan permiso del escritorio: el menú «Comandos de la aplicación» lee los menús de otras aplicaciones mediante el soporte de accesibilidad, y los toques en el trackpad leen el panel táctil. Quillet solo pide lo que usan tus menús.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "El icono de Quillet no se muestra en el panel",  // 94 menuBarIconHiddenTitle
+        "El panel no tiene más espacio para el icono de Quillet. Quita algunos iconos de su área de notificación. Los ajustes siempre están disponibles: vuelve a abrir Quillet desde el menú de aplicaciones.",  // 95 menuBarIconHiddenByNotch
+        "Este escritorio no muestra un área de notificación, así que el icono de Quillet no tiene dónde aparecer. Quillet sigue en marcha y sus atajos funcionan; para llegar a los ajustes, vuelve a abrir Quillet desde el menú de aplicaciones. Para ver el icono, añade un área de notificación a tu panel; en GNOME la proporciona una extensión para iconos de bandeja.",  // 96 menuBarIconNotAllowed
+        "Abrir ajustes del panel",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Los atajos globales se reservan en la pantalla X. Una combinación que ya ocupa otro programa no se puede registrar, y X11 no ve la tecla Fn — elige otro atajo.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -122,7 +122,7 @@ const Table& es() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "Gesto del trackpad",  // 111 trackpadGesture
-        "Un toque ligero con varios dedos abre el menú; apunta a un sector y haz clic para elegirlo. Los gestos de deslizar y pellizcar de macOS siguen funcionando.",  // 112 trackpadGestureHelp
+        "Un toque ligero con varios dedos abre el menú; apunta a un sector y haz clic para elegirlo. Los gestos del panel táctil propios del escritorio siguen funcionando.",  // 112 trackpadGestureHelp
         "Desactivado",  // 113 trackpadGestureOff
         "Toque con %d dedos",  // 114 fingerTapFormat
         "Abrir con",  // 115 sectionOpenWith

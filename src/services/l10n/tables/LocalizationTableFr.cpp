@@ -90,26 +90,26 @@ const Table& fr() {
         "Une lettre A–Z ou un chiffre 0–9. Vide — choisie automatiquement selon la position.",  // 77 quickKeyHelp
         "Appuyez sur une combinaison de touches...",  // 78 pressKeyCombinationPrompt
         "Choisir F1–F12",  // 79 pickFunctionKey
-        "⌘Tab : utilisez le haut du menu (l’enregistrement ne peut pas capter ⌘Tab) ; en dessous — Fn et F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab : utilisez le haut du menu (le bureau peut intercepter Super+Tab avant que l’enregistrement ne le voie) ; en dessous — Fn et F1–F12",  // 80 commandTabRecordingNote
         "Réinitialiser",  // 81 reset
         "Non attribué",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Seulement pour le menu « Commandes de l’application », qui lit les menus des autres applications. « Allow » active la prise en charge de l’accessibilité du bureau, par laquelle Quillet les lit ; les applications déjà ouvertes devront peut-être être relancées.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Seulement pour les touchers sur le pavé tactile : Quillet doit avoir le droit de lire le pavé tactile. Ajoutez votre utilisateur au groupe « input » (par exemple : sudo adduser $USER input), puis fermez la session et rouvrez-la.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Les raccourcis clavier fonctionnent tout de suite. Deux fonctions ont besoin de l’autorisation du bureau : le menu « Commandes de l’application » lit les menus des autres applications via la prise en charge de l’accessibilité, et les touchers lisent le pavé tactile. Quillet ne demande que ce que vos menus utilisent.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "L’icône de Quillet n’apparaît pas dans le panneau",  // 94 menuBarIconHiddenTitle
+        "Le panneau n’a plus de place pour l’icône de Quillet. Retirez quelques icônes de sa zone de notification. Les réglages restent toujours accessibles : rouvrez Quillet depuis le menu des applications.",  // 95 menuBarIconHiddenByNotch
+        "Ce bureau n’affiche pas de zone de notification : l’icône de Quillet n’a donc nulle part où apparaître. Quillet continue de fonctionner et ses raccourcis aussi ; pour atteindre les réglages, rouvrez Quillet depuis le menu des applications. Pour voir l’icône, ajoutez une zone de notification à votre panneau ; sous GNOME, une extension pour les icônes de notification en fournit une.",  // 96 menuBarIconNotAllowed
+        "Ouvrir les réglages du panneau",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Les raccourcis globaux sont réservés sur l’affichage X. Une combinaison déjà prise par un autre programme ne peut pas être enregistrée, et X11 ne voit pas la touche Fn — choisissez un autre raccourci.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -122,7 +122,7 @@ const Table& fr() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "Geste du trackpad",  // 111 trackpadGesture
-        "Un léger toucher à plusieurs doigts ouvre le menu ; pointez un secteur et cliquez pour le choisir. Les balayages et les pincements de macOS continuent de fonctionner.",  // 112 trackpadGestureHelp
+        "Un léger toucher à plusieurs doigts ouvre le menu ; pointez un secteur et cliquez pour le choisir. Les gestes du pavé tactile propres au bureau continuent de fonctionner.",  // 112 trackpadGestureHelp
         "Désactivé",  // 113 trackpadGestureOff
         "Toucher à %d doigts",  // 114 fingerTapFormat
         "Ouvrir avec",  // 115 sectionOpenWith

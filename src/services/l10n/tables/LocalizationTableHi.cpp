@@ -90,26 +90,26 @@ const Table& hi() {
         "A–Z में से कोई अक्षर या 0–9 में से कोई अंक। खाली — स्थिति के अनुसार अपने आप।",  // 77 quickKeyHelp
         "कोई कुंजी संयोजन दबाएँ...",  // 78 pressKeyCombinationPrompt
         "F1–F12 चुनें",  // 79 pickFunctionKey
-        "⌘Tab: मेनू का ऊपरी हिस्सा इस्तेमाल करें (रिकॉर्डिंग ⌘Tab को नहीं पकड़ पाती); नीचे — Fn और F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: मेनू का ऊपरी हिस्सा इस्तेमाल करें (डेस्कटॉप रिकॉर्डिंग से पहले ही Super+Tab पकड़ सकता है); नीचे — Fn और F1–F12",  // 80 commandTabRecordingNote
         "रीसेट करें",  // 81 reset
         "असाइन नहीं किया गया",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "केवल “ऐप कमांड” मेनू के लिए, जो दूसरे ऐप्स के मेनू पढ़ता है। “Allow” डेस्कटॉप का ऐक्सेसिबिलिटी सपोर्ट चालू करता है, जिसके ज़रिए Quillet उन्हें पढ़ता है; पहले से खुले ऐप्स को शायद फिर से शुरू करना पड़े।",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "केवल ट्रैकपैड टैप के लिए: Quillet को टचपैड पढ़ने की अनुमति चाहिए। अपने उपयोगकर्ता को “input” समूह में जोड़ें (उदाहरण: sudo adduser $USER input), फिर लॉग आउट करके दोबारा लॉग इन करें।",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "हॉटकी तुरंत काम करती हैं। दो सुविधाओं को डेस्कटॉप की अनुमति चाहिए: “ऐप कमांड” मेनू ऐक्सेसिबिलिटी सपोर्ट के ज़रिए दूसरे ऐप्स के मेनू पढ़ता है, और ट्रैकपैड टैप टचपैड को पढ़ते हैं। Quillet सिर्फ़ वही माँगता है जो आपके मेनू इस्तेमाल करते हैं।",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Quillet आइकन पैनल में नहीं दिख रहा",  // 94 menuBarIconHiddenTitle
+        "पैनल में Quillet आइकन के लिए जगह नहीं बची। उसके ट्रे क्षेत्र से कुछ आइकन हटाएँ। सेटिंग्स हमेशा उपलब्ध हैं: ऐप्लिकेशन मेनू से Quillet फिर से खोलें।",  // 95 menuBarIconHiddenByNotch
+        "इस डेस्कटॉप में कोई ट्रे क्षेत्र नहीं है, इसलिए Quillet आइकन के दिखने की कोई जगह नहीं है। Quillet चलता रहता है और उसकी हॉटकी काम करती हैं; सेटिंग्स तक पहुँचने के लिए ऐप्लिकेशन मेनू से Quillet फिर से खोलें। आइकन देखने के लिए अपने पैनल में ट्रे (सूचना क्षेत्र) जोड़ें; GNOME में ट्रे आइकनों का एक एक्सटेंशन इसे उपलब्ध कराता है।",  // 96 menuBarIconNotAllowed
+        "पैनल सेटिंग्स खोलें",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "ग्लोबल हॉटकी X डिस्प्ले पर आरक्षित की जाती हैं। जो संयोजन कोई दूसरा प्रोग्राम पहले से इस्तेमाल कर रहा है वह रजिस्टर नहीं हो सकता, और X11 को Fn कुंजी नहीं दिखती — कोई दूसरा शॉर्टकट चुनें।",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -122,7 +122,7 @@ const Table& hi() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "ट्रैकपैड जेस्चर",  // 111 trackpadGesture
-        "कई उँगलियों से हल्का टैप करने पर मेनू खुलता है; पॉइंटर को किसी सेक्टर पर ले जाएँ और उसे चुनने के लिए क्लिक करें। macOS के स्वाइप और पिंच पहले की तरह काम करते रहते हैं।",  // 112 trackpadGestureHelp
+        "कई उँगलियों से हल्का टैप करने पर मेनू खुलता है; पॉइंटर को किसी सेक्टर पर ले जाएँ और उसे चुनने के लिए क्लिक करें। डेस्कटॉप के अपने टचपैड जेस्चर पहले की तरह काम करते रहते हैं।",  // 112 trackpadGestureHelp
         "बंद",  // 113 trackpadGestureOff
         "%d उँगलियों से टैप",  // 114 fingerTapFormat
         "खोलने का तरीका",  // 115 sectionOpenWith

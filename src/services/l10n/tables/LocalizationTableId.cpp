@@ -87,26 +87,26 @@ const Table& id() {
         "Huruf A–Z atau angka 0–9. Kosong — otomatis sesuai posisi.",  // 77 quickKeyHelp
         "Tekan kombinasi tombol...",  // 78 pressKeyCombinationPrompt
         "Pilih F1–F12",  // 79 pickFunctionKey
-        "⌘Tab: gunakan bagian atas menu (perekaman tidak dapat menangkap ⌘Tab); di bawahnya — Fn dan F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: gunakan bagian atas menu (desktop mungkin menangkap Super+Tab sebelum perekaman melihatnya); di bawahnya — Fn dan F1–F12",  // 80 commandTabRecordingNote
         "Atur ulang",  // 81 reset
         "Belum ditetapkan",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Hanya untuk menu “Perintah aplikasi”, yang membaca menu aplikasi lain. “Allow” menyalakan dukungan aksesibilitas desktop, yang dipakai Quillet untuk membacanya; aplikasi yang sudah terbuka mungkin perlu dimulai ulang.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Hanya untuk ketukan trackpad: Quillet harus diizinkan membaca touchpad. Tambahkan pengguna Anda ke grup “input” (misalnya: sudo adduser $USER input), lalu keluar dan masuk kembali.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Pintasan keyboard langsung berfungsi. Dua fitur memerlukan izin desktop: menu “Perintah aplikasi” membaca menu aplikasi lain melalui dukungan aksesibilitas, dan ketukan trackpad membaca touchpad. Quillet hanya meminta apa yang dipakai menu Anda.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Ikon Quillet tidak tampil di panel",  // 94 menuBarIconHiddenTitle
+        "Panel tidak punya ruang lagi untuk ikon Quillet. Hapus beberapa ikon dari area notifikasinya. Pengaturan selalu bisa dibuka: buka Quillet lagi dari menu aplikasi.",  // 95 menuBarIconHiddenByNotch
+        "Desktop ini tidak menampilkan area notifikasi, jadi ikon Quillet tidak punya tempat untuk muncul. Quillet tetap berjalan dan pintasannya berfungsi; untuk membuka pengaturan, buka Quillet lagi dari menu aplikasi. Untuk melihat ikonnya, tambahkan area notifikasi ke panel Anda; di GNOME, ekstensi untuk ikon baki menyediakannya.",  // 96 menuBarIconNotAllowed
+        "Buka Pengaturan Panel",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Pintasan global dipesan pada tampilan X. Kombinasi yang sudah dipakai program lain tidak dapat didaftarkan, dan X11 tidak melihat tombol Fn — pilih pintasan lain.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -119,7 +119,7 @@ const Table& id() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "Gerakan trackpad",  // 111 trackpadGesture
-        "Ketukan ringan dengan beberapa jari membuka menu; arahkan ke sebuah sektor lalu klik untuk memilihnya. Gerakan usap dan cubit macOS tetap berfungsi.",  // 112 trackpadGestureHelp
+        "Ketukan ringan dengan beberapa jari membuka menu; arahkan ke sebuah sektor lalu klik untuk memilihnya. Gerakan touchpad bawaan desktop tetap berfungsi.",  // 112 trackpadGestureHelp
         "Mati",  // 113 trackpadGestureOff
         "Ketukan %d jari",  // 114 fingerTapFormat
         "Buka dengan",  // 115 sectionOpenWith

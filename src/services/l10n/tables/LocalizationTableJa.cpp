@@ -87,26 +87,26 @@ const Table& ja() {
         "A–Zの文字または0–9の数字。空欄 — 位置に応じて自動。",  // 77 quickKeyHelp
         "キーの組み合わせを押してください...",  // 78 pressKeyCombinationPrompt
         "F1–F12を選択",  // 79 pickFunctionKey
-        "⌘Tab: メニューの上部を使用（記録では⌘Tabを取得できません）。その下 — FnとF1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: メニューの上部を使用（記録より先にデスクトップが Super+Tab を取得することがあります）。その下 — FnとF1–F12",  // 80 commandTabRecordingNote
         "リセット",  // 81 reset
         "未割り当て",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "「アプリのコマンド」メニュー専用です。このメニューは他のアプリのメニューを読み取ります。「Allow」でデスクトップのアクセシビリティ機能がオンになり、Quilletはそれを通じてメニューを読み取ります。すでに開いているアプリは再起動が必要な場合があります。",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "トラックパッドのタップ専用です。Quilletがタッチパッドを読み取れる必要があります。ユーザーを「input」グループに追加し（例: sudo adduser $USER input）、ログアウトしてから再度ログインしてください。",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "ホットキーはすぐに使えます。デスクトップの許可が必要な機能は2つです。「アプリのコマンド」メニューはアクセシビリティ機能を通じて他のアプリのメニューを読み取り、トラックパッドのタップはタッチパッドを読み取ります。Quilletはメニューで使われているものだけを求めます。",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Quilletのアイコンがパネルに表示されていません",  // 94 menuBarIconHiddenTitle
+        "パネルにQuilletのアイコンを置く余地がありません。トレイ領域のアイコンをいくつか外してください。設定はいつでも開けます。アプリケーションメニューからQuilletをもう一度開いてください。",  // 95 menuBarIconHiddenByNotch
+        "このデスクトップにはトレイ領域がないため、Quilletのアイコンを表示する場所がありません。Quilletは動作を続け、ホットキーも使えます。設定を開くには、アプリケーションメニューからQuilletをもう一度開いてください。アイコンを表示するには、パネルにトレイ（通知領域）を追加してください。GNOMEではトレイアイコン用の拡張機能で追加できます。",  // 96 menuBarIconNotAllowed
+        "パネルの設定を開く",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "グローバルホットキーはXディスプレイ上で予約されます。他のプログラムがすでに使っている組み合わせは登録できず、X11からはFnキーが見えません — 別のショートカットを選んでください。",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -119,7 +119,7 @@ const Table& ja() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "トラックパッドジェスチャ",  // 111 trackpadGesture
-        "複数の指で軽くタップするとメニューが開きます。セクターにポインタを合わせてクリックすると選択できます。macOSのスワイプやピンチはそのまま使えます。",  // 112 trackpadGestureHelp
+        "複数の指で軽くタップするとメニューが開きます。セクターにポインタを合わせてクリックすると選択できます。デスクトップ独自のタッチパッドジェスチャーはそのまま使えます。",  // 112 trackpadGestureHelp
         "オフ",  // 113 trackpadGestureOff
         "%d本指でタップ",  // 114 fingerTapFormat
         "このアプリケーションで開く",  // 115 sectionOpenWith

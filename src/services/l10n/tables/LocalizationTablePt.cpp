@@ -87,26 +87,26 @@ const Table& pt() {
         "Uma letra A–Z ou um dígito 0–9. Vazio — automático pela posição.",  // 77 quickKeyHelp
         "Pressione uma combinação de teclas...",  // 78 pressKeyCombinationPrompt
         "Escolher F1–F12",  // 79 pickFunctionKey
-        "⌘Tab: use o topo do menu (a gravação não consegue capturar ⌘Tab); abaixo — Fn e F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: use o topo do menu (a área de trabalho pode capturar Super+Tab antes que a gravação o veja); abaixo — Fn e F1–F12",  // 80 commandTabRecordingNote
         "Redefinir",  // 81 reset
         "Não atribuído",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "Só para o menu “Comandos do aplicativo”, que lê os menus de outros aplicativos. “Allow” ativa o suporte de acessibilidade da área de trabalho, pelo qual o Quillet os lê; aplicativos que já estavam abertos podem precisar ser reiniciados.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "Só para toques no trackpad: o Quillet precisa de permissão para ler o touchpad. Adicione seu usuário ao grupo “input” (por exemplo: sudo adduser $USER input) e depois saia da sessão e entre novamente.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "Os atalhos de teclado funcionam de imediato. Dois recursos precisam de permissão da área de trabalho: o menu “Comandos do aplicativo” lê os menus de outros aplicativos pelo suporte de acessibilidade, e os toques no trackpad leem o touchpad. O Quillet pede apenas o que seus menus usam.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "O ícone do Quillet não aparece no painel",  // 94 menuBarIconHiddenTitle
+        "O painel ficou sem espaço para o ícone do Quillet. Remova alguns ícones da área de notificação dele. Os ajustes estão sempre acessíveis: abra o Quillet novamente pelo menu de aplicativos.",  // 95 menuBarIconHiddenByNotch
+        "Esta área de trabalho não mostra uma área de notificação, então o ícone do Quillet não tem onde aparecer. O Quillet continua em execução e seus atalhos funcionam; para chegar aos ajustes, abra o Quillet novamente pelo menu de aplicativos. Para ver o ícone, adicione uma área de notificação ao painel; no GNOME, uma extensão para ícones de bandeja oferece uma.",  // 96 menuBarIconNotAllowed
+        "Abrir ajustes do painel",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "Os atalhos globais são reservados na tela X. Uma combinação que outro programa já ocupa não pode ser registrada, e o X11 não vê a tecla Fn — escolha outro atalho.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -119,7 +119,7 @@ const Table& pt() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "Gesto do trackpad",  // 111 trackpadGesture
-        "Um toque leve com vários dedos abre o menu; aponte para um setor e clique para escolhê-lo. Os gestos de deslizar e de pinça do macOS continuam funcionando.",  // 112 trackpadGestureHelp
+        "Um toque leve com vários dedos abre o menu; aponte para um setor e clique para escolhê-lo. Os gestos do touchpad da própria área de trabalho continuam funcionando.",  // 112 trackpadGestureHelp
         "Desativado",  // 113 trackpadGestureOff
         "Toque com %d dedos",  // 114 fingerTapFormat
         "Abrir com",  // 115 sectionOpenWith

@@ -87,26 +87,26 @@ const Table& ur() {
         "کوئی حرف A–Z یا ہندسہ 0–9۔ خالی — مقام کے لحاظ سے خودکار۔",  // 77 quickKeyHelp
         "کلیدوں کا مجموعہ دبائیں...",  // 78 pressKeyCombinationPrompt
         "F1–F12 منتخب کریں",  // 79 pickFunctionKey
-        "⌘Tab: مینو کا اوپری حصہ استعمال کریں (ریکارڈنگ ⌘Tab کو نہیں پکڑ سکتی)؛ نیچے — Fn اور F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: مینو کا اوپری حصہ استعمال کریں (ڈیسک ٹاپ ریکارڈنگ سے پہلے ہی Super+Tab پکڑ سکتا ہے)؛ نیچے — Fn اور F1–F12",  // 80 commandTabRecordingNote
         "ری سیٹ کریں",  // 81 reset
         "غیر تفویض شدہ",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "صرف “ایپ کمانڈز” مینو کے لیے، جو دوسری ایپس کے مینو پڑھتا ہے۔ “Allow” ڈیسک ٹاپ کی رسائی پذیری کی سہولت آن کرتا ہے جس کے ذریعے Quillet انہیں پڑھتا ہے؛ پہلے سے کھلی ایپس کو شاید دوبارہ شروع کرنا پڑے۔",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "صرف ٹریک پیڈ ٹیپ کے لیے: Quillet کو ٹچ پیڈ پڑھنے کی اجازت ہونی چاہیے۔ اپنے صارف کو “input” گروپ میں شامل کریں (مثلاً: sudo adduser $USER input)، پھر لاگ آؤٹ کر کے دوبارہ لاگ ان کریں۔",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "ہاٹ کیز فوراً کام کرتی ہیں۔ دو خصوصیات کو ڈیسک ٹاپ کی اجازت درکار ہے: “ایپ کمانڈز” مینو رسائی پذیری کی سہولت کے ذریعے دوسری ایپس کے مینو پڑھتا ہے، اور ٹریک پیڈ ٹیپ ٹچ پیڈ پڑھتے ہیں۔ Quillet صرف وہی مانگتا ہے جو آپ کے مینو استعمال کرتے ہیں۔",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Quillet کا آئیکن پینل میں نظر نہیں آ رہا",  // 94 menuBarIconHiddenTitle
+        "پینل میں Quillet کے آئیکن کے لیے جگہ نہیں بچی۔ اس کے ٹرے والے حصے سے کچھ آئیکن ہٹا دیں۔ ترتیبات ہمیشہ دستیاب ہیں: ایپلیکیشن مینو سے Quillet دوبارہ کھولیں۔",  // 95 menuBarIconHiddenByNotch
+        "اس ڈیسک ٹاپ پر کوئی ٹرے والا حصہ نہیں ہے، اس لیے Quillet کے آئیکن کے ظاہر ہونے کی کوئی جگہ نہیں۔ Quillet چلتا رہتا ہے اور اس کی ہاٹ کیز کام کرتی ہیں؛ ترتیبات تک پہنچنے کے لیے ایپلیکیشن مینو سے Quillet دوبارہ کھولیں۔ آئیکن دیکھنے کے لیے اپنے پینل میں ٹرے (نوٹیفکیشن ایریا) شامل کریں؛ GNOME میں ٹرے آئیکنز کی ایک ایکسٹینشن یہ فراہم کرتی ہے۔",  // 96 menuBarIconNotAllowed
+        "پینل کی ترتیبات کھولیں",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "گلوبل ہاٹ کیز X ڈسپلے پر محفوظ کی جاتی ہیں۔ جو مجموعہ کوئی دوسرا پروگرام پہلے سے استعمال کر رہا ہو وہ رجسٹر نہیں ہو سکتا، اور X11 کو Fn کلید نظر نہیں آتی — کوئی دوسرا شارٹ کٹ چنیں۔",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -119,7 +119,7 @@ const Table& ur() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "ٹریک پیڈ اشارہ",  // 111 trackpadGesture
-        "کئی انگلیوں سے ہلکا سا ٹیپ مینو کھولتا ہے؛ کسی سیکٹر پر پوائنٹر لے جائیں اور اسے منتخب کرنے کے لیے کلک کریں۔ macOS کے سوائپ اور پنچ اشارے بدستور کام کرتے رہتے ہیں۔",  // 112 trackpadGestureHelp
+        "کئی انگلیوں سے ہلکا سا ٹیپ مینو کھولتا ہے؛ کسی سیکٹر پر پوائنٹر لے جائیں اور اسے منتخب کرنے کے لیے کلک کریں۔ ڈیسک ٹاپ کے اپنے ٹچ پیڈ اشارے بدستور کام کرتے رہتے ہیں۔",  // 112 trackpadGestureHelp
         "بند",  // 113 trackpadGestureOff
         "%d انگلیوں سے ٹیپ",  // 114 fingerTapFormat
         "اس کے ساتھ کھولیں",  // 115 sectionOpenWith

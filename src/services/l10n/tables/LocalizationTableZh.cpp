@@ -86,26 +86,26 @@ const Table& zh() {
         "字母 A–Z 或数字 0–9。留空 — 按位置自动分配。",  // 77 quickKeyHelp
         "请按下组合键...",  // 78 pressKeyCombinationPrompt
         "选取 F1–F12",  // 79 pickFunctionKey
-        "⌘Tab：请使用菜单顶部（录制时无法捕获 ⌘Tab）；下方 — Fn 和 F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab：请使用菜单顶部（桌面可能会在录制之前截获 Super+Tab）；下方 — Fn 和 F1–F12",  // 80 commandTabRecordingNote
         "重置",  // 81 reset
         "未分配",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Click Allow. In the system alert choose Open System Settings and turn on the Quillet with the cat icon. The entry without a cat is leftover — delete it with −.",  // 84 accessibilityHint
+        "仅用于“应用命令”菜单，它会读取其他应用的菜单。“Allow”会开启桌面的辅助功能支持，Quillet 通过它读取这些菜单；已经打开的应用可能需要重新启动。",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Same steps: Allow, then turn on the Quillet with the cat icon. The app relaunches itself afterwards.",  // 86 inputMonitoringHint
+        "仅用于触控板轻点：Quillet 需要有权读取触控板。请将你的用户加入“input”组（例如：sudo adduser $USER input），然后注销并重新登录。",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Two system prompts. In each, click Open System Settings and enable the Quillet with the cat icon — that is this app. Leftover Quillet rows without a cat can be removed with −.",  // 92 onboardingIntro
+        "快捷键可立即使用。有两项功能需要桌面的许可：“应用命令”菜单通过辅助功能支持读取其他应用的菜单，触控板轻点需要读取触控板。Quillet 只会请求你的菜单实际用到的权限。",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet icon is not visible in the menu bar",  // 94 menuBarIconHiddenTitle
-        "The icon ended up under the display notch: the menu bar ran out of room. Close some icons or use Ice / Bartender. Settings are always reachable: open Quillet from Applications again.",  // 95 menuBarIconHiddenByNotch
-        "macOS does not allow Quillet to show its icon. Open System Settings → Menu Bar and turn Quillet on under “Allow in the Menu Bar”. If Quillet is not listed, click “Reset Control Center…” at the bottom of that pane and relaunch Quillet.",  // 96 menuBarIconNotAllowed
-        "Open Menu Bar Settings",  // 97 openMenuBarSettings
+        "Quillet 图标未显示在面板中",  // 94 menuBarIconHiddenTitle
+        "面板上已没有空间放置 Quillet 图标。请从托盘区域移除一些图标。设置始终可以打开：从应用程序菜单再次打开 Quillet 即可。",  // 95 menuBarIconHiddenByNotch
+        "此桌面没有托盘区域，因此 Quillet 图标无处显示。Quillet 仍在运行，快捷键照常可用；要打开设置，请从应用程序菜单再次打开 Quillet。若想看到图标，请在面板上添加托盘（通知区域）；在 GNOME 中，可由托盘图标扩展提供。",  // 96 menuBarIconNotAllowed
+        "打开面板设置",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys use the system Carbon API. Fn-only or Globe combinations may not register — pick another shortcut.",  // 99 hotkeysCarbonNote
+        "全局快捷键在 X 显示上预留。已被其他程序占用的组合无法注册，而且 X11 看不到 Fn 键 — 请选择其他快捷键。",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
@@ -118,7 +118,7 @@ const Table& zh() {
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
         "触控板手势",  // 111 trackpadGesture
-        "用多根手指轻点即可打开菜单；指向一个扇区并点按即可选中。macOS 的轻扫和捏合手势仍可照常使用。",  // 112 trackpadGestureHelp
+        "用多根手指轻点即可打开菜单；指向一个扇区并点按即可选中。桌面自带的触控板手势仍可照常使用。",  // 112 trackpadGestureHelp
         "关闭",  // 113 trackpadGestureOff
         "%d 指轻点",  // 114 fingerTapFormat
         "打开方式",  // 115 sectionOpenWith

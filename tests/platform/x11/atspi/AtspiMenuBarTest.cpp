@@ -1,147 +1,52 @@
 // Reads and presses the menu bar of a small Qt application over a private
-// accessibility bus. The test program runs itself twice more: once inside
-// dbus-run-session, so the bus ends with the test, and once as the
-// application whose menus are read.
-#include <cstdlib>
-
-#include <QAction>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QFile>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QProcess>
-#include <QStandardPaths>
-
+// accessibility bus.
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
-#include "support/Eventually.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/commands/PieSubActionRunner.h"
+#include "support/AtspiSession.h"
+#include "support/Eventually.h"
 
 namespace quillet {
 namespace {
 
 using testing::eventually;
+using testing::otherProcessGuardMs;
 
 using Path = std::vector<QString>;
-const char* insideSession = "QUILLET_ATSPI_SESSION";
-const char* menuApplication = "QUILLET_ATSPI_MENU_APP";
 
-QString self() { return QStringLiteral("/proc/%1/exe").arg(QCoreApplication::applicationPid()); }
-
-QString currentTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return QStringLiteral("%1.%2").arg(info->test_suite_name(), info->name());
-}
-
-void skip(const char* reason) {
-    std::fprintf(stderr, "skipping: %s\n", reason);
-    std::exit(77);
-}
-
-// The application under test: prints "ready" once shown and "triggered" and
-// the title of every command chosen.
 TEST(AtspiMenuApp, DISABLED_Run) {
-    if (!qEnvironmentVariableIsSet(menuApplication)) GTEST_SKIP();
-    QMainWindow window;
-    auto add = [&](QMenu* menu, const char* title, const char* keys = nullptr) {
-        QAction* action = menu->addAction(QString::fromUtf8(title));
-        if (keys) action->setShortcut(QKeySequence(QString::fromUtf8(keys)));
-        QObject::connect(action, &QAction::triggered, [title] {
-            std::printf("triggered %s\n", title);
-            std::fflush(stdout);
-        });
-        return action;
-    };
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
-    add(file, "New", "Ctrl+N");
-    add(file, "Save", "Ctrl+Shift+S");
-    file->addSeparator();
-    QMenu* exportMenu = file->addMenu(QStringLiteral("Export"));
-    add(exportMenu, "PDF");
-    add(exportMenu, "PNG", "Ctrl+P");
-    add(file, "Revert")->setEnabled(false);
-    QMenu* edit = window.menuBar()->addMenu(QStringLiteral("Edit"));
-    add(edit, "Undo", "Ctrl+Z");
-    // Tests beside this one type into windows of their own: take no focus.
-    window.setAttribute(Qt::WA_ShowWithoutActivating);
-    window.resize(400, 300);
-    window.show();
-    std::printf("ready\n");
-    std::fflush(stdout);
-    QApplication::exec();
+    if (!testing::AtspiSession::isMenuApplication()) GTEST_SKIP();
+    testing::runMenuApplication();
 }
 
 class AtspiMenuBarTest : public ::testing::Test {
 protected:
-    // False when this run only re-ran the test inside its own session bus.
-    bool enterSession() {
-        if (qEnvironmentVariableIsSet(insideSession)) return true;
-        if (QStandardPaths::findExecutable("dbus-run-session").isEmpty()) skip("dbus-run-session is missing");
-        QProcess inner;
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(insideSession, "1");
-        inner.setProcessEnvironment(environment);
-        inner.setProcessChannelMode(QProcess::ForwardedChannels);
-        inner.start("dbus-run-session", {"--", self(), "--gtest_filter=" + currentTest()});
-        inner.waitForFinished(60000);
-        if (inner.exitCode() == 77) skip("no accessibility bus");
-        EXPECT_EQ(inner.exitCode(), 0);
-        return false;
-    }
-
     void startBusAndApplication() {
-        const QString launcher = "/usr/libexec/at-spi-bus-launcher";
-        if (!QFile::exists(launcher)) skip("at-spi2-core is not installed");
-        bus.start(launcher, {"--launch-immediately"});
-        auto busAnswers = [] {
-            return QProcess::execute("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                                   "org.a11y.Bus.GetAddress"}) == 0;
-        };
-        if (!eventually(busAnswers)) skip("the accessibility bus does not start");
-
-        QProcess::execute("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
-                                        "string:IsEnabled", "variant:boolean:true"});
-
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(menuApplication, "1");
-        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        app.setProcessEnvironment(environment);
-        app.start(self(), {"--gtest_filter=AtspiMenuApp.DISABLED_Run", "--gtest_also_run_disabled_tests"});
-        ASSERT_TRUE(eventually([&] { return output().contains("ready"); }));
-        pid = std::int32_t(app.processId());
+        session.startBus();
+        ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
+        pid = session.pid();
 
         Platform platform;
         platform.scheduler = std::make_shared<QtScheduler>();
         platform.accessibility = accessibility;
         Platform::install(platform);
         ASSERT_TRUE(accessibility->isProcessTrusted());
-        ASSERT_TRUE(eventually([&] {
-            return accessibility->attribute(accessibility->applicationElement(pid), Accessibility::Attribute::menuBar)
-                .has_value();
-        }));
+        ASSERT_TRUE(eventually(
+            [&] {
+                return accessibility->attribute(accessibility->applicationElement(pid), Accessibility::Attribute::menuBar)
+                    .has_value();
+            },
+            otherProcessGuardMs));
     }
 
-    void TearDown() override {
-        app.kill();
-        app.waitForFinished();
-        bus.terminate();
-        bus.waitForFinished();
-    }
+    QString output() { return session.output(); }
 
-    QString output() {
-        appOutput += QString::fromUtf8(app.readAllStandardOutput());
-        return appOutput;
-    }
-
-    QProcess bus, app;
-    QString appOutput;
+    testing::AtspiSession session;
     std::int32_t pid = 0;
     std::shared_ptr<X11Accessibility> accessibility = std::make_shared<X11Accessibility>(X11Connection::open());
 };
@@ -149,7 +54,7 @@ protected:
 // One test, so that only one accessibility bus announces itself on the
 // display at a time.
 TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
-    if (!enterSession()) return;
+    if (!testing::AtspiSession::enter()) return;
     startBusAndApplication();
     ASSERT_FALSE(HasFatalFailure());
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "models/ApplicationRole.h"
+#include "platform/x11/DesktopEntryIndex.h"
+
+namespace quillet {
+
+// The applications this desktop uses for a role, as desktop-entry IDs of the
+// index: the default handler of the role's MIME type as the freedesktop
+// MIME-apps rules choose it, the terminal Debian's alternatives point to, and
+// the settings application of the running desktop.
+class DesktopDefaultApplications final {
+public:
+    // The desktop-entry ID chosen for a MIME type, or none.
+    using MimeDefault = std::function<std::optional<QString>(const QString& mimeType)>;
+
+    // `terminalAlternative` is the link the alternatives system keeps for
+    // the terminal ("/usr/bin/x-terminal-emulator"); `currentDesktop` is
+    // XDG_CURRENT_DESKTOP, a colon-separated list such as "ubuntu:GNOME".
+    DesktopDefaultApplications(const DesktopEntryIndex& index, QString terminalAlternative, QString currentDesktop,
+                               MimeDefault mimeDefault = gioDefault);
+
+    // None when the desktop has no installed application for the role.
+    std::optional<QString> find(ApplicationRole role) const;
+
+    // GIO's default application for a MIME type: the user's and the
+    // desktop's mimeapps.list choices first, else an installed handler.
+    static std::optional<QString> gioDefault(const QString& mimeType);
+
+private:
+    std::optional<QString> terminal() const;
+    std::optional<QString> settings() const;
+
+    const DesktopEntryIndex& index_;
+    QString terminalAlternative_;
+    QString currentDesktop_;
+    MimeDefault mimeDefault_;
+};
+
+}  // namespace quillet

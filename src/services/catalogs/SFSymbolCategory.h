@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quillet {
+
+// One group of symbols of the icon picker's symbol tab.
+struct SFSymbolCategory {
+    QString key;          // "whatsnew"
+    QString name;         // shown in English whatever the interface language
+    QString icon;         // the symbol that stands for the category
+    QStringList symbols;  // symbol names, in the order shown
+
+    bool operator==(const SFSymbolCategory&) const = default;
+};
+
+}  // namespace quillet

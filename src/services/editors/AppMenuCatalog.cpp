@@ -1,0 +1,87 @@
+#include "services/editors/AppMenuCatalog.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include "platform/Accessibility.h"
+#include "platform/Platform.h"
+#include "platform/Scheduler.h"
+#include "platform/SerialQueue.h"
+#include "platform/Workspace.h"
+#include "services/commands/AppMenuCommandReader.h"
+#include "services/commands/PieSubActionResolver.h"
+
+namespace quillet {
+
+namespace {
+
+// Enough for the menu bars of large applications; a reader that runs out
+// returns what it has read so far.
+constexpr double readBudgetSeconds = 4.0;
+constexpr int readDepth = 3;
+// A started application needs a moment before its menus can be read.
+constexpr double loadDelayAfterLaunch = 1.0;
+
+}  // namespace
+
+QString AppMenuCatalog::Item::id() const { return QStringList(path.begin(), path.end()).join(QChar(0x1F)); }
+
+std::vector<QString> AppMenuCatalog::Item::parentPath() const {
+    if (path.empty()) return {};
+    return {path.begin(), path.end() - 1};
+}
+
+AppMenuCatalog::AppMenuCatalog(QObject* parent) : QObject(parent) {}
+
+void AppMenuCatalog::setState(State state) {
+    state_ = std::move(state);
+    emit stateChanged();
+}
+
+void AppMenuCatalog::load(const QString& bundleIdentifier) {
+    const Platform& platform = Platform::shared();
+    if (!platform.accessibility->isProcessTrusted()) return setState(State::noAccess());
+    const auto app = PieSubActionResolver::runningApp(bundleIdentifier);
+    if (!app) return setState(State::notRunning());
+    setState(State::loading());
+
+    // No cancellation: every read runs in turn and the last one to finish
+    // sets the final list.
+    PieSubActionResolver::queue()->async([pid = app->processIdentifier, accessibility = platform.accessibility,
+                                          scheduler = platform.scheduler, catalog = QPointer(this)] {
+        std::vector<Item> items;
+        // Access may have been withdrawn while the read waited its turn.
+        if (accessibility->isProcessTrusted()) {
+            for (auto& info : AppMenuCommandReader::readItems(pid, readBudgetSeconds, readDepth))
+                items.push_back({std::move(info.path), std::move(info.shortcut)});
+        }
+        scheduler->post([catalog, items = std::move(items)]() mutable {
+            if (catalog) catalog->setState(State::loaded(std::move(items)));
+        });
+    });
+}
+
+void AppMenuCatalog::launchAndLoad(const QString& bundleIdentifier) {
+    const Platform& platform = Platform::shared();
+    const auto path = platform.workspace->applicationPath(bundleIdentifier);
+    if (!path) return;
+    setState(State::loading());
+    // A start that fails is not reported: the load that follows finds no
+    // running application and says so.
+    platform.workspace->openApplication(*path);
+    platform.scheduler->postAfter(loadDelayAfterLaunch, [catalog = QPointer(this), bundleIdentifier] {
+        if (catalog) catalog->load(bundleIdentifier);
+    });
+}
+
+std::optional<bool> AppMenuCatalog::contains(const std::vector<QString>& path,
+                                             const std::optional<MenuShortcut>& shortcut) const {
+    if (state_.kind() != State::Case::loaded) return std::nullopt;
+    for (const Item& item : state_.items()) {
+        if (item.path == path) return true;
+        if (shortcut && item.shortcut && *item.shortcut == *shortcut) return true;
+    }
+    return false;
+}
+
+}  // namespace quillet

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "models/MenuShortcut.h"
+
+namespace quillet {
+
+// The commands of one other application's menu bar, read when asked and
+// published on the main thread for the command-set editor that owns it. It
+// keeps no cache, watches nothing and holds no timer of its own: its state
+// changes only through load() and launchAndLoad(). Main thread only.
+class AppMenuCatalog final : public QObject {
+    Q_OBJECT
+public:
+    struct Item {
+        // Menu titles from the top-level menu down to the command.
+        std::vector<QString> path;
+        std::optional<MenuShortcut> shortcut;
+
+        bool operator==(const Item&) const = default;
+
+        // The titles joined by U+001F: two entries with the same titles share it.
+        QString id() const;
+        // The path without its last title.
+        std::vector<QString> parentPath() const;
+    };
+
+    class State {
+    public:
+        enum class Case { loaded, idle, noAccess, notRunning, loading };
+
+        static State idle() { return State(Case::idle); }
+        static State noAccess() { return State(Case::noAccess); }
+        static State notRunning() { return State(Case::notRunning); }
+        static State loading() { return State(Case::loading); }
+        static State loaded(std::vector<Item> items) { return State(Case::loaded, std::move(items)); }
+
+        Case kind() const { return case_; }
+        // The list of a loaded state; empty in every other.
+        const std::vector<Item>& items() const { return items_; }
+
+        bool operator==(const State&) const = default;
+
+    private:
+        explicit State(Case c, std::vector<Item> items = {}) : case_(c), items_(std::move(items)) {}
+        Case case_;
+        std::vector<Item> items_;
+    };
+
+    explicit AppMenuCatalog(QObject* parent = nullptr);
+
+    const State& state() const { return state_; }
+
+    // Without accessibility access: noAccess. Without a running application
+    // of that desktop-entry ID: notRunning. Otherwise loading, and loaded
+    // once the commands queue has read the menu bar.
+    void load(const QString& bundleIdentifier);
+    // Starts the installed application without bringing it forward and
+    // loads 1.0 s after the start; nothing when it is not installed.
+    void launchAndLoad(const QString& bundleIdentifier);
+
+    // Whether a command of that path, or with that shortcut, is in the list;
+    // nothing while there is no list.
+    std::optional<bool> contains(const std::vector<QString>& path, const std::optional<MenuShortcut>& shortcut) const;
+
+signals:
+    void stateChanged();
+
+private:
+    void setState(State state);
+
+    State state_ = State::idle();
+};
+
+}  // namespace quillet

@@ -1,0 +1,50 @@
+#include "services/shell/PermissionNeeds.h"
+
+#include <algorithm>
+
+#include "models/PieConfiguration.h"
+#include "services/shell/PermissionsSnapshot.h"
+#include "services/triggers/TriggerRules.h"
+
+namespace quillet::PermissionNeeds {
+
+namespace {
+
+bool opensAppCommands(const PieConfiguration& configuration) {
+    const auto taps = configuration.trackpadGestureTargets();
+    for (std::size_t index = 0; index < configuration.menus.size(); ++index) {
+        const Orbik& menu = configuration.menus[index];
+        if (menu.kind != OrbikKind::appCommands || !TriggerRules::isActive(menu)) continue;
+        const bool tapped = std::any_of(taps.begin(), taps.end(), [&](const auto& target) {
+            return target.second == index;
+        });
+        if (menu.hotkey.isAssigned() || tapped) return true;
+    }
+    return false;
+}
+
+Grants operator|(Grants a, const Grants& b) {
+    a.accessibility = a.accessibility || b.accessibility;
+    a.inputMonitoring = a.inputMonitoring || b.inputMonitoring;
+    return a;
+}
+
+}  // namespace
+
+Grants of(const PieConfiguration& configuration, const Permissions& permissions) {
+    Grants needed;
+    if (TriggerRules::requiresTap(configuration.menus))
+        needed = needed | permissions.grantsNeeded(PermissionFeature::keyboardTap);
+    if (opensAppCommands(configuration))
+        needed = needed | permissions.grantsNeeded(PermissionFeature::applicationMenus);
+    if (!configuration.trackpadGestureTargets().empty())
+        needed = needed | permissions.grantsNeeded(PermissionFeature::trackpadTaps);
+    return needed;
+}
+
+bool areMet(const Grants& needed, const PermissionsSnapshot& held) {
+    return (!needed.accessibility || held.accessibilityTrusted) &&
+           (!needed.inputMonitoring || held.inputMonitoringGranted);
+}
+
+}  // namespace quillet::PermissionNeeds

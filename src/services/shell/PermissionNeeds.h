@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Permissions.h"
+
+namespace quillet {
+
+struct PieConfiguration;
+struct PermissionsSnapshot;
+
+// Which grants the configured features need, so that only those are asked for.
+namespace PermissionNeeds {
+
+// The keyboard tap when a trigger goes through it, other applications' menus
+// when the App commands menu can be opened, touchpad contacts when a menu
+// opens on a tap; each as the desktop guards it.
+Grants of(const PieConfiguration& configuration, const Permissions& permissions);
+
+// Whether the grants held cover every one needed.
+bool areMet(const Grants& needed, const PermissionsSnapshot& held);
+
+}  // namespace PermissionNeeds
+}  // namespace quillet

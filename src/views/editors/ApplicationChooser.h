@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+
+#include "platform/Workspace.h"
+
+class QAbstractButton;
+class QListWidget;
+
+namespace quillet {
+
+// A modal list of the installed applications, each with its icon and name,
+// to choose one from: "Select" (or a double click) chooses, "Cancel" or
+// Escape chooses nothing. It stands where a file panel opened on the
+// applications folder would stand on a system whose applications are
+// bundles in a folder.
+class ApplicationChooser final : public QDialog {
+    Q_OBJECT
+public:
+    explicit ApplicationChooser(std::vector<InstalledApplication> applications, QWidget* parent = nullptr);
+
+    // The ID of the chosen application, once the dialog was accepted.
+    std::optional<QString> chosen() const;
+
+    QListWidget* list() const { return list_; }
+    QAbstractButton* selectButton() const { return selectButton_; }
+
+    // Runs the chooser over the applications the desktop's menus offer.
+    static std::optional<QString> run(QWidget* parent);
+
+private:
+    std::vector<InstalledApplication> applications_;
+    QListWidget* list_;
+    QAbstractButton* selectButton_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,328 @@
+#include "views/editors/AvailableCommandsColumn.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
+#include "models/SubActionIconGuess.h"
+#include "services/editors/AppSubMenuEditorModel.h"
+#include "services/editors/CommandSearch.h"
+#include "services/l10n/LocalizationStore.h"
+#include "views/design/ActivityIndicator.h"
+#include "views/design/DS.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
+#include "views/design/DSSectionHeader.h"
+#include "views/design/FocusTrackingTextField.h"
+#include "views/design/ModernTextField.h"
+#include "views/editors/AvailableCommandRow.h"
+#include "views/editors/FieldIconLabel.h"
+
+namespace quillet {
+
+namespace {
+
+using State = AppMenuCatalog::State;
+using DS::Metrics::spacingS;
+using DS::Metrics::spacingXXS;
+namespace Look = DS::CommandSetEditor;
+
+DSLabel* statusText() {
+    auto* label = new DSLabel({}, DS::Typography::body(), &SystemColors::secondaryLabel);
+    label->setWordWrap(true);
+    return label;
+}
+
+AvailableCommand catalogCommand(const AppMenuCatalog::Item& item, bool isAdded) {
+    AvailableCommand command;
+    command.title = item.path.empty() ? QString() : item.path.back();
+    if (const auto parent = item.parentPath(); !parent.empty()) command.caption = CommandSearch::pathCaption(parent);
+    command.icon = SubActionIconGuess::icon(command.title, item.shortcut);
+    command.shortcut = item.shortcut;
+    command.isAdded = isAdded;
+    return command;
+}
+
+}  // namespace
+
+AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, LocalizationStore& localizer,
+                                                 std::function<void()> onEdited, QWidget* parent)
+    : QWidget(parent), model_(model), localizer_(localizer), onEdited_(std::move(onEdited)) {
+    search_ = new ModernTextField(
+        {}, Binding<QString>{[this] { return model_.searchText(); },
+                             [this](const QString& text) {
+                                 model_.setSearchText(text);
+                                 onEdited_();
+                             }},
+        ModernTextField::UpdateMode::continuous);
+    reload_ = new DSPlainButton(new FieldIconLabel(QStringLiteral("arrow.clockwise"), Look::reloadSymbolPoints,
+                                                   &SystemColors::secondaryLabel));
+    connect(reload_, &QAbstractButton::clicked, this, [this] { model_.catalog().load(model_.bundleIdentifier()); });
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(spacingS);
+    searchRow->addWidget(search_, 1);
+    searchRow->addWidget(reload_);
+
+    list_ = new QWidget;
+    auto* stack = new QVBoxLayout(list_);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(spacingXXS);
+
+    builtInsHeader_ = new DSSectionHeader({}, Look::sectionTopInset);
+    builtInsHeaderBox_ = padded(builtInsHeader_, spacingS, 0, spacingS, spacingXXS);
+    stack->addWidget(builtInsHeaderBox_);
+    for (auto kind : AppSubMenuEntry::builtIns()) {
+        auto* row = new AvailableCommandRow({}, {});
+        connect(row, &QAbstractButton::clicked, this, [this, kind] {
+            model_.add(kind);
+            onEdited_();
+        });
+        builtInRows_.push_back(row);
+        stack->addWidget(row);
+    }
+    appMenusHeader_ = new DSSectionHeader({}, Look::sectionTopInset);
+    stack->addWidget(padded(appMenusHeader_, spacingS, 0, spacingS, spacingXXS));
+
+    reading_ = new QWidget;
+    auto* readingRow = new QHBoxLayout(reading_);
+    readingRow->setContentsMargins(spacingS, spacingS, spacingS, spacingS);
+    readingRow->setSpacing(spacingS);
+    readingRow->addWidget(new ActivityIndicator);
+    readingText_ = new DSLabel({}, DS::Typography::body(), &SystemColors::secondaryLabel);
+    readingRow->addWidget(readingText_, 1);
+    stack->addWidget(reading_);
+
+    noAccess_ = statusText();
+    stack->addWidget(padded(noAccess_, spacingS, spacingS, spacingS, spacingS));
+
+    notRunning_ = new QWidget;
+    auto* notRunningStack = new QVBoxLayout(notRunning_);
+    notRunningStack->setContentsMargins(0, 0, 0, 0);
+    notRunningStack->setSpacing(spacingS);
+    notRunningText_ = statusText();
+    notRunningStack->addWidget(padded(notRunningText_, spacingS, spacingS, spacingS, spacingS));
+    openApp_ = new QPushButton;
+    pointingHandCursor(openApp_);
+    connect(openApp_, &QAbstractButton::clicked, this,
+            [this] { model_.catalog().launchAndLoad(model_.bundleIdentifier()); });
+    auto* openAppRow = new QHBoxLayout;
+    openAppRow->setContentsMargins(spacingS, 0, spacingS, 0);
+    openAppRow->addWidget(openApp_);
+    openAppRow->addStretch(1);
+    notRunningStack->addLayout(openAppRow);
+    stack->addWidget(notRunning_);
+
+    nothingFound_ = statusText();
+    stack->addWidget(padded(nothingFound_, spacingS, spacingS, spacingS, spacingS));
+
+    groups_ = new QWidget;
+    groupsLayout_ = new QVBoxLayout(groups_);
+    groupsLayout_->setContentsMargins(0, 0, 0, 0);
+    groupsLayout_->setSpacing(spacingXXS);
+    stack->addWidget(groups_);
+    stack->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(list_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->viewport()->setAutoFillBackground(false);
+    list_->setAutoFillBackground(false);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacingS);
+    column->addLayout(searchRow);
+    column->addWidget(scroll, 1);
+
+    connect(&model_.catalog(), &AppMenuCatalog::stateChanged, this, &AvailableCommandsColumn::refresh);
+    connect(&localizer_, &LocalizationStore::languageChanged, this, [this] {
+        retranslate();
+        refresh();
+    });
+    retranslate();
+    refresh();
+}
+
+QWidget* AvailableCommandsColumn::padded(QWidget* content, int left, int top, int right, int bottom) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(left, top, right, bottom);
+    layout->setSpacing(0);
+    layout->addWidget(content);
+    return box;
+}
+
+QAbstractButton* AvailableCommandsColumn::reloadButton() const { return reload_; }
+
+QAbstractButton* AvailableCommandsColumn::openAppButton() const { return openApp_; }
+
+void AvailableCommandsColumn::retranslate() {
+    const QString search = localizer_.text(L10nKey::searchMenusPlaceholder);
+    search_->setPlaceholder(search);
+    search_->textField()->setAccessibleName(search);
+    iconOnlyHelp(reload_, localizer_.text(L10nKey::reloadMenus));
+    builtInsHeader_->titleLabel()->setText(localizer_.text(L10nKey::windowAndAppGroup));
+    appMenusHeader_->titleLabel()->setText(localizer_.text(L10nKey::appMenusGroup));
+    readingText_->setText(localizer_.text(L10nKey::readingMenus));
+    noAccess_->setText(localizer_.text(L10nKey::accessibilityNeededForMenus));
+    notRunningText_->setText(localizer_.text(L10nKey::appNotRunningHint));
+    openApp_->setText(localizer_.text(L10nKey::openApp));
+    nothingFound_->setText(localizer_.text(L10nKey::nothingFound));
+    const QString add = localizer_.text(L10nKey::add);
+    for (auto* row : builtInRows_) row->setAddText(add);
+    for (auto* row : catalogRows_) row->setAddText(add);
+}
+
+void AvailableCommandsColumn::refresh() {
+    if (search_->textField()->text() != model_.searchText()) search_->refresh();
+    refreshBuiltIns();
+    refreshCatalog();
+}
+
+void AvailableCommandsColumn::refreshBuiltIns() {
+    const auto entries = model_.entries();
+    const QString appName = model_.applicationName();
+    const auto language = localizer_.language();
+    const auto shown = CommandSearch::filteredBuiltIns(CommandSearch::query(model_.searchText()), appName, language);
+    const auto& kinds = AppSubMenuEntry::builtIns();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        AvailableCommand command;
+        command.title = AppSubMenuEntry::title(kinds[i], appName, language);
+        command.icon = AppSubMenuEntry::defaultIcon(kinds[i]);
+        command.isAdded = AppSubMenuEditorModel::isAdded(kinds[i], entries);
+        if (builtInRows_[i]->command() != command) builtInRows_[i]->setCommand(command);
+        builtInRows_[i]->setVisible(std::find(shown.begin(), shown.end(), kinds[i]) != shown.end());
+    }
+    builtInsHeaderBox_->setVisible(!shown.empty());
+}
+
+void AvailableCommandsColumn::refreshCatalog() {
+    const State& state = model_.catalog().state();
+    const auto kind = state.kind();
+    reading_->setVisible(kind == State::Case::idle || kind == State::Case::loading);
+    noAccess_->parentWidget()->setVisible(kind == State::Case::noAccess);
+    notRunning_->setVisible(kind == State::Case::notRunning);
+
+    if (state.items() != items_) rebuildCatalogRows(state.items());
+    const auto matches = kind == State::Case::loaded ? model_.catalogMatches() : std::vector<std::size_t>{};
+    nothingFound_->parentWidget()->setVisible(kind == State::Case::loaded && matches.empty());
+
+    const auto entries = model_.entries();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        AvailableCommand command = itemCommands_[i];
+        command.isAdded = AppSubMenuEditorModel::isAdded(items_[i], entries);
+        if (catalogRows_[i]->command() != command) catalogRows_[i]->setCommand(command);
+    }
+    showGroups(CommandSearch::groupedByTopMenu(items_, matches));
+}
+
+void AvailableCommandsColumn::rebuildCatalogRows(const std::vector<AppMenuCatalog::Item>& items) {
+    clearGroupsLayout();
+    for (auto* row : catalogRows_) row->deleteLater();
+    catalogRows_.clear();
+    itemCommands_.clear();
+    items_ = items;
+    const QString add = localizer_.text(L10nKey::add);
+    for (const auto& item : items_) {
+        itemCommands_.push_back(catalogCommand(item, false));
+        auto* row = new AvailableCommandRow(itemCommands_.back(), add, groups_);
+        row->hide();
+        connect(row, &QAbstractButton::clicked, this, [this, item] {
+            model_.add(item);
+            onEdited_();
+        });
+        catalogRows_.push_back(row);
+    }
+    std::vector<std::size_t> all(items_.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    menus_ = CommandSearch::groupedByTopMenu(items_, all);
+    layOut(menus_);
+}
+
+void AvailableCommandsColumn::layOut(const std::vector<CommandSearch::MenuGroup>& groups) {
+    clearGroupsLayout();
+    laidOutGroups_.clear();
+    for (const auto& group : groups) {
+        groupsLayout_->addWidget(groupTitleBox(group.title));
+        for (std::size_t position : group.items) groupsLayout_->addWidget(catalogRows_[position]);
+        laidOutGroups_.push_back(group.title);
+    }
+}
+
+void AvailableCommandsColumn::showGroups(const std::vector<CommandSearch::MenuGroup>& groups) {
+    const auto isShown = [&](const QString& title) {
+        return std::any_of(groups.begin(), groups.end(), [&](const auto& g) { return g.title == title; });
+    };
+    std::vector<bool> shown(catalogRows_.size(), false);
+    for (const auto& group : groups)
+        for (std::size_t position : group.items) shown[position] = true;
+    shownGroups_.clear();
+    for (const auto& group : groups) shownGroups_ << group.title;
+
+    // Moving rows costs more than hiding them, so they move only when a
+    // search puts a menu before one it used to follow.
+    std::size_t next = 0;
+    bool inOrder = true;
+    for (const auto& group : groups) {
+        const auto at = std::find(laidOutGroups_.begin() + qsizetype(next), laidOutGroups_.end(), group.title);
+        if (at == laidOutGroups_.end()) {
+            inOrder = false;
+            break;
+        }
+        next = std::size_t(at - laidOutGroups_.begin()) + 1;
+    }
+    bool changes = !inOrder;
+    for (std::size_t i = 0; i < catalogRows_.size() && !changes; ++i) changes = catalogRows_[i]->isHidden() == shown[i];
+    for (const auto& [title, box] : groupTitles_) changes = changes || box->isHidden() == isShown(title);
+    if (!changes) return;
+
+    // Showing a row of a shown list lays the whole list out at once; hidden
+    // meanwhile, the list is laid out once, when it shows again.
+    groups_->hide();
+    if (!inOrder) {
+        // Every row of each menu found, in the order the search found the
+        // menus, then the other menus as they come.
+        std::vector<CommandSearch::MenuGroup> order;
+        for (const auto& group : groups) {
+            order.push_back(*std::find_if(menus_.begin(), menus_.end(),
+                                          [&](const auto& menu) { return menu.title == group.title; }));
+        }
+        for (const auto& menu : menus_)
+            if (!isShown(menu.title)) order.push_back(menu);
+        layOut(order);
+    }
+    for (std::size_t i = 0; i < catalogRows_.size(); ++i) catalogRows_[i]->setVisible(shown[i]);
+    for (const auto& [title, box] : groupTitles_) box->setVisible(isShown(title));
+    groups_->show();
+}
+
+QWidget* AvailableCommandsColumn::groupTitleBox(const QString& title) {
+    auto found = groupTitles_.find(title);
+    if (found != groupTitles_.end()) return found->second;
+    auto* label = new DSLabel(title, DS::Typography::caption(), &SystemColors::secondaryLabel);
+    QWidget* box = padded(label, spacingS, spacingS, spacingS, 0);
+    box->setParent(groups_);
+    groupTitles_[title] = box;
+    return box;
+}
+
+void AvailableCommandsColumn::clearGroupsLayout() {
+    while (QLayoutItem* item = groupsLayout_->takeAt(0)) delete item;
+}
+
+QStringList AvailableCommandsColumn::shownGroupTitles() const { return shownGroups_; }
+
+QString AvailableCommandsColumn::shownStatus() const {
+    for (DSLabel* label : {readingText_, noAccess_, notRunningText_, nothingFound_}) {
+        if (label->isVisibleTo(this)) return label->text();
+    }
+    return {};
+}
+
+}  // namespace quillet

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "services/editors/AppMenuCatalog.h"
+#include "services/editors/CommandSearch.h"
+#include "views/editors/AvailableCommandRow.h"
+
+class QAbstractButton;
+class QPushButton;
+class QVBoxLayout;
+
+namespace quillet {
+
+class AppSubMenuEditorModel;
+class DSLabel;
+class DSPlainButton;
+class DSSectionHeader;
+class LocalizationStore;
+class ModernTextField;
+
+// The "Add" column of the command-set editor: a search field with a reload
+// button above the built-in operations and the commands of the application's
+// menus, or, in place of the commands, why there are none yet. A click on a
+// row not yet in the set appends it.
+class AvailableCommandsColumn final : public QWidget {
+    Q_OBJECT
+public:
+    // `onEdited` runs after the column changed the set or the search.
+    AvailableCommandsColumn(AppSubMenuEditorModel& model, LocalizationStore& localizer,
+                            std::function<void()> onEdited, QWidget* parent = nullptr);
+
+    // Re-reads the set, the search, the catalog and the language.
+    void refresh();
+
+    ModernTextField* searchField() const { return search_; }
+    QAbstractButton* reloadButton() const;
+    QAbstractButton* openAppButton() const;
+    DSSectionHeader* builtInsHeader() const { return builtInsHeader_; }
+    DSSectionHeader* appMenusHeader() const { return appMenusHeader_; }
+    // One per built-in kind, in the order offered; hidden when filtered out.
+    const std::vector<AvailableCommandRow*>& builtInRows() const { return builtInRows_; }
+    // One per command of the loaded list, in its order; hidden when filtered out.
+    const std::vector<AvailableCommandRow*>& catalogRows() const { return catalogRows_; }
+    // The titles of the menu groups shown, in order.
+    QStringList shownGroupTitles() const;
+    // The status text shown in place of the commands, or an empty text.
+    QString shownStatus() const;
+
+private:
+    QWidget* padded(QWidget* content, int left, int top, int right, int bottom);
+    void retranslate();
+    void refreshBuiltIns();
+    void refreshCatalog();
+    void rebuildCatalogRows(const std::vector<AppMenuCatalog::Item>& items);
+    void layOut(const std::vector<CommandSearch::MenuGroup>& groups);
+    void showGroups(const std::vector<CommandSearch::MenuGroup>& groups);
+    QWidget* groupTitleBox(const QString& title);
+    void clearGroupsLayout();
+
+    AppSubMenuEditorModel& model_;
+    LocalizationStore& localizer_;
+    std::function<void()> onEdited_;
+
+    ModernTextField* search_;
+    QWidget* list_;
+    DSPlainButton* reload_;
+    DSSectionHeader* builtInsHeader_;
+    QWidget* builtInsHeaderBox_;
+    std::vector<AvailableCommandRow*> builtInRows_;
+    DSSectionHeader* appMenusHeader_;
+
+    QWidget* reading_;
+    DSLabel* readingText_;
+    DSLabel* noAccess_;
+    QWidget* notRunning_;
+    DSLabel* notRunningText_;
+    QPushButton* openApp_;
+    DSLabel* nothingFound_;
+
+    // The menus' titles and rows.
+    QWidget* groups_;
+    QVBoxLayout* groupsLayout_;
+    std::vector<AppMenuCatalog::Item> items_;
+    // What each command's row shows, but whether it is added.
+    std::vector<AvailableCommand> itemCommands_;
+    std::vector<AvailableCommandRow*> catalogRows_;
+    std::map<QString, QWidget*> groupTitles_;
+    // Every command by its menu, in the order of the list.
+    std::vector<CommandSearch::MenuGroup> menus_;
+    // The menus in the order their rows are laid out, and those shown.
+    std::vector<QString> laidOutGroups_;
+    QStringList shownGroups_;
+};
+
+}  // namespace quillet

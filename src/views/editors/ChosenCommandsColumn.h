@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include <QUuid>
+#include <QWidget>
+
+class QStackedLayout;
+
+namespace quillet {
+
+class AppSubMenuEditorModel;
+class CommandSelectionFooter;
+class CommandSetWheel;
+class DSLabel;
+class LocalizationStore;
+
+// The "In the menu" column of the command-set editor: the set on a wheel in
+// the app-commands menu's look with the selected entry's footer under it, or
+// a hint to add commands while the set is empty.
+class ChosenCommandsColumn final : public QWidget {
+    Q_OBJECT
+public:
+    ChosenCommandsColumn(AppSubMenuEditorModel& model, LocalizationStore& localizer, std::function<void()> onEdited,
+                         std::function<void(QWidget* anchor, const QUuid& entryId)> onChangeIcon,
+                         QWidget* parent = nullptr);
+
+    void refresh();
+
+    DSLabel* emptyHint() const { return emptyHint_; }
+    CommandSetWheel* wheel() const { return wheel_; }
+    CommandSelectionFooter* footer() const { return footer_; }
+
+private:
+    void retranslate();
+
+    AppSubMenuEditorModel& model_;
+    LocalizationStore& localizer_;
+    QStackedLayout* pages_;
+    DSLabel* emptyHint_;
+    QWidget* wheelPage_;
+    CommandSetWheel* wheel_;
+    CommandSelectionFooter* footer_;
+};
+
+}  // namespace quillet

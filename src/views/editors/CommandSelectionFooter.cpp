@@ -1,0 +1,97 @@
+#include "views/editors/CommandSelectionFooter.h"
+
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
+#include "extensions/WithoutAnimation.h"
+#include "services/editors/AppSubMenuEditorModel.h"
+#include "services/l10n/LocalizationStore.h"
+#include "views/design/DS.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
+#include "views/design/HotkeyCaption.h"
+#include "views/editors/FieldIconLabel.h"
+
+namespace quillet {
+
+CommandSelectionFooter::CommandSelectionFooter(AppSubMenuEditorModel& model, LocalizationStore& localizer,
+                                               std::function<void()> onEdited,
+                                               std::function<void(QWidget*, const QUuid&)> onChangeIcon,
+                                               QWidget* parent)
+    : QWidget(parent), model_(model), localizer_(localizer), onEdited_(std::move(onEdited)) {
+    setFixedHeight(DS::CommandSetEditor::footerHeight);
+    pages_ = new QStackedLayout(this);
+
+    hint_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
+    auto* hintPage = new QWidget;
+    auto* hintLayout = new QHBoxLayout(hintPage);
+    hintLayout->setContentsMargins(0, 0, 0, 0);
+    hintLayout->addWidget(hint_, 0, Qt::AlignCenter);
+    pages_->addWidget(hintPage);
+
+    selection_ = new QWidget;
+    iconLabel_ = new FieldIconLabel({}, DS::CommandSetEditor::footerIconPoints, &SystemColors::primaryLabel);
+    iconButton_ = new DSPlainButton(iconLabel_);
+    connect(iconButton_, &QAbstractButton::clicked, this, [this, onChangeIcon = std::move(onChangeIcon)] {
+        if (const auto entry = model_.selectedEntry(); entry && onChangeIcon) onChangeIcon(iconButton_, entry->id);
+    });
+    title_ = new DSLabel({}, DS::Typography::body(), &SystemColors::primaryLabel);
+    caption_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(DS::Metrics::spacingXXS);
+    texts->addWidget(title_);
+    texts->addWidget(caption_);
+    shortcut_ = new HotkeyCaption({});
+    DSFieldButtonStyle destructive;
+    destructive.isDestructive = true;
+    remove_ = new DSFieldButton({}, destructive);
+    connect(remove_, &QAbstractButton::clicked, this, [this] {
+        withoutAnimation([this] { model_.removeSelectedEntry(); });
+        onEdited_();
+    });
+    auto* row = new QHBoxLayout(selection_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(DS::Metrics::spacingM);
+    row->addWidget(iconButton_);
+    row->addLayout(texts, 1);
+    row->addWidget(shortcut_);
+    row->addWidget(remove_);
+    pages_->addWidget(selection_);
+
+    connect(&model_.catalog(), &AppMenuCatalog::stateChanged, this, &CommandSelectionFooter::refresh);
+    connect(&localizer_, &LocalizationStore::languageChanged, this, [this] {
+        retranslate();
+        refresh();
+    });
+    retranslate();
+    refresh();
+}
+
+void CommandSelectionFooter::retranslate() {
+    hint_->setText(localizer_.text(L10nKey::clickSectorToEdit));
+    iconOnlyHelp(iconButton_, localizer_.text(L10nKey::changeIcon));
+    remove_->setText(localizer_.text(L10nKey::removeCommand));
+}
+
+void CommandSelectionFooter::refresh() {
+    const auto entry = model_.selectedEntry();
+    pages_->setCurrentWidget(entry ? selection_ : hint_->parentWidget());
+    if (!entry) return;
+    const auto language = localizer_.language();
+    iconLabel_->setIcon(entry->resolvedIcon());
+    const bool quits = entry->kind == AppSubMenuEntry::Kind::quitApp;
+    iconLabel_->setColour(quits ? &SystemColors::systemRed : &SystemColors::primaryLabel);
+    title_->setText(model_.title(*entry, language));
+    showsMissing_ = model_.isMissing(*entry);
+    caption_->setText(showsMissing_ ? localizer_.text(L10nKey::notInAppMenusHint) : model_.caption(*entry, language));
+    caption_->setColour(showsMissing_ ? &SystemColors::systemOrange : &SystemColors::secondaryLabel);
+    const auto shortcut = entry->shortcut();
+    shortcut_->setText(shortcut ? shortcut->displayString() : QString());
+    shortcut_->setVisible(shortcut.has_value());
+}
+
+}  // namespace quillet

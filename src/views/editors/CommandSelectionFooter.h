@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include <QUuid>
+#include <QWidget>
+
+class QStackedLayout;
+
+namespace quillet {
+
+class AppSubMenuEditorModel;
+class DSFieldButton;
+class DSLabel;
+class DSPlainButton;
+class FieldIconLabel;
+class HotkeyCaption;
+class LocalizationStore;
+
+// Under the wheel: the entry selected there, with its icon (a button that
+// changes it), its title, its menus or a note that the application's menus
+// lack it right now, its shortcut and a button that removes it; without a
+// selection, a hint to click a sector.
+class CommandSelectionFooter final : public QWidget {
+    Q_OBJECT
+public:
+    // `onChangeIcon` asks for the icon chooser of the entry, at `anchor`.
+    CommandSelectionFooter(AppSubMenuEditorModel& model, LocalizationStore& localizer,
+                           std::function<void()> onEdited,
+                           std::function<void(QWidget* anchor, const QUuid& entryId)> onChangeIcon,
+                           QWidget* parent = nullptr);
+
+    void refresh();
+
+    DSLabel* hint() const { return hint_; }
+    DSPlainButton* iconButton() const { return iconButton_; }
+    FieldIconLabel* iconLabel() const { return iconLabel_; }
+    DSLabel* titleLabel() const { return title_; }
+    DSLabel* captionLabel() const { return caption_; }
+    HotkeyCaption* shortcutCaption() const { return shortcut_; }
+    DSFieldButton* removeButton() const { return remove_; }
+    // Whether the caption says the entry is not in the application's menus.
+    bool showsMissing() const { return showsMissing_; }
+
+private:
+    void retranslate();
+
+    AppSubMenuEditorModel& model_;
+    LocalizationStore& localizer_;
+    std::function<void()> onEdited_;
+    QStackedLayout* pages_;
+    DSLabel* hint_;
+    QWidget* selection_;
+    DSPlainButton* iconButton_;
+    FieldIconLabel* iconLabel_;
+    DSLabel* title_;
+    DSLabel* caption_;
+    HotkeyCaption* shortcut_;
+    DSFieldButton* remove_;
+    bool showsMissing_ = false;
+};
+
+}  // namespace quillet

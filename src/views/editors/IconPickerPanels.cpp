@@ -1,0 +1,36 @@
+#include "views/editors/IconPickerPanels.h"
+
+#include <QFileDialog>
+#include <QImageReader>
+
+#include "views/editors/ApplicationChooser.h"
+
+namespace quillet {
+namespace {
+
+// Apple icons, PNG and PDF where this system can draw them, and SVG, the
+// vector format of this desktop's own icons, standing in for PDF, which
+// cannot be drawn here.
+QString imageFileFilter() {
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const char* format : {"icns", "png", "pdf", "svg"}) {
+        if (readable.contains(QByteArray(format))) patterns << QStringLiteral("*.") + QLatin1String(format);
+    }
+    return patterns.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+IconPickerPanels IconPickerPanels::standard() {
+    IconPickerPanels panels;
+    panels.chooseApplication = [](QWidget* parent) { return ApplicationChooser::run(parent); };
+    panels.chooseImageFile = [](QWidget* parent) -> std::optional<QString> {
+        const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), imageFileFilter());
+        if (path.isEmpty()) return std::nullopt;
+        return path;
+    };
+    return panels;
+}
+
+}  // namespace quillet

@@ -1,0 +1,109 @@
+#include "views/settings/MenuBarIconHiddenBanner.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
+#include "services/l10n/AppLanguageDisplay.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/MenuBarIconStatus.h"
+#include "views/design/DS.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/design/SymbolGlyphs.h"
+#include "views/settings/WrappedLabelHeight.h"
+
+namespace quillet {
+
+MenuBarIconHiddenBanner::MenuBarIconHiddenBanner(LocalizationStore& localizer, MenuBarIconStatus& status,
+                                                 QWidget* parent)
+    : QWidget(parent), localizer_(localizer), status_(status) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    setSideMargins(DS::Metrics::spacingL);
+
+    box_ = new QWidget;
+    outer->addWidget(box_);
+    auto* row = new QHBoxLayout(box_);
+    const int padding = DS::Metrics::cardPadding;
+    row->setContentsMargins(padding, padding, padding, padding);
+    row->setSpacing(DS::Metrics::spacingM);
+
+    const auto glyph = SymbolGlyphs::glyph(u"menubar.arrow.up.rectangle");
+    symbol_ = new DSLabel(glyph ? QString::fromUcs4(&*glyph, 1) : QString(),
+                          SymbolGlyphs::font(DS::Metrics::warningBannerSymbolPoints), &SystemColors::systemOrange);
+    symbol_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row->addWidget(symbol_, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(DS::Metrics::spacingXXS);
+    title_ = new DSLabel({}, DS::Typography::bodyEmphasized(), &SystemColors::primaryLabel);
+    explanation_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
+    explanation_->setWordWrap(true);
+    WrappedLabelHeight::follow(explanation_);
+    texts->addWidget(title_);
+    texts->addWidget(explanation_);
+    row->addLayout(texts, 1);
+
+    DSFieldButtonStyle prominent;
+    prominent.isProminent = true;
+    button_ = new DSFieldButton({}, prominent);
+    // The explanation wraps; the button keeps its label whole.
+    button_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pointingHandCursor(button_);
+    // The banner stays until the shell checks the icon again and finds it.
+    connect(button_, &QAbstractButton::clicked, this, [] { MenuBarIconStatus::openMenuBarSettings(); });
+    row->addWidget(button_, 0, Qt::AlignTop);
+
+    connect(&status_, &MenuBarIconStatus::problemChanged, this, &MenuBarIconHiddenBanner::showProblem);
+    connect(&localizer_, &LocalizationStore::languageChanged, this, &MenuBarIconHiddenBanner::showProblem);
+    showProblem();
+}
+
+void MenuBarIconHiddenBanner::setSideMargins(int margin) {
+    layout()->setContentsMargins(margin, DS::Metrics::spacingS, margin, 0);
+}
+
+bool MenuBarIconHiddenBanner::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) showProblem();
+    return QWidget::event(event);
+}
+
+void MenuBarIconHiddenBanner::showProblem() {
+    using Problem = MenuBarIconStatus::Problem;
+    const auto problem = status_.problem();
+    if (!problem) {
+        hide();
+        return;
+    }
+    // Shown without a parent, it would become a window of its own; it is
+    // shown once it has one.
+    if (parentWidget()) show();
+    setLayoutDirection(AppLanguageDisplay::layoutDirection(localizer_.language()));
+    title_->setText(localizer_.text(L10nKey::menuBarIconHiddenTitle));
+    explanation_->setText(localizer_.text(*problem == Problem::hiddenByNotch ? L10nKey::menuBarIconHiddenByNotch
+                                                                              : L10nKey::menuBarIconNotAllowed));
+    button_->setText(localizer_.text(L10nKey::openMenuBarSettings));
+    button_->setVisible(*problem == Problem::notPlacedBySystem);
+    button_->updateGeometry();
+    WrappedLabelHeight::fitAll(this);
+}
+
+void MenuBarIconHiddenBanner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The border lies inside the box's edge.
+    const double inset = DS::Metrics::hairline / 2;
+    const QRectF box = QRectF(box_->geometry()).adjusted(inset, inset, -inset, -inset);
+    const double radius = DS::Metrics::warningBannerCornerRadius - inset;
+    painter.setPen(QPen(DS::Colors::warningStroke(palette()), DS::Metrics::hairline));
+    painter.setBrush(DS::Colors::warningFill(palette()));
+    painter.drawRoundedRect(box, radius, radius);
+}
+
+}  // namespace quillet

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quillet {
+
+class DSFieldButton;
+class DSLabel;
+class LocalizationStore;
+class MenuBarIconStatus;
+
+// The warning shown while the status icon cannot be seen: what is wrong, how
+// to fix it and, where the desktop has a page for it, a button that opens
+// it. With no problem published it is hidden and takes no space, nor the
+// gap a layout leaves between its neighbours. It follows
+// the published problem and the interface language at once.
+class MenuBarIconHiddenBanner final : public QWidget {
+    Q_OBJECT
+public:
+    MenuBarIconHiddenBanner(LocalizationStore& localizer, MenuBarIconStatus& status, QWidget* parent = nullptr);
+
+    // The outer margins left and right, 16 unless set; the onboarding
+    // window, padded already, sets them to 0.
+    void setSideMargins(int margin);
+
+    DSLabel* title() const { return title_; }
+    DSLabel* explanation() const { return explanation_; }
+    DSFieldButton* button() const { return button_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showProblem();
+
+    LocalizationStore& localizer_;
+    MenuBarIconStatus& status_;
+    QWidget* box_;
+    DSLabel* symbol_;
+    DSLabel* title_;
+    DSLabel* explanation_;
+    DSFieldButton* button_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include <QScrollArea>
+
+#include "models/AppLanguage.h"
+#include "views/design/Binding.h"
+
+namespace quillet {
+
+class DSFieldButton;
+class DSSectionHeader;
+class LocalizationStore;
+class OpenAtLoginState;
+class PermissionAccessCard;
+class PermissionsMonitor;
+class PopUpPickerBase;
+class SettingsRow;
+class SettingsSwitch;
+
+// The program-wide preferences: the live permission card, the interface
+// language and opening at login, haptic feedback and the backup of the whole
+// configuration. Language and haptics are values of the edited configuration
+// and arrive as bindings; export and import are the window's actions. The
+// open-at-login switch shows the login item as it is on disk. The content
+// scrolls vertically and stays at the leading edge; it is mirrored in a
+// right-to-left language.
+class PermissionsSettingsView final : public QScrollArea {
+    Q_OBJECT
+public:
+    PermissionsSettingsView(LocalizationStore& localizer, PermissionsMonitor& monitor, Binding<AppLanguage> appLanguage,
+                            Binding<bool> hapticFeedbackEnabled, std::function<void()> onExportSettings,
+                            std::function<void()> onImportSettings, QWidget* parent = nullptr);
+
+    // Re-reads the bindings.
+    void refresh();
+
+    PermissionAccessCard* permissionCard() const { return card_; }
+    PopUpPickerBase* languagePicker() const { return languagePicker_; }
+    SettingsSwitch* openAtLoginSwitch() const { return openAtLoginSwitch_; }
+    SettingsSwitch* hapticSwitch() const { return hapticSwitch_; }
+    DSFieldButton* exportButton() const { return exportButton_; }
+    DSFieldButton* importButton() const { return importButton_; }
+    SettingsRow* languageRow() const { return languageRow_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* makeGeneralCard(Binding<AppLanguage> appLanguage);
+    QWidget* makeMenuAndBackupCard(Binding<bool> hapticFeedbackEnabled, std::function<void()> onExportSettings,
+                                   std::function<void()> onImportSettings);
+    void retranslate();
+
+    LocalizationStore& localizer_;
+    OpenAtLoginState* openAtLogin_;
+    DSSectionHeader* privacyHeader_;
+    PermissionAccessCard* card_;
+    DSSectionHeader* generalHeader_;
+    SettingsRow* languageRow_;
+    PopUpPickerBase* languagePicker_;
+    SettingsRow* openAtLoginRow_;
+    SettingsSwitch* openAtLoginSwitch_;
+    DSSectionHeader* menuAndBackupHeader_;
+    SettingsRow* hapticRow_;
+    SettingsSwitch* hapticSwitch_;
+    SettingsRow* configurationRow_;
+    DSFieldButton* exportButton_;
+    DSFieldButton* importButton_;
+};
+
+}  // namespace quillet

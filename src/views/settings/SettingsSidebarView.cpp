@@ -1,0 +1,509 @@
+#include "views/settings/SettingsSidebarView.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "platform/Workspace.h"
+#include "services/actions/AppDescriptorResolver.h"
+#include "services/icons/AppIconResolver.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/settings/AddAppCandidates.h"
+#include "services/settings/SidebarListArea.h"
+#include "services/settings/SidebarMenuSections.h"
+#include "views/design/DS.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSSectionHeader.h"
+#include "views/design/SymbolGlyphs.h"
+#include "extensions/SystemColors.h"
+#include "views/settings/SidebarAddAppRow.h"
+#include "views/settings/SidebarAddDeleteBar.h"
+#include "views/settings/SidebarAppRow.h"
+#include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarSystemPreferencesBar.h"
+
+namespace quillet {
+
+namespace {
+
+// The 1-point line between the two bars.
+class Rule final : public QWidget {
+public:
+    Rule() { setFixedHeight(DS::Metrics::columnDividerWidth); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), DS::Colors::stroke(palette())); }
+};
+
+// The fixed titles of the built-in menus; their stored names never show.
+std::optional<QString> dynamicMenuTitle(const Orbik& menu, const LocalizationStore& localizer) {
+    switch (menu.kind) {
+    case OrbikKind::runningApps:
+        return localizer.text(L10nKey::activeAppsMenuName);
+    case OrbikKind::appCommands:
+        return localizer.text(L10nKey::appCommandsMenuName);
+    case OrbikKind::standard:
+        break;
+    }
+    return std::nullopt;
+}
+
+// A section's title, read out as it is shown.
+void retitle(DSSectionHeader* header, const QString& title) {
+    if (header->titleLabel()->text() == title) return;
+    header->titleLabel()->setText(title);
+    header->setAccessibleName(title);
+}
+
+}  // namespace
+
+SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationStore& localizer,
+                                         std::shared_ptr<const Workspace> workspace, AppIconResolver& icons,
+                                         QWidget* parent)
+    : SettingsPane(parent),
+      context_(std::move(context)),
+      localizer_(localizer),
+      workspace_(std::move(workspace)),
+      icons_(icons) {
+    // One flat column of headers and rows: a nested layout would learn of a
+    // changed row only on a later turn, and the list's height is measured at
+    // once.
+    content_ = new QWidget;
+    list_ = new QVBoxLayout(content_);
+    list_->setContentsMargins(DS::Metrics::panelInset, DS::Metrics::sidebarListTopInset, DS::Metrics::panelInset,
+                              DS::Metrics::sidebarListBottomInset);
+    list_->setSpacing(0);
+    const double headerInset = DS::Metrics::sidebarSectionTopInset;
+    menusHeader_ = new DSSectionHeader(QString(), headerInset, content_);
+    builtInHeader_ = new DSSectionHeader(QString(), headerInset, content_);
+    appsHeader_ = new DSSectionHeader(QString(), headerInset, content_);
+    addAppRow_ = new SidebarAddAppRow([this] { return addAppMenuEntries(); }, localizer_, content_);
+
+    listArea_ = new QScrollArea;
+    listArea_->setFrameShape(QFrame::NoFrame);
+    // A click on a row must not pull the focus into the list: that would end
+    // an inline rename before the click is seen.
+    listArea_->setFocusPolicy(Qt::NoFocus);
+    listArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    listArea_->setWidgetResizable(true);
+    listArea_->setWidget(content_);
+    listArea_->viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+
+    addDeleteBar_ = new SidebarAddDeleteBar(context_.onAddMenu, [this] { deleteSelected(); }, localizer_);
+    preferencesBar_ = new SidebarSystemPreferencesBar([this] { openSystemPreferences(); }, localizer_);
+    barBlock_ = new QWidget;
+    auto* bars = new QVBoxLayout(barBlock_);
+    bars->setContentsMargins(0, 0, 0, DS::Metrics::spacingL);
+    bars->setSpacing(0);
+    bars->addWidget(addDeleteBar_);
+    bars->addSpacing(DS::Metrics::spacingL);
+    bars->addWidget(new Rule);
+    bars->addSpacing(DS::Metrics::spacingL);
+    bars->addWidget(preferencesBar_);
+    barBlock_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    auto* column = new QVBoxLayout(this);
+    // The list's height follows the sidebar's, never the other way round.
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(listArea_);
+    column->addStretch(1);
+    column->addWidget(barBlock_);
+
+    pendingSelect_.setSingleShot(true);
+    connect(&pendingSelect_, &QTimer::timeout, this, [this] {
+        if (const auto menuId = std::exchange(pendingSelectMenuId_, std::nullopt)) sidebarSelectMenu(*menuId);
+    });
+    connect(&localizer_, &LocalizationStore::languageChanged, this, &SettingsSidebarView::refresh);
+    refresh();
+}
+
+SidebarSelection SettingsSidebarView::selection() const {
+    return {context_.selectedMenuId.get(), context_.selectedAppBundleId.get(),
+            context_.showingSystemPreferencesPane.get()};
+}
+
+void SettingsSidebarView::refresh() {
+    // A row's action may change the state while the rows are being brought
+    // up to date; the new state is then shown once this pass is done.
+    if (refreshing_) {
+        refreshAgain_ = true;
+        return;
+    }
+    refreshing_ = true;
+    do {
+        refreshAgain_ = false;
+        rebuild();
+    } while (refreshAgain_);
+    refreshing_ = false;
+}
+
+void SettingsSidebarView::rebuild() {
+    const PieConfiguration config = context_.config.get();
+    const SidebarSelection selected = selection();
+
+    std::vector<QUuid> ids;
+    for (const Orbik& menu : config.menus) ids.push_back(menu.id);
+    if (ids != shownMenuIds_) {
+        shownMenuIds_ = ids;
+        // A removed menu leaves no hover behind.
+        if (hoveredMenuId_ && std::find(ids.begin(), ids.end(), *hoveredMenuId_) == ids.end()) hoveredMenuId_.reset();
+    }
+
+    const SidebarMenuSections sections = SidebarMenuSections::of(config.menus);
+    retitle(menusHeader_, localizer_.text(L10nKey::sectionMenus));
+    retitle(builtInHeader_, localizer_.text(L10nKey::sectionBuiltIn));
+    retitle(appsHeader_, localizer_.text(L10nKey::sectionApps));
+    const std::vector<QWidget*> standardRows = syncMenuRows(sections.standard);
+    const std::vector<QWidget*> builtInRows = syncMenuRows(sections.builtIn);
+    const std::set<QUuid> present(ids.begin(), ids.end());
+    for (auto it = menuRows_.begin(); it != menuRows_.end();) {
+        if (present.count(it->first)) {
+            ++it;
+            continue;
+        }
+        QWidget* row = it->second;
+        it = menuRows_.erase(it);
+        discard(row);
+    }
+    const std::vector<QWidget*> appRows = syncAppRows(config.appSubMenus);
+
+    // Sections 4 apart, each title 8 above its rows, rows 4 apart; the
+    // "Menus" section only with a menu in it.
+    std::vector<Placed> placed;
+    const auto section = [&](DSSectionHeader* header, const std::vector<QWidget*>& rows) {
+        placed.push_back({header, placed.empty() ? 0 : DS::Metrics::spacingXS});
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            placed.push_back({rows[i], i == 0 ? DS::Metrics::spacingS : DS::Metrics::spacingXS});
+    };
+    if (!standardRows.empty()) section(menusHeader_, standardRows);
+    section(builtInHeader_, builtInRows);
+    section(appsHeader_, appRows);
+    placeList(placed);
+    menusHeader_->setVisible(!standardRows.empty());
+
+    const auto highlighted = selected.highlightedMenuId();
+    for (const Orbik& menu : config.menus) {
+        SidebarMenuRow* row = menuRow(menu.id);
+        if (!row) continue;
+        SidebarMenuRow::Look look;
+        look.title = dynamicMenuTitle(menu, localizer_).value_or(menu.name);
+        if (menu.hotkey.isAssigned()) {
+            look.hotkeyGlyphs = menu.hotkey.glyphString();
+            look.hotkeyText = menu.hotkey.displayString(localizer_.language());
+        }
+        look.iconColorHex = menu.globalSidebarIconColorHex;
+        look.selected = highlighted == menu.id;
+        look.hovered = hoveredMenuId_ == menu.id;
+        if (rename_.menuId() == menu.id) look.renameDraft = rename_.draft();
+        row->apply(look);
+    }
+    for (const auto& [key, entry] : appRows_) {
+        const auto set = config.appSubMenu(entry.bundleIdentifier);
+        SidebarAppRow::Look look;
+        look.name = entry.name;
+        look.commandCount = LocalizationStore::format(localizer_.text(L10nKey::commandsCountFormat),
+                                                      QString::number(set ? set->entries.size() : 0));
+        look.icon = icons_.icon(entry.bundleIdentifier);
+        look.selected = selected.isAppSelected(entry.bundleIdentifier);
+        look.hovered = hoveredAppId_ == key;
+        entry.row->apply(look);
+    }
+    addAppRow_->refresh();
+    addDeleteBar_->refresh(selected.canDelete(config.menus));
+    preferencesBar_->refresh(selected.showingSystemPreferencesPane);
+    updateListHeight();
+}
+
+std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<Orbik>& menus) {
+    std::vector<QWidget*> ordered;
+    for (const Orbik& menu : menus) {
+        auto found = menuRows_.find(menu.id);
+        if (found != menuRows_.end() && found->second->kind() != menu.kind) {
+            QWidget* stale = found->second;
+            menuRows_.erase(found);
+            discard(stale);
+            found = menuRows_.end();
+        }
+        if (found == menuRows_.end()) {
+            found = menuRows_.emplace(menu.id, makeMenuRow(menu)).first;
+            // At once: the list is measured right after, and a layout would
+            // show a new widget only on its next turn.
+            found->second->show();
+        }
+        ordered.push_back(found->second);
+    }
+    return ordered;
+}
+
+std::vector<QWidget*> SettingsSidebarView::syncAppRows(const std::vector<AppSubMenu>& sets) {
+    std::vector<QWidget*> ordered;
+    std::set<QString> keys;
+    for (const AppSubMenu& set : sets) {
+        QString key = set.bundleIdentifier.toLower();
+        // Two sets differing only in case would share an identity; the
+        // second gets one of its own.
+        while (keys.count(key)) key += QChar(0x1F);
+        keys.insert(key);
+        auto found = appRows_.find(key);
+        if (found == appRows_.end()) {
+            found = appRows_.emplace(key, AppRowEntry{makeAppRow(key), set.bundleIdentifier,
+                                                      displayName(set.bundleIdentifier)})
+                        .first;
+            found->second.row->show();
+        }
+        found->second.bundleIdentifier = set.bundleIdentifier;
+        ordered.push_back(found->second.row);
+    }
+    for (auto it = appRows_.begin(); it != appRows_.end();) {
+        if (keys.count(it->first)) {
+            ++it;
+            continue;
+        }
+        QWidget* row = it->second.row;
+        if (hoveredAppId_ == it->first) hoveredAppId_.reset();
+        it = appRows_.erase(it);
+        discard(row);
+    }
+    ordered.push_back(addAppRow_);
+    return ordered;
+}
+
+void SettingsSidebarView::placeList(const std::vector<Placed>& placed) {
+    if (placed == placed_) return;
+    placed_ = placed;
+    while (QLayoutItem* item = list_->takeAt(0)) delete item;
+    standardRows_.clear();
+    builtInRows_.clear();
+    appRowsInOrder_.clear();
+    QWidget* header = nullptr;
+    for (const Placed& entry : placed) {
+        if (entry.gapAbove > 0) list_->addSpacing(entry.gapAbove);
+        list_->addWidget(entry.widget);
+        if (auto* title = qobject_cast<DSSectionHeader*>(entry.widget)) header = title;
+        auto* menuRow = qobject_cast<SidebarMenuRow*>(entry.widget);
+        if (menuRow) (header == menusHeader_ ? standardRows_ : builtInRows_).push_back(menuRow);
+        if (auto* appRow = qobject_cast<SidebarAppRow*>(entry.widget)) appRowsInOrder_.push_back(appRow);
+    }
+    list_->addStretch(1);
+}
+
+SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
+    const QUuid id = menu.id;
+    SidebarMenuRow::Actions actions;
+    const bool own = menu.kind == OrbikKind::standard;
+    actions.select = [this, id, own] {
+        // While another menu's name is edited, a click on a menu of the
+        // user's own may begin a double click that moves the rename there,
+        // dropping that draft; only a click that stays single commits it
+        // and selects.
+        if (own && rename_.isActive() && rename_.menuId() != id) {
+            pendingSelectMenuId_ = id;
+            pendingSelect_.start(QApplication::doubleClickInterval());
+            return;
+        }
+        sidebarSelectMenu(id);
+    };
+    actions.beginRename = [this, id] { beginMenuRename(id); };
+    actions.hover = [this, id](bool hovered) { setHoveredMenu(hovered ? std::optional(id) : std::nullopt); };
+    actions.remove = [this, id] {
+        if (context_.onRemoveMenu) context_.onRemoveMenu(id);
+    };
+    actions.editDraft = [this](const QString& draft) { rename_.setDraft(draft); };
+    actions.submitRename = [this] { commitMenuRename(); };
+    actions.cancelRename = [this] { cancelMenuRename(); };
+    actions.renameFocusLost = [this, id] {
+        // Only the field of the menu being renamed ends the edit: a field
+        // that closes because another menu's rename began leaves that alone.
+        if (rename_.menuId() != id) return;
+        renameFieldFocused_ = false;
+        commitMenuRename();
+    };
+    return new SidebarMenuRow(menu, bindingForRunningAppsEnabled(id), std::move(actions), localizer_, content_);
+}
+
+SidebarAppRow* SettingsSidebarView::makeAppRow(const QString& key) {
+    SidebarAppRow::Actions actions;
+    actions.select = [this, key] {
+        if (const auto found = appRows_.find(key); found != appRows_.end()) selectApp(found->second.bundleIdentifier);
+    };
+    actions.hover = [this, key](bool hovered) { setHoveredApp(hovered ? std::optional(key) : std::nullopt); };
+    actions.remove = [this, key] {
+        const auto found = appRows_.find(key);
+        if (found != appRows_.end() && context_.onRemoveApp) context_.onRemoveApp(found->second.bundleIdentifier);
+    };
+    return new SidebarAppRow(std::move(actions), localizer_, content_);
+}
+
+void SettingsSidebarView::discard(QWidget* row) {
+    placed_.clear();
+    // A rename field inside gives up its focus first (and so ends its edit),
+    // instead of handing the focus on to the next field of the window.
+    if (QWidget* focused = QApplication::focusWidget(); focused && row->isAncestorOf(focused)) focused->clearFocus();
+    row->hide();
+    row->deleteLater();
+}
+
+void SettingsSidebarView::setHoveredMenu(const std::optional<QUuid>& menuId) {
+    if (hoveredMenuId_ == menuId) return;
+    hoveredMenuId_ = menuId;
+    refresh();
+}
+
+void SettingsSidebarView::setHoveredApp(const std::optional<QString>& key) {
+    if (hoveredAppId_ == key) return;
+    hoveredAppId_ = key;
+    refresh();
+}
+
+QString SettingsSidebarView::displayName(const QString& bundleIdentifier) const {
+    if (workspace_) {
+        if (const auto installed = AppDescriptorResolver::installed(bundleIdentifier, *workspace_)) {
+            return installed->displayName;
+        }
+    }
+    return bundleIdentifier;
+}
+
+void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
+    if (rename_.isActive()) commitMenuRename();
+    context_.showingSystemPreferencesPane.set(false);
+    context_.selectedAppBundleId.set(std::nullopt);
+    context_.selectedMenuId.set(menuId);
+}
+
+void SettingsSidebarView::selectApp(const QString& bundleIdentifier) {
+    if (rename_.isActive()) commitMenuRename();
+    context_.showAppearancePanel.set(false);
+    context_.showingSystemPreferencesPane.set(false);
+    context_.selectedAppBundleId.set(bundleIdentifier);
+}
+
+void SettingsSidebarView::openSystemPreferences() {
+    context_.showAppearancePanel.set(false);
+    context_.showingSystemPreferencesPane.set(true);
+}
+
+void SettingsSidebarView::deleteSelected() {
+    const auto target = selection().deleteTarget();
+    if (const auto* app = std::get_if<SidebarSelection::RemoveApp>(&target)) {
+        if (context_.onRemoveApp) context_.onRemoveApp(app->bundleIdentifier);
+    } else if (const auto* menu = std::get_if<SidebarSelection::RemoveMenu>(&target)) {
+        if (context_.onRemoveMenu) context_.onRemoveMenu(menu->menuId);
+    }
+}
+
+void SettingsSidebarView::beginMenuRename(const QUuid& menuId) {
+    const PieConfiguration config = context_.config.get();
+    const auto menu =
+        std::find_if(config.menus.begin(), config.menus.end(), [&](const Orbik& m) { return m.id == menuId; });
+    if (menu == config.menus.end() || !rename_.begin(*menu)) return;
+    pendingSelect_.stop();
+    pendingSelectMenuId_.reset();
+    refresh();
+    // Once the row shows its field.
+    QMetaObject::invokeMethod(
+        this,
+        [this, menuId] {
+            if (rename_.menuId() != menuId) return;
+            renameFieldFocused_ = true;
+            if (SidebarMenuRow* row = menuRow(menuId)) row->focusRenameField();
+        },
+        Qt::QueuedConnection);
+}
+
+void SettingsSidebarView::commitMenuRename() {
+    const auto renamed = rename_.commit(context_.config.get());
+    renameFieldFocused_ = false;
+    if (renamed) context_.config.set(*renamed);
+    refresh();
+}
+
+void SettingsSidebarView::cancelMenuRename() {
+    rename_.cancel();
+    renameFieldFocused_ = false;
+    refresh();
+}
+
+Binding<bool> SettingsSidebarView::bindingForRunningAppsEnabled(const QUuid& menuId) {
+    return {[this, menuId] {
+                for (const Orbik& menu : context_.config.get().menus)
+                    if (menu.id == menuId) return menu.runningAppsMenuEnabled;
+                return true;
+            },
+            [this, menuId](const bool& enabled) {
+                PieConfiguration config = context_.config.get();
+                for (Orbik& menu : config.menus) {
+                    if (menu.id != menuId) continue;
+                    menu.runningAppsMenuEnabled = enabled;
+                    context_.config.set(config);
+                    return;
+                }
+            }};
+}
+
+std::vector<PullDownMenuEntry> SettingsSidebarView::addAppMenuEntries() {
+    std::vector<PullDownMenuEntry> entries;
+    if (workspace_) {
+        const auto candidates = AddAppCandidates::eligible(workspace_->runningApplications(),
+                                                           workspace_->ownBundleIdentifier(), context_.config.get());
+        for (const RunningApplication& app : candidates) {
+            const QString bundleIdentifier = *app.bundleIdentifier;
+            QIcon image;
+            if (const auto icon = icons_.icon(bundleIdentifier)) image = QIcon(icon->pixmap(QSize(16, 16)));
+            entries.push_back({AddAppCandidates::title(app), image, [onAddApp = context_.onAddApp, bundleIdentifier] {
+                                   if (onAddApp) onAddApp(bundleIdentifier);
+                               }});
+        }
+    }
+    if (!entries.empty()) entries.push_back({});
+    entries.push_back({localizer_.text(L10nKey::chooseFromApplications),
+                       SymbolGlyphs::icon(u"folder", 16, SystemColors::secondaryLabel(palette())),
+                       [onChooseApp = context_.onChooseApp] {
+                           if (onChooseApp) onChooseApp();
+                       }});
+    return entries;
+}
+
+std::vector<SidebarMenuRow*> SettingsSidebarView::standardMenuRows() const { return standardRows_; }
+
+std::vector<SidebarMenuRow*> SettingsSidebarView::builtInMenuRows() const { return builtInRows_; }
+
+SidebarMenuRow* SettingsSidebarView::menuRow(const QUuid& menuId) const {
+    const auto found = menuRows_.find(menuId);
+    return found == menuRows_.end() ? nullptr : found->second;
+}
+
+SidebarAppRow* SettingsSidebarView::appRow(const QString& bundleIdentifier) const {
+    const auto found = appRows_.find(bundleIdentifier.toLower());
+    return found == appRows_.end() ? nullptr : found->second.row;
+}
+
+std::vector<SidebarAppRow*> SettingsSidebarView::appRows() const { return appRowsInOrder_; }
+
+QSize SettingsSidebarView::minimumSizeHint() const {
+    return {barBlock_->minimumSizeHint().width(),
+            int(SidebarListArea::barBlockHeight + SidebarListArea::minimumHeight)};
+}
+
+void SettingsSidebarView::resizeEvent(QResizeEvent* event) {
+    SettingsPane::resizeEvent(event);
+    updateListHeight();
+}
+
+void SettingsSidebarView::updateListHeight() {
+    // The measure includes the list's insets.
+    const int measured = list_->sizeHint().height();
+    const int wanted = int(SidebarListArea::height(height(), measured));
+    if (listArea_->minimumHeight() != wanted || listArea_->maximumHeight() != wanted) listArea_->setFixedHeight(wanted);
+}
+
+}  // namespace quillet

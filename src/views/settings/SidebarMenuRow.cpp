@@ -1,0 +1,221 @@
+#include "views/settings/SidebarMenuRow.h"
+
+#include <algorithm>
+
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "extensions/ColorHex.h"
+#include "extensions/SystemColors.h"
+#include "services/l10n/LocalizationStore.h"
+#include "views/design/DS.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
+#include "views/design/HotkeyCaption.h"
+#include "views/settings/RunningAppsMenuEnabledSwitch.h"
+#include "views/settings/SidebarIconTile.h"
+#include "views/settings/SidebarRenameField.h"
+
+namespace quillet {
+
+namespace {
+
+QString symbolOf(OrbikKind kind) {
+    switch (kind) {
+    case OrbikKind::runningApps:
+        return QStringLiteral("square.stack.3d.up.fill");
+    case OrbikKind::appCommands:
+        return QStringLiteral("command");
+    case OrbikKind::standard:
+        break;
+    }
+    return QStringLiteral("globe");
+}
+
+SidebarIconTile::ColourRole fillOf(OrbikKind kind, const std::optional<QString>& hex) {
+    switch (kind) {
+    case OrbikKind::runningApps:
+        return &SystemColors::systemTeal;
+    case OrbikKind::appCommands:
+        return &SystemColors::systemIndigo;
+    case OrbikKind::standard:
+        break;
+    }
+    // The menu's own sidebar colour, when it reads as one.
+    if (const auto colour = hex ? colorFromHex(*hex) : std::nullopt) {
+        return [colour = *colour](const QPalette&) { return colour; };
+    }
+    return &DS::Colors::blueAccent;
+}
+
+QColor white(const QPalette&) { return Qt::white; }
+
+QHBoxLayout* tightRow(QWidget* owner) {
+    auto* layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(DS::Metrics::spacingS);
+    return layout;
+}
+
+}  // namespace
+
+SidebarMenuRow::SidebarMenuRow(const Orbik& menu, Binding<bool> isEnabled, Actions actions,
+                               LocalizationStore& localizer, QWidget* parent)
+    : SidebarRow(actions.hover, localizer, parent), menuId_(menu.id), kind_(menu.kind), actions_(std::move(actions)) {
+    look_.iconColorHex = menu.globalSidebarIconColorHex;
+    tile_ = new SidebarIconTile(symbolOf(kind_), fillOf(kind_, menu.globalSidebarIconColorHex), &white);
+    title_ = new DSLabel(QString(), DS::Typography::body(), &SystemColors::primaryLabel);
+    title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    title_->setMinimumWidth(0);
+    caption_ = new HotkeyCaption(QString());
+    caption_->hide();
+    if (kind_ == OrbikKind::standard) {
+        buildStandard();
+    } else {
+        buildBuiltIn(std::move(isEnabled));
+    }
+    selectButton_->installEventFilter(this);
+    connect(selectButton_, &QAbstractButton::clicked, this, [this] {
+        if (actions_.select) actions_.select();
+    });
+}
+
+void SidebarMenuRow::buildStandard() {
+    auto* leading = new QWidget;
+    auto* leadingLayout = tightRow(leading);
+    leadingLayout->addWidget(tile_);
+    leadingLayout->addWidget(title_, 1);
+    selectButton_ = new DSPlainButton(leading);
+    selectButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    // While the name is edited the leading part is no button, so that clicks
+    // reach the field.
+    editLeading_ = new QWidget;
+    auto* editLayout = tightRow(editLeading_);
+    editTile_ = new SidebarIconTile(symbolOf(kind_), fillOf(kind_, look_.iconColorHex), &white);
+    editLayout->addWidget(editTile_);
+    field_ = new SidebarRenameField;
+    field_->setAccessibleName(localizer().text(L10nKey::title));
+    editLayout->addWidget(field_, 1);
+    editLeading_->hide();
+    connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (actions_.editDraft) actions_.editDraft(text);
+    });
+    field_->onSubmit = [this] {
+        if (actions_.submitRename) actions_.submitRename();
+    };
+    field_->onCancel = [this] {
+        if (actions_.cancelRename) actions_.cancelRename();
+    };
+    field_->onFocusLost = [this] {
+        if (actions_.renameFocusLost) actions_.renameFocusLost();
+    };
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(DS::Metrics::sidebarRowInset, 0, DS::Metrics::sidebarRowInset, 0);
+    layout->setSpacing(DS::Metrics::spacingS);
+    layout->addWidget(selectButton_, 1);
+    layout->addWidget(editLeading_, 1);
+    layout->addWidget(caption_);
+}
+
+void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
+    // One click target under everything; the texts stop short of the switch.
+    auto* content = new QWidget;
+    auto* contentLayout = tightRow(content);
+    contentLayout->addWidget(tile_);
+    contentLayout->addWidget(title_, 1);
+    contentLayout->addWidget(caption_);
+    // A spacer, not a margin, so that it moves to the left in a right-to-left
+    // language along with the switch.
+    contentLayout->addSpacing(DS::Metrics::sidebarSwitchColumnReserve - DS::Metrics::spacingS);
+    selectButton_ = new DSPlainButton(content);
+
+    switch_ = new RunningAppsMenuEnabledSwitch(std::move(isEnabled));
+    switch_->setFixedSize(DS::Metrics::sidebarSwitchColumn);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(DS::Metrics::sidebarRowInset, 0, DS::Metrics::sidebarRowInset, 0);
+    layout->addWidget(selectButton_, 0, 0);
+    layout->addWidget(switch_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void SidebarMenuRow::apply(const Look& look) {
+    if (look.title != title_->text()) {
+        title_->setText(look.title);
+        setAccessibleName(look.title);
+        selectButton_->setAccessibleName(look.title);
+    }
+    if (look.hotkeyGlyphs != caption_->text() || look.hotkeyText != look_.hotkeyText) {
+        caption_->setText(look.hotkeyGlyphs);
+        caption_->setVisible(!look.hotkeyGlyphs.isEmpty());
+        selectButton_->setAccessibleDescription(look.hotkeyText);
+    }
+    if (kind_ == OrbikKind::standard && look.iconColorHex != look_.iconColorHex) {
+        tile_->setFill(fillOf(kind_, look.iconColorHex));
+        editTile_->setFill(fillOf(kind_, look.iconColorHex));
+    }
+    if (field_) {
+        const bool editing = look.renameDraft.has_value();
+        if (editing && field_->text() != *look.renameDraft) field_->setText(*look.renameDraft);
+        // An ended edit leaves nothing focused, rather than passing the focus
+        // on to whatever field comes next in the window.
+        if (!editing && field_->hasFocus()) field_->clearFocus();
+        editLeading_->setVisible(editing);
+        selectButton_->setVisible(!editing);
+    }
+    if (switch_) {
+        switch_->refresh();
+        switch_->switchControl()->setAccessibleName(localizer().text(L10nKey::enableMenu));
+        switch_->switchControl()->setToolTip(localizer().text(L10nKey::enableMenuHelp));
+    }
+    if (field_) field_->setAccessibleName(localizer().text(L10nKey::title));
+    setChrome(look.selected, look.hovered);
+    look_ = look;
+}
+
+void SidebarMenuRow::focusRenameField() {
+    if (!field_ || !field_->isVisible()) return;
+    field_->setFocus(Qt::OtherFocusReason);
+    field_->selectAll();
+}
+
+QMenu* SidebarMenuRow::makeContextMenu() {
+    if (kind_ != OrbikKind::standard) return nullptr;
+    return makeDeleteMenu([this] {
+        if (actions_.remove) actions_.remove();
+    });
+}
+
+bool SidebarMenuRow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // The caption takes no clicks, so it may lie under the row's button;
+        // its tooltip is shown from here.
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (caption_->isVisible() && caption_->rect().contains(caption_->mapFrom(this, help->pos()))) {
+            QToolTip::showText(help->globalPos(), look_.hotkeyText, this);
+            return true;
+        }
+    }
+    return SidebarRow::event(event);
+}
+
+bool SidebarMenuRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == selectButton_ && event->type() == QEvent::MouseButtonDblClick && kind_ == OrbikKind::standard) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint onTitle = title_->mapFrom(selectButton_, mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && onTitle.x() >= 0 && onTitle.x() < title_->width()) {
+            if (actions_.beginRename) actions_.beginRename();
+            return true;
+        }
+    }
+    return SidebarRow::eventFilter(watched, event);
+}
+
+void SidebarMenuRow::contextMenuEvent(QContextMenuEvent* event) { execContextMenu(makeContextMenu(), event); }
+
+}  // namespace quillet

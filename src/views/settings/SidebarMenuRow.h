@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QUuid>
+
+#include "views/settings/SidebarRow.h"
+
+#include "models/Orbik.h"
+#include "views/design/Binding.h"
+
+class QMenu;
+
+namespace quillet {
+
+class DSLabel;
+class DSPlainButton;
+class HotkeyCaption;
+class LocalizationStore;
+class RunningAppsMenuEnabledSwitch;
+class SidebarIconTile;
+class SidebarRenameField;
+
+// One menu in the settings sidebar: its tile, its title and the caption of
+// its hotkey. A menu of the user's own is selected by a click on its tile or
+// title, renamed after a double click on the title, and deleted from its
+// context menu. A built-in menu is selected by a click anywhere on the row
+// but its switch, which turns the menu on and off. The row keeps no state:
+// the sidebar tells it what to show and hears what the user does.
+class SidebarMenuRow final : public SidebarRow {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void()> select;
+        std::function<void()> beginRename;
+        std::function<void(bool)> hover;
+        std::function<void()> remove;
+        std::function<void(const QString&)> editDraft;
+        std::function<void()> submitRename;
+        std::function<void()> cancelRename;
+        std::function<void()> renameFocusLost;
+    };
+
+    // What the row shows, worked out by the sidebar at every refresh.
+    struct Look {
+        QString title;
+        QString hotkeyGlyphs;  // empty: no caption
+        QString hotkeyText;    // the long form, the caption's tooltip
+        std::optional<QString> iconColorHex;
+        bool selected = false;
+        bool hovered = false;
+        std::optional<QString> renameDraft;  // set while the name is being edited
+    };
+
+    // `isEnabled` feeds the switch of a built-in menu; a standard menu has none.
+    SidebarMenuRow(const Orbik& menu, Binding<bool> isEnabled, Actions actions, LocalizationStore& localizer,
+                   QWidget* parent = nullptr);
+
+    const QUuid& menuId() const { return menuId_; }
+    OrbikKind kind() const { return kind_; }
+    void apply(const Look& look);
+
+    // Puts the keyboard focus into the rename field, its text selected.
+    void focusRenameField();
+
+    // The context menu: "Delete" for a menu of the user's own, none for a
+    // built-in one. The caller owns it.
+    QMenu* makeContextMenu();
+
+    DSPlainButton* selectButton() const { return selectButton_; }
+    DSLabel* titleLabel() const { return title_; }
+    SidebarIconTile* iconTile() const { return tile_; }
+    HotkeyCaption* caption() const { return caption_; }
+    SidebarRenameField* renameField() const { return field_; }
+    RunningAppsMenuEnabledSwitch* switchColumn() const { return switch_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void buildStandard();
+    void buildBuiltIn(Binding<bool> isEnabled);
+
+    QUuid menuId_;
+    OrbikKind kind_;
+    Actions actions_;
+    Look look_;
+
+    DSPlainButton* selectButton_ = nullptr;
+    SidebarIconTile* tile_ = nullptr;
+    DSLabel* title_ = nullptr;
+    HotkeyCaption* caption_ = nullptr;
+    QWidget* editLeading_ = nullptr;
+    SidebarIconTile* editTile_ = nullptr;
+    SidebarRenameField* field_ = nullptr;
+    RunningAppsMenuEnabledSwitch* switch_ = nullptr;
+};
+
+}  // namespace quillet

@@ -1,0 +1,23 @@
+#include "views/settings/SystemPreferencesView.h"
+
+#include <QVBoxLayout>
+
+#include "views/settings/PermissionsSettingsView.h"
+
+namespace quillet {
+
+SystemPreferencesView::SystemPreferencesView(PreferencesContext context, LocalizationStore& localizer,
+                                             PermissionsMonitor& monitor, QWidget* parent)
+    : SettingsPane(parent),
+      preferences_(new PermissionsSettingsView(localizer, monitor, std::move(context.appLanguage),
+                                               std::move(context.hapticFeedbackEnabled),
+                                               std::move(context.onExportSettings),
+                                               std::move(context.onImportSettings))) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(preferences_);
+}
+
+void SystemPreferencesView::refresh() { preferences_->refresh(); }
+
+}  // namespace quillet

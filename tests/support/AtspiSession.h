@@ -1,0 +1,152 @@
+#pragma once
+
+// Tests that read other applications over a real accessibility bus: a session
+// bus of their own (so the bus ends with the test), the accessibility bus on
+// it, and a small Qt application with menus, run from the test program
+// itself. Where the buses cannot be had the test is skipped (exit 77).
+#include <cstdio>
+#include <cstdlib>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include "support/Eventually.h"
+
+namespace quillet::testing {
+
+// Waits on other processes are guards against a hang, never timings under
+// test: generous, so a loaded machine still gets there.
+inline constexpr int otherProcessGuardMs = 60000;
+
+[[noreturn]] inline void skipTest(const char* reason) {
+    std::fprintf(stderr, "skipping: %s\n", reason);
+    std::exit(77);
+}
+
+// The application whose menus the tests read: File (New ⌃N, Save ⌃⇧S, a
+// separator, Export › PDF and PNG ⌃P, Revert disabled) and Edit (Undo ⌃Z).
+// Prints "ready" once shown, then "triggered" and the title of each command
+// chosen. Run it from a disabled test of the program.
+inline void runMenuApplication() {
+    QMainWindow window;
+    auto add = [&](QMenu* menu, const char* title, const char* keys = nullptr) {
+        QAction* action = menu->addAction(QString::fromUtf8(title));
+        if (keys) action->setShortcut(QKeySequence(QString::fromUtf8(keys)));
+        QObject::connect(action, &QAction::triggered, [title] {
+            std::printf("triggered %s\n", title);
+            std::fflush(stdout);
+        });
+        return action;
+    };
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
+    add(file, "New", "Ctrl+N");
+    add(file, "Save", "Ctrl+Shift+S");
+    file->addSeparator();
+    QMenu* exportMenu = file->addMenu(QStringLiteral("Export"));
+    add(exportMenu, "PDF");
+    add(exportMenu, "PNG", "Ctrl+P");
+    add(file, "Revert")->setEnabled(false);
+    QMenu* edit = window.menuBar()->addMenu(QStringLiteral("Edit"));
+    add(edit, "Undo", "Ctrl+Z");
+    // Tests beside this one type into windows of their own: take no focus.
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.resize(400, 300);
+    window.show();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QApplication::exec();
+}
+
+class AtspiSession {
+public:
+    // Set in the inner run and in the application it starts.
+    static constexpr const char* insideSession = "QUILLET_ATSPI_SESSION";
+    static constexpr const char* menuApplication = "QUILLET_ATSPI_MENU_APP";
+
+    // True inside the session. In the outer run the current test runs again
+    // inside its own session bus, its result becomes this run's, and the
+    // answer is false.
+    static bool enter() {
+        if (qEnvironmentVariableIsSet(insideSession)) return true;
+        if (QStandardPaths::findExecutable("dbus-run-session").isEmpty()) skipTest("dbus-run-session is missing");
+        QProcess inner;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(insideSession, "1");
+        inner.setProcessEnvironment(environment);
+        inner.setProcessChannelMode(QProcess::ForwardedChannels);
+        inner.start("dbus-run-session", {"--", self(), "--gtest_filter=" + currentTest()});
+        // CTest's time-out of the test guards against a hang.
+        inner.waitForFinished(-1);
+        if (inner.exitCode() == 77) skipTest("no accessibility bus");
+        EXPECT_EQ(inner.exitCode(), 0);
+        return false;
+    }
+
+    // Whether this process is the menu application.
+    static bool isMenuApplication() { return qEnvironmentVariableIsSet(menuApplication); }
+
+    ~AtspiSession() {
+        app_.kill();
+        app_.waitForFinished(-1);
+        bus_.terminate();
+        bus_.waitForFinished(-1);
+    }
+
+    // The accessibility bus, with accessibility switched on.
+    void startBus() {
+        const QString launcher = "/usr/libexec/at-spi-bus-launcher";
+        if (!QFile::exists(launcher)) skipTest("at-spi2-core is not installed");
+        bus_.start(launcher, {"--launch-immediately"});
+        auto busAnswers = [] {
+            return QProcess::execute("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus",
+                                                   "/org/a11y/bus", "org.a11y.Bus.GetAddress"}) == 0;
+        };
+        if (!eventually(busAnswers, otherProcessGuardMs)) skipTest("the accessibility bus does not start");
+        QProcess::execute("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                                        "string:IsEnabled", "variant:boolean:true"});
+    }
+
+    // Runs `test` (the disabled test that runs the menu application) of this
+    // program with `extra` in its environment; false when it never says it
+    // is ready.
+    bool startMenuApplication(const QString& test, const QProcessEnvironment& extra = {}) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(menuApplication, "1");
+        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        environment.insert(extra);
+        app_.setProcessEnvironment(environment);
+        app_.start(self(), {"--gtest_filter=" + test, "--gtest_also_run_disabled_tests"});
+        return eventually([&] { return output().contains("ready"); }, otherProcessGuardMs);
+    }
+
+    std::int32_t pid() const { return std::int32_t(app_.processId()); }
+
+    // Everything the application printed so far.
+    QString output() {
+        output_ += QString::fromUtf8(app_.readAllStandardOutput());
+        return output_;
+    }
+
+private:
+    static QString self() { return QStringLiteral("/proc/%1/exe").arg(QCoreApplication::applicationPid()); }
+
+    static QString currentTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return QStringLiteral("%1.%2").arg(info->test_suite_name(), info->name());
+    }
+
+    QProcess bus_;
+    QProcess app_;
+    QString output_;
+};
+
+}  // namespace quillet::testing

@@ -1,0 +1,434 @@
+#include "views/editors/AppSubMenuEditorView.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "extensions/SystemColors.h"
+#include "models/PieConfiguration.h"
+#include "platform/fake/FakeDesktop.h"
+#include "support/CommandSetEntries.h"
+#include "services/editors/AppSubMenuEditorModel.h"
+#include "services/l10n/LocalizationStore.h"
+#include "support/Artifacts.h"
+#include "views/design/DesignTestSupport.h"
+#include "support/SettingsHarness.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
+#include "views/design/DSSectionHeader.h"
+#include "views/design/FocusTrackingTextField.h"
+#include "views/design/HotkeyCaption.h"
+#include "views/design/ModernTextField.h"
+#include "views/editors/AvailableCommandRow.h"
+#include "views/editors/AvailableCommandsColumn.h"
+#include "views/editors/ChosenCommandsColumn.h"
+#include "views/editors/CommandSelectionFooter.h"
+#include "views/editors/CommandSetWheel.h"
+#include "views/editors/FieldIconLabel.h"
+#include "views/editors/IconPickerEmojiTab.h"
+#include "views/editors/IconPickerPopover.h"
+#include "views/editors/IconPickerView.h"
+#include "views/design/IconView.h"
+#include "views/settings/SettingsView.h"
+#include "views/settings/StandardSettingsPanes.h"
+
+namespace quillet {
+namespace {
+
+using Kind = AppSubMenuEntry::Kind;
+const QString editor = QStringLiteral("org.example.Editor");
+constexpr std::int32_t pid = 42;
+
+constexpr auto builtIn = testing::builtInEntry;
+using testing::menuCommandEntry;
+
+// Types `text` as one key press, as an input method delivers text that no
+// key of the keyboard has.
+void typeText(QWidget* field, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &press);
+}
+
+class AppSubMenuEditorViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop.install();
+        desktop.accessibility->setMenuBar(
+            pid, {{"File",
+                   {{.title = "New", .cmdChar = "n"},
+                    {.title = "Save", .cmdChar = "s"},
+                    {.title = "Export", .submenu = {{.title = "PDF…"}}}}},
+                  {"Edit", {{.title = "Undo", .cmdChar = "z"}}}});
+        desktop.workspace->launch(editor, pid, "Editor");
+        sets = {AppSubMenu{"ORG.example.editor", {}, std::nullopt}};
+    }
+
+    std::unique_ptr<AppSubMenuEditorView> makeView() {
+        AppSubMenuEditorContext context{editor, Binding<std::vector<AppSubMenu>>::to(sets),
+                                        [] { return PieConfiguration::templateAppCommandsMenu(); },
+                                        [] { return true; }, [this] { ++resets; }};
+        auto view = std::make_unique<AppSubMenuEditorView>(std::move(context), localizer);
+        view->resize(900, 620);
+        return view;
+    }
+
+    // Shows the view, which reads the menus; the reads finish here.
+    void showAndRead(AppSubMenuEditorView& view) {
+        view.show();
+        finishReads();
+    }
+    void finishReads() {
+        desktop.queues->drainAll();
+        desktop.scheduler->runPending();
+    }
+
+    static AvailableCommandsColumn& available(AppSubMenuEditorView& view) { return *view.availableColumn(); }
+    static CommandSelectionFooter& footer(AppSubMenuEditorView& view) { return *view.chosenColumn()->footer(); }
+
+    static std::vector<AvailableCommandRow*> shownRows(const std::vector<AvailableCommandRow*>& rows) {
+        std::vector<AvailableCommandRow*> shown;
+        for (auto* row : rows)
+            if (row->isVisibleTo(row->window())) shown.push_back(row);
+        return shown;
+    }
+    static QStringList titles(const std::vector<AvailableCommandRow*>& rows) {
+        QStringList result;
+        for (auto* row : shownRows(rows)) result << row->command().title;
+        return result;
+    }
+    static void search(AppSubMenuEditorView& view, const QString& text) {
+        auto* field = available(view).searchField()->textField();
+        field->selectAll();
+        if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+        else typeText(field, text);
+    }
+    void clickSector(AppSubMenuEditorView& view, int index) {
+        auto* wheel = view.chosenColumn()->wheel();
+        QTest::mouseClick(wheel, Qt::LeftButton, {}, wheel->sectorCentre(index).toPoint());
+    }
+    AppSubMenu& set() { return sets[0]; }
+
+    FakeDesktop desktop;
+    LocalizationStore localizer{AppLanguage::english};
+    std::vector<AppSubMenu> sets;
+    int resets = 0;
+};
+
+TEST_F(AppSubMenuEditorViewTest, HeaderNamesTheApplicationAndRevertsOnce) {
+    auto unknown = makeView();
+    EXPECT_EQ(unknown->title()->text(), "Commands: org.example.Editor");
+    EXPECT_FALSE(unknown->appIcon()->isVisibleTo(unknown.get()));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("org.example.Editor.desktop"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Editor.app\nExec=editor\n");
+    file.close();
+    desktop.workspace->install(editor, file.fileName());
+    auto view = makeView();
+    EXPECT_EQ(view->title()->text(), "Commands: Editor");
+    EXPECT_EQ(view->revertButton()->text(), "Revert to automatic");
+    EXPECT_EQ(view->revertButton()->toolTip(),
+              "Remove this set: the app goes back to automatically picked commands.");
+    QTest::mouseClick(view->revertButton(), Qt::LeftButton);
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(AppSubMenuEditorViewTest, ListsTheMenusCommandsOnceShownAndAddsTheOneClicked) {
+    auto view = makeView();
+    EXPECT_EQ(available(*view).shownStatus(), "Reading menus…");
+    EXPECT_TRUE(available(*view).catalogRows().empty());
+    showAndRead(*view);
+
+    EXPECT_EQ(available(*view).shownStatus(), "");
+    EXPECT_EQ(available(*view).shownGroupTitles(), (QStringList{"File", "Edit"}));
+    const auto rows = available(*view).catalogRows();
+    // In the reader's order: the first menu level, then the second.
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(titles(rows), (QStringList{"New", "Save", "Undo", "PDF…"}));
+    AvailableCommandRow* pdf = rows[3];
+    EXPECT_EQ(pdf->command().title, "PDF…");
+    EXPECT_EQ(pdf->command().caption, QStringLiteral("File \u203A Export"));
+    EXPECT_EQ(rows[1]->command().shortcut, (MenuShortcut{"S", {0}}));
+    EXPECT_EQ(rows[1]->command().icon, "square.and.arrow.down");
+    EXPECT_EQ(rows[1]->toolTip(), "Add");
+    EXPECT_EQ(rows[1]->accessibleName(), "Add");
+    EXPECT_EQ(rows[1]->accessibleDescription(), "File, Save, " + (MenuShortcut{"S", {0}}.displayString()));
+
+    QTest::mouseClick(rows[1], Qt::LeftButton);
+    ASSERT_EQ(set().entries.size(), 1u);
+    EXPECT_EQ(set().entries[0].menuPath, (std::vector<QString>{"File", "Save"}));
+    EXPECT_EQ(set().entries[0].shortcutCharacter, "S");
+    EXPECT_EQ(set().entries[0].shortcutModifiers, 0);
+    EXPECT_TRUE(rows[1]->command().isAdded);
+    EXPECT_FALSE(rows[1]->isEnabled());
+    QTest::mouseClick(rows[1], Qt::LeftButton);
+    EXPECT_EQ(set().entries.size(), 1u);
+    EXPECT_EQ(view->model().selectedEntryId(), std::nullopt);
+}
+
+TEST_F(AppSubMenuEditorViewTest, TheSearchFiltersBuiltInsAndMenusAndHidesEmptySections) {
+    auto view = makeView();
+    showAndRead(*view);
+    auto& column = available(*view);
+    EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
+
+    search(*view, " window\t");
+    EXPECT_EQ(titles(column.builtInRows()), (QStringList{"Center Window", "Close Window"}));
+    EXPECT_TRUE(column.builtInsHeader()->isVisibleTo(view.get()));
+    EXPECT_EQ(column.shownStatus(), "Nothing found");
+
+    search(*view, "export");
+    EXPECT_TRUE(shownRows(column.builtInRows()).empty());
+    EXPECT_FALSE(column.builtInsHeader()->isVisibleTo(view.get()));
+    EXPECT_TRUE(column.appMenusHeader()->isVisibleTo(view.get()));
+    EXPECT_EQ(titles(column.catalogRows()), QStringList{"PDF…"});
+    EXPECT_EQ(column.shownGroupTitles(), QStringList{"File"});
+
+    // The Edit group comes first when its command is the first match.
+    search(*view, "o");
+    EXPECT_EQ(column.shownGroupTitles(), (QStringList{"Edit", "File"}));
+    search(*view, MenuShortcut{"Z", {0}}.displayString());
+    EXPECT_EQ(titles(column.catalogRows()), QStringList{"Undo"});
+
+    search(*view, "    ");
+    EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
+    EXPECT_EQ(shownRows(column.catalogRows()).size(), 4u);
+}
+
+TEST_F(AppSubMenuEditorViewTest, AddsABuiltInOnceAndKeepsItListed) {
+    auto view = makeView();
+    auto* tileLeft = available(*view).builtInRows()[1];
+    EXPECT_EQ(tileLeft->command().title, "Tile Left");
+    QTest::mouseClick(tileLeft, Qt::LeftButton);
+    QTest::mouseClick(tileLeft, Qt::LeftButton);
+    ASSERT_EQ(set().entries.size(), 1u);
+    EXPECT_EQ(set().entries[0].kind, Kind::tileLeft);
+    EXPECT_EQ(set().entries[0].menuPath, std::vector<QString>{});
+    EXPECT_FALSE(tileLeft->isEnabled());
+    EXPECT_TRUE(tileLeft->isVisibleTo(view.get()));
+}
+
+TEST_F(AppSubMenuEditorViewTest, SaysWhyThereAreNoMenusAndOpensTheApplication) {
+    desktop.accessibility->trusted = false;
+    auto view = makeView();
+    showAndRead(*view);
+    auto& column = available(*view);
+    EXPECT_EQ(column.shownStatus(), "To read app menus, turn Quillet on in Accessibility settings.");
+    EXPECT_FALSE(column.openAppButton()->isVisibleTo(view.get()));
+    EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
+
+    desktop.accessibility->trusted = true;
+    desktop.workspace->running.clear();
+    QTest::mouseClick(column.reloadButton(), Qt::LeftButton);
+    EXPECT_EQ(column.shownStatus(), "The app isn't running. Open it to pick commands from its menus.");
+    ASSERT_TRUE(column.openAppButton()->isVisibleTo(view.get()));
+    EXPECT_EQ(column.openAppButton()->text(), "Open App");
+
+    desktop.workspace->install(editor, "/apps/org.example.Editor.desktop");
+    QTest::mouseClick(column.openAppButton(), Qt::LeftButton);
+    EXPECT_EQ(column.shownStatus(), "Reading menus…");
+    EXPECT_EQ(desktop.workspace->openedApplications, QStringList{"/apps/org.example.Editor.desktop"});
+    desktop.workspace->launch(editor, pid);
+    desktop.scheduler->advance(1.0);
+    finishReads();
+    EXPECT_EQ(shownRows(column.catalogRows()).size(), 4u);
+}
+
+TEST_F(AppSubMenuEditorViewTest, AnEmptySetShowsItsHintAndAFilledOneItsWheel) {
+    auto view = makeView();
+    auto* chosen = view->chosenColumn();
+    EXPECT_TRUE(chosen->emptyHint()->isVisibleTo(view.get()));
+    EXPECT_EQ(chosen->emptyHint()->text(), "Empty — add commands from the list.");
+    QTest::mouseClick(available(*view).builtInRows()[0], Qt::LeftButton);
+    EXPECT_FALSE(chosen->emptyHint()->isVisibleTo(view.get()));
+    EXPECT_TRUE(chosen->wheel()->isVisibleTo(view.get()));
+    EXPECT_EQ(footer(*view).hint()->text(), "Click a sector to edit");
+}
+
+TEST_F(AppSubMenuEditorViewTest, TheFooterShowsTheSelectedEntryAndMarksAMissingCommand) {
+    set().entries = {builtIn(Kind::quitApp), menuCommandEntry({"File", "Save As…"}, "s"),
+                     menuCommandEntry({"File", "Close"}, "w")};
+    auto view = makeView();
+    view->show();
+    auto& bottom = footer(*view);
+
+    clickSector(*view, 0);
+    EXPECT_EQ(view->model().selectedEntryId(), set().entries[0].id);
+    EXPECT_EQ(bottom.titleLabel()->text(), "Quit org.example.Editor");
+    EXPECT_EQ(bottom.captionLabel()->text(), "Window and app");
+    EXPECT_EQ(bottom.iconLabel()->icon(), "power");
+    EXPECT_EQ(bottom.iconLabel()->colour(), SystemColors::systemRed(bottom.palette()));
+    EXPECT_FALSE(bottom.shortcutCaption()->isVisibleTo(view.get()));
+
+    // While the menus are still being read nothing is marked.
+    clickSector(*view, 2);
+    EXPECT_EQ(bottom.titleLabel()->text(), "Close");
+    EXPECT_EQ(bottom.captionLabel()->text(), "File");
+    EXPECT_EQ(bottom.shortcutCaption()->text(), (MenuShortcut{"W", {0}}.displayString()));
+    EXPECT_FALSE(bottom.showsMissing());
+
+    finishReads();
+    EXPECT_TRUE(bottom.showsMissing());
+    EXPECT_EQ(bottom.captionLabel()->text(), "Not in the app's menus right now");
+    // Save As… shares its shortcut with Save, so it counts as present.
+    clickSector(*view, 1);
+    EXPECT_FALSE(bottom.showsMissing());
+    EXPECT_EQ(bottom.captionLabel()->text(), "File");
+
+    // A second click lets go of the sector.
+    clickSector(*view, 1);
+    EXPECT_EQ(view->model().selectedEntryId(), std::nullopt);
+    EXPECT_TRUE(bottom.hint()->isVisibleTo(view.get()));
+}
+
+TEST_F(AppSubMenuEditorViewTest, RemovingTheSelectedEntryClearsTheSelection) {
+    set().entries = {builtIn(Kind::tileLeft), builtIn(Kind::tileRight)};
+    auto view = makeView();
+    view->show();
+    clickSector(*view, 1);
+    QTest::mouseClick(footer(*view).removeButton(), Qt::LeftButton);
+    ASSERT_EQ(set().entries.size(), 1u);
+    EXPECT_EQ(set().entries[0].kind, Kind::tileLeft);
+    EXPECT_EQ(set().rotationDegrees, 0.0);  // −22.5 snapped for one sector
+    EXPECT_EQ(view->model().selectedEntryId(), std::nullopt);
+    EXPECT_TRUE(footer(*view).hint()->isVisibleTo(view.get()));
+
+    clickSector(*view, 0);
+    QTest::mouseClick(footer(*view).removeButton(), Qt::LeftButton);
+    EXPECT_TRUE(set().entries.empty());
+    EXPECT_EQ(set().rotationDegrees, 0.0);
+    EXPECT_TRUE(view->chosenColumn()->emptyHint()->isVisibleTo(view.get()));
+}
+
+TEST_F(AppSubMenuEditorViewTest, TheIconButtonOpensThePickerOnTheEntrysIcon) {
+    set().entries = {menuCommandEntry({"File", "Print…"}), builtIn(Kind::tileLeft)};
+    auto view = makeView();
+    view->show();
+    clickSector(*view, 0);
+    auto& bottom = footer(*view);
+    EXPECT_EQ(bottom.iconButton()->accessibleName(), "Change icon");
+    EXPECT_EQ(bottom.iconLabel()->icon(), "printer");
+
+    QTest::mouseClick(bottom.iconButton(), Qt::LeftButton);
+    QPointer<IconPickerPopover> popover = view->iconPopover();
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(view->iconPickerEntryId(), set().entries[0].id);
+    EXPECT_EQ(popover->picker()->preview()->icon(), "printer");
+
+    popover->picker()->emojiTab()->applyEmojiFromInput(QStringLiteral("🖨"));
+    EXPECT_EQ(set().entries[0].icon, QStringLiteral("🖨"));
+    EXPECT_EQ(bottom.iconLabel()->icon(), QStringLiteral("🖨"));
+    EXPECT_TRUE(popover->isVisible());
+    EXPECT_EQ(set().rotationDegrees, std::nullopt);
+
+    // Another entry selected: the picker of the first one goes.
+    clickSector(*view, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(popover);
+    EXPECT_EQ(view->iconPickerEntryId(), std::nullopt);
+}
+
+TEST_F(AppSubMenuEditorViewTest, EveryControlHasAnAccessibleNameInEveryLanguageShown) {
+    set().entries = {builtIn(Kind::tileLeft), menuCommandEntry({"File", "Save"}, "s")};
+    auto view = makeView();
+    showAndRead(*view);
+    clickSector(*view, 1);
+    for (AppLanguage language : {AppLanguage::english, AppLanguage::russian}) {
+        localizer.setLanguage(language);
+        for (QWidget* control : view->findChildren<QWidget*>()) {
+            const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                                   qobject_cast<CommandSetWheel*>(control);
+            if (!isControl || !control->isVisibleTo(view.get())) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_TRUE(accessible);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(view->title()->text(), "Команды: org.example.Editor");
+    EXPECT_EQ(available(*view).searchField()->textField()->placeholderText(), "Поиск по меню");
+}
+
+TEST_F(AppSubMenuEditorViewTest, KeepsAPictureOfTheEditorWithASelectedCommand) {
+    set().entries = AppSubMenuEntry::automaticBuiltIns();
+    set().entries.push_back(menuCommandEntry({"File", "Save"}, "s"));
+    auto view = makeView();
+    // Tall enough for the built-ins and the menus' commands together.
+    view->resize(900, 860);
+    showAndRead(*view);
+    clickSector(*view, 8);
+    ASSERT_EQ(footer(*view).titleLabel()->text(), "Save");
+    // Layouts settle on a later turn of the event loop.
+    QCoreApplication::processEvents();
+    const QImage shot = view->grab().toImage();
+    EXPECT_TRUE(shot.save(testing::artifactPath(QStringLiteral("app-command-set-editor.png"))));
+
+    // The selected sector is drawn unlike its neighbour.
+    auto* wheel = view->chosenColumn()->wheel();
+    const QImage ring = wheel->grab().toImage();
+    const auto probe = [&](int index) {
+        const QPointF centre = QRectF(wheel->rect()).center();
+        const QPointF icon = wheel->sectorCentre(index);
+        // Between the icon and the ring's outer edge, clear of the icon.
+        const QPointF point = icon + (icon - centre) * 0.16;
+        return ring.pixelColor(point.toPoint());
+    };
+    EXPECT_NE(probe(8), probe(7));
+
+    // Dark, and right to left in Arabic: the rows mirror, the ring does not.
+    view->setPalette(testing::darkPalette());
+    localizer.setLanguage(AppLanguage::arabic);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(view->grab().save(testing::artifactPath(QStringLiteral("app-command-set-editor-ar-dark.png"))));
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+TEST(AppSubMenuEditorInSettingsTest, TheSettingsWindowEditsAnApplicationsSetHereAndSavesIt) {
+    FakeDesktop desktop;
+    desktop.install();
+    testing::SettingsHarness h;
+    SettingsView view(*h.state, *h.localizer, standardSettingsPanes());
+    view.resize(1100, 640);
+    view.show();
+
+    h.state->addApp("org.example.Editor");
+    auto* editorView = dynamic_cast<AppSubMenuEditorView*>(view.detail());
+    ASSERT_TRUE(editorView);
+    EXPECT_EQ(editorView->title()->text(), "Commands: org.example.Editor");
+    // A new set starts with the app-commands menu's defaults.
+    EXPECT_FALSE(editorView->chosenColumn()->emptyHint()->isVisibleTo(editorView));
+
+    auto* minimize = editorView->availableColumn()->builtInRows()[7];
+    ASSERT_EQ(minimize->command().title, "Minimize");
+    QTest::mouseClick(minimize, Qt::LeftButton);
+    EXPECT_FALSE(minimize->isEnabled());
+    EXPECT_EQ(view.detail(), editorView);
+    h.scheduler->advance(0.22);
+    ASSERT_FALSE(h.saves.empty());
+    const auto saved = h.saves.back().configuration.appSubMenu("org.example.Editor");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->entries.back().kind, AppSubMenuEntry::Kind::minimizeWindow);
+
+    QTest::mouseClick(editorView->revertButton(), Qt::LeftButton);
+    EXPECT_FALSE(h.state->config().appSubMenu("org.example.Editor"));
+    EXPECT_EQ(view.shownRoute().kind, SettingsDetailRoute::Kind::menu);
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,102 @@
+#include "views/editors/IconPickerSymbolTab.h"
+
+#include <gtest/gtest.h>
+
+#include "EditorsTestSupport.h"
+#include "views/design/FieldClearButton.h"
+#include "views/design/FocusTrackingTextField.h"
+#include "views/editors/PickerInputRow.h"
+
+namespace quillet {
+namespace {
+
+using Tab = IconPickerView::Tab;
+using testing::press;
+using testing::tileContents;
+
+class IconPickerSymbolTabTest : public ::testing::Test {
+protected:
+    testing::PickerHarness harness;
+    IconPickerSymbolTab* tab = nullptr;
+
+    void SetUp() override {
+        harness.open(QStringLiteral("heart.fill"));
+        harness.showTab(Tab::sfSymbols);
+        tab = harness.picker->symbolTab();
+    }
+
+    void search(const QString& text) {
+        FocusTrackingTextField* field = tab->searchField()->field();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+};
+
+TEST_F(IconPickerSymbolTabTest, SearchIgnoresLetterCaseAndHidesTheCategoryColumn) {
+    search(QStringLiteral("STAR"));
+    EXPECT_TRUE(tab->isSearching());
+    EXPECT_EQ(tab->grid()->titles(), QStringList{"General"});
+    const QStringList upper = tileContents(*tab->grid());
+    EXPECT_EQ(upper, QStringList{"star.fill"});
+    search(QStringLiteral("star"));
+    EXPECT_EQ(tileContents(*tab->grid()), upper);
+
+    // A part in the middle of names, across categories.
+    search(QStringLiteral("ward"));
+    EXPECT_EQ(tileContents(*tab->grid()), (QStringList{"forward.fill", "backward.fill"}));
+    // Spaces are a search; nothing matches, and nothing but the padding shows.
+    search(QStringLiteral("  "));
+    EXPECT_TRUE(tab->isSearching());
+    EXPECT_TRUE(tab->grid()->sections().empty());
+}
+
+TEST_F(IconPickerSymbolTabTest, TheChosenCategorySurvivesASearchAndTheClearButtonBringsItBack) {
+    const auto& buttons = tab->categoryButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[0]->toolTip(), "All");
+    EXPECT_EQ(buttons[3]->accessibleName(), "Media");
+    EXPECT_TRUE(buttons[0]->isSelected());
+    EXPECT_EQ(tab->grid()->titles(), (QStringList{"General", "Applications", "Media"}));
+
+    press(buttons[3]);
+    EXPECT_EQ(harness.picker->state().sfCategoryIndex, 2);
+    EXPECT_EQ(tab->grid()->titles(), QStringList{"Media"});
+    EXPECT_FALSE(buttons[0]->isSelected());
+    EXPECT_TRUE(buttons[3]->isSelected());
+
+    search(QStringLiteral("fill"));
+    EXPECT_EQ(tab->grid()->titles(), (QStringList{"General", "Applications", "Media"}));
+    EXPECT_TRUE(tab->searchField()->clearButton()->isVisibleTo(tab));
+    press(tab->searchField()->clearButton());
+    EXPECT_EQ(harness.picker->state().searchText, QString());
+    EXPECT_FALSE(tab->searchField()->clearButton()->isVisibleTo(tab));
+    EXPECT_FALSE(tab->isSearching());
+    EXPECT_EQ(tab->grid()->titles(), QStringList{"Media"});
+
+    press(buttons[0]);
+    EXPECT_FALSE(harness.picker->state().sfCategoryIndex);
+    EXPECT_EQ(tab->grid()->titles().size(), 3);
+}
+
+TEST_F(IconPickerSymbolTabTest, PressingATileWritesItsNameAndMarksItInEveryGrid) {
+    EXPECT_TRUE(testing::tileShowing(*tab->grid(), "heart.fill")->isSelected());
+    press(testing::tileShowing(*tab->grid(), "bell.fill"));
+    EXPECT_EQ(harness.icon, "bell.fill");
+    EXPECT_TRUE(testing::tileShowing(*tab->grid(), "bell.fill")->isSelected());
+    EXPECT_FALSE(testing::tileShowing(*tab->grid(), "heart.fill")->isSelected());
+    search(QStringLiteral("bell"));
+    EXPECT_TRUE(testing::tileShowing(*tab->grid(), "bell.fill")->isSelected());
+}
+
+TEST_F(IconPickerSymbolTabTest, ThePlaceholderGoesAsSoonAsTheFieldHasTheFocus) {
+    FocusTrackingTextField* field = tab->searchField()->field();
+    EXPECT_EQ(field->placeholderText(), "Search symbols...");
+    EXPECT_FALSE(harness.picker->state().isSearchFocused);
+    field->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(harness.picker->state().isSearchFocused);
+    EXPECT_TRUE(field->placeholderText().isEmpty());
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,120 @@
+// The command-set editor of a small Qt application, whose menus it reads over
+// a private accessibility bus: its commands are offered with their paths and
+// shortcuts, and a click adds one to the application's set.
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "models/PieConfiguration.h"
+#include "platform/Platform.h"
+#include "platform/x11/QtScheduler.h"
+#include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11Workspace.h"
+#include "models/DesktopEntryId.h"
+#include "services/editors/AppSubMenuEditorModel.h"
+#include "services/l10n/LocalizationStore.h"
+#include "support/AtspiSession.h"
+#include "support/Eventually.h"
+#include "views/editors/AppSubMenuEditorView.h"
+#include "views/editors/AvailableCommandRow.h"
+#include "views/editors/AvailableCommandsColumn.h"
+
+namespace quillet {
+namespace {
+
+using testing::AtspiSession;
+using testing::eventually;
+using testing::otherProcessGuardMs;
+using State = AppMenuCatalog::State;
+
+const QString probeId = QStringLiteral("org.quillet.MenuProbe");
+
+TEST(AtspiMenuApp, DISABLED_Run) {
+    if (!AtspiSession::isMenuApplication()) GTEST_SKIP();
+    testing::runMenuApplication();
+}
+
+// The desktop entry that names the menu application, in the test's own
+// data home, so the workspace knows it by its desktop-entry ID.
+QString installProbeEntry() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
+    QDir().mkpath(folder);
+    const QString path = folder + "/" + probeId + ".desktop";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write("[Desktop Entry]\nType=Application\nName=Menu Probe\nExec=true\n");
+    return path;
+}
+
+TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
+    if (!AtspiSession::enter()) return;
+    AtspiSession session;
+    session.startBus();
+    const QString entry = installProbeEntry();
+    ASSERT_FALSE(entry.isEmpty());
+    QProcessEnvironment launched;
+    launched.insert("GIO_LAUNCHED_DESKTOP_FILE", entry);
+    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run", launched));
+
+    const auto x11 = X11Connection::open();
+    Platform platform;
+    platform.scheduler = std::make_shared<QtScheduler>();
+    platform.queues = std::make_shared<QtSerialQueueFactory>();
+    platform.accessibility = std::make_shared<X11Accessibility>(x11);
+    platform.workspace =
+        std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
+    Platform::install(platform);
+
+    std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
+    LocalizationStore localizer(AppLanguage::english);
+    AppSubMenuEditorView view({probeId, Binding<std::vector<AppSubMenu>>::to(sets),
+                               [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; }, [] {}},
+                              localizer);
+    view.setAttribute(Qt::WA_ShowWithoutActivating);
+    view.resize(900, 620);
+    view.show();
+
+    // Until the window manager lists the application's window and its menus
+    // answer in full, reading again is what a user's reload would do.
+    auto& catalog = view.model().catalog();
+    const std::size_t commands = 6;
+    ASSERT_TRUE(eventually(
+        [&] {
+            const auto kind = catalog.state().kind();
+            if (kind == State::Case::loading) return false;
+            if (kind == State::Case::loaded && catalog.state().items().size() == commands) return true;
+            view.availableColumn()->reloadButton()->click();
+            return false;
+        },
+        otherProcessGuardMs))
+        << int(catalog.state().kind());
+
+    QStringList offered;
+    AvailableCommandRow* save = nullptr;
+    for (AvailableCommandRow* row : view.availableColumn()->catalogRows()) {
+        const auto& command = row->command();
+        offered << (command.caption ? *command.caption + " \u203A " : QString()) + command.title;
+        if (command.title == "Save") save = row;
+    }
+    EXPECT_EQ(offered, (QStringList{"File \u203A New", "File \u203A Save", "File \u203A Revert", "Edit \u203A Undo",
+                                    "File \u203A Export \u203A PDF", "File \u203A Export \u203A PNG"}));
+    ASSERT_TRUE(save);
+    // Ctrl+Shift+S: control and shift without the command (Super) key.
+    EXPECT_EQ(save->command().shortcut, (MenuShortcut{"S", {1 | 4 | 8}}));
+
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(sets[0].entries.size(), 1u);
+    EXPECT_EQ(sets[0].entries[0].kind, AppSubMenuEntry::Kind::menuItem);
+    EXPECT_EQ(sets[0].entries[0].menuPath, (std::vector<QString>{"File", "Save"}));
+    EXPECT_EQ(sets[0].entries[0].shortcutCharacter, "S");
+    EXPECT_EQ(sets[0].entries[0].shortcutModifiers, 13);
+    EXPECT_FALSE(save->isEnabled());
+}
+
+}  // namespace
+}  // namespace quillet

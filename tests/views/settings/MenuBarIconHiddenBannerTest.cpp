@@ -1,0 +1,131 @@
+#include "views/settings/MenuBarIconHiddenBanner.h"
+
+#include <gtest/gtest.h>
+
+#include <QVBoxLayout>
+
+#include "platform/fake/FakeDesktop.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "support/Artifacts.h"
+#include "support/Eventually.h"
+#include "support/SettingsHarness.h"
+#include "views/design/DS.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/settings/PermissionAccessCard.h"
+#include "views/settings/PermissionsOnboardingView.h"
+#include "views/settings/PermissionsOnboardingWindowController.h"
+#include "views/settings/SettingsPane.h"
+#include "views/settings/SettingsView.h"
+
+namespace quillet {
+namespace {
+
+using Problem = MenuBarIconStatus::Problem;
+
+// The banner in the settings window's detail column, over a detail pane.
+struct BannerFixture : ::testing::Test {
+    BannerFixture() {
+        desktop.install();
+        SettingsView::Panes panes;
+        panes.banner = [this](LocalizationStore& localizer) -> QWidget* {
+            banner = new MenuBarIconHiddenBanner(localizer, status);
+            return banner;
+        };
+        view = std::make_unique<SettingsView>(*h.state, *h.localizer, panes);
+        view->resize(1000, 600);
+        view->show();
+    }
+    // Where the detail pane starts in its column, once the layout has run.
+    int detailTop() const { return view->detail()->mapTo(view->detailColumn(), QPoint()).y(); }
+    QString text(L10nKey key) const { return h.localizer->text(key); }
+
+    FakeDesktop desktop;
+    MenuBarIconStatus status;
+    testing::SettingsHarness h;
+    MenuBarIconHiddenBanner* banner = nullptr;
+    std::unique_ptr<SettingsView> view;
+};
+
+TEST_F(BannerFixture, EachProblemHasItsTextsAndOnlyOneHasTheButton) {
+    struct Case {
+        std::optional<Problem> problem;
+        L10nKey explanation;
+        bool button;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {Problem::notPlacedBySystem, L10nKey::menuBarIconNotAllowed, true, "settings-banner-not-placed.png"},
+        {Problem::hiddenByNotch, L10nKey::menuBarIconHiddenByNotch, false, "settings-banner-notch.png"},
+        {std::nullopt, L10nKey::menuBarIconNotAllowed, false, nullptr},
+    };
+    // Each case follows the one before while the banner is on screen.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture ? c.picture : "none");
+        status.setProblem(c.problem);
+        if (!c.problem) {
+            EXPECT_TRUE(banner->isHidden());
+            EXPECT_TRUE(testing::eventually([&] { return detailTop() == 0; })) << "the margin stays behind";
+            continue;
+        }
+        ASSERT_TRUE(banner->isVisible());
+        EXPECT_EQ(banner->title()->text(), text(L10nKey::menuBarIconHiddenTitle));
+        EXPECT_EQ(banner->explanation()->text(), text(c.explanation));
+        EXPECT_EQ(banner->button()->isVisible(), c.button);
+        EXPECT_EQ(banner->button()->text(), text(L10nKey::openMenuBarSettings));
+        // The explanation takes its lines, then the banner grows to hold them.
+        EXPECT_TRUE(testing::eventually([&] {
+            const DSLabel* explanation = banner->explanation();
+            return explanation->height() == explanation->heightForWidth(explanation->width()) &&
+                   banner->height() >= banner->sizeHint().height() && detailTop() == banner->height();
+        }));
+        EXPECT_GE(banner->button()->width(), banner->button()->sizeHint().width());
+        // The box lies inside its margins, at the top of the column.
+        const QWidget* row = banner->title()->parentWidget();
+        EXPECT_EQ(row->geometry().topLeft(), QPoint(DS::Metrics::spacingL, DS::Metrics::spacingS));
+        EXPECT_EQ(row->geometry().right(), banner->width() - 1 - DS::Metrics::spacingL);
+        EXPECT_TRUE(banner->grab().save(testing::artifactPath(c.picture)));
+    }
+}
+
+TEST_F(BannerFixture, FollowsTheLanguageAndTheButtonOpensThePanelSettings) {
+    status.setProblem(Problem::notPlacedBySystem);
+    h.localizer->setLanguage(AppLanguage::german);
+    EXPECT_EQ(banner->explanation()->text(), LocalizationStore::text(L10nKey::menuBarIconNotAllowed, AppLanguage::german));
+    EXPECT_EQ(banner->button()->text(), LocalizationStore::text(L10nKey::openMenuBarSettings, AppLanguage::german));
+    h.localizer->setLanguage(AppLanguage::arabic);
+    EXPECT_EQ(banner->layoutDirection(), Qt::RightToLeft);
+
+    banner->button()->click();
+    EXPECT_EQ(desktop.permissions->openedPages, QStringList{"MenuBar"});
+    EXPECT_TRUE(banner->isVisible()) << "only the shell's next check removes it";
+}
+
+TEST(MenuBarIconHiddenBannerTest, TheOnboardingWindowMakesRoomForItAndSpansItOverThePaddedWidth) {
+    FakeDesktop desktop;
+    desktop.install();
+    LocalizationStore localizer(AppLanguage::english);
+    PermissionsMonitor monitor(desktop.permissions, desktop.scheduler);
+    MenuBarIconStatus::shared().setProblem(std::nullopt);
+    PermissionsOnboardingWindowController controller(localizer, monitor, desktop.permissions, desktop.scheduler);
+    controller.present([] {});
+    QWidget* window = controller.window();
+    auto* view = window->findChild<PermissionsOnboardingView*>();
+    const int plainHeight = window->height();
+
+    MenuBarIconStatus::shared().setProblem(Problem::hiddenByNotch);
+    MenuBarIconHiddenBanner* banner = view->banner();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_GE(window->height(), plainHeight + banner->height());
+    const QWidget* row = banner->title()->parentWidget();
+    EXPECT_EQ(row->mapTo(view, QPoint()).x(), view->card()->x());
+    EXPECT_EQ(row->width(), view->card()->width());
+
+    MenuBarIconStatus::shared().setProblem(std::nullopt);
+    EXPECT_EQ(window->height(), plainHeight) << "no gap is left where the banner was";
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,262 @@
+#include "views/settings/SystemPreferencesView.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include "platform/fake/FakeDesktop.h"
+#include "platform/x11/XdgAutostartLoginItems.h"
+#include "services/config/ConfigManager.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/settings/ConfigSaveDebouncer.h"
+#include "services/settings/SettingsState.h"
+#include "services/shell/PermissionsMonitor.h"
+#include "support/Artifacts.h"
+#include "support/Eventually.h"
+#include "support/LogCapture.h"
+#include "support/SettingsHarness.h"
+#include "views/design/DS.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/design/PopUpPickerBase.h"
+#include "views/design/SettingsRow.h"
+#include "views/design/SettingsSwitch.h"
+#include "views/settings/PermissionAccessCard.h"
+#include "views/settings/PermissionsSettingsView.h"
+#include "views/settings/SettingsView.h"
+#include "views/settings/SettingsWindowController.h"
+
+namespace quillet {
+namespace {
+
+using testing::SettingsHarness;
+
+constexpr int arabicIndex = 5;
+
+// The preferences as the settings window shows them, on a harness state.
+struct PreferencesFixture : ::testing::Test {
+    PreferencesFixture() { desktop.install(); }
+
+    PermissionsSettingsView* build(QSize size = {560, 760}) {
+        pane = std::make_unique<SystemPreferencesView>(SettingsPaneContexts::preferences(*h.state), *h.localizer,
+                                                       monitor);
+        pane->resize(size);
+        pane->show();
+        QCoreApplication::processEvents();  // the layout of a pane shown just now
+        return pane->preferences();
+    }
+    // A wrapped subtitle that takes a second line grows its row a few turns
+    // of the event loop later.
+    void settle() const {
+        const auto rows = pane->findChildren<SettingsRow*>();
+        EXPECT_TRUE(testing::eventually([&] {
+            return std::all_of(rows.begin(), rows.end(),
+                               [](const SettingsRow* row) { return row->height() >= row->sizeHint().height(); });
+        }));
+    }
+    // Left edge of `widget` in the pane's coordinates.
+    int leftOf(const QWidget* widget) const { return widget->mapTo(pane.get(), QPoint()).x(); }
+
+    FakeDesktop desktop;
+    PermissionsMonitor monitor{desktop.permissions, desktop.scheduler};
+    SettingsHarness h;
+    std::unique_ptr<SystemPreferencesView> pane;
+};
+
+TEST_F(PreferencesFixture, TheSwitchesAndButtonsWriteTheirBindingsAndRunTheirActions) {
+    PermissionsSettingsView* view = build();
+    const bool haptics = h.state->config().hapticFeedbackEnabled;
+    QTest::mouseClick(view->hapticSwitch(), Qt::LeftButton);
+    EXPECT_EQ(h.state->config().hapticFeedbackEnabled, !haptics);
+    EXPECT_EQ(view->hapticSwitch()->isOn(), !haptics);
+    EXPECT_TRUE(h.saves.empty());
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    ASSERT_EQ(h.saves.size(), 1u);
+    EXPECT_EQ(h.saves.back().configuration.hapticFeedbackEnabled, !haptics);
+
+    view->exportButton()->click();
+    view->importButton()->click();
+    EXPECT_EQ(h.dialogs->asked, QStringList({"export orbik-settings.json", "import"}));
+    EXPECT_EQ(h.saves.size(), 1u) << "both choosers were cancelled";
+}
+
+TEST_F(PreferencesFixture, TheLanguagesKeepTheirOwnNamesInEveryInterfaceLanguage) {
+    PermissionsSettingsView* view = build();
+    const QStringList english = view->languagePicker()->titles();
+    ASSERT_EQ(english.size(), 13);
+    EXPECT_EQ(english[0], "Русский");
+    EXPECT_EQ(english[1], "English");
+    EXPECT_EQ(english[10], "Bahasa Indonesia");
+    EXPECT_EQ(english[arabicIndex], "العربية (Arabic)");
+
+    view->languagePicker()->onSelect(arabicIndex);
+    EXPECT_EQ(h.state->config().language, AppLanguage::arabic);
+    EXPECT_EQ(view->languagePicker()->selectedIndex(), arabicIndex);
+    EXPECT_EQ(view->languagePicker()->titles(), english);
+}
+
+TEST_F(PreferencesFixture, ArabicMirrorsTheRowsAndEnglishDoesNot) {
+    h.localizer->setLanguage(AppLanguage::english);
+    PermissionsSettingsView* view = build();
+    SettingsRow* row = view->languageRow();
+    EXPECT_LT(leftOf(row->titleLabel()), leftOf(view->languagePicker()));
+    EXPECT_LT(leftOf(row->titleLabel()), leftOf(view->hapticSwitch()));
+    settle();
+    EXPECT_TRUE(pane->grab().save(testing::artifactPath("preferences-pane-en.png")));
+
+    view->languagePicker()->onSelect(arabicIndex);
+    EXPECT_EQ(view->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(row->titleLabel()->text(), LocalizationStore::text(L10nKey::language, AppLanguage::arabic));
+    // The layouts follow the new direction on a later turn of the event loop.
+    EXPECT_TRUE(testing::eventually([&] { return leftOf(row->titleLabel()) > leftOf(view->languagePicker()); }));
+    EXPECT_GT(leftOf(row->titleLabel()), leftOf(view->hapticSwitch()));
+    settle();
+    EXPECT_TRUE(pane->grab().save(testing::artifactPath("preferences-pane-ar.png")));
+}
+
+TEST_F(PreferencesFixture, AShortPaneScrollsWhileTheSectionsKeepTheFullWidth) {
+    PermissionsSettingsView* view = build({560, 300});
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(view->widget()->width(), view->viewport()->width());
+    EXPECT_EQ(leftOf(view->permissionCard()), DS::Metrics::spacingL);
+}
+
+TEST_F(PreferencesFixture, EveryControlHasAnAccessibleName) {
+    PermissionsSettingsView* view = build();
+    for (const AppLanguage language : {AppLanguage::english, AppLanguage::japanese}) {
+        h.localizer->setLanguage(language);
+        for (QWidget* control : view->findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<PopUpPickerBase*>(control)) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_TRUE(accessible);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(view->hapticSwitch()->accessibleName(),
+              LocalizationStore::text(L10nKey::hapticFeedback, AppLanguage::japanese));
+}
+
+// Open at login over a real autostart folder under a temporary
+// XDG_CONFIG_HOME: whatever the write does, the switch shows the file.
+struct OpenAtLoginFixture : PreferencesFixture {
+    OpenAtLoginFixture() : previousConfigHome(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        Platform platform = desktop.platform();
+        items = std::make_shared<XdgAutostartLoginItems>();
+        platform.loginItems = items;
+        Platform::install(platform);
+    }
+    ~OpenAtLoginFixture() override {
+        chmod(QFile::encodeName(home.filePath("autostart")).constData(), 0755);
+        qputenv("XDG_CONFIG_HOME", previousConfigHome);
+    }
+    bool onDisk() const { return QFileInfo(items->entryPath()).isFile(); }
+
+    QTemporaryDir home;
+    QByteArray previousConfigHome;
+    std::shared_ptr<XdgAutostartLoginItems> items;
+};
+
+TEST_F(OpenAtLoginFixture, TheSwitchShowsTheAutostartFileAfterEveryWrite) {
+    const QString folder = home.filePath("autostart");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool writeCanFail;
+    };
+    const Case cases[] = {
+        {"writable folder", [] {}, false},
+        // Root writes into a read-only folder all the same; the switch then
+        // shows the entry it wrote.
+        {"read-only folder",
+         [&] {
+             QDir().mkpath(folder);
+             chmod(QFile::encodeName(folder).constData(), 0555);
+         },
+         true},
+        {"a file where the folder belongs",
+         [&] {
+             QFile file(folder);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chmod(QFile::encodeName(folder).constData(), 0755);
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        c.arrange();
+
+        PermissionsSettingsView* view = build();
+        SettingsSwitch* toggle = view->openAtLoginSwitch();
+        EXPECT_FALSE(toggle->isOn());
+        for (int click = 0; click < 2; ++click) {
+            const bool requested = !toggle->isOn();
+            testing::LogCapture logs;
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            EXPECT_EQ(toggle->isOn(), onDisk()) << "requested " << requested;
+            const bool failed = onDisk() != requested;
+            EXPECT_TRUE(!failed || c.writeCanFail);
+            EXPECT_EQ(logs.lines().filter("Could not turn open at login").size(), failed ? 1 : 0);
+        }
+        if (!c.writeCanFail) {
+            EXPECT_FALSE(QFileInfo::exists(items->entryPath()));
+        }
+    }
+}
+
+TEST_F(OpenAtLoginFixture, TheSwitchPicksUpAnEntryWrittenElsewhereWhenThePaneShows) {
+    PermissionsSettingsView* view = build();
+    EXPECT_FALSE(view->openAtLoginSwitch()->isOn());
+    pane->hide();
+    ASSERT_FALSE(items->registerApp());
+    pane->show();
+    EXPECT_TRUE(view->openAtLoginSwitch()->isOn());
+}
+
+TEST(PreferencesWindowTest, ALanguageReTitlesPaneAndWindowAtOnceAndIsSavedAfterThePause) {
+    FakeDesktop desktop;
+    desktop.install();
+    PermissionsMonitor monitor(desktop.permissions, desktop.scheduler);
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    localizer.follow(config);
+    SettingsView::Panes panes;
+    panes.preferences = [&monitor](PreferencesContext context, LocalizationStore& store) -> SettingsPane* {
+        return new SystemPreferencesView(std::move(context), store, monitor);
+    };
+    SettingsWindowController controller(
+        localizer, config, desktop.scheduler,
+        [](QWidget*) { return std::make_shared<testing::FakeSettingsFileDialogs>(); }, panes);
+    controller.show();
+    desktop.scheduler->runPending();
+    controller.view()->state().setShowingSystemPreferencesPane(true);
+    auto* pane = qobject_cast<SystemPreferencesView*>(controller.view()->detail());
+    ASSERT_TRUE(pane);
+
+    pane->preferences()->languagePicker()->onSelect(arabicIndex);
+    EXPECT_EQ(controller.window()->windowTitle(),
+              LocalizationStore::text(L10nKey::settingsWindowTitle, AppLanguage::arabic));
+    EXPECT_EQ(pane->preferences()->languageRow()->titleLabel()->text(),
+              LocalizationStore::text(L10nKey::language, AppLanguage::arabic));
+    EXPECT_EQ(pane->preferences()->exportButton()->text(),
+              LocalizationStore::text(L10nKey::exportSettings, AppLanguage::arabic));
+
+    desktop.scheduler->advance(ConfigSaveDebouncer::delay - 0.01);
+    EXPECT_EQ(config.configuration().language, AppLanguage::english);
+    desktop.scheduler->advance(0.01);
+    EXPECT_EQ(config.configuration().language, AppLanguage::arabic);
+}
+
+}  // namespace
+}  // namespace quillet
