@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/ValueRange.h"
+
 namespace quillet {
 
 namespace {
-
-// A setting held in its range: the low end when at or below it.
-double limited(double x, double low, double high) { return x <= low ? low : std::min(x, high); }
 
 // The room left around the ring on both sides together.
 constexpr double margin = 30;
@@ -48,11 +47,11 @@ double MenuPreviewCanvasValues::hubDiameter() const { return 0.688 * 64 * fitFac
 double MenuPreviewCanvasValues::hubFrameSide() const { return 48 * fitFactor; }
 
 double MenuPreviewCanvasValues::catFaceDiameter(double centerCatScale) const {
-    return 2 * innerRadius * 0.58 * limited(centerCatScale, 0.45, 1.2);
+    return 2 * innerRadius * 0.58 * AppearanceRanges::centerCatScale.clamped(centerCatScale);
 }
 
 double MenuPreviewCanvasValues::heldIconSide(double centerAppIconScale) const {
-    return 2 * innerRadius * limited(centerAppIconScale, 0.3, 0.7);
+    return 2 * innerRadius * AppearanceRanges::centerAppIconScale.clamped(centerAppIconScale);
 }
 
 double MenuPreviewCanvasValues::heldIconDrop(double s) {
