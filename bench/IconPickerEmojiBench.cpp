@@ -14,7 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "QtBenchmark.h"
+#include "BenchmarkStatistics.h"
+#include "QtBenchmarkMain.h"
 
 #include "views/editors/IconPickerEmojiTab.h"
 #include "views/editors/IconPickerView.h"
@@ -93,4 +94,6 @@ BENCHMARK(BM_EmojiCategorySwitch)
 
 }  // namespace
 
-int main(int argc, char** argv) { return quillet::bench::runInApplication(argc, argv); }
+int main(int argc, char** argv) {
+    return quillet::bench::runWithApplication(argc, argv);
+}

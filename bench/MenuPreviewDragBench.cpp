@@ -17,7 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "QtBenchmark.h"
+#include "BenchmarkStatistics.h"
+#include "QtBenchmarkMain.h"
 
 #include "platform/fake/FakeDesktop.h"
 #include "services/l10n/LocalizationStore.h"
@@ -123,4 +124,6 @@ BENCHMARK(BM_RepaintWhileDragging)
 
 }  // namespace
 
-int main(int argc, char** argv) { return quillet::bench::runInApplication(argc, argv); }
+int main(int argc, char** argv) {
+    return quillet::bench::runWithApplication(argc, argv);
+}

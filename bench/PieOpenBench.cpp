@@ -17,7 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "QtBenchmark.h"
+#include "BenchmarkStatistics.h"
+#include "QtBenchmarkMain.h"
 
 #include "platform/fake/FakeDesktop.h"
 #include "platform/x11/NullHaptics.h"
@@ -124,4 +125,6 @@ BENCHMARK(BM_TriggerToFirstFrame)
 
 }  // namespace
 
-int main(int argc, char** argv) { return quillet::bench::runInApplication(argc, argv); }
+int main(int argc, char** argv) {
+    return quillet::bench::runWithApplication(argc, argv);
+}
