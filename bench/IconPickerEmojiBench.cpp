@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmarkMain.h"
+
 #include "views/editors/IconPickerEmojiTab.h"
 #include "views/editors/IconPickerView.h"
 #include "views/editors/PickerButtons.h"
@@ -99,11 +101,5 @@ BENCHMARK(BM_EmojiCategorySwitch)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quillet::bench::runWithApplication(argc, argv);
 }

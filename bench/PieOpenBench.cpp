@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmarkMain.h"
+
 #include "platform/fake/FakeDesktop.h"
 #include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtScheduler.h"
@@ -132,11 +134,5 @@ BENCHMARK(BM_TriggerToFirstFrame)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quillet::bench::runWithApplication(argc, argv);
 }

@@ -4,9 +4,11 @@
 #include "app/AppDelegate.h"
 #include "app/StandardShell.h"
 #include "platform/Platform.h"
+#include "platform/x11/QtScheduler.h"
 #include "platform/x11/RealPlatform.h"
 #include "platform/x11/TerminationSignals.h"
 #include "services/config/LegacyOrbikMigration.h"
+#include "services/shell/AppTermination.h"
 #include "services/shell/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
@@ -19,18 +21,27 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Opened again while running: the running instance shows its settings.
-    const QString socketPath = SingleInstance::standardSocketPath();
+    const QString socketPath = SingleInstance::standardSocketPath(qEnvironmentVariable("DISPLAY"));
     if (SingleInstance::askRunningInstanceToOpenSettings(socketPath)) return 0;
-    SingleInstance instance(socketPath);
+    SingleInstance instance(socketPath, std::make_shared<QtScheduler>());
     instance.listen();
 
     Platform::install(makeRealPlatform());
     // Ended by the session, it quits as through its Quit command.
-    TerminationSignals::install([] { QCoreApplication::quit(); });
-    AppDelegate delegate(StandardShell::environment());
-    instance.onOpenSettingsRequested = [&delegate] { delegate.applicationShouldHandleReopen(); };
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.applicationWillTerminate(); });
-    // Launching has finished once the event loop runs.
-    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
-    return QApplication::exec();
+    TerminationSignals::install(&AppTermination::terminate);
+    int status = 0;
+    {
+        AppDelegate delegate(StandardShell::environment());
+        instance.onOpenSettingsRequested = [&delegate] { delegate.applicationShouldHandleReopen(); };
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                         [&delegate] { delegate.applicationWillTerminate(); });
+        // Launching has finished once the event loop runs.
+        QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+        status = QApplication::exec();
+        instance.onOpenSettingsRequested = nullptr;
+    }
+    // The backends release their grabs over the application's display
+    // connection, so they end before the application does.
+    Platform::uninstall();
+    return status;
 }

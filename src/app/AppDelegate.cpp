@@ -203,9 +203,12 @@ void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {
     std::weak_ptr<int> alive = lifetime_;
     onboarding_->present([this, alive] {
         if (!alive.lock()) return;
-        // The controller is inside its own finishing step: drop it later.
-        std::unique_ptr<PermissionsOnboarding> finished = std::move(onboarding_);
-        env_.scheduler->post([finished = std::shared_ptr<PermissionsOnboarding>(std::move(finished))] {});
+        // The controller is inside its own finishing step: drop it on a later
+        // turn. The delegate keeps it meanwhile, never the posted task: a
+        // quit before that turn leaves the task unrun, and a window destroyed
+        // along with the application's queue of posted events hangs the exit.
+        finishedOnboarding_ = std::move(onboarding_);
+        later([](AppDelegate& self) { self.finishedOnboarding_.reset(); });
         presentSettingsOnceIfFirstLaunchPermissionsComplete();
     });
 }

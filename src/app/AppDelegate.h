@@ -100,6 +100,8 @@ private:
     std::unique_ptr<TriggerRouter> router_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<PermissionsOnboarding> onboarding_;
+    // Finished, and released on the next turn of the main queue.
+    std::unique_ptr<PermissionsOnboarding> finishedOnboarding_;
     MainMenuModel mainMenu_;
     std::optional<PermissionsSnapshot> lastPermissions_;
     std::optional<int> appActivationObserver_;

@@ -1,6 +1,5 @@
 #include "app/StandardShell.h"
 
-#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -12,6 +11,7 @@
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppRelauncher.h"
+#include "services/shell/AppTermination.h"
 #include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/ResolverAppCommands.h"
@@ -62,7 +62,7 @@ AppDelegate::Environment environment() {
     };
     env.restoreSwitcher = &NativeAppSwitcher::restore;
     env.relaunch = [] { AppRelauncher::relaunch(); };
-    env.quit = [] { QCoreApplication::quit(); };
+    env.quit = &AppTermination::terminate;
     env.routing = TriggerRouter::standardEnvironment();
     return env;
 }

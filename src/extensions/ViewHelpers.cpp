@@ -1,5 +1,6 @@
 #include "extensions/ViewHelpers.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -22,6 +23,19 @@ void borderlessTextField(QLineEdit* field) {
     QPalette transparentBase = field->palette();
     transparentBase.setBrush(QPalette::Base, Qt::transparent);
     field->setPalette(transparentBase);
+}
+
+void retireLater(QWidget* widget) {
+    if (!widget) return;
+    widget->hide();
+    widget->deleteLater();
+}
+
+void clearLayoutLater(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        retireLater(item->widget());
+        delete item;
+    }
 }
 
 }  // namespace quillet

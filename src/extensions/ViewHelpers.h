@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLayout;
 class QLineEdit;
 class QWidget;
 
@@ -19,5 +20,12 @@ void iconOnlyHelp(QWidget* view, const QString& text);
 // on whatever the design draws around it; the text keeps the window's light
 // or dark colours.
 void borderlessTextField(QLineEdit* field);
+
+// Hides `widget` at once and deletes it once the event being handled is over:
+// the control whose click or edit replaced it may still be on the stack.
+void retireLater(QWidget* widget);
+
+// Empties `layout`, retiring its widgets the same way.
+void clearLayoutLater(QLayout* layout);
 
 }  // namespace quillet

@@ -175,8 +175,9 @@ std::vector<QString> Orbik::deduplicatedRunningAppsExcludedBundleIds(const std::
 }
 
 double Orbik::snappedAestheticRotationDegrees(double raw, std::int64_t sectorCount) {
-    // An infinite rotation has no direction; it is shown unrotated.
-    if (std::isinf(raw)) return 0;
+    // A rotation that is no number has no direction: it is shown unrotated,
+    // and never stored.
+    if (!std::isfinite(raw)) return 0;
     const double normalized = normalizedDegrees(raw);
     if (sectorCount < 1) return normalized;
     const double step = 180.0 / static_cast<double>(sectorCount);

@@ -73,7 +73,8 @@ struct Orbik {
     // Keeps the first of entries that differ only in case.
     static std::vector<QString> deduplicatedRunningAppsExcludedBundleIds(const std::vector<QString>& ids);
 
-    // The rotation in (−180, 180] snapped to the nearest half sector.
+    // The rotation in (−180, 180] snapped to the nearest half sector; 0 for
+    // a rotation that is not finite.
     static double snappedAestheticRotationDegrees(double raw, std::int64_t sectorCount);
 
     // Quick-select keys: digits first, then the keyboard's letter rows.

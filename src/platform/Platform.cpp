@@ -21,6 +21,8 @@ Platform& Platform::shared() {
 
 void Platform::install(Platform platform) { installed() = std::move(platform); }
 
+void Platform::uninstall() { installed().reset(); }
+
 bool Platform::isInstalled() { return installed().has_value(); }
 
 }  // namespace quillet

@@ -46,6 +46,9 @@ struct Platform {
     // error and aborts with a message.
     static Platform& shared();
     static void install(Platform platform);
+    // Ends the installed backends; the real ones must end while the
+    // application's display connection is still open.
+    static void uninstall();
     static bool isInstalled();
 };
 

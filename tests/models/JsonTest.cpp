@@ -140,5 +140,26 @@ TEST(JsonDecodeTest, MalformedTextIsADecodeError) {
     EXPECT_THROW(ObjectReader{array}, DecodeError);
 }
 
+TEST(JsonDecodeTest, NestingBeyondTheLimitIsRefusedBeforeAnythingIsBuilt) {
+    const auto nested = [](std::size_t depth, const char* open, const char* close, const std::string& inner) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += open;
+        text += inner;
+        for (std::size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    // Deep enough to overflow the stack when built: the key after the deep
+    // value makes the object grow and copy it.
+    const std::string deepArrays = R"({"a": )" + nested(100000, "[", "]", "") + R"(, "b": 1})";
+    EXPECT_THROW(parse(deepArrays), DecodeError);
+    EXPECT_THROW(parse(nested(100000, R"({"x": )", "}", "1")), DecodeError);
+    EXPECT_THROW(parse(nested(maxNestingDepth + 1, "[", "]", "")), DecodeError);
+
+    EXPECT_NO_THROW(parse(nested(maxNestingDepth, "[", "]", "")));
+    // Brackets inside strings, escaped quotes included, are text.
+    const std::string brackets = R"("\"[[[[)" + std::string(2 * maxNestingDepth, '[') + R"(")";
+    EXPECT_EQ(parse(R"({"s": )" + brackets + "}")["s"].get<std::string>().size(), 2 * maxNestingDepth + 5);
+}
+
 }  // namespace
 }  // namespace quillet::json

@@ -242,11 +242,10 @@ TEST(OrbikTest, RotationSnapsToHalfSectors) {
     const Case cases[] = {
         {44.9, 6, 30}, {45, 6, 60},      {-45, 6, -60},     {200, 6, -150}, {-180, 6, 180}, {0, 6, 0},
         {-22.5, 8, -22.5}, {10, 8, 0},   {12, 8, 22.5},     {540, 0, 180},  {-540, 0, 180}, {190, 0, -170},
-        {1e18, 0, -80}, {INFINITY, 6, 0},
+        {1e18, 0, -80}, {INFINITY, 6, 0}, {NAN, 6, 0}, {NAN, 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Orbik::snappedAestheticRotationDegrees(c.raw, c.sectors), c.expected) << c.raw << "/" << c.sectors;
-    EXPECT_TRUE(std::isnan(Orbik::snappedAestheticRotationDegrees(NAN, 6)));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(PieConfigurationMigratorTest, LegacyCatIconsGetDistinctSymbolsBelowVersionT
     menu.items = {item("cat.fill"), item("cat.fill"), item("star.fill", MenuAction::launchApp("x")), item("cat.fill"),
                   item("bolt.fill"), item("cat.fill", MenuAction::openURL("https://x.org"))};
     for (std::int64_t version : {0, 1}) {
-        const auto& items = migrated(version, {menu}).menus[0].items;
+        const std::vector<OrbikItem> items = migrated(version, {menu}).menus[0].items;
         std::set<QString> replaced{items[0].icon, items[1].icon, items[3].icon};
         EXPECT_EQ(replaced.size(), 3u);
         for (const auto& icon : replaced) {

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "support/Eventually.h"
 
@@ -37,6 +39,29 @@ TEST(XdgAutostartLoginItemsTest, WritesOneQuotedExecAndRemovesItAgain) {
     // Characters the Exec line would otherwise read as its own syntax.
     EXPECT_EQ(XdgAutostartLoginItems::quotedExecArgument(QStringLiteral("/a\"$`\\b%c")),
               QStringLiteral("\"/a\\\\\"\\\\$\\\\`\\\\\\\\b%%c\""));
+}
+
+// The entry as a desktop's own parser reads it: GLib's, through gio.
+TEST(XdgAutostartLoginItemsTest, TheWrittenEntryStartsTheProgramWhateverItsPath) {
+    if (QStandardPaths::findExecutable("gio").isEmpty()) GTEST_SKIP() << "gio is missing";
+    for (const char* folder : {"plain", "with % in it", "with %% and = in it", "with \"quotes\" and 'quotes'",
+                               "with $HOME, `date` and \\"}) {
+        SCOPED_TRACE(folder);
+        QTemporaryDir home;
+        const QString executable = home.filePath(QString::fromUtf8(folder) + "/quillet");
+        const QString marker = home.filePath("started");
+        write(executable, "#!/bin/sh\ntouch \"$(dirname \"$0\")/../started\"\n");
+        ASSERT_TRUE(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        XdgAutostartLoginItems items(home.filePath("autostart"), executable);
+        ASSERT_EQ(items.registerApp(), std::nullopt);
+
+        QProcess gio;
+        gio.setProcessChannelMode(QProcess::ForwardedChannels);
+        gio.start("gio", {"launch", items.entryPath()});
+        ASSERT_TRUE(gio.waitForFinished(10000));
+        EXPECT_EQ(gio.exitCode(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+    }
 }
 
 TEST(DesktopPermissionsTest, InputMonitoringNeedsEveryMultitouchDeviceReadable) {

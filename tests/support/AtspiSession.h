@@ -22,10 +22,6 @@
 
 namespace quillet::testing {
 
-// Waits on other processes are guards against a hang, never timings under
-// test: generous, so a loaded machine still gets there.
-inline constexpr int otherProcessGuardMs = 60000;
-
 [[noreturn]] inline void skipTest(const char* reason) {
     std::fprintf(stderr, "skipping: %s\n", reason);
     std::exit(77);

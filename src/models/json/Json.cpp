@@ -92,7 +92,44 @@ const Json* ObjectReader::find(std::string_view key) const {
 
 bool ObjectReader::has(std::string_view key) const { return find(key) != nullptr; }
 
+namespace {
+
+// The deepest nesting of arrays and objects in `text`, counted up to `limit`
+// levels beyond which counting stops. Brackets inside strings do not count.
+std::size_t nestingDepth(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"': inString = true; break;
+        case '[':
+        case '{':
+            if (++depth > deepest && (deepest = depth) > limit) return deepest;
+            break;
+        case ']':
+        case '}':
+            if (depth > 0) --depth;
+            break;
+        default: break;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
 Json parse(std::string_view text) {
+    // The JSON library builds and copies nested values recursively; a file
+    // nested a hundred thousand levels deep would overflow the stack.
+    if (nestingDepth(text, maxNestingDepth) > maxNestingDepth)
+        throw DecodeError("The given data was not valid JSON. Nested deeper than " + std::to_string(maxNestingDepth) +
+                          " levels.");
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& error) {

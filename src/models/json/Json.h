@@ -204,7 +204,11 @@ private:
     Json object_ = Json::object();
 };
 
-// Parses UTF-8 JSON text; malformed text is a DecodeError.
+// Far deeper than any record nests (a configuration reaches about ten
+// levels); deeper text is refused before any of it is built.
+inline constexpr std::size_t maxNestingDepth = 512;
+
+// Parses UTF-8 JSON text; malformed or too deeply nested text is a DecodeError.
 Json parse(std::string_view text);
 Json parse(const QByteArray& data);
 inline Json parse(const char* text) { return parse(std::string_view(text)); }

@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "platform/DataFile.h"
 
 namespace quillet {
 
@@ -34,19 +35,24 @@ QString XdgAutostartLoginItems::quotedExecArgument(const QString& argument) {
 }
 
 QByteArray XdgAutostartLoginItems::entryText(const QString& executablePath) {
+    // GLib looks for the program an Exec line names before it turns "%%"
+    // back into "%", so a path holding "%" names no program there and the
+    // entry is not loaded. Such a path goes to a shell as its argument $0
+    // instead, never into the script itself.
+    const QString exec =
+        executablePath.contains(u'%')
+            ? QStringLiteral("sh -c %1 %2")
+                  .arg(quotedExecArgument(QStringLiteral("exec \"$0\"")), quotedExecArgument(executablePath))
+            : quotedExecArgument(executablePath);
     return QStringLiteral("[Desktop Entry]\nType=Application\nName=Quillet\nExec=%1\nTerminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(quotedExecArgument(executablePath))
+        .arg(exec)
         .toUtf8();
 }
 
 std::optional<QString> XdgAutostartLoginItems::registerApp() {
     if (!QDir().mkpath(folder_)) return QStringLiteral("cannot create %1").arg(folder_);
-    QSaveFile file(entryPath());
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    file.write(entryText(executable_));
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return DataFile::write(entryPath(), entryText(executable_));
 }
 
 std::optional<QString> XdgAutostartLoginItems::unregisterApp() {

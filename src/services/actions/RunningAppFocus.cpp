@@ -47,10 +47,10 @@ std::optional<SpaceMove> spaceMove(WindowServer& server, WindowNumber window) {
 void switchSpace(WindowServer& server, WindowNumber window, const QString& logName) {
     const auto move = spaceMove(server, window);
     if (!move || move->steps == 0) return;
-    qCInfo(PieLog::launcher(), "focus %s: switching space by %ld step(s) via shortcut", qUtf8Printable(logName),
-           static_cast<long>(move->steps));
-    // The window manager moves between workspaces directly: no shortcut has
-    // to be pressed step by step, and the current desktop is not read twice.
+    // The window manager moves between desktops directly: no shortcut has to
+    // be pressed step by step, and the current desktop is not read twice.
+    qCInfo(PieLog::launcher(), "focus %s: switching directly to the window's desktop %d (%ld step(s) away)",
+           qUtf8Printable(logName), move->desktop, static_cast<long>(move->steps));
     server.switchToDesktop(move->desktop);
 }
 

@@ -3,12 +3,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "models/PieConfigurationMigrator.h"
 #include "models/ReferenceDate.h"
 #include "logging/PieLog.h"
+#include "platform/DataFile.h"
 
 namespace quillet {
 
@@ -17,6 +17,10 @@ namespace {
 // Backups made within the same second get a counter; past this many the
 // folder is clearly not taking files and trying further is pointless.
 constexpr int maxBackupAttempts = 100;
+
+// A save takes milliseconds; a temporary file this old was left by a save
+// that never finished, not one another instance is still writing.
+constexpr double staleTemporaryAge = 60;
 
 std::optional<PieConfiguration> decodeConfig(const QByteArray& data) {
     try {
@@ -62,22 +66,24 @@ ConfigManager::StartupWrite ConfigManager::load() {
         qCCritical(PieLog::config(), "failed to create config dir: %s",
                    qUtf8Printable(QStringLiteral("cannot create ") + folder_));
 
+    DataFile::removeStaleTemporaries(configPath_, staleTemporaryAge);
     StartupWrite startupWrite = StartupWrite::allowed;
     std::optional<PieConfiguration> loaded;
-    QFile file(configPath_);
-    if (file.exists()) {
-        QByteArray data;
-        const bool read = file.open(QIODevice::ReadOnly) && (data = file.readAll(), file.error() == QFile::NoError);
-        if (!read) {
-            // Only a missing file is a first launch. A file that is there but
-            // cannot be read now may be fine later: run on the defaults and
-            // leave it alone.
-            qCCritical(PieLog::config(), "config read failed: %s", qUtf8Printable(file.errorString()));
-            startupWrite = StartupWrite::keepFileAsItIs;
-        } else {
-            loaded = decodeConfig(data);
-            if (!loaded && !backUpUnreadableConfig()) startupWrite = StartupWrite::keepFileAsItIs;
-        }
+    const DataFile::ReadResult file = DataFile::read(configPath_, maxFileBytes);
+    switch (file.status) {
+    case DataFile::ReadResult::Status::missing:
+        break;
+    case DataFile::ReadResult::Status::unreadable:
+        // Only a missing file is a first launch. A file that is there but
+        // cannot be read now may be fine later: run on the defaults and
+        // leave it alone.
+        qCCritical(PieLog::config(), "config read failed: %s", qUtf8Printable(file.error));
+        startupWrite = StartupWrite::keepFileAsItIs;
+        break;
+    case DataFile::ReadResult::Status::read:
+        loaded = decodeConfig(file.data);
+        if (!loaded && !backUpUnreadableConfig()) startupWrite = StartupWrite::keepFileAsItIs;
+        break;
     }
 
     configuration_ = normalized(loaded ? std::move(*loaded) : PieConfiguration::defaultConfig());
@@ -107,10 +113,9 @@ bool ConfigManager::backUpUnreadableConfig() {
 }
 
 void ConfigManager::writeLocal(const PieConfiguration& configuration) {
-    QSaveFile file(configPath_);
     const QByteArray data = json::writeBytes(configuration.toJson(), json::Style::Pretty);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(file.errorString()));
+    if (const auto error = DataFile::write(configPath_, data))
+        qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(*error));
 }
 
 QMetaObject::Connection ConfigManager::subscribe(const QObject* context,

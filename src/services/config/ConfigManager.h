@@ -19,6 +19,11 @@ class ConfigManager final : public QObject {
     Q_OBJECT
 
 public:
+    // The largest file read as a configuration: far more than any real one
+    // (a few hundred kilobytes with hundreds of menus), far less than the
+    // memory its decoding takes.
+    static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+
     // The user's store: config.json under the data folder "Quillet".
     static ConfigManager& shared();
     static QString standardFolder();

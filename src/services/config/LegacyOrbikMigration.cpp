@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include "logging/PieLog.h"
+#include "platform/DataFile.h"
 
 namespace quillet::LegacyOrbikMigration {
 
@@ -103,10 +103,8 @@ void migrateConfig(const QString& fromFolder, const QString& toFolder, const QSt
                    qUtf8Printable(QStringLiteral("cannot create folder ") + toFolder));
         return;
     }
-    QSaveFile file(newFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        qCCritical(PieLog::config(), "legacy config migration failed: %s", qUtf8Printable(file.errorString()));
-    }
+    if (const auto error = DataFile::write(newFile, text.toUtf8()))
+        qCCritical(PieLog::config(), "legacy config migration failed: %s", qUtf8Printable(*error));
 }
 
 }  // namespace quillet::LegacyOrbikMigration

@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "logging/PieLog.h"
+#include "services/shell/AppTermination.h"
 #include "services/shell/SingleInstance.h"
 
 namespace quillet::AppRelauncher {
@@ -17,7 +18,7 @@ Hooks standardHooks() {
                 if (!started) SingleInstance::reclaimCurrent();
                 return started;
             },
-            [] { QCoreApplication::quit(); }};
+            &AppTermination::terminate};
 }
 
 void relaunch() { relaunch(standardHooks(), *Platform::shared().scheduler); }

@@ -35,13 +35,24 @@ bool peerIsThisUser(const QLocalSocket& socket) {
 
 }  // namespace
 
-QString SingleInstance::standardSocketPath() {
+QString SingleInstance::standardSocketPath(const QString& display) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
-    return folder + QStringLiteral("/quillet-%1.socket").arg(::getuid());
+    // "host:display.screen": the screen goes; what is left becomes part of a
+    // file name.
+    QString key = display;
+    const qsizetype colon = key.lastIndexOf(u':');
+    const qsizetype dot = key.indexOf(u'.', colon + 1);
+    if (colon >= 0 && dot > colon) key.truncate(dot);
+    for (QChar& c : key)
+        if (!c.isLetterOrNumber() && c != u'.' && c != u'-') c = u'_';
+    const QString name = key.isEmpty() ? QStringLiteral("quillet-%1.socket").arg(::getuid())
+                                       : QStringLiteral("quillet-%1-%2.socket").arg(::getuid()).arg(key);
+    return folder + u'/' + name;
 }
 
-SingleInstance::SingleInstance(QString socketPath, QObject* parent) : QObject(parent), path_(std::move(socketPath)) {}
+SingleInstance::SingleInstance(QString socketPath, std::shared_ptr<Scheduler> scheduler, QObject* parent)
+    : QObject(parent), path_(std::move(socketPath)), scheduler_(std::move(scheduler)) {}
 
 SingleInstance::~SingleInstance() { release(); }
 
@@ -105,6 +116,11 @@ void SingleInstance::accept() {
             socket->deleteLater();
         });
         if (socket->bytesAvailable() > 0) read(socket);
+        // A client that connects and never completes its request would
+        // otherwise hold the connection for as long as this instance runs.
+        scheduler_->postAfter(requestTimeout, [socket = QPointer<QLocalSocket>(socket)] {
+            if (socket && !socket->property("answered").toBool()) socket->abort();
+        });
     }
 }
 

@@ -1,28 +1,36 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QString>
+
+#include "platform/Scheduler.h"
 
 class QLocalServer;
 class QLocalSocket;
 
 namespace quillet {
 
-// Keeps the program to one instance per user. The first instance listens on
-// a local socket that only its user can open; a later one sends the single
-// request it accepts, to open the settings, and exits. Main thread only.
+// Keeps the program to one instance per user and X display: hotkeys, tray
+// and windows belong to one display. The first instance listens on a local
+// socket that only its user can open; a later one sends the single request it
+// accepts, to open the settings, and exits. Main thread only.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
     static inline const QByteArray openSettingsRequest = QByteArrayLiteral("open-settings\n");
 
-    // In the user's runtime folder.
-    static QString standardSocketPath();
+    // A client that has not sent its request by then is hung up on.
+    static constexpr double requestTimeout = 5.0;
 
-    explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
+    // In the user's runtime folder, named after the user and the display
+    // (the screen number left out: all screens of a display are one desktop).
+    static QString standardSocketPath(const QString& display);
+
+    SingleInstance(QString socketPath, std::shared_ptr<Scheduler> scheduler, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Sends the request to the instance listening at `socketPath`; true when
@@ -47,6 +55,7 @@ private:
     void read(QLocalSocket* socket);
 
     QString path_;
+    std::shared_ptr<Scheduler> scheduler_;
     QLocalServer* server_ = nullptr;
 };
 

@@ -217,6 +217,21 @@ inline constexpr double sectorSwatchShadowOffset = 2;
 inline constexpr double detachedAppearancePanelWidth = 280;
 inline constexpr double detachedAppearancePanelGap = 14;
 inline constexpr double detachedAppearancePanelShowOffset = 20;
+// The menu editor, its item inspector and their sheets and fields.
+inline constexpr int sectionHeaderTopInset = 12;  // space above the title of a section of an editor
+inline constexpr int settingsControlWidth = 220;  // the trailing control of a menu editor's row
+inline constexpr int listIconSide = 20;           // an application's icon in a list row or chooser
+inline constexpr double inspectorWidthFraction = 0.46;  // of the preview area
+inline constexpr int inspectorMinimumWidth = 260;
+inline constexpr int inspectorMaximumWidth = 340;
+inline constexpr int inspectorMargin = 12;         // around the inspector, outside its border
+inline constexpr int itemIconPoints = 16;          // the icon on the item editor's icon button
+inline constexpr QSize editorSheetMinimumSize{400, 400};
+inline constexpr int checkRowMinimumHeight = 24;   // a row of check boxes in a sheet
+inline constexpr int snippetEditorMinimumHeight = 96;
+inline constexpr int snippetEditorMarginH = 6;     // from the field's edge to its text view
+inline constexpr int snippetEditorMarginV = 4;
+inline constexpr int snippetTextInset = 4;         // from the text view's edge to its text
 }  // namespace Metrics
 
 }  // namespace quillet::DS

@@ -27,6 +27,9 @@ void DSLabel::setWordWrap(bool wrap) {
     wrap_ = wrap;
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(wrap);
+    // A layout gives a wrapped text the height of its lines; held at the
+    // height of one line it would cut the rest off.
+    policy.setVerticalPolicy(wrap ? QSizePolicy::Minimum : QSizePolicy::Fixed);
     setSizePolicy(policy);
     updateGeometry();
 }

@@ -41,6 +41,13 @@ public:
         return std::nullopt;
     }
 
+    // For choices whose titles change with the state around them.
+    void setOptions(std::vector<Option> options) {
+        options_ = std::move(options);
+        updateGeometry();
+        update();
+    }
+
     void onSelect(int index) override {
         if (index < 0 || size_t(index) >= options_.size()) return;
         selection_.set(options_[size_t(index)].value);

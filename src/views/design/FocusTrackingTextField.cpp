@@ -16,12 +16,19 @@ FocusTrackingTextField::FocusTrackingTextField(QWidget* parent) : QLineEdit(pare
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
-        if (!inputs_.commitsOnBlur && inputs_.text.set) inputs_.text.set(edited);
+        if (!inputs_.commitsOnBlur) commit(edited);
     });
 }
 
 void FocusTrackingTextField::setInputs(const PlainTextFieldRepresentable& inputs) {
     inputs_ = inputs;
+}
+
+void FocusTrackingTextField::commit(const QString& value) {
+    // The owner may hand this field new inputs while it takes the value, which
+    // would destroy the binding being called: call a copy.
+    const Binding<QString> text = inputs_.text;
+    if (text.set) text.set(value);
 }
 
 void FocusTrackingTextField::focusInEvent(QFocusEvent* event) {
@@ -41,7 +48,8 @@ void FocusTrackingTextField::handleBecomeFirstResponder() {
     if (editing_) return;
     editing_ = true;
     setCursor(Qt::IBeamCursor);
-    if (inputs_.isFocused.set) inputs_.isFocused.set(true);
+    const Binding<bool> focused = inputs_.isFocused;
+    if (focused.set) focused.set(true);
     setPlaceholderText(QString());
     installClickMonitorIfNeeded();
     // Qt selects the whole text when focus arrives by Tab; that happens after
@@ -53,11 +61,12 @@ void FocusTrackingTextField::handleResignFirstResponder() {
     if (!editing_) return;
     editing_ = false;
     setCursor(Qt::PointingHandCursor);
-    if (inputs_.isFocused.set) inputs_.isFocused.set(false);
+    const PlainTextFieldRepresentable inputs = inputs_;
+    if (inputs.isFocused.set) inputs.isFocused.set(false);
     removeClickMonitor();
     setPlaceholderText(inputs_.placeholder);
-    if (inputs_.commitsOnBlur && inputs_.text.set) inputs_.text.set(text());
-    if (inputs_.onResignFocus) inputs_.onResignFocus();
+    if (inputs.commitsOnBlur) commit(text());
+    if (inputs.onResignFocus) inputs.onResignFocus();
     update();
 }
 
@@ -94,7 +103,7 @@ bool FocusTrackingTextField::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
             const QRect bounds(mapToGlobal(QPoint(0, 0)), size());
             if (!bounds.contains(mouse->globalPosition().toPoint())) {
-                if (inputs_.commitsOnBlur && inputs_.text.set) inputs_.text.set(text());
+                if (inputs_.commitsOnBlur) commit(text());
                 endEditing();
             }
         }
@@ -105,7 +114,7 @@ bool FocusTrackingTextField::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusTrackingTextField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (inputs_.onSubmit) inputs_.onSubmit();
+        if (const auto submit = inputs_.onSubmit) submit();
         endEditing();
         event->accept();
         return;

@@ -36,6 +36,7 @@ private:
     void removeClickMonitor();
     void collapseFullSelectionIfNeeded();
     void endEditing();
+    void commit(const QString& value);
 
     PlainTextFieldRepresentable inputs_;
     bool editing_ = false;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "extensions/ViewHelpers.h"
 #include "extensions/WithoutAnimation.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/MenuDisplayTitle.h"
@@ -35,12 +36,6 @@ protected:
 
 // Removes a part from view now and destroys it once control has left it:
 // the part may be the one whose click led here.
-void retire(QWidget* widget) {
-    if (!widget) return;
-    widget->hide();
-    widget->deleteLater();
-}
-
 }  // namespace
 
 SettingsView::SettingsView(SettingsState& state, LocalizationStore& localizer, Panes panes, QWidget* parent)
@@ -90,7 +85,7 @@ void SettingsView::showDetail(const SettingsDetailRoute& route) {
         detail_->refresh();
         return;
     }
-    retire(detail_);
+    retireLater(detail_);
     shownRoute_ = route;
     detail_ = makeDetail(route);
     detailHost_->layout()->addWidget(detail_);
@@ -126,13 +121,13 @@ SettingsPane* SettingsView::makeDetail(const SettingsDetailRoute& route) {
 
 void SettingsView::showDrawer() {
     if (!state_.drawerLayersExist()) {
-        retire(drawer_);
+        retireLater(drawer_);
         drawer_ = nullptr;
         return;
     }
     const QUuid menuId = state_.selectedMenuId().value_or(QUuid());
     if (drawer_ && drawerMenuId_ != menuId) {
-        retire(drawer_);
+        retireLater(drawer_);
         drawer_ = nullptr;
     }
     if (!drawer_) {
@@ -155,7 +150,7 @@ void SettingsView::showDrawer() {
 void SettingsView::showSheet() {
     const auto& alert = state_.backupAlert();
     if (sheet_ && (!alert || alert->id != sheetAlertId_)) {
-        retire(sheet_);
+        retireLater(sheet_);
         sheet_ = nullptr;
     }
     if (!alert || sheet_) return;

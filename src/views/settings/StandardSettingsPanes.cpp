@@ -6,6 +6,7 @@
 #include "services/shell/PermissionsMonitor.h"
 #include "views/appearance/AppearancePanelView.h"
 #include "views/editors/AppSubMenuEditorView.h"
+#include "views/editors/MenuEditorView.h"
 #include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SystemPreferencesView.h"
@@ -14,7 +15,6 @@ namespace quillet {
 
 SettingsView::Panes standardSettingsPanes() {
     SettingsView::Panes panes;
-    // The menu editor takes its place here once it is built.
     panes.sidebar = [](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
         // Without an installed platform (a window built in a test) no
         // application is running or installed.
@@ -30,6 +30,9 @@ SettingsView::Panes standardSettingsPanes() {
     };
     panes.banner = [](LocalizationStore& localizer) -> QWidget* {
         return new MenuBarIconHiddenBanner(localizer, MenuBarIconStatus::shared());
+    };
+    panes.menuEditor = [](MenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new MenuEditorView(std::move(context), localizer, MenuEditorServices::standard(localizer));
     };
     panes.appSubMenuEditor = [](AppSubMenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new AppSubMenuEditorView(std::move(context), localizer);

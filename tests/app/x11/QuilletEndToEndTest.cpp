@@ -42,44 +42,27 @@ struct EndToEnd : ::testing::Test {
         main.items = {snippet, launch};
         main.rotationDegrees = 0;
         ASSERT_TRUE(quillet.writeConfig(config));
-        ASSERT_TRUE(quillet.write(quillet.dataHome() + "/applications/quillet-e2e-probe.desktop",
-                                  QStringLiteral("[Desktop Entry]\nType=Application\nName=Probe\nExec=touch %1\n")
-                                      .arg(marker())
-                                      .toUtf8()));
+        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-probe", "Probe", "QuilletE2EProbe", "touch " + marker()));
         ASSERT_TRUE(quillet.start());
-        xdotool({"mousemove", "700", "450"});
     }
     void TearDown() override { xdotool({"keyup", "space", "alt", "ctrl"}); }
 
     QString marker() const { return scratch.filePath("probe-started"); }
-
-    // Holds Ctrl+Alt+Space until the pie shows, then points `dx` to the side
-    // of its centre.
-    bool openMainPieAndPoint(int dx) {
-        if (!quillet.holdUntilPieShows("ctrl+alt+space")) return false;
-        xdotool({"mousemove_relative", "--", QString::number(dx), "0"});
-        return true;
-    }
 
     QTemporaryDir scratch;
     endtoend::QuilletProcess quillet;
 };
 
 TEST_F(EndToEnd, HotkeyOpensTheMainPieAndTheChosenItemsRun) {
-    ASSERT_TRUE(openMainPieAndPoint(0));
-    const QString artefacts = QCoreApplication::applicationDirPath() + "/artifacts";
-    QDir().mkpath(artefacts);
-    run("import", {"-window", "root", artefacts + "/main-pie.png"});
-    xdotool({"mousemove_relative", "--", "110", "0"});
-    xdotool({"keyup", "space"});
-    xdotool({"keyup", "alt", "ctrl"});
-    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == snippetText; }, 5000))
-        << "clipboard: " << QGuiApplication::clipboard()->text().toStdString();
+    xdotool({"mousemove", "700", "450"});
+    ASSERT_TRUE(quillet.holdUntilPieShows("ctrl+alt+space"));
+    run("import", {"-window", "root", testing::artifactPath("main-pie.png")});
+    xdotool({"keyup", "space", "alt", "ctrl"});
 
-    ASSERT_TRUE(openMainPieAndPoint(-110));
-    xdotool({"keyup", "space"});
-    xdotool({"keyup", "alt", "ctrl"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker()); }, 5000));
+    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+space", 110,
+                                    [] { return QGuiApplication::clipboard()->text() == snippetText; }))
+        << "clipboard: " << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+space", -110, [&] { return QFile::exists(marker()); }));
 }
 
 TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
@@ -90,9 +73,9 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
     QProcess second;
     second.setProcessEnvironment(quillet.process().processEnvironment());
     second.start(quillet.process().program(), {});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(endtoend::otherProcessGuardMs));
     EXPECT_EQ(second.exitCode(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, endtoend::otherProcessGuardMs));
     EXPECT_EQ(quillet.process().state(), QProcess::Running);
 
     // Two columns: the sidebar, a one-point line at 360, the detail column.
@@ -109,7 +92,7 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
             return line != image.pixel(359, y) && line != image.pixel(361, y) &&
                    image.pixel(300, y) == image.pixel(359, y);
         },
-        5000);
+        endtoend::otherProcessGuardMs);
     EXPECT_TRUE(drawn) << "no column divider at 360 in " << shot.toStdString();
 }
 

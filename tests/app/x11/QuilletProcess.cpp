@@ -4,11 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <unistd.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include "models/PieConfiguration.h"
 #include "models/json/Json.h"
+#include "platform/x11/X11Connection.h"
+#include "services/shell/AppLaunchState.h"
 #include "support/Eventually.h"
 
 namespace quillet::endtoend {
@@ -46,6 +55,83 @@ QStringList visibleQuilletWindows() {
     return run("xdotool", {"search", "--onlyvisible", "--class", "quillet"}).split('\n', Qt::SkipEmptyParts);
 }
 
+QStringList visibleQuilletWindows(const QString& titlePattern) {
+    // One search matches one pattern: the title's, then the class's.
+    const QStringList ours = visibleQuilletWindows();
+    QStringList found = run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts);
+    found.removeIf([&](const QString& window) { return !ours.contains(window); });
+    return found;
+}
+
+QRect windowGeometry(const QString& window) {
+    QRect geometry;
+    for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X=")) geometry.moveLeft(value.toInt());
+        else if (line.startsWith("Y=")) geometry.moveTop(value.toInt());
+        else if (line.startsWith("WIDTH=")) geometry.setWidth(value.toInt());
+        else if (line.startsWith("HEIGHT=")) geometry.setHeight(value.toInt());
+    }
+    return geometry;
+}
+
+ProbeWindow::ProbeWindow(const char* className) : x11_(X11Connection::open()) {
+    display_ = XOpenDisplay(nullptr);
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 60, 80, 400, 300, 0, 0, 0xffffff);
+    QByteArray instance = QByteArray(className).toLower();
+    XClassHint hint{instance.data(), const_cast<char*>(className)};
+    XSetClassHint(display_, window_, &hint);
+    long pid = ::getpid();
+    XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&pid), 1);
+    XSelectInput(display_, window_, KeyPressMask);
+    XMapWindow(display_, window_);
+    XSync(display_, False);
+}
+
+ProbeWindow::~ProbeWindow() {
+    XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+}
+
+bool ProbeWindow::isActive() const { return x11_->cardinal(x11_->root(), "_NET_ACTIVE_WINDOW") == window_; }
+
+bool ProbeWindow::activate() const {
+    return QTest::qWaitFor(
+        [&] {
+            if (isActive()) return true;
+            xdotool({"windowactivate", QString::number(window_)});
+            return false;
+        },
+        otherProcessGuardMs);
+}
+
+QRect ProbeWindow::frame() const {
+    ::Window outer = window_;
+    for (;;) {
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, outer, &root, &parent, &children, &count)) return {};
+        if (children) XFree(children);
+        if (parent == root) break;
+        outer = parent;
+    }
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(display_, outer, &root, &x, &y, &width, &height, &border, &depth);
+    return QRect(x, y, int(width + 2 * border), int(height + 2 * border));
+}
+
+std::vector<ProbeWindow::ReceivedKey> ProbeWindow::keyPresses() {
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == KeyPress) presses_.push_back({event.xkey.keycode, event.xkey.state});
+    }
+    return presses_;
+}
+
 QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvironment()) {
     environment_.insert("XDG_DATA_HOME", dataHome());
     environment_.insert("XDG_CONFIG_HOME", home_.filePath("config"));
@@ -58,6 +144,7 @@ QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvir
 
 QuilletProcess::~QuilletProcess() {
     stop(quillet_);
+    stop(trayHost_);
     stop(accessibilityBus_);
     stop(sessionBus_);
 }
@@ -71,11 +158,6 @@ bool QuilletProcess::write(const QString& path, const QByteArray& content) {
 bool QuilletProcess::writeConfig(const PieConfiguration& configuration) const {
     return write(dataHome() + "/Quillet/config.json",
                  QByteArray::fromStdString(json::write(configuration.toJson(), json::Style::Pretty)));
-}
-
-bool QuilletProcess::markIntroductionSeen() const {
-    return write(home_.filePath("config/Quillet/Quillet.conf"),
-                 "[General]\npie.hasSeenPermissionIntro=true\npie.hasAutoOpenedSettingsAfterPermissions=true\n");
 }
 
 bool QuilletProcess::startAccessibilityBus() {
@@ -100,18 +182,94 @@ bool QuilletProcess::startAccessibilityBus() {
                 .isEmpty();
 }
 
+bool QuilletProcess::startTrayHost() {
+    if (QStandardPaths::findExecutable("trayer").isEmpty()) return false;
+    // A strut keeps the pie, which covers the available area, off the panel.
+    trayHost_.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
+                               "--height", "28", "--SetDockType", "true", "--SetPartialStrut", "true"});
+    if (!trayHost_.waitForStarted(5000)) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+    const Atom selection = XInternAtom(display, name.constData(), False);
+    const bool up = testing::eventually([&] { return XGetSelectionOwner(display, selection) != 0; });
+    XCloseDisplay(display);
+    return up;
+}
+
+bool QuilletProcess::markIntroductionSeen() const {
+    QSettings defaults(environment_.value("XDG_CONFIG_HOME") + "/Quillet/Quillet.conf", QSettings::IniFormat);
+    for (const char* key : {AppLaunchState::hasSeenPermissionIntroKey, AppLaunchState::hasAutoOpenedSettingsKey,
+                            AppLaunchState::migrationDoneKey})
+        defaults.setValue(QLatin1String(key), true);
+    defaults.sync();
+    return defaults.status() == QSettings::NoError;
+}
+
 bool QuilletProcess::start() {
     quillet_.setProcessEnvironment(environment_);
     quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
     quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
     if (!quillet_.waitForStarted(5000)) return false;
-    return QTest::qWaitFor([] { return !visibleQuilletWindows().isEmpty(); }, 10000);
+    return QTest::qWaitFor([] { return !visibleQuilletWindows().isEmpty(); }, otherProcessGuardMs);
 }
 
 bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
     const QStringList before = visibleQuilletWindows();
     xdotool({"keydown", keys});
-    return QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, 5000);
+    return QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, otherProcessGuardMs);
+}
+
+bool QuilletProcess::chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const {
+    QStringList modifiers = keys.split('+');
+    const QString key = modifiers.takeLast();
+    // Letting go of the modifiers chooses. On a busy machine that can reach
+    // the program before the pointer's last move has been handled, and the
+    // pie then closes with nothing chosen; the gesture is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        xdotool({"mousemove", "700", "450"});
+        const bool shown = holdUntilPieShows(keys);
+        if (shown) xdotool({"mousemove_relative", "--", QString::number(dx), "0"});
+        xdotool({"keyup", key});
+        xdotool(QStringList{"keyup"} + modifiers);
+        if (shown && QTest::qWaitFor(chosen, otherProcessGuardMs / 3)) return true;
+    }
+    return false;
+}
+
+bool QuilletProcess::writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,
+                                       const QString& exec) const {
+    return write(dataHome() + "/applications/" + id + ".desktop",
+                 QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nStartupWMClass=%3\n")
+                     .arg(name, exec, windowClass)
+                     .toUtf8());
+}
+
+bool QuilletProcess::chooseFromTrayMenu(TrayEntry entry) const {
+    // The icon is the program's small window in the panel.
+    QString icon;
+    for (const QString& window : visibleQuilletWindows()) {
+        const QRect geometry = windowGeometry(window);
+        if (geometry.width() <= 64 && geometry.height() <= 64) icon = window;
+    }
+    if (icon.isEmpty()) return false;
+    const QStringList before = visibleQuilletWindows();
+    const QPoint iconCentre = windowGeometry(icon).center();
+    xdotool({"mousemove", QString::number(iconCentre.x()), QString::number(iconCentre.y())});
+    xdotool({"click", "1"});
+    QString menu;
+    const bool opened = testing::eventually([&] {
+        for (const QString& window : visibleQuilletWindows())
+            if (!before.contains(window)) menu = window;
+        return !menu.isEmpty();
+    });
+    if (!opened) return false;
+    // Settings is the first entry, Quit the last, a separator between them.
+    const QRect area = windowGeometry(menu);
+    const int y = entry == TrayEntry::settings ? area.top() + area.height() / 5 : area.bottom() - area.height() / 5;
+    xdotool({"mousemove", QString::number(area.center().x()), QString::number(y)});
+    xdotool({"click", "1"});
+    return true;
 }
 
 }  // namespace quillet::endtoend

@@ -1,22 +1,72 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <QByteArray>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/Eventually.h"
+
+using Display = struct _XDisplay;
+
 namespace quillet {
 
 struct PieConfiguration;
+class X11Connection;
 
 namespace endtoend {
+
+// How long the program, the window manager or a helper may take on a busy
+// machine before a test gives up.
+using testing::otherProcessGuardMs;
 
 // Runs a helper program to its end and gives its output.
 QString run(const QString& program, const QStringList& arguments,
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 void xdotool(const QStringList& arguments);
 QStringList visibleQuilletWindows();
+// Visible windows of the program whose title matches `titlePattern`.
+QStringList visibleQuilletWindows(const QString& titlePattern);
+// The window's geometry on the screen, as xdotool reports it.
+QRect windowGeometry(const QString& window);
+
+// A plain window of this process with the class given, which the program
+// knows as an application by a desktop entry naming that class.
+class ProbeWindow final {
+public:
+    explicit ProbeWindow(const char* className);
+    ~ProbeWindow();
+    ProbeWindow(const ProbeWindow&) = delete;
+    ProbeWindow& operator=(const ProbeWindow&) = delete;
+
+    unsigned long id() const { return window_; }
+    bool isActive() const;
+    // Asks the window manager until the window is the active one.
+    bool activate() const;
+    // What the window manager drew around the window, border included.
+    QRect frame() const;
+
+    struct ReceivedKey {
+        unsigned keycode = 0;
+        unsigned state = 0;
+    };
+    // The key presses the window received so far.
+    std::vector<ReceivedKey> keyPresses();
+
+    Display* display() const { return display_; }
+
+private:
+    std::shared_ptr<X11Connection> x11_;
+    Display* display_ = nullptr;
+    unsigned long window_ = 0;
+    std::vector<ReceivedKey> presses_;
+};
 
 // The real program on the test display, with a fresh home of its own, driven
 // like a user drives it. Stopped when the object goes.
@@ -31,19 +81,37 @@ public:
     QString dataHome() const { return home_.filePath("data"); }
     static bool write(const QString& path, const QByteArray& content);
     bool writeConfig(const PieConfiguration& configuration) const;
-    // As after an earlier start whose permissions introduction was finished.
-    bool markIntroductionSeen() const;
 
     // A session bus of its own on which accessibility is switched on, so the
     // program trusts itself to act on other applications' windows. False when
     // the bus cannot be had.
     bool startAccessibilityBus();
 
+    // A panel with a system tray (trayer) at the top right of the screen, so
+    // the program shows its tray icon. False when there is none to be had.
+    bool startTrayHost();
+    // As after an earlier start whose permissions introduction was finished
+    // and which had the settings opened once.
+    bool markIntroductionSeen() const;
+
     // Ready once a window of it shows: a fresh home gets the permissions
-    // introduction after the triggers are registered.
+    // introduction after the triggers are registered, and with a tray host
+    // its icon shows.
     bool start();
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
+    // Opens the pie with `keys` at a fixed point, points `dx` to the right of
+    // its centre (left when negative) and lets go, the trigger's key first,
+    // until `chosen` holds.
+    bool chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const;
+    // A desktop entry in its data home for the application `id`, whose
+    // windows have the class `windowClass`.
+    bool writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,
+                           const QString& exec = QStringLiteral("true")) const;
+
+    enum class TrayEntry { settings, quit };
+    // Clicks the tray icon and, in the menu it opens, the entry.
+    bool chooseFromTrayMenu(TrayEntry entry) const;
 
     QProcess& process() { return quillet_; }
     // What it runs with: its own home, runtime folder and display.
@@ -54,6 +122,7 @@ private:
     QProcessEnvironment environment_;
     QProcess sessionBus_;
     QProcess accessibilityBus_;
+    QProcess trayHost_;
     QProcess quillet_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "models/ApplicationRole.h"
 #include "platform/fake/FakeWorkspace.h"
 
 namespace quillet {
@@ -59,6 +60,12 @@ TEST(AppDescriptorResolverTest, AnInstalledApplicationIsNamedByItsEntryUnderTheI
     EXPECT_EQ(AppDescriptorResolver::installed("org.example.Editor", workspace, "de"),
               (AppDescriptor{"org.example.Editor", "Texteditor"}));
     EXPECT_EQ(AppDescriptorResolver::installed("org.example.Missing", workspace, "de"), std::nullopt);
+    // A well-known identifier of the former platform is named after the
+    // application that stands in for it.
+    EXPECT_EQ(AppDescriptorResolver::installed("com.apple.Notes", workspace, "C"), std::nullopt);
+    workspace.defaults[ApplicationRole::notes] = "org.example.Editor";
+    EXPECT_EQ(AppDescriptorResolver::installed("com.apple.Notes", workspace, "C"),
+              (AppDescriptor{"com.apple.Notes", "Text Editor"}));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(RunningAppFocusTest, ActivatesTheFrontWindowAndRaisesItOnTheQueue) {
     EXPECT_EQ(drainRaise(), 1u);
     // Not raisable where it is: the workspace is switched to it.
     EXPECT_EQ(desktop.windowServer->switchedTo, std::vector<int>{2});
-    EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: switching space by 2 step(s) via shortcut"));
+    EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: switching directly to the window's desktop 2 (2 step(s) away)"));
 }
 
 TEST_F(RunningAppFocusTest, FailuresBeforeActivationReturnFalse) {

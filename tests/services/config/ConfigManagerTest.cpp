@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -11,7 +13,9 @@
 
 #include "services/l10n/LocalizationStore.h"
 #include "models/MenuTitles.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 namespace quillet {
 namespace {
@@ -42,6 +46,17 @@ protected:
 
     QStringList backups() const {
         return QDir(folder()).entryList({"config.broken-*"}, QDir::Files, QDir::Name);
+    }
+
+    QStringList temporaries() const {
+        return QDir(folder()).entryList({"config.json.*"}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // A valid file of an older schema, which start-up rewrites at once.
+    QByteArray olderSchemaConfig() const {
+        json::Json value = PieConfiguration::defaultConfig().toJson();
+        value["schemaVersion"] = 2;
+        return json::writeBytes(value, json::Style::Pretty);
     }
 
     QTemporaryDir root;
@@ -207,6 +222,108 @@ TEST_F(ConfigManagerTest, AFailedWriteIsLoggedAndTheSaveStillTakesEffect) {
     EXPECT_EQ(announced.count(), 1);
     ASSERT_FALSE(log.lines().isEmpty());
     EXPECT_TRUE(log.lines().front().startsWith("quillet.config: writeLocal failed: "));
+}
+
+TEST_F(ConfigManagerTest, AWriteTheDiskCutsShortNeverReplacesTheFile) {
+    struct Case {
+        const char* name;
+        rlim_t room;  // bytes of a file the disk still takes
+        bool atStartUp;
+    };
+    for (const Case& c : {Case{"start-up write-back, disk full", 0, true}, Case{"start-up write-back, 4 KiB", 4096, true},
+                          Case{"save, disk full", 0, false}, Case{"save, 4 KiB", 4096, false}}) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        writeConfig(olderSchemaConfig());
+        std::unique_ptr<ConfigManager> store;
+        if (!c.atStartUp) store = open();
+        const QByteArray before = readConfig();
+        ASSERT_GT(before.size(), qsizetype(c.room) + 1024);
+
+        testing::LogCapture log;
+        {
+            testing::FileSizeLimit disk(c.room);
+            if (c.atStartUp) {
+                store = open();
+            } else {
+                PieConfiguration edited = store->configuration();
+                edited.menus[0].name = "Edited";
+                store->save(edited);
+                EXPECT_EQ(store->configuration().menus[0].name, "Edited");
+            }
+        }
+        EXPECT_EQ(readConfig(), before);
+        EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(", ").toStdString();
+        ASSERT_EQ(log.lines().size(), 1) << log.lines().join("\n").toStdString();
+        EXPECT_TRUE(log.lines()[0].startsWith("quillet.config: writeLocal failed: ")) << log.lines()[0].toStdString();
+        // The next start still finds the user's menus.
+        store.reset();
+        EXPECT_EQ(open()->configuration().menus[0].name, "Main");
+        EXPECT_TRUE(backups().isEmpty());
+    }
+}
+
+TEST_F(ConfigManagerTest, AConfigThatIsNotARegularFileOfSaneSizeIsLoggedAndLeftAlone) {
+    auto cases = testing::linksToNoRegularFile();
+    cases.push_back({"a file of 64 MiB", [](const QString& path, const QString&) {
+                         QFile file(path);
+                         return file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 20);
+                     }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        QTemporaryDir scratch;
+        ASSERT_TRUE(c.make(configPath(), scratch.path()));
+        const QFileInfo before(configPath());
+
+        testing::LogCapture log;
+        auto store = open();
+        EXPECT_EQ(store->configuration().menus.size(), 3u);
+        ASSERT_FALSE(log.lines().isEmpty());
+        EXPECT_TRUE(log.lines()[0].startsWith("quillet.config: config read failed: ")) << log.lines()[0].toStdString();
+        const QFileInfo after(configPath());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_TRUE(backups().isEmpty());
+    }
+}
+
+TEST_F(ConfigManagerTest, ADeeplyNestedFileIsBackedUpByteForByteAndReplacedByTheDefault) {
+    // A hundred thousand nested arrays under one key, then another key.
+    const QByteArray deep = "{\"deep\" : " + QByteArray(100000, '[') + QByteArray(100000, ']') + ",\n" +
+                            olderSchemaConfig().mid(1);
+    writeConfig(deep);
+    testing::LogCapture log;
+    auto store = open();
+    ASSERT_EQ(backups().size(), 1);
+    QFile backup(folder() + "/" + backups().front());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), deep);
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())).menus.size(), 3u);
+    EXPECT_TRUE(log.lines().front().startsWith("quillet.config: decodeConfig failed: "));
+}
+
+TEST_F(ConfigManagerTest, StartRemovesTheTemporaryFilesOfSavesThatNeverFinished) {
+    writeConfig(olderSchemaConfig());
+    const auto make = [&](const QString& name, qint64 ageSeconds) {
+        QFile file(folder() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(olderSchemaConfig());
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
+    };
+    make("config.json.Ab3dE9", 3600);
+    make("config.json.zzzzzz", 24 * 3600);
+    // Young enough to belong to a save that another instance is making now.
+    make("config.json.q1W2e3", 0);
+    // Not one of ours.
+    make("config.json.bak", 3600);
+    make("config.json.Ab3dE9x", 3600);
+
+    open();
+    EXPECT_EQ(temporaries().join(", "), "config.json.Ab3dE9x, config.json.bak, config.json.q1W2e3");
 }
 
 TEST_F(ConfigManagerTest, TheLanguageFollowsEverySaveAndOnlyRealChangesAreAnnounced) {

@@ -123,7 +123,7 @@ TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
     const QString path = folder.filePath("quillet.socket");
     EXPECT_FALSE(SingleInstance::askRunningInstanceToOpenSettings(path));
 
-    SingleInstance first(path);
+    SingleInstance first(path, std::make_shared<FakeScheduler>());
     int requests = 0;
     first.onOpenSettingsRequested = [&] { ++requests; };
     ASSERT_TRUE(first.listen());
@@ -161,6 +161,46 @@ TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
     EXPECT_TRUE(first.reclaim());
 }
 
+TEST(SingleInstanceTest, OneInstancePerUserAndDisplay) {
+    const auto path = [](const char* display) { return SingleInstance::standardSocketPath(display); };
+    // Screens of one display are one desktop; another display is another.
+    EXPECT_EQ(path(":0"), path(":0.0"));
+    EXPECT_EQ(path("localhost:10.0"), path("localhost:10.1"));
+    EXPECT_NE(path(":0"), path(":1"));
+    EXPECT_NE(path(":1"), path(":10"));
+    EXPECT_NE(path("localhost:10.0"), path(":10"));
+    EXPECT_TRUE(QFileInfo(path(":0")).fileName().contains(QString::number(::getuid())));
+    // A display given as a socket path stays one file name.
+    EXPECT_EQ(QFileInfo(path("/tmp/.X11-unix/X0")).path(), QFileInfo(path(":0")).path());
+}
+
+TEST(SingleInstanceTest, AClientThatNeverFinishesItsRequestIsHungUpOn) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("quillet.socket");
+    auto scheduler = std::make_shared<FakeScheduler>();
+    SingleInstance first(path, scheduler);
+    int requests = 0;
+    first.onOpenSettingsRequested = [&] { ++requests; };
+    ASSERT_TRUE(first.listen());
+
+    std::atomic<bool> hungUp = false;
+    std::thread client([&] {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(10000)) return;
+        socket.write("open-sett");
+        socket.waitForBytesWritten(10000);
+        while (socket.state() == QLocalSocket::ConnectedState) socket.waitForDisconnected(100);
+        hungUp = true;
+    });
+    // Taken in, with the hang-up scheduled.
+    ASSERT_TRUE(pumpUntil([&] { return scheduler->pendingCount() == 1; }));
+    EXPECT_FALSE(hungUp);
+    scheduler->advance(SingleInstance::requestTimeout);
+    EXPECT_TRUE(pumpUntil([&] { return hungUp.load(); }));
+    client.join();
+    EXPECT_EQ(requests, 0);
+}
 
 // Another user's process, as a child that drops to "nobody": `work` runs
 // there once it is that user; the parent waits until it has signalled.
@@ -236,7 +276,7 @@ TEST(SingleInstanceTest, TalksOnlyWithInstancesOfTheSameUser) {
     // And another user's request is not taken, even when the socket's own
     // permissions would let it through.
     const QString path = folder.filePath("quillet.socket");
-    SingleInstance first(path);
+    SingleInstance first(path, std::make_shared<FakeScheduler>());
     int requests = 0;
     first.onOpenSettingsRequested = [&] { ++requests; };
     ASSERT_TRUE(first.listen());

@@ -102,6 +102,28 @@ TEST_F(PlainTextFieldTest, ReturnSubmitsBeforeTheCommitThatEndingEditingBrings) 
     EXPECT_FALSE(focused);
 }
 
+TEST_F(PlainTextFieldTest, AnOwnerThatHandsNewInputsWhileTakingTheValueGetsItWhole) {
+    // An editor's write makes the window re-read every field, and re-reading
+    // hands this field fresh inputs while the old binding is still running.
+    build(true);
+    int refreshes = 0;
+    const auto rebind = [&](auto& self) -> void {
+        PlainTextFieldRepresentable fresh = inputs;
+        fresh.text = Binding<QString>{[this] { return bound; },
+                                      [this, &self](const QString& value) {
+                                          bound = value;
+                                          self(self);
+                                      }}
+                         .followedBy([&refreshes] { ++refreshes; });
+        fresh.update(*field);
+    };
+    rebind(rebind);
+    focusAndType(QStringLiteral("abc"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(bound, QStringLiteral("abc"));
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST_F(PlainTextFieldTest, OutsideValuesWaitWhileEditingExceptAnEmptyOne) {
     build(true);
     focusAndType(QStringLiteral("typed"));

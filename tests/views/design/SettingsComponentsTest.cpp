@@ -115,6 +115,25 @@ TEST(SettingsRowTest, IsAtLeast32HighAndGrowsWithAWrappingSubtitle) {
     EXPECT_GT(longSubtitle->height(), 48) << "several lines";
 }
 
+TEST(DSLabelTest, AWrappedNoteUnderAFieldGetsAllItsLines) {
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* field = new QWidget;
+    field->setFixedHeight(32);
+    auto* note = new DSLabel(QStringLiteral("A letter A–Z or a digit 0–9. Empty — auto by position."),
+                             DS::Typography::caption(), &SystemColors::secondaryLabel);
+    note->setWordWrap(true);
+    layout->addWidget(field);
+    layout->addWidget(note);
+    column.resize(120, layout->totalHeightForWidth(120));
+    column.show();
+    layout->activate();
+    const int oneLine = QFontMetrics(note->font()).height();
+    EXPECT_GT(note->heightForWidth(note->width()), oneLine);
+    EXPECT_EQ(note->height(), note->heightForWidth(note->width()));
+}
+
 TEST(PanelHeaderTest, ShowsTheCloseButtonOnlyWithACloseAction) {
     PanelHeader plain(QStringLiteral("Appearance"));
     EXPECT_EQ(plain.closeButton(), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
+#include "models/AppMenuItemInfo.h"
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/commands/PieSubActionRunner.h"
 #include "support/AtspiSession.h"
@@ -18,6 +19,22 @@ using testing::eventually;
 using testing::otherProcessGuardMs;
 
 using Path = std::vector<QString>;
+
+// The main queue as the real one, with a clock that stands still: a reader's
+// time budget is not what these tests check, and on a busy machine it would
+// run out before the other application has answered.
+class UnhurriedScheduler final : public Scheduler {
+public:
+    void post(std::function<void()> task) override { queue_.post(std::move(task)); }
+    ScheduledTask postAfter(double seconds, std::function<void()> task) override {
+        return queue_.postAfter(seconds, std::move(task));
+    }
+    double uptime() const override { return 0; }
+    double now() const override { return queue_.now(); }
+
+private:
+    QtScheduler queue_;
+};
 
 TEST(AtspiMenuApp, DISABLED_Run) {
     if (!testing::AtspiSession::isMenuApplication()) GTEST_SKIP();
@@ -32,7 +49,7 @@ protected:
         pid = session.pid();
 
         Platform platform;
-        platform.scheduler = std::make_shared<QtScheduler>();
+        platform.scheduler = std::make_shared<UnhurriedScheduler>();
         platform.accessibility = accessibility;
         Platform::install(platform);
         ASSERT_TRUE(accessibility->isProcessTrusted());
@@ -58,11 +75,22 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     startBusAndApplication();
     ASSERT_FALSE(HasFatalFailure());
 
-    auto items = AppMenuCommandReader::readItems(pid, 4.0, 3);
+    // Each element has a fraction of a second to answer; a busy application
+    // misses that now and then, and menus are filled in after the menu bar
+    // appears. What may have timed out is asked again.
+    const Path expected{"File > New",  "File > Save",         "File > Revert",
+                        "Edit > Undo", "File > Export > PDF", "File > Export > PNG"};
+    std::vector<AppMenuItemInfo> items;
     Path paths;
-    for (const auto& item : items) paths.push_back(QStringList(item.path.begin(), item.path.end()).join(" > "));
-    EXPECT_EQ(paths, (Path{"File > New", "File > Save", "File > Revert", "Edit > Undo", "File > Export > PDF",
-                           "File > Export > PNG"}));
+    eventually(
+        [&] {
+            items = AppMenuCommandReader::readItems(pid, 4.0, 3);
+            paths.clear();
+            for (const auto& item : items) paths.push_back(QStringList(item.path.begin(), item.path.end()).join(" > "));
+            return paths == expected;
+        },
+        otherProcessGuardMs);
+    EXPECT_EQ(paths, expected);
     ASSERT_EQ(items.size(), 6u);
     // Ctrl is the control key without the command (Super) key.
     EXPECT_EQ(items[0].shortcut, (MenuShortcut{"N", {MenuShortcut::Modifiers::control | MenuShortcut::Modifiers::noCommand}}));
@@ -71,18 +99,28 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     EXPECT_TRUE(items[0].isEnabled);
     EXPECT_FALSE(items[2].isEnabled);
 
-    auto found = AppMenuCommandReader::item(pid, {"File", "Renamed"}, MenuShortcut{"P", {12}});
+    std::optional<AppMenuItemInfo> found;
+    eventually(
+        [&] {
+            found = AppMenuCommandReader::item(pid, {"File", "Renamed"}, MenuShortcut{"P", {12}});
+            return found.has_value();
+        },
+        otherProcessGuardMs);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->path, (Path{"File", "Export", "PNG"}));
 
     // Choosing commands presses them in the application, also one whose
     // element has to be found again.
-    auto save = AppMenuCommandReader::walk(pid, {"File", "Save"});
+    std::optional<AppMenuItemInfo> save;
+    eventually([&] { return (save = AppMenuCommandReader::walk(pid, {"File", "Save"})).has_value(); },
+               otherProcessGuardMs);
     ASSERT_TRUE(save);
     PieSubActionRunner::press({"Save", save->path, save->shortcut, save->element}, pid);
     EXPECT_TRUE(eventually([&] { return output().contains("triggered Save"); }));
 
-    auto pdf = AppMenuCommandReader::walk(pid, {"File", "Export", "PDF"});
+    std::optional<AppMenuItemInfo> pdf;
+    eventually([&] { return (pdf = AppMenuCommandReader::walk(pid, {"File", "Export", "PDF"})).has_value(); },
+               otherProcessGuardMs);
     ASSERT_TRUE(pdf);
     PieSubActionRunner::press({"PDF", pdf->path, pdf->shortcut, AccessibilityElement()}, pid);
     EXPECT_TRUE(eventually([&] { return output().contains("triggered PDF"); }));

@@ -1,0 +1,248 @@
+#include "services/editors/ItemEditorState.h"
+
+#include <algorithm>
+
+#include <QUrl>
+
+#include "extensions/ColorHex.h"
+
+namespace quillet {
+
+namespace {
+
+// The system blue an icon falls back to is the palette's first colour.
+QColor systemBlue() {
+    return *colorFromHex(OrbikItem::sectorPalette().front());
+}
+
+QColor iconColourOf(const OrbikItem& item) {
+    if (item.iconColor) {
+        if (auto colour = colorFromHex(*item.iconColor)) return *colour;
+    }
+    if (auto colour = colorFromHex(item.color)) return *colour;
+    return systemBlue();
+}
+
+// Sets `field` to `value`; false when it held that value already, so that
+// choosing what is shown runs no handler.
+template <class T>
+bool changes(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+bool offered(MacOSSystemActionKind kind) {
+    const auto& cases = SystemActionKinds::appStoreCases();
+    return std::find(cases.begin(), cases.end(), kind) != cases.end();
+}
+
+}  // namespace
+
+const std::array<ItemEditorState::ActionType, 5>& ItemEditorState::allActionTypes() {
+    static const std::array<ActionType, 5> types{ActionType::launchApp, ActionType::openURL, ActionType::keystroke,
+                                                  ActionType::systemShortcut, ActionType::snippet};
+    return types;
+}
+
+ItemEditorState::Fields ItemEditorState::fieldsFrom(
+    const OrbikItem& item, const std::function<std::optional<QString>(const QString&)>& installedAppName) {
+    Fields fields;
+    if (const auto* launch = item.action.as<MenuAction::LaunchApp>()) {
+        fields.actionType = ActionType::launchApp;
+        fields.bundleId = launch->bundleIdentifier;
+        const auto installed = installedAppName ? installedAppName(launch->bundleIdentifier) : std::nullopt;
+        fields.selectedAppName = installed.value_or(item.title);
+    } else if (const auto* url = item.action.as<MenuAction::OpenURL>()) {
+        fields.actionType = ActionType::openURL;
+        fields.urlString = url->url;
+    } else if (const auto* keystroke = item.action.as<MenuAction::Keystroke>()) {
+        fields.actionType = ActionType::keystroke;
+        fields.keystrokeKeyCode = keystroke->keyCode;
+        fields.keystrokeModifiers = keystroke->modifiers;
+    } else if (const auto* system = item.action.as<MenuAction::SystemShortcut>()) {
+        fields.actionType = ActionType::systemShortcut;
+        fields.systemKind = system->kind;
+    } else if (const auto* snippet = item.action.as<MenuAction::Snippet>()) {
+        fields.actionType = ActionType::snippet;
+        fields.snippetText = snippet->text;
+    }
+    fields.iconColorValue = iconColourOf(item);
+    fields.sectorColorHex = item.color;
+    fields.customShortcutInput = item.customShortcut.value_or(QString());
+    return fields;
+}
+
+ItemEditorState::ItemEditorState(const QUuid& itemId, ItemAccess access, Environment environment)
+    : itemId_(itemId), access_(std::move(access)), environment_(std::move(environment)) {
+    const auto stored = access_.read();
+    OrbikItem shown;
+    if (stored) {
+        shown = *stored;
+    } else {
+        shown.id = itemId;
+    }
+    fields_ = fieldsFrom(shown, environment_.installedAppName);
+}
+
+void ItemEditorState::modifyItem(const std::function<void(OrbikItem&)>& change) {
+    auto stored = access_.read();
+    if (!stored) return;
+    OrbikItem next = *stored;
+    change(next);
+    if (next != *stored) access_.write(next);
+}
+
+void ItemEditorState::setActionType(std::optional<ActionType> type) {
+    if (changes(fields_.actionType, type)) updateAction();
+}
+
+void ItemEditorState::setBundleId(const QString& bundleIdentifier) {
+    if (changes(fields_.bundleId, bundleIdentifier)) updateAction();
+}
+
+void ItemEditorState::setUrlString(const QString& url) {
+    if (!changes(fields_.urlString, url)) return;
+    updateAction();
+    fetchFavicon();
+}
+
+void ItemEditorState::setKeystrokeKeyCode(std::int64_t keyCode) {
+    if (changes(fields_.keystrokeKeyCode, keyCode)) updateAction();
+}
+
+void ItemEditorState::setKeystrokeModifiers(std::int64_t modifiers) {
+    if (changes(fields_.keystrokeModifiers, modifiers)) updateAction();
+}
+
+void ItemEditorState::setSystemKind(MacOSSystemActionKind kind) {
+    if (changes(fields_.systemKind, kind)) updateAction();
+}
+
+void ItemEditorState::setSnippetText(const QString& text) {
+    if (changes(fields_.snippetText, text)) updateAction();
+}
+
+void ItemEditorState::setIconColor(const QColor& colour) {
+    if (!changes(fields_.iconColorValue, colour)) return;
+    const auto hex = toHex(colour);
+    modifyItem([&](OrbikItem& item) { item.iconColor = hex; });
+}
+
+void ItemEditorState::setSectorColorHex(const QString& hex) {
+    if (!changes(fields_.sectorColorHex, hex)) return;
+    modifyItem([&](OrbikItem& item) { item.color = hex; });
+}
+
+void ItemEditorState::setCustomShortcutInput(const QString& text) {
+    if (fields_.customShortcutInput == text) return;
+    auto normalized = OrbikItem::normalizedCustomShortcut(text);
+    // A second character typed after the first replaces it.
+    if (!normalized && !text.isEmpty()) normalized = OrbikItem::normalizedCustomShortcut(text.right(1));
+    fields_.customShortcutInput = normalized.value_or(QString());
+    modifyItem([&](OrbikItem& item) {
+        item.customShortcut = normalized && !normalized->isEmpty() ? normalized : std::nullopt;
+    });
+}
+
+void ItemEditorState::chooseApplication(const AppDescriptor& application) {
+    const bool changed = changes(fields_.bundleId, application.bundleIdentifier);
+    fields_.selectedAppName = application.displayName;
+    modifyItem([&](OrbikItem& item) {
+        item.title = application.displayName;
+        item.action = MenuAction::launchApp(application.bundleIdentifier);
+        item.icon = QStringLiteral("app:") + application.bundleIdentifier;
+    });
+    // The installed application's own name wins over the chooser's.
+    if (changed) updateAction();
+}
+
+void ItemEditorState::updateAction() {
+    if (!fields_.actionType) {
+        modifyItem([&](OrbikItem& item) {
+            item.action = MenuAction::unassigned();
+            item.icon = environment_.randomUnassignedSymbol({item.icon});
+        });
+        return;
+    }
+    switch (*fields_.actionType) {
+    case ActionType::launchApp: {
+        const QString bundleId = fields_.bundleId;
+        std::optional<QString> installed;
+        if (!bundleId.isEmpty() && environment_.installedAppName) installed = environment_.installedAppName(bundleId);
+        modifyItem([&](OrbikItem& item) {
+            item.action = MenuAction::launchApp(bundleId);
+            if (bundleId.isEmpty()) return;
+            item.icon = QStringLiteral("app:") + bundleId;
+            if (installed) {
+                item.title = *installed;
+            } else if (!fields_.selectedAppName.isEmpty()) {
+                item.title = fields_.selectedAppName;
+            }
+        });
+        return;
+    }
+    case ActionType::openURL:
+        modifyItem([&](OrbikItem& item) { item.action = MenuAction::openURL(fields_.urlString); });
+        return;
+    case ActionType::keystroke:
+        modifyItem([&](OrbikItem& item) {
+            item.action = MenuAction::keystroke(fields_.keystrokeKeyCode, fields_.keystrokeModifiers);
+        });
+        return;
+    case ActionType::systemShortcut: {
+        if (!offered(fields_.systemKind)) fields_.systemKind = MacOSSystemActionKind::missionControl;
+        const MacOSSystemActionKind kind = fields_.systemKind;
+        const AppLanguage language = environment_.language ? environment_.language() : AppLanguage::english;
+        modifyItem([&](OrbikItem& item) {
+            item.action = MenuAction::systemShortcut(kind);
+            item.title = SystemActionKinds::displayName(kind, language);
+            item.icon = systemActionSymbol(kind);
+        });
+        return;
+    }
+    case ActionType::snippet:
+        modifyItem([&](OrbikItem& item) { item.action = MenuAction::snippet(fields_.snippetText); });
+        return;
+    }
+}
+
+void ItemEditorState::fetchFavicon() {
+    if (fields_.actionType != ActionType::openURL || !environment_.fetchFavicon) return;
+    const auto host = extractHost(fields_.urlString);
+    if (!host || host->isEmpty()) return;
+    // The icon may arrive after the item was edited again, deleted or the
+    // editor closed: it is written only while the item with this identifier
+    // still opens a page of the same host.
+    environment_.fetchFavicon(*host, [access = access_, host = *host](const QString& path) {
+        const auto stored = access.read();
+        if (!stored) return;
+        const auto* url = stored->action.as<MenuAction::OpenURL>();
+        if (!url || extractHost(url->url) != host) return;
+        OrbikItem next = *stored;
+        next.icon = QStringLiteral("file:") + path;
+        if (next != *stored) access.write(next);
+    });
+}
+
+QColor ItemEditorState::resolvedIconColor(const OrbikItem& item) {
+    return iconColourOf(item);
+}
+
+std::optional<QString> ItemEditorState::extractHost(const QString& text) {
+    QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    if (!trimmed.contains(QStringLiteral("://"))) trimmed.prepend(QStringLiteral("https://"));
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (!url.isValid()) return std::nullopt;
+    const QString host = url.host();
+    if (host.isEmpty()) return std::nullopt;
+    return host;
+}
+
+QString ItemEditorState::systemActionSymbol(MacOSSystemActionKind kind) {
+    return kind == MacOSSystemActionKind::startScreenSaver ? QStringLiteral("sparkles.tv")
+                                                           : QStringLiteral("square.grid.3x3.fill");
+}
+
+}  // namespace quillet

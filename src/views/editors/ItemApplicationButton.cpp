@@ -1,0 +1,105 @@
+#include "views/editors/ItemApplicationButton.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
+#include "services/icons/AppIconResolver.h"
+#include "views/design/DS.h"
+#include "views/design/FieldChrome.h"
+#include "views/design/HoverAnimation.h"
+#include "views/design/SymbolGlyphs.h"
+#include "views/editors/MenuApplicationIcon.h"
+
+namespace quillet {
+
+namespace {
+
+// A symbol centred in `box` in the colour given.
+void drawSymbol(QPainter& painter, const QRectF& box, const char16_t* name, const QFont& textFont, const QColor& colour) {
+    const auto glyph = SymbolGlyphs::glyph(name);
+    if (!glyph) return;
+    painter.setFont(SymbolGlyphs::fontFor(textFont));
+    painter.setPen(colour);
+    const char32_t codePoint = *glyph;
+    painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
+}
+
+double mix(double resting, double hovered, double amount) {
+    return resting + (hovered - resting) * amount;
+}
+
+}  // namespace
+
+ItemApplicationButton::ItemApplicationButton(QString prompt, QWidget* parent)
+    : QAbstractButton(parent), prompt_(std::move(prompt)), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
+    setAttribute(Qt::WA_Hover);
+    setFont(DS::Typography::body());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    pointingHandCursor(this);
+    setAccessibleName(shownText());
+}
+
+void ItemApplicationButton::setApplication(const QString& bundleIdentifier, const QString& name) {
+    if (bundleIdentifier == bundleIdentifier_ && name == name_) return;
+    bundleIdentifier_ = bundleIdentifier;
+    name_ = name;
+    setAccessibleName(shownText());
+    update();
+}
+
+QString ItemApplicationButton::shownText() const {
+    if (bundleIdentifier_.isEmpty()) return prompt_;
+    return name_.isEmpty() ? bundleIdentifier_ : name_;
+}
+
+bool ItemApplicationButton::showsApplicationIcon() const {
+    return !bundleIdentifier_.isEmpty() && AppIconResolver::shared().icon(bundleIdentifier_).has_value();
+}
+
+QSize ItemApplicationButton::sizeHint() const {
+    return {int(QFontMetricsF(font()).horizontalAdvance(shownText())) + 3 * DS::Metrics::controlHeight,
+            DS::Metrics::controlHeight};
+}
+
+QSize ItemApplicationButton::minimumSizeHint() const {
+    return {DS::Metrics::controlHeight, DS::Metrics::controlHeight};
+}
+
+void ItemApplicationButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double hover = hover_->amount();
+    const QRectF bounds(rect());
+    dsFieldChrome(painter, bounds, palette(), hover, false);
+
+    const QColor secondary = SystemColors::secondaryLabel(palette());
+    const double inset = DS::Metrics::fieldInset;
+    const double gap = DS::Metrics::spacingS;
+    const QFont chevronFont = DS::Typography::caption();
+    const double chevronWidth = QFontMetricsF(SymbolGlyphs::fontFor(chevronFont)).height();
+    const QRectF chevron(bounds.right() - inset - chevronWidth, 0, chevronWidth, bounds.height());
+    drawSymbol(painter, chevron, u"chevron.right", chevronFont, SystemColors::withOpacity(secondary, mix(0.6, 0.85, hover)));
+
+    double x = inset;
+    QColor textColour;
+    if (bundleIdentifier_.isEmpty()) {
+        textColour = SystemColors::withOpacity(secondary, mix(0.75, 0.95, hover));
+    } else {
+        const double side = DS::Metrics::listIconSide;
+        const QRectF iconBox(x, (bounds.height() - side) / 2, side, side);
+        MenuApplicationIcon::draw(painter, iconBox, bundleIdentifier_, QStringLiteral("app.fill"),
+                                  DS::Typography::control(), SystemColors::withOpacity(secondary, 0.8));
+        x += side + gap;
+        textColour = SystemColors::withOpacity(SystemColors::primaryLabel(palette()), mix(0.9, 0.95, hover));
+    }
+    const QRectF textBox(x, 0, std::max(0.0, chevron.left() - gap - x), bounds.height());
+    painter.setFont(font());
+    painter.setPen(textColour);
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, textBox.width()));
+}
+
+}  // namespace quillet

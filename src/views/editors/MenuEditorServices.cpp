@@ -1,0 +1,51 @@
+#include "views/editors/MenuEditorServices.h"
+
+#include <QColorDialog>
+#include <QRandomGenerator>
+#include <QWidget>
+
+#include "models/OrbikItem.h"
+#include "platform/Platform.h"
+#include "services/actions/AppDescriptorResolver.h"
+#include "services/icons/FaviconDownloader.h"
+#include "services/l10n/LocalizationStore.h"
+#include "views/editors/ApplicationChooser.h"
+#include "views/editors/IconPickerPopover.h"
+
+namespace quillet {
+
+MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
+    MenuEditorServices services;
+    const auto installedAppName = [](const QString& bundleIdentifier) -> std::optional<QString> {
+        if (!Platform::isInstalled() || !Platform::shared().workspace) return std::nullopt;
+        const auto application = AppDescriptorResolver::installed(bundleIdentifier, *Platform::shared().workspace);
+        if (!application) return std::nullopt;
+        return application->displayName;
+    };
+    // The list of installed applications the icon picker offers too, so that
+    // every place that asks for an application asks the same way.
+    services.chooseApplication = [installedAppName](QWidget* window) -> std::optional<AppDescriptor> {
+        const auto chosen = ApplicationChooser::run(window);
+        if (!chosen) return std::nullopt;
+        return AppDescriptor{*chosen, installedAppName(*chosen).value_or(*chosen)};
+    };
+    services.chooseColor = [&localizer](const QColor& initial, QWidget* window) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(initial, window, localizer.text(L10nKey::iconColor));
+        if (!chosen.isValid()) return std::nullopt;
+        return chosen;
+    };
+    services.openIconPicker = [](QWidget* anchor, Binding<QString> icon) -> QWidget* {
+        return IconPickerPopover::open(anchor, std::move(icon), std::nullopt);
+    };
+    services.itemEnvironment.installedAppName = installedAppName;
+    services.itemEnvironment.fetchFavicon = [](const QString& domain, std::function<void(const QString&)> completion) {
+        FaviconDownloader::shared().fetch(domain, std::move(completion));
+    };
+    services.itemEnvironment.language = [&localizer] { return localizer.language(); };
+    services.itemEnvironment.randomUnassignedSymbol = [](const QSet<QString>& avoiding) {
+        return OrbikItem::randomUnassignedSymbol(avoiding, *QRandomGenerator::global());
+    };
+    return services;
+}
+
+}  // namespace quillet

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QColor>
+#include <QString>
+
+#include "services/actions/AppDescriptor.h"
+#include "services/editors/ItemEditorState.h"
+#include "views/design/Binding.h"
+#include "views/appearance/MenuPreviewInputs.h"
+
+class QWidget;
+
+namespace quillet {
+
+class LocalizationStore;
+class SettingsPane;
+
+// Builds the wheel preview for an editor.
+using MenuPreviewBuilder = std::function<SettingsPane*(MenuPreviewInputs, LocalizationStore&)>;
+
+// What the menu editor and its item inspector use beyond the window's state:
+// the choosers they open, the controls other parts of the window provide, and
+// the services behind an item's action. standard() wires the real ones; tests
+// pass their own.
+struct MenuEditorServices {
+    // Lets the user pick an installed application; none when cancelled or
+    // when the choice names no application.
+    std::function<std::optional<AppDescriptor>(QWidget* window)> chooseApplication;
+    // Lets the user pick an opaque colour, starting at `initial`.
+    std::function<std::optional<QColor>(const QColor& initial, QWidget* window)> chooseColor;
+    // Opens the icon picker beside `anchor` on an item's icon and returns its
+    // window, which closes and deletes itself. Empty: the button opens nothing.
+    std::function<QWidget*(QWidget* anchor, Binding<QString> icon)> openIconPicker;
+    // The wheel preview. Empty: a plain list of the items that selects and
+    // adds them.
+    MenuPreviewBuilder preview;
+    // Application names, favicons, the language and placeholder symbols.
+    ItemEditorState::Environment itemEnvironment;
+
+    static MenuEditorServices standard(LocalizationStore& localizer);
+};
+
+}  // namespace quillet

@@ -1,0 +1,161 @@
+#include "views/editors/MenuItemInspectorLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "views/design/DS.h"
+#include "views/design/SpringAnimation.h"
+
+namespace quillet {
+
+namespace {
+
+const char* const progressProperty = "quilletInspectorProgress";
+
+// The inspector's own surface: a rounded panel with a vertical gradient and
+// a hairline border. Clicks on it stay in it.
+class InspectorPanel final : public QWidget {
+public:
+    explicit InspectorPanel(QWidget* content) {
+        auto* layout = new QVBoxLayout(this);
+        const int border = int(std::ceil(DS::Metrics::hairline));
+        layout->setContentsMargins(border, border, border, border);
+        layout->addWidget(content);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double radius = DS::Metrics::cardCornerRadius;
+        const double line = DS::Metrics::hairline;
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, DS::Colors::panelTop(palette()));
+        fill.setColorAt(1, DS::Colors::panelBottom(palette()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+        painter.setPen(QPen(DS::Colors::stroke(palette()), line));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), radius - line / 2,
+                                radius - line / 2);
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+}  // namespace
+
+MenuItemInspectorLayer::MenuItemInspectorLayer(std::function<void()> onDismiss, QWidget* area)
+    : QWidget(area), onDismiss_(std::move(onDismiss)) {
+    area->installEventFilter(this);
+    setGeometry(area->rect());
+    updateVisibility();
+}
+
+int MenuItemInspectorLayer::panelWidth(double areaWidth) {
+    const double wanted = std::min(areaWidth * DS::Metrics::inspectorWidthFraction,
+                                   double(DS::Metrics::inspectorMaximumWidth));
+    return int(std::lround(std::max(wanted, double(DS::Metrics::inspectorMinimumWidth))));
+}
+
+void MenuItemInspectorLayer::present(QWidget* content, bool animated) {
+    if (panel_) slide(panel_, false, animated);
+    panel_ = nullptr;
+    content_ = content;
+    if (content) {
+        panel_ = new InspectorPanel(content);
+        panel_->setParent(this);
+        slide(panel_, true, animated);
+    }
+    updateVisibility();
+}
+
+void MenuItemInspectorLayer::place(QWidget* panel, double progress) {
+    const int width = panelWidth(this->width());
+    const int margin = DS::Metrics::inspectorMargin;
+    const double hidden = width + margin;
+    const int x = int(std::lround(this->width() - margin - width + (1.0 - progress) * hidden));
+    panel->setGeometry(x, margin, width, std::max(0, height() - 2 * margin));
+    panel->setProperty(progressProperty, progress);
+    if (auto* fade = qobject_cast<QGraphicsOpacityEffect*>(panel->graphicsEffect()))
+        fade->setOpacity(std::clamp(progress, 0.0, 1.0));
+}
+
+void MenuItemInspectorLayer::slide(QWidget* panel, bool in, bool animated) {
+    const double target = in ? 1.0 : 0.0;
+    if (!animated) {
+        panel->setGraphicsEffect(nullptr);
+        if (in) {
+            place(panel, target);
+            panel->show();
+        } else {
+            panel->hide();
+            panel->deleteLater();
+        }
+        return;
+    }
+    // The fade is needed only while the panel moves; drawn through an effect
+    // at rest it would cost every repaint of the editor.
+    panel->setGraphicsEffect(new QGraphicsOpacityEffect(panel));
+    const double start = in ? 0.0 : panel->property(progressProperty).toDouble();
+    place(panel, start);
+    panel->show();
+    auto* motion = new SpringAnimation(DS::Motion::slidePanelSpring(), panel);
+    motion->setStartValue(start);
+    motion->setEndValue(target);
+    QPointer<QWidget> guard(panel);
+    connect(motion, &QVariantAnimation::valueChanged, panel, [this, guard](const QVariant& value) {
+        if (guard) place(guard, value.toDouble());
+    });
+    connect(motion, &QAbstractAnimation::finished, panel, [this, guard, in] {
+        if (!guard) return;
+        if (in) {
+            guard->setGraphicsEffect(nullptr);
+            place(guard, 1.0);
+            return;
+        }
+        guard->hide();
+        guard->deleteLater();
+        updateVisibility();
+    });
+    motion->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MenuItemInspectorLayer::setCatchesClicks(bool catches) {
+    if (catches == catches_) return;
+    catches_ = catches;
+    updateVisibility();
+}
+
+void MenuItemInspectorLayer::updateVisibility() {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !catches_);
+    const auto panels = findChildren<InspectorPanel*>(Qt::FindDirectChildrenOnly);
+    const bool hasPanels =
+        std::any_of(panels.begin(), panels.end(), [](const QWidget* panel) { return !panel->isHidden(); });
+    setVisible(catches_ || hasPanels);
+    if (isVisible()) raise();
+}
+
+void MenuItemInspectorLayer::mousePressEvent(QMouseEvent* event) {
+    // Only clicks beside the panel get here: they close it and go no further.
+    event->accept();
+    if (catches_ && onDismiss_) onDismiss_();
+}
+
+bool MenuItemInspectorLayer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        for (auto* panel : findChildren<InspectorPanel*>(Qt::FindDirectChildrenOnly))
+            place(panel, panel->property(progressProperty).toDouble());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quillet

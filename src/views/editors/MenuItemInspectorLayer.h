@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include <QPointer>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+
+namespace quillet {
+
+class SpringAnimation;
+
+// The layer over the preview that holds the item inspector: a panel at the
+// trailing edge, between DS::Metrics::inspectorMinimumWidth and
+// inspectorMaximumWidth wide, that slides in from that edge as it fades in
+// and slides out as it fades out. While it catches clicks, a click anywhere
+// beside the panel dismisses it and reaches nothing below.
+class MenuItemInspectorLayer final : public QWidget {
+    Q_OBJECT
+public:
+    // Covers `area` and follows its size.
+    MenuItemInspectorLayer(std::function<void()> onDismiss, QWidget* area);
+
+    // The width of the panel over an area `areaWidth` wide.
+    static int panelWidth(double areaWidth);
+
+    // Shows `content` in a new panel (the one shown before leaves), or no
+    // panel for none. The layer owns the content from here on.
+    void present(QWidget* content, bool animated);
+    QWidget* content() const { return content_; }
+    QWidget* panel() const { return panel_; }
+
+    void setCatchesClicks(bool catches);
+    bool catchesClicks() const { return catches_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place(QWidget* panel, double progress);
+    void slide(QWidget* panel, bool in, bool animated);
+    void updateVisibility();
+
+    std::function<void()> onDismiss_;
+    QPointer<QWidget> panel_;
+    QPointer<QWidget> content_;
+    bool catches_ = false;
+};
+
+}  // namespace quillet

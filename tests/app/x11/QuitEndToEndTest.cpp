@@ -1,0 +1,157 @@
+// Quits the real program from each state a user can quit it in, through the
+// tray menu and through Ctrl+Q: the process has to end by itself, with status
+// 0, and leave config.json as the last save wrote it.
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include "QuilletProcess.h"
+#include "models/PieConfiguration.h"
+#include "support/Eventually.h"
+
+namespace quillet {
+namespace {
+
+using endtoend::QuilletProcess;
+using endtoend::visibleQuilletWindows;
+using endtoend::xdotool;
+
+enum class Route { trayMenu, ctrlQ };
+
+class QuitEndToEnd;
+
+// A state to quit from. Another state is one more row of states().
+struct State {
+    const char* name;
+    // Before the program starts: its files and user defaults.
+    std::function<void(QuitEndToEnd&)> prepare;
+    // Once it runs: what the user does to get there.
+    std::function<void(QuitEndToEnd&)> enter;
+    // The ways to quit a user has in this state.
+    std::vector<Route> routes;
+    // config.json after quitting, given what it held before; without a
+    // check it must be unchanged.
+    std::function<void(const QByteArray& before, const QByteArray& after)> checkConfig;
+};
+
+const std::vector<State>& states();
+
+// One way to quit from one state.
+struct QuitCase {
+    std::size_t state = 0;
+    Route route = Route::trayMenu;
+
+    std::string name() const {
+        return std::string(states()[state].name) + (route == Route::trayMenu ? "ThroughTheTrayMenu" : "WithCtrlQ");
+    }
+};
+
+void PrintTo(const QuitCase& quitCase, std::ostream* out) { *out << quitCase.name(); }
+
+class QuitEndToEnd : public ::testing::TestWithParam<QuitCase> {
+public:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
+        if (!quillet.startTrayHost()) GTEST_SKIP() << "no tray host (trayer)";
+    }
+    void TearDown() override { xdotool({"keyup", "space", "alt", "ctrl"}); }
+
+    QByteArray config() const {
+        QFile file(quillet.dataHome() + "/Quillet/config.json");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Someone past the permissions introduction, whose triggers need no
+    // grant, so that it does not come back.
+    void withoutIntroduction() {
+        ASSERT_TRUE(quillet.markIntroductionSeen());
+        PieConfiguration configuration = PieConfiguration::defaultConfig();
+        for (Orbik& menu : configuration.menus) menu.runningAppsMenuEnabled = false;
+        ASSERT_TRUE(quillet.writeConfig(configuration));
+    }
+
+    void waitForWindow(const QString& titlePattern) {
+        ASSERT_TRUE(testing::eventually([&] { return !visibleQuilletWindows(titlePattern).isEmpty(); }))
+            << "no window " << titlePattern.toStdString();
+    }
+
+    // Brings the program's window to the front and presses Ctrl+Q in it.
+    void pressCtrlQ() {
+        const auto windows = visibleQuilletWindows();
+        // The largest one: not the tray icon.
+        const auto window = std::max_element(windows.begin(), windows.end(), [](const QString& a, const QString& b) {
+            const QRect ga = endtoend::windowGeometry(a), gb = endtoend::windowGeometry(b);
+            return ga.width() * ga.height() < gb.width() * gb.height();
+        });
+        ASSERT_NE(window, windows.end());
+        ASSERT_TRUE(testing::eventually([&] {
+            xdotool({"windowactivate", "--sync", *window});
+            return endtoend::run("xdotool", {"getactivewindow"}) == *window;
+        }));
+        xdotool({"key", "ctrl+q"});
+    }
+
+    QuilletProcess quillet;
+};
+
+const std::vector<State>& states() {
+    static const std::vector<State> all{
+        {"PermissionsIntroduction", nullptr, [](QuitEndToEnd& test) { test.waitForWindow("^Permissions$"); },
+         {Route::trayMenu, Route::ctrlQ}, nullptr},
+        {"Settings", [](QuitEndToEnd& test) { test.withoutIntroduction(); },
+         [](QuitEndToEnd& test) {
+             ASSERT_TRUE(test.quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+             test.waitForWindow("Settings$");
+         },
+         {Route::trayMenu, Route::ctrlQ}, nullptr},
+        // The pie takes the keyboard while it is open: only the tray is left.
+        {"Pie", [](QuitEndToEnd& test) { test.withoutIntroduction(); },
+         [](QuitEndToEnd& test) { ASSERT_TRUE(test.quillet.holdUntilPieShows("ctrl+alt+space")); },
+         {Route::trayMenu}, nullptr},
+    };
+    return all;
+}
+
+std::vector<QuitCase> cases() {
+    std::vector<QuitCase> all;
+    for (std::size_t i = 0; i < states().size(); ++i)
+        for (Route route : states()[i].routes) all.push_back({i, route});
+    return all;
+}
+
+TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
+    const State& state = states()[GetParam().state];
+    if (state.prepare) state.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(quillet.start());
+    state.enter(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray before = config();
+    ASSERT_FALSE(before.isEmpty());
+
+    if (GetParam().route == Route::trayMenu) {
+        ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::quit));
+    } else {
+        pressCtrlQ();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // A guard against a hang, not a timing.
+    ASSERT_TRUE(quillet.process().waitForFinished(20000)) << "still running after quitting";
+    EXPECT_EQ(quillet.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(quillet.process().exitCode(), 0);
+    if (state.checkConfig) state.checkConfig(before, config());
+    else EXPECT_EQ(config(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, QuitEndToEnd, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name(); });
+
+}  // namespace
+}  // namespace quillet

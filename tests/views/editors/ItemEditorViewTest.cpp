@@ -1,0 +1,247 @@
+#include "views/editors/ItemEditorView.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "EditorTestSupport.h"
+#include "extensions/WithoutAnimation.h"
+#include "services/editors/MenuItemOperations.h"
+#include "support/Artifacts.h"
+#include "views/appearance/SectorColorPickerView.h"
+#include "views/appearance/SectorColorSwatch.h"
+#include "views/design/FocusTrackingTextField.h"
+#include "views/design/ModernTextField.h"
+#include "views/editors/IconPickerPopover.h"
+#include "views/editors/ItemApplicationButton.h"
+#include "views/editors/ItemIconButton.h"
+#include "views/editors/ItemIconColorWell.h"
+#include "views/editors/SnippetEditingTextView.h"
+#include "views/editors/SnippetTextEditor.h"
+#include "views/recorders/ShortcutDigitKeyField.h"
+
+namespace quillet {
+namespace {
+
+using ActionType = ItemEditorState::ActionType;
+
+// The Main menu's first item, made to do `action`, open in the inspector.
+struct ItemEditorViewTest : testing::MenuEditorFixture {
+    ItemEditorView& open(MenuAction action, std::function<void(OrbikItem&)> adjust = nullptr) {
+        Orbik main = menuOfKind(OrbikKind::standard);
+        OrbikItem& item = main.items[0];
+        item.action = std::move(action);
+        item.title = QStringLiteral("First");
+        item.icon = QStringLiteral("star.fill");
+        item.color = QStringLiteral("#FF9500");
+        item.iconColor = std::nullopt;
+        if (adjust) adjust(item);
+        h.state->setMenu(main.id, main);
+        itemId = item.id;
+        build(main.id);
+        withoutAnimation([&] { editor->setSelectedItemId(itemId); });
+        settle();
+        return *editor->itemEditor();
+    }
+    OrbikItem item() const {
+        const auto found = MenuItemOperations::item(menu(), itemId);
+        EXPECT_TRUE(found);
+        return found.value_or(OrbikItem{});
+    }
+    ItemEditorView& view() const { return *editor->itemEditor(); }
+
+    QUuid itemId;
+};
+
+TEST_F(ItemEditorViewTest, EachActionKindShowsItsSectionsAndIsKeptAsAPicture) {
+    struct Case {
+        MenuAction action;
+        QStringList sections;
+        const char* artefact;
+    };
+    const Case cases[] = {
+        {MenuAction::unassigned(), {"Action type", "Icon", "Sector color", "Quick key"}, "item-editor-unassigned.png"},
+        {MenuAction::launchApp("org.example.Gone"), {"Action type", "Application", "Sector color", "Quick key"},
+         "item-editor-launch-app.png"},
+        {MenuAction::openURL("https://example.org"), {"Action type", "Icon", "URL", "Sector color", "Quick key"},
+         "item-editor-open-url.png"},
+        {MenuAction::keystroke(17, 0x100000), {"Action type", "Icon", "Key combination", "Sector color", "Quick key"},
+         "item-editor-keystroke.png"},
+        {MenuAction::systemShortcut(MacOSSystemActionKind::missionControl),
+         {"Action type", "Icon", "Action", "Sector color", "Quick key"}, "item-editor-system-action.png"},
+        {MenuAction::snippet("Kind regards,\nQuillet"), {"Action type", "Icon", "Snippet text", "Sector color", "Quick key"},
+         "item-editor-snippet.png"},
+    };
+    for (const auto& c : cases) {
+        ItemEditorView& editorView = open(c.action);
+        EXPECT_EQ(editorView.sectionLabels(), c.sections) << c.artefact;
+        testing::expectAccessibleNames(editor.get());
+        EXPECT_TRUE(editor->grab().save(testing::artifactPath(c.artefact)));
+    }
+}
+
+TEST_F(ItemEditorViewTest, ChangingTheKindSwapsTheSectionsAndBringsTheIconBack) {
+    open(MenuAction::launchApp("org.example.Gone"));
+    view().actionTypePicker()->onSelect(2);  // URL
+    settle();
+    EXPECT_EQ(view().sectionLabels(), (QStringList{"Action type", "Icon", "URL", "Sector color", "Quick key"}));
+    EXPECT_EQ(view().iconButton()->iconString(), "star.fill");
+    EXPECT_TRUE(view().urlField());
+    EXPECT_FALSE(view().applicationButton());
+    EXPECT_EQ(item().action, MenuAction::openURL(""));
+    view().actionTypePicker()->onSelect(0);
+    settle();
+    EXPECT_EQ(view().sectionLabels(), (QStringList{"Action type", "Icon", "Sector color", "Quick key"}));
+}
+
+TEST_F(ItemEditorViewTest, TheApplicationChooserShowsWhatIsChosenAndChoosesThroughTheSharedChooser) {
+    open(MenuAction::launchApp("org.example.Gone"));
+    ASSERT_TRUE(view().applicationButton());
+    // Not installed: a stand-in symbol and the item's title.
+    EXPECT_FALSE(view().applicationButton()->showsApplicationIcon());
+    EXPECT_EQ(view().applicationButton()->shownText(), "First");
+
+    fakes.installed["org.gnome.Terminal"] = "Terminal";
+    fakes.chosenApplications = {std::nullopt, AppDescriptor{"org.gnome.Terminal", "GNOME Terminal"}};
+    view().applicationButton()->click();  // cancelled
+    EXPECT_EQ(item().action, MenuAction::launchApp("org.example.Gone"));
+    view().applicationButton()->click();
+    settle();
+    EXPECT_EQ(item().action, MenuAction::launchApp("org.gnome.Terminal"));
+    EXPECT_EQ(item().title, "Terminal");
+    EXPECT_EQ(item().icon, "app:org.gnome.Terminal");
+    EXPECT_EQ(view().applicationButton()->shownText(), "GNOME Terminal");
+
+    open(MenuAction::unassigned());
+    view().actionTypePicker()->onSelect(1);
+    settle();
+    EXPECT_EQ(view().applicationButton()->shownText(), "Choose application");
+}
+
+TEST_F(ItemEditorViewTest, AURLCountsOnlyOnceEditingEnds) {
+    open(MenuAction::openURL(""));
+    FocusTrackingTextField* field = view().urlField()->textField();
+    field->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, "example.org/docs");
+    EXPECT_EQ(item().action, MenuAction::openURL(""));
+    EXPECT_TRUE(fakes.fetches.empty());
+
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(item().action, MenuAction::openURL("example.org/docs"));
+    ASSERT_EQ(fakes.fetches.size(), 1u);
+    EXPECT_EQ(fakes.fetches[0].domain, "example.org");
+    fakes.fetches[0].completion("/cache/example.org.png");
+    settle();
+    EXPECT_EQ(item().icon, "file:/cache/example.org.png");
+    EXPECT_EQ(view().iconButton()->iconString(), "file:/cache/example.org.png");
+
+    // Moving the focus away commits as well.
+    view().urlField()->textField()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(field, "/more");
+    view().quickKeyField()->textField()->setFocus(Qt::OtherFocusReason);
+    settle();
+    EXPECT_EQ(item().action, MenuAction::openURL("example.org/docs/more"));
+    EXPECT_EQ(fakes.fetches.size(), 2u);
+}
+
+TEST_F(ItemEditorViewTest, TheIconIsDrawnInTheSectorColourUntilAnIconColourIsPicked) {
+    open(MenuAction::unassigned());
+    EXPECT_EQ(view().iconButton()->colour(), QColor(0xFF, 0x95, 0x00));
+    EXPECT_EQ(view().iconColorWell()->colour(), QColor(0xFF, 0x95, 0x00));
+    EXPECT_EQ(item().iconColor, std::nullopt);
+
+    fakes.chosenColour = QColor(0x22, 0x88, 0xCC);
+    view().iconColorWell()->click();
+    settle();
+    EXPECT_EQ(fakes.colourChooserStart, QColor(0xFF, 0x95, 0x00));
+    EXPECT_EQ(item().iconColor, "#2288CC");
+    EXPECT_EQ(view().iconButton()->colour(), QColor(0x22, 0x88, 0xCC));
+}
+
+TEST_F(ItemEditorViewTest, ASectorColourSwatchColoursTheItemAndItsIcon) {
+    open(MenuAction::unassigned());
+    view().sectorColorPicker()->swatches()[4]->click();
+    settle();
+    EXPECT_EQ(item().color, "#FF2D55");
+    EXPECT_EQ(view().iconButton()->colour(), QColor(0xFF, 0x2D, 0x55)) << "no icon colour of its own yet";
+}
+
+TEST_F(ItemEditorViewTest, TheIconButtonOpensThePickerOnTheItemsIcon) {
+    open(MenuAction::unassigned());
+    view().iconButton()->click();
+    ASSERT_EQ(fakes.iconPickerOpenings, 1);
+    ASSERT_TRUE(fakes.iconBinding);
+    EXPECT_EQ(fakes.iconBinding->get(), "star.fill");
+    fakes.iconBinding->set("text:Hi");
+    settle();
+    EXPECT_EQ(item().icon, "text:Hi");
+    EXPECT_EQ(view().iconButton()->iconString(), "text:Hi");
+}
+
+TEST_F(ItemEditorViewTest, TheIconButtonOpensTheIconPickerAndASecondClickClosesIt) {
+    open(MenuAction::unassigned());
+    // The real picker in place of the fake.
+    MenuEditorServices services = fakes.services(*h.localizer);
+    services.openIconPicker = MenuEditorServices::standard(*h.localizer).openIconPicker;
+    editor = std::make_unique<MenuEditorView>(SettingsPaneContexts::menuEditor(*h.state, menuId), *h.localizer,
+                                              services);
+    QObject::connect(h.state.get(), &SettingsState::changed, editor.get(), [this] { editor->refresh(); });
+    editor->resize(640, 760);
+    editor->show();
+    withoutAnimation([&] { editor->setSelectedItemId(itemId); });
+    settle();
+    const auto pickers = [] {
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && qobject_cast<IconPickerPopover*>(window)) ++open;
+        return open;
+    };
+    QTest::mouseClick(view().iconButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(pickers(), 1);
+    // The press closes the picker, which is gone before the button is let go.
+    QTest::mousePress(view().iconButton(), Qt::LeftButton);
+    settle();
+    QTest::mouseRelease(view().iconButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(pickers(), 0);
+    QTest::mouseClick(view().iconButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(pickers(), 1);
+    editor.reset();
+    settle();
+    EXPECT_EQ(pickers(), 0) << "the picker goes with its button";
+}
+
+TEST_F(ItemEditorViewTest, TheQuickKeyFieldShowsTheOneKeyStored) {
+    open(MenuAction::unassigned());
+    FocusTrackingTextField* field = view().quickKeyField()->textField();
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(field, "k");
+    EXPECT_EQ(item().customShortcut, "K");
+    EXPECT_EQ(field->text(), "K");
+    QTest::keyClicks(field, "x");
+    EXPECT_EQ(item().customShortcut, "X");
+    EXPECT_EQ(field->text(), "X");
+    QTest::keyClicks(field, "#");
+    EXPECT_EQ(item().customShortcut, std::nullopt);
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(ItemEditorViewTest, ASnippetSurvivesATripThroughAnotherKind) {
+    open(MenuAction::snippet("remember me"));
+    view().actionTypePicker()->onSelect(2);  // URL
+    settle();
+    view().actionTypePicker()->onSelect(5);  // snippet
+    settle();
+    EXPECT_EQ(item().action, MenuAction::snippet("remember me"));
+    ASSERT_TRUE(view().snippetEditor());
+    EXPECT_EQ(view().snippetEditor()->textView()->toPlainText(), "remember me");
+    QTest::keyClicks(view().snippetEditor()->textView(), "!");
+    EXPECT_EQ(item().action.as<MenuAction::Snippet>()->text.size(), 12);
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,375 @@
+#include "views/editors/MenuEditorView.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+#include "EditorTestSupport.h"
+#include "extensions/WithoutAnimation.h"
+#include "support/Artifacts.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/design/FieldClearButton.h"
+#include "views/design/SettingsRow.h"
+#include "views/editors/ApplySharedMenuSettingsSheet.h"
+#include "views/editors/ItemDeleteButton.h"
+#include "views/editors/ItemEditorView.h"
+#include "views/editors/MenuItemInspectorLayer.h"
+#include "views/editors/MenuPreviewPlaceholder.h"
+#include "views/editors/MenuPreviewSection.h"
+#include "views/editors/MenuRunningAppsExclusions.h"
+#include "views/editors/MenuSettingsSection.h"
+#include "views/recorders/HotkeyRecorderView.h"
+#include "views/settings/SettingsView.h"
+
+namespace quillet {
+namespace {
+
+using testing::MenuEditorFixture;
+
+QStringList labelTexts(QWidget* root) {
+    QStringList texts;
+    for (auto* label : root->findChildren<DSLabel*>())
+        if (label->isVisibleTo(root)) texts << label->text();
+    return texts;
+}
+
+QStringList pickerTitles(const MenuEditorView& editor) {
+    return editor.settingsSection()->trackpadPicker()->titles();
+}
+
+std::vector<OrbikItem> itemsInSectors(std::initializer_list<std::int64_t> sectors) {
+    std::vector<OrbikItem> items;
+    for (const auto sector : sectors) {
+        OrbikItem item;
+        item.title = QStringLiteral("Item %1").arg(sector);
+        item.icon = QStringLiteral("star");
+        item.sectorIndex = sector;
+        items.push_back(item);
+    }
+    return items;
+}
+
+struct MenuEditorViewTest : MenuEditorFixture {
+    // The Main menu with `items`, rotated by `rotation`.
+    QUuid mainWith(std::vector<OrbikItem> items, double rotation = 0) {
+        Orbik main = menuOfKind(OrbikKind::standard);
+        main.items = std::move(items);
+        main.rotationDegrees = rotation;
+        h.state->setMenu(main.id, main);
+        return main.id;
+    }
+    MenuItemInspectorLayer* inspector() const { return editor->previewSection()->inspector(); }
+    QWidget* area() const { return editor->previewSection()->area(); }
+};
+
+TEST_F(MenuEditorViewTest, EachKindShowsItsOwnCardAndIsKeptAsAPicture) {
+    struct Case {
+        OrbikKind kind;
+        const char* header;
+        bool exclusions;
+        bool footnote;
+        const char* artefact;
+    };
+    const Case cases[] = {
+        {OrbikKind::standard, "Open with", false, false, "menu-editor-standard.png"},
+        {OrbikKind::runningApps, "Running apps", true, false, "menu-editor-running-apps.png"},
+        {OrbikKind::appCommands, "App commands", false, true, "menu-editor-app-commands.png"},
+    };
+    for (const auto& c : cases) {
+        build(c.kind);
+        const QStringList texts = labelTexts(editor->settingsSection());
+        EXPECT_EQ(texts.value(0), c.header);
+        EXPECT_TRUE(texts.contains("Hotkey"));
+        EXPECT_TRUE(texts.contains("Trackpad gesture"));
+        EXPECT_EQ(texts.contains("Exclusions"), c.exclusions);
+        EXPECT_EQ(editor->settingsSection()->exclusions() != nullptr, c.exclusions);
+        EXPECT_EQ(texts.contains("Commands for the app you're working in."), c.footnote);
+        EXPECT_EQ(texts.contains("Custom commands for an app: add it under Apps."), c.footnote);
+        EXPECT_EQ(editor->settingsSection()->trackpadRow()->toolTip(),
+                  h.localizer->text(L10nKey::trackpadGestureHelp));
+        EXPECT_TRUE(editor->grab().save(testing::artifactPath(c.artefact)));
+    }
+}
+
+TEST_F(MenuEditorViewTest, ATapCountBelongsToOneMenuAndChoosingItMovesIt) {
+    const QUuid mainId = menuOfKind(OrbikKind::standard).id;
+    h.state->setTrackpadFingerCount(mainId, 3);
+    const QUuid runningId = menuOfKind(OrbikKind::runningApps).id;
+    build(runningId);
+    EXPECT_EQ(pickerTitles(*editor), (QStringList{"Off", "3-finger tap \u2014 Main", "4-finger tap", "5-finger tap"}));
+
+    editor->settingsSection()->trackpadPicker()->onSelect(1);
+    EXPECT_EQ(h.state->trackpadFingerCount(runningId), 3);
+    EXPECT_EQ(h.state->trackpadFingerCount(mainId), 0);
+    EXPECT_EQ(pickerTitles(*editor)[1], "3-finger tap");
+    EXPECT_EQ(editor->settingsSection()->trackpadPicker()->selectedIndex(), 1);
+
+    const auto before = h.state->config().menus;
+    editor->settingsSection()->trackpadPicker()->onSelect(0);
+    EXPECT_EQ(h.state->trackpadFingerCount(runningId), 0);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].id != runningId) {
+            EXPECT_EQ(h.state->config().menus[i], before[i]);
+        }
+    }
+}
+
+TEST_F(MenuEditorViewTest, AnotherInterfaceLanguageRewritesTheCard) {
+    build(OrbikKind::standard);
+    PieConfiguration german = h.state->config();
+    german.language = AppLanguage::german;
+    h.state->setConfig(german);
+    settle();
+    EXPECT_EQ(pickerTitles(*editor)[1], "Mit 3 Fingern tippen");
+    const QStringList texts = labelTexts(editor->settingsSection());
+    EXPECT_TRUE(texts.contains(LocalizationStore::text(L10nKey::hotkey, AppLanguage::german)));
+    EXPECT_TRUE(texts.contains(LocalizationStore::text(L10nKey::sectionOpenWith, AppLanguage::german)));
+}
+
+TEST_F(MenuEditorViewTest, TheHotkeyRecorderWritesIntoTheMenu) {
+    build(OrbikKind::standard);
+    // A combination another menu already has is taken without a word.
+    const HotkeyConfig shared = menuOfKind(OrbikKind::runningApps).hotkey;
+    auto* recorder = editor->settingsSection()->hotkeyRecorder();
+    ASSERT_TRUE(recorder);
+    recorder->clearButton()->click();
+    EXPECT_FALSE(menu().hotkey.isAssigned());
+    Orbik edited = menu();
+    edited.hotkey = shared;
+    h.state->setMenu(menuId, edited);
+    settle();
+    EXPECT_TRUE(recorder->clearButton()->isVisibleTo(editor.get()));
+}
+
+TEST_F(MenuEditorViewTest, ThePreviewGetsAddingOnlyForStandardMenusAndStyleActionsOnlyWithOtherMenus) {
+    fakes.probePreview = true;
+    for (const auto kind : {OrbikKind::standard, OrbikKind::runningApps, OrbikKind::appCommands}) {
+        build(kind);
+        ASSERT_TRUE(fakes.previewInputs);
+        EXPECT_EQ(bool(fakes.previewInputs->onAddItem), kind == OrbikKind::standard);
+        EXPECT_TRUE(fakes.previewInputs->applySharedStyleActions);
+        EXPECT_FALSE(fakes.previewInputs->appSetBundleId);
+    }
+
+    // Alone, a menu has nobody to copy its style to.
+    Orbik alone = menuOfKind(OrbikKind::standard);
+    MenuEditorContext context{alone.id,
+                              Binding<Orbik>::to(alone),
+                              {[] { return false; }, [](const bool&) {}},
+                              {[] { return std::int64_t(0); }, [](const std::int64_t&) {}},
+                              [] { return std::map<std::int64_t, QString>(); },
+                              {[] { return false; }, [](const bool&) {}},
+                              [] { return std::vector<SettingsState::MenuTarget>(); },
+                              [](const QSet<QUuid>&) {}};
+    MenuEditorView lone(context, *h.localizer, fakes.services(*h.localizer));
+    EXPECT_FALSE(fakes.previewInputs->applySharedStyleActions);
+}
+
+TEST_F(MenuEditorViewTest, ThePreviewsStyleActionsCopyToAllOrToTheTickedMenus) {
+    h.state->addMenu();  // a fourth menu, "Menu 4"
+    Orbik main = menuOfKind(OrbikKind::standard);
+    main.menuRadius = 210;
+    h.state->setMenu(main.id, main);
+    fakes.probePreview = true;
+    build(main.id);
+    const auto radiusOf = [&](OrbikKind kind, int nth = 0) {
+        for (const auto& menu : h.state->config().menus)
+            if (menu.kind == kind && nth-- == 0) return menu.menuRadius;
+        return -1.0;
+    };
+
+    // Tick one menu; only it gets the style, once Apply is pressed.
+    fakes.previewInputs->applySharedStyleActions->chooseTargets();
+    auto* sheet = editor->applyTargetsSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->targetRows().size(), 3u);
+    sheet->targetRows()[0]->setChecked(true);
+    EXPECT_EQ(radiusOf(OrbikKind::runningApps), 150);
+    sheet->applyButton()->click();
+    settle();
+    EXPECT_FALSE(editor->applyTargetsSheet());
+    EXPECT_EQ(radiusOf(OrbikKind::runningApps), 210);
+    EXPECT_EQ(radiusOf(OrbikKind::appCommands), 150);
+    EXPECT_EQ(radiusOf(OrbikKind::standard, 1), 150);
+
+    // The next opening starts with nothing ticked; cancelling copies nothing.
+    fakes.previewInputs->applySharedStyleActions->chooseTargets();
+    sheet = editor->applyTargetsSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(editor->applyTargetsSelection().isEmpty());
+    EXPECT_FALSE(sheet->targetRows()[0]->isChecked());
+    sheet->targetRows()[1]->setChecked(true);
+    sheet->cancelButton()->click();
+    settle();
+    EXPECT_FALSE(editor->applyTargetsSheet());
+    EXPECT_EQ(radiusOf(OrbikKind::appCommands), 150);
+
+    fakes.previewInputs->applySharedStyleActions->applyToAll();
+    EXPECT_EQ(radiusOf(OrbikKind::appCommands), 210);
+    EXPECT_EQ(radiusOf(OrbikKind::standard, 1), 210);
+}
+
+TEST_F(MenuEditorViewTest, AddingTakesTheFirstFreeSectorAndLeavesTheInspectorAsItWas) {
+    const QUuid id = mainWith(itemsInSectors({0, 1, 3}), 0);
+    fakes.probePreview = true;
+    build(id);
+    fakes.previewInputs->onAddItem();
+    ASSERT_EQ(menu().items.size(), 4u);
+    EXPECT_EQ(menu().items.back().sectorIndex, 2);
+    EXPECT_EQ(menu().items.back().color, "#5AC8FA");
+    EXPECT_EQ(menu().items.back().title, "New item");
+    EXPECT_FALSE(editor->showingInspector());
+
+    const QUuid first = menu().items.front().id;
+    fakes.previewInputs->selectedItemId.set(first);
+    fakes.previewInputs->onAddItem();
+    EXPECT_EQ(editor->selectedItemId(), first);
+    ASSERT_TRUE(editor->itemEditor());
+    EXPECT_EQ(editor->itemEditor()->itemId(), first);
+}
+
+TEST_F(MenuEditorViewTest, DeletingIsRefusedAtThreeItemsAndAtFourLeavesThreeResnapped) {
+    const QUuid id = mainWith(itemsInSectors({0, 1, 2}), 45);
+    build(id);
+    editor->setSelectedItemId(menu().items[1].id);
+    settle();
+    ASSERT_TRUE(editor->itemEditor());
+    editor->itemEditor()->deleteButton()->click();
+    settle();
+    EXPECT_EQ(menu().items.size(), 3u);
+    EXPECT_TRUE(editor->itemEditor());
+    EXPECT_TRUE(editor->showingInspector());
+
+    editor->addItem();  // four at 45° (re-snapped for four: 45°)
+    ASSERT_EQ(menu().items.size(), 4u);
+    const QUuid doomed = menu().items[1].id;
+    editor->itemEditor()->deleteButton()->click();
+    settle();
+    ASSERT_EQ(menu().items.size(), 3u);
+    for (const auto& item : menu().items) EXPECT_NE(item.id, doomed);
+    EXPECT_DOUBLE_EQ(menu().rotationDegrees, 60);
+    EXPECT_FALSE(editor->showingInspector());
+    EXPECT_FALSE(editor->itemEditor());
+}
+
+TEST_F(MenuEditorViewTest, TheInspectorTakesNearlyHalfTheAreaWithinItsBounds) {
+    EXPECT_EQ(MenuItemInspectorLayer::panelWidth(500), 260);
+    EXPECT_EQ(MenuItemInspectorLayer::panelWidth(650), 299);
+    EXPECT_EQ(MenuItemInspectorLayer::panelWidth(1000), 340);
+
+    build(OrbikKind::standard, {1040, 760});
+    editor->setSelectedItemId(menu().items[0].id);
+    settle();
+    QWidget* panel = inspector()->panel();
+    ASSERT_TRUE(panel);
+    // It comes in from the trailing edge, fading in.
+    EXPECT_GT(panel->x(), area()->width() - 12 - 340);
+    EXPECT_TRUE(panel->graphicsEffect());
+    QTRY_COMPARE(panel->geometry().right() + 1, area()->width() - 12);
+    EXPECT_EQ(panel->width(), 340);
+    EXPECT_EQ(panel->y(), 12);
+    EXPECT_EQ(panel->height(), area()->height() - 24);
+    QTRY_VERIFY(!panel->graphicsEffect());
+}
+
+TEST_F(MenuEditorViewTest, AClickBesideTheOpenInspectorOnlyClosesIt) {
+    build(OrbikKind::standard);
+    auto* placeholder = dynamic_cast<MenuPreviewPlaceholder*>(editor->preview());
+    ASSERT_TRUE(placeholder);
+    const auto buttons = placeholder->itemButtons();
+    ASSERT_GE(buttons.size(), 2u);
+    const QUuid first = OrbikItem::sortedBySector(menu().items)[0].id;
+    const QUuid second = OrbikItem::sortedBySector(menu().items)[1].id;
+    withoutAnimation([&] { buttons[0]->click(); });
+    settle();
+    EXPECT_EQ(editor->selectedItemId(), first);
+
+    // A click on the second item while the inspector is open closes it...
+    QAbstractButton* secondButton = placeholder->itemButtons()[1];
+    const QPoint onSecond = secondButton->mapTo(editor.get(), secondButton->rect().center());
+    testing::clickAt(*editor, onSecond);
+    settle();
+    EXPECT_FALSE(editor->showingInspector());
+    // ...and only the next one selects it.
+    withoutAnimation([&] { testing::clickAt(*editor, placeholder->itemButtons()[1]->mapTo(editor.get(), QPoint(5, 5))); });
+    settle();
+    EXPECT_EQ(editor->selectedItemId(), second);
+
+    // A click inside the panel stays there.
+    QWidget* panel = inspector()->panel();
+    ASSERT_TRUE(panel);
+    testing::clickAt(*editor, panel->mapTo(editor.get(), QPoint(panel->width() / 2, panel->height() - 80)));
+    settle();
+    EXPECT_EQ(editor->selectedItemId(), second);
+}
+
+TEST_F(MenuEditorViewTest, ASelectionThatNamesNoItemShowsNoPanelButCatchesTheNextClick) {
+    build(OrbikKind::standard);
+    editor->setSelectedItemId(QUuid::createUuid());
+    settle();
+    EXPECT_FALSE(editor->itemEditor());
+    EXPECT_TRUE(inspector()->catchesClicks());
+    testing::clickAt(*editor, area()->mapTo(editor.get(), QPoint(5, area()->height() - 5)));
+    EXPECT_FALSE(editor->showingInspector());
+    EXPECT_FALSE(inspector()->catchesClicks());
+}
+
+TEST_F(MenuEditorViewTest, TheInspectorEditsItsItemWhereverItMoved) {
+    build(OrbikKind::standard);
+    const OrbikItem chosen = menu().items[0];
+    editor->setSelectedItemId(chosen.id);
+    settle();
+    ASSERT_TRUE(editor->itemEditor());
+
+    // The preview reorders the items meanwhile.
+    Orbik reordered = menu();
+    std::swap(reordered.items[0], reordered.items[2]);
+    h.state->setMenu(menuId, reordered);
+    settle();
+    editor->itemEditor()->state().setCustomShortcutInput("q");
+    EXPECT_EQ(menu().items[2].id, chosen.id);
+    EXPECT_EQ(menu().items[2].customShortcut, "Q");
+    EXPECT_EQ(menu().items[0].customShortcut, std::nullopt);
+
+    // Once the item is gone, the open inspector writes nowhere.
+    Orbik removed = menu();
+    removed.items.erase(removed.items.begin() + 2);
+    h.state->setMenu(menuId, removed);
+    settle();
+    EXPECT_FALSE(editor->itemEditor());
+    const Orbik after = menu();
+    EXPECT_EQ(after, removed);
+}
+
+TEST_F(MenuEditorViewTest, AnotherMenuInTheSidebarStartsWithNoItemSelected) {
+    SettingsView::Panes panes;
+    panes.menuEditor = [this](MenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
+        return new MenuEditorView(std::move(context), localizer, fakes.services(localizer));
+    };
+    h.state->setSelectedMenuId(menuOfKind(OrbikKind::standard).id);
+    SettingsView window(*h.state, *h.localizer, panes);
+    window.resize(1100, 760);
+    window.show();
+    auto* first = dynamic_cast<MenuEditorView*>(window.detail());
+    ASSERT_TRUE(first);
+    first->setSelectedItemId(menuOfKind(OrbikKind::standard).items[0].id);
+    h.state->setSelectedMenuId(menuOfKind(OrbikKind::runningApps).id);
+    h.state->setSelectedMenuId(menuOfKind(OrbikKind::standard).id);
+    auto* fresh = dynamic_cast<MenuEditorView*>(window.detail());
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, first);
+    EXPECT_FALSE(fresh->showingInspector());
+}
+
+TEST_F(MenuEditorViewTest, EveryControlHasAnAccessibleName) {
+    Orbik running = menuOfKind(OrbikKind::runningApps);
+    running.runningAppsExcludedBundleIds = {"org.gnome.Terminal"};
+    h.state->setMenu(running.id, running);
+    build(running.id);
+    testing::expectAccessibleNames(editor.get());
+}
+
+}  // namespace
+}  // namespace quillet
