@@ -207,7 +207,8 @@ bool X11PieWindowSystem::setBackground(xcb_connection_t* connection, std::uint32
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
     const bool translucent = frame.hasAlphaChannel();
-    const QImage image = frame.convertToFormat(translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const QImage image =
+        frame.convertToFormat(translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     const std::uint8_t depth = translucent ? 32 : screen->root_depth;
     // The image's memory is the server's pixel layout only for 32-bit pixels
     // stored least significant byte first.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QGraphicsEffect>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -10,7 +9,6 @@
 #include "views/design/MenuAppearance.h"
 #include "views/design/Spring.h"
 #include "views/pie/CatHoldingAppIconView.h"
-#include "views/pie/DrawnRegion.h"
 #include "views/pie/MouseTrackingView.h"
 #include "views/pie/OrbikHighlightState.h"
 #include "views/pie/PieAppearEffect.h"
@@ -51,7 +49,8 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
     if (content_.commands) {
         commandLabel_ = new PieCommandLabelLayer(
             *content_.commands,
-            {content_.menuCenter, content_.appearance.radius, sectorCount(content_), content_.appearance.rotationDegrees},
+            {content_.menuCenter, content_.appearance.radius, sectorCount(content_),
+             content_.appearance.rotationDegrees},
             services_.scheduler, this);
         commandLabel_->onFadeDone = [this] { refreshDrawnRegion(); };
     }
@@ -193,23 +192,12 @@ void OrbikView::paintEvent(QPaintEvent* event) {
 }
 
 QRegion OrbikView::drawnRegion() const {
-    // The hub's cat is read from its own drawing, at its full size.
-    if (!hubRegion_) {
-        QImage hub(hub_->size(), QImage::Format_ARGB32_Premultiplied);
-        hub.fill(Qt::transparent);
-        QGraphicsEffect* growing = hub_->graphicsEffect();
-        if (growing) growing->setEnabled(false);
-        hub_->render(&hub, QPoint(), QRegion(hub_->rect()), QWidget::DrawChildren);
-        if (growing) growing->setEnabled(true);
-        hubRegion_ = DrawnRegion::of(hub, hub_->pos());
-    }
-    // The ring as one disc, its gaps and its hole filled: a plain outline
-    // keeps the window's shape simple for the server, whose mapping of the
-    // window slows with every notch of it.
+    // The ring as one disc, its gaps and its hole (with the hub's cat in it)
+    // filled: a plain outline keeps the window's shape simple for the server,
+    // whose mapping of the window slows with every notch of it.
     const double r = content_.appearance.radius + 1;
     QRegion region(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect(),
                    QRegion::Ellipse);
-    region += *hubRegion_;
     for (const auto* views : {&glassViews_, &contentViews_})
         for (const PieSegmentView* sector : *views) region += sector->drawnRegion().translated(ring_->pos());
     if (commandLabel_) region += commandLabel_->drawnRegion().translated(commandLabel_->pos());

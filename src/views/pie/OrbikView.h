@@ -62,9 +62,9 @@ public:
     // the ring with every sector at rest and hovered (grown, glowing, with
     // its paw), the hub, and the label of every command.
     QRect drawnBounds() const;
-    // Where the pie draws now, in its own coordinates: the disc of its ring,
-    // and beyond it what its sectors cover at the moment (a hovered one grows),
-    // the hub's cat and the label on screen.
+    // Where the pie draws now, in its own coordinates: the disc of its ring
+    // with the hub in it, and beyond it what its sectors cover at the moment
+    // (a hovered one grows) and the label on screen.
     QRegion drawnRegion() const;
     // Called with the drawn region whenever it changes, once set.
     std::function<void(const QRegion&)> onDrawnRegionChanged;
@@ -132,8 +132,6 @@ private:
     std::unique_ptr<ScheduledMotion> eyes_;
     QPointF eyesFrom_;
     QPointF eyesTo_;
-    // Kept for windows that cannot be translucent.
-    mutable std::optional<QRegion> hubRegion_;
 };
 
 }  // namespace quillet

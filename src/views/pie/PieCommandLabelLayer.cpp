@@ -46,7 +46,8 @@ std::optional<QRectF> PieCommandLabelLayer::labelFrame(std::optional<int> index,
     const QSizeF size = PieSubActionLabel::estimatedSize(commands_[static_cast<std::size_t>(*index)]);
     const double angle = PieSectorGeometry::midAngle(*index, ring_.sectorCount, ring_.rotationDegrees);
     const QPointF center =
-        PieSectorGeometry::commandLabelCenter(ring_.center, ring_.radius, angle, size, bounds.value_or(QSizeF(this->size())));
+        PieSectorGeometry::commandLabelCenter(ring_.center, ring_.radius, angle, size,
+                                              bounds.value_or(QSizeF(this->size())));
     return QRectF(center - QPointF(size.width() / 2, size.height() / 2), size);
 }
 

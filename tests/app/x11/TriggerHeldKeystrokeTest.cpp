@@ -38,7 +38,6 @@ TEST(TriggerHeldKeystroke, TheKeyReachesTheTerminalInFront) {
     main.items = {type, other};
     main.rotationDegrees = 0;
     ASSERT_TRUE(quillet.writeConfig(config));
-    ASSERT_TRUE(quillet.startAccessibilityBus());
     ASSERT_TRUE(quillet.start());
 
     // A terminal that writes the first character typed into it to a file.
