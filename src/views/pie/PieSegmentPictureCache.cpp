@@ -40,16 +40,19 @@ QRect coveredRect(const QImage& image) {
 }
 
 // The fields with what a sector does not draw (its item's identity, title,
-// position and shortcut, the ring's rotation, which its angles already carry,
-// and the hub's cat) left out, so that equal-looking sectors share a picture
-// whichever menu they come from. How hovered it looks is the picture's own
-// hover amount, not the target it moves to.
+// position and shortcut, what its action does beyond the application it
+// launches or being unassigned, the ring's rotation, which its angles
+// already carry, and the hub's cat) left out, so that equal-looking sectors
+// share a picture whichever menu they come from, and a snippet typed into in
+// the settings window keeps its picture. How hovered it looks is the
+// picture's own hover amount, not the target it moves to.
 PieSegmentView::Fields drawnPart(PieSegmentView::Fields fields) {
     fields.isHovered = false;
     fields.item.id = QUuid();
     fields.item.title.clear();
     fields.item.sectorIndex = 0;
     fields.item.customShortcut.reset();
+    fields.item.action = PieSegmentView::drawnAction(fields.item.action);
     const OrbikAppearance resting;
     fields.appearance.rotationDegrees = resting.rotationDegrees;
     fields.appearance.centerCatScale = resting.centerCatScale;

@@ -205,6 +205,11 @@ bool PieSegmentView::isDisabled(const Fields& fields) {
     return fields.appearsDisabled.value_or(fields.item.action.is<MenuAction::Unassigned>());
 }
 
+MenuAction PieSegmentView::drawnAction(const MenuAction& action) {
+    if (action.is<MenuAction::LaunchApp>() || action.is<MenuAction::Unassigned>()) return action;
+    return MenuAction::snippet({});
+}
+
 PieSegmentView::Look PieSegmentView::look(const Fields& fields, double h) {
     const bool disabled = isDisabled(fields);
     const double factor = disabled ? 0.72 : 1.0;

@@ -90,6 +90,10 @@ public:
     static QRect frameFor(QPointF ringCenter, double radius);
 
     static bool isDisabled(const Fields& fields);
+    // What a sector shows of an action: the application a launch item
+    // starts, or that it is unassigned. Every other action comes back as one
+    // stand-in, so items that differ only in what they do look equal.
+    static MenuAction drawnAction(const MenuAction& action);
 
     // The strengths a sector is drawn with. The pie derives them from its
     // item and hover; a canvas with looks of its own (the settings window's
