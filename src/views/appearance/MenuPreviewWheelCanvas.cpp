@@ -19,6 +19,7 @@
 #include "views/design/SymbolGlyphs.h"
 #include "views/pie/CatBlink.h"
 #include "views/pie/PieSegmentPictureCache.h"
+#include "views/pie/PieSegmentView.h"
 #include "views/pie/ScheduledMotion.h"
 
 namespace quillet {
@@ -102,12 +103,37 @@ void MenuPreviewWheelCanvas::refresh() {
     followHubScales(menu);
     heldAppBundleId_ = heldApp();
     describeSelection();
+    // Typing into an item's snippet or address changes nothing drawn, and a
+    // repaint of the wheel repaints the item editor lying over it too.
+    RestingLook look = restingLook(menu);
+    if (look == shownLook_) return;
+    shownLook_ = std::move(look);
     updateGeometry();
     update();
 }
 
+MenuPreviewWheelCanvas::RestingLook MenuPreviewWheelCanvas::restingLook(const Orbik& menu) const {
+    RestingLook look{menu.kind,
+                     OrbikAppearance::of(menu),
+                     content_.previewItems,
+                     content_.showsGhosts,
+                     inputs_.selectedItemId.get(),
+                     inputs_.isAppearancePanelVisible && inputs_.isAppearancePanelVisible(),
+                     heldAppBundleId_};
+    for (OrbikItem& item : look.items) item.action = PieSegmentView::drawnAction(item.action);
+    return look;
+}
+
 MenuPreviewCanvasValues MenuPreviewWheelCanvas::canvasValues() const {
     return MenuPreviewCanvasValues::of(inputs_.menu.get(), QSizeF(size()));
+}
+
+QPointF MenuPreviewWheelCanvas::sectorCentre(int position) const {
+    const MenuPreviewCanvasValues v = canvasValues();
+    const MenuPreviewSectors sectors{static_cast<int>(content_.previewItems.size()), v.appearance.rotationDegrees};
+    const double angle = (sectors.startAngle(position) + sectors.endAngle(position)) / 2;
+    const double radius = (v.innerRadius + v.outerRadius) / 2;
+    return v.center + radius * QPointF(std::cos(angle), std::sin(angle));
 }
 
 MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
@@ -216,7 +242,9 @@ void MenuPreviewWheelCanvas::hoverAt(std::optional<QPointF> point) {
     pointerForCatEyes_ = point;
     std::optional<int> sector;
     bool centre = false;
-    const MenuPreviewCanvasValues v = canvasValues();
+    // Without a point nothing is asked of the host: the canvas may be hidden
+    // while its host is being torn down.
+    const MenuPreviewCanvasValues v = point ? canvasValues() : MenuPreviewCanvasValues{};
     if (point && v.drawsRing) {
         const QPointF d = *point - v.center;
         const double r = std::hypot(d.x(), d.y());
@@ -236,14 +264,14 @@ void MenuPreviewWheelCanvas::setHoveredSectorIndex(std::optional<int> position) 
     if (position == hoveredSectorIndex_) return;
     if (hoveredSectorIndex_) springTo(hoverMotion(*hoveredSectorIndex_), 0);
     hoveredSectorIndex_ = position;
-    if (position) {
-        springTo(hoverMotion(*position), 1);
-        tick(HapticPattern::levelChange);
-    }
+    if (!position) return;
+    springTo(hoverMotion(*position), 1);
+    tick(HapticPattern::levelChange);
     // A new hover is a new look at the menu: the running applications and
     // the application in front may have changed since.
     content_ = MenuPreviewContent::of(inputs_.menu.get(), host_.showsAppSet, services_.runningApps);
     heldAppBundleId_ = heldApp();
+    shownLook_.reset();
 }
 
 void MenuPreviewWheelCanvas::setCenterHovered(bool hovered) {

@@ -43,6 +43,9 @@ public:
 
     const MenuPreviewContent& content() const { return content_; }
     MenuPreviewCanvasValues canvasValues() const;
+    // The middle of a shown position's sector, halfway across the ring,
+    // where a click surely lands on it.
+    QPointF sectorCentre(int position) const;
     const MenuPreviewGestures& gestures() const { return *gestures_; }
     std::optional<int> hoveredSectorIndex() const { return hoveredSectorIndex_; }
     bool isCenterHovered() const { return isCenterHovered_; }
@@ -66,6 +69,21 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // What the wheel at rest is drawn from, beside its size and its
+    // animations; items carry only what their sectors show of their actions.
+    struct RestingLook {
+        OrbikKind kind = OrbikKind::standard;
+        OrbikAppearance appearance;
+        std::vector<OrbikItem> items;
+        bool showsGhosts = false;
+        std::optional<QUuid> selectedItemId;
+        bool panelVisible = false;
+        QString heldApp;
+
+        bool operator==(const RestingLook&) const = default;
+    };
+    RestingLook restingLook(const Orbik& menu) const;
+
     MenuPreviewHost makeHost();
     void hoverAt(std::optional<QPointF> point);
     void setHoveredSectorIndex(std::optional<int> position);
@@ -85,6 +103,8 @@ private:
     std::unique_ptr<MenuPreviewGestures> gestures_;
     MenuPreviewContent content_;
 
+    // The look last asked to be drawn; none once something else changed it.
+    std::optional<RestingLook> shownLook_;
     std::optional<int> hoveredSectorIndex_;
     bool isCenterHovered_ = false;
     std::optional<QPointF> pointerForCatEyes_;
