@@ -76,8 +76,6 @@ inline constexpr int rowVerticalPadding = 5;    // above and below an available 
 inline constexpr int rowTextSpacing = 1;        // between a row's title and the menus above it
 inline constexpr int sectionTopInset = 12;      // above a section of available commands
 inline constexpr double reloadSymbolPoints = 18;  // the reload symbol, as large as beside the control font
-inline constexpr int wheelMinimumSide = 128;         // the least room the wheel of the set is given
-inline constexpr double selectedSectorOpacity = 0.35;  // of the accent, over the selected entry's sector
 }  // namespace CommandSetEditor
 
 // The small spinning activity indicator.
