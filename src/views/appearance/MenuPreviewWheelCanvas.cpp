@@ -337,7 +337,7 @@ void MenuPreviewWheelCanvas::openContextMenu(const QPoint& globalPosition) {
     };
     if (const auto id = entries.removeEntryId)
         add("minus.circle", L10nKey::removeCommand, [this, id = *id] { MenuPreviewContextMenu::removeAppSetEntry(host_, id); });
-    if (const auto id = entries.itemId)
+    if (const auto id = entries.itemId; id && services_.pasteboard)
         add("doc.on.doc", L10nKey::copyItem,
             [this, id = *id] { MenuPreviewContextMenu::copyItem(host_, id, *services_.pasteboard); });
     if (entries.paste)
