@@ -101,8 +101,8 @@ public:
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
     // Opens the pie with `keys` at a fixed point, points `dx` to the right of
-    // its centre (left when negative) and lets go, the trigger's key first,
-    // until `chosen` holds.
+    // its centre (left when negative) and lets go, the trigger's key first;
+    // true once `chosen` holds.
     bool chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const;
     // A desktop entry in its data home for the application `id`, whose
     // windows have the class `windowClass`.
