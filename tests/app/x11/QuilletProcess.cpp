@@ -166,6 +166,21 @@ bool QuilletProcess::write(const QString& path, const QByteArray& content) {
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+PieConfiguration mainMenuOfHalves(Sector right, Sector left) {
+    PieConfiguration config = PieConfiguration::defaultConfig();
+    Orbik& main = config.menus.at(0);
+    main.items.clear();
+    for (Sector* half : {&right, &left}) {
+        OrbikItem item;
+        item.title = std::move(half->title);
+        item.action = std::move(half->action);
+        item.sectorIndex = static_cast<std::int64_t>(main.items.size());
+        main.items.push_back(std::move(item));
+    }
+    main.rotationDegrees = 0;
+    return config;
+}
+
 bool QuilletProcess::writeConfig(const PieConfiguration& configuration) const {
     return write(dataHome() + "/Quillet/config.json",
                  QByteArray::fromStdString(json::write(configuration.toJson(), json::Style::Pretty)));
