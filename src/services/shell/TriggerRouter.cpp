@@ -236,6 +236,7 @@ void TriggerRouter::restoreAndExecute(const OrbikItem& item) {
 
 void TriggerRouter::handleClickModeModifierChordReleased() {
     if (!pie_.isVisible()) return;
+    pie_.catchUpWithPointer();
     const auto selection = pie_.currentSelection();
     pie_.hide();
     if (!selection) {

@@ -1,5 +1,6 @@
 #include "views/pie/MouseTrackingView.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -43,27 +44,47 @@ void MouseTrackingView::hoverAt(QPointF point, std::optional<int> index) {
     if (onHover) onHover(index);
 }
 
-void MouseTrackingView::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF point = event->position();
+void MouseTrackingView::mouseMoveEvent(QMouseEvent* event) { pointerMoved(event->position()); }
+
+void MouseTrackingView::pointerMoved(QPointF point) {
+    lastPointer_ = point;
     if (!rect().contains(point.toPoint())) {
         if (!pointerOutside_) pointerLeft();
         return;
     }
+    // Back from a panel; a menu popped up from the tray keeps the pointer.
+    if (pointerOutside_ && holdsPointer_ && isVisible() && !QApplication::activePopupWidget()) grabMouse();
     pointerOutside_ = false;
     reportPointer(point);
     hoverAt(point, hoverSectorIndex(point));
 }
 
 void MouseTrackingView::pointerAppeared(QPointF point) {
+    lastPointer_ = point;
     reportPointer(point);
     // A pointer resting in the hub leaves the highlight the pie opened with.
     if (const auto index = hoverSectorIndex(point)) hoverAt(point, index);
 }
 
+// Only a movement: a pointer still where it was leaves alone a highlight the
+// keys have moved since.
+void MouseTrackingView::catchUpWithPointer() {
+    if (!screens_) return;
+    const QPointF point = mapFromGlobal(screens_->pointerLocation());
+    if (lastPointer_ && (point - *lastPointer_).manhattanLength() < 0.5) return;
+    pointerMoved(point);
+}
+
 void MouseTrackingView::enterEvent(QEnterEvent* event) { reportPointer(event->position()); }
+
+void MouseTrackingView::holdPointer() {
+    holdsPointer_ = true;
+    if (!pointerOutside_) grabMouse();
+}
 
 void MouseTrackingView::pointerLeft() {
     pointerOutside_ = true;
+    if (mouseGrabber() == this) releaseMouse();
     lastHoveredSectorIndex_.reset();
     if (onHover) onHover(std::nullopt);
     reportPointer(center);

@@ -170,8 +170,12 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
             });
         });
     }
-    // Movements and clicks beyond the window, anywhere on the screen, are the pie's.
-    view->trackingLayer()->grabMouse();
+    // Movements and clicks beyond the window, anywhere in the usable area, are the pie's.
+    view->trackingLayer()->holdPointer();
+}
+
+void OrbikWindowController::catchUpWithPointer() {
+    if (isVisible()) view_->trackingLayer()->catchUpWithPointer();
 }
 
 // The view spans the usable area of the screen, as the pie's coordinates do;

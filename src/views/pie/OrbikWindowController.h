@@ -70,6 +70,7 @@ public:
     bool isChordRepeatSuppressed() const { return model_.isChordRepeatSuppressed(); }
     void noteChordTriggerKeyReleased() { model_.noteChordTriggerKeyReleased(); }
 
+    void catchUpWithPointer() override;
     std::optional<OrbikSelection> currentSelection() const override { return model_.currentSelection(); }
     void advanceRunningAppsSelection() override { model_.advanceRunningAppsSelection(); }
     void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,

@@ -26,18 +26,8 @@ TEST(TriggerHeldKeystroke, TheKeyReachesTheTerminalInFront) {
     if (QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("xterm").isEmpty())
         GTEST_SKIP() << "xdotool or xterm is missing";
     endtoend::QuilletProcess quillet;
-    PieConfiguration config = PieConfiguration::defaultConfig();
-    Orbik& main = config.menus.at(0);
-    OrbikItem type, other;
-    type.title = "Type x";
-    type.action = MenuAction::keystroke(xKey, 0);
-    type.sectorIndex = 0;
-    other.title = "Other";
-    other.action = MenuAction::snippet("unused");
-    other.sectorIndex = 1;
-    main.items = {type, other};
-    main.rotationDegrees = 0;
-    ASSERT_TRUE(quillet.writeConfig(config));
+    ASSERT_TRUE(quillet.writeConfig(endtoend::mainMenuOfHalves({"Type x", MenuAction::keystroke(xKey, 0)},
+                                                                {"Other", MenuAction::snippet("unused")})));
     ASSERT_TRUE(quillet.start());
 
     // A terminal that writes the first character typed into it to a file.

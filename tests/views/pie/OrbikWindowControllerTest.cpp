@@ -94,6 +94,23 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     EXPECT_EQ(controller.view()->content().menuCenter, QPointF(150, 150));
 }
 
+// The pie holds the pointer within the usable area only: over a panel of the
+// desktop (its tray, its clock) the pointer is the panel's.
+TEST_F(OrbikWindowControllerTest, OverAPanelThePointerIsThePanelsUntilItComesBack) {
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1}});
+    desktop.screens->movePointer({720, 450});
+    controller.show(menuOf(4));
+    EXPECT_EQ(QWidget::mouseGrabber(), tracking());
+
+    move(tracking(), tracking()->mapFromGlobal(QPointF(1400, 10)));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    move(tracking(), center() + QPointF(100, 0));
+    EXPECT_EQ(QWidget::mouseGrabber(), tracking());
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    controller.hide();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 TEST_F(OrbikWindowControllerTest, APointerOnTheBorderOfTwoScreensOpensOnTheOneThatStartsThere) {
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 0, 1440, 900), 1},
                                  {QRectF(1440, 0, 1000, 900), QRectF(1440, 0, 1000, 900), 1}});

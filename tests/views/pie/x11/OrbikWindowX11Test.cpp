@@ -163,6 +163,20 @@ TEST_F(OrbikWindowX11Test, APointerBeyondThePiesWindowStillHovers) {
     controller->hide();
 }
 
+// Letting go of the trigger can be handled while the event of the pointer's
+// last movement still waits in the queue: the pie reads where the pointer is.
+TEST_F(OrbikWindowX11Test, AMovementWhoseEventWaitsIsTakenWhenThePieCatchesUp) {
+    other.movePointer(400, 300);
+    controller->show(menuOf(4));
+    ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+    ASSERT_EQ(controller->highlightState()->highlightedIndex(), std::nullopt);
+
+    other.movePointer(400 + 100, 300);  // no event handled from here on
+    controller->catchUpWithPointer();
+    EXPECT_EQ(controller->highlightState()->highlightedIndex(), 1);
+    controller->hide();
+}
+
 TEST_F(OrbikWindowX11Test, ReleasingTheTriggersModifierIsSeen) {
     other.key(XK_Control_L, true);
     controller->show(menuOf(3));
