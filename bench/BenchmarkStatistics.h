@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 namespace quillet::bench {
 
 inline double percentile95(const std::vector<double>& samples) {
@@ -17,6 +19,20 @@ inline double percentile95(const std::vector<double>& samples) {
 
 inline double maximum(const std::vector<double>& samples) {
     return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
+}
+
+// Times `repetitions` single runs, each timed by the benchmark itself, and
+// reports their mean, median, 95th percentile and slowest run in
+// milliseconds: BENCHMARK(f)->Apply(quillet::bench::singleRuns<200>).
+template <int repetitions>
+void singleRuns(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ComputeStatistics("p95", percentile95)
+        ->ComputeStatistics("max", maximum)
+        ->ReportAggregatesOnly(true);
 }
 
 }  // namespace quillet::bench

@@ -61,13 +61,7 @@ void BM_EmojiGridScrollFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(BM_EmojiGridScrollFrame)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ComputeStatistics("p95", quillet::bench::percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmojiGridScrollFrame)->Apply(quillet::bench::singleRuns<300>);
 
 void BM_EmojiCategorySwitch(benchmark::State& state) {
     const auto& buttons = picker().view->emojiTab()->categoryButtons();
@@ -84,13 +78,7 @@ void BM_EmojiCategorySwitch(benchmark::State& state) {
     }
     state.counters["tiles"] = double(picker().view->emojiTab()->grid()->sections().front().tiles.size());
 }
-BENCHMARK(BM_EmojiCategorySwitch)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(40)
-    ->ComputeStatistics("p95", quillet::bench::percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmojiCategorySwitch)->Apply(quillet::bench::singleRuns<40>);
 
 }  // namespace
 

@@ -113,14 +113,7 @@ void BM_RepaintWhileDragging(benchmark::State& state) {
     }
     if (!canvas.gestures().draggedItemId()) state.SkipWithError("no sector was dragged");
 }
-BENCHMARK(BM_RepaintWhileDragging)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(400)
-    ->ComputeStatistics("p95", quillet::bench::percentile95)
-    ->ComputeStatistics("max", quillet::bench::maximum)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RepaintWhileDragging)->Apply(quillet::bench::singleRuns<400>);
 
 }  // namespace
 

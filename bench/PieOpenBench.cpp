@@ -111,17 +111,8 @@ void BM_TriggerToFirstFrame(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-BENCHMARK(BM_TriggerToFirstFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p95", quillet::bench::percentile95)
-    // The slowest opening is the first one of the run.
-    ->ComputeStatistics("max", quillet::bench::maximum)
-    ->ReportAggregatesOnly(true);
+// The slowest opening ("max") is the first one of the run.
+BENCHMARK(BM_TriggerToFirstFrame)->Arg(0)->Arg(1)->Apply(quillet::bench::singleRuns<200>);
 
 }  // namespace
 
