@@ -103,8 +103,8 @@ void MenuPreviewWheelCanvas::refresh() {
     followHubScales(menu);
     heldAppBundleId_ = heldApp();
     describeSelection();
-    // Typing into an item's snippet or address changes nothing drawn, and a
-    // repaint of the wheel repaints the item editor lying over it too.
+    // Typing into an item's title, snippet or address changes nothing drawn,
+    // and a repaint of the wheel repaints the item editor lying over it too.
     RestingLook look = restingLook(menu);
     if (look == shownLook_) return;
     shownLook_ = std::move(look);
@@ -120,7 +120,10 @@ MenuPreviewWheelCanvas::RestingLook MenuPreviewWheelCanvas::restingLook(const Or
                      inputs_.selectedItemId.get(),
                      inputs_.isAppearancePanelVisible && inputs_.isAppearancePanelVisible(),
                      heldAppBundleId_};
-    for (OrbikItem& item : look.items) item.action = PieSegmentView::drawnAction(item.action);
+    for (OrbikItem& item : look.items) {
+        item.title.clear();
+        item.action = PieSegmentView::drawnAction(item.action);
+    }
     return look;
 }
 

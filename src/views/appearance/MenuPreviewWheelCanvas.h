@@ -70,7 +70,8 @@ protected:
 
 private:
     // What the wheel at rest is drawn from, beside its size and its
-    // animations; items carry only what their sectors show of their actions.
+    // animations; items carry no title and only what their sectors show of
+    // their actions.
     struct RestingLook {
         OrbikKind kind = OrbikKind::standard;
         OrbikAppearance appearance;
