@@ -1,7 +1,10 @@
 // From a trigger reaching the pie's window controller to the pie's first
-// painted frame, for a 12-item menu with icons: the delay a user feels on
-// every press. Runs offscreen by default; with QT_QPA_PLATFORM=xcb on a
-// display it also takes the keyboard grab as the program does.
+// painted frame, for a 12-item menu with icons: the program's own share of
+// the delay a user feels on every press. Runs offscreen by default; with
+// QT_QPA_PLATFORM=xcb on a display it also takes the keyboard grab as the
+// program does. What the user meets, key press to pixels on the screen with
+// and without a compositor against a bare X client, is measured from outside
+// by bench/pie-on-screen-latency.
 // Target: the 95th percentile below 8 ms, half a frame at 60 Hz.
 #include <algorithm>
 #include <chrono>
@@ -14,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 
 #include "platform/fake/FakeDesktop.h"
@@ -66,13 +70,6 @@ Platform benchPlatform(FakeDesktop& desktop) {
     return platform;
 }
 
-double percentile95(const std::vector<double>& samples) {
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted.empty()) return 0;
-    return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
-}
-
 // state.range(0): 0 for a standard menu, which grows in, 1 for the
 // running-apps menu, which shows at full size at once.
 //
@@ -114,19 +111,8 @@ void BM_TriggerToFirstFrame(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-BENCHMARK(BM_TriggerToFirstFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p95", percentile95)
-    // The slowest opening is the first one of the run.
-    ->ComputeStatistics("max", [](const std::vector<double>& samples) {
-        return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
-    })
-    ->ReportAggregatesOnly(true);
+// The slowest opening ("max") is the first one of the run.
+BENCHMARK(BM_TriggerToFirstFrame)->Arg(0)->Arg(1)->Apply(quillet::bench::singleRuns<200>);
 
 }  // namespace
 

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <list>
+#include <optional>
 
 #include <QImage>
 #include <QPalette>
 #include <QPoint>
+#include <QRegion>
 
 #include "views/pie/PieSegmentView.h"
 
@@ -23,6 +25,13 @@ public:
         QImage image;
         // Where the image's top-left corner lies in the sector's frame.
         QPoint offset;
+
+        // Worked out on the first call to coverage().
+        mutable std::optional<QRegion> drawn;
+
+        // The pixels that are more than faintly drawn, in the sector's frame:
+        // what a window that cannot be translucent must keep of the sector.
+        const QRegion& coverage() const;
     };
 
     explicit PieSegmentPictureCache(std::size_t capacity);
@@ -34,6 +43,9 @@ public:
     // until newer pictures push it out.
     const Picture& picture(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
                            double hoverAmount, const QPalette& palette);
+    // The same for a sector drawn with a look of the caller's own.
+    const Picture& picture(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                           const PieSegmentView::Look& look, const QPalette& palette);
 
     std::size_t size() const { return entries_.size(); }
 
@@ -41,13 +53,13 @@ private:
     struct Entry {
         PieSegmentView::Fields fields;
         PieSegmentView::Environment environment;
-        double hoverAmount = 0;
+        PieSegmentView::Look look;
         QPalette palette;
         Picture picture;
     };
 
     static Picture draw(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
-                        double hoverAmount, const QPalette& palette);
+                        const PieSegmentView::Look& look, const QPalette& palette);
 
     std::size_t capacity_;
     // Most recently used first.

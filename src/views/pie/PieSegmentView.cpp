@@ -18,6 +18,7 @@
 #include "views/pie/PiePath.h"
 #include "views/pie/PieSectorArcTextIcon.h"
 #include "views/pie/PieSectorFillView.h"
+#include "views/pie/PieSectorGeometry.h"
 #include "views/pie/PieSectorShape.h"
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSegmentGeometry.h"
@@ -48,18 +49,18 @@ Colours coloursOf(const PieSegmentView::Fields& f, const QPalette& palette) {
     const std::optional<QColor> sector = colorFromHex(f.item.color);
     std::optional<QColor> icon = f.item.iconColor ? colorFromHex(*f.item.iconColor) : std::nullopt;
     if (!icon) icon = sector;
-    return {sector.value_or(accent), icon.value_or(accent), colorFromHex(f.shortcutDigitColorHex, Qt::white)};
+    return {sector.value_or(accent), icon.value_or(accent), colorFromHex(f.appearance.shortcutDigitColorHex, Qt::white)};
 }
 
-void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour, bool disabled,
-               double h, const QPalette& palette) {
-    const double s = f.iconSize + 4 * h;
-    const double d = f.innerRadius + (f.radius - f.innerRadius) * f.iconDistance;
+void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour,
+               const PieSegmentView::Look& look, const QPalette& palette) {
+    const double s = f.appearance.iconSize + look.iconGrowth;
+    const double d = f.appearance.innerRadius + (f.appearance.radius - f.appearance.innerRadius) * f.appearance.iconDistance;
     const double mid = (f.startAngle + f.endAngle) / 2;
-    const QColor glow = withAlpha(colour, (disabled ? 0.24 : 0.5) * h);
+    const QColor glow = withAlpha(colour, look.glowOpacity);
 
     painter.save();
-    painter.setOpacity(painter.opacity() * (disabled ? 0.48 : 1.0));
+    painter.setOpacity(painter.opacity() * look.iconOpacity);
     if (f.item.icon.startsWith(textIconPrefix)) {
         const PieSectorArcTextIcon arcText{f.item.icon.mid(textIconPrefix.size()), c, f.startAngle, f.endAngle, d,
                                            std::max(9.0, 0.52 * s), colour};
@@ -78,30 +79,32 @@ void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, co
     painter.restore();
 }
 
-void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour, bool disabled) {
-    const double w = PieSegmentGeometry::ringWidth(f.radius, f.innerRadius);
-    const QPointF at = c + PieSegmentGeometry::shortcutBadgePosition(f.radius, w, f.startAngle,
-                                                                     f.shortcutDigitInsetLeftScale,
-                                                                     f.shortcutDigitInsetRightScale);
-    const double fontSize = PieSegmentGeometry::badgeFontSize(w, f.shortcutDigitSizeScale);
+void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour,
+                double opacityFactor) {
+    const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
+    const QPointF at = c + PieSegmentGeometry::shortcutBadgePosition(f.appearance.radius, w, f.startAngle,
+                                                                     f.appearance.shortcutDigitInsetLeftScale,
+                                                                     f.appearance.shortcutDigitInsetRightScale);
+    const double fontSize = PieSegmentGeometry::badgeFontSize(w, f.appearance.shortcutDigitSizeScale);
     painter.save();
     painter.setFont(DS::systemFont(fontSize, QFont::Medium));
-    painter.setPen(withAlpha(colour, PieSegmentGeometry::badgeOpacity(f.shortcutDigitOpacity, disabled)));
+    painter.setPen(withAlpha(colour, PieSegmentGeometry::badgeOpacity(f.appearance.shortcutDigitOpacity, false) * opacityFactor));
     const QRectF box(at.x() - fontSize * 4, at.y() - fontSize * 2, fontSize * 8, fontSize * 4);
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, *f.shortcutLabel);
     painter.restore();
 }
 
-void paintPaw(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, double h) {
-    const double opacity = std::clamp(h, 0.0, 1.0);
+void paintPaw(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const PieSegmentView::Look& look) {
+    const double opacity = std::clamp(look.pawOpacity, 0.0, 1.0);
     if (opacity <= 0) return;
-    const double w = PieSegmentGeometry::ringWidth(f.radius, f.innerRadius);
+    const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
     const double mid = (f.startAngle + f.endAngle) / 2;
-    const CatPawGrabView paw{PieSegmentGeometry::pawSize(w, f.pawSizeScale), h, QColor::fromRgbF(0, 0, 0, 0.96f)};
+    const CatPawGrabView paw{PieSegmentGeometry::pawSize(w, f.appearance.pawSizeScale), look.pawGrabProgress,
+                             QColor::fromRgbF(0, 0, 0, 0.96f)};
     const QSizeF box = paw.frameSize();
-    const double scale = lerp(0.84, 1, h);
+    const double scale = look.pawScale;
     painter.save();
-    painter.translate(PiePath::pointAt(c, PieSegmentGeometry::pawDistance(f.radius, f.pawRadialInset), mid));
+    painter.translate(PiePath::pointAt(c, PieSegmentGeometry::pawDistance(f.appearance.radius, f.appearance.pawRadialInset), mid));
     // The top of the paw points away from the centre along the mid-angle.
     painter.rotate((mid + std::numbers::pi / 2) * 180 / std::numbers::pi);
     painter.scale(scale, scale);
@@ -119,7 +122,10 @@ PieSegmentView::PieSegmentView(Fields fields, std::shared_ptr<Scheduler> schedul
       hover_(std::make_unique<ScheduledMotion>(scheduler ? std::move(scheduler) : Platform::shared().scheduler,
                                                fields_.isHovered ? 1.0 : 0.0)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    hover_->changed = [this] { update(); };
+    hover_->changed = [this] {
+        update();
+        if (!fields_.isHovered && !hover_->isMoving() && onBackAtRest) onBackAtRest();
+    };
 }
 
 PieSegmentView::~PieSegmentView() = default;
@@ -146,9 +152,29 @@ void PieSegmentView::setEnvironment(Environment environment) {
 double PieSegmentView::hoverAmount() const { return hover_->value(); }
 
 QPainterPath PieSegmentView::sectorShape() const {
-    return PieSectorShape{fields_.startAngle, fields_.endAngle, fields_.innerRadius, fields_.radius,
-                          PieSegmentGeometry::cornerRadius(fields_.radius)}
+    return PieSectorShape{fields_.startAngle, fields_.endAngle, fields_.appearance.innerRadius, fields_.appearance.radius,
+                          PieSegmentGeometry::cornerRadius(fields_.appearance.radius)}
         .path(QRectF(rect()));
+}
+
+QRect PieSegmentView::drawnRect() const {
+    QRect drawn;
+    for (const double h : {0.0, 1.0}) {
+        const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
+        if (!picture.image.isNull()) drawn |= QRect(picture.offset, picture.image.size());
+    }
+    // The hover spring overshoots its target on the way; this covers its
+    // growth past the hovered size.
+    constexpr int overshoot = 3;
+    return drawn.adjusted(-overshoot, -overshoot, overshoot, overshoot).intersected(rect());
+}
+
+QRegion PieSegmentView::drawnRegion() const {
+    auto& cache = PieSegmentPictureCache::shared();
+    QRegion region = cache.picture(fields_, environment_, 0, palette()).coverage();
+    if (fields_.isHovered || hover_->isMoving() || hoverAmount() != 0)
+        region += cache.picture(fields_, environment_, 1, palette()).coverage();
+    return region;
 }
 
 QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {
@@ -158,12 +184,60 @@ QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {
     return QRect(c.x() - half, c.y() - half, 2 * half, 2 * half);
 }
 
+PieSegmentView::Fields PieSegmentView::fieldsFor(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
+                                                 std::size_t position,
+                                                 const std::vector<std::optional<QString>>& resolvedLabels) {
+    const int count = std::max<int>(1, static_cast<int>(items.size()));
+    const int i = static_cast<int>(position);
+    Fields fields;
+    if (position < items.size()) fields.item = items[position];
+    const auto& automatic = Orbik::quickSelectLabels();
+    fields.shortcutLabel = position < resolvedLabels.size() ? resolvedLabels[position]
+                           : position < automatic.size()    ? std::optional<QString>(automatic[position])
+                                                            : std::nullopt;
+    fields.startAngle = PieSectorGeometry::startAngle(i, count, appearance.rotationDegrees);
+    fields.endAngle = PieSectorGeometry::endAngle(i, count, appearance.rotationDegrees);
+    fields.appearance = appearance;
+    return fields;
+}
+
 bool PieSegmentView::isDisabled(const Fields& fields) {
     return fields.appearsDisabled.value_or(fields.item.action.is<MenuAction::Unassigned>());
 }
 
+MenuAction PieSegmentView::drawnAction(const MenuAction& action) {
+    if (action.is<MenuAction::LaunchApp>() || action.is<MenuAction::Unassigned>()) return action;
+    return MenuAction::snippet({});
+}
+
+PieSegmentView::Look PieSegmentView::look(const Fields& fields, double h) {
+    const bool disabled = isDisabled(fields);
+    const double factor = disabled ? 0.72 : 1.0;
+    Look look;
+    look.fillOpacityFactor = disabled ? 0.52 : 1.0;
+    look.cornerRadius = PieSegmentGeometry::cornerRadius(fields.appearance.radius);
+    look.scale = lerp(1, 1.04, h);
+    look.highlightOpacity = 0.1 * h;
+    look.outlineWidth = lerp(0.7, 1.4, h);
+    look.outlineWhiteOpacity = lerp(0.24, 0.40, h) * factor;
+    look.outlineBlackOpacity = lerp(0.16, 0.26, h) * factor;
+    look.iconGrowth = 4 * h;
+    look.iconOpacity = disabled ? 0.48 : 1.0;
+    look.glowOpacity = (disabled ? 0.24 : 0.5) * h;
+    look.badgeOpacityFactor = disabled ? 0.58 : 1.0;
+    look.pawOpacity = h;
+    look.pawScale = lerp(0.84, 1, h);
+    look.pawGrabProgress = h;
+    return look;
+}
+
 void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, const Environment& environment,
                            double h, const QPalette& palette) {
+    paint(painter, c, fields, environment, look(fields, h), palette);
+}
+
+void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, const Environment& environment,
+                           const Look& look, const QPalette& palette) {
     // A sector at no finite angle has nowhere to be drawn.
     const auto span = PiePath::normalizedSpan(fields.startAngle, fields.endAngle);
     if (!span) return;
@@ -171,44 +245,42 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
     f.startAngle = span->start;
     f.endAngle = span->end;
 
-    const bool disabled = isDisabled(f);
     const Colours colours = coloursOf(f, palette);
-    const double corner = PieSegmentGeometry::cornerRadius(f.radius);
-    const QRectF frame(c.x() - f.radius, c.y() - f.radius, 2 * f.radius, 2 * f.radius);
+    const QRectF frame(c.x() - f.appearance.radius, c.y() - f.appearance.radius, 2 * f.appearance.radius, 2 * f.appearance.radius);
     const bool drawsGlass = f.layer != Layer::content;
     const bool drawsContent = f.layer != Layer::glass;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (drawsGlass) {
-        PieSectorFillView{f.startAngle, f.endAngle, f.innerRadius, f.radius, corner, colours.sector,
-                          disabled ? 0.52 : 1.0, f.liquidGlass, f.glassInteractive, lerp(1, 1.04, h),
-                          environment.reduceTransparency}
+        PieSectorFillView{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, look.cornerRadius,
+                          colours.sector, look.fillOpacityFactor, f.appearance.liquidGlass, f.glassInteractive,
+                          look.scale, environment.reduceTransparency}
             .paint(painter, frame, palette);
     }
     if (drawsContent) {
-        const QPainterPath sector = PieSectorShape{f.startAngle, f.endAngle, f.innerRadius, f.radius, corner}.path(frame);
-        const double scale = lerp(1, 1.04, h);
+        const QPainterPath sector =
+            PieSectorShape{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, look.cornerRadius}
+                .path(frame);
         painter.save();
         painter.translate(c);
-        painter.scale(scale, scale);
+        painter.scale(look.scale, look.scale);
         painter.translate(-c);
-        QRadialGradient highlight(c, f.radius, c, f.innerRadius);
-        highlight.setColorAt(0, withAlpha(Qt::white, 0.1 * h));
+        QRadialGradient highlight(c, f.appearance.radius, c, f.appearance.innerRadius);
+        highlight.setColorAt(0, withAlpha(Qt::white, look.highlightOpacity));
         highlight.setColorAt(1, Qt::transparent);
         painter.fillPath(sector, highlight);
-        const double factor = disabled ? 0.72 : 1.0;
-        QPen pen(Qt::white, lerp(0.7, 1.4, h), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        QPen pen(Qt::white, look.outlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         pen.setMiterLimit(10);
-        pen.setColor(withAlpha(Qt::white, lerp(0.24, 0.40, h) * factor));
+        pen.setColor(withAlpha(Qt::white, look.outlineWhiteOpacity));
         painter.strokePath(sector, pen);
-        pen.setColor(withAlpha(Qt::black, lerp(0.16, 0.26, h) * factor));
+        pen.setColor(withAlpha(Qt::black, look.outlineBlackOpacity));
         painter.strokePath(sector, pen);
         painter.restore();
 
-        paintIcon(painter, c, f, colours.icon, disabled, h, palette);
-        if (f.shortcutLabel) paintBadge(painter, c, f, colours.badge, disabled);
-        if (f.pawDecorationEnabled) paintPaw(painter, c, f, h);
+        paintIcon(painter, c, f, colours.icon, look, palette);
+        if (f.shortcutLabel) paintBadge(painter, c, f, colours.badge, look.badgeOpacityFactor);
+        if (f.appearance.pawDecorationEnabled) paintPaw(painter, c, f, look);
     }
     painter.restore();
 }
@@ -220,7 +292,7 @@ void PieSegmentView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double h = hoverAmount();
     const bool resting = !hover_->isMoving() && (h == 0 || h == 1);
-    if (resting && devicePixelRatioF() == 1 && size() == frameFor(QPointF(0, 0), fields_.radius).size()) {
+    if (resting && devicePixelRatioF() == 1 && size() == frameFor(QPointF(0, 0), fields_.appearance.radius).size()) {
         const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
         if (!picture.image.isNull()) painter.drawImage(picture.offset, picture.image);
         return;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QPainterPath>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
-#include "models/LiquidGlassSettings.h"
+#include "models/OrbikAppearance.h"
 #include "models/OrbikItem.h"
 #include "platform/Scheduler.h"
 
@@ -33,25 +36,23 @@ public:
         bool isHovered = false;
         double startAngle = 0;
         double endAngle = 0;
-        double radius = 0;
-        double innerRadius = 0;
-        double iconDistance = 0.5;
-        double iconSize = 0;
-        LiquidGlassSettings liquidGlass;
+        // The ring's look; a sector draws all of it but the rotation (its
+        // angles carry that) and the hub's cat.
+        OrbikAppearance appearance;
         bool glassInteractive = false;
-        bool pawDecorationEnabled = false;
-        double pawSizeScale = 0.8;
-        double pawRadialInset = 0.5;
-        double shortcutDigitSizeScale = 0.23;
-        double shortcutDigitInsetLeftScale = 0.29;
-        double shortcutDigitInsetRightScale = 0.35;
-        double shortcutDigitOpacity = 1;
-        QString shortcutDigitColorHex;
         std::optional<bool> appearsDisabled;
         Layer layer = Layer::all;
 
         bool operator==(const Fields&) const = default;
     };
+
+    // Sector `position` of a ring showing `items` with `appearance`: its item,
+    // its span, and its quick-select key from `resolvedLabels` (the menu's
+    // resolved labels for `items`), or the automatic one of its position
+    // where that list has no entry. At rest, with its own look decided by
+    // its item.
+    static Fields fieldsFor(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
+                            std::size_t position, const std::vector<std::optional<QString>>& resolvedLabels);
 
     // The desktop's accessibility preferences, handed down by the pie.
     struct Environment {
@@ -74,17 +75,58 @@ public:
 
     // The sector outline in the widget, unscaled: the sector's hit area.
     QPainterPath sectorShape() const;
+    // Every pixel the sector may cover in the widget, at rest, hovered and
+    // on its way between.
+    QRect drawnRect() const;
+    // The pixels the sector covers now in the widget: at rest, and grown
+    // while it is hovered or on its way back.
+    QRegion drawnRegion() const;
+
+    // The sector came back to rest after being hovered.
+    std::function<void()> onBackAtRest;
 
     // The widget's geometry for a ring of outer radius `radius` centred at
     // `ringCenter` in its parent.
     static QRect frameFor(QPointF ringCenter, double radius);
 
     static bool isDisabled(const Fields& fields);
+    // What a sector shows of an action: the application a launch item
+    // starts, or that it is unassigned. Every other action comes back as one
+    // stand-in, so items that differ only in what they do look equal.
+    static MenuAction drawnAction(const MenuAction& action);
+
+    // The strengths a sector is drawn with. The pie derives them from its
+    // item and hover; a canvas with looks of its own (the settings window's
+    // wheel preview) passes its own.
+    struct Look {
+        double fillOpacityFactor = 1;
+        double cornerRadius = 0;
+        // Of the body, highlight and outline, about the ring centre.
+        double scale = 1;
+        double highlightOpacity = 0;
+        double outlineWidth = 0.7;
+        double outlineWhiteOpacity = 0.24;
+        double outlineBlackOpacity = 0.16;
+        double iconGrowth = 0;
+        double iconOpacity = 1;
+        double glowOpacity = 0;
+        // Multiplies the badge opacity setting.
+        double badgeOpacityFactor = 1;
+        double pawOpacity = 0;
+        double pawScale = 0.84;
+        double pawGrabProgress = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    // The pie's look of a sector `hoverAmount` of the way to hovered.
+    static Look look(const Fields& fields, double hoverAmount);
 
     // Draws one sector about `center` as it looks `hoverAmount` of the way to
     // hovered, for canvases that draw sectors among their own artwork.
     static void paint(QPainter& painter, QPointF center, const Fields& fields, const Environment& environment,
                       double hoverAmount, const QPalette& palette);
+    static void paint(QPainter& painter, QPointF center, const Fields& fields, const Environment& environment,
+                      const Look& look, const QPalette& palette);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "platform/Platform.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeScheduler.h"
 #include "services/config/ConfigManager.h"
@@ -24,6 +25,14 @@
 
 namespace quillet {
 namespace {
+
+// The window shows the menu editor, whose wheel preview animates, ticks and
+// copies through the installed platform.
+struct SettingsWindowControllerTest : ::testing::Test {
+    void SetUp() override { desktop.install(); }
+    void TearDown() override { Platform::uninstall(); }
+    FakeDesktop desktop;
+};
 
 TEST(SettingsWindowGeometryTest, SizeFollowsTheScreenWithinItsLimits) {
     using SettingsWindowGeometry::fixedContentSize;
@@ -42,7 +51,7 @@ TEST(SettingsWindowGeometryTest, AFrameNeedsMoreThan80PointsOnAScreen) {
     EXPECT_FALSE(isFrameVisibleOnAnyScreen(QRectF(0, 0, 400, 400), {}));
 }
 
-TEST(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguage) {
+TEST_F(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguage) {
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [] { return 800000000.0; });
     LocalizationStore localizer(AppLanguage::english);
@@ -72,7 +81,7 @@ TEST(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguage)
     EXPECT_EQ(window->windowTitle(), LocalizationStore::text(L10nKey::settingsWindowTitle, AppLanguage::russian));
 }
 
-TEST(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAndWhenTheProgramQuits) {
+TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAndWhenTheProgramQuits) {
     QTemporaryDir folder;
     auto scheduler = std::make_shared<FakeScheduler>();
     ConfigManager config(folder.path(), [&] { return scheduler->now(); });
@@ -105,9 +114,7 @@ TEST(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAndWh
 // Both windows a new user meets take the interface language's direction when
 // they are made and whenever the language changes, and so does every window
 // they open (a sheet, a menu), which Qt would otherwise lay out left to right.
-TEST(SettingsWindowControllerTest, TheWindowsAndWhatTheyOpenTakeTheLanguagesDirection) {
-    FakeDesktop desktop;
-    desktop.install();
+TEST_F(SettingsWindowControllerTest, TheWindowsAndWhatTheyOpenTakeTheLanguagesDirection) {
     AppLaunchState::settings().clear();
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
