@@ -2,8 +2,7 @@
 // its first painted frame, with the sidebar and the Main menu's editor, for
 // a configuration of 50 menus of six items each. Each repetition opens a
 // window never opened before, as the first opening after a start does; the
-// very first opening of the process, which also loads fonts and styles, is
-// reported as first_opening_ms.
+// very first opening of the process also loads fonts and styles.
 // Runs offscreen by default.
 // Target: at most 150 ms.
 #include <memory>
@@ -16,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 
 #include "platform/fake/FakeDesktop.h"
@@ -87,48 +87,27 @@ void BM_OpenTheSettingsWindowWithFiftyMenus(benchmark::State& bench) {
     FirstFrame frame;
     qApp->installEventFilter(&frame);
 
-    // The first opening of the run also loads fonts, styles and icons once;
-    // it is reported on its own.
-    static double firstOpening = -1;
-    if (firstOpening < 0) {
-        AppLaunchState::settings().clear();
-        SettingsWindowController controller(localizer, config, desktop.scheduler,
-                                            [](QWidget*) { return std::make_shared<NoDialogs>(); });
-        QElapsedTimer timer;
-        timer.start();
-        controller.show();
-        while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
-        firstOpening = double(timer.nsecsElapsed()) / 1e6;
-        frame.reset();
-    }
-    bench.counters["first_opening_ms"] = firstOpening;
-
     for (auto _ : bench) {
-        bench.PauseTiming();
         AppLaunchState::settings().clear();
         auto controller = std::make_unique<SettingsWindowController>(
             localizer, config, desktop.scheduler, [](QWidget*) { return std::make_shared<NoDialogs>(); });
         frame.reset();
-        bench.ResumeTiming();
-
+        QElapsedTimer timer;
+        timer.start();
         controller->show();
         while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
+        bench.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
 
-        bench.PauseTiming();
         if (!dynamic_cast<MenuEditorView*>(controller->view()->detail()))
             bench.SkipWithError("the Main menu's editor is not what the window shows");
         controller.reset();
         QApplication::processEvents();
-        bench.ResumeTiming();
     }
     qApp->removeEventFilter(&frame);
     bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()));
 }
-BENCHMARK(BM_OpenTheSettingsWindowWithFiftyMenus)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// The slowest opening is the first one of the process.
+BENCHMARK(BM_OpenTheSettingsWindowWithFiftyMenus)->Apply(quillet::bench::singleRuns<50>);
 
 }  // namespace
 
