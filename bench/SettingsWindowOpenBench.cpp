@@ -16,12 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkStatistics.h"
+#include "NoSettingsFileDialogs.h"
 #include "QtBenchmarkMain.h"
 
 #include "platform/fake/FakeDesktop.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
-#include "services/settings/SettingsFileDialogs.h"
 #include "services/settings/SettingsMenuFactory.h"
 #include "services/shell/AppLaunchState.h"
 #include "views/editors/MenuEditorView.h"
@@ -31,13 +31,6 @@
 namespace {
 
 using namespace quillet;
-
-class NoDialogs final : public SettingsFileDialogs {
-public:
-    std::optional<QString> chooseApplication() override { return std::nullopt; }
-    std::optional<QString> chooseExportFile(const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseImportFile() override { return std::nullopt; }
-};
 
 // Notes when the menu editor and the sidebar have both been painted.
 class FirstFrame final : public QObject {
@@ -90,7 +83,7 @@ void BM_OpenTheSettingsWindowWithFiftyMenus(benchmark::State& bench) {
     for (auto _ : bench) {
         AppLaunchState::settings().clear();
         auto controller = std::make_unique<SettingsWindowController>(
-            localizer, config, desktop.scheduler, [](QWidget*) { return std::make_shared<NoDialogs>(); });
+            localizer, config, desktop.scheduler, [](QWidget*) { return std::make_shared<bench::NoSettingsFileDialogs>(); });
         frame.reset();
         QElapsedTimer timer;
         timer.start();
