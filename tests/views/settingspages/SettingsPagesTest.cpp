@@ -38,6 +38,7 @@
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
 #include "views/design/DesignTestSupport.h"
+#include "views/editors/EditorTestSupport.h"
 #include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/IconPickerPopover.h"
 #include "views/editors/IconPickerView.h"
@@ -178,12 +179,13 @@ protected:
     }
 
     // The picture of a page under settings-pages/, and the checks every page
-    // passes: nothing cut at this size, and mirrored in a right-to-left
-    // language.
+    // passes: every control named for a screen reader, nothing cut at this
+    // size, and mirrored in a right-to-left language.
     void keep(const QString& page, QWidget* shown = nullptr, const QImage& picture = {}) {
         QWidget* subject = shown ? shown : window();
         settle(subject);
         SCOPED_TRACE(page.toStdString());
+        testing::expectAccessibleNames(subject);
         const QStringList cut = pages::cutControls(subject);
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
         if (AppLanguageDisplay::layoutDirection(look().language) == Qt::RightToLeft) {
