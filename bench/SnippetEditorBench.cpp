@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "NoSettingsFileDialogs.h"
 #include "QtBenchmarkMain.h"
 
 #include "extensions/WithoutAnimation.h"
@@ -19,7 +20,6 @@
 #include "platform/fake/FakeDesktop.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
-#include "services/settings/SettingsFileDialogs.h"
 #include "services/settings/SettingsState.h"
 #include "views/editors/ItemEditorView.h"
 #include "views/editors/MenuEditorView.h"
@@ -29,13 +29,6 @@
 namespace {
 
 using namespace quillet;
-
-class NoDialogs final : public SettingsFileDialogs {
-public:
-    std::optional<QString> chooseApplication() override { return std::nullopt; }
-    std::optional<QString> chooseExportFile(const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseImportFile() override { return std::nullopt; }
-};
 
 void BM_KeystrokeInAHundredKilobyteSnippet(benchmark::State& bench) {
     QTemporaryDir folder;
@@ -53,7 +46,7 @@ void BM_KeystrokeInAHundredKilobyteSnippet(benchmark::State& bench) {
     }
     ConfigManager store(folder.path(), [&] { return scheduler->now(); });
     LocalizationStore localizer(AppLanguage::english);
-    SettingsState state(store, localizer, scheduler, std::make_shared<NoDialogs>());
+    SettingsState state(store, localizer, scheduler, std::make_shared<bench::NoSettingsFileDialogs>());
     const QUuid menuId = main.id;
     MenuEditorView editor(SettingsPaneContexts::menuEditor(state, menuId), localizer,
                           MenuEditorServices::standard(localizer));

@@ -35,13 +35,19 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
     auto* layers = new QGridLayout(wheelArea);
     layers->setContentsMargins(0, 0, 0, 0);
     canvas_ = new MenuPreviewWheelCanvas(inputs_, std::move(services), localizer_, wheelArea);
-    layers->addWidget(canvas_, 0, 0);
+    layers->setSpacing(0);
+    // The wheel spans both columns; the hints keep to the first, the toolbar
+    // to the second, so they never overlap (the columns mirror right to left).
+    layers->addWidget(canvas_, 0, 0, 1, 2);
+    layers->setColumnStretch(0, 1);
 
     hints_ = new QWidget(wheelArea);
     // Clicks and drags on the hints reach the wheel beneath.
     hints_->setAttribute(Qt::WA_TransparentForMouseEvents);
     hintsLayout_ = new QVBoxLayout(hints_);
-    hintsLayout_->setContentsMargins(0, 0, 0, 0);
+    // A hint longer than the room beside the toolbar wraps instead of
+    // running under the buttons or out of the card.
+    hintsLayout_->setContentsMargins(0, 0, DS::Metrics::spacingS, 0);
     hintsLayout_->setSpacing(DS::Metrics::spacingXS);
     layers->addWidget(hints_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
 
@@ -73,7 +79,7 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
         });
         buttons->addWidget(applyStyle_, 0, Qt::AlignRight);
     }
-    layers->addWidget(toolbar, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    layers->addWidget(toolbar, 0, 1, Qt::AlignTop | Qt::AlignRight);
     toolbar->setVisible(gear_ || applyStyle_);
     column->addWidget(wheelArea, 1);
 
@@ -103,6 +109,7 @@ void MenuPreviewView::showTexts() {
         hintLabels_.clear();
         for (std::size_t i = 0; i < content.hintLines.size(); ++i) {
             auto* label = secondaryLine(hints_);
+            label->setWordWrap(true);
             hintsLayout_->addWidget(label);
             hintLabels_.push_back(label);
         }

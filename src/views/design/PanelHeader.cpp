@@ -15,8 +15,10 @@ PanelHeader::PanelHeader(const QString& title, std::function<void()> onClose, QW
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(DS::Metrics::panelInset, 0, DS::Metrics::panelInset, 0);
     layout->setSpacing(DS::Metrics::spacingS);
-    layout->addWidget(title_, 0, Qt::AlignVCenter);
-    layout->addStretch(1);
+    // A narrow panel wraps its title onto a second line rather than cut it.
+    title_->setWordWrap(true);
+    title_->setMaximumLines(2);
+    layout->addWidget(title_, 1, Qt::AlignVCenter);
     if (onClose) {
         closeButton_ = new PanelCloseButton(std::move(onClose));
         layout->addWidget(closeButton_, 0, Qt::AlignVCenter);

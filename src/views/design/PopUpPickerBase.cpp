@@ -16,6 +16,7 @@
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/MenuAppearance.h"
+#include "views/design/Mirroring.h"
 #include "views/design/SymbolGlyphs.h"
 
 namespace quillet {
@@ -98,10 +99,7 @@ void PopUpPickerBase::paintEvent(QPaintEvent*) {
     const QString title = selected ? all.at(*selected) : QString();
     // A mirrored layout puts the chevron at the left and the title after it.
     const Qt::LayoutDirection direction = layoutDirection();
-    const auto visual = [&](const QRectF& area) {
-        return direction == Qt::RightToLeft ? QRectF(bounds.right() - area.right(), area.top(), area.width(), area.height())
-                                            : area;
-    };
+    const auto visual = [this](const QRectF& area) { return visualRect(*this, area); };
     painter.setFont(font());
     painter.setPen(SystemColors::primaryLabel(palette()));
     painter.drawText(visual(titleArea),

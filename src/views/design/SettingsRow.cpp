@@ -1,11 +1,14 @@
 #include "views/design/SettingsRow.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
+#include "views/design/NarrowStacking.h"
 
 namespace quillet {
 
@@ -26,7 +29,17 @@ SettingsRow::SettingsRow(const QString& title, std::optional<QString> subtitle, 
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(DS::Metrics::spacingL);
     row->addLayout(texts, 1);
-    if (trailing_) row->addWidget(trailing_, 0, Qt::AlignVCenter);
+    if (trailing_) {
+        row->addWidget(trailing_, 0, Qt::AlignVCenter);
+        // Too narrow for both on one line, the control goes below the title.
+        new NarrowStacking(
+            this, row,
+            [this] {
+                return title_->sizeHint().width() + DS::Metrics::spacingL +
+                       std::max(trailing_->sizeHint().width(), trailing_->minimumWidth());
+            },
+            [this, row](bool stacked) { row->setAlignment(trailing_, stacked ? Qt::AlignLeft : Qt::AlignVCenter); });
+    }
     setMinimumHeight(DS::Metrics::controlHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 }

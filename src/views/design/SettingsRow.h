@@ -11,7 +11,8 @@ class DSLabel;
 
 // A labelled settings row: the title (and a wrapping subtitle below it when
 // given, even an empty one) take the width the trailing control leaves; the
-// row is at least 32 points high with its content centred.
+// row is at least 32 points high with its content centred. Where the title
+// and the control do not fit side by side, the control goes below the title.
 class SettingsRow final : public QWidget {
     Q_OBJECT
 public:

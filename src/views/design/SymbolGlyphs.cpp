@@ -56,6 +56,7 @@ constexpr auto glyphs = std::to_array<Glyph>({
         {u"checkmark", 0xE5CA},  // check
         {u"checkmark.circle.fill", 0xE86C},  // check_circle
         {u"chevron.down", 0xE5CF},  // expand_more
+        {u"chevron.left", 0xE5CB},  // chevron_left
         {u"chevron.right", 0xE5CC},  // chevron_right
         {u"chevron.up.chevron.down", 0xE5D7},  // unfold_more
         {u"circle.dashed", 0xE836},  // radio_button_unchecked

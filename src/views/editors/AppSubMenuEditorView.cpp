@@ -10,12 +10,12 @@
 #include "extensions/SystemColors.h"
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/icons/AppIconResolver.h"
-#include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSSectionHeader.h"
+#include "views/design/NarrowStacking.h"
 #include "views/design/SettingsCard.h"
 #include "views/editors/AvailableCommandsColumn.h"
 #include "views/editors/ChosenCommandsColumn.h"
@@ -41,16 +41,21 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
     appIcon_ = new QLabel;
     appIcon_->setFixedSize(DS::CommandSetEditor::appIconSide, DS::CommandSetEditor::appIconSide);
     title_ = new DSLabel({}, DS::Typography::screenTitle(), &SystemColors::primaryLabel);
+    // A long application name wraps rather than being cut at once.
+    title_->setWordWrap(true);
+    title_->setMaximumLines(2);
     revert_ = new DSFieldButton({});
     connect(revert_, &QAbstractButton::clicked, this, [this] {
         if (context_.onReset) context_.onReset();
     });
+    auto* identity = new QHBoxLayout;
+    identity->setSpacing(spacingM);
+    identity->addWidget(appIcon_);
+    identity->addWidget(title_, 1);
     auto* header = new QHBoxLayout;
-    header->setSpacing(spacingM);
-    header->addWidget(appIcon_);
-    header->addWidget(title_, 1);
-    header->addSpacing(spacingL);
-    header->addWidget(revert_);
+    header->setSpacing(spacingL);
+    header->addLayout(identity, 1);
+    header->addWidget(revert_, 0, Qt::AlignVCenter);
 
     chosen_ = new ChosenCommandsColumn(
         *model_, localizer_, edited, [this](QWidget* anchor, const QUuid& id) { openIconPicker(anchor, id); },
@@ -60,6 +65,16 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
     columns->setSpacing(spacingM);
     columns->addWidget(column(chosenHeader_, chosen_), 1);
     columns->addWidget(column(availableHeader_, available_), 1);
+    // In a narrow window the title goes above its button and the columns one
+    // above the other, rather than cut.
+    new NarrowStacking(this, header, [this] {
+        const int sides = 2 * spacingL;
+        return sides + (appIcon_->isVisible() ? appIcon_->width() + spacingM : 0) + title_->sizeHint().width() +
+               spacingL + revert_->sizeHint().width();
+    }, [header, this](bool stacked) { header->setAlignment(revert_, stacked ? Qt::AlignLeft : Qt::AlignVCenter); });
+    new NarrowStacking(this, columns, [] {
+        return 2 * spacingL + 2 * DS::CommandSetEditor::columnMinimumWidth + spacingM;
+    });
 
     auto* body = new QVBoxLayout(this);
     body->setContentsMargins(spacingL, windowPadding, spacingL, spacingL);
@@ -98,7 +113,6 @@ QWidget* AppSubMenuEditorView::column(DSSectionHeader*& header, QWidget* content
 }
 
 void AppSubMenuEditorView::retranslate() {
-    setLayoutDirection(AppLanguageDisplay::layoutDirection(localizer_.language()));
     revert_->setText(localizer_.text(L10nKey::revertToAutomatic));
     revert_->setToolTip(localizer_.text(L10nKey::revertToAutomaticHelp));
     revert_->setAccessibleDescription(localizer_.text(L10nKey::revertToAutomaticHelp));

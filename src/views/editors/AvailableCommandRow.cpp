@@ -10,6 +10,7 @@
 #include "services/icons/AppIconResolver.h"
 #include "views/design/DS.h"
 #include "views/design/IconView.h"
+#include "views/design/Mirroring.h"
 
 namespace quillet {
 
@@ -79,10 +80,7 @@ void AvailableCommandRow::paintEvent(QPaintEvent*) {
     const QPalette colours = active(palette());
     // Worked out from the leading edge, then mirrored for right-to-left.
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    const auto visual = [&](const QRectF& logical) {
-        if (!mirrored) return logical;
-        return QRectF(width() - logical.right(), logical.top(), logical.width(), logical.height());
-    };
+    const auto visual = [this](const QRectF& logical) { return visualRect(*this, logical); };
     const Qt::Alignment leading = mirrored ? Qt::AlignRight : Qt::AlignLeft;
     const Qt::Alignment trailing = mirrored ? Qt::AlignLeft : Qt::AlignRight;
     const double padding = Look::rowVerticalPadding;

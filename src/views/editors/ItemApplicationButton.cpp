@@ -9,6 +9,7 @@
 #include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
+#include "views/design/Mirroring.h"
 #include "views/design/SymbolGlyphs.h"
 #include "views/editors/MenuApplicationIcon.h"
 
@@ -80,8 +81,11 @@ void ItemApplicationButton::paintEvent(QPaintEvent*) {
     const double gap = DS::Metrics::spacingS;
     const QFont chevronFont = DS::Typography::caption();
     const double chevronWidth = QFontMetricsF(SymbolGlyphs::fontFor(chevronFont)).height();
+    // Laid out from the leading edge and mirrored in a right-to-left layout,
+    // where the chevron points the other way too.
+    const auto visual = [this](const QRectF& area) { return visualRect(*this, area); };
     const QRectF chevron(bounds.right() - inset - chevronWidth, 0, chevronWidth, bounds.height());
-    drawSymbol(painter, chevron, u"chevron.right", chevronFont, SystemColors::withOpacity(secondary, mix(0.6, 0.85, hover)));
+    drawSymbol(painter, visual(chevron), isRightToLeft() ? u"chevron.left" : u"chevron.right", chevronFont, SystemColors::withOpacity(secondary, mix(0.6, 0.85, hover)));
 
     double x = inset;
     QColor textColour;
@@ -90,7 +94,7 @@ void ItemApplicationButton::paintEvent(QPaintEvent*) {
     } else {
         const double side = DS::Metrics::listIconSide;
         const QRectF iconBox(x, (bounds.height() - side) / 2, side, side);
-        MenuApplicationIcon::draw(painter, iconBox, bundleIdentifier_, QStringLiteral("app.fill"),
+        MenuApplicationIcon::draw(painter, visual(iconBox), bundleIdentifier_, QStringLiteral("app.fill"),
                                   DS::Typography::control(), SystemColors::withOpacity(secondary, 0.8));
         x += side + gap;
         textColour = SystemColors::withOpacity(SystemColors::primaryLabel(palette()), mix(0.9, 0.95, hover));
@@ -98,7 +102,7 @@ void ItemApplicationButton::paintEvent(QPaintEvent*) {
     const QRectF textBox(x, 0, std::max(0.0, chevron.left() - gap - x), bounds.height());
     painter.setFont(font());
     painter.setPen(textColour);
-    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(visual(textBox), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, textBox.width()));
 }
 

@@ -1,6 +1,7 @@
 #include "views/editors/MenuEditorView.h"
 
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "extensions/ViewHelpers.h"
@@ -25,6 +26,15 @@ MenuEditorView::MenuEditorView(MenuEditorContext context, LocalizationStore& loc
       builtLanguage_(localizer.language()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // In a short window the page scrolls rather than squeezing the preview
+    // (and the inspector over it) below the least height they are usable at.
+    scroll_ = new QScrollArea;
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setAutoFillBackground(false);
+    layout->addWidget(scroll_);
     buildBody();
 }
 
@@ -33,6 +43,7 @@ ApplySharedMenuSettingsSheet* MenuEditorView::applyTargetsSheet() const { return
 ItemEditorView* MenuEditorView::itemEditor() const { return itemEditor_; }
 
 void MenuEditorView::buildBody() {
+    scroll_->takeWidget();
     retireLater(body_);
     builtLanguage_ = localizer_.language();
     body_ = new QWidget;
@@ -51,8 +62,11 @@ void MenuEditorView::buildBody() {
     // The preview takes whatever height the settings leave.
     previewSection_ = new MenuPreviewSection(localizer_.text(L10nKey::previewAndFineTuning),
                                              [this] { setSelectedItemId(std::nullopt); });
+    previewSection_->setMinimumHeight(DS::Metrics::menuPreviewMinimumHeight);
     stack->addWidget(previewSection_, 1);
-    layout()->addWidget(body_);
+    scroll_->setWidget(body_);
+    // The scroll area fills what it holds; the editor's canvas shows through.
+    body_->setAutoFillBackground(false);
 
     preview_ = nullptr;
     itemEditor_ = nullptr;

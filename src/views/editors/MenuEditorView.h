@@ -11,6 +11,8 @@
 #include "views/settings/SettingsPane.h"
 #include "views/settings/SettingsPaneContexts.h"
 
+class QScrollArea;
+
 namespace quillet {
 
 class ApplySharedMenuSettingsSheet;
@@ -74,6 +76,7 @@ private:
     QPointer<ApplySharedMenuSettingsSheet> sheet_;
 
     AppLanguage builtLanguage_;
+    QScrollArea* scroll_ = nullptr;
     QWidget* body_ = nullptr;
     MenuSettingsSection* settingsSection_ = nullptr;
     MenuPreviewSection* previewSection_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "views/design/DS.h"
+#include "views/design/Mirroring.h"
 #include "views/design/SpringAnimation.h"
 
 namespace quillet {
@@ -78,11 +79,15 @@ void MenuItemInspectorLayer::present(QWidget* content, bool animated) {
 }
 
 void MenuItemInspectorLayer::place(QWidget* panel, double progress) {
-    const int width = panelWidth(this->width());
     const int margin = DS::Metrics::inspectorMargin;
+    // Never wider than the area, or the panel would hang out of it in the
+    // narrowest window.
+    const int width = std::min(panelWidth(this->width()), std::max(0, this->width() - 2 * margin));
     const double hidden = width + margin;
-    const int x = int(std::lround(this->width() - margin - width + (1.0 - progress) * hidden));
-    panel->setGeometry(x, margin, width, std::max(0, height() - 2 * margin));
+    // At the trailing edge, sliding out past it: mirrored right to left.
+    const QRectF logical(this->width() - margin - width + (1.0 - progress) * hidden, margin, width,
+                         std::max(0, height() - 2 * margin));
+    panel->setGeometry(visualRect(*this, logical).toRect());
     panel->setProperty(progressProperty, progress);
     if (auto* fade = qobject_cast<QGraphicsOpacityEffect*>(panel->graphicsEffect()))
         fade->setOpacity(std::clamp(progress, 0.0, 1.0));
@@ -150,7 +155,8 @@ void MenuItemInspectorLayer::mousePressEvent(QMouseEvent* event) {
 }
 
 bool MenuItemInspectorLayer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    const bool turned = event->type() == QEvent::LayoutDirectionChange;
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || turned)) {
         setGeometry(parentWidget()->rect());
         for (auto* panel : findChildren<InspectorPanel*>(Qt::FindDirectChildrenOnly))
             place(panel, panel->property(progressProperty).toDouble());

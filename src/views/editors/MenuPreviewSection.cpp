@@ -20,10 +20,10 @@ MenuPreviewSection::MenuPreviewSection(const QString& title, std::function<void(
 
     auto* areaLayout = new QVBoxLayout(area_);
     areaLayout->setContentsMargins(0, 0, 0, 0);
-    area_->setMinimumHeight(0);
     auto* card = new SettingsCard(area_, true);
-    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    card->setMinimumHeight(0);
+    // The preview fits itself into whatever height the settings above leave,
+    // so its content's wish never squeezes them in a short window.
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     layout->addWidget(card, 1);
     inspector_ = new MenuItemInspectorLayer(std::move(onDismissInspector), area_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

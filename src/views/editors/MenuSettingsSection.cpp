@@ -89,7 +89,9 @@ MenuSettingsSection::MenuSettingsSection(const MenuEditorContext& context, Local
         lines->addWidget(footnoteLine(localizer_.text(L10nKey::appCommandsFootnote)));
         layout->addWidget(footnote_);
     }
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As high as its content at the width it gets: wrapped notes take more
+    // lines in a narrow window.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 }
 
 std::vector<DSPopUpPicker<std::int64_t>::Option> MenuSettingsSection::trackpadOptions() const {

@@ -13,6 +13,7 @@
 #include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
+#include "views/design/Mirroring.h"
 #include "views/design/SymbolGlyphs.h"
 
 namespace quillet {
@@ -91,28 +92,35 @@ void RecorderFieldChrome::paintEvent(QPaintEvent*) {
 
     const Leading content = leading();
     const double side = symbolSide();
+    // Worked out from the leading edge, then mirrored in a right-to-left
+    // layout, where the controls sit at the left and the symbol at the right.
+    const bool mirrored = isRightToLeft();
+    const auto visual = [this](const QRectF& area) { return visualRect(*this, area); };
     const QRectF symbolArea(sideInset, 0, side, height());
     if (const auto glyph = SymbolGlyphs::glyph(QStringView(content.symbol))) {
         painter.setFont(symbolFont());
         painter.setPen(colourOf(content.symbolTone, palette()));
-        painter.drawText(symbolArea, Qt::AlignCenter, QString::fromUcs4(&*glyph, 1));
+        painter.drawText(visual(symbolArea), Qt::AlignCenter, QString::fromUcs4(&*glyph, 1));
     }
     if (!content.text.isEmpty()) {
         // The text runs up to the first control the field shows.
-        double right = width() - sideInset;
+        double end = width() - sideInset;
         for (int i = 0; i < row_->count(); ++i) {
             const QWidget* control = row_->itemAt(i)->widget();
             if (control && control->isVisible()) {
-                right = std::min<double>(right, control->geometry().left() - spacing);
+                const QRect at = control->geometry();
+                const int leadingEdge = mirrored ? width() - (at.x() + at.width()) : at.x();
+                end = std::min<double>(end, leadingEdge - spacing);
                 break;
             }
         }
-        const QRectF textArea(symbolArea.right() + spacing, 0, std::max(0.0, right - symbolArea.right() - spacing),
+        const QRectF textArea(symbolArea.right() + spacing, 0, std::max(0.0, end - symbolArea.right() - spacing),
                               height());
         const QFont& font = DS::Typography::hotkeyCaption();
         painter.setFont(font);
         painter.setPen(colourOf(content.textTone, palette()));
-        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        // Aligned to the leading edge: the painter mirrors the alignment.
+        painter.drawText(visual(textArea), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          QFontMetricsF(font).elidedText(content.text, Qt::ElideRight, textArea.width()));
     }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "views/design/DS.h"
+#include "views/design/Mirroring.h"
 #include "views/design/SpringAnimation.h"
 #include "views/settings/SettingsPane.h"
 
@@ -25,8 +26,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), DS::Colors::canvasTop(palette()));
+        // The edge line faces the detail column.
         const double line = DS::Metrics::columnDividerWidth;
-        painter.fillRect(QRectF(width() - line, 0, line, height()), DS::Colors::stroke(palette()));
+        painter.fillRect(visualRect(*this, QRectF(width() - line, 0, line, height())), DS::Colors::stroke(palette()));
     }
     // A click on the panel's own surface is not a click beside it.
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
@@ -77,7 +79,9 @@ void AppearanceDrawerLayer::setOpen(bool open, bool animated) {
 
 void AppearanceDrawerLayer::place(double offset) {
     offset_ = offset;
-    panel_->setGeometry(int(std::lround(offset)), 0, int(DS::Metrics::appearanceDrawerWidth), height());
+    // At the leading edge, over the sidebar: mirrored right to left.
+    const QRectF logical(offset, 0, DS::Metrics::appearanceDrawerWidth, height());
+    panel_->setGeometry(visualRect(*this, logical).toRect());
 }
 
 void AppearanceDrawerLayer::mousePressEvent(QMouseEvent* event) {
@@ -87,7 +91,8 @@ void AppearanceDrawerLayer::mousePressEvent(QMouseEvent* event) {
 }
 
 bool AppearanceDrawerLayer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    const bool turned = event->type() == QEvent::LayoutDirectionChange;
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || turned)) {
         setGeometry(parentWidget()->rect());
         place(offset_);
     }

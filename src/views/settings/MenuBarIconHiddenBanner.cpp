@@ -8,7 +8,6 @@
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
-#include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/MenuBarIconStatus.h"
 #include "views/design/DS.h"
@@ -84,7 +83,6 @@ void MenuBarIconHiddenBanner::showProblem() {
     // Shown without a parent, it would become a window of its own; it is
     // shown once it has one.
     if (parentWidget()) show();
-    setLayoutDirection(AppLanguageDisplay::layoutDirection(localizer_.language()));
     title_->setText(localizer_.text(L10nKey::menuBarIconHiddenTitle));
     explanation_->setText(localizer_.text(*problem == Problem::hiddenByNotch ? L10nKey::menuBarIconHiddenByNotch
                                                                               : L10nKey::menuBarIconNotAllowed));

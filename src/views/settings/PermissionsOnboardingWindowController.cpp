@@ -13,6 +13,7 @@
 #include "services/shell/MenuBarIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/settings/PermissionsOnboardingView.h"
+#include "views/settings/WindowLayoutDirection.h"
 #include "views/settings/WrappedLabelHeight.h"
 
 namespace quillet {
@@ -40,6 +41,7 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
                                             Qt::WindowCloseButtonHint);
     // The title is read once; everything inside follows the language live.
     window->setWindowTitle(localizer_.text(L10nKey::permissionsWindowTitle));
+    WindowLayoutDirection::follow(window, localizer_);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* view = new PermissionsOnboardingView(localizer_, monitor_, [self] {

@@ -133,7 +133,6 @@ void PermissionsSettingsView::refresh() {
 }
 
 void PermissionsSettingsView::retranslate() {
-    setLayoutDirection(AppLanguageDisplay::layoutDirection(localizer_.language()));
     const auto text = [this](L10nKey key) { return localizer_.text(key); };
     privacyHeader_->titleLabel()->setText(text(L10nKey::privacyAndSecurity));
     generalHeader_->titleLabel()->setText(text(L10nKey::sectionGeneral));

@@ -24,8 +24,8 @@ class SettingsSwitch;
 // configuration. Language and haptics are values of the edited configuration
 // and arrive as bindings; export and import are the window's actions. The
 // open-at-login switch shows the login item as it is on disk. The content
-// scrolls vertically and stays at the leading edge; it is mirrored in a
-// right-to-left language.
+// scrolls vertically and stays at the leading edge; its window decides the
+// direction it is laid out in.
 class PermissionsSettingsView final : public QScrollArea {
     Q_OBJECT
 public:

@@ -18,6 +18,7 @@
 #include "services/shell/AppLaunchState.h"
 #include "views/settings/QtSettingsFileDialogs.h"
 #include "views/settings/SettingsWindowGeometry.h"
+#include "views/settings/WindowLayoutDirection.h"
 
 namespace quillet {
 
@@ -63,6 +64,7 @@ void SettingsWindowController::createWindow() {
     window->setWindowTitle(localizer_.text(L10nKey::settingsWindowTitle));
     window->setAutoFillBackground(true);
     window_ = window;
+    WindowLayoutDirection::follow(window, localizer_);
     auto dialogs = makeFileDialogs_ ? makeFileDialogs_(window)
                                     : std::make_shared<QtSettingsFileDialogs>(localizer_, window);
     // The state lives as long as the window, which is hidden, never closed.

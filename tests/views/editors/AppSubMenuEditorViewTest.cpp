@@ -44,6 +44,7 @@
 #include "views/design/IconView.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/StandardSettingsPanes.h"
+#include "views/settings/WindowLayoutDirection.h"
 
 namespace quillet {
 namespace {
@@ -259,7 +260,7 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyThereAreNoMenusAndOpensTheApplication) {
     auto view = makeView();
     showAndRead(*view);
     auto& column = available(*view);
-    EXPECT_EQ(column.shownStatus(), "To read app menus, turn Quillet on in Accessibility settings.");
+    EXPECT_EQ(column.shownStatus(), "To read app menus, Quillet needs the desktop’s accessibility support: switch it on in System Preferences.");
     EXPECT_FALSE(column.openAppButton()->isVisibleTo(view.get()));
     EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
 
@@ -461,6 +462,7 @@ TEST_F(AppSubMenuEditorViewTest, KeepsAPictureOfTheEditorWithASelectedCommand) {
 
     // Dark, and right to left in Arabic: the rows mirror, the ring does not.
     view->setPalette(testing::darkPalette());
+    WindowLayoutDirection::follow(view.get(), localizer);
     localizer.setLanguage(AppLanguage::arabic);
     QCoreApplication::processEvents();
     EXPECT_EQ(view->layoutDirection(), Qt::RightToLeft);

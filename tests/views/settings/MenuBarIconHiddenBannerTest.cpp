@@ -19,6 +19,7 @@
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsPane.h"
 #include "views/settings/SettingsView.h"
+#include "views/settings/WindowLayoutDirection.h"
 
 namespace quillet {
 namespace {
@@ -35,6 +36,8 @@ struct BannerFixture : ::testing::Test {
             return banner;
         };
         view = std::make_unique<SettingsView>(*h.state, *h.localizer, panes);
+        // The view is the window here, and the window takes the direction.
+        WindowLayoutDirection::follow(view.get(), *h.localizer);
         view->resize(1000, 600);
         view->show();
     }

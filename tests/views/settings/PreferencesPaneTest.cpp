@@ -33,6 +33,7 @@
 #include "views/settings/PermissionsSettingsView.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/SettingsWindowController.h"
+#include "views/settings/WindowLayoutDirection.h"
 
 namespace quillet {
 namespace {
@@ -48,6 +49,8 @@ struct PreferencesFixture : ::testing::Test {
     PermissionsSettingsView* build(QSize size = {560, 760}) {
         pane = std::make_unique<SystemPreferencesView>(SettingsPaneContexts::preferences(*h.state), *h.localizer,
                                                        monitor);
+        // The pane is the window here, and the window takes the direction.
+        WindowLayoutDirection::follow(pane.get(), *h.localizer);
         pane->resize(size);
         pane->show();
         QCoreApplication::processEvents();  // the layout of a pane shown just now

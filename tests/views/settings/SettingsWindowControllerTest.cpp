@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -11,8 +15,12 @@
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
+#include "services/shell/AppLaunchState.h"
+#include "services/shell/PermissionsMonitor.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "views/settings/SettingsView.h"
+#include "views/settings/PermissionsOnboardingWindowController.h"
+#include "views/settings/SettingsPane.h"
 #include "views/settings/SettingsWindowGeometry.h"
 
 namespace quillet {
@@ -101,6 +109,42 @@ TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAnd
     controller.flushPendingSave();
     EXPECT_EQ(config.configuration().menus.at(0).name, "Quit");
     EXPECT_FALSE(state.isSavePending());
+}
+
+// Both windows a new user meets take the interface language's direction when
+// they are made and whenever the language changes, and so does every window
+// they open (a sheet, a menu), which Qt would otherwise lay out left to right.
+TEST_F(SettingsWindowControllerTest, TheWindowsAndWhatTheyOpenTakeTheLanguagesDirection) {
+    AppLaunchState::settings().clear();
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::arabic);
+    SettingsWindowController settings(localizer, config, desktop.scheduler, [](QWidget*) {
+        return std::make_shared<testing::FakeSettingsFileDialogs>();
+    });
+    PermissionsMonitor monitor(desktop.permissions, desktop.scheduler);
+    PermissionsOnboardingWindowController onboarding(localizer, monitor, desktop.permissions, desktop.scheduler);
+    settings.show();
+    onboarding.present([] {});
+    desktop.scheduler->runPending();
+
+    auto* sheet = new QDialog(settings.view());
+    sheet->show();
+    auto* menu = new QMenu(settings.view()->sidebar());
+    menu->addAction(QStringLiteral("Delete"));
+    menu->ensurePolished();
+    QWidget* const windows[] = {settings.window(), onboarding.window(), sheet, menu};
+    for (QWidget* window : windows) EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft) << window->metaObject()->className();
+
+    localizer.setLanguage(AppLanguage::german);
+    for (QWidget* window : windows) EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight) << window->metaObject()->className();
+    localizer.setLanguage(AppLanguage::urdu);
+    for (QWidget* window : windows) EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft) << window->metaObject()->className();
+    // What the settings window opens is not the introduction's to turn.
+    auto* unrelated = new QDialog;
+    unrelated->ensurePolished();
+    EXPECT_EQ(unrelated->layoutDirection(), QGuiApplication::layoutDirection());
+    delete unrelated;
 }
 
 }  // namespace

@@ -54,11 +54,11 @@ const Table& ar() {
         "التطبيق",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "تركيبة المفاتيح",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "مقتطف نصي",  // 45 snippet
         "نص المقتطف",  // 46 snippetText
         "أدخل نصًا...",  // 47 enterTextPlaceholder
-        "يُنسخ النص إلى الحافظة. الصقه يدويًا باستخدام Command+V.",  // 48 snippetClipboardNote
+        "يُنسخ النص إلى الحافظة. الصقه يدويًا باستخدام Ctrl+V.",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "حذف العنصر",  // 50 deleteItem
         "نسخ العنصر",  // 51 copyItem
@@ -68,7 +68,7 @@ const Table& ar() {
         "أيقونة التطبيق المحدد",  // 55 selectedApplicationIcon
         "اختيار ملف أيقونة...",  // 56 chooseIconFile
         "ابحث في الرموز...",  // 57 searchSymbolsPlaceholder
-        "الصق رمزًا تعبيريًا (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "اكتب رمزًا تعبيريًا أو الصقه",  // 58 pasteEmojiPlaceholder
         "نص بدلًا من الأيقونة",  // 59 textInsteadOfIcon
         "أدخل نصًا...",  // 60 enterIconTextPlaceholder
         "معاينة",  // 61 previewLabel
@@ -110,14 +110,14 @@ const Table& ar() {
         "فتح إعدادات اللوحة",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "تُحجز مفاتيح الاختصار العامة على شاشة X. لا يمكن تسجيل تركيبة يشغلها برنامج آخر بالفعل، ولا يرى X11 مفتاح Fn — اختر اختصارًا آخر.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -176,7 +176,7 @@ const Table& ar() {
         "البحث في القوائم",  // 163 searchMenusPlaceholder
         "التطبيق ليس قيد التشغيل. افتحه لاختيار أوامر من قوائمه.",  // 164 appNotRunningHint
         "فتح التطبيق",  // 165 openApp
-        "لقراءة قوائم التطبيقات، فعّل Quillet في إعدادات تسهيلات الاستخدام.",  // 166 accessibilityNeededForMenus
+        "لقراءة قوائم التطبيقات، يحتاج Quillet إلى دعم تسهيلات الاستخدام لسطح المكتب: فعّله في System Preferences.",  // 166 accessibilityNeededForMenus
         "جارٍ قراءة القوائم…",  // 167 readingMenus
         "إعادة تحميل القوائم",  // 168 reloadMenus
         "إزالة",  // 169 removeCommand

@@ -54,11 +54,11 @@ const Table& bn() {
         "অ্যাপ্লিকেশন",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "কী কম্বিনেশন",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "স্নিপেট",  // 45 snippet
         "স্নিপেটের টেক্সট",  // 46 snippetText
         "টেক্সট লিখুন...",  // 47 enterTextPlaceholder
-        "টেক্সট ক্লিপবোর্ডে কপি হয়। Command+V দিয়ে নিজে পেস্ট করুন।",  // 48 snippetClipboardNote
+        "টেক্সট ক্লিপবোর্ডে কপি হয়। Ctrl+V দিয়ে নিজে পেস্ট করুন।",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "আইটেম মুছুন",  // 50 deleteItem
         "আইটেম কপি করুন",  // 51 copyItem
@@ -68,7 +68,7 @@ const Table& bn() {
         "নির্বাচিত অ্যাপ্লিকেশনের আইকন",  // 55 selectedApplicationIcon
         "আইকন ফাইল বেছে নিন...",  // 56 chooseIconFile
         "প্রতীক খুঁজুন...",  // 57 searchSymbolsPlaceholder
-        "একটি ইমোজি পেস্ট করুন (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "একটি ইমোজি লিখুন বা পেস্ট করুন",  // 58 pasteEmojiPlaceholder
         "আইকনের বদলে টেক্সট",  // 59 textInsteadOfIcon
         "টেক্সট লিখুন...",  // 60 enterIconTextPlaceholder
         "প্রিভিউ",  // 61 previewLabel
@@ -110,14 +110,14 @@ const Table& bn() {
         "প্যানেল সেটিংস খুলুন",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "গ্লোবাল হটকি X ডিসপ্লেতে সংরক্ষিত থাকে। অন্য কোনো প্রোগ্রাম আগেই যে সমন্বয় ব্যবহার করছে তা নিবন্ধন করা যায় না, আর X11 Fn কী দেখতে পায় না — অন্য একটি শর্টকাট বেছে নিন।",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -176,7 +176,7 @@ const Table& bn() {
         "মেনুতে খুঁজুন",  // 163 searchMenusPlaceholder
         "অ্যাপটি চলছে না। এর মেনু থেকে কমান্ড বেছে নিতে অ্যাপটি খুলুন।",  // 164 appNotRunningHint
         "অ্যাপ খুলুন",  // 165 openApp
-        "অ্যাপের মেনু পড়তে, অ্যাক্সেসিবিলিটি সেটিংসে Quillet চালু করুন।",  // 166 accessibilityNeededForMenus
+        "অ্যাপের মেনু পড়তে Quillet-এর ডেস্কটপের অ্যাক্সেসিবিলিটি সহায়তা দরকার: System Preferences-এ এটি চালু করুন।",  // 166 accessibilityNeededForMenus
         "মেনু পড়া হচ্ছে…",  // 167 readingMenus
         "মেনু আবার লোড করুন",  // 168 reloadMenus
         "সরান",  // 169 removeCommand

@@ -51,11 +51,11 @@ const Table& de() {
         "Anwendung",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Tastenkombination",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Textbaustein",  // 45 snippet
         "Text des Bausteins",  // 46 snippetText
         "Text eingeben...",  // 47 enterTextPlaceholder
-        "Der Text wird in die Zwischenablage kopiert. Fügen Sie ihn manuell mit Command+V ein.",  // 48 snippetClipboardNote
+        "Der Text wird in die Zwischenablage kopiert. Fügen Sie ihn manuell mit Ctrl+V ein.",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "Element löschen",  // 50 deleteItem
         "Element kopieren",  // 51 copyItem
@@ -65,7 +65,7 @@ const Table& de() {
         "Symbol der ausgewählten Anwendung",  // 55 selectedApplicationIcon
         "Symboldatei auswählen...",  // 56 chooseIconFile
         "Symbole suchen...",  // 57 searchSymbolsPlaceholder
-        "Emoji einfügen (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Emoji eingeben oder einfügen",  // 58 pasteEmojiPlaceholder
         "Text statt Symbol",  // 59 textInsteadOfIcon
         "Text eingeben...",  // 60 enterIconTextPlaceholder
         "Vorschau",  // 61 previewLabel
@@ -107,14 +107,14 @@ const Table& de() {
         "Leisteneinstellungen öffnen",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "Globale Tastenkürzel werden auf dem X-Display reserviert. Eine Kombination, die schon ein anderes Programm belegt, lässt sich nicht registrieren, und X11 sieht die Fn-Taste nicht — wählen Sie ein anderes Kürzel.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -173,7 +173,7 @@ const Table& de() {
         "Menüs durchsuchen",  // 163 searchMenusPlaceholder
         "Die App ist nicht geöffnet. Öffnen Sie sie, um Befehle aus ihren Menüs auszuwählen.",  // 164 appNotRunningHint
         "App öffnen",  // 165 openApp
-        "Um App-Menüs lesen zu können, aktivieren Sie Quillet in den Einstellungen für Bedienungshilfen.",  // 166 accessibilityNeededForMenus
+        "Um App-Menüs zu lesen, braucht Quillet die Bedienungshilfen des Desktops: Schalten Sie sie in System Preferences ein.",  // 166 accessibilityNeededForMenus
         "Menüs werden gelesen…",  // 167 readingMenus
         "Menüs neu laden",  // 168 reloadMenus
         "Entfernen",  // 169 removeCommand

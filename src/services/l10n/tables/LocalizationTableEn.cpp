@@ -48,11 +48,11 @@ const Table& en() {
         "Application",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Key combination",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Snippet",  // 45 snippet
         "Snippet text",  // 46 snippetText
         "Enter text...",  // 47 enterTextPlaceholder
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 48 snippetClipboardNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "Delete item",  // 50 deleteItem
         "Copy item",  // 51 copyItem
@@ -62,7 +62,7 @@ const Table& en() {
         "Icon of selected application",  // 55 selectedApplicationIcon
         "Choose icon file...",  // 56 chooseIconFile
         "Search symbols...",  // 57 searchSymbolsPlaceholder
-        "Paste an emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Type or paste an emoji",  // 58 pasteEmojiPlaceholder
         "Text instead of icon",  // 59 textInsteadOfIcon
         "Enter text...",  // 60 enterIconTextPlaceholder
         "Preview",  // 61 previewLabel
@@ -104,14 +104,14 @@ const Table& en() {
         "Open Panel Settings",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "Global hotkeys are reserved on the X display. A combination another program already holds cannot register, and X11 does not see the Fn key — pick another shortcut.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -170,7 +170,7 @@ const Table& en() {
         "Search menus",  // 163 searchMenusPlaceholder
         "The app isn't running. Open it to pick commands from its menus.",  // 164 appNotRunningHint
         "Open App",  // 165 openApp
-        "To read app menus, turn Quillet on in Accessibility settings.",  // 166 accessibilityNeededForMenus
+        "To read app menus, Quillet needs the desktop’s accessibility support: switch it on in System Preferences.",  // 166 accessibilityNeededForMenus
         "Reading menus…",  // 167 readingMenus
         "Reload menus",  // 168 reloadMenus
         "Remove",  // 169 removeCommand

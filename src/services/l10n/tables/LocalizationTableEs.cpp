@@ -54,11 +54,11 @@ const Table& es() {
         "Aplicación",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinación de teclas",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Fragmento de texto",  // 45 snippet
         "Texto del fragmento",  // 46 snippetText
         "Introduce el texto...",  // 47 enterTextPlaceholder
-        "El texto se copia al portapapeles. Pégalo manualmente con Command+V.",  // 48 snippetClipboardNote
+        "El texto se copia al portapapeles. Pégalo manualmente con Ctrl+V.",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "Eliminar elemento",  // 50 deleteItem
         "Copiar elemento",  // 51 copyItem
@@ -68,7 +68,7 @@ const Table& es() {
         "Icono de la aplicación seleccionada",  // 55 selectedApplicationIcon
         "Elegir archivo de icono...",  // 56 chooseIconFile
         "Buscar símbolos...",  // 57 searchSymbolsPlaceholder
-        "Pega un emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Escribe o pega un emoji",  // 58 pasteEmojiPlaceholder
         "Texto en lugar de icono",  // 59 textInsteadOfIcon
         "Introduce el texto...",  // 60 enterIconTextPlaceholder
         "Vista previa",  // 61 previewLabel
@@ -110,14 +110,14 @@ const Table& es() {
         "Abrir ajustes del panel",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "Los atajos globales se reservan en la pantalla X. Una combinación que ya ocupa otro programa no se puede registrar, y X11 no ve la tecla Fn — elige otro atajo.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -176,7 +176,7 @@ const Table& es() {
         "Buscar en los menús",  // 163 searchMenusPlaceholder
         "La aplicación no está abierta. Ábrela para elegir comandos de sus menús.",  // 164 appNotRunningHint
         "Abrir aplicación",  // 165 openApp
-        "Para leer los menús de las aplicaciones, activa Quillet en los ajustes de Accesibilidad.",  // 166 accessibilityNeededForMenus
+        "Para leer los menús de las aplicaciones, Quillet necesita la accesibilidad del escritorio: actívala en System Preferences.",  // 166 accessibilityNeededForMenus
         "Leyendo menús…",  // 167 readingMenus
         "Volver a cargar menús",  // 168 reloadMenus
         "Quitar",  // 169 removeCommand

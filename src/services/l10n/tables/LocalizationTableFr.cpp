@@ -54,11 +54,11 @@ const Table& fr() {
         "Application",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinaison de touches",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Extrait de texte",  // 45 snippet
         "Texte de l’extrait",  // 46 snippetText
         "Saisissez du texte...",  // 47 enterTextPlaceholder
-        "Le texte est copié dans le presse-papiers. Collez-le vous-même avec Command+V.",  // 48 snippetClipboardNote
+        "Le texte est copié dans le presse-papiers. Collez-le vous-même avec Ctrl+V.",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "Supprimer l’élément",  // 50 deleteItem
         "Copier l’élément",  // 51 copyItem
@@ -68,7 +68,7 @@ const Table& fr() {
         "Icône de l’application sélectionnée",  // 55 selectedApplicationIcon
         "Choisir un fichier d’icône...",  // 56 chooseIconFile
         "Rechercher des symboles...",  // 57 searchSymbolsPlaceholder
-        "Collez un emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Saisissez ou collez un emoji",  // 58 pasteEmojiPlaceholder
         "Texte au lieu d’une icône",  // 59 textInsteadOfIcon
         "Saisissez du texte...",  // 60 enterIconTextPlaceholder
         "Aperçu",  // 61 previewLabel
@@ -110,14 +110,14 @@ const Table& fr() {
         "Ouvrir les réglages du panneau",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "Les raccourcis globaux sont réservés sur l’affichage X. Une combinaison déjà prise par un autre programme ne peut pas être enregistrée, et X11 ne voit pas la touche Fn — choisissez un autre raccourci.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -176,7 +176,7 @@ const Table& fr() {
         "Rechercher dans les menus",  // 163 searchMenusPlaceholder
         "L’application n’est pas ouverte. Ouvrez-la pour choisir des commandes dans ses menus.",  // 164 appNotRunningHint
         "Ouvrir l’application",  // 165 openApp
-        "Pour lire les menus des applications, activez Quillet dans les réglages Accessibilité.",  // 166 accessibilityNeededForMenus
+        "Pour lire les menus des applications, Quillet a besoin de l’accessibilité du bureau : activez-la dans System Preferences.",  // 166 accessibilityNeededForMenus
         "Lecture des menus…",  // 167 readingMenus
         "Recharger les menus",  // 168 reloadMenus
         "Retirer",  // 169 removeCommand

@@ -54,11 +54,11 @@ const Table& hi() {
         "ऐप्लिकेशन",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "कुंजी संयोजन",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "स्निपेट",  // 45 snippet
         "स्निपेट का टेक्स्ट",  // 46 snippetText
         "टेक्स्ट दर्ज करें...",  // 47 enterTextPlaceholder
-        "टेक्स्ट क्लिपबोर्ड पर कॉपी हो जाता है। इसे Command+V से खुद पेस्ट करें।",  // 48 snippetClipboardNote
+        "टेक्स्ट क्लिपबोर्ड पर कॉपी हो जाता है। इसे Ctrl+V से खुद पेस्ट करें।",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "आइटम हटाएँ",  // 50 deleteItem
         "आइटम कॉपी करें",  // 51 copyItem
@@ -68,7 +68,7 @@ const Table& hi() {
         "चुने गए ऐप्लिकेशन का आइकन",  // 55 selectedApplicationIcon
         "आइकन फ़ाइल चुनें...",  // 56 chooseIconFile
         "प्रतीक खोजें...",  // 57 searchSymbolsPlaceholder
-        "कोई इमोजी पेस्ट करें (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "कोई इमोजी टाइप या पेस्ट करें",  // 58 pasteEmojiPlaceholder
         "आइकन की जगह टेक्स्ट",  // 59 textInsteadOfIcon
         "टेक्स्ट दर्ज करें...",  // 60 enterIconTextPlaceholder
         "पूर्वावलोकन",  // 61 previewLabel
@@ -110,14 +110,14 @@ const Table& hi() {
         "पैनल सेटिंग्स खोलें",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "ग्लोबल हॉटकी X डिस्प्ले पर आरक्षित की जाती हैं। जो संयोजन कोई दूसरा प्रोग्राम पहले से इस्तेमाल कर रहा है वह रजिस्टर नहीं हो सकता, और X11 को Fn कुंजी नहीं दिखती — कोई दूसरा शॉर्टकट चुनें।",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -176,7 +176,7 @@ const Table& hi() {
         "मेनू खोजें",  // 163 searchMenusPlaceholder
         "ऐप नहीं चल रहा है। इसके मेनू से कमांड चुनने के लिए इसे खोलें।",  // 164 appNotRunningHint
         "ऐप खोलें",  // 165 openApp
-        "ऐप के मेनू पढ़ने के लिए, ऐक्सेसिबिलिटी सेटिंग्स में Quillet चालू करें।",  // 166 accessibilityNeededForMenus
+        "ऐप के मेनू पढ़ने के लिए Quillet को डेस्कटॉप की ऐक्सेसिबिलिटी सहायता चाहिए: इसे System Preferences में चालू करें।",  // 166 accessibilityNeededForMenus
         "मेनू पढ़े जा रहे हैं…",  // 167 readingMenus
         "मेनू फिर से लोड करें",  // 168 reloadMenus
         "हटाएँ",  // 169 removeCommand

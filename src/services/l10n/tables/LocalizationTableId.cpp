@@ -51,11 +51,11 @@ const Table& id() {
         "Aplikasi",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Kombinasi tombol",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Cuplikan",  // 45 snippet
         "Teks cuplikan",  // 46 snippetText
         "Masukkan teks...",  // 47 enterTextPlaceholder
-        "Teks disalin ke papan klip. Tempelkan secara manual dengan Command+V.",  // 48 snippetClipboardNote
+        "Teks disalin ke papan klip. Tempelkan secara manual dengan Ctrl+V.",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "Hapus item",  // 50 deleteItem
         "Salin item",  // 51 copyItem
@@ -65,7 +65,7 @@ const Table& id() {
         "Ikon aplikasi terpilih",  // 55 selectedApplicationIcon
         "Pilih file ikon...",  // 56 chooseIconFile
         "Cari simbol...",  // 57 searchSymbolsPlaceholder
-        "Tempel emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Ketik atau tempel emoji",  // 58 pasteEmojiPlaceholder
         "Teks sebagai pengganti ikon",  // 59 textInsteadOfIcon
         "Masukkan teks...",  // 60 enterIconTextPlaceholder
         "Pratinjau",  // 61 previewLabel
@@ -107,14 +107,14 @@ const Table& id() {
         "Buka Pengaturan Panel",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "Pintasan global dipesan pada tampilan X. Kombinasi yang sudah dipakai program lain tidak dapat didaftarkan, dan X11 tidak melihat tombol Fn — pilih pintasan lain.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -173,7 +173,7 @@ const Table& id() {
         "Cari menu",  // 163 searchMenusPlaceholder
         "Aplikasi tidak sedang berjalan. Buka aplikasi untuk memilih perintah dari menunya.",  // 164 appNotRunningHint
         "Buka Aplikasi",  // 165 openApp
-        "Untuk membaca menu aplikasi, aktifkan Quillet di pengaturan Aksesibilitas.",  // 166 accessibilityNeededForMenus
+        "Untuk membaca menu aplikasi, Quillet memerlukan dukungan aksesibilitas desktop: aktifkan di System Preferences.",  // 166 accessibilityNeededForMenus
         "Membaca menu…",  // 167 readingMenus
         "Muat ulang menu",  // 168 reloadMenus
         "Hapus",  // 169 removeCommand

@@ -51,11 +51,11 @@ const Table& ja() {
         "アプリケーション",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "キーの組み合わせ",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "スニペット",  // 45 snippet
         "スニペットのテキスト",  // 46 snippetText
         "テキストを入力...",  // 47 enterTextPlaceholder
-        "テキストはクリップボードにコピーされます。Command+Vで手動でペーストしてください。",  // 48 snippetClipboardNote
+        "テキストはクリップボードにコピーされます。Ctrl+Vで手動でペーストしてください。",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "項目を削除",  // 50 deleteItem
         "項目をコピー",  // 51 copyItem
@@ -65,7 +65,7 @@ const Table& ja() {
         "選択したアプリケーションのアイコン",  // 55 selectedApplicationIcon
         "アイコンファイルを選択...",  // 56 chooseIconFile
         "シンボルを検索...",  // 57 searchSymbolsPlaceholder
-        "絵文字をペースト（Ctrl+Cmd+Space）",  // 58 pasteEmojiPlaceholder
+        "絵文字を入力またはペースト",  // 58 pasteEmojiPlaceholder
         "アイコンの代わりにテキスト",  // 59 textInsteadOfIcon
         "テキストを入力...",  // 60 enterIconTextPlaceholder
         "プレビュー",  // 61 previewLabel
@@ -107,14 +107,14 @@ const Table& ja() {
         "パネルの設定を開く",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "グローバルホットキーはXディスプレイ上で予約されます。他のプログラムがすでに使っている組み合わせは登録できず、X11からはFnキーが見えません — 別のショートカットを選んでください。",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -173,7 +173,7 @@ const Table& ja() {
         "メニューを検索",  // 163 searchMenusPlaceholder
         "アプリが起動していません。アプリを開くと、そのメニューからコマンドを選べます。",  // 164 appNotRunningHint
         "アプリを開く",  // 165 openApp
-        "アプリのメニューを読み取るには、アクセシビリティの設定でQuilletをオンにしてください。",  // 166 accessibilityNeededForMenus
+        "アプリのメニューを読み取るには、Quillet にデスクトップのアクセシビリティ機能が必要です。System Preferences でオンにしてください。",  // 166 accessibilityNeededForMenus
         "メニューを読み込み中…",  // 167 readingMenus
         "メニューを再読み込み",  // 168 reloadMenus
         "削除",  // 169 removeCommand

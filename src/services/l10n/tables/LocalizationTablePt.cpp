@@ -51,11 +51,11 @@ const Table& pt() {
         "Aplicativo",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinação de teclas",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "Trecho de texto",  // 45 snippet
         "Texto do trecho",  // 46 snippetText
         "Digite o texto...",  // 47 enterTextPlaceholder
-        "O texto é copiado para a área de transferência. Cole-o manualmente com Command+V.",  // 48 snippetClipboardNote
+        "O texto é copiado para a área de transferência. Cole-o manualmente com Ctrl+V.",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "Excluir item",  // 50 deleteItem
         "Copiar item",  // 51 copyItem
@@ -65,7 +65,7 @@ const Table& pt() {
         "Ícone do aplicativo selecionado",  // 55 selectedApplicationIcon
         "Escolher arquivo de ícone...",  // 56 chooseIconFile
         "Buscar símbolos...",  // 57 searchSymbolsPlaceholder
-        "Cole um emoji (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "Digite ou cole um emoji",  // 58 pasteEmojiPlaceholder
         "Texto em vez de ícone",  // 59 textInsteadOfIcon
         "Digite o texto...",  // 60 enterIconTextPlaceholder
         "Pré-visualização",  // 61 previewLabel
@@ -107,14 +107,14 @@ const Table& pt() {
         "Abrir ajustes do painel",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "Os atalhos globais são reservados na tela X. Uma combinação que outro programa já ocupa não pode ser registrada, e o X11 não vê a tecla Fn — escolha outro atalho.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -173,7 +173,7 @@ const Table& pt() {
         "Buscar menus",  // 163 searchMenusPlaceholder
         "O aplicativo não está aberto. Abra-o para escolher comandos nos menus dele.",  // 164 appNotRunningHint
         "Abrir aplicativo",  // 165 openApp
-        "Para ler os menus dos aplicativos, ative o Quillet nos ajustes de Acessibilidade.",  // 166 accessibilityNeededForMenus
+        "Para ler os menus dos aplicativos, o Quillet precisa da acessibilidade da área de trabalho: ative-a em System Preferences.",  // 166 accessibilityNeededForMenus
         "Lendo menus…",  // 167 readingMenus
         "Recarregar menus",  // 168 reloadMenus
         "Remover",  // 169 removeCommand

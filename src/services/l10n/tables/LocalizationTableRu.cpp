@@ -48,11 +48,11 @@ const Table& ru() {
         "Приложение",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Сочетание клавиш",  // 43 keyCombinationFieldLabel
-        "Система macOS",  // 44 macOSSystemAction
+        "Системное действие",  // 44 macOSSystemAction
         "Сниппет",  // 45 snippet
         "Текст сниппета",  // 46 snippetText
         "Введите текст...",  // 47 enterTextPlaceholder
-        "Текст копируется в буфер обмена. Вставьте его вручную сочетанием Command+V.",  // 48 snippetClipboardNote
+        "Текст копируется в буфер обмена. Вставьте его вручную сочетанием Ctrl+V.",  // 48 snippetClipboardNote
         "Действие",  // 49 actionFieldLabel
         "Удалить элемент",  // 50 deleteItem
         "Скопировать элемент",  // 51 copyItem
@@ -62,7 +62,7 @@ const Table& ru() {
         "Иконка выбранного приложения",  // 55 selectedApplicationIcon
         "Выбрать файл иконки...",  // 56 chooseIconFile
         "Поиск символов...",  // 57 searchSymbolsPlaceholder
-        "Вставьте эмоджи (⌃⌘Space)",  // 58 pasteEmojiPlaceholder
+        "Введите или вставьте эмоджи",  // 58 pasteEmojiPlaceholder
         "Текст вместо иконки",  // 59 textInsteadOfIcon
         "Введите текст...",  // 60 enterIconTextPlaceholder
         "Предпросмотр",  // 61 previewLabel
@@ -104,14 +104,14 @@ const Table& ru() {
         "Открыть настройки панели",  // 97 openMenuBarSettings
         "Горячие клавиши",  // 98 hotkeysSection
         "Глобальные горячие клавиши резервируются на дисплее X. Сочетание, которое уже занято другой программой, не зарегистрируется, а клавишу Fn X11 не видит — выберите другое сочетание.",  // 99 hotkeysCarbonNote
-        "Текст копируется в буфер обмена. Вставьте его вручную сочетанием Command+V.",  // 100 snippetClipboardHint
+        "Текст копируется в буфер обмена. Вставьте его вручную сочетанием Ctrl+V.",  // 100 snippetClipboardHint
         "Разрешения",  // 101 permissionsWindowTitle
         "Системные настройки",  // 102 systemPreferences
         "Конфиденциальность и безопасность",  // 103 privacyAndSecurity
         "Основные",  // 104 sectionGeneral
         "Меню и резервная копия",  // 105 sectionMenuAndBackup
         "Открывать при входе",  // 106 openAtLogin
-        "Автоматически открывать Quillet после входа в учётную запись macOS.",  // 107 openAtLoginHint
+        "Автоматически открывать Quillet после входа в систему.",  // 107 openAtLoginHint
         "Открыть «Объекты входа»…",  // 108 openLoginItems
         "Тактильный отклик",  // 109 hapticFeedback
         "Тактильный отклик трекпада при наведении на секторы меню и в редакторе.",  // 110 hapticFeedbackHint
@@ -170,7 +170,7 @@ const Table& ru() {
         "Поиск по меню",  // 163 searchMenusPlaceholder
         "Приложение не запущено. Откройте его, чтобы выбрать команды из его меню.",  // 164 appNotRunningHint
         "Открыть приложение",  // 165 openApp
-        "Чтобы читать меню приложений, включите Quillet в «Универсальном доступе».",  // 166 accessibilityNeededForMenus
+        "Чтобы читать меню приложений, Quillet нужна поддержка специальных возможностей рабочего стола: включите её в «Системных настройках».",  // 166 accessibilityNeededForMenus
         "Чтение меню…",  // 167 readingMenus
         "Обновить меню",  // 168 reloadMenus
         "Убрать",  // 169 removeCommand

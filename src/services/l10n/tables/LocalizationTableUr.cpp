@@ -51,11 +51,11 @@ const Table& ur() {
         "ایپلیکیشن",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "کلیدوں کا مجموعہ",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "متنی ٹکڑا",  // 45 snippet
         "ٹکڑے کا متن",  // 46 snippetText
         "متن درج کریں...",  // 47 enterTextPlaceholder
-        "متن کلپ بورڈ پر کاپی ہو جاتا ہے۔ اسے Command+V سے خود پیسٹ کریں۔",  // 48 snippetClipboardNote
+        "متن کلپ بورڈ پر کاپی ہو جاتا ہے۔ اسے Ctrl+V سے خود پیسٹ کریں۔",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "آئٹم حذف کریں",  // 50 deleteItem
         "آئٹم کاپی کریں",  // 51 copyItem
@@ -65,7 +65,7 @@ const Table& ur() {
         "منتخب ایپلیکیشن کا آئیکن",  // 55 selectedApplicationIcon
         "آئیکن فائل منتخب کریں...",  // 56 chooseIconFile
         "علامات تلاش کریں...",  // 57 searchSymbolsPlaceholder
-        "ایموجی پیسٹ کریں (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "ایموجی ٹائپ یا پیسٹ کریں",  // 58 pasteEmojiPlaceholder
         "آئیکن کی جگہ متن",  // 59 textInsteadOfIcon
         "متن درج کریں...",  // 60 enterIconTextPlaceholder
         "پیش نظارہ",  // 61 previewLabel
@@ -107,14 +107,14 @@ const Table& ur() {
         "پینل کی ترتیبات کھولیں",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "گلوبل ہاٹ کیز X ڈسپلے پر محفوظ کی جاتی ہیں۔ جو مجموعہ کوئی دوسرا پروگرام پہلے سے استعمال کر رہا ہو وہ رجسٹر نہیں ہو سکتا، اور X11 کو Fn کلید نظر نہیں آتی — کوئی دوسرا شارٹ کٹ چنیں۔",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "Privacy & Security",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -173,7 +173,7 @@ const Table& ur() {
         "مینو تلاش کریں",  // 163 searchMenusPlaceholder
         "ایپ نہیں چل رہی۔ اس کے مینو سے کمانڈز منتخب کرنے کے لیے اسے کھولیں۔",  // 164 appNotRunningHint
         "ایپ کھولیں",  // 165 openApp
-        "ایپ کے مینو پڑھنے کے لیے رسائی پذیری (Accessibility) کی ترتیبات میں Quillet کو آن کریں۔",  // 166 accessibilityNeededForMenus
+        "ایپ کے مینو پڑھنے کے لیے Quillet کو ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت درکار ہے: اسے System Preferences میں آن کریں۔",  // 166 accessibilityNeededForMenus
         "مینو پڑھے جا رہے ہیں…",  // 167 readingMenus
         "مینو دوبارہ لوڈ کریں",  // 168 reloadMenus
         "ہٹائیں",  // 169 removeCommand

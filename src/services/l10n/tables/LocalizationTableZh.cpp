@@ -50,11 +50,11 @@ const Table& zh() {
         "应用程序",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "组合键",  // 43 keyCombinationFieldLabel
-        "macOS system",  // 44 macOSSystemAction
+        "System action",  // 44 macOSSystemAction
         "文本片段",  // 45 snippet
         "片段文本",  // 46 snippetText
         "输入文本...",  // 47 enterTextPlaceholder
-        "文本会被拷贝到剪贴板。请使用 Command+V 手动粘贴。",  // 48 snippetClipboardNote
+        "文本会被拷贝到剪贴板。请使用 Ctrl+V 手动粘贴。",  // 48 snippetClipboardNote
         "Action",  // 49 actionFieldLabel
         "删除项目",  // 50 deleteItem
         "拷贝项目",  // 51 copyItem
@@ -64,7 +64,7 @@ const Table& zh() {
         "所选应用程序的图标",  // 55 selectedApplicationIcon
         "选取图标文件...",  // 56 chooseIconFile
         "搜索符号...",  // 57 searchSymbolsPlaceholder
-        "粘贴表情符号 (Ctrl+Cmd+Space)",  // 58 pasteEmojiPlaceholder
+        "输入或粘贴表情符号",  // 58 pasteEmojiPlaceholder
         "用文本代替图标",  // 59 textInsteadOfIcon
         "输入文本...",  // 60 enterIconTextPlaceholder
         "预览",  // 61 previewLabel
@@ -106,14 +106,14 @@ const Table& zh() {
         "打开面板设置",  // 97 openMenuBarSettings
         "Hotkeys",  // 98 hotkeysSection
         "全局快捷键在 X 显示上预留。已被其他程序占用的组合无法注册，而且 X11 看不到 Fn 键 — 请选择其他快捷键。",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Command+V.",  // 100 snippetClipboardHint
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
         "System Preferences",  // 102 systemPreferences
         "隐私与安全性",  // 103 privacyAndSecurity
         "通用",  // 104 sectionGeneral
         "菜单与备份",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in to your Mac.",  // 107 openAtLoginHint
+        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
         "Open Login Items…",  // 108 openLoginItems
         "Haptic feedback",  // 109 hapticFeedback
         "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
@@ -172,7 +172,7 @@ const Table& zh() {
         "搜索菜单",  // 163 searchMenusPlaceholder
         "该应用未在运行。请打开它，以便从其菜单中选取命令。",  // 164 appNotRunningHint
         "打开应用",  // 165 openApp
-        "若要读取应用菜单，请在“辅助功能”设置中开启 Quillet。",  // 166 accessibilityNeededForMenus
+        "若要读取应用菜单，Quillet 需要桌面的辅助功能支持：请在 System Preferences 中开启。",  // 166 accessibilityNeededForMenus
         "正在读取菜单…",  // 167 readingMenus
         "重新载入菜单",  // 168 reloadMenus
         "移除",  // 169 removeCommand

@@ -1,0 +1,341 @@
+// Walks every page of the real settings window as a user reaches it, in a
+// light and a dark palette and in Arabic, and keeps a picture of each under
+// one folder (settings-pages/) for people to look through. Each page is
+// checked to be the one asked for, with nothing cut at the window's
+// smallest size, and mirrored in Arabic.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "PageChecks.h"
+#include "extensions/WithoutAnimation.h"
+#include "platform/fake/FakeDesktop.h"
+#include "services/config/ConfigManager.h"
+#include "services/l10n/AppLanguageDisplay.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/settings/SettingsState.h"
+#include "services/shell/AppLaunchState.h"
+#include "support/Artifacts.h"
+#include "support/Eventually.h"
+#include "support/FakeSettingsFileDialogs.h"
+#include "views/appearance/AppearancePanelView.h"
+#include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
+#include "views/design/DesignTestSupport.h"
+#include "views/editors/EditorTestSupport.h"
+#include "views/editors/AppSubMenuEditorView.h"
+#include "views/editors/IconPickerPopover.h"
+#include "views/editors/IconPickerView.h"
+#include "views/editors/ItemEditorView.h"
+#include "views/editors/ItemIconButton.h"
+#include "views/editors/MenuEditorView.h"
+#include "views/editors/MenuSettingsSection.h"
+#include "views/editors/PickerButtons.h"
+#include "views/settings/AppearanceDrawerLayer.h"
+#include "views/settings/BackupResultSheet.h"
+#include "views/settings/EmptyDetailState.h"
+#include "views/settings/PermissionsSettingsView.h"
+#include "views/settings/SettingsSidebarView.h"
+#include "views/settings/SettingsView.h"
+#include "views/settings/SettingsWindowController.h"
+#include "views/settings/SettingsWindowGeometry.h"
+#include "views/settings/SidebarAppRow.h"
+#include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarSystemPreferencesBar.h"
+#include "views/settings/SystemPreferencesView.h"
+
+namespace quillet {
+namespace {
+
+using pages::clickCentre;
+
+const QString commandSetApp = QStringLiteral("org.example.Editor");
+constexpr std::int32_t commandSetPid = 42;
+
+struct Look {
+    const char* name;
+    AppLanguage language;
+    bool dark;
+};
+
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
+// The Main menu with one item of every kind, a command set for a running
+// application, and the built-in menus as they come.
+PieConfiguration walkedConfiguration(AppLanguage language) {
+    PieConfiguration configuration = PieConfiguration::defaultConfig();
+    configuration.language = language;
+    struct Entry {
+        const char* title;
+        const char* icon;
+        MenuAction action;
+    };
+    const Entry entries[] = {
+        {"Nothing yet", "questionmark", MenuAction::unassigned()},
+        {"Terminal", "terminal", MenuAction::launchApp("org.example.Terminal")},
+        {"Example", "globe", MenuAction::openURL("https://example.org")},
+        {"New tab", "plus.square", MenuAction::keystroke(17, 0x100000 | 0x20000)},
+        {"Overview", "rectangle.3.group", MenuAction::systemShortcut(MacOSSystemActionKind::missionControl)},
+        {"Signature", "text.quote", MenuAction::snippet("Kind regards,\nQuillet")},
+    };
+    for (Orbik& menu : configuration.menus) {
+        if (menu.kind != OrbikKind::standard) continue;
+        menu.items.clear();
+        std::int64_t sector = 0;
+        for (const Entry& entry : entries) {
+            OrbikItem item;
+            item.title = QString::fromUtf8(entry.title);
+            item.icon = QString::fromUtf8(entry.icon);
+            item.action = entry.action;
+            item.sectorIndex = sector;
+            item.color = OrbikItem::sectorPaletteColor(sector++);
+            menu.items.push_back(item);
+        }
+        break;
+    }
+    configuration.appSubMenus.push_back(AppSubMenu{commandSetApp, {}, std::nullopt});
+    return configuration;
+}
+
+class SettingsPagesTest : public ::testing::TestWithParam<Look> {
+protected:
+    void SetUp() override {
+        AppLaunchState::settings().clear();
+        desktop.install();
+        desktop.accessibility->setMenuBar(
+            commandSetPid, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "Save", .cmdChar = "s"}}},
+                            {"Edit", {{.title = "Undo", .cmdChar = "z"}}}});
+        desktop.workspace->launch(commandSetApp, commandSetPid, "Editor");
+        savedPalette = QApplication::palette();
+        QApplication::setPalette(look().dark ? testing::darkPalette() : testing::lightPalette());
+        {
+            ConfigManager seed(folder.path(), clock());
+            seed.save(walkedConfiguration(look().language));
+        }
+        config = std::make_unique<ConfigManager>(folder.path(), clock());
+        localizer = std::make_unique<LocalizationStore>(config->configuration().language);
+        localizer->follow(*config);
+        dialogs->exportPath = folder.filePath("orbik-settings.json");
+        controller = std::make_unique<SettingsWindowController>(*localizer, *config, desktop.scheduler,
+                                                                [this](QWidget*) { return dialogs; });
+        controller->show();
+        desktop.scheduler->runPending();
+        // The size the window has on the smallest screen it fits (700 × 560).
+        window()->setFixedSize(SettingsWindowGeometry::fixedContentSize(QRectF(0, 0, 700, 560)).toSize());
+        ASSERT_EQ(window()->size(), view()->minimumSize());
+        view()->setReduceMotion(true);
+        QApplication::setActiveWindow(window());
+        settle();
+    }
+    void TearDown() override {
+        controller.reset();
+        QApplication::setPalette(savedPalette);
+    }
+
+    static const Look& look() { return GetParam(); }
+    std::function<double()> clock() const {
+        return [scheduler = desktop.scheduler] { return scheduler->now(); };
+    }
+    QWidget* window() const { return controller->window(); }
+    SettingsView* view() const { return controller->view(); }
+    SettingsState& state() const { return view()->state(); }
+    SettingsSidebarView* sidebar() const { return dynamic_cast<SettingsSidebarView*>(view()->sidebar()); }
+    template <typename Pane>
+    Pane* detail() const {
+        return dynamic_cast<Pane*>(view()->detail());
+    }
+    const Orbik& menuOfKind(OrbikKind kind) const {
+        for (const Orbik& menu : state().config().menus)
+            if (menu.kind == kind) return menu;
+        throw std::logic_error("no such menu");
+    }
+
+    // Lets the clock's pending work and Qt's posted layouts run until what
+    // `shown` shows stops changing.
+    void settle(QWidget* shown = nullptr) {
+        QWidget* subject = shown ? shown : window();
+        ASSERT_TRUE(testing::eventually([&] {
+            const QImage before = subject->grab().toImage();
+            desktop.scheduler->runPending();
+            QCoreApplication::processEvents();
+            return subject->grab().toImage() == before;
+        })) << "the page never came to rest";
+    }
+
+    // The picture of a page under settings-pages/, and the checks every page
+    // passes: every control named for a screen reader, nothing cut at this
+    // size, and mirrored in a right-to-left language.
+    void keep(const QString& page, QWidget* shown = nullptr, const QImage& picture = {}) {
+        QWidget* subject = shown ? shown : window();
+        settle(subject);
+        SCOPED_TRACE(page.toStdString());
+        testing::expectAccessibleNames(subject);
+        const QStringList cut = pages::cutControls(subject);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+        if (AppLanguageDisplay::layoutDirection(look().language) == Qt::RightToLeft) {
+            const QStringList unmirrored = pages::unmirroredRows(subject);
+            EXPECT_TRUE(unmirrored.isEmpty()) << unmirrored.join("\n").toStdString();
+        }
+        const QImage image = picture.isNull() ? subject->grab().toImage() : picture;
+        const QString path = QDir(testing::artifactPath(QStringLiteral("settings-pages")))
+                                 .filePath(QStringLiteral("%1-%2.png").arg(QString::fromUtf8(look().name), page));
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+    }
+
+    // Selects an item of the Main menu as a click on its sector does.
+    ItemEditorView* openItem(std::size_t index) {
+        auto* editor = detail<MenuEditorView>();
+        if (!editor) return nullptr;
+        const QUuid id = menuOfKind(OrbikKind::standard).items.at(index).id;
+        withoutAnimation([&] { editor->setSelectedItemId(id); });
+        settle();
+        return editor->itemEditor();
+    }
+
+    FakeDesktop desktop;
+    QPalette savedPalette;
+    QTemporaryDir folder;
+    std::unique_ptr<ConfigManager> config;
+    std::unique_ptr<LocalizationStore> localizer;
+    std::shared_ptr<testing::FakeSettingsFileDialogs> dialogs = std::make_shared<testing::FakeSettingsFileDialogs>();
+    std::unique_ptr<SettingsWindowController> controller;
+};
+
+TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLanguageIsRightToLeft) {
+    const bool rightToLeft = AppLanguageDisplay::layoutDirection(look().language) == Qt::RightToLeft;
+    EXPECT_EQ(window()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const QPoint sidebarAt = view()->sidebar()->mapTo(window(), QPoint());
+    const QPoint detailAt = view()->detailColumn()->mapTo(window(), QPoint());
+    EXPECT_EQ(sidebarAt.x() > detailAt.x(), rightToLeft) << "the sidebar sits at the leading edge";
+
+    // The preferences, from the bar at the foot of the sidebar.
+    clickCentre(sidebar()->systemPreferencesBar()->button());
+    auto* preferences = detail<SystemPreferencesView>();
+    ASSERT_TRUE(preferences);
+    keep("01-preferences");
+
+    // Exporting from there: the result sheet over the window.
+    clickCentre(preferences->preferences()->exportButton());
+    BackupResultSheet* sheet = view()->sheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isSuccess());
+    EXPECT_TRUE(QFile::exists(*dialogs->exportPath));
+    EXPECT_EQ(sheet->layoutDirection(), window()->layoutDirection());
+    settle(sheet);
+    keep("02-backup-result", sheet, pages::sheetOverWindow(window(), sheet));
+    clickCentre(sheet->okButton());
+    ASSERT_TRUE(testing::eventually([&] { return !view()->sheet(); }));
+
+    // Each menu kind's editor, from its row.
+    struct MenuPage {
+        OrbikKind kind;
+        const char* page;
+    };
+    for (const MenuPage& menuPage : {MenuPage{OrbikKind::standard, "03-menu-editor-standard"},
+                                     MenuPage{OrbikKind::runningApps, "04-menu-editor-running-apps"},
+                                     MenuPage{OrbikKind::appCommands, "05-menu-editor-app-commands"}}) {
+        clickCentre(sidebar()->menuRow(menuOfKind(menuPage.kind).id)->selectButton());
+        auto* editor = detail<MenuEditorView>();
+        ASSERT_TRUE(editor) << menuPage.page;
+        EXPECT_EQ(view()->shownRoute().menuId, menuOfKind(menuPage.kind).id);
+        keep(QString::fromUtf8(menuPage.page));
+    }
+
+    // A command set of one application, from its row.
+    clickCentre(sidebar()->appRow(commandSetApp)->selectButton());
+    desktop.queues->drainAll();
+    auto* commandSet = detail<AppSubMenuEditorView>();
+    ASSERT_TRUE(commandSet);
+    EXPECT_TRUE(commandSet->title()->text().contains(QStringLiteral("Editor")));
+    keep("06-command-set-editor");
+
+    // The item editor of each kind of action, on the Main menu.
+    clickCentre(sidebar()->menuRow(menuOfKind(OrbikKind::standard).id)->selectButton());
+    struct ItemPage {
+        const char* page;
+        L10nKey section;
+    };
+    const ItemPage itemPages[] = {
+        {"07-item-editor-unassigned", L10nKey::icon},
+        {"08-item-editor-launch-app", L10nKey::application},
+        {"09-item-editor-open-url", L10nKey::url},
+        {"10-item-editor-keystroke", L10nKey::keyCombination},
+        {"11-item-editor-system-action", L10nKey::actionFieldLabel},
+        {"12-item-editor-snippet", L10nKey::snippetText},
+    };
+    for (std::size_t index = 0; index < std::size(itemPages); ++index) {
+        ItemEditorView* item = openItem(index);
+        ASSERT_TRUE(item) << itemPages[index].page;
+        EXPECT_TRUE(item->sectionLabels().contains(localizer->text(itemPages[index].section)))
+            << itemPages[index].page << ": " << item->sectionLabels().join(", ").toStdString();
+        keep(QString::fromUtf8(itemPages[index].page));
+    }
+
+    // Every tab of the icon picker, opened from the unassigned item's icon.
+    ItemEditorView* item = openItem(0);
+    ASSERT_TRUE(item);
+    clickCentre(item->iconButton());
+    auto* popover = window()->findChild<IconPickerPopover*>();
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(popover->layoutDirection(), window()->layoutDirection());
+    struct TabPage {
+        IconPickerView::Tab tab;
+        const char* page;
+    };
+    for (const TabPage& tabPage : {TabPage{IconPickerView::Tab::app, "13-icon-picker-application"},
+                                   TabPage{IconPickerView::Tab::sfSymbols, "14-icon-picker-symbols"},
+                                   TabPage{IconPickerView::Tab::emoji, "15-icon-picker-emoji"},
+                                   TabPage{IconPickerView::Tab::file, "16-icon-picker-file"},
+                                   TabPage{IconPickerView::Tab::text, "17-icon-picker-text"}}) {
+        clickCentre(popover->picker()->tabButton(tabPage.tab));
+        EXPECT_EQ(popover->picker()->shownTab(), tabPage.tab) << tabPage.page;
+        keep(QString::fromUtf8(tabPage.page), popover);
+    }
+    popover->close();
+    ASSERT_TRUE(testing::eventually([&] { return !window()->findChild<IconPickerPopover*>(); }));
+    withoutAnimation([&] { detail<MenuEditorView>()->setSelectedItemId(std::nullopt); });
+
+    // The appearance drawer, from the preview's "Parameters" control,
+    // whichever preview the editor hosts.
+    QAbstractButton* parameters = pages::buttonNamed(detail<MenuEditorView>(), localizer->text(L10nKey::parameters));
+    ASSERT_TRUE(parameters);
+    clickCentre(parameters);
+    ASSERT_TRUE(view()->drawer());
+    EXPECT_TRUE(view()->drawer()->isOpen());
+    EXPECT_TRUE(dynamic_cast<AppearancePanelView*>(view()->drawer()->content()));
+    keep("18-appearance-drawer");
+    state().setShowAppearancePanel(false);
+
+    // Nothing selected: the empty detail.
+    state().setSelectedMenuId(std::nullopt);
+    auto* empty = detail<EmptyDetailState>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->titleLabel()->text(), localizer->text(L10nKey::selectOrCreateMenu));
+    keep("19-empty-detail");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SettingsPagesTest,
+                         ::testing::Values(Look{"light", AppLanguage::english, false},
+                                           Look{"dark", AppLanguage::english, true},
+                                           Look{"arabic", AppLanguage::arabic, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillet
