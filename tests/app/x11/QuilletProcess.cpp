@@ -1,5 +1,7 @@
 #include "QuilletProcess.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,18 @@ void stop(QProcess& process) {
 
 QStringList accessibilityBusCall(const QString& method) {
     return {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", method};
+}
+
+// Waits until a program owns the selection `prefix` + screen number, which is
+// how a tray host or a compositor says it has taken over the screen.
+bool screenSelectionIsOwned(const QByteArray& prefix) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const QByteArray name = prefix + QByteArray::number(DefaultScreen(display));
+    const Atom selection = XInternAtom(display, name.constData(), False);
+    const bool up = testing::eventually([&] { return XGetSelectionOwner(display, selection) != 0; });
+    XCloseDisplay(display);
+    return up;
 }
 
 }  // namespace
@@ -145,6 +159,7 @@ QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvir
 QuilletProcess::~QuilletProcess() {
     stop(quillet_);
     stop(trayHost_);
+    stop(compositor_);
     stop(accessibilityBus_);
     stop(sessionBus_);
 }
@@ -188,13 +203,14 @@ bool QuilletProcess::startTrayHost() {
     trayHost_.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
                                "--height", "28", "--SetDockType", "true", "--SetPartialStrut", "true"});
     if (!trayHost_.waitForStarted(5000)) return false;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
-    const Atom selection = XInternAtom(display, name.constData(), False);
-    const bool up = testing::eventually([&] { return XGetSelectionOwner(display, selection) != 0; });
-    XCloseDisplay(display);
-    return up;
+    return screenSelectionIsOwned("_NET_SYSTEM_TRAY_S");
+}
+
+bool QuilletProcess::startCompositor() {
+    if (QStandardPaths::findExecutable("xcompmgr").isEmpty()) return false;
+    compositor_.start("xcompmgr", {});
+    if (!compositor_.waitForStarted(5000)) return false;
+    return screenSelectionIsOwned("_NET_WM_CM_S");
 }
 
 bool QuilletProcess::markIntroductionSeen() const {
@@ -221,15 +237,23 @@ bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
 }
 
 bool QuilletProcess::chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const {
+    return chooseInPie(keys, QPoint(dx, 0), chosen);
+}
+
+bool QuilletProcess::chooseInPie(const QString& keys, QPoint offset, const std::function<bool()>& chosen,
+                                 const std::function<void()>& whileOpen) const {
     QStringList modifiers = keys.split('+');
     const QString key = modifiers.takeLast();
     // Letting go of the modifiers chooses. On a busy machine that can reach
     // the program before the pointer's last move has been handled, and the
     // pie then closes with nothing chosen; the gesture is made again.
+    std::function<void()> firstOpening = whileOpen;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        xdotool({"mousemove", "700", "450"});
+        xdotool({"mousemove", QString::number(pieCentre().x()), QString::number(pieCentre().y())});
         const bool shown = holdUntilPieShows(keys);
-        if (shown) xdotool({"mousemove_relative", "--", QString::number(dx), "0"});
+        if (shown && firstOpening) std::exchange(firstOpening, nullptr)();
+        if (shown)
+            xdotool({"mousemove_relative", "--", QString::number(offset.x()), QString::number(offset.y())});
         xdotool({"keyup", key});
         xdotool(QStringList{"keyup"} + modifiers);
         if (shown && QTest::qWaitFor(chosen, otherProcessGuardMs / 3)) return true;

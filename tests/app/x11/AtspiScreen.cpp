@@ -1,0 +1,154 @@
+#include "AtspiScreen.h"
+
+#include <memory>
+
+#include "support/Eventually.h"
+
+// The AT-SPI headers pull in GLib, whose names must not meet Qt's keywords.
+#undef signals
+#include <atspi/atspi.h>
+
+namespace quillet::endtoend {
+
+namespace {
+
+using Ref = std::unique_ptr<AtspiAccessible, decltype(&g_object_unref)>;
+
+Ref adopt(AtspiAccessible* object) { return Ref(object, &g_object_unref); }
+
+QString takeText(gchar* text) {
+    QString result = QString::fromUtf8(text ? text : "");
+    g_free(text);
+    return result;
+}
+
+// Errors of a control that went away while it was read are not the test's
+// concern: the control is then simply not there.
+void drop(GError*& error) {
+    if (error) g_clear_error(&error);
+}
+
+Ref application(qint64 pid) {
+    GError* error = nullptr;
+    Ref desktop = adopt(atspi_get_desktop(0));
+    if (!desktop) return adopt(nullptr);
+    const int count = atspi_accessible_get_child_count(desktop.get(), &error);
+    drop(error);
+    for (int i = 0; i < count; ++i) {
+        Ref app = adopt(atspi_accessible_get_child_at_index(desktop.get(), i, &error));
+        drop(error);
+        if (!app) continue;
+        const guint appPid = atspi_accessible_get_process_id(app.get(), &error);
+        drop(error);
+        if (qint64(appPid) == pid) {
+            // The program's tree changes under the test: read it afresh.
+            atspi_accessible_set_cache_mask(app.get(), ATSPI_CACHE_NONE);
+            return app;
+        }
+    }
+    return adopt(nullptr);
+}
+
+// Calls `visit` for every showing control under `object` in tree order, with
+// its depth, until it answers false. False once stopped.
+bool walk(AtspiAccessible* object, int depth,
+          const std::function<bool(AtspiAccessible*, const AtspiScreen::Control&, int)>& visit) {
+    GError* error = nullptr;
+    const int count = atspi_accessible_get_child_count(object, &error);
+    drop(error);
+    for (int i = 0; i < count; ++i) {
+        Ref child = adopt(atspi_accessible_get_child_at_index(object, i, &error));
+        drop(error);
+        if (!child) continue;
+        AtspiStateSet* states = atspi_accessible_get_state_set(child.get());
+        const bool showing = states && atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+        AtspiScreen::Control control;
+        if (states) {
+            control.focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
+            control.checked = atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
+            g_object_unref(states);
+        }
+        if (!showing) continue;
+        control.name = takeText(atspi_accessible_get_name(child.get(), &error));
+        drop(error);
+        control.role = takeText(atspi_accessible_get_role_name(child.get(), &error));
+        drop(error);
+        control.description = takeText(atspi_accessible_get_description(child.get(), &error));
+        drop(error);
+        if (AtspiComponent* component = atspi_accessible_get_component_iface(child.get())) {
+            if (AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error)) {
+                control.extents = QRect(rect->x, rect->y, rect->width, rect->height);
+                g_free(rect);
+            }
+            drop(error);
+            g_object_unref(component);
+        }
+        if (!visit(child.get(), control, depth)) return false;
+        if (!walk(child.get(), depth + 1, visit)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AtspiScreen::AtspiScreen(const QProcessEnvironment& environment) {
+    // The library finds the accessibility bus through the session bus it
+    // reads from the environment when it starts.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", environment.value("DBUS_SESSION_BUS_ADDRESS").toUtf8());
+    connected_ = atspi_init() <= 1;
+}
+
+AtspiScreen::~AtspiScreen() = default;
+
+std::vector<AtspiScreen::Control> AtspiScreen::find(qint64 pid, const Match& matches) const {
+    std::vector<Control> found;
+    if (!connected_) return found;
+    Ref app = application(pid);
+    if (!app) return found;
+    walk(app.get(), 0, [&](AtspiAccessible*, const Control& control, int) {
+        if (matches(control)) found.push_back(control);
+        return true;
+    });
+    return found;
+}
+
+std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const Match& matches) const {
+    std::optional<Control> control;
+    testing::eventually(
+        [&] {
+            const auto found = find(pid, [&](const Control& c) { return !c.extents.isEmpty() && matches(c); });
+            if (!found.empty()) control = found.front();
+            return control.has_value();
+        },
+        testing::otherProcessGuardMs);
+    return control;
+}
+
+std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const QString& name, const QString& role) const {
+    return waitFor(pid, named(name, role));
+}
+
+QString AtspiScreen::dump(qint64 pid) const {
+    QString lines;
+    if (!connected_) return QStringLiteral("(no accessibility bus)");
+    Ref app = application(pid);
+    if (!app) return QStringLiteral("(the program is not on the accessibility bus)");
+    walk(app.get(), 0, [&](AtspiAccessible*, const Control& control, int depth) {
+        lines += QStringLiteral("%1%2 \"%3\" [%4] %5,%6 %7x%8\n")
+                     .arg(QString(depth * 2, ' '), control.role, control.name, control.description)
+                     .arg(control.extents.x())
+                     .arg(control.extents.y())
+                     .arg(control.extents.width())
+                     .arg(control.extents.height());
+        return true;
+    });
+    return lines;
+}
+
+AtspiScreen::Match named(const QString& name, const QString& role) {
+    return [name, role](const AtspiScreen::Control& control) {
+        return control.name == name && (role.isEmpty() || control.role == role);
+    };
+}
+
+}  // namespace quillet::endtoend
