@@ -83,6 +83,15 @@ bool walk(AtspiAccessible* object, int depth,
             drop(error);
             g_object_unref(component);
         }
+        if (AtspiValue* value = atspi_accessible_get_value_iface(child.get())) {
+            control.value = atspi_value_get_current_value(value, &error);
+            drop(error);
+            control.minimum = atspi_value_get_minimum_value(value, &error);
+            drop(error);
+            control.maximum = atspi_value_get_maximum_value(value, &error);
+            drop(error);
+            g_object_unref(value);
+        }
         if (!visit(child.get(), control, depth)) return false;
         if (!walk(child.get(), depth + 1, visit)) return false;
     }

@@ -33,6 +33,8 @@ public:
         QRect extents;
         bool focused = false;
         bool checked = false;
+        // Of a control with a value (a slider): its range and where it is.
+        double value = 0, minimum = 0, maximum = 0;
 
         QPoint centre() const { return extents.center(); }
     };
