@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "QuilletProcess.h"
 #include "support/Eventually.h"
 
 // The AT-SPI headers pull in GLib, whose names must not meet Qt's keywords.
@@ -101,9 +102,15 @@ bool walk(AtspiAccessible* object, int depth,
 }  // namespace
 
 AtspiScreen::AtspiScreen(const QProcessEnvironment& environment) {
-    // The library finds the accessibility bus through the session bus it
-    // reads from the environment when it starts.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", environment.value("DBUS_SESSION_BUS_ADDRESS").toUtf8());
+    // Told the accessibility bus outright, the library neither keeps the
+    // session bus of an earlier test nor reads a stale address off the screen.
+    const QString reply = run("dbus-send",
+                              {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                               "org.a11y.Bus.GetAddress"},
+                              environment);
+    const QString address = reply.section('"', 1, 1);
+    if (address.isEmpty()) return;
+    qputenv("AT_SPI_BUS_ADDRESS", address.toUtf8());
     connected_ = atspi_init() <= 1;
 }
 

@@ -18,7 +18,8 @@ namespace quillet::endtoend {
 class AtspiScreen final {
 public:
     // Uses the accessibility bus of the session bus in `environment` (the one
-    // the program runs on). One per test process: the library connects once.
+    // the program runs on). One per test process: the library connects once
+    // and keeps that bus (CTest runs every test in a process of its own).
     explicit AtspiScreen(const QProcessEnvironment& environment);
     ~AtspiScreen();
     AtspiScreen(const AtspiScreen&) = delete;
