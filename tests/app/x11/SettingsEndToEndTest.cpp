@@ -163,24 +163,20 @@ struct SettingsEndToEnd : ::testing::Test {
         key("Return");
     }
 
-    // The item the editor added last, selected for editing.
-    void selectAddedItem() {
-        // The placeholder of the preview lists items by title in sector
-        // order; an added one is titled "New item" whatever it does.
-        std::vector<AtspiScreen::Control> added;
-        ASSERT_TRUE(eventually([&] {
-            added = screen->find(pid(), endtoend::named("New item", "push button"));
-            return !added.empty();
-        }));
-        clickAt(added.back().centre());
-        ASSERT_FALSE(control("Action type").extents.isEmpty());
-    }
-
-    void addItem() {
+    // Adds an item to the menu being edited and selects it for editing.
+    void addItemAndSelectIt() {
         // TODO(preview): once the live wheel preview is on main, a click in
-        // the hub of the wheel adds the item, and the new item is selected by
-        // a click on its sector. Until then the placeholder's "Add" stands in.
-        click("Add", "push button");
+        // the hub of the wheel adds the item and a click on its sector selects
+        // it. Until then the placeholder stands in: its "Add", and its list of
+        // items by title in sector order, where an added item is titled
+        // "New item" whatever it does.
+        const auto added = [&] { return screen->find(pid(), endtoend::named("New item", "push button")); };
+        const std::size_t before = added().size();
+        ASSERT_NO_FATAL_FAILURE(click("Add", "push button"));
+        std::vector<AtspiScreen::Control> now;
+        ASSERT_TRUE(eventually([&] { return (now = added()).size() > before; })) << "no item added";
+        clickAt(now.back().centre());
+        ASSERT_FALSE(control("Action type").extents.isEmpty());
     }
 
     // A terminal in front, under the point where the pie opens.
@@ -294,8 +290,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
         "Work on Ctrl+Alt+W");
 
     // 2. A snippet with an emoji and a key combination.
-    ASSERT_NO_FATAL_FAILURE(addItem());
-    ASSERT_NO_FATAL_FAILURE(selectAddedItem());
+    ASSERT_NO_FATAL_FAILURE(addItemAndSelectIt());
     ASSERT_NO_FATAL_FAILURE(chooseActionType(ActionOption::snippet));
     click("Snippet text");
     type(snippetText);
@@ -315,8 +310,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
         },
         "the snippet with its emoji");
 
-    ASSERT_NO_FATAL_FAILURE(addItem());
-    ASSERT_NO_FATAL_FAILURE(selectAddedItem());
+    ASSERT_NO_FATAL_FAILURE(addItemAndSelectIt());
     ASSERT_NO_FATAL_FAILURE(chooseActionType(ActionOption::keyCombination));
     const auto recorder = control("Key combination", "push button");
     clickAt(recorder.extents.topLeft() + QPoint(recorder.extents.height(), recorder.extents.height() / 2));
