@@ -65,6 +65,15 @@ QString run(const QString& program, const QStringList& arguments, const QProcess
 
 void xdotool(const QStringList& arguments) { run("xdotool", arguments); }
 
+void pointAt(QPoint point) {
+    xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
+}
+
+void clickAt(QPoint point, int clicks) {
+    pointAt(point);
+    xdotool({"click", "--repeat", QString::number(clicks), "1"});
+}
+
 QStringList visibleQuilletWindows() {
     return run("xdotool", {"search", "--onlyvisible", "--class", "quillet"}).split('\n', Qt::SkipEmptyParts);
 }

@@ -30,6 +30,10 @@ using testing::otherProcessGuardMs;
 QString run(const QString& program, const QStringList& arguments,
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 void xdotool(const QStringList& arguments);
+// Moves the pointer to `point` (returning once it is there) and clicks.
+void clickAt(QPoint point, int clicks = 1);
+// Moves the pointer to `point`, returning once it is there.
+void pointAt(QPoint point);
 QStringList visibleQuilletWindows();
 // Visible windows of the program whose title matches `titlePattern`.
 QStringList visibleQuilletWindows(const QString& titlePattern);

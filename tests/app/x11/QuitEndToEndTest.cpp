@@ -121,9 +121,7 @@ public:
         const qint64 pid = quillet.process().processId();
         const auto parameters = screen->waitFor(pid, "Parameters", "push button");
         ASSERT_TRUE(parameters) << screen->dump(pid).toStdString();
-        xdotool({"mousemove", "--sync", QString::number(parameters->centre().x()),
-                 QString::number(parameters->centre().y())});
-        xdotool({"click", "1"});
+        endtoend::clickAt(parameters->centre());
         const auto slider = screen->waitFor(pid, "Diameter", "slider");
         ASSERT_TRUE(slider) << screen->dump(pid).toStdString();
         // Where the program's style draws the handle: the test runs with the
@@ -138,7 +136,7 @@ public:
                               QApplication::style()
                                   ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, nullptr)
                                   .center();
-        xdotool({"mousemove", "--sync", QString::number(handle.x()), QString::number(handle.y())});
+        endtoend::pointAt(handle);
         xdotool({"mousedown", "1"});
         xdotool({"mousemove_relative", "--sync", "--", "60", "0"});
         ASSERT_TRUE(testing::eventually([&] {

@@ -35,6 +35,7 @@ namespace {
 
 using endtoend::AtspiScreen;
 using endtoend::QuilletProcess;
+using endtoend::clickAt;
 using endtoend::xdotool;
 using testing::eventually;
 using testing::otherProcessGuardMs;
@@ -108,10 +109,6 @@ struct SettingsEndToEnd : ::testing::Test {
         return !screen->find(pid(), endtoend::named(name, role)).empty();
     }
 
-    void clickAt(QPoint point, int clicks = 1) {
-        xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
-        xdotool({"click", "--repeat", QString::number(clicks), "1"});
-    }
     void click(const QString& name, const QString& role = {}) {
         const auto found = control(name, role);
         ASSERT_FALSE(found.extents.isEmpty());
