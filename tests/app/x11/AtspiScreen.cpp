@@ -50,10 +50,35 @@ Ref application(qint64 pid) {
     return adopt(nullptr);
 }
 
+// Fills in what a control found by its name and role needs for a click or
+// a check: reading it for every control would double each search.
+void readDetails(AtspiAccessible* object, AtspiScreen::Control& control) {
+    GError* error = nullptr;
+    control.description = takeText(atspi_accessible_get_description(object, &error));
+    drop(error);
+    if (AtspiComponent* component = atspi_accessible_get_component_iface(object)) {
+        if (AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error)) {
+            control.extents = QRect(rect->x, rect->y, rect->width, rect->height);
+            g_free(rect);
+        }
+        drop(error);
+        g_object_unref(component);
+    }
+    if (AtspiValue* value = atspi_accessible_get_value_iface(object)) {
+        control.value = atspi_value_get_current_value(value, &error);
+        drop(error);
+        control.minimum = atspi_value_get_minimum_value(value, &error);
+        drop(error);
+        control.maximum = atspi_value_get_maximum_value(value, &error);
+        drop(error);
+        g_object_unref(value);
+    }
+}
+
 // Calls `visit` for every showing control under `object` in tree order, with
-// its depth, until it answers false. False once stopped.
-bool walk(AtspiAccessible* object, int depth,
-          const std::function<bool(AtspiAccessible*, const AtspiScreen::Control&, int)>& visit) {
+// its name, role and states read, and its depth.
+void walk(AtspiAccessible* object, int depth,
+          const std::function<void(AtspiAccessible*, AtspiScreen::Control&, int)>& visit) {
     GError* error = nullptr;
     const int count = atspi_accessible_get_child_count(object, &error);
     drop(error);
@@ -62,41 +87,20 @@ bool walk(AtspiAccessible* object, int depth,
         drop(error);
         if (!child) continue;
         AtspiStateSet* states = atspi_accessible_get_state_set(child.get());
-        const bool showing = states && atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+        if (!states) continue;
         AtspiScreen::Control control;
-        if (states) {
-            control.focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
-            control.checked = atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
-            g_object_unref(states);
-        }
+        const bool showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+        control.focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
+        control.checked = atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
+        g_object_unref(states);
         if (!showing) continue;
         control.name = takeText(atspi_accessible_get_name(child.get(), &error));
         drop(error);
         control.role = takeText(atspi_accessible_get_role_name(child.get(), &error));
         drop(error);
-        control.description = takeText(atspi_accessible_get_description(child.get(), &error));
-        drop(error);
-        if (AtspiComponent* component = atspi_accessible_get_component_iface(child.get())) {
-            if (AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error)) {
-                control.extents = QRect(rect->x, rect->y, rect->width, rect->height);
-                g_free(rect);
-            }
-            drop(error);
-            g_object_unref(component);
-        }
-        if (AtspiValue* value = atspi_accessible_get_value_iface(child.get())) {
-            control.value = atspi_value_get_current_value(value, &error);
-            drop(error);
-            control.minimum = atspi_value_get_minimum_value(value, &error);
-            drop(error);
-            control.maximum = atspi_value_get_maximum_value(value, &error);
-            drop(error);
-            g_object_unref(value);
-        }
-        if (!visit(child.get(), control, depth)) return false;
-        if (!walk(child.get(), depth + 1, visit)) return false;
+        visit(child.get(), control, depth);
+        walk(child.get(), depth + 1, visit);
     }
-    return true;
 }
 
 }  // namespace
@@ -121,9 +125,10 @@ std::vector<AtspiScreen::Control> AtspiScreen::find(qint64 pid, const Match& mat
     if (!connected_) return found;
     Ref app = application(pid);
     if (!app) return found;
-    walk(app.get(), 0, [&](AtspiAccessible*, const Control& control, int) {
-        if (matches(control)) found.push_back(control);
-        return true;
+    walk(app.get(), 0, [&](AtspiAccessible* object, Control& control, int) {
+        if (!matches(control)) return;
+        readDetails(object, control);
+        found.push_back(control);
     });
     return found;
 }
@@ -132,9 +137,12 @@ std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const Match
     std::optional<Control> control;
     testing::eventually(
         [&] {
-            const auto found = find(pid, [&](const Control& c) { return !c.extents.isEmpty() && matches(c); });
-            if (!found.empty()) control = found.front();
-            return control.has_value();
+            for (const Control& found : find(pid, matches)) {
+                if (found.extents.isEmpty()) continue;
+                control = found;
+                return true;
+            }
+            return false;
         },
         testing::otherProcessGuardMs);
     return control;
@@ -149,14 +157,14 @@ QString AtspiScreen::dump(qint64 pid) const {
     if (!connected_) return QStringLiteral("(no accessibility bus)");
     Ref app = application(pid);
     if (!app) return QStringLiteral("(the program is not on the accessibility bus)");
-    walk(app.get(), 0, [&](AtspiAccessible*, const Control& control, int depth) {
+    walk(app.get(), 0, [&](AtspiAccessible* object, Control& control, int depth) {
+        readDetails(object, control);
         lines += QStringLiteral("%1%2 \"%3\" [%4] %5,%6 %7x%8\n")
                      .arg(QString(depth * 2, ' '), control.role, control.name, control.description)
                      .arg(control.extents.x())
                      .arg(control.extents.y())
                      .arg(control.extents.width())
                      .arg(control.extents.height());
-        return true;
     });
     return lines;
 }

@@ -39,6 +39,8 @@ public:
 
         QPoint centre() const { return extents.center(); }
     };
+    // Decides on a control's name, role and states; the rest is read only
+    // for the controls that match.
     using Match = std::function<bool(const Control&)>;
 
     // The showing controls of the process `pid` that match, in tree order.
