@@ -1,7 +1,10 @@
 // From a trigger reaching the pie's window controller to the pie's first
-// painted frame, for a 12-item menu with icons: the delay a user feels on
-// every press. Runs offscreen by default; with QT_QPA_PLATFORM=xcb on a
-// display it also takes the keyboard grab as the program does.
+// painted frame, for a 12-item menu with icons: the program's own share of
+// the delay a user feels on every press. Runs offscreen by default; with
+// QT_QPA_PLATFORM=xcb on a display it also takes the keyboard grab as the
+// program does. What the user meets, key press to pixels on the screen with
+// and without a compositor against a bare X client, is measured from outside
+// by bench/pie-on-screen-latency.
 // Target: the 95th percentile below 8 ms, half a frame at 60 Hz.
 #include <algorithm>
 #include <chrono>

@@ -156,21 +156,9 @@ void AppDelegate::refreshLocalizedTitles() {
 
 void AppDelegate::setupOrbik() {
     orbikWindow_ = env_.makePie();
+    // The router answers the pie's callbacks itself.
     router_ = std::make_unique<TriggerRouter>(*orbikWindow_, *env_.appCommands, *env_.trackpad, *env_.snippetPreview,
                                               env_.routing);
-    std::weak_ptr<int> alive = lifetime_;
-    orbikWindow_->onItemSelected = [this, alive](const OrbikItem& item) {
-        if (alive.lock()) router_->itemSelected(item);
-    };
-    orbikWindow_->onCommandSelected = [this, alive](const PieSubAction& action) {
-        if (alive.lock()) router_->commandSelected(action);
-    };
-    orbikWindow_->onHoverChanged = [this, alive](const std::optional<OrbikItem>& item) {
-        if (alive.lock()) router_->hoverChanged(item);
-    };
-    orbikWindow_->onHide = [this, alive] {
-        if (alive.lock()) router_->pieHidden();
-    };
 }
 
 void AppDelegate::setupHotkeys() {

@@ -5,7 +5,6 @@
 #include <QSystemTrayIcon>
 
 #include "app/MainMenuBar.h"
-#include "app/OrbikWindowAdapter.h"
 #include "app/SnippetBubble.h"
 #include "app/TrayStatusItem.h"
 #include "platform/Platform.h"
@@ -18,6 +17,7 @@
 #include "services/shell/ResolverAppCommands.h"
 #include "services/shell/TriggerServices.h"
 #include "services/triggers/NativeAppSwitcher.h"
+#include "views/pie/OrbikWindowController.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsWindowController.h"
 
@@ -33,7 +33,7 @@ AppDelegate::Environment environment() {
     env.permissionsMonitor = &PermissionsMonitor::shared();
     env.makeHotkeys = [] { return std::make_unique<HotkeyManagerTriggers>(Platform::shared()); };
     env.trackpad = std::make_unique<TrackpadMonitorTriggers>(platform);
-    env.makePie = [] { return std::make_unique<OrbikWindowAdapter>(); };
+    env.makePie = [] { return std::make_unique<OrbikWindowController>(); };
     env.appCommands = std::make_unique<ResolverAppCommands>();
     // The bubble hangs from the tray icon, which exists from start-up on.
     auto trayIcon = std::make_shared<QPointer<QSystemTrayIcon>>();

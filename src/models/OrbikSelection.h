@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include "models/OrbikItem.h"
 #include "models/PieSubAction.h"
@@ -17,6 +19,13 @@ struct OrbikSelection {
 
     const OrbikItem* asItem() const { return std::get_if<OrbikItem>(&value); }
     const PieSubAction* asSubAction() const { return std::get_if<PieSubAction>(&value); }
+
+    // What choosing sector `position` of a pie that shows `items` means: its
+    // item, or with commands behind the items the command at that position.
+    // None for a position outside the lists or an unavailable command.
+    static std::optional<OrbikSelection> at(const std::vector<OrbikItem>& items,
+                                            const std::optional<std::vector<PieSubAction>>& commands,
+                                            std::optional<int> position);
 };
 
 }  // namespace quillet

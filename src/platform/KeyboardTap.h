@@ -48,6 +48,9 @@ public:
     // Whether some application currently asks for secure keyboard input
     // (password fields), which hides keys from taps.
     virtual bool isSecureEventInputEnabled() const = 0;
+    // Whether the system has such a mode at all; where it has none there is
+    // nothing to watch for.
+    virtual bool hasSecureEventInput() const = 0;
 };
 
 }  // namespace quillet

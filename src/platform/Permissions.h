@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 namespace quillet {
@@ -37,6 +39,12 @@ public:
 
     virtual bool isAccessibilityTrusted() const = 0;
     virtual bool isInputMonitoringGranted() const = 0;
+
+    // Calls `onChange`, on the main thread, whenever a grant may have changed,
+    // for as long as this object lives. False when the desktop gives no notice
+    // of some grant's changes: that grant has to be read again from time to
+    // time.
+    virtual bool watchChanges(std::function<void()> onChange) = 0;
 
     // Asks the desktop to switch the accessibility bus on.
     virtual void promptAccessibility() = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include <QImage>
 #include <QString>
 
 namespace quillet {
@@ -53,6 +54,12 @@ public:
     virtual std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) = 0;
 
     virtual bool isCompositing() const = 0;
+
+    // Puts `window` on screen at once showing `frame` (the window's size,
+    // opaque unless the window can be translucent), before the program has
+    // painted anything in it; the toolkit's own show follows. A frame given
+    // again, unchanged, is shown without being sent to the server again.
+    virtual void showFirstFrame(std::uint64_t window, const QImage& frame) = 0;
 };
 
 }  // namespace quillet

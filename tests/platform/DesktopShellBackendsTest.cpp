@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/Eventually.h"
+
 #include "platform/x11/DesktopPermissions.h"
 #include "platform/x11/XdgAutostartLoginItems.h"
 
@@ -75,6 +77,60 @@ TEST(DesktopPermissionsTest, InputMonitoringNeedsEveryMultitouchDeviceReadable) 
     unreadable << dev + "/event1";
     EXPECT_FALSE(permissions.isInputMonitoringGranted());
     EXPECT_EQ(permissions.unreadableTouchDevices(), QStringList{dev + "/event1"});
+}
+
+// New devices and changed access rights show in the device nodes' folder;
+// a folder that is missing at first is watched for from its parent.
+TEST(DesktopPermissionsTest, NewDevicesAndChangedAccessAreNoticed) {
+    QTemporaryDir root;
+    const QString dev = root.filePath("dev");
+    DesktopPermissions permissions(root.filePath("sys"), dev, QStringLiteral("GNOME"));
+    int notices = 0;
+    ASSERT_TRUE(permissions.watchChanges([&] { ++notices; }));
+    ASSERT_TRUE(QDir().mkpath(dev));
+    ASSERT_TRUE(testing::eventually([&] { return notices == 1; }));
+    write(dev + "/event3", "");
+    ASSERT_TRUE(testing::eventually([&] { return notices >= 2; }));
+    const int seen = notices;
+    QFile::setPermissions(dev + "/event3", QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_TRUE(testing::eventually([&] { return notices > seen; }));
+}
+
+// The accessibility bus of a session of its own announces its switch.
+TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty() || !QFile::exists(launcher))
+        GTEST_SKIP() << "no session bus or accessibility bus here";
+    QProcess session;
+    session.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    ASSERT_TRUE(testing::eventually([&] { return session.canReadLine() || session.waitForReadyRead(100); }));
+    const QByteArray address = session.readLine().trimmed();
+    // Before the program's first use of the session bus, which it keeps.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    QProcess accessibility;
+    accessibility.start(launcher, {"--launch-immediately"});
+    const auto busCall = [&](QStringList arguments) {
+        QProcess call;
+        call.start("dbus-send", QStringList{"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus"} +
+                                    arguments);
+        call.waitForFinished(5000);
+        return call.exitCode() == 0;
+    };
+    ASSERT_TRUE(testing::eventually([&] { return busCall({"org.a11y.Bus.GetAddress"}); }));
+
+    QTemporaryDir root;
+    DesktopPermissions permissions(root.filePath("sys"), root.filePath("dev"), QStringLiteral("GNOME"));
+    int notices = 0;
+    EXPECT_TRUE(permissions.watchChanges([&] { ++notices; }));
+    EXPECT_FALSE(permissions.isAccessibilityTrusted());
+    ASSERT_TRUE(busCall({"org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                         "variant:boolean:true"}));
+    EXPECT_TRUE(testing::eventually([&] { return notices > 0; }));
+    EXPECT_TRUE(permissions.isAccessibilityTrusted());
+    accessibility.terminate();
+    accessibility.waitForFinished(5000);
+    session.terminate();
+    session.waitForFinished(5000);
 }
 
 TEST(DesktopPermissionsTest, SettingsPagesExistOnlyWhereTheDesktopHasThem) {

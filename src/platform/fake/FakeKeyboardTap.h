@@ -14,10 +14,13 @@ public:
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_ && !deaf; }
     bool isSecureEventInputEnabled() const override { return secureInput; }
+    bool hasSecureEventInput() const override { return secureInputExists; }
 
     bool permissionGranted = true;
     bool deaf = false;
     bool secureInput = false;
+    // False for a system without secure input, as X11.
+    bool secureInputExists = true;
 
     // Feeds an event through the installed, enabled tap; true when consumed.
     // Without a tap every event passes.

@@ -17,6 +17,10 @@ public:
     }
     bool isAccessibilityTrusted() const override { return accessibilityTrusted; }
     bool isInputMonitoringGranted() const override { return inputMonitoringGranted; }
+    bool watchChanges(std::function<void()> onChange) override {
+        announce = std::move(onChange);
+        return watchable;
+    }
     void promptAccessibility() override { ++accessibilityPrompts; }
     void requestInputMonitoring() override { ++inputMonitoringRequests; }
     bool openPrivacySettings(const QString& anchor) override {
@@ -33,6 +37,11 @@ public:
                                               {PermissionFeature::trackpadTaps, {.inputMonitoring = true}}};
     bool accessibilityTrusted = false;
     bool inputMonitoringGranted = false;
+    // Whether changes are announced; the program reads the grants on a
+    // timer when they are not, as on a desktop without notices.
+    bool watchable = false;
+    // Announces a change, once someone watches.
+    std::function<void()> announce;
     bool settingsPagesOpen = true;
     int accessibilityPrompts = 0;
     int inputMonitoringRequests = 0;

@@ -15,6 +15,7 @@ public:
     std::uint64_t currentModifierFlags() const override { return modifiers_; }
     std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) override;
     bool isCompositing() const override { return compositing; }
+    void showFirstFrame(std::uint64_t window, const QImage& frame) override { firstFrames[window] = frame; }
 
     // Delivers a key to the window holding the keyboard.
     void sendKey(const PieKeyEvent& event);
@@ -28,6 +29,8 @@ public:
     std::size_t screenObserverCount() const { return screenObservers_.size(); }
 
     bool compositing = true;
+    // The last first frame given to each window.
+    std::map<std::uint64_t, QImage> firstFrames;
     // Makes addKeyMonitor answer none, as a window system without keys would.
     bool refusesKeys = false;
 

@@ -8,6 +8,8 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -39,6 +41,19 @@ bool hasAbsBit(const QByteArray& bitmap, int bit) {
     return ok && (word >> (bit % bitsPerWord)) & 1;
 }
 
+// Hands the bus's change notices to a function: the bus connects to slots only.
+class BusNotices final : public QObject {
+    Q_OBJECT
+public:
+    explicit BusNotices(std::function<void()> onNotice) : onNotice_(std::move(onNotice)) {}
+
+public slots:
+    void notice() { onNotice_(); }
+
+private:
+    std::function<void()> onNotice_;
+};
+
 }  // namespace
 
 DesktopPermissions::DesktopPermissions()
@@ -51,6 +66,31 @@ DesktopPermissions::DesktopPermissions(QString sysInputFolder, QString devFolder
       dev_(std::move(devFolder)),
       desktop_(std::move(currentDesktop)),
       isReadable_(std::move(isReadable)) {}
+
+DesktopPermissions::~DesktopPermissions() = default;
+
+bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
+    devices_ = std::make_unique<QFileSystemWatcher>();
+    const QString parent = QFileInfo(dev_).absolutePath();
+    const bool devicesWatched = devices_->addPath(QFileInfo(dev_).isDir() ? dev_ : parent);
+    QObject::connect(devices_.get(), &QFileSystemWatcher::directoryChanged, devices_.get(),
+                     [this, onChange, parent](const QString& changed) {
+                         if (changed != parent) {
+                             onChange();
+                         } else if (QFileInfo(dev_).isDir() && !devices_->directories().contains(dev_)) {
+                             devices_->removePath(parent);
+                             devices_->addPath(dev_);
+                             onChange();
+                         }
+                     });
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return devicesWatched;
+    busNotices_ = std::make_unique<BusNotices>(onChange);
+    const bool busWatched = bus.connect(a11yService, a11yPath, propertiesInterface,
+                                        QStringLiteral("PropertiesChanged"), busNotices_.get(), SLOT(notice()));
+    return devicesWatched && busWatched;
+}
 
 bool DesktopPermissions::canRead(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), R_OK) == 0;
@@ -130,3 +170,5 @@ bool DesktopPermissions::openMenuBarSettings() {
 }
 
 }  // namespace quillet
+
+#include "DesktopPermissions.moc"

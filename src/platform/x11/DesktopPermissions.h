@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QString>
 #include <QStringList>
 
 #include "platform/Permissions.h"
+
+class QFileSystemWatcher;
+class QObject;
 
 namespace quillet {
 
@@ -21,12 +25,18 @@ public:
     // `isReadable` stands in for this user's read access to a device node.
     DesktopPermissions(QString sysInputFolder, QString devFolder, QString currentDesktop,
                        std::function<bool(const QString&)> isReadable = canRead);
+    ~DesktopPermissions() override;
 
     static bool canRead(const QString& path);
 
     Grants grantsNeeded(PermissionFeature feature) const override;
     bool isAccessibilityTrusted() const override;
     bool isInputMonitoringGranted() const override;
+    // The accessibility bus announces each change of its switch; the device
+    // nodes' folder announces new devices and changed access rights (and,
+    // while it is missing, its parent announces its coming). Without a
+    // session bus the switch cannot be on, so there is nothing to watch.
+    bool watchChanges(std::function<void()> onChange) override;
     void promptAccessibility() override;
     void requestInputMonitoring() override;
     bool openPrivacySettings(const QString& anchor) override;
@@ -48,6 +58,8 @@ private:
     QString dev_;
     QString desktop_;
     std::function<bool(const QString&)> isReadable_;
+    std::unique_ptr<QFileSystemWatcher> devices_;
+    std::unique_ptr<QObject> busNotices_;
 };
 
 }  // namespace quillet

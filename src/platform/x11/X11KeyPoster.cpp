@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <QGuiApplication>
+
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
 #include "platform/x11/X11Connection.h"
@@ -41,6 +43,18 @@ std::vector<KeyCode> heldForeignModifiers(Display* display, const char (&down)[3
     return held;
 }
 
+// While a trigger's key is still down, the passive grab it set off holds the
+// keyboard for this program: a synthesised key would come back to it instead
+// of reaching the window in front. Nothing of the program needs the keyboard
+// once it types for the user, so its grab, passive or active, is ended.
+void endOwnKeyboardGrab() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* own = x11 ? x11->display() : nullptr;
+    if (!own) return;
+    XUngrabKeyboard(own, CurrentTime);
+    XFlush(own);
+}
+
 }  // namespace
 
 X11KeyPoster::X11KeyPoster(std::shared_ptr<X11Connection> connection) : x11_(std::move(connection)) {}
@@ -56,6 +70,7 @@ bool X11KeyPoster::postKey(std::int64_t keyCode, std::uint64_t flags) {
     if (!x11_ || !x11_->display()) return false;
     const auto keycode = VirtualKeyCodes::toXKeycode(keyCode);
     if (!keycode) return false;
+    endOwnKeyboardGrab();
     Display* display = x11_->display();
     std::vector<KeyCode> modifiers;
     std::vector<KeyCode> lifted;

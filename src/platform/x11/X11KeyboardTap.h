@@ -24,6 +24,7 @@ public:
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_; }
     bool isSecureEventInputEnabled() const override { return false; }
+    bool hasSecureEventInput() const override { return false; }
 
 private:
     bool handle(const X11KeyGrabs::KeyEvent& event);

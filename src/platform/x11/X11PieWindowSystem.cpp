@@ -1,5 +1,6 @@
 #include "platform/x11/X11PieWindowSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QGuiApplication>
@@ -180,6 +181,62 @@ bool X11PieWindowSystem::isCompositing() const {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(dpy));
     const Atom selection = XInternAtom(dpy, name.constData(), False);
     return XGetSelectionOwner(dpy, selection) != None;
+}
+
+// The frame becomes the window's background: the server paints a window's
+// background as it maps it, so the frame is on screen with the map itself,
+// before any expose reaches this program and it paints. Mapping here rather
+// than in the toolkit's show, which does more and waits for the server,
+// gets it there sooner; the toolkit's map of a mapped window changes nothing.
+void X11PieWindowSystem::showFirstFrame(std::uint64_t window, const QImage& frame) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || window == 0 || frame.isNull()) return;
+    const auto target = static_cast<xcb_window_t>(window);
+    // The window keeps its background from one map to the next.
+    if (window != framedWindow_ || frame.cacheKey() != frameKey_) {
+        if (!setBackground(connection, target, frame)) return;
+        framedWindow_ = window;
+        frameKey_ = frame.cacheKey();
+    }
+    xcb_map_window(connection, target);
+    xcb_flush(connection);
+}
+
+bool X11PieWindowSystem::setBackground(xcb_connection_t* connection, std::uint32_t target, const QImage& frame) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    const bool translucent = frame.hasAlphaChannel();
+    const QImage image =
+        frame.convertToFormat(translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const std::uint8_t depth = translucent ? 32 : screen->root_depth;
+    // The image's memory is the server's pixel layout only for 32-bit pixels
+    // stored least significant byte first.
+    bool fourBytePixels = false;
+    for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem; xcb_format_next(&format))
+        if (format.data->depth == depth) fourBytePixels = format.data->bits_per_pixel == 32;
+    if (!fourBytePixels || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+
+    const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, depth, pixmap, target, static_cast<std::uint16_t>(image.width()),
+                      static_cast<std::uint16_t>(image.height()));
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
+    const auto rowBytes = static_cast<std::uint32_t>(image.bytesPerLine());
+    constexpr std::uint32_t requestHeader = 24;
+    const std::uint32_t maximum = xcb_get_maximum_request_length(connection) * 4;
+    const int rowsPerRequest = std::max(1, static_cast<int>((maximum - requestHeader) / rowBytes));
+    for (int top = 0; top < image.height(); top += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, image.height() - top);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(image.width()),
+                      static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0, depth,
+                      rowBytes * static_cast<std::uint32_t>(rows), image.constScanLine(top));
+    }
+    xcb_free_gc(connection, gc);
+    // The window keeps the pixmap for as long as it is its background.
+    xcb_change_window_attributes(connection, target, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_free_pixmap(connection, pixmap);
+    return true;
 }
 
 bool X11PieWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

@@ -11,6 +11,7 @@
 #include "platform/Scheduler.h"
 
 typedef struct _XDisplay Display;
+typedef struct xcb_connection_t xcb_connection_t;
 
 namespace quillet {
 
@@ -29,6 +30,7 @@ public:
     std::uint64_t currentModifierFlags() const override;
     std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) override;
     bool isCompositing() const override;
+    void showFirstFrame(std::uint64_t window, const QImage& frame) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -49,6 +51,7 @@ private:
     void ensureEventFilter();
     void postModifierChange();
     void handleCoreKey(const void* event, bool press);
+    static bool setBackground(xcb_connection_t* connection, std::uint32_t window, const QImage& frame);
 
     std::shared_ptr<Scheduler> scheduler_;
     MonitorToken nextToken_ = 1;
@@ -59,6 +62,9 @@ private:
     bool subscribedRawKeys_ = false;
     bool filterInstalled_ = false;
     bool detectableAutoRepeat_ = false;
+    // The window whose background is the frame of this key.
+    std::uint64_t framedWindow_ = 0;
+    qint64 frameKey_ = 0;
     // Cleared on destruction so that posted deliveries find nothing to do.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -20,14 +20,28 @@ PermissionsMonitor::PermissionsMonitor(std::shared_ptr<Permissions> permissions,
     snapshot_ = read();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state != Qt::ApplicationActive) return;
-            QPointer<PermissionsMonitor> self(this);
-            scheduler_->post([self] {
-                if (self) self->refresh();
-            });
+            if (state == Qt::ApplicationActive) refreshSoon();
         });
     }
-    scheduleTimer();
+    // A program at rest should cost nothing: the grants are read when the
+    // desktop says they may have changed, not polled, wherever it can say so.
+    QPointer<PermissionsMonitor> self(this);
+    watched_ = permissions_->watchChanges([self] {
+        if (self) self->refreshSoon();
+    });
+    if (!watched_) scheduleTimer();
+}
+
+// One reading for a burst of notices: a device that comes makes several.
+void PermissionsMonitor::refreshSoon() {
+    if (refreshPosted_) return;
+    refreshPosted_ = true;
+    QPointer<PermissionsMonitor> self(this);
+    scheduler_->post([self] {
+        if (!self) return;
+        self->refreshPosted_ = false;
+        self->refresh();
+    });
 }
 
 PermissionsMonitor::~PermissionsMonitor() { timer_.cancel(); }
@@ -39,7 +53,7 @@ PermissionsSnapshot PermissionsMonitor::read() const {
 void PermissionsMonitor::refresh() {
     const PermissionsSnapshot previous = snapshot_;
     snapshot_ = read();
-    if (snapshot_ != previous) scheduleTimer();
+    if (snapshot_ != previous && !watched_) scheduleTimer();
     emit snapshotChanged(snapshot_);
 }
 
@@ -53,7 +67,7 @@ void PermissionsMonitor::armTick() {
     // A repeating timer: each tick arms the next one at the interval it was
     // started with, unless a change of the grants replaced it meanwhile.
     QPointer<PermissionsMonitor> self(this);
-    timer_ = scheduler_->postAfter(interval_, [self] {
+    timer_ = scheduler_->postAfter(*interval_, [self] {
         if (!self) return;
         self->armTick();
         self->refresh();

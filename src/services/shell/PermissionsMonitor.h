@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QObject>
 
@@ -11,10 +12,11 @@ namespace quillet {
 
 class Permissions;
 
-// Keeps a reading of both grants: every second while one is missing, every
-// five seconds once both are granted, and at once whenever the program
-// becomes active. Every reading is announced, also an unchanged one;
-// observers that want changes compare. Main thread only.
+// Keeps a reading of both grants: whenever the desktop announces that one
+// may have changed and whenever the program becomes active. Where the desktop
+// announces nothing, it also reads them every second while one is missing and
+// every five seconds once both are granted. Every reading is announced, also
+// an unchanged one; observers that want changes compare. Main thread only.
 class PermissionsMonitor final : public QObject {
     Q_OBJECT
 
@@ -30,8 +32,8 @@ public:
     ~PermissionsMonitor() override;
 
     const PermissionsSnapshot& snapshot() const { return snapshot_; }
-    // The polling interval now in force.
-    double interval() const { return interval_; }
+    // The polling interval now in force; none while the grants are watched.
+    std::optional<double> interval() const { return interval_; }
 
     void refresh();
 
@@ -42,12 +44,15 @@ private:
     PermissionsSnapshot read() const;
     void scheduleTimer();
     void armTick();
+    void refreshSoon();
 
     std::shared_ptr<Permissions> permissions_;
     std::shared_ptr<Scheduler> scheduler_;
     PermissionsSnapshot snapshot_;
-    double interval_ = pendingInterval;
+    std::optional<double> interval_;
     ScheduledTask timer_;
+    bool watched_ = false;
+    bool refreshPosted_ = false;
 };
 
 }  // namespace quillet

@@ -37,6 +37,9 @@ public:
     // Calls `onReleased` once the trigger's modifiers are no longer all held.
     virtual void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,
                                                                 std::function<void()> onReleased) = 0;
+    // Brings the hover up to date with where the pointer is now: a release of
+    // the trigger can be handled before the pointer's last movement.
+    virtual void catchUpWithPointer() = 0;
     virtual std::optional<OrbikSelection> currentSelection() const = 0;
 
     // Reported on the main thread: a sector clicked or picked by its key, a

@@ -55,7 +55,21 @@ TriggerRouter::TriggerRouter(PieMenuWindow& pie, AppCommandsService& appCommands
       appCommands_(appCommands),
       trackpad_(trackpad),
       snippetPreview_(snippetPreview),
-      env_(std::move(environment)) {}
+      env_(std::move(environment)) {
+    std::weak_ptr<int> alive = lifetime_;
+    pie_.onItemSelected = [this, alive](const OrbikItem& item) {
+        if (alive.lock()) itemSelected(item);
+    };
+    pie_.onCommandSelected = [this, alive](const PieSubAction& action) {
+        if (alive.lock()) commandSelected(action);
+    };
+    pie_.onHoverChanged = [this, alive](const std::optional<OrbikItem>& item) {
+        if (alive.lock()) hoverChanged(item);
+    };
+    pie_.onHide = [this, alive] {
+        if (alive.lock()) pieHidden();
+    };
+}
 
 std::optional<std::size_t> TriggerRouter::resolveMenuIndex(const std::vector<std::uint32_t>& candidates,
                                                            const std::vector<Orbik>& menus,
@@ -87,7 +101,6 @@ void TriggerRouter::handleHotkeyPressed(const std::vector<std::uint32_t>& candid
     if (!index) return;
     const Orbik& menu = configuration.menus[*index];
     if (isSwitchedOff(menu)) return;
-    if (!pie_.isVisible()) previousApp_ = env_.frontmostApplication();
     toggleOrbik(menu, menu.hotkey);
 }
 
@@ -105,6 +118,7 @@ void TriggerRouter::toggleOrbik(const Orbik& menu, const HotkeyConfig& triggerHo
         return;
     }
     if (menu.kind == OrbikKind::appCommands) {
+        previousApp_ = env_.frontmostApplication();
         showAppCommands(menu, triggerHotkey);
         return;
     }
@@ -112,6 +126,10 @@ void TriggerRouter::toggleOrbik(const Orbik& menu, const HotkeyConfig& triggerHo
     const auto itemsOverride =
         menu.kind == OrbikKind::runningApps ? std::optional(env_.runningAppsItems(menu)) : std::nullopt;
     pie_.show(menu, itemsOverride, chordHotkey, std::nullopt);
+    // The pie takes no focus, so what was in front before it opened is in
+    // front still; asking the window system costs round trips that the pie's
+    // first frame need not wait for.
+    previousApp_ = env_.frontmostApplication();
     if (triggerHotkey.carbonModifiers != 0) armModifierReleaseDismissal(triggerHotkey);
 }
 
@@ -167,7 +185,6 @@ void TriggerRouter::handleTrackpadGesture(int fingerCount) {
     const auto targets = configuration.trackpadGestureTargets();
     const auto target = targets.find(fingerCount);
     if (target == targets.end()) return;
-    if (!pie_.isVisible()) previousApp_ = env_.frontmostApplication();
     toggleOrbik(configuration.menus[target->second], trackpadTrigger);
 }
 
@@ -219,6 +236,7 @@ void TriggerRouter::restoreAndExecute(const OrbikItem& item) {
 
 void TriggerRouter::handleClickModeModifierChordReleased() {
     if (!pie_.isVisible()) return;
+    pie_.catchUpWithPointer();
     const auto selection = pie_.currentSelection();
     pie_.hide();
     if (!selection) {

@@ -54,6 +54,7 @@ public:
     // The installed platform, the stored configuration and the actions.
     static Environment standardEnvironment();
 
+    // Takes the pie's four callbacks for itself.
     TriggerRouter(PieMenuWindow& pie, AppCommandsService& appCommands, TrackpadTriggers& trackpad,
                   SnippetPreview& snippetPreview, Environment environment);
     TriggerRouter(const TriggerRouter&) = delete;
@@ -75,7 +76,7 @@ public:
     // Closes an open built-in menu that was just switched off.
     void dismissRunningAppsMenuIfDisabled(const PieConfiguration& configuration);
 
-    // The pie's callbacks.
+    // The pie's callbacks, as the constructor installs them.
     void itemSelected(const OrbikItem& item);
     void commandSelected(const PieSubAction& action);
     void hoverChanged(const std::optional<OrbikItem>& item);

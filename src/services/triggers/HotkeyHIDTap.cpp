@@ -128,7 +128,9 @@ bool HotkeyHIDTap::handleStandaloneFn(const TapEvent& event) {
 
 void HotkeyHIDTap::startSecureInputWatch() {
     if (secureInputActive_) qCInfo(PieLog::hotkey(), "secure event input is on at start");
-    armSecureInputTick();
+    // Polled, since nothing announces it; and only where it exists, so a
+    // program at rest does not wake every second for nothing.
+    if (tap_->hasSecureEventInput()) armSecureInputTick();
 }
 
 void HotkeyHIDTap::armSecureInputTick() {

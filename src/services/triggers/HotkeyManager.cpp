@@ -8,8 +8,6 @@
 namespace quillet {
 
 namespace {
-HotkeyManager* sharedManager = nullptr;
-
 struct HotkeyEntry {
     int index = 0;
     std::int64_t keyCode = 0;
@@ -24,17 +22,10 @@ HotkeyManager::HotkeyManager(std::shared_ptr<HotkeyService> hotkeys, std::shared
 HotkeyManager::HotkeyManager(const Platform& platform)
     : HotkeyManager(platform.hotkeys, platform.keyboardTap, platform.scheduler) {}
 
-HotkeyManager::~HotkeyManager() {
-    unregisterAll();
-    // The handler is gone, so nothing can reach a dead manager through here.
-    if (sharedManager == this) sharedManager = nullptr;
-}
-
-HotkeyManager* HotkeyManager::shared() { return sharedManager; }
+HotkeyManager::~HotkeyManager() { unregisterAll(); }
 
 void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
     unregisterAll();
-    sharedManager = this;
     failedRegistrationMenuIndices_.clear();
 
     if (!hidTap_) hidTap_ = std::make_unique<HotkeyHIDTap>(keyboardTap_, scheduler_);
@@ -52,7 +43,10 @@ void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
     // registration can mark it.
     hidTap_->start(menus);
 
-    handlerRef_ = hotkeys_->installHandler(&HotkeyManager::handleHotkeyEvent);
+    handlerRef_ = hotkeys_->installHandler(
+        [this, alive = std::weak_ptr<int>(lifetime_)](HotkeyService::EventKind kind, std::uint32_t id) {
+            if (alive.lock()) handleHotkeyEvent(kind, id);
+        });
 
     std::vector<std::vector<HotkeyEntry>> groups;
     for (std::size_t i = 0; i < menus.size(); ++i) {
@@ -104,15 +98,9 @@ void HotkeyManager::unregisterAll() {
 }
 
 void HotkeyManager::handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id) {
-    auto* manager = sharedManager;
     std::vector<std::uint32_t> indices{id};
-    if (manager) {
-        auto it = manager->hotkeyIDToMenuIndices_.find(id);
-        if (it != manager->hotkeyIDToMenuIndices_.end()) indices = it->second;
-    }
-    if (!manager) return;
-    const auto& callback =
-        kind == HotkeyService::EventKind::released ? manager->onHotkeyReleased : manager->onHotkeyPressed;
+    if (auto it = hotkeyIDToMenuIndices_.find(id); it != hotkeyIDToMenuIndices_.end()) indices = it->second;
+    const auto& callback = kind == HotkeyService::EventKind::released ? onHotkeyReleased : onHotkeyPressed;
     if (callback) callback(indices);
 }
 

@@ -49,13 +49,10 @@ public:
     // Created by the first registerAll() and kept for the manager's life.
     HotkeyHIDTap* hidTap() const { return hidTap_.get(); }
 
-    // The manager that registered last; the hotkey handler reaches it here.
-    static HotkeyManager* shared();
-
 private:
     void recordRegistration(bool ok, const HotkeyConfig& hotkey, std::uint32_t carbonID,
                             const std::vector<std::uint32_t>& menuIndices);
-    static void handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id);
+    void handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id);
 
     std::shared_ptr<HotkeyService> hotkeys_;
     std::shared_ptr<KeyboardTap> keyboardTap_;

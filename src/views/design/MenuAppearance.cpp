@@ -7,6 +7,7 @@
 #include "extensions/SystemColors.h"
 
 namespace quillet {
+
 namespace {
 
 QPalette builtInPalette(bool dark) {
@@ -25,14 +26,16 @@ QPalette builtInPalette(bool dark) {
 
 }  // namespace
 
+QPalette appearancePalette(bool dark) {
+    const QPalette application = QApplication::palette();
+    if (SystemColors::isDarkAppearance(application) == dark) return application;
+    return builtInPalette(dark);
+}
+
 QPalette stableMenuPalette(const QWidget* view) {
     const QWidget* window = view ? view->window() : nullptr;
     const QPalette& source = window ? window->palette() : QApplication::palette();
-    const bool dark = SystemColors::isDarkAppearance(source);
-    const QPalette application = QApplication::palette();
-    // The desktop's own palette is the plain look when it matches.
-    if (SystemColors::isDarkAppearance(application) == dark) return application;
-    return builtInPalette(dark);
+    return appearancePalette(SystemColors::isDarkAppearance(source));
 }
 
 void applyStableMenuAppearance(QMenu* menu, const QWidget* view) {

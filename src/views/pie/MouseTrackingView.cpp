@@ -1,5 +1,6 @@
 #include "views/pie/MouseTrackingView.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -32,10 +33,7 @@ void MouseTrackingView::updateCursor(QPointF point) {
     setCursor(overItem ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void MouseTrackingView::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF point = event->position();
-    reportPointer(point);
-    const auto index = hoverSectorIndex(point);
+void MouseTrackingView::hoverAt(QPointF point, std::optional<int> index) {
     if (!index) {
         lastHoveredSectorIndex_.reset();
     } else if (index != lastHoveredSectorIndex_) {
@@ -46,16 +44,63 @@ void MouseTrackingView::mouseMoveEvent(QMouseEvent* event) {
     if (onHover) onHover(index);
 }
 
+void MouseTrackingView::mouseMoveEvent(QMouseEvent* event) { pointerMoved(event->position()); }
+
+void MouseTrackingView::pointerMoved(QPointF point) {
+    lastPointer_ = point;
+    if (!rect().contains(point.toPoint())) {
+        if (!pointerOutside_) pointerLeft();
+        return;
+    }
+    // Back from a panel; a menu popped up from the tray keeps the pointer.
+    if (pointerOutside_ && holdsPointer_ && isVisible() && !QApplication::activePopupWidget()) grabMouse();
+    pointerOutside_ = false;
+    reportPointer(point);
+    hoverAt(point, hoverSectorIndex(point));
+}
+
+void MouseTrackingView::pointerAppeared(QPointF point) {
+    lastPointer_ = point;
+    reportPointer(point);
+    // A pointer resting in the hub leaves the highlight the pie opened with.
+    if (const auto index = hoverSectorIndex(point)) hoverAt(point, index);
+}
+
+// Only a movement: a pointer still where it was leaves alone a highlight the
+// keys have moved since.
+void MouseTrackingView::catchUpWithPointer() {
+    if (!screens_) return;
+    const QPointF point = mapFromGlobal(screens_->pointerLocation());
+    if (lastPointer_ && (point - *lastPointer_).manhattanLength() < 0.5) return;
+    pointerMoved(point);
+}
+
 void MouseTrackingView::enterEvent(QEnterEvent* event) { reportPointer(event->position()); }
 
-void MouseTrackingView::leaveEvent(QEvent*) {
+void MouseTrackingView::holdPointer() {
+    holdsPointer_ = true;
+    if (!pointerOutside_) grabMouse();
+}
+
+void MouseTrackingView::pointerLeft() {
+    pointerOutside_ = true;
+    if (mouseGrabber() == this) releaseMouse();
     lastHoveredSectorIndex_.reset();
     if (onHover) onHover(std::nullopt);
     reportPointer(center);
 }
 
+// The window ends where the pie's drawing does, so the pointer leaves it long
+// before it leaves this layer: only a pointer outside the layer has gone.
+void MouseTrackingView::leaveEvent(QEvent*) {
+    if (screens_ && isVisible() && rect().contains(mapFromGlobal(screens_->pointerLocation()).toPoint())) return;
+    pointerLeft();
+}
+
 void MouseTrackingView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    // Beyond the usable area, over a panel of the desktop, a press chooses nothing.
+    if (!rect().contains(event->position().toPoint())) return;
     const auto index = hoverSectorIndex(event->position());
     if (index && static_cast<std::size_t>(*index) < items.size()) {
         // A copy: the owner may close the pie, and drop these items, in the callback.
@@ -67,14 +112,16 @@ void MouseTrackingView::mousePressEvent(QMouseEvent* event) {
 }
 
 // The cat's eyes should look at the pointer as soon as the pie is on screen,
-// before it moves.
+// before it moves, and a jump of the pointer made while the pie came up is a
+// hover like any other: read once the pie is there and holds the pointer,
+// from when on every movement comes as an event.
 void MouseTrackingView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!scheduler_ || !screens_) return;
     QPointer<MouseTrackingView> self(this);
     scheduler_->post([self] {
         if (!self || !self->isVisible()) return;
-        self->reportPointer(self->mapFromGlobal(self->screens_->pointerLocation()));
+        self->pointerAppeared(self->mapFromGlobal(self->screens_->pointerLocation()));
     });
 }
 

@@ -94,28 +94,12 @@ void OrbikSelectionModel::close() {
 
 std::optional<OrbikSelection> OrbikSelectionModel::currentSelection() const {
     if (!highlightState_) return std::nullopt;
-    const std::optional<int> index = highlightState_->highlightedIndex();
-    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= displayedItems_.size()) return std::nullopt;
-    const auto i = static_cast<std::size_t>(*index);
-    if (!displayedCommands_) return OrbikSelection::item(displayedItems_[i]);
-    if (i < displayedCommands_->size() && !(*displayedCommands_)[i].kind.is<PieSubAction::Kind::Unavailable>())
-        return OrbikSelection::subAction((*displayedCommands_)[i]);
-    return std::nullopt;
+    return OrbikSelection::at(displayedItems_, displayedCommands_, highlightState_->highlightedIndex());
 }
 
 void OrbikSelectionModel::selectDisplayed(int index) {
-    if (index < 0) return;
-    const auto i = static_cast<std::size_t>(index);
-    if (displayedCommands_) {
-        if (i >= displayedCommands_->size()) return;
-        const PieSubAction command = (*displayedCommands_)[i];
-        if (command.kind.is<PieSubAction::Kind::Unavailable>()) return;
-        if (onCommandSelected) onCommandSelected(command);
-        return;
-    }
-    if (i >= displayedItems_.size()) return;
-    const OrbikItem item = displayedItems_[i];
-    if (onItemSelected) onItemSelected(item);
+    const std::optional<OrbikSelection> choice = OrbikSelection::at(displayedItems_, displayedCommands_, index);
+    if (choice && onSelect) onSelect(*choice);
 }
 
 void OrbikSelectionModel::advanceRunningAppsSelection() {

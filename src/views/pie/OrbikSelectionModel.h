@@ -67,7 +67,7 @@ public:
     bool chordNavigationIgnoreUntilMainKeyUp = false;
 
     std::optional<OrbikSelection> currentSelection() const;
-    // Reports the item or command at `index`; the pie stays open.
+    // Reports the choice of the sector at `index`; the pie stays open.
     void selectDisplayed(int index);
     // The next sector; a repeat within 18 ms of the last accepted one is dropped.
     void advanceRunningAppsSelection();
@@ -82,8 +82,8 @@ public:
     // is still on screen.
     void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey, std::function<void()> onReleased);
 
-    std::function<void(const OrbikItem&)> onItemSelected;
-    std::function<void(const PieSubAction&)> onCommandSelected;
+    // An item or command was chosen by its key.
+    std::function<void(const OrbikSelection&)> onSelect;
     // Escape was pressed.
     std::function<void()> onDismiss;
     // Whether the opening's window is on screen.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "models/Orbik.h"
+#include "views/design/MenuAppearance.h"
 #include "views/design/Spring.h"
 #include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/MouseTrackingView.h"
@@ -22,6 +24,8 @@ namespace quillet {
 namespace {
 
 constexpr double appearSeconds = 0.12;
+// One refresh of a 60 Hz display.
+constexpr double firstFrameLead = 1.0 / 60;
 const Spring eyesSpring{0.09, 0.78, 0};
 
 int sectorCount(const OrbikViewContent& content) { return std::max<int>(1, static_cast<int>(content.items.size())); }
@@ -37,21 +41,26 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
       appear_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
       eyes_(std::make_unique<ScheduledMotion>(services_.scheduler, 1)) {
     setAttribute(Qt::WA_NoSystemBackground);
+    // The pie is dark whatever the desktop's palette: its white digits,
+    // white command icons and faint placeholders are drawn for a dark glass.
+    setPalette(appearancePalette(true));
     buildRing();
     buildHub();
     if (content_.commands) {
         commandLabel_ = new PieCommandLabelLayer(
             *content_.commands,
-            {content_.menuCenter, content_.radius, sectorCount(content_), content_.rotationDegrees},
+            {content_.menuCenter, content_.appearance.radius, sectorCount(content_),
+             content_.appearance.rotationDegrees},
             services_.scheduler, this);
+        commandLabel_->onFadeDone = [this] { refreshDrawnRegion(); };
     }
 
     tracking_ = new MouseTrackingView(services_.haptics, services_.scheduler, services_.screens, this);
     tracking_->center = content_.menuCenter;
-    tracking_->radius = content_.radius;
-    tracking_->innerRadius = content_.innerRadius;
+    tracking_->radius = content_.appearance.radius;
+    tracking_->innerRadius = content_.appearance.innerRadius;
     tracking_->sectorCount = static_cast<int>(content_.items.size());
-    tracking_->rotationDegrees = content_.rotationDegrees;
+    tracking_->rotationDegrees = content_.appearance.rotationDegrees;
     tracking_->items = content_.items;
     tracking_->innerCircleHighlightsFirstSector = content_.innerCircleHighlightsFirstSector;
     tracking_->hapticFeedbackEnabled = content_.hapticFeedbackEnabled;
@@ -77,39 +86,17 @@ OrbikView::~OrbikView() = default;
 void OrbikView::buildRing() {
     ring_ = new QWidget(this);
     ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.radius));
+    ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.appearance.radius));
     // Resolved once for the whole ring, not once per sector.
     const auto labels = Orbik::resolvedShortcutLabels(content_.items);
-    const int n = sectorCount(content_);
     // A sector highlighted when the pie opens is shown so from the start
     // rather than springing there.
     const std::optional<int> h = highlightState_->highlightedIndex();
     auto makeLayer = [&](PieSegmentView::Layer layer, std::vector<PieSegmentView*>& views) {
         for (std::size_t i = 0; i < content_.items.size(); ++i) {
-            PieSegmentView::Fields fields;
-            fields.item = content_.items[i];
-            fields.shortcutLabel = i < labels.size() ? labels[i]
-                                   : i < Orbik::quickSelectLabels().size()
-                                       ? std::optional<QString>(Orbik::quickSelectLabels()[i])
-                                       : std::nullopt;
-            const int position = static_cast<int>(i);
-            fields.isHovered = h && *h == position;
-            fields.startAngle = PieSectorGeometry::startAngle(position, n, content_.rotationDegrees);
-            fields.endAngle = PieSectorGeometry::endAngle(position, n, content_.rotationDegrees);
-            fields.radius = content_.radius;
-            fields.innerRadius = content_.innerRadius;
-            fields.iconDistance = content_.iconDistance;
-            fields.iconSize = content_.iconSize;
-            fields.liquidGlass = content_.liquidGlass;
+            PieSegmentView::Fields fields = PieSegmentView::fieldsFor(content_.appearance, content_.items, i, labels);
+            fields.isHovered = h && *h == static_cast<int>(i);
             fields.glassInteractive = content_.sectorGlassInteractive;
-            fields.pawDecorationEnabled = content_.pawDecorationEnabled;
-            fields.pawSizeScale = content_.pawSizeScale;
-            fields.pawRadialInset = content_.pawRadialInset;
-            fields.shortcutDigitSizeScale = content_.shortcutDigitSizeScale;
-            fields.shortcutDigitInsetLeftScale = content_.shortcutDigitInsetLeftScale;
-            fields.shortcutDigitInsetRightScale = content_.shortcutDigitInsetRightScale;
-            fields.shortcutDigitOpacity = content_.shortcutDigitOpacity;
-            fields.shortcutDigitColorHex = content_.shortcutDigitColorHex;
             if (content_.commands && i < content_.commands->size())
                 fields.appearsDisabled = (*content_.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
             fields.layer = layer;
@@ -122,13 +109,15 @@ void OrbikView::buildRing() {
     };
     makeLayer(PieSegmentView::Layer::glass, glassViews_);
     makeLayer(PieSegmentView::Layer::content, contentViews_);
+    for (auto* views : {&glassViews_, &contentViews_})
+        for (PieSegmentView* sector : *views) sector->onBackAtRest = [this] { refreshDrawnRegion(); };
 }
 
 void OrbikView::buildHub() {
     const QPointF center = content_.menuCenter;
-    const double r = content_.innerRadius;
+    const double r = content_.appearance.innerRadius;
     if (content_.commandsAppBundleId) {
-        const double side = 2 * r * std::clamp(content_.centerAppIconScale, 0.3, 0.7);
+        const double side = 2 * r * std::clamp(content_.appearance.centerAppIconScale, 0.3, 0.7);
         // The icon's square sits a little below the centre so that the cat
         // peeking over it stays inside the hub.
         const QPointF squareCenter(center.x(), center.y() + 0.24163790246212125 * side);
@@ -142,7 +131,7 @@ void OrbikView::buildHub() {
         hub->move((squareCenter - hub->iconSquare().center()).toPoint());
         hub_ = hub;
     } else {
-        const double diameter = 2 * r * 0.58 * std::clamp(content_.centerCatScale, 0.45, 1.2);
+        const double diameter = 2 * r * 0.58 * std::clamp(content_.appearance.centerCatScale, 0.45, 1.2);
         hubCenter_ = center;
         hubEyesCenter_ = center;
         hubEyesDiameter_ = diameter;
@@ -164,20 +153,62 @@ void OrbikView::resizeEvent(QResizeEvent* event) {
 
 void OrbikView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!appeared_) appear();
+    if (!appeared_) appear(0);
 }
 
-// Without a compositor the panel is opaque and cut to the ring; what shows
-// between the sectors is then a dark fill rather than whatever was in memory.
-void OrbikView::paintEvent(QPaintEvent*) {
+void OrbikView::prepareFirstFrame() {
+    if (!appeared_) appear(firstFrameLead);
+}
+
+QRect OrbikView::drawnBounds() const {
+    QRect bounds = hub_->geometry();
+    for (const auto* views : {&glassViews_, &contentViews_})
+        for (const PieSegmentView* sector : *views) bounds |= sector->drawnRect().translated(ring_->pos());
+    if (commandLabel_)
+        for (std::size_t i = 0; i < content_.commands->size(); ++i)
+            if (const auto frame = commandLabel_->labelFrame(static_cast<int>(i), QSizeF(size())))
+                bounds |= frame->toAlignedRect().adjusted(-1, -1, 1, 1);
+    return bounds;
+}
+
+QImage OrbikView::renderFrame(const QRect& area, bool translucent) {
+    // In the window's own pixels, which a screen scaled up has more of.
+    const double scale = devicePixelRatioF();
+    QImage frame((QSizeF(area.size()) * scale).toSize(),
+                 translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    frame.setDevicePixelRatio(scale);
+    frame.fill(Qt::transparent);
+    render(&frame, QPoint(), QRegion(area), QWidget::DrawChildren);
+    return frame;
+}
+
+// Without a compositor the window is opaque and cut to what the pie draws;
+// what shows under its translucent parts is then a dark fill rather than
+// whatever was in memory.
+void OrbikView::paintEvent(QPaintEvent* event) {
     if (window() && window()->testAttribute(Qt::WA_TranslucentBackground)) return;
-    // Only the ring shows through the window's shape.
-    const double r = content_.radius + 1;
     QPainter painter(this);
-    painter.fillRect(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)), QColor(28, 28, 30));
+    painter.fillRect(event->rect(), QColor(28, 28, 30));
 }
 
-void OrbikView::appear() {
+QRegion OrbikView::drawnRegion() const {
+    // The ring as one disc, its gaps and its hole (with the hub's cat in it)
+    // filled: a plain outline keeps the window's shape simple for the server,
+    // whose mapping of the window slows with every notch of it.
+    const double r = content_.appearance.radius + 1;
+    QRegion region(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect(),
+                   QRegion::Ellipse);
+    for (const auto* views : {&glassViews_, &contentViews_})
+        for (const PieSegmentView* sector : *views) region += sector->drawnRegion().translated(ring_->pos());
+    if (commandLabel_) region += commandLabel_->drawnRegion().translated(commandLabel_->pos());
+    return region;
+}
+
+void OrbikView::refreshDrawnRegion() {
+    if (onDrawnRegionChanged) onDrawnRegionChanged(drawnRegion());
+}
+
+void OrbikView::appear(double alreadyElapsed) {
     pointerForEyes_ = content_.menuCenter;
     appeared_ = true;
     if (content_.appearsInstantly || reduceMotion) {
@@ -190,7 +221,8 @@ void OrbikView::appear() {
     ring_->setGraphicsEffect(ringEffect_);
     hubEffect_ = new PieAppearEffect(hubCenter_ - QPointF(hub_->pos()), progress, hub_);
     hub_->setGraphicsEffect(hubEffect_);
-    appear_->animate(1, appearSeconds, [](double seconds) { return PieMotion::easeOut(seconds / appearSeconds); });
+    appear_->animate(
+        1, appearSeconds, [](double seconds) { return PieMotion::easeOut(seconds / appearSeconds); }, alreadyElapsed);
 }
 
 void OrbikView::applyAppearance() {
@@ -215,6 +247,7 @@ void OrbikView::followHighlight() {
         }
     }
     if (commandLabel_) commandLabel_->setHighlightedIndex(h);
+    refreshDrawnRegion();
 }
 
 void OrbikView::lookAt(QPointF point) {
@@ -239,17 +272,12 @@ void OrbikView::hover(std::optional<int> position) {
 }
 
 void OrbikView::select(const OrbikItem& item) {
-    if (!content_.commands) {
-        if (onItemSelected) onItemSelected(item);
-        return;
-    }
     const auto& items = content_.items;
     const auto found = std::find_if(items.begin(), items.end(), [&](const OrbikItem& x) { return x.id == item.id; });
-    const auto i = static_cast<std::size_t>(found - items.begin());
-    if (found == items.end() || i >= content_.commands->size()) return;
-    const PieSubAction command = (*content_.commands)[i];
-    if (command.kind.is<PieSubAction::Kind::Unavailable>()) return;
-    if (onCommandSelected) onCommandSelected(command);
+    if (found == items.end()) return;
+    const auto choice =
+        OrbikSelection::at(items, content_.commands, static_cast<int>(found - items.begin()));
+    if (choice && onSelect) onSelect(*choice);
 }
 
 }  // namespace quillet

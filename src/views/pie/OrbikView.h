@@ -5,14 +5,18 @@
 #include <optional>
 #include <vector>
 
+#include <QImage>
 #include <QPointF>
+#include <QRect>
+#include <QRegion>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include "models/LiquidGlassSettings.h"
 #include "models/OrbikItem.h"
+#include "models/OrbikSelection.h"
 #include "models/PieSubAction.h"
+#include "views/pie/OrbikViewContent.h"
 
 namespace quillet {
 
@@ -26,35 +30,6 @@ class PieSegmentView;
 class ScheduledMotion;
 class Scheduler;
 class Screens;
-
-// What one opening of the pie draws, fixed when the view is made. Lengths are
-// in points, already multiplied by the menu's appearance scale.
-struct OrbikViewContent {
-    std::vector<OrbikItem> items;
-    double radius = 150;
-    double innerRadius = 76;
-    double iconDistance = 0.5;
-    double iconSize = 42;
-    double rotationDegrees = 0;
-    LiquidGlassSettings liquidGlass;
-    QPointF menuCenter;
-    bool pawDecorationEnabled = true;
-    double pawSizeScale = 0.8;
-    double pawRadialInset = 0.5;
-    double centerCatScale = 0.75;
-    double centerAppIconScale = 0.4;
-    double shortcutDigitSizeScale = 0.23;
-    double shortcutDigitInsetLeftScale = 0.29;
-    double shortcutDigitInsetRightScale = 0.35;
-    double shortcutDigitOpacity = 0.29;
-    QString shortcutDigitColorHex = QStringLiteral("#FFFFFF");
-    bool innerCircleHighlightsFirstSector = false;
-    bool sectorGlassInteractive = false;
-    bool appearsInstantly = false;
-    std::optional<std::vector<PieSubAction>> commands;
-    std::optional<QString> commandsAppBundleId;
-    bool hapticFeedbackEnabled = true;
-};
 
 // The root of the pie: the ring of sectors around the ring centre, the cat in
 // the hub, the label of the highlighted command and, over everything, the
@@ -83,6 +58,25 @@ public:
     // Present only while application commands are shown.
     PieCommandLabelLayer* commandLabel() const { return commandLabel_; }
 
+    // Everything the pie can draw in this opening, in its own coordinates:
+    // the ring with every sector at rest and hovered (grown, glowing, with
+    // its paw), the hub, and the label of every command.
+    QRect drawnBounds() const;
+    // Where the pie draws now, in its own coordinates: the disc of its ring
+    // with the hub in it, and beyond it what its sectors cover at the moment
+    // (a hovered one grows) and the label on screen.
+    QRegion drawnRegion() const;
+    // Called with the drawn region whenever it changes, once set.
+    std::function<void(const QRegion&)> onDrawnRegionChanged;
+
+    // Starts the appear animation ahead of showing, so that the first frame
+    // is ready before the window is on screen; it shows the ring one display
+    // refresh into its growth, since the growth starts fully transparent.
+    void prepareFirstFrame();
+    // The pie as it looks now over `area` of the view, for a window that
+    // shows exactly that area, translucent or opaque, in its device pixels.
+    QImage renderFrame(const QRect& area, bool translucent);
+
     bool appeared() const { return appeared_; }
     // 0 before the appear animation, 1 once the pie shows at full size.
     double appearProgress() const;
@@ -93,11 +87,11 @@ public:
     // Nothing in the desktop tells Qt to reduce motion, so it is off unless set.
     bool reduceMotion = false;
 
-    // The pointer's choice of an item.
+    // The pointer's choice of an item: reported as what choosing its sector
+    // means, the item or the command behind it.
     void select(const OrbikItem& item);
 
-    std::function<void(const OrbikItem&)> onItemSelected;
-    std::function<void(const PieSubAction&)> onCommandSelected;
+    std::function<void(const OrbikSelection&)> onSelect;
     std::function<void(const std::optional<OrbikItem>&)> onHoverChanged;
     std::function<void()> onDismiss;
 
@@ -110,10 +104,11 @@ private:
     void buildRing();
     void buildHub();
     void hover(std::optional<int> position);
-    void appear();
+    void appear(double alreadyElapsed);
     void applyAppearance();
     void followHighlight();
     void lookAt(QPointF point);
+    void refreshDrawnRegion();
 
     OrbikViewContent content_;
     std::shared_ptr<OrbikHighlightState> highlightState_;

@@ -3,6 +3,8 @@
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "services/config/ConfigManager.h"
+#include "views/pie/MouseTrackingView.h"
+#include "views/pie/OrbikHighlightState.h"
 #include "views/pie/OrbikView.h"
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieSectorGeometry.h"
@@ -11,75 +13,92 @@ namespace quillet {
 
 namespace {
 
-OrbikViewContent viewContent(const Orbik& menu, const OrbikSelectionModel& model, QPointF center,
-                             const std::optional<OrbikAppCommands>& appCommands) {
+// A few menus' first frames, each a few hundred kilobytes.
+constexpr std::size_t keptFirstFrames = 4;
+
+OrbikViewContent viewContent(const Orbik& menu, const std::vector<OrbikItem>& items,
+                             const std::optional<std::vector<PieSubAction>>& commands,
+                             const std::optional<OrbikAppCommands>& appCommands, bool hapticFeedbackEnabled,
+                             QPointF center) {
     OrbikViewContent content;
-    content.items = model.displayedItems();
-    content.radius = menu.menuRadius * menu.appearanceScale;
-    content.innerRadius = menu.innerRadius * menu.appearanceScale;
-    // A fraction of the ring's width, so it is not scaled.
-    content.iconDistance = menu.iconDistance;
-    content.iconSize = menu.iconSize * menu.appearanceScale;
-    content.rotationDegrees = menu.rotationDegrees;
-    content.liquidGlass = menu.liquidGlass;
+    content.items = items;
+    content.appearance = OrbikAppearance::of(menu);
     content.menuCenter = center;
-    content.pawDecorationEnabled = menu.pawDecorationEnabled;
-    content.pawSizeScale = menu.pawSizeScale;
-    content.pawRadialInset = menu.pawRadialInset;
-    content.centerCatScale = menu.centerCatScale;
-    content.centerAppIconScale = menu.centerAppIconScale;
-    content.shortcutDigitSizeScale = menu.shortcutDigitSizeScale;
-    content.shortcutDigitInsetLeftScale = menu.shortcutDigitInsetLeftScale;
-    content.shortcutDigitInsetRightScale = menu.shortcutDigitInsetRightScale;
-    content.shortcutDigitOpacity = menu.shortcutDigitOpacity;
-    content.shortcutDigitColorHex = menu.shortcutDigitColorHex;
     content.innerCircleHighlightsFirstSector = menu.kind == OrbikKind::runningApps;
     content.sectorGlassInteractive = false;
     content.appearsInstantly = menu.kind == OrbikKind::runningApps;
-    content.commands = model.displayedCommands();
+    content.commands = commands;
     if (appCommands) content.commandsAppBundleId = appCommands->bundleIdentifier;
-    content.hapticFeedbackEnabled = model.hapticFeedbackEnabled();
+    content.hapticFeedbackEnabled = hapticFeedbackEnabled;
     return content;
 }
 
 }  // namespace
 
 OrbikWindowController::OrbikWindowController()
-    : OrbikWindowController(Platform::shared(),
-                            [] { return ConfigManager::shared().configuration().hapticFeedbackEnabled; }) {}
+    : OrbikWindowController(
+          Platform::shared(), [] { return ConfigManager::shared().configuration().hapticFeedbackEnabled; },
+          [] { return ConfigManager::shared().configuration().menus; }) {}
 
-OrbikWindowController::OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled)
+OrbikWindowController::OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled,
+                                             std::function<std::vector<Orbik>()> menusToPrepare)
     : platform_(std::move(platform)),
-      model_(platform_.scheduler, platform_.haptics, platform_.pieWindowSystem, std::move(hapticFeedbackEnabled)) {
-    model_.onItemSelected = [this](const OrbikItem& item) {
-        if (onItemSelected) onItemSelected(item);
-    };
-    model_.onCommandSelected = [this](const PieSubAction& command) {
-        if (onCommandSelected) onCommandSelected(command);
-    };
+      model_(platform_.scheduler, platform_.haptics, platform_.pieWindowSystem, std::move(hapticFeedbackEnabled)),
+      firstFrames_(keptFirstFrames) {
+    model_.onSelect = [this](const OrbikSelection& choice) { reportChoice(choice); };
     model_.onDismiss = [this] { hide(); };
     model_.isVisible = [this] { return isVisible(); };
+    // The window, and the first frames of the menus that always show the
+    // same items, are made once the program runs, not at the first press.
+    std::weak_ptr<bool> alive = alive_;
+    if (platform_.scheduler)
+        platform_.scheduler->post([this, alive, menusToPrepare = std::move(menusToPrepare)] {
+            if (!alive.lock()) return;
+            OverlayPanel* panel = panelFor(isCompositing());
+            if (menusToPrepare)
+                for (const Orbik& menu : menusToPrepare())
+                    if (menu.kind == OrbikKind::standard && !menu.items.empty()) prepareFirstFrame(menu, panel);
+        });
 }
 
 // The keyboard is given back and the panel goes at once; onHide is not called.
 OrbikWindowController::~OrbikWindowController() {
     *alive_ = false;
     removeMonitors();
-    dropWindow();
+    dropView();
+    if (panel_) {
+        panel_->hide();
+        panel_->deleteLater();
+    }
 }
 
-OverlayPanel* OrbikWindowController::window() const { return window_; }
+OverlayPanel* OrbikWindowController::window() const { return view_ ? panel_.data() : nullptr; }
 
 OrbikView* OrbikWindowController::view() const { return view_; }
 
-bool OrbikWindowController::isVisible() const { return window_ && window_->isVisible(); }
+bool OrbikWindowController::isVisible() const { return view_ && panel_ && panel_->isVisible(); }
+
+bool OrbikWindowController::isCompositing() const {
+    return !platform_.pieWindowSystem || platform_.pieWindowSystem->isCompositing();
+}
+
+// One window serves every opening: making and mapping a new one costs tens of
+// milliseconds on X. Only a change of the compositor, which decides whether
+// it can be translucent, replaces it.
+OverlayPanel* OrbikWindowController::panelFor(bool translucent) {
+    if (panel_ && panel_->testAttribute(Qt::WA_TranslucentBackground) == translucent) return panel_;
+    if (panel_) panel_->deleteLater();
+    panel_ = new OverlayPanel(translucent);
+    panel_->winId();
+    return panel_;
+}
 
 void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride,
                                  std::optional<HotkeyConfig> navigationHotkeyForChordRepeat,
                                  std::optional<AppCommands> appCommands) {
     std::vector<OrbikItem> items = OrbikSelectionModel::itemsToShow(menu, itemsOverride, appCommands);
     if (items.empty()) return;
-    if (window_) hide();
+    if (view_) hide();
     model_.resetChordAndWatch();
 
     // Read once: on X each reading is a round trip to the server.
@@ -88,28 +107,25 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
         platform_.screens ? platform_.screens->screenContaining(pointerOnScreens) : std::nullopt;
     if (!screen) return;
     const QRect frame = screen->visibleFrame.toAlignedRect();
-    const auto& windowSystem = platform_.pieWindowSystem;
-    const bool compositing = !windowSystem || windowSystem->isCompositing();
-    auto* panel = new OverlayPanel(frame, compositing);
+    const bool compositing = isCompositing();
+    OverlayPanel* panel = panelFor(compositing);
 
     std::optional<std::vector<PieSubAction>> commands;
     if (appCommands) commands = appCommands->commands;
     model_.open(menu, OrbikItem::sortedBySector(std::move(items)), std::move(commands),
                 std::move(navigationHotkeyForChordRepeat));
 
-    const double radius = menu.menuRadius * menu.appearanceScale;
     const QPointF pointer = pointerOnScreens - QPointF(frame.topLeft());
-    const QPointF center = PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), radius);
+    const QPointF center =
+        PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), OrbikAppearance::of(menu).radius);
 
-    auto* view = new OrbikView(viewContent(menu, model_, center, appCommands), model_.highlightState(),
-                               {platform_.haptics, platform_.scheduler, platform_.screens}, panel);
-    view->setGeometry(panel->rect());
+    // A new view for every opening: nothing of a closed pie reaches the next.
+    OrbikView* view = placeView(viewContent(menu, model_.displayedItems(), model_.displayedCommands(), appCommands,
+                                            model_.hapticFeedbackEnabled(), center),
+                                model_.highlightState(), frame, panel);
     std::weak_ptr<bool> alive = alive_;
-    view->onItemSelected = [this, alive](const OrbikItem& item) {
-        if (alive.lock() && onItemSelected) onItemSelected(item);
-    };
-    view->onCommandSelected = [this, alive](const PieSubAction& command) {
-        if (alive.lock() && onCommandSelected) onCommandSelected(command);
+    view->onSelect = [this, alive](const OrbikSelection& choice) {
+        if (alive.lock()) reportChoice(choice);
     };
     view->onHoverChanged = [this, alive](const std::optional<OrbikItem>& item) {
         if (alive.lock() && onHoverChanged) onHoverChanged(item);
@@ -117,33 +133,78 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     view->onDismiss = [this, alive] {
         if (alive.lock()) hide();
     };
-    window_ = panel;
     view_ = view;
+    view->trackingLayer()->pointerAppeared(pointer);
 
-    // Without a compositor nothing can be translucent: the panel is cut to the ring.
+    // The server shows the first frame as it maps the window, before this
+    // program has painted anything in it.
+    view->prepareFirstFrame();
+    const PieFirstFrames::FirstFrame& first =
+        firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), compositing);
+    // Without a compositor nothing can be translucent: the window is cut to
+    // what the pie draws, which follows the highlight: a hovered sector grows,
+    // a command's label comes and goes.
     if (!compositing) {
-        const QRectF ring(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
-        panel->setMask(QRegion(ring.toAlignedRect().adjusted(-1, -1, 1, 1), QRegion::Ellipse));
+        panel->setMask(first.shape);
+        const QPointer<OverlayPanel> window(panel);
+        view->onDrawnRegionChanged = [window, view](const QRegion& drawn) {
+            if (window) window->setMask(drawn.translated(view->pos()));
+        };
     }
-
-    // The window must exist on the X server before the keyboard can be grabbed for it.
+    const auto& windowSystem = platform_.pieWindowSystem;
+    if (windowSystem) windowSystem->showFirstFrame(static_cast<std::uint64_t>(panel->winId()), first.image);
     panel->show();
-    panel->raise();
 
     if (windowSystem) {
+        // Its first request to the server also sends the map on its way.
         localMonitor_ = windowSystem->addKeyMonitor(static_cast<std::uint64_t>(panel->winId()),
                                                     [this, alive](const PieKeyEvent& event) {
                                                         if (alive.lock()) model_.handleKeyEvent(event);
                                                     });
         // Closes this opening only: a later pie may already be up when the turn comes.
-        const QPointer<OverlayPanel> opening(panel);
+        const QPointer<OrbikView> opening(view);
         screenParamsObserver_ = windowSystem->addScreenChangeObserver([this, alive, opening] {
             if (!alive.lock()) return;
             platform_.scheduler->post([this, alive, opening] {
-                if (alive.lock() && opening && opening == window_) hide();
+                if (alive.lock() && opening && opening == view_) hide();
             });
         });
     }
+    // Movements and clicks beyond the window, anywhere in the usable area, are the pie's.
+    view->trackingLayer()->holdPointer();
+}
+
+void OrbikWindowController::catchUpWithPointer() {
+    if (isVisible()) view_->trackingLayer()->catchUpWithPointer();
+}
+
+// The view spans the usable area of the screen, as the pie's coordinates do;
+// the window around it covers only what the pie draws, so that the first
+// frame is small to prepare and to composite.
+OrbikView* OrbikWindowController::placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
+                                            const QRect& frame, OverlayPanel* panel) {
+    auto* view = new OrbikView(std::move(content), std::move(highlight),
+                               {platform_.haptics, platform_.scheduler, platform_.screens}, panel);
+    view->setGeometry(QRect(QPoint(0, 0), frame.size()));
+    const QRect drawn = view->drawnBounds().intersected(view->rect());
+    panel->setGeometry(drawn.translated(frame.topLeft()));
+    view->move(-drawn.topLeft());
+    return view;
+}
+
+// Draws, once, what opening `menu` in the middle of a screen shows first, and
+// every picture of its sectors at rest and hovered.
+void OrbikWindowController::prepareFirstFrame(const Orbik& menu, OverlayPanel* panel) {
+    if (view_ || !platform_.pieWindowSystem || !platform_.screens || platform_.screens->screens().empty()) return;
+    const QRect frame = platform_.screens->screens().front().visibleFrame.toAlignedRect();
+    const std::vector<OrbikItem> items = OrbikItem::sortedBySector(menu.items);
+    const QPointF center(frame.width() / 2.0, frame.height() / 2.0);
+    OrbikView* view =
+        placeView(viewContent(menu, items, std::nullopt, std::nullopt, model_.hapticFeedbackEnabled(), center),
+                  std::make_shared<OrbikHighlightState>(platform_.haptics, std::nullopt), frame, panel);
+    view->prepareFirstFrame();
+    firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), isCompositing());
+    delete view;
 }
 
 void OrbikWindowController::removeMonitors() {
@@ -154,21 +215,30 @@ void OrbikWindowController::removeMonitors() {
     screenParamsObserver_.reset();
 }
 
-// The panel may be closing from inside one of its own event handlers (a
+// The view may be closing from inside one of its own event handlers (a
 // click), so it is deleted once that handler has returned.
-void OrbikWindowController::dropWindow() {
-    if (window_) {
-        window_->hide();
-        window_->deleteLater();
+void OrbikWindowController::dropView() {
+    if (view_) {
+        view_->trackingLayer()->releaseMouse();
+        view_->hide();
+        view_->deleteLater();
     }
-    window_ = nullptr;
     view_ = nullptr;
+}
+
+void OrbikWindowController::reportChoice(const OrbikSelection& choice) {
+    if (const auto* item = choice.asItem()) {
+        if (onItemSelected) onItemSelected(*item);
+    } else if (const auto* command = choice.asSubAction()) {
+        if (onCommandSelected) onCommandSelected(*command);
+    }
 }
 
 void OrbikWindowController::hide() {
     model_.close();
     removeMonitors();
-    dropWindow();
+    dropView();
+    if (panel_) panel_->hide();
     if (onHide) onHide();
 }
 

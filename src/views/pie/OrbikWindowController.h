@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QRect>
 #include <QUuid>
 
 #include "models/HotkeyConfig.h"
@@ -16,70 +17,85 @@
 #include "platform/Platform.h"
 #include "platform/PieWindowSystem.h"
 #include "models/OrbikAppCommands.h"
+#include "services/shell/PieMenuWindow.h"
 #include "views/pie/OrbikSelectionModel.h"
+#include "views/pie/OrbikViewContent.h"
+#include "views/pie/PieFirstFrames.h"
 
 namespace quillet {
 
+class OrbikHighlightState;
 class OrbikView;
 class OverlayPanel;
 
-// Opens and closes the pie. Each opening makes a new overlay panel over the
-// usable area of the screen under the pointer with the ring at the pointer,
-// takes the keyboard without taking the focus, and reports choices through
-// the callbacks; it never runs an item and never closes after a choice; its
-// owner does both.
-class OrbikWindowController final {
+// Opens and closes the pie. Each opening shows a new pie view over the usable
+// area of the screen under the pointer with the ring at the pointer, in one
+// overlay window kept between openings, takes the keyboard and the pointer
+// without taking the focus, and reports choices through the callbacks; it
+// never runs an item and never closes after a choice; its owner does both.
+class OrbikWindowController final : public PieMenuWindow {
 public:
     using AppCommands = OrbikAppCommands;
 
     // On the installed platform, with the stored configuration's haptic switch.
     OrbikWindowController();
     // `hapticFeedbackEnabled` reads the configuration's switch at the moment
-    // of each opening and each advance.
-    OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled);
-    ~OrbikWindowController();
+    // of each opening and each advance; the first frames of
+    // `menusToPrepare`, when given, are drawn as soon as the program runs.
+    OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled,
+                          std::function<std::vector<Orbik>()> menusToPrepare = {});
+    ~OrbikWindowController() override;
     OrbikWindowController(const OrbikWindowController&) = delete;
     OrbikWindowController& operator=(const OrbikWindowController&) = delete;
 
     void show(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride = std::nullopt,
               std::optional<HotkeyConfig> navigationHotkeyForChordRepeat = std::nullopt,
-              std::optional<AppCommands> appCommands = std::nullopt);
+              std::optional<AppCommands> appCommands = std::nullopt) override;
     // Closes the pie; calls onHide every time, also when nothing was open.
-    void hide();
+    void hide() override;
 
-    // The open pie's panel; null while closed.
+    // The open pie's window, cut to what the pie draws; null while closed.
     OverlayPanel* window() const;
     OrbikView* view() const;
-    bool isVisible() const;
-    std::optional<QUuid> displayedMenuId() const { return model_.displayedMenuId(); }
+    bool isVisible() const override;
+    std::optional<QUuid> displayedMenuId() const override { return model_.displayedMenuId(); }
     const std::vector<OrbikItem>& displayedItems() const { return model_.displayedItems(); }
     std::shared_ptr<OrbikHighlightState> highlightState() const { return model_.highlightState(); }
 
-    std::optional<HotkeyConfig> chordNavigationHotkey() const { return model_.chordNavigationHotkey; }
-    bool chordNavigationIgnoreUntilMainKeyUp() const { return model_.chordNavigationIgnoreUntilMainKeyUp; }
-    void setChordNavigationIgnoreUntilMainKeyUp(bool ignore) { model_.chordNavigationIgnoreUntilMainKeyUp = ignore; }
+    std::optional<HotkeyConfig> chordNavigationHotkey() const override { return model_.chordNavigationHotkey; }
+    bool chordNavigationIgnoreUntilMainKeyUp() const override { return model_.chordNavigationIgnoreUntilMainKeyUp; }
+    void setChordNavigationIgnoreUntilMainKeyUp(bool ignore) override {
+        model_.chordNavigationIgnoreUntilMainKeyUp = ignore;
+    }
     bool isChordRepeatSuppressed() const { return model_.isChordRepeatSuppressed(); }
     void noteChordTriggerKeyReleased() { model_.noteChordTriggerKeyReleased(); }
 
-    std::optional<OrbikSelection> currentSelection() const { return model_.currentSelection(); }
-    void advanceRunningAppsSelection() { model_.advanceRunningAppsSelection(); }
-    void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey, std::function<void()> onReleased) {
+    void catchUpWithPointer() override;
+    std::optional<OrbikSelection> currentSelection() const override { return model_.currentSelection(); }
+    void advanceRunningAppsSelection() override { model_.advanceRunningAppsSelection(); }
+    void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,
+                                                        std::function<void()> onReleased) override {
         model_.scheduleClickModeModifierChordReleaseDismissal(hotkey, std::move(onReleased));
     }
 
-    std::function<void(const OrbikItem&)> onItemSelected;
-    std::function<void(const PieSubAction&)> onCommandSelected;
-    std::function<void(const std::optional<OrbikItem>&)> onHoverChanged;
-    std::function<void()> onHide;
-
 private:
+    // Hands a choice made with the pointer or a key to the owner's callback.
+    void reportChoice(const OrbikSelection& choice);
     void removeMonitors();
-    void dropWindow();
+    void dropView();
+    bool isCompositing() const;
+    OverlayPanel* panelFor(bool translucent);
+    OrbikView* placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
+                         const QRect& frame, OverlayPanel* panel);
+    void prepareFirstFrame(const Orbik& menu, OverlayPanel* panel);
 
     Platform platform_;
     OrbikSelectionModel model_;
-    QPointer<OverlayPanel> window_;
+    // Kept from one opening to the next, hidden while the pie is closed.
+    QPointer<OverlayPanel> panel_;
+    // The open pie's view; null while closed.
     QPointer<OrbikView> view_;
+    PieFirstFrames firstFrames_;
     std::optional<PieWindowSystem::MonitorToken> localMonitor_;
     std::optional<PieWindowSystem::MonitorToken> screenParamsObserver_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QWidget>
 
 namespace quillet {
@@ -12,7 +11,7 @@ class OverlayPanel final : public QWidget {
 public:
     // Without a compositor translucency cannot show: such a panel is opaque
     // and its owner cuts it to shape instead.
-    OverlayPanel(const QRect& frame, bool translucent);
+    explicit OverlayPanel(bool translucent);
 };
 
 }  // namespace quillet

@@ -1,6 +1,8 @@
 #include "views/pie/PieCommandLabelLayer.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
 
 #include "views/pie/PieMotion.h"
 #include "views/pie/PieSectorGeometry.h"
@@ -23,7 +25,10 @@ PieCommandLabelLayer::PieCommandLabelLayer(std::vector<PieSubAction> commands, R
       crossFade_(std::make_unique<ScheduledMotion>(std::move(scheduler), 1)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    crossFade_->changed = [this] { update(); };
+    crossFade_->changed = [this] {
+        update();
+        if (!crossFade_->isMoving() && onFadeDone) onFadeDone();
+    };
 }
 
 PieCommandLabelLayer::~PieCommandLabelLayer() = default;
@@ -36,13 +41,26 @@ void PieCommandLabelLayer::setHighlightedIndex(std::optional<int> index) {
     crossFade_->animate(1, crossFadeSeconds, [](double seconds) { return PieMotion::easeOut(seconds / crossFadeSeconds); });
 }
 
-std::optional<QRectF> PieCommandLabelLayer::labelFrame(std::optional<int> index) const {
+std::optional<QRectF> PieCommandLabelLayer::labelFrame(std::optional<int> index, std::optional<QSizeF> bounds) const {
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= commands_.size()) return std::nullopt;
     const QSizeF size = PieSubActionLabel::estimatedSize(commands_[static_cast<std::size_t>(*index)]);
     const double angle = PieSectorGeometry::midAngle(*index, ring_.sectorCount, ring_.rotationDegrees);
     const QPointF center =
-        PieSectorGeometry::commandLabelCenter(ring_.center, ring_.radius, angle, size, QSizeF(this->size()));
+        PieSectorGeometry::commandLabelCenter(ring_.center, ring_.radius, angle, size,
+                                              bounds.value_or(QSizeF(this->size())));
     return QRectF(center - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+QRegion PieCommandLabelLayer::drawnRegion() const {
+    QRegion region;
+    for (const std::optional<int> index : {current_, crossFade_->isMoving() ? previous_ : std::nullopt}) {
+        const auto frame = labelFrame(index);
+        if (!frame) continue;
+        QPainterPath capsule;
+        capsule.addRoundedRect(*frame, frame->height() / 2, frame->height() / 2);
+        region += QRegion(capsule.toFillPolygon().toPolygon());
+    }
+    return region;
 }
 
 void PieCommandLabelLayer::paintEvent(QPaintEvent*) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 
 #include "models/PieSubAction.h"
@@ -33,8 +35,14 @@ public:
     ~PieCommandLabelLayer() override;
 
     void setHighlightedIndex(std::optional<int> index);
-    // The label's frame for a highlighted position; none when it has no command.
-    std::optional<QRectF> labelFrame(std::optional<int> index) const;
+    // The label's frame for a highlighted position; none when it has no
+    // command. Kept inside `bounds`, the layer's own size unless given.
+    std::optional<QRectF> labelFrame(std::optional<int> index, std::optional<QSizeF> bounds = std::nullopt) const;
+    // The labels on screen now, the one fading out included.
+    QRegion drawnRegion() const;
+
+    // The label of the previous highlight has faded out.
+    std::function<void()> onFadeDone;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

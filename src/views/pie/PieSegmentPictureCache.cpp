@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include "views/pie/DrawnRegion.h"
+
 namespace quillet {
 
 namespace {
@@ -38,17 +40,29 @@ QRect coveredRect(const QImage& image) {
 }
 
 // The fields with what a sector does not draw (its item's identity, title,
-// position and shortcut) left out, so that equal-looking sectors share a
-// picture whichever menu they come from.
+// position and shortcut, the ring's rotation, which its angles already carry,
+// and the hub's cat) left out, so that equal-looking sectors share a picture
+// whichever menu they come from. How hovered it looks is the picture's own
+// hover amount, not the target it moves to.
 PieSegmentView::Fields drawnPart(PieSegmentView::Fields fields) {
+    fields.isHovered = false;
     fields.item.id = QUuid();
     fields.item.title.clear();
     fields.item.sectorIndex = 0;
     fields.item.customShortcut.reset();
+    const OrbikAppearance resting;
+    fields.appearance.rotationDegrees = resting.rotationDegrees;
+    fields.appearance.centerCatScale = resting.centerCatScale;
+    fields.appearance.centerAppIconScale = resting.centerAppIconScale;
     return fields;
 }
 
 }  // namespace
+
+const QRegion& PieSegmentPictureCache::Picture::coverage() const {
+    if (!drawn) drawn = DrawnRegion::of(image, offset);
+    return *drawn;
+}
 
 PieSegmentPictureCache::PieSegmentPictureCache(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
@@ -77,7 +91,7 @@ const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const Pie
 PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentView::Fields& fields,
                                                             const PieSegmentView::Environment& environment,
                                                             double hoverAmount, const QPalette& palette) {
-    const QSize frame = PieSegmentView::frameFor(QPointF(0, 0), fields.radius).size();
+    const QSize frame = PieSegmentView::frameFor(QPointF(0, 0), fields.appearance.radius).size();
     QImage canvas(frame, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
@@ -86,7 +100,7 @@ PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentVie
     }
     const QRect covered = coveredRect(canvas);
     if (covered.isEmpty()) return {};
-    return {canvas.copy(covered), covered.topLeft()};
+    return {canvas.copy(covered), covered.topLeft(), std::nullopt};
 }
 
 }  // namespace quillet

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <list>
+#include <optional>
 
 #include <QImage>
 #include <QPalette>
 #include <QPoint>
+#include <QRegion>
 
 #include "views/pie/PieSegmentView.h"
 
@@ -23,6 +25,13 @@ public:
         QImage image;
         // Where the image's top-left corner lies in the sector's frame.
         QPoint offset;
+
+        // Worked out on the first call to coverage().
+        mutable std::optional<QRegion> drawn;
+
+        // The pixels that are more than faintly drawn, in the sector's frame:
+        // what a window that cannot be translucent must keep of the sector.
+        const QRegion& coverage() const;
     };
 
     explicit PieSegmentPictureCache(std::size_t capacity);

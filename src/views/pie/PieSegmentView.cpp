@@ -18,6 +18,7 @@
 #include "views/pie/PiePath.h"
 #include "views/pie/PieSectorArcTextIcon.h"
 #include "views/pie/PieSectorFillView.h"
+#include "views/pie/PieSectorGeometry.h"
 #include "views/pie/PieSectorShape.h"
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSegmentGeometry.h"
@@ -48,13 +49,13 @@ Colours coloursOf(const PieSegmentView::Fields& f, const QPalette& palette) {
     const std::optional<QColor> sector = colorFromHex(f.item.color);
     std::optional<QColor> icon = f.item.iconColor ? colorFromHex(*f.item.iconColor) : std::nullopt;
     if (!icon) icon = sector;
-    return {sector.value_or(accent), icon.value_or(accent), colorFromHex(f.shortcutDigitColorHex, Qt::white)};
+    return {sector.value_or(accent), icon.value_or(accent), colorFromHex(f.appearance.shortcutDigitColorHex, Qt::white)};
 }
 
 void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour, bool disabled,
                double h, const QPalette& palette) {
-    const double s = f.iconSize + 4 * h;
-    const double d = f.innerRadius + (f.radius - f.innerRadius) * f.iconDistance;
+    const double s = f.appearance.iconSize + 4 * h;
+    const double d = f.appearance.innerRadius + (f.appearance.radius - f.appearance.innerRadius) * f.appearance.iconDistance;
     const double mid = (f.startAngle + f.endAngle) / 2;
     const QColor glow = withAlpha(colour, (disabled ? 0.24 : 0.5) * h);
 
@@ -79,14 +80,14 @@ void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, co
 }
 
 void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour, bool disabled) {
-    const double w = PieSegmentGeometry::ringWidth(f.radius, f.innerRadius);
-    const QPointF at = c + PieSegmentGeometry::shortcutBadgePosition(f.radius, w, f.startAngle,
-                                                                     f.shortcutDigitInsetLeftScale,
-                                                                     f.shortcutDigitInsetRightScale);
-    const double fontSize = PieSegmentGeometry::badgeFontSize(w, f.shortcutDigitSizeScale);
+    const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
+    const QPointF at = c + PieSegmentGeometry::shortcutBadgePosition(f.appearance.radius, w, f.startAngle,
+                                                                     f.appearance.shortcutDigitInsetLeftScale,
+                                                                     f.appearance.shortcutDigitInsetRightScale);
+    const double fontSize = PieSegmentGeometry::badgeFontSize(w, f.appearance.shortcutDigitSizeScale);
     painter.save();
     painter.setFont(DS::systemFont(fontSize, QFont::Medium));
-    painter.setPen(withAlpha(colour, PieSegmentGeometry::badgeOpacity(f.shortcutDigitOpacity, disabled)));
+    painter.setPen(withAlpha(colour, PieSegmentGeometry::badgeOpacity(f.appearance.shortcutDigitOpacity, disabled)));
     const QRectF box(at.x() - fontSize * 4, at.y() - fontSize * 2, fontSize * 8, fontSize * 4);
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, *f.shortcutLabel);
     painter.restore();
@@ -95,13 +96,13 @@ void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, c
 void paintPaw(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, double h) {
     const double opacity = std::clamp(h, 0.0, 1.0);
     if (opacity <= 0) return;
-    const double w = PieSegmentGeometry::ringWidth(f.radius, f.innerRadius);
+    const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
     const double mid = (f.startAngle + f.endAngle) / 2;
-    const CatPawGrabView paw{PieSegmentGeometry::pawSize(w, f.pawSizeScale), h, QColor::fromRgbF(0, 0, 0, 0.96f)};
+    const CatPawGrabView paw{PieSegmentGeometry::pawSize(w, f.appearance.pawSizeScale), h, QColor::fromRgbF(0, 0, 0, 0.96f)};
     const QSizeF box = paw.frameSize();
     const double scale = lerp(0.84, 1, h);
     painter.save();
-    painter.translate(PiePath::pointAt(c, PieSegmentGeometry::pawDistance(f.radius, f.pawRadialInset), mid));
+    painter.translate(PiePath::pointAt(c, PieSegmentGeometry::pawDistance(f.appearance.radius, f.appearance.pawRadialInset), mid));
     // The top of the paw points away from the centre along the mid-angle.
     painter.rotate((mid + std::numbers::pi / 2) * 180 / std::numbers::pi);
     painter.scale(scale, scale);
@@ -119,7 +120,10 @@ PieSegmentView::PieSegmentView(Fields fields, std::shared_ptr<Scheduler> schedul
       hover_(std::make_unique<ScheduledMotion>(scheduler ? std::move(scheduler) : Platform::shared().scheduler,
                                                fields_.isHovered ? 1.0 : 0.0)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    hover_->changed = [this] { update(); };
+    hover_->changed = [this] {
+        update();
+        if (!fields_.isHovered && !hover_->isMoving() && onBackAtRest) onBackAtRest();
+    };
 }
 
 PieSegmentView::~PieSegmentView() = default;
@@ -146,9 +150,29 @@ void PieSegmentView::setEnvironment(Environment environment) {
 double PieSegmentView::hoverAmount() const { return hover_->value(); }
 
 QPainterPath PieSegmentView::sectorShape() const {
-    return PieSectorShape{fields_.startAngle, fields_.endAngle, fields_.innerRadius, fields_.radius,
-                          PieSegmentGeometry::cornerRadius(fields_.radius)}
+    return PieSectorShape{fields_.startAngle, fields_.endAngle, fields_.appearance.innerRadius, fields_.appearance.radius,
+                          PieSegmentGeometry::cornerRadius(fields_.appearance.radius)}
         .path(QRectF(rect()));
+}
+
+QRect PieSegmentView::drawnRect() const {
+    QRect drawn;
+    for (const double h : {0.0, 1.0}) {
+        const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
+        if (!picture.image.isNull()) drawn |= QRect(picture.offset, picture.image.size());
+    }
+    // The hover spring overshoots its target on the way; this covers its
+    // growth past the hovered size.
+    constexpr int overshoot = 3;
+    return drawn.adjusted(-overshoot, -overshoot, overshoot, overshoot).intersected(rect());
+}
+
+QRegion PieSegmentView::drawnRegion() const {
+    auto& cache = PieSegmentPictureCache::shared();
+    QRegion region = cache.picture(fields_, environment_, 0, palette()).coverage();
+    if (fields_.isHovered || hover_->isMoving() || hoverAmount() != 0)
+        region += cache.picture(fields_, environment_, 1, palette()).coverage();
+    return region;
 }
 
 QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {
@@ -156,6 +180,23 @@ QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {
     const int half = static_cast<int>(std::ceil(radius * 1.25 + 24));
     const QPoint c = ringCenter.toPoint();
     return QRect(c.x() - half, c.y() - half, 2 * half, 2 * half);
+}
+
+PieSegmentView::Fields PieSegmentView::fieldsFor(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
+                                                 std::size_t position,
+                                                 const std::vector<std::optional<QString>>& resolvedLabels) {
+    const int count = std::max<int>(1, static_cast<int>(items.size()));
+    const int i = static_cast<int>(position);
+    Fields fields;
+    if (position < items.size()) fields.item = items[position];
+    const auto& automatic = Orbik::quickSelectLabels();
+    fields.shortcutLabel = position < resolvedLabels.size() ? resolvedLabels[position]
+                           : position < automatic.size()    ? std::optional<QString>(automatic[position])
+                                                            : std::nullopt;
+    fields.startAngle = PieSectorGeometry::startAngle(i, count, appearance.rotationDegrees);
+    fields.endAngle = PieSectorGeometry::endAngle(i, count, appearance.rotationDegrees);
+    fields.appearance = appearance;
+    return fields;
 }
 
 bool PieSegmentView::isDisabled(const Fields& fields) {
@@ -173,27 +214,27 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
 
     const bool disabled = isDisabled(f);
     const Colours colours = coloursOf(f, palette);
-    const double corner = PieSegmentGeometry::cornerRadius(f.radius);
-    const QRectF frame(c.x() - f.radius, c.y() - f.radius, 2 * f.radius, 2 * f.radius);
+    const double corner = PieSegmentGeometry::cornerRadius(f.appearance.radius);
+    const QRectF frame(c.x() - f.appearance.radius, c.y() - f.appearance.radius, 2 * f.appearance.radius, 2 * f.appearance.radius);
     const bool drawsGlass = f.layer != Layer::content;
     const bool drawsContent = f.layer != Layer::glass;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (drawsGlass) {
-        PieSectorFillView{f.startAngle, f.endAngle, f.innerRadius, f.radius, corner, colours.sector,
-                          disabled ? 0.52 : 1.0, f.liquidGlass, f.glassInteractive, lerp(1, 1.04, h),
+        PieSectorFillView{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, corner, colours.sector,
+                          disabled ? 0.52 : 1.0, f.appearance.liquidGlass, f.glassInteractive, lerp(1, 1.04, h),
                           environment.reduceTransparency}
             .paint(painter, frame, palette);
     }
     if (drawsContent) {
-        const QPainterPath sector = PieSectorShape{f.startAngle, f.endAngle, f.innerRadius, f.radius, corner}.path(frame);
+        const QPainterPath sector = PieSectorShape{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, corner}.path(frame);
         const double scale = lerp(1, 1.04, h);
         painter.save();
         painter.translate(c);
         painter.scale(scale, scale);
         painter.translate(-c);
-        QRadialGradient highlight(c, f.radius, c, f.innerRadius);
+        QRadialGradient highlight(c, f.appearance.radius, c, f.appearance.innerRadius);
         highlight.setColorAt(0, withAlpha(Qt::white, 0.1 * h));
         highlight.setColorAt(1, Qt::transparent);
         painter.fillPath(sector, highlight);
@@ -208,7 +249,7 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
 
         paintIcon(painter, c, f, colours.icon, disabled, h, palette);
         if (f.shortcutLabel) paintBadge(painter, c, f, colours.badge, disabled);
-        if (f.pawDecorationEnabled) paintPaw(painter, c, f, h);
+        if (f.appearance.pawDecorationEnabled) paintPaw(painter, c, f, h);
     }
     painter.restore();
 }
@@ -220,7 +261,7 @@ void PieSegmentView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double h = hoverAmount();
     const bool resting = !hover_->isMoving() && (h == 0 || h == 1);
-    if (resting && devicePixelRatioF() == 1 && size() == frameFor(QPointF(0, 0), fields_.radius).size()) {
+    if (resting && devicePixelRatioF() == 1 && size() == frameFor(QPointF(0, 0), fields_.appearance.radius).size()) {
         const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
         if (!picture.image.isNull()) painter.drawImage(picture.offset, picture.image);
         return;

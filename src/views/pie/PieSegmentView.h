@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QPainterPath>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
-#include "models/LiquidGlassSettings.h"
+#include "models/OrbikAppearance.h"
 #include "models/OrbikItem.h"
 #include "platform/Scheduler.h"
 
@@ -33,25 +36,23 @@ public:
         bool isHovered = false;
         double startAngle = 0;
         double endAngle = 0;
-        double radius = 0;
-        double innerRadius = 0;
-        double iconDistance = 0.5;
-        double iconSize = 0;
-        LiquidGlassSettings liquidGlass;
+        // The ring's look; a sector draws all of it but the rotation (its
+        // angles carry that) and the hub's cat.
+        OrbikAppearance appearance;
         bool glassInteractive = false;
-        bool pawDecorationEnabled = false;
-        double pawSizeScale = 0.8;
-        double pawRadialInset = 0.5;
-        double shortcutDigitSizeScale = 0.23;
-        double shortcutDigitInsetLeftScale = 0.29;
-        double shortcutDigitInsetRightScale = 0.35;
-        double shortcutDigitOpacity = 1;
-        QString shortcutDigitColorHex;
         std::optional<bool> appearsDisabled;
         Layer layer = Layer::all;
 
         bool operator==(const Fields&) const = default;
     };
+
+    // Sector `position` of a ring showing `items` with `appearance`: its item,
+    // its span, and its quick-select key from `resolvedLabels` (the menu's
+    // resolved labels for `items`), or the automatic one of its position
+    // where that list has no entry. At rest, with its own look decided by
+    // its item.
+    static Fields fieldsFor(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
+                            std::size_t position, const std::vector<std::optional<QString>>& resolvedLabels);
 
     // The desktop's accessibility preferences, handed down by the pie.
     struct Environment {
@@ -74,6 +75,15 @@ public:
 
     // The sector outline in the widget, unscaled: the sector's hit area.
     QPainterPath sectorShape() const;
+    // Every pixel the sector may cover in the widget, at rest, hovered and
+    // on its way between.
+    QRect drawnRect() const;
+    // The pixels the sector covers now in the widget: at rest, and grown
+    // while it is hovered or on its way back.
+    QRegion drawnRegion() const;
+
+    // The sector came back to rest after being hovered.
+    std::function<void()> onBackAtRest;
 
     // The widget's geometry for a ring of outer radius `radius` centred at
     // `ringCenter` in its parent.

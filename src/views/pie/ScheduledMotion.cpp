@@ -19,10 +19,10 @@ double ScheduledMotion::value() const {
 
 bool ScheduledMotion::isMoving() const { return curve_ && scheduler_->uptime() - start_ < duration_; }
 
-void ScheduledMotion::animate(double target, double duration, Curve curve) {
+void ScheduledMotion::animate(double target, double duration, Curve curve, double alreadyElapsed) {
     from_ = value();
     to_ = target;
-    start_ = scheduler_->uptime();
+    start_ = scheduler_->uptime() - alreadyElapsed;
     duration_ = duration;
     curve_ = std::move(curve);
     frames_.start();

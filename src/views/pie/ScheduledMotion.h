@@ -28,8 +28,8 @@ public:
     bool isMoving() const;
 
     // Moves from the current value to `target` along `curve` for `duration`
-    // seconds.
-    void animate(double target, double duration, Curve curve);
+    // seconds, as if started `alreadyElapsed` seconds ago.
+    void animate(double target, double duration, Curve curve, double alreadyElapsed = 0);
     // Takes `target` at once.
     void jump(double target);
 

@@ -36,7 +36,7 @@ SnippetPreviewPopoverController::~SnippetPreviewPopoverController() {
 
 void SnippetPreviewPopoverController::ensurePanel(const QString& text, const QString& caption) {
     if (panel_) return;
-    auto* panel = new OverlayPanel(QRect(), true);
+    auto* panel = new OverlayPanel(true);
     auto* badge = new SnippetPreviewBadge(panel);
     badge->setContent(text, caption, topTail(0));
     const QSize size = badge->sizeHint();

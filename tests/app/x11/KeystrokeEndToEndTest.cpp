@@ -24,20 +24,9 @@ constexpr std::int64_t keyK = 40, keyJ = 38;
 struct KeystrokeEndToEnd : ::testing::Test {
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
-        // Ctrl+Shift+K on the right half, Alt+J on the left.
-        PieConfiguration config = PieConfiguration::defaultConfig();
-        Orbik& main = config.menus.at(0);
-        ASSERT_EQ(main.name, "Main");
-        OrbikItem right, left;
-        right.title = "Ctrl Shift K";
-        right.action = MenuAction::keystroke(keyK, EventFlags::control | EventFlags::shift);
-        right.sectorIndex = 0;
-        left.title = "Alt J";
-        left.action = MenuAction::keystroke(keyJ, EventFlags::option);
-        left.sectorIndex = 1;
-        main.items = {right, left};
-        main.rotationDegrees = 0;
-        ASSERT_TRUE(quillet.writeConfig(config));
+        ASSERT_TRUE(quillet.writeConfig(endtoend::mainMenuOfHalves(
+            {"Ctrl Shift K", MenuAction::keystroke(keyK, EventFlags::control | EventFlags::shift)},
+            {"Alt J", MenuAction::keystroke(keyJ, EventFlags::option)})));
         ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-keystroke", "Keystroke probe", "KeystrokeProbe"));
         ASSERT_TRUE(quillet.start());
     }

@@ -29,19 +29,9 @@ struct EndToEnd : ::testing::Test {
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
         // The "Main" menu: a snippet on the right half, a test application on the left.
-        PieConfiguration config = PieConfiguration::defaultConfig();
-        Orbik& main = config.menus.at(0);
-        ASSERT_EQ(main.name, "Main");
-        OrbikItem snippet, launch;
-        snippet.title = "Snippet";
-        snippet.action = MenuAction::snippet(snippetText);
-        snippet.sectorIndex = 0;
-        launch.title = "Probe";
-        launch.action = MenuAction::launchApp("quillet-e2e-probe");
-        launch.sectorIndex = 1;
-        main.items = {snippet, launch};
-        main.rotationDegrees = 0;
-        ASSERT_TRUE(quillet.writeConfig(config));
+        ASSERT_TRUE(
+            quillet.writeConfig(endtoend::mainMenuOfHalves({"Snippet", MenuAction::snippet(snippetText)},
+                                                           {"Probe", MenuAction::launchApp("quillet-e2e-probe")})));
         ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-probe", "Probe", "QuilletE2EProbe", "touch " + marker()));
         ASSERT_TRUE(quillet.start());
     }

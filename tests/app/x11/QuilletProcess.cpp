@@ -1,7 +1,5 @@
 #include "QuilletProcess.h"
 
-#include <utility>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,6 +49,17 @@ bool screenSelectionIsOwned(const QByteArray& prefix) {
     const bool up = testing::eventually([&] { return XGetSelectionOwner(display, selection) != 0; });
     XCloseDisplay(display);
     return up;
+}
+
+// Whether another client could take the pointer now; it is given back at once.
+bool pointerIsFree() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const bool free = XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask, GrabModeAsync,
+                                   GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+    XUngrabPointer(display, CurrentTime);
+    XCloseDisplay(display);
+    return free;
 }
 
 }  // namespace
@@ -179,6 +188,21 @@ bool QuilletProcess::write(const QString& path, const QByteArray& content) {
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+PieConfiguration mainMenuOfHalves(Sector right, Sector left) {
+    PieConfiguration config = PieConfiguration::defaultConfig();
+    Orbik& main = config.menus.at(0);
+    main.items.clear();
+    for (Sector* half : {&right, &left}) {
+        OrbikItem item;
+        item.title = std::move(half->title);
+        item.action = std::move(half->action);
+        item.sectorIndex = static_cast<std::int64_t>(main.items.size());
+        main.items.push_back(std::move(item));
+    }
+    main.rotationDegrees = 0;
+    return config;
+}
+
 bool QuilletProcess::writeConfig(const PieConfiguration& configuration) const {
     return write(dataHome() + "/Quillet/config.json",
                  QByteArray::fromStdString(json::write(configuration.toJson(), json::Style::Pretty)));
@@ -253,21 +277,13 @@ bool QuilletProcess::chooseInPie(const QString& keys, QPoint offset, const std::
                                  const std::function<void()>& whileOpen) const {
     QStringList modifiers = keys.split('+');
     const QString key = modifiers.takeLast();
-    // Letting go of the modifiers chooses. On a busy machine that can reach
-    // the program before the pointer's last move has been handled, and the
-    // pie then closes with nothing chosen; the gesture is made again.
-    std::function<void()> firstOpening = whileOpen;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        xdotool({"mousemove", QString::number(pieCentre().x()), QString::number(pieCentre().y())});
-        const bool shown = holdUntilPieShows(keys);
-        if (shown && firstOpening) std::exchange(firstOpening, nullptr)();
-        if (shown)
-            xdotool({"mousemove_relative", "--", QString::number(offset.x()), QString::number(offset.y())});
-        xdotool({"keyup", key});
-        xdotool(QStringList{"keyup"} + modifiers);
-        if (shown && QTest::qWaitFor(chosen, otherProcessGuardMs / 3)) return true;
-    }
-    return false;
+    xdotool({"mousemove", QString::number(pieCentre().x()), QString::number(pieCentre().y())});
+    const bool shown = holdUntilPieShows(keys);
+    if (shown && whileOpen) whileOpen();
+    if (shown) xdotool({"mousemove_relative", "--", QString::number(offset.x()), QString::number(offset.y())});
+    xdotool({"keyup", key});
+    xdotool(QStringList{"keyup"} + modifiers);
+    return shown && QTest::qWaitFor(chosen, otherProcessGuardMs);
 }
 
 bool QuilletProcess::writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,
@@ -289,6 +305,8 @@ bool QuilletProcess::chooseFromTrayMenu(TrayEntry entry) const {
     const QStringList before = visibleQuilletWindows();
     const QPoint iconCentre = windowGeometry(icon).center();
     xdotool({"mousemove", QString::number(iconCentre.x()), QString::number(iconCentre.y())});
+    // An open pie lets go of the pointer once it is over the panel.
+    if (!testing::eventually(pointerIsFree)) return false;
     xdotool({"click", "1"});
     QString menu;
     const bool opened = testing::eventually([&] {

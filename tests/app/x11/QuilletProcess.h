@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "models/MenuAction.h"
 #include "support/Eventually.h"
 
 using Display = struct _XDisplay;
@@ -39,6 +40,15 @@ QStringList visibleQuilletWindows();
 QStringList visibleQuilletWindows(const QString& titlePattern);
 // The window's geometry on the screen, as xdotool reports it.
 QRect windowGeometry(const QString& window);
+
+// A sector of a test menu.
+struct Sector {
+    QString title;
+    MenuAction action;
+};
+// The default configuration whose "Main" menu (Ctrl+Alt+Space) holds only
+// `right`, the right half of its ring, and `left`, the left half.
+PieConfiguration mainMenuOfHalves(Sector right, Sector left);
 
 // A plain window of this process with the class given, which the program
 // knows as an application by a desktop entry naming that class.
@@ -110,8 +120,8 @@ public:
     // Where chooseInPie opens the pie.
     static QPoint pieCentre() { return {700, 450}; }
     // Opens the pie with `keys` at pieCentre(), points `dx` to the right of
-    // its centre (left when negative) and lets go, the trigger's key first,
-    // until `chosen` holds.
+    // its centre (left when negative) and lets go, the trigger's key first;
+    // true once `chosen` holds.
     bool chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const;
     // The same, pointing `offset` away from the centre; `whileOpen` runs
     // once the pie first shows, before the pointer moves.

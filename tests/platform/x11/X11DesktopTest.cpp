@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -240,6 +241,45 @@ TEST_F(X11DesktopTest, AKeystrokeCarriesOnlyItsOwnModifiersWhileTheUserHoldsCont
                 EXPECT_EQ(state & (ShiftMask | ControlMask), c.state) << c.flags;
             }
     }
+}
+
+// The trigger's key still down keeps its passive grab active: a key posted
+// then would go to this program's own grab, not to the window in front.
+TEST_F(X11DesktopTest, AKeystrokeReachesTheWindowInFrontWhileATriggersKeyIsStillDown) {
+    ProbeWindow probe("probe", "QuilletProbe", true, true);
+    auto isActive = [&] {
+        return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(probe.window);
+    };
+    ASSERT_TRUE(eventually([&] { return windowServer.activate(probe.window) == 0 && isActive(); }));
+    Display* qtDisplay = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    const KeyCode trigger = XKeysymToKeycode(qtDisplay, XK_F9);
+    XGrabKey(qtDisplay, trigger, AnyModifier, DefaultRootWindow(qtDisplay), False, GrabModeAsync, GrabModeAsync);
+    XSync(qtDisplay, False);
+    XTestFakeKeyEvent(probe.display, trigger, True, CurrentTime);
+    XSync(probe.display, False);
+
+    // Typed again, as the program itself does, only while the window is
+    // active: tests beside this one may take the focus away. The trigger's
+    // key stays down throughout.
+    const unsigned keycodeA = static_cast<unsigned>(*VirtualKeyCodes::toXKeycode(0));
+    const bool arrived = eventually([&] {
+        if (!isActive()) {
+            windowServer.activate(probe.window);
+            return false;
+        }
+        EXPECT_TRUE(keyPoster.postKey(0, 0));
+        XSync(x11->display(), False);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        XSync(probe.display, False);
+        for (auto [keycode, state] : probe.keyPresses())
+            if (keycode == keycodeA) return true;
+        return false;
+    });
+    XTestFakeKeyEvent(probe.display, trigger, False, CurrentTime);
+    XSync(probe.display, False);
+    XUngrabKey(qtDisplay, trigger, AnyModifier, DefaultRootWindow(qtDisplay));
+    XSync(qtDisplay, False);
+    EXPECT_TRUE(arrived);
 }
 
 TEST_F(X11DesktopTest, AWindowOnAnotherWorkspaceIsReachedBySwitchingToIt) {

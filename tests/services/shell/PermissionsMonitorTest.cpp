@@ -36,6 +36,29 @@ TEST(PermissionsMonitorTest, PollsFastWhileAGrantIsMissingAndSlowOnceBothAre) {
     EXPECT_EQ(readings, 2);
 }
 
+// At rest nothing is read: the grants are read again when the desktop says
+// one may have changed, once for a burst of such notices.
+TEST(PermissionsMonitorTest, WatchedGrantsAreReadOnNoticeInsteadOfPolled) {
+    FakeDesktop desktop;
+    desktop.permissions->watchable = true;
+    PermissionsMonitor monitor(desktop.permissions, desktop.scheduler);
+    EXPECT_EQ(monitor.interval(), std::nullopt);
+    int readings = 0;
+    QObject::connect(&monitor, &PermissionsMonitor::snapshotChanged, [&] { ++readings; });
+    desktop.scheduler->advance(60);
+    EXPECT_EQ(readings, 0);
+
+    desktop.permissions->inputMonitoringGranted = true;
+    desktop.permissions->announce();
+    desktop.permissions->announce();
+    desktop.scheduler->runPending();
+    EXPECT_EQ(readings, 1);
+    EXPECT_TRUE(monitor.snapshot().inputMonitoringGranted);
+    EXPECT_EQ(monitor.interval(), std::nullopt) << "a change does not start polling";
+    desktop.scheduler->advance(60);
+    EXPECT_EQ(readings, 1);
+}
+
 TEST(PermissionsMonitorTest, RequestsAskFirstAndOpenTheSettingsOnlyWhenStillMissing) {
     FakeDesktop desktop;
     desktop.install();

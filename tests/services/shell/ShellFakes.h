@@ -63,6 +63,8 @@ public:
         if (log) log->append(QStringLiteral("watch"));
         releaseWatch = std::move(onReleased);
     }
+    // Its pointer is wherever the test's `selection` says.
+    void catchUpWithPointer() override {}
     std::optional<OrbikSelection> currentSelection() const override { return selection; }
 
     // Lets go of the watched modifiers.
@@ -78,7 +80,6 @@ public:
     std::optional<HotkeyConfig> watchedHotkey;
     std::function<void()> releaseWatch;
     std::optional<OrbikSelection> selection;
-    std::function<void()> onHide;
     QStringList* log = nullptr;
 };
 

@@ -67,7 +67,6 @@ struct Harness {
         pie.log = &log;
         appCommands.log = &log;
         appCommands.target = editor;
-        pie.onHide = [this] { router->pieHidden(); };
 
         TriggerRouter::Environment env;
         env.scheduler = scheduler;

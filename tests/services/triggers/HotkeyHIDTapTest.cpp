@@ -123,6 +123,13 @@ TEST_F(HotkeyHIDTapTest, SecureInputHandsCommandTabBackUnlessBackedUp) {
     EXPECT_LT(desktop.scheduler->nextDueIn(), 0) << "the watch ends with the tap";
 }
 
+TEST_F(HotkeyHIDTapTest, WithoutSecureInputOnTheSystemNothingIsWatched) {
+    desktop.keyboardTap->secureInputExists = false;
+    tap.start({menu(48, HotkeyMask::command)});
+    EXPECT_LT(desktop.scheduler->nextDueIn(), 0) << "nothing wakes the program at rest";
+    tap.stop();
+}
+
 TEST_F(HotkeyHIDTapTest, NoTapWithoutTriggersOrPermission) {
     testing::LogCapture log;
     tap.start({menu(49, 0x1800), switchedOff(48, HotkeyMask::command)});

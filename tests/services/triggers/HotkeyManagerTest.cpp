@@ -111,20 +111,17 @@ TEST_F(HotkeyManagerTest, NothingFiresAfterUnregistering) {
     EXPECT_NE(manager.hidTap(), nullptr) << "the tap stays with the manager";
 }
 
-TEST_F(HotkeyManagerTest, TheSharedManagerIsForgottenWithIt) {
-    auto earlier = std::make_unique<HotkeyManager>(desktop.platform());
-    earlier->registerAll({menu(1, command)});
+TEST_F(HotkeyManagerTest, AManagerThatIsGoneHearsNothingMore) {
+    int heardByEarlier = 0;
+    {
+        HotkeyManager earlier(desktop.platform());
+        earlier.onHotkeyPressed = [&](const Indices&) { ++heardByEarlier; };
+        earlier.registerAll({menu(1, command)});
+    }
     manager.registerAll({menu(49, control)});
-    earlier.reset();
-    EXPECT_EQ(HotkeyManager::shared(), &manager) << "only the manager that registered last is shared";
     EXPECT_TRUE(desktop.hotkeys->press(49, control));
     EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0}}}));
-
-    auto last = std::make_unique<HotkeyManager>(desktop.platform());
-    last->registerAll({menu(2, command)});
-    EXPECT_EQ(HotkeyManager::shared(), last.get());
-    last.reset();
-    EXPECT_EQ(HotkeyManager::shared(), nullptr);
+    EXPECT_EQ(heardByEarlier, 0);
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ constexpr std::uint64_t controlOptionFlags = EventFlags::control | EventFlags::o
 class OrbikSelectionModelTest : public ::testing::Test {
 protected:
     OrbikSelectionModelTest() {
-        model.onItemSelected = [this](const OrbikItem& item) { chosenItems.push_back(item.title); };
-        model.onCommandSelected = [this](const PieSubAction& action) { chosenCommands.push_back(action.id); };
+        model.onSelect = [this](const OrbikSelection& choice) {
+            if (const auto* item = choice.asItem()) chosenItems.push_back(item->title);
+            if (const auto* action = choice.asSubAction()) chosenCommands.push_back(action->id);
+        };
         model.onDismiss = [this] { ++dismissals; };
         model.isVisible = [this] { return visible; };
     }

@@ -1,9 +1,13 @@
 #include "views/pie/OrbikWindowController.h"
 
+#include <cmath>
 #include <numbers>
+
+#include <QApplication>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieCenterCatEyesView.h"
 #include "views/pie/PieCommandLabelLayer.h"
+#include "views/pie/PieSegmentGeometry.h"
 #include "views/pie/PieSegmentView.h"
 #include "views/pie/PieTestMenus.h"
 
@@ -46,6 +51,10 @@ protected:
 
     MouseTrackingView* tracking() const { return controller.view()->trackingLayer(); }
     QPointF center() const { return controller.view()->content().menuCenter; }
+    // The area the pie's coordinates span, on the screens.
+    QRect viewOnScreens() const {
+        return QRect(controller.view()->mapToGlobal(QPoint(0, 0)), controller.view()->size());
+    }
 
     FakeDesktop desktop;
     OrbikWindowController controller{desktop.platform(), [] { return true; }};
@@ -64,14 +73,20 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     controller.show(menu);
 
     ASSERT_TRUE(controller.isVisible());
-    EXPECT_EQ(controller.window()->geometry(), QRect(1440, 0, 1000, 760));
+    EXPECT_EQ(viewOnScreens(), QRect(1440, 0, 1000, 760));
     EXPECT_EQ(controller.displayedMenuId(), menu.id);
     const OrbikViewContent& content = controller.view()->content();
     EXPECT_EQ(content.menuCenter, QPointF(600, 300));
-    EXPECT_DOUBLE_EQ(content.radius, 180);
-    EXPECT_DOUBLE_EQ(content.innerRadius, 76 * 1.5);
-    EXPECT_DOUBLE_EQ(content.iconSize, 42 * 1.5);
-    EXPECT_DOUBLE_EQ(content.iconDistance, 0.5);
+    // The window holds the ring with a hovered sector grown by 4 %, and
+    // little more.
+    const QRect window = controller.window()->geometry();
+    const double grown = 180 * 1.04;
+    EXPECT_TRUE(window.contains(QRectF(2040 - grown, 300 - grown, 2 * grown, 2 * grown).toAlignedRect()));
+    EXPECT_LT(window.width(), 2 * grown + 20);
+    EXPECT_DOUBLE_EQ(content.appearance.radius, 180);
+    EXPECT_DOUBLE_EQ(content.appearance.innerRadius, 76 * 1.5);
+    EXPECT_DOUBLE_EQ(content.appearance.iconSize, 42 * 1.5);
+    EXPECT_DOUBLE_EQ(content.appearance.iconDistance, 0.5);
     EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), controller.window()->winId());
 
     desktop.screens->movePointer({20, 25 + 15});
@@ -79,12 +94,29 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     EXPECT_EQ(controller.view()->content().menuCenter, QPointF(150, 150));
 }
 
+// The pie holds the pointer within the usable area only: over a panel of the
+// desktop (its tray, its clock) the pointer is the panel's.
+TEST_F(OrbikWindowControllerTest, OverAPanelThePointerIsThePanelsUntilItComesBack) {
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1}});
+    desktop.screens->movePointer({720, 450});
+    controller.show(menuOf(4));
+    EXPECT_EQ(QWidget::mouseGrabber(), tracking());
+
+    move(tracking(), tracking()->mapFromGlobal(QPointF(1400, 10)));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    move(tracking(), center() + QPointF(100, 0));
+    EXPECT_EQ(QWidget::mouseGrabber(), tracking());
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    controller.hide();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 TEST_F(OrbikWindowControllerTest, APointerOnTheBorderOfTwoScreensOpensOnTheOneThatStartsThere) {
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 0, 1440, 900), 1},
                                  {QRectF(1440, 0, 1000, 900), QRectF(1440, 0, 1000, 900), 1}});
     desktop.screens->movePointer({1440, 450});
     controller.show(menuOf(3));
-    EXPECT_EQ(controller.window()->geometry(), QRect(1440, 0, 1000, 900));
+    EXPECT_EQ(viewOnScreens(), QRect(1440, 0, 1000, 900));
 }
 
 TEST_F(OrbikWindowControllerTest, OpeningAndClosingCallOnHideOnceEach) {
@@ -160,6 +192,80 @@ TEST_F(OrbikWindowControllerTest, AScreenChangeClosesOnlyThePieItWasSeenBy) {
     EXPECT_TRUE(controller.isVisible());
 }
 
+TEST_F(OrbikWindowControllerTest, OneWindowServesEveryOpeningAndNothingOfAClosedPieReachesTheNext) {
+    controller.show(menuOf(4));
+    OverlayPanel* window = controller.window();
+    const WId nativeWindow = window->winId();
+    const QPointer<OrbikView> firstView = controller.view();
+    move(tracking(), center() + QPointF(100, 0));
+    ASSERT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    controller.hide();
+    EXPECT_EQ(controller.window(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+
+    controller.show(menuOf(3));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(controller.window(), window);
+    EXPECT_EQ(controller.window()->winId(), nativeWindow);
+    EXPECT_TRUE(firstView.isNull()) << "the closed pie's view is gone";
+    EXPECT_EQ(controller.view()->sectorContentViews().size(), 3u);
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), std::nullopt);
+    EXPECT_FALSE(controller.view()->sectorContentViews()[1]->fields().isHovered);
+}
+
+TEST_F(OrbikWindowControllerTest, TheFirstFrameIsReadyBeforeTheWindowShowsAndDrawnOnce) {
+    const Orbik menu = menuOf(4);
+    controller.show(menu);
+    const auto& frames = desktop.pieWindowSystem->firstFrames;
+    const WId window = controller.window()->winId();
+    ASSERT_TRUE(frames.contains(window));
+    const QImage first = frames.at(window);
+    EXPECT_EQ(first.size(), controller.window()->size());
+    // The ring is already growing in; the corners of its window are clear.
+    const QPoint ringCenter = (center() + controller.view()->pos()).toPoint();
+    EXPECT_GT(qAlpha(first.pixel(ringCenter + QPoint(40, -70))), 0);
+    EXPECT_EQ(qAlpha(first.pixel(0, 0)), 0);
+
+    controller.hide();
+    controller.show(menu);
+    EXPECT_EQ(frames.at(window).cacheKey(), first.cacheKey()) << "the same pie is not drawn again";
+    controller.hide();
+    controller.show(menuOf(3));
+    EXPECT_NE(frames.at(window).cacheKey(), first.cacheKey());
+}
+
+// A pointer that jumps into a sector as the pie opens (tablets, remote
+// desktops, fast flicks) hovers it, whenever the jump is made.
+TEST_F(OrbikWindowControllerTest, ASectorUnderThePointerWhenTheRingAppearsIsHovered) {
+    struct Case {
+        const char* name;
+        QPointF pointerAtOpening;
+        std::function<void()> jump;
+        int hovered;
+    };
+    const Case cases[] = {
+        // Near the left edge the ring moves right, so the pointer rests on its left sector.
+        {"before the ring is on screen", {20, 450}, [] {}, 3},
+        {"as it appears", {720, 450},
+         [this] {
+             desktop.screens->movePointer({720 + 100, 450});
+             desktop.scheduler->runPending();
+         },
+         1},
+        {"after it appeared", {720, 450}, [this] { move(tracking(), center() + QPointF(0, 100)); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.screens->movePointer(c.pointerAtOpening);
+        controller.show(menuOf(4));
+        c.jump();
+        EXPECT_EQ(controller.highlightState()->highlightedIndex(), c.hovered);
+        ASSERT_TRUE(controller.currentSelection());
+        EXPECT_EQ(controller.currentSelection()->asItem()->title, QString("Item %1").arg(c.hovered));
+        controller.hide();
+    }
+}
+
 TEST_F(OrbikWindowControllerTest, PointerHoversHighlightAndClicksChoose) {
     controller.show(menuOf(4));
     move(tracking(), center() + QPointF(100, 0));
@@ -169,7 +275,7 @@ TEST_F(OrbikWindowControllerTest, PointerHoversHighlightAndClicksChoose) {
     EXPECT_EQ(controller.highlightState()->highlightedIndex(), std::nullopt);
     EXPECT_EQ(hovers, (std::vector<QString>{"Item 1", "-"}));
 
-    click(tracking(), center() + QPointF(0, 600));
+    click(tracking(), center() + QPointF(0, 400));
     EXPECT_EQ(chosen, (std::vector<QString>{"Item 2"}));
     EXPECT_TRUE(controller.isVisible());  // the owner closes the pie after a choice
 }
@@ -199,13 +305,70 @@ TEST_F(OrbikWindowControllerTest, AppCommandsOpenWithTheirOwnItems) {
     EXPECT_EQ(commands, (std::vector<QString>{"quit"}));
 }
 
-TEST_F(OrbikWindowControllerTest, WithoutACompositorThePanelIsCutToTheRing) {
+// Without a compositor the window is cut to what the pie draws, and that
+// follows the highlight: the hovered sector's growth and the label of the
+// highlighted command are inside, the corners and other labels' places not.
+TEST_F(OrbikWindowControllerTest, WithoutACompositorTheWindowIsCutToWhatThePieDraws) {
     desktop.pieWindowSystem->compositing = false;
-    controller.show(menuOf(3));
+    PieSubAction hide;
+    hide.title = "Hide the application";
+    hide.kind = PieSubAction::Kind::hideApp();
+    controller.show(menuOf(0, OrbikKind::appCommands), std::nullopt, std::nullopt,
+                    OrbikAppCommands{"org.example.App", {hide, hide, hide, hide}});
     EXPECT_FALSE(controller.window()->testAttribute(Qt::WA_TranslucentBackground));
-    const QRegion mask = controller.window()->mask();
-    EXPECT_TRUE(mask.contains(center().toPoint()));
-    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    auto shape = [this] { return controller.window()->mask().translated(-controller.view()->pos()); };
+    const double radius = controller.view()->content().appearance.radius;
+    // Just outside the ring, in the middle of sector 1 (3 to 6 o'clock) and of sector 3.
+    const QPointF pastTheRim = center() + QPointF(radius * 1.02, 0) * std::cos(std::numbers::pi / 4) +
+                               QPointF(0, radius * 1.02) * std::sin(std::numbers::pi / 4);
+    const QPointF pastTheRimOpposite = center() - (pastTheRim - center());
+    EXPECT_TRUE(shape().contains(center().toPoint()));
+    EXPECT_FALSE(shape().contains(pastTheRim.toPoint()));
+    EXPECT_FALSE(shape().contains(QPoint(-controller.view()->pos())));
+
+    move(tracking(), center() + QPointF(100, 100));
+    ASSERT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    EXPECT_TRUE(shape().contains(pastTheRim.toPoint())) << "the hovered sector grows";
+    EXPECT_FALSE(shape().contains(pastTheRimOpposite.toPoint()));
+    const auto label = controller.view()->commandLabel()->labelFrame(1);
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(shape().contains(label->center().toPoint())) << "the command's label shows";
+    const auto otherLabel = controller.view()->commandLabel()->labelFrame(3);
+    EXPECT_FALSE(shape().contains(otherLabel->center().toPoint()));
+}
+
+// On a light desktop the pie keeps its dark glass, so its white quick-select
+// digits stand out from it.
+TEST_F(OrbikWindowControllerTest, ThePieIsDarkOnALightDesktop) {
+    const QPalette desktopPalette = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::black, QColor(246, 246, 246)));
+    Orbik menu = menuOf(4);
+    menu.shortcutDigitOpacity = 1;
+    controller.show(menu);
+    desktop.scheduler->advance(1);
+    OrbikView* view = controller.view();
+    QImage onLightDesktop(view->size(), QImage::Format_ARGB32_Premultiplied);
+    onLightDesktop.fill(QColor(246, 246, 246));
+    view->render(&onLightDesktop, QPoint(), QRegion(view->rect()), QWidget::DrawChildren);
+    QApplication::setPalette(desktopPalette);
+
+    const PieSegmentView::Fields sector0 = view->sectorContentViews()[0]->fields();
+    const OrbikAppearance& look = sector0.appearance;
+    const double width = PieSegmentGeometry::ringWidth(look.radius, look.innerRadius);
+    const QPointF digit = center() + PieSegmentGeometry::shortcutBadgePosition(
+                                         look.radius, width, sector0.startAngle, look.shortcutDigitInsetLeftScale,
+                                         look.shortcutDigitInsetRightScale);
+    double brightestDigit = 0;
+    for (int dx = -6; dx <= 6; ++dx)
+        for (int dy = -6; dy <= 6; ++dy)
+            brightestDigit = std::max<double>(brightestDigit,
+                                              onLightDesktop.pixelColor((digit + QPointF(dx, dy)).toPoint()).lightnessF());
+    // Inside the same sector, clear of its icon and its digit.
+    const double glassAngle = sector0.startAngle + 0.2;
+    const QPointF glass = center() + 90 * QPointF(std::cos(glassAngle), std::sin(glassAngle));
+    const double glassLightness = onLightDesktop.pixelColor(glass.toPoint()).lightnessF();
+    EXPECT_LT(glassLightness, 0.8) << "the glass is dark";
+    EXPECT_GT(brightestDigit - glassLightness, 0.2) << "the digit stands out from the glass";
 }
 
 TEST(MouseTrackingViewTest, TicksOnEnteringASectorAndReportsEveryMove) {
@@ -233,6 +396,19 @@ TEST(MouseTrackingViewTest, TicksOnEnteringASectorAndReportsEveryMove) {
     view.hapticFeedbackEnabled = false;
     move(&view, QPointF(100, 200));
     EXPECT_EQ(desktop.haptics->performed.size(), 2u);
+
+    // Beyond the layer, over a panel of the desktop, the pointer has left:
+    // once, and a press there chooses nothing.
+    hovers.clear();
+    move(&view, QPointF(-10, 200));
+    move(&view, QPointF(-20, 200));
+    EXPECT_EQ(hovers, (std::vector<std::optional<int>>{std::nullopt}));
+    EXPECT_EQ(pointers.back(), QPointF(200, 200));
+    int presses = 0;
+    view.onSelect = [&](const OrbikItem&) { ++presses; };
+    view.onDismiss = [&] { ++presses; };
+    click(&view, QPointF(-20, 200));
+    EXPECT_EQ(presses, 0);
 }
 
 TEST(OrbikViewTest, RunningAppsAppearAtOnceOthersAnimate) {
@@ -308,7 +484,7 @@ TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlig
     // Sector 1 of two is the left half: its label lies left of the ring, level with the centre.
     const auto frame = view->commandLabel()->labelFrame(1);
     ASSERT_TRUE(frame);
-    EXPECT_DOUBLE_EQ(frame->right(), center().x() - view->content().radius - 10);
+    EXPECT_DOUBLE_EQ(frame->right(), center().x() - view->content().appearance.radius - 10);
     EXPECT_DOUBLE_EQ(frame->center().y(), center().y());
 }
 

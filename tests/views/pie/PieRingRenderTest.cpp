@@ -52,10 +52,10 @@ QImage renderRing() {
             f.item.action = MenuAction::openURL(QStringLiteral("https://example.org"));
             f.startAngle = startOf(i);
             f.endAngle = startOf(i + 1);
-            f.radius = 150;
-            f.innerRadius = 60;
-            f.iconSize = 30;
-            f.liquidGlass.tintOpacity = 0.6;
+            f.appearance.radius = 150;
+            f.appearance.innerRadius = 60;
+            f.appearance.iconSize = 30;
+            f.appearance.liquidGlass.tintOpacity = 0.6;
             f.layer = layer;
             PieSegmentView::paint(painter, centre, f, {}, 0, QPalette());
         }

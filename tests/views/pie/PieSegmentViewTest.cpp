@@ -32,11 +32,12 @@ protected:
         f.item.color = QStringLiteral("#FF0000");
         f.startAngle = -pi / 2;
         f.endAngle = 0;
-        f.radius = 150;
-        f.innerRadius = 76;
-        f.iconSize = 30;
-        f.pawDecorationEnabled = true;
-        f.pawRadialInset = 0.5;
+        f.appearance.radius = 150;
+        f.appearance.innerRadius = 76;
+        f.appearance.iconSize = 30;
+        f.appearance.pawDecorationEnabled = true;
+        f.appearance.pawRadialInset = 0.5;
+        f.appearance.shortcutDigitOpacity = 1;
         f.layer = PieSegmentView::Layer::content;
         return f;
     }
@@ -112,8 +113,8 @@ TEST_F(PieSegmentViewTest, HoverSpringsAndShowsThePaw) {
 TEST_F(PieSegmentViewTest, BadgeTakesItsColourOrWhite) {
     auto f = fields();
     f.shortcutLabel = QStringLiteral("W");
-    f.shortcutDigitSizeScale = 0.6;
-    f.shortcutDigitColorHex = QStringLiteral("  #00ff00\n");
+    f.appearance.shortcutDigitSizeScale = 0.6;
+    f.appearance.shortcutDigitColorHex = QStringLiteral("  #00ff00\n");
     auto view = make(f);
     // The badge's centre: 14.8 along the tangent, 137.79 from the centre.
     const QPointF c = QRectF(view->rect()).center();
@@ -127,7 +128,7 @@ TEST_F(PieSegmentViewTest, BadgeTakesItsColourOrWhite) {
         }
     }
     EXPECT_GT(green, 5);
-    f.shortcutDigitColorHex = QString();
+    f.appearance.shortcutDigitColorHex = QString();
     const QImage white = make(f)->grab().toImage();
     bool sawWhite = false;
     for (int dx = -8; dx <= 8 && !sawWhite; ++dx)
@@ -142,8 +143,8 @@ TEST_F(PieSegmentViewTest, TextIconIsDrawnAlongTheArc) {
     auto f = fields();
     f.item.icon = QStringLiteral("text:MMMM");
     f.item.action = MenuAction::launchApp(QStringLiteral("org.example.App"));
-    f.iconDistance = 0.5;
-    f.pawDecorationEnabled = false;
+    f.appearance.iconDistance = 0.5;
+    f.appearance.pawDecorationEnabled = false;
     auto view = make(f);
     // The middle of the sector at the icon distance: red glyph strokes.
     const QImage image = view->grab().toImage();
@@ -230,9 +231,9 @@ TEST_F(PieSegmentViewTest, AKeptPictureLooksAsTheSectorDrawnLive) {
 TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGoesFirst) {
     PieSegmentPictureCache cache(2);
     PieSegmentView::Fields f;
-    f.radius = 100;
-    f.innerRadius = 40;
-    f.iconSize = 30;
+    f.appearance.radius = 100;
+    f.appearance.innerRadius = 40;
+    f.appearance.iconSize = 30;
     f.endAngle = 1;
     f.item.title = QStringLiteral("One");
     const QImage first = cache.picture(f, {}, 0, QPalette()).image;

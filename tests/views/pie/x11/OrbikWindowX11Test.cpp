@@ -9,6 +9,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/X11PieWindowSystem.h"
+#include "views/pie/OrbikHighlightState.h"
 #include "views/pie/OrbikView.h"
 #include "views/pie/OrbikWindowController.h"
 #include "views/pie/OverlayPanel.h"
@@ -17,6 +18,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -79,6 +81,13 @@ public:
         XSync(display, False);
     }
 
+    unsigned long pixel(int x, int y) {
+        XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
+        const unsigned long value = image ? XGetPixel(image, 0, 0) : 0;
+        if (image) XDestroyImage(image);
+        return value;
+    }
+
     // Whether this client can take the keyboard now; it gives it back at once.
     bool canGrabKeyboard() {
         const int status = XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
@@ -116,7 +125,7 @@ TEST_F(OrbikWindowX11Test, ThePieTakesTheKeysButNotTheFocusAndGivesThemBack) {
 
     controller->show(menuOf(4));
     ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
-    const QPointF expected = QPointF(400, 300) - QPointF(controller->window()->geometry().topLeft());
+    const QPointF expected = QPointF(400, 300) - QPointF(controller->view()->mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(controller->view()->content().menuCenter, expected);
     EXPECT_EQ(other.activeWindow(), other.window);
 
@@ -126,6 +135,46 @@ TEST_F(OrbikWindowX11Test, ThePieTakesTheKeysButNotTheFocusAndGivesThemBack) {
     EXPECT_FALSE(controller->isVisible());
     EXPECT_EQ(other.activeWindow(), other.window);
     EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
+}
+
+// The server shows the pie's first frame as it maps the window: it is on
+// screen before the program has handled a single event, let alone painted.
+TEST_F(OrbikWindowX11Test, TheFirstFrameIsOnScreenTheMomentTheWindowIsMapped) {
+    other.movePointer(400, 300);
+    const QPoint inRing(400 + 40, 300 - 70);
+    const unsigned long before = other.pixel(inRing.x(), inRing.y());
+    controller->show(menuOf(4));
+    EXPECT_NE(other.pixel(inRing.x(), inRing.y()), before);
+    controller->hide();
+}
+
+// The window covers only what the pie draws; the pointer is the pie's
+// anywhere on the screen while it is open.
+TEST_F(OrbikWindowX11Test, APointerBeyondThePiesWindowStillHovers) {
+    other.movePointer(400, 300);
+    controller->show(menuOf(4));
+    other.movePointer(400 + 100, 300);
+    ASSERT_TRUE(eventually([&] { return controller->highlightState()->highlightedIndex() == 1; }));
+    const QRect window = controller->window()->geometry();
+    const QPoint below(390, window.bottom() + 120);
+    ASSERT_FALSE(window.contains(below));
+    other.movePointer(below.x(), below.y());
+    EXPECT_TRUE(eventually([&] { return controller->highlightState()->highlightedIndex() == 2; }));
+    controller->hide();
+}
+
+// Letting go of the trigger can be handled while the event of the pointer's
+// last movement still waits in the queue: the pie reads where the pointer is.
+TEST_F(OrbikWindowX11Test, AMovementWhoseEventWaitsIsTakenWhenThePieCatchesUp) {
+    other.movePointer(400, 300);
+    controller->show(menuOf(4));
+    ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+    ASSERT_EQ(controller->highlightState()->highlightedIndex(), std::nullopt);
+
+    other.movePointer(400 + 100, 300);  // no event handled from here on
+    controller->catchUpWithPointer();
+    EXPECT_EQ(controller->highlightState()->highlightedIndex(), 1);
+    controller->hide();
 }
 
 TEST_F(OrbikWindowX11Test, ReleasingTheTriggersModifierIsSeen) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+#include <QString>
+
+#include "models/OrbikAppearance.h"
+#include "models/OrbikItem.h"
+#include "models/PieSubAction.h"
+
+namespace quillet {
+
+// What one opening of the pie draws, fixed when the view is made.
+struct OrbikViewContent {
+    std::vector<OrbikItem> items;
+    OrbikAppearance appearance;
+    QPointF menuCenter;
+    bool innerCircleHighlightsFirstSector = false;
+    bool sectorGlassInteractive = false;
+    bool appearsInstantly = false;
+    std::optional<std::vector<PieSubAction>> commands;
+    std::optional<QString> commandsAppBundleId;
+    bool hapticFeedbackEnabled = true;
+
+    bool operator==(const OrbikViewContent&) const = default;
+};
+
+}  // namespace quillet

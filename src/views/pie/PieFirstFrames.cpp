@@ -1,0 +1,32 @@
+#include "views/pie/PieFirstFrames.h"
+
+#include <algorithm>
+
+#include "views/pie/OrbikHighlightState.h"
+#include "views/pie/OrbikView.h"
+
+namespace quillet {
+
+PieFirstFrames::PieFirstFrames(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+
+const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const QRect& area, bool translucent) {
+    OrbikViewContent content = view.content();
+    content.menuCenter -= QPointF(area.topLeft());
+    const std::optional<int> highlighted = view.highlightState()->highlightedIndex();
+    const auto found = std::find_if(frames_.begin(), frames_.end(), [&](const Frame& frame) {
+        return frame.content == content && frame.highlightedIndex == highlighted && frame.size == area.size() &&
+               frame.devicePixelRatio == view.devicePixelRatioF() &&
+               frame.translucent == translucent && frame.palette == view.palette();
+    });
+    if (found != frames_.end()) {
+        frames_.splice(frames_.begin(), frames_, found);
+        return frames_.front().frame;
+    }
+    const QRegion shape = translucent ? QRegion() : view.drawnRegion().translated(-area.topLeft());
+    frames_.push_front({content, highlighted, area.size(), view.devicePixelRatioF(), translucent, view.palette(),
+                        {view.renderFrame(area, translucent), shape}});
+    if (frames_.size() > capacity_) frames_.pop_back();
+    return frames_.front().frame;
+}
+
+}  // namespace quillet

@@ -1,0 +1,112 @@
+// Letting go of the trigger on the real pie, through the router that decides
+// what the release chooses.
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "../../services/shell/ShellFakes.h"
+#include "models/ModifierMasks.h"
+#include "platform/fake/FakeDesktop.h"
+#include "services/shell/TriggerRouter.h"
+#include "views/pie/OrbikView.h"
+#include "views/pie/OrbikWindowController.h"
+#include "views/pie/PieTestMenus.h"
+
+namespace quillet {
+namespace {
+
+using testing::menuOf;
+
+constexpr std::int64_t space = 49, f5 = 96, tab = 48;
+constexpr std::uint64_t controlOptionFlags = EventFlags::control | EventFlags::option;
+
+class TriggerReleaseTest : public ::testing::Test {
+protected:
+    TriggerReleaseTest() {
+        config.menus = {menuOf(4), menuOf(4), menuOf(0, OrbikKind::runningApps)};
+        config.menus[0].hotkey = {space, HotkeyMask::control | HotkeyMask::option};
+        config.menus[1].hotkey = {f5, 0};
+        config.menus[2].hotkey = {tab, HotkeyMask::command};
+
+        TriggerRouter::Environment env;
+        env.scheduler = desktop.scheduler;
+        env.configuration = [this] { return config; };
+        env.frontmostApplication = [] { return std::optional<RunningApplication>(); };
+        env.ownBundleIdentifier = [] { return std::optional<QString>("quillet"); };
+        env.activate = [](const RunningApplication&) {};
+        env.execute = [this](const OrbikItem& item, std::optional<std::int32_t>) { executed.push_back(item.title); };
+        env.runningAppsItems = [](const Orbik&) { return menuOf(3).items; };
+        env.currentModifierFlags = [this] { return desktop.pieWindowSystem->currentModifierFlags(); };
+        env.snippetCaption = [] { return QString(); };
+        router.emplace(pie, appCommands, trackpad, snippets, env);
+    }
+    ~TriggerReleaseTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Where a point of the ring is on the screens.
+    QPointF onScreens(QPointF fromCentre) const {
+        const OrbikView* view = pie.view();
+        return QPointF(view->mapToGlobal(QPoint(0, 0))) + view->content().menuCenter + fromCentre;
+    }
+
+    FakeDesktop desktop;
+    OrbikWindowController pie{desktop.platform(), [] { return false; }};
+    testing::FakeAppCommands appCommands;
+    testing::FakeTrackpad trackpad;
+    testing::FakeSnippetPreview snippets;
+    PieConfiguration config;
+    std::optional<TriggerRouter> router;
+    std::vector<QString> executed;
+};
+
+// A flick ends with the release of the trigger; on a busy machine that
+// release can be handled before the flick's last movement arrives as an
+// event. What is under the pointer when the trigger goes up is chosen.
+TEST_F(TriggerReleaseTest, TheReleaseChoosesWhatIsUnderThePointerEvenBeforeItsMovementArrives) {
+    struct Case {
+        const char* name;
+        std::uint32_t menu;
+        QPointF flick;  // from the ring's centre, made without a movement event
+        std::function<void()> release;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {"modifiers let go", 0, {100, 0}, [this] { desktop.pieWindowSystem->setModifiers(0); }, "Item 1"},
+        {"a bare key let go", 1, {0, 100}, [this] { router->handleHotkeyReleased({1}); }, "Item 2"},
+        {"modifiers let go beyond the screen's usable area", 0, {-100000, 0},
+         [this] { desktop.pieWindowSystem->setModifiers(0); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        executed.clear();
+        desktop.screens->movePointer({720, 450});
+        desktop.pieWindowSystem->setModifiers(controlOptionFlags);
+        router->handleHotkeyPressed({c.menu});
+        desktop.scheduler->runPending();
+        ASSERT_TRUE(pie.isVisible());
+        ASSERT_EQ(pie.currentSelection(), std::nullopt);
+
+        desktop.screens->movePointer(onScreens(c.flick));
+        c.release();
+        EXPECT_FALSE(pie.isVisible());
+        EXPECT_EQ(executed, c.chosen.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.chosen});
+    }
+}
+
+// A pointer that stayed where it was leaves the highlight the trigger moved.
+TEST_F(TriggerReleaseTest, APointerThatDidNotMoveKeepsTheHighlightTheKeysMoved) {
+    desktop.screens->movePointer({720, 450});
+    desktop.pieWindowSystem->setModifiers(EventFlags::command);
+    router->handleHotkeyPressed({2});
+    desktop.scheduler->runPending();
+    ASSERT_EQ(pie.currentSelection()->asItem()->title, "Item 0");
+    router->handleHotkeyReleased({2});
+    desktop.scheduler->advance(0.05);
+    router->handleHotkeyPressed({2});
+    ASSERT_EQ(pie.currentSelection()->asItem()->title, "Item 1");
+
+    desktop.pieWindowSystem->setModifiers(0);
+    EXPECT_EQ(executed, std::vector<QString>{"Item 1"});
+}
+
+}  // namespace
+}  // namespace quillet
