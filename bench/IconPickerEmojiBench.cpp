@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 
 #include "views/editors/IconPickerEmojiTab.h"
@@ -27,13 +28,6 @@ using namespace quillet;
 
 constexpr int symbolsCategory = 7;  // the longest list
 constexpr int scrollStep = 24;      // points per frame: a brisk flick
-
-double percentile95(const std::vector<double>& samples) {
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted.empty()) return 0;
-    return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
-}
 
 struct Picker {
     QString icon = QStringLiteral("star.fill");
@@ -67,13 +61,7 @@ void BM_EmojiGridScrollFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(BM_EmojiGridScrollFrame)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(300)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmojiGridScrollFrame)->Apply(quillet::bench::singleRuns<300>);
 
 void BM_EmojiCategorySwitch(benchmark::State& state) {
     const auto& buttons = picker().view->emojiTab()->categoryButtons();
@@ -90,13 +78,7 @@ void BM_EmojiCategorySwitch(benchmark::State& state) {
     }
     state.counters["tiles"] = double(picker().view->emojiTab()->grid()->sections().front().tiles.size());
 }
-BENCHMARK(BM_EmojiCategorySwitch)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(40)
-    ->ComputeStatistics("p95", percentile95)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmojiCategorySwitch)->Apply(quillet::bench::singleRuns<40>);
 
 }  // namespace
 

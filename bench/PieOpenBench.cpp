@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 
 #include "platform/fake/FakeDesktop.h"
@@ -69,13 +70,6 @@ Platform benchPlatform(FakeDesktop& desktop) {
     return platform;
 }
 
-double percentile95(const std::vector<double>& samples) {
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted.empty()) return 0;
-    return sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
-}
-
 // state.range(0): 0 for a standard menu, which grows in, 1 for the
 // running-apps menu, which shows at full size at once.
 //
@@ -117,19 +111,8 @@ void BM_TriggerToFirstFrame(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-BENCHMARK(BM_TriggerToFirstFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("p95", percentile95)
-    // The slowest opening is the first one of the run.
-    ->ComputeStatistics("max", [](const std::vector<double>& samples) {
-        return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
-    })
-    ->ReportAggregatesOnly(true);
+// The slowest opening ("max") is the first one of the run.
+BENCHMARK(BM_TriggerToFirstFrame)->Arg(0)->Arg(1)->Apply(quillet::bench::singleRuns<200>);
 
 }  // namespace
 

@@ -15,7 +15,8 @@
 #include "QtBenchmarkMain.h"
 
 #include "extensions/WithoutAnimation.h"
-#include "platform/fake/FakeScheduler.h"
+#include "platform/Platform.h"
+#include "platform/fake/FakeDesktop.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsFileDialogs.h"
@@ -38,7 +39,11 @@ public:
 
 void BM_KeystrokeInAHundredKilobyteSnippet(benchmark::State& bench) {
     QTemporaryDir folder;
-    auto scheduler = std::make_shared<FakeScheduler>();
+    // The editor's wheel preview animates and copies through the installed
+    // platform.
+    FakeDesktop desktop;
+    desktop.install();
+    const auto scheduler = desktop.scheduler;
     PieConfiguration configuration = PieConfiguration::defaultConfig();
     Orbik& main = configuration.menus.front();
     main.items.front().action = MenuAction::snippet(QString(QStringLiteral("0123456789abcdef\n")).repeated(6100));
@@ -66,6 +71,7 @@ void BM_KeystrokeInAHundredKilobyteSnippet(benchmark::State& bench) {
         QApplication::processEvents();
     }
     bench.SetLabel("characters: " + std::to_string(view->document()->characterCount()));
+    Platform::uninstall();
 }
 BENCHMARK(BM_KeystrokeInAHundredKilobyteSnippet)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 

@@ -76,8 +76,6 @@ inline constexpr int rowVerticalPadding = 5;    // above and below an available 
 inline constexpr int rowTextSpacing = 1;        // between a row's title and the menus above it
 inline constexpr int sectionTopInset = 12;      // above a section of available commands
 inline constexpr double reloadSymbolPoints = 18;  // the reload symbol, as large as beside the control font
-inline constexpr int wheelMinimumSide = 128;         // the least room the wheel of the set is given
-inline constexpr double selectedSectorOpacity = 0.35;  // of the accent, over the selected entry's sector
 }  // namespace CommandSetEditor
 
 // The small spinning activity indicator.
@@ -107,6 +105,9 @@ QEasingCurve easeOut();
 inline constexpr double fieldHoverSeconds = 0.12;
 // The same for the rows and bars of the settings sidebar.
 inline constexpr double sidebarHoverSeconds = 0.15;
+// How long a toolbar button of the wheel preview takes to ease between its
+// looks.
+inline constexpr double toolbarButtonSeconds = 0.15;
 
 // How long a swatch takes to show that it became the chosen one.
 inline constexpr double selectionSeconds = 0.15;
@@ -190,6 +191,10 @@ inline constexpr double backupButtonMinWidth = 106;
 // The warning over the detail column while the status icon cannot be seen.
 inline constexpr double warningBannerCornerRadius = 8;
 inline constexpr double warningBannerSymbolPoints = 16;
+// The wheel preview of a menu: the least height of its wheel, and how much
+// its toolbar buttons grow under the pointer.
+inline constexpr int wheelPreviewMinimumHeight = 120;
+inline constexpr double toolbarButtonHoverScale = 1.05;
 // The chevron labelling a pull-down: in an application row of the sidebar,
 // and beside a field.
 inline constexpr QSize sidebarRowChevronFrame{30, 30};

@@ -64,6 +64,11 @@ QSize DSLabel::minimumSizeHint() const {
     return QSize(0, int(std::ceil(QFontMetricsF(font()).height())));
 }
 
+void DSLabel::setCentred(bool centred) {
+    centred_ = centred;
+    update();
+}
+
 QStringList DSLabel::wrappedLines(double width) const {
     const QString text = shownText();
     QTextLayout layout(text, font());
@@ -103,7 +108,8 @@ void DSLabel::paintEvent(QPaintEvent*) {
     painter.setPen(colour_(palette()));
     // Text starts at the leading edge, the right one in a mirrored layout;
     // each text keeps the direction of its own script.
-    const Qt::Alignment leading = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
+    const Qt::Alignment leading =
+        centred_ ? Qt::AlignHCenter : QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
     const QRectF area(rect());
     if (wrap_ && maximumLines_ <= 0) {
         painter.drawText(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());

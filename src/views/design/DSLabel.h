@@ -28,6 +28,8 @@ public:
     void setMaximumLines(int lines);
     void setUpperCase(bool upperCase);
     void setColour(ColourRole colour);
+    // Centres every line instead of starting it at the leading edge.
+    void setCentred(bool centred);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,6 +49,7 @@ private:
     bool wrap_ = false;
     int maximumLines_ = 0;
     bool upperCase_ = false;
+    bool centred_ = false;
 };
 
 }  // namespace quillet

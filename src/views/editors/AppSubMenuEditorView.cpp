@@ -52,8 +52,9 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
     header->addSpacing(spacingL);
     header->addWidget(revert_);
 
-    chosen_ = new ChosenCommandsColumn(*model_, localizer_, edited,
-                                       [this](QWidget* anchor, const QUuid& id) { openIconPicker(anchor, id); });
+    chosen_ = new ChosenCommandsColumn(
+        *model_, localizer_, edited, [this](QWidget* anchor, const QUuid& id) { openIconPicker(anchor, id); },
+        [this] { return context_.hapticFeedbackEnabled && context_.hapticFeedbackEnabled(); });
     available_ = new AvailableCommandsColumn(*model_, localizer_, edited);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(spacingM);

@@ -9,6 +9,7 @@
 #include "services/actions/AppDescriptorResolver.h"
 #include "services/icons/FaviconDownloader.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/appearance/MenuPreviewView.h"
 #include "views/editors/ApplicationChooser.h"
 #include "views/editors/IconPickerPopover.h"
 
@@ -36,6 +37,9 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     };
     services.openIconPicker = [](QWidget* anchor, Binding<QString> icon) -> QWidget* {
         return IconPickerPopover::open(anchor, std::move(icon), std::nullopt);
+    };
+    services.preview = [](MenuPreviewInputs inputs, LocalizationStore& l) -> SettingsPane* {
+        return new MenuPreviewView(std::move(inputs), l);
     };
     services.itemEnvironment.installedAppName = installedAppName;
     services.itemEnvironment.fetchFavicon = [](const QString& domain, std::function<void(const QString&)> completion) {

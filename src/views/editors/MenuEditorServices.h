@@ -34,8 +34,7 @@ struct MenuEditorServices {
     // Opens the icon picker beside `anchor` on an item's icon and returns its
     // window, which closes and deletes itself. Empty: the button opens nothing.
     std::function<QWidget*(QWidget* anchor, Binding<QString> icon)> openIconPicker;
-    // The wheel preview. Empty: a plain list of the items that selects and
-    // adds them.
+    // The wheel preview.
     MenuPreviewBuilder preview;
     // Application names, favicons, the language and placeholder symbols.
     ItemEditorState::Environment itemEnvironment;

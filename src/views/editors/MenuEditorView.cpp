@@ -11,7 +11,6 @@
 #include "views/editors/ApplySharedMenuSettingsSheet.h"
 #include "views/editors/ItemEditorView.h"
 #include "views/editors/MenuItemInspectorLayer.h"
-#include "views/editors/MenuPreviewPlaceholder.h"
 #include "views/editors/MenuPreviewSection.h"
 #include "views/editors/MenuSettingsSection.h"
 
@@ -75,8 +74,7 @@ void MenuEditorView::buildPreview() {
         inputs.applySharedStyleActions =
             MenuPreviewInputs::ApplySharedStyleActions{[this] { applyStyleToAll(); }, [this] { chooseStyleTargets(); }};
     }
-    preview_ = services_.preview ? services_.preview(std::move(inputs), localizer_)
-                                 : new MenuPreviewPlaceholder(std::move(inputs), localizer_);
+    preview_ = services_.preview(std::move(inputs), localizer_);
     previewSection_->setPreview(preview_);
 }
 

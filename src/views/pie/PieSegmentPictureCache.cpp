@@ -40,16 +40,19 @@ QRect coveredRect(const QImage& image) {
 }
 
 // The fields with what a sector does not draw (its item's identity, title,
-// position and shortcut, the ring's rotation, which its angles already carry,
-// and the hub's cat) left out, so that equal-looking sectors share a picture
-// whichever menu they come from. How hovered it looks is the picture's own
-// hover amount, not the target it moves to.
+// position and shortcut, what its action does beyond the application it
+// launches or being unassigned, the ring's rotation, which its angles
+// already carry, and the hub's cat) left out, so that equal-looking sectors
+// share a picture whichever menu they come from, and a snippet typed into in
+// the settings window keeps its picture. How hovered it looks is the
+// picture's own hover amount, not the target it moves to.
 PieSegmentView::Fields drawnPart(PieSegmentView::Fields fields) {
     fields.isHovered = false;
     fields.item.id = QUuid();
     fields.item.title.clear();
     fields.item.sectorIndex = 0;
     fields.item.customShortcut.reset();
+    fields.item.action = PieSegmentView::drawnAction(fields.item.action);
     const OrbikAppearance resting;
     fields.appearance.rotationDegrees = resting.rotationDegrees;
     fields.appearance.centerCatScale = resting.centerCatScale;
@@ -74,29 +77,36 @@ PieSegmentPictureCache& PieSegmentPictureCache::shared() {
 const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const PieSegmentView::Fields& fields,
                                                                       const PieSegmentView::Environment& environment,
                                                                       double hoverAmount, const QPalette& palette) {
+    return picture(fields, environment, PieSegmentView::look(fields, hoverAmount), palette);
+}
+
+const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const PieSegmentView::Fields& fields,
+                                                                      const PieSegmentView::Environment& environment,
+                                                                      const PieSegmentView::Look& look,
+                                                                      const QPalette& palette) {
     const PieSegmentView::Fields drawn = drawnPart(fields);
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.hoverAmount == hoverAmount && entry.environment == environment && entry.fields == drawn &&
+        return entry.look == look && entry.environment == environment && entry.fields == drawn &&
                entry.palette == palette;
     });
     if (found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
         return entries_.front().picture;
     }
-    entries_.push_front({drawn, environment, hoverAmount, palette, draw(fields, environment, hoverAmount, palette)});
+    entries_.push_front({drawn, environment, look, palette, draw(fields, environment, look, palette)});
     if (entries_.size() > capacity_) entries_.pop_back();
     return entries_.front().picture;
 }
 
 PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentView::Fields& fields,
                                                             const PieSegmentView::Environment& environment,
-                                                            double hoverAmount, const QPalette& palette) {
+                                                            const PieSegmentView::Look& look, const QPalette& palette) {
     const QSize frame = PieSegmentView::frameFor(QPointF(0, 0), fields.appearance.radius).size();
     QImage canvas(frame, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        PieSegmentView::paint(painter, QRectF(canvas.rect()).center(), fields, environment, hoverAmount, palette);
+        PieSegmentView::paint(painter, QRectF(canvas.rect()).center(), fields, environment, look, palette);
     }
     const QRect covered = coveredRect(canvas);
     if (covered.isEmpty()) return {};

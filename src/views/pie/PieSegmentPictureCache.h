@@ -43,6 +43,9 @@ public:
     // until newer pictures push it out.
     const Picture& picture(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
                            double hoverAmount, const QPalette& palette);
+    // The same for a sector drawn with a look of the caller's own.
+    const Picture& picture(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                           const PieSegmentView::Look& look, const QPalette& palette);
 
     std::size_t size() const { return entries_.size(); }
 
@@ -50,13 +53,13 @@ private:
     struct Entry {
         PieSegmentView::Fields fields;
         PieSegmentView::Environment environment;
-        double hoverAmount = 0;
+        PieSegmentView::Look look;
         QPalette palette;
         Picture picture;
     };
 
     static Picture draw(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
-                        double hoverAmount, const QPalette& palette);
+                        const PieSegmentView::Look& look, const QPalette& palette);
 
     std::size_t capacity_;
     // Most recently used first.

@@ -52,15 +52,15 @@ Colours coloursOf(const PieSegmentView::Fields& f, const QPalette& palette) {
     return {sector.value_or(accent), icon.value_or(accent), colorFromHex(f.appearance.shortcutDigitColorHex, Qt::white)};
 }
 
-void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour, bool disabled,
-               double h, const QPalette& palette) {
-    const double s = f.appearance.iconSize + 4 * h;
+void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour,
+               const PieSegmentView::Look& look, const QPalette& palette) {
+    const double s = f.appearance.iconSize + look.iconGrowth;
     const double d = f.appearance.innerRadius + (f.appearance.radius - f.appearance.innerRadius) * f.appearance.iconDistance;
     const double mid = (f.startAngle + f.endAngle) / 2;
-    const QColor glow = withAlpha(colour, (disabled ? 0.24 : 0.5) * h);
+    const QColor glow = withAlpha(colour, look.glowOpacity);
 
     painter.save();
-    painter.setOpacity(painter.opacity() * (disabled ? 0.48 : 1.0));
+    painter.setOpacity(painter.opacity() * look.iconOpacity);
     if (f.item.icon.startsWith(textIconPrefix)) {
         const PieSectorArcTextIcon arcText{f.item.icon.mid(textIconPrefix.size()), c, f.startAngle, f.endAngle, d,
                                            std::max(9.0, 0.52 * s), colour};
@@ -79,7 +79,8 @@ void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, co
     painter.restore();
 }
 
-void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour, bool disabled) {
+void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour,
+                double opacityFactor) {
     const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
     const QPointF at = c + PieSegmentGeometry::shortcutBadgePosition(f.appearance.radius, w, f.startAngle,
                                                                      f.appearance.shortcutDigitInsetLeftScale,
@@ -87,20 +88,21 @@ void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, c
     const double fontSize = PieSegmentGeometry::badgeFontSize(w, f.appearance.shortcutDigitSizeScale);
     painter.save();
     painter.setFont(DS::systemFont(fontSize, QFont::Medium));
-    painter.setPen(withAlpha(colour, PieSegmentGeometry::badgeOpacity(f.appearance.shortcutDigitOpacity, disabled)));
+    painter.setPen(withAlpha(colour, PieSegmentGeometry::badgeOpacity(f.appearance.shortcutDigitOpacity, false) * opacityFactor));
     const QRectF box(at.x() - fontSize * 4, at.y() - fontSize * 2, fontSize * 8, fontSize * 4);
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, *f.shortcutLabel);
     painter.restore();
 }
 
-void paintPaw(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, double h) {
-    const double opacity = std::clamp(h, 0.0, 1.0);
+void paintPaw(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const PieSegmentView::Look& look) {
+    const double opacity = std::clamp(look.pawOpacity, 0.0, 1.0);
     if (opacity <= 0) return;
     const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
     const double mid = (f.startAngle + f.endAngle) / 2;
-    const CatPawGrabView paw{PieSegmentGeometry::pawSize(w, f.appearance.pawSizeScale), h, QColor::fromRgbF(0, 0, 0, 0.96f)};
+    const CatPawGrabView paw{PieSegmentGeometry::pawSize(w, f.appearance.pawSizeScale), look.pawGrabProgress,
+                             QColor::fromRgbF(0, 0, 0, 0.96f)};
     const QSizeF box = paw.frameSize();
-    const double scale = lerp(0.84, 1, h);
+    const double scale = look.pawScale;
     painter.save();
     painter.translate(PiePath::pointAt(c, PieSegmentGeometry::pawDistance(f.appearance.radius, f.appearance.pawRadialInset), mid));
     // The top of the paw points away from the centre along the mid-angle.
@@ -203,8 +205,39 @@ bool PieSegmentView::isDisabled(const Fields& fields) {
     return fields.appearsDisabled.value_or(fields.item.action.is<MenuAction::Unassigned>());
 }
 
+MenuAction PieSegmentView::drawnAction(const MenuAction& action) {
+    if (action.is<MenuAction::LaunchApp>() || action.is<MenuAction::Unassigned>()) return action;
+    return MenuAction::snippet({});
+}
+
+PieSegmentView::Look PieSegmentView::look(const Fields& fields, double h) {
+    const bool disabled = isDisabled(fields);
+    const double factor = disabled ? 0.72 : 1.0;
+    Look look;
+    look.fillOpacityFactor = disabled ? 0.52 : 1.0;
+    look.cornerRadius = PieSegmentGeometry::cornerRadius(fields.appearance.radius);
+    look.scale = lerp(1, 1.04, h);
+    look.highlightOpacity = 0.1 * h;
+    look.outlineWidth = lerp(0.7, 1.4, h);
+    look.outlineWhiteOpacity = lerp(0.24, 0.40, h) * factor;
+    look.outlineBlackOpacity = lerp(0.16, 0.26, h) * factor;
+    look.iconGrowth = 4 * h;
+    look.iconOpacity = disabled ? 0.48 : 1.0;
+    look.glowOpacity = (disabled ? 0.24 : 0.5) * h;
+    look.badgeOpacityFactor = disabled ? 0.58 : 1.0;
+    look.pawOpacity = h;
+    look.pawScale = lerp(0.84, 1, h);
+    look.pawGrabProgress = h;
+    return look;
+}
+
 void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, const Environment& environment,
                            double h, const QPalette& palette) {
+    paint(painter, c, fields, environment, look(fields, h), palette);
+}
+
+void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, const Environment& environment,
+                           const Look& look, const QPalette& palette) {
     // A sector at no finite angle has nowhere to be drawn.
     const auto span = PiePath::normalizedSpan(fields.startAngle, fields.endAngle);
     if (!span) return;
@@ -212,9 +245,7 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
     f.startAngle = span->start;
     f.endAngle = span->end;
 
-    const bool disabled = isDisabled(f);
     const Colours colours = coloursOf(f, palette);
-    const double corner = PieSegmentGeometry::cornerRadius(f.appearance.radius);
     const QRectF frame(c.x() - f.appearance.radius, c.y() - f.appearance.radius, 2 * f.appearance.radius, 2 * f.appearance.radius);
     const bool drawsGlass = f.layer != Layer::content;
     const bool drawsContent = f.layer != Layer::glass;
@@ -222,34 +253,34 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (drawsGlass) {
-        PieSectorFillView{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, corner, colours.sector,
-                          disabled ? 0.52 : 1.0, f.appearance.liquidGlass, f.glassInteractive, lerp(1, 1.04, h),
-                          environment.reduceTransparency}
+        PieSectorFillView{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, look.cornerRadius,
+                          colours.sector, look.fillOpacityFactor, f.appearance.liquidGlass, f.glassInteractive,
+                          look.scale, environment.reduceTransparency}
             .paint(painter, frame, palette);
     }
     if (drawsContent) {
-        const QPainterPath sector = PieSectorShape{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, corner}.path(frame);
-        const double scale = lerp(1, 1.04, h);
+        const QPainterPath sector =
+            PieSectorShape{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, look.cornerRadius}
+                .path(frame);
         painter.save();
         painter.translate(c);
-        painter.scale(scale, scale);
+        painter.scale(look.scale, look.scale);
         painter.translate(-c);
         QRadialGradient highlight(c, f.appearance.radius, c, f.appearance.innerRadius);
-        highlight.setColorAt(0, withAlpha(Qt::white, 0.1 * h));
+        highlight.setColorAt(0, withAlpha(Qt::white, look.highlightOpacity));
         highlight.setColorAt(1, Qt::transparent);
         painter.fillPath(sector, highlight);
-        const double factor = disabled ? 0.72 : 1.0;
-        QPen pen(Qt::white, lerp(0.7, 1.4, h), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        QPen pen(Qt::white, look.outlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         pen.setMiterLimit(10);
-        pen.setColor(withAlpha(Qt::white, lerp(0.24, 0.40, h) * factor));
+        pen.setColor(withAlpha(Qt::white, look.outlineWhiteOpacity));
         painter.strokePath(sector, pen);
-        pen.setColor(withAlpha(Qt::black, lerp(0.16, 0.26, h) * factor));
+        pen.setColor(withAlpha(Qt::black, look.outlineBlackOpacity));
         painter.strokePath(sector, pen);
         painter.restore();
 
-        paintIcon(painter, c, f, colours.icon, disabled, h, palette);
-        if (f.shortcutLabel) paintBadge(painter, c, f, colours.badge, disabled);
-        if (f.appearance.pawDecorationEnabled) paintPaw(painter, c, f, h);
+        paintIcon(painter, c, f, colours.icon, look, palette);
+        if (f.shortcutLabel) paintBadge(painter, c, f, colours.badge, look.badgeOpacityFactor);
+        if (f.appearance.pawDecorationEnabled) paintPaw(painter, c, f, look);
     }
     painter.restore();
 }

@@ -90,11 +90,43 @@ public:
     static QRect frameFor(QPointF ringCenter, double radius);
 
     static bool isDisabled(const Fields& fields);
+    // What a sector shows of an action: the application a launch item
+    // starts, or that it is unassigned. Every other action comes back as one
+    // stand-in, so items that differ only in what they do look equal.
+    static MenuAction drawnAction(const MenuAction& action);
+
+    // The strengths a sector is drawn with. The pie derives them from its
+    // item and hover; a canvas with looks of its own (the settings window's
+    // wheel preview) passes its own.
+    struct Look {
+        double fillOpacityFactor = 1;
+        double cornerRadius = 0;
+        // Of the body, highlight and outline, about the ring centre.
+        double scale = 1;
+        double highlightOpacity = 0;
+        double outlineWidth = 0.7;
+        double outlineWhiteOpacity = 0.24;
+        double outlineBlackOpacity = 0.16;
+        double iconGrowth = 0;
+        double iconOpacity = 1;
+        double glowOpacity = 0;
+        // Multiplies the badge opacity setting.
+        double badgeOpacityFactor = 1;
+        double pawOpacity = 0;
+        double pawScale = 0.84;
+        double pawGrabProgress = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    // The pie's look of a sector `hoverAmount` of the way to hovered.
+    static Look look(const Fields& fields, double hoverAmount);
 
     // Draws one sector about `center` as it looks `hoverAmount` of the way to
     // hovered, for canvases that draw sectors among their own artwork.
     static void paint(QPainter& painter, QPointF center, const Fields& fields, const Environment& environment,
                       double hoverAmount, const QPalette& palette);
+    static void paint(QPainter& painter, QPointF center, const Fields& fields, const Environment& environment,
+                      const Look& look, const QPalette& palette);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

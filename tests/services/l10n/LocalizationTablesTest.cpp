@@ -164,7 +164,7 @@ TEST(LocalizationTablesTest, NoTableIsAnEmptyStub) {
 TEST(LocalizationTablesTest, RussianRowsWithPlaceholdersNamesAndSymbols) {
     const std::vector<std::pair<int, const char*>> rows{
         {11, "Quillet — Настройки"},
-        {23, "⌥ + перетаскивание по кольцу — привязка к центру сектора"},
+        {23, "Alt + перетаскивание по кольцу — привязка к центру сектора"},
         {58, "Вставьте эмоджи (⌃⌘Space)"},
         {77, "Буква A–Z или цифра 0–9. Пусто — автовыбор по позиции."},
         {80, "Super+Tab: выберите вверху меню (рабочий стол может перехватить Super+Tab раньше записи); ниже "

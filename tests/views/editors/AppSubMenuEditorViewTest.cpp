@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
 #include "support/Artifacts.h"
+#include "views/appearance/MenuPreviewView.h"
+#include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DesignTestSupport.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DSFieldButton.h"
@@ -33,7 +37,6 @@
 #include "views/editors/AvailableCommandsColumn.h"
 #include "views/editors/ChosenCommandsColumn.h"
 #include "views/editors/CommandSelectionFooter.h"
-#include "views/editors/CommandSetWheel.h"
 #include "views/editors/FieldIconLabel.h"
 #include "views/editors/IconPickerEmojiTab.h"
 #include "views/editors/IconPickerPopover.h"
@@ -112,9 +115,41 @@ protected:
         if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
         else typeText(field, text);
     }
-    void clickSector(AppSubMenuEditorView& view, int index) {
-        auto* wheel = view.chosenColumn()->wheel();
-        QTest::mouseClick(wheel, Qt::LeftButton, {}, wheel->sectorCentre(index).toPoint());
+    static MenuPreviewWheelCanvas& wheel(AppSubMenuEditorView& view) {
+        return *view.chosenColumn()->preview()->canvas();
+    }
+    static void clickSector(AppSubMenuEditorView& view, int index) {
+        QTest::mouseClick(&wheel(view), Qt::LeftButton, {}, wheel(view).sectorCentre(index).toPoint());
+    }
+    // A press on `from`, moves through `path` with `modifiers` held, and a
+    // release at its end, on the wheel.
+    static void dragOnWheel(AppSubMenuEditorView& view, QPointF from, const std::vector<QPointF>& path,
+                            Qt::KeyboardModifiers modifiers = {}) {
+        MenuPreviewWheelCanvas& canvas = wheel(view);
+        const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, canvas.mapToGlobal(at), button, held, modifiers);
+            QApplication::sendEvent(&canvas, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (const QPointF& point : path) send(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, path.empty() ? from : path.back(), Qt::LeftButton, Qt::NoButton);
+    }
+    // The point on the middle of the ring at `degrees` clockwise from twelve
+    // o'clock.
+    static QPointF onRing(AppSubMenuEditorView& view, double degrees) {
+        const MenuPreviewCanvasValues v = wheel(view).canvasValues();
+        const double a = (degrees - 90) * M_PI / 180;
+        return v.center + (v.innerRadius + v.outerRadius) / 2 * QPointF(std::cos(a), std::sin(a));
+    }
+    static std::vector<QPointF> arc(AppSubMenuEditorView& view, double from, double to) {
+        std::vector<QPointF> points;
+        for (double d = from; d <= to; d += 5) points.push_back(onRing(view, d));
+        return points;
+    }
+    std::vector<QUuid> entryIds() {
+        std::vector<QUuid> ids;
+        for (const auto& entry : set().entries) ids.push_back(entry.id);
+        return ids;
     }
     AppSubMenu& set() { return sets[0]; }
 
@@ -252,7 +287,7 @@ TEST_F(AppSubMenuEditorViewTest, AnEmptySetShowsItsHintAndAFilledOneItsWheel) {
     EXPECT_EQ(chosen->emptyHint()->text(), "Empty — add commands from the list.");
     QTest::mouseClick(available(*view).builtInRows()[0], Qt::LeftButton);
     EXPECT_FALSE(chosen->emptyHint()->isVisibleTo(view.get()));
-    EXPECT_TRUE(chosen->wheel()->isVisibleTo(view.get()));
+    EXPECT_TRUE(chosen->preview()->isVisibleTo(view.get()));
     EXPECT_EQ(footer(*view).hint()->text(), "Click a sector to edit");
 }
 
@@ -290,6 +325,45 @@ TEST_F(AppSubMenuEditorViewTest, TheFooterShowsTheSelectedEntryAndMarksAMissingC
     clickSector(*view, 1);
     EXPECT_EQ(view->model().selectedEntryId(), std::nullopt);
     EXPECT_TRUE(bottom.hint()->isVisibleTo(view.get()));
+}
+
+TEST_F(AppSubMenuEditorViewTest, TheWheelReordersTurnsAndRemovesTheEntriesOfTheSet) {
+    set().entries = {builtIn(Kind::tileLeft), builtIn(Kind::tileRight), builtIn(Kind::quitApp),
+                     menuCommandEntry({"File", "Save"}, "s")};
+    set().rotationDegrees = 0;
+    auto view = makeView();
+    view->show();
+    const std::vector<QUuid> before = entryIds();
+
+    // Dragged from the first quarter to the third, only those two change places.
+    dragOnWheel(*view, onRing(*view, 45), arc(*view, 50, 225));
+    EXPECT_EQ(entryIds(), (std::vector<QUuid>{before[2], before[1], before[0], before[3]}));
+    EXPECT_EQ(set().rotationDegrees, 0.0);
+
+    // With Alt held the ring turns in half-sector steps and the order stays.
+    dragOnWheel(*view, onRing(*view, 45), arc(*view, 50, 100), Qt::AltModifier);
+    EXPECT_EQ(set().rotationDegrees, 45.0);
+    EXPECT_EQ(entryIds(), (std::vector<QUuid>{before[2], before[1], before[0], before[3]}));
+
+    // The context menu removes the entry it was opened over, selected or not.
+    clickSector(*view, 1);
+    ASSERT_EQ(view->model().selectedEntryId(), before[1]);
+    const QPoint second = wheel(*view).sectorCentre(1).toPoint();
+    QMouseEvent hover(QEvent::MouseMove, second, wheel(*view).mapToGlobal(second), Qt::NoButton, {}, {});
+    QApplication::sendEvent(&wheel(*view), &hover);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, second, wheel(*view).mapToGlobal(second));
+    QApplication::sendEvent(&wheel(*view), &request);
+    QMenu* menu = wheel(*view).contextMenu();
+    ASSERT_TRUE(menu);
+    QAction* remove = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == localizer.text(L10nKey::removeCommand)) remove = action;
+    ASSERT_TRUE(remove);
+    remove->trigger();
+    menu->close();
+    EXPECT_EQ(entryIds(), (std::vector<QUuid>{before[2], before[0], before[3]}));
+    EXPECT_EQ(view->model().selectedEntryId(), std::nullopt);
+    EXPECT_TRUE(footer(*view).hint()->isVisibleTo(view.get()));
 }
 
 TEST_F(AppSubMenuEditorViewTest, RemovingTheSelectedEntryClearsTheSelection) {
@@ -348,7 +422,7 @@ TEST_F(AppSubMenuEditorViewTest, EveryControlHasAnAccessibleNameInEveryLanguageS
         localizer.setLanguage(language);
         for (QWidget* control : view->findChildren<QWidget*>()) {
             const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
-                                   qobject_cast<CommandSetWheel*>(control);
+                                   qobject_cast<MenuPreviewWheelCanvas*>(control);
             if (!isControl || !control->isVisibleTo(view.get())) continue;
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             ASSERT_TRUE(accessible);
@@ -374,11 +448,11 @@ TEST_F(AppSubMenuEditorViewTest, KeepsAPictureOfTheEditorWithASelectedCommand) {
     EXPECT_TRUE(shot.save(testing::artifactPath(QStringLiteral("app-command-set-editor.png"))));
 
     // The selected sector is drawn unlike its neighbour.
-    auto* wheel = view->chosenColumn()->wheel();
-    const QImage ring = wheel->grab().toImage();
+    MenuPreviewWheelCanvas& canvas = wheel(*view);
+    const QImage ring = canvas.grab().toImage();
     const auto probe = [&](int index) {
-        const QPointF centre = QRectF(wheel->rect()).center();
-        const QPointF icon = wheel->sectorCentre(index);
+        const QPointF centre = canvas.canvasValues().center;
+        const QPointF icon = canvas.sectorCentre(index);
         // Between the icon and the ring's outer edge, clear of the icon.
         const QPointF point = icon + (icon - centre) * 0.16;
         return ring.pixelColor(point.toPoint());

@@ -15,7 +15,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeScheduler.h"
 #include "support/SettingsHarness.h"
+#include "views/appearance/MenuPreviewView.h"
 #include "views/editors/MenuEditorServices.h"
 #include "views/design/PopUpPickerBase.h"
 #include "views/editors/MenuEditorView.h"
@@ -24,8 +28,9 @@
 namespace quillet::testing {
 
 // The outside of the editors, faked: choosers answer from queues, installed
-// applications and favicon fetches are kept here, and the preview can be a
-// probe that only keeps the inputs it was built with.
+// applications and favicon fetches are kept here. The preview is the live
+// wheel on a fake clock, or a probe that only keeps the inputs it was built
+// with.
 struct FakeEditorServices {
     struct Fetch {
         QString domain;
@@ -73,6 +78,14 @@ struct FakeEditorServices {
                 preview = new ProbePreview;
                 return preview;
             };
+        } else {
+            result.preview = [this](MenuPreviewInputs inputs, LocalizationStore& l) -> SettingsPane* {
+                return new MenuPreviewView(std::move(inputs), l,
+                                           {previewScheduler, haptics, pasteboard, [](const Orbik&) {
+                                                return std::vector<OrbikItem>{};
+                                            },
+                                            [] { return std::optional<QString>(); }});
+            };
         }
         return result;
     }
@@ -90,6 +103,10 @@ struct FakeEditorServices {
     bool probePreview = false;
     std::optional<MenuPreviewInputs> previewInputs;
     ProbePreview* preview = nullptr;
+    // What the live preview animates on, ticks through and copies to.
+    std::shared_ptr<FakeScheduler> previewScheduler = std::make_shared<FakeScheduler>();
+    std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
+    std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
 };
 
 // A menu editor on a settings state, as the settings window would show it:

@@ -2,12 +2,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
 #include "extensions/WithoutAnimation.h"
 #include "support/Artifacts.h"
+#include "views/appearance/MenuPreviewToolbarButton.h"
+#include "views/appearance/MenuPreviewView.h"
+#include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FieldClearButton.h"
@@ -16,7 +20,6 @@
 #include "views/editors/ItemDeleteButton.h"
 #include "views/editors/ItemEditorView.h"
 #include "views/editors/MenuItemInspectorLayer.h"
-#include "views/editors/MenuPreviewPlaceholder.h"
 #include "views/editors/MenuPreviewSection.h"
 #include "views/editors/MenuRunningAppsExclusions.h"
 #include "views/editors/MenuSettingsSection.h"
@@ -62,6 +65,27 @@ struct MenuEditorViewTest : MenuEditorFixture {
     }
     MenuItemInspectorLayer* inspector() const { return editor->previewSection()->inspector(); }
     QWidget* area() const { return editor->previewSection()->area(); }
+
+    MenuPreviewView& preview() const {
+        auto* live = dynamic_cast<MenuPreviewView*>(editor->preview());
+        if (!live) throw std::logic_error("the editor shows no live preview");
+        return *live;
+    }
+    // Clicks the wheel at a point of its canvas, through whatever lies over
+    // it, as a user would.
+    void clickWheel(QPointF point) {
+        MenuPreviewWheelCanvas* canvas = preview().canvas();
+        testing::clickAt(*editor, canvas->mapTo(editor.get(), point.toPoint()));
+        settle();
+    }
+    void clickSector(int position) { clickWheel(preview().canvas()->sectorCentre(position)); }
+    void clickHub() { clickWheel(preview().canvas()->canvasValues().center); }
+    // The items in the order the wheel shows them.
+    std::vector<QUuid> shownIds() const {
+        std::vector<QUuid> ids;
+        for (const auto& item : preview().canvas()->content().previewItems) ids.push_back(item.id);
+        return ids;
+    }
 };
 
 TEST_F(MenuEditorViewTest, EachKindShowsItsOwnCardAndIsKeptAsAPicture) {
@@ -276,33 +300,76 @@ TEST_F(MenuEditorViewTest, TheInspectorTakesNearlyHalfTheAreaWithinItsBounds) {
 
 TEST_F(MenuEditorViewTest, AClickBesideTheOpenInspectorOnlyClosesIt) {
     build(OrbikKind::standard);
-    auto* placeholder = dynamic_cast<MenuPreviewPlaceholder*>(editor->preview());
-    ASSERT_TRUE(placeholder);
-    const auto buttons = placeholder->itemButtons();
-    ASSERT_GE(buttons.size(), 2u);
-    const QUuid first = OrbikItem::sortedBySector(menu().items)[0].id;
-    const QUuid second = OrbikItem::sortedBySector(menu().items)[1].id;
-    withoutAnimation([&] { buttons[0]->click(); });
-    settle();
-    EXPECT_EQ(editor->selectedItemId(), first);
+    const std::vector<QUuid> shown = shownIds();
+    ASSERT_GE(shown.size(), 3u);
+    // The sectors just before twelve o'clock, on the side the panel leaves free.
+    const int last = static_cast<int>(shown.size()) - 1;
+    withoutAnimation([&] { clickSector(last); });
+    EXPECT_EQ(editor->selectedItemId(), shown[last]);
 
-    // A click on the second item while the inspector is open closes it...
-    QAbstractButton* secondButton = placeholder->itemButtons()[1];
-    const QPoint onSecond = secondButton->mapTo(editor.get(), secondButton->rect().center());
-    testing::clickAt(*editor, onSecond);
-    settle();
+    // A click on another sector while the inspector is open closes it...
+    clickSector(last - 1);
     EXPECT_FALSE(editor->showingInspector());
     // ...and only the next one selects it.
-    withoutAnimation([&] { testing::clickAt(*editor, placeholder->itemButtons()[1]->mapTo(editor.get(), QPoint(5, 5))); });
-    settle();
-    EXPECT_EQ(editor->selectedItemId(), second);
+    withoutAnimation([&] { clickSector(last - 1); });
+    EXPECT_EQ(editor->selectedItemId(), shown[last - 1]);
 
     // A click inside the panel stays there.
     QWidget* panel = inspector()->panel();
     ASSERT_TRUE(panel);
     testing::clickAt(*editor, panel->mapTo(editor.get(), QPoint(panel->width() / 2, panel->height() - 80)));
     settle();
-    EXPECT_EQ(editor->selectedItemId(), second);
+    EXPECT_EQ(editor->selectedItemId(), shown[last - 1]);
+}
+
+TEST_F(MenuEditorViewTest, TheWheelAddsAndSelectsItemsOpensTheDrawerAndCopiesTheStyle) {
+    const QUuid id = mainWith(itemsInSectors({0, 1, 3}), 0);
+    Orbik main = h.state->menu(id);
+    main.menuRadius = 210;
+    h.state->setMenu(id, main);
+    build(id);
+
+    // The hub adds an item in the first free sector, which the wheel shows at once.
+    clickHub();
+    ASSERT_EQ(menu().items.size(), 4u);
+    EXPECT_EQ(menu().items.back().sectorIndex, 2);
+    EXPECT_EQ(shownIds()[2], menu().items.back().id);
+    EXPECT_FALSE(editor->showingInspector());
+
+    // A sector opens its item's inspector.
+    withoutAnimation([&] { clickSector(3); });
+    EXPECT_EQ(editor->selectedItemId(), shownIds()[3]);
+    ASSERT_TRUE(editor->itemEditor());
+    EXPECT_EQ(editor->itemEditor()->itemId(), shownIds()[3]);
+    withoutAnimation([&] { clickSector(3); });
+    EXPECT_FALSE(editor->showingInspector());
+
+    // The gear opens and closes the appearance drawer.
+    MenuPreviewToolbarButton* gear = preview().settingsToggleButton();
+    ASSERT_TRUE(gear);
+    gear->click();
+    EXPECT_TRUE(h.state->showAppearancePanel());
+    EXPECT_TRUE(gear->isHighlighted());
+    gear->click();
+    EXPECT_FALSE(h.state->showAppearancePanel());
+
+    // "Apply style" copies the look to every other menu.
+    MenuPreviewToolbarButton* style = preview().applySharedStyleButton();
+    ASSERT_TRUE(style);
+    style->click();
+    QMenu* entries = style->openMenu();
+    ASSERT_TRUE(entries);
+    entries->actions().at(0)->trigger();
+    entries->close();
+    for (const auto& other : h.state->config().menus) EXPECT_EQ(other.menuRadius, 210) << other.name.toStdString();
+
+    // ...and its other entry asks which ones.
+    style->click();
+    entries = style->openMenu();
+    ASSERT_TRUE(entries);
+    entries->actions().at(1)->trigger();
+    entries->close();
+    EXPECT_TRUE(editor->applyTargetsSheet());
 }
 
 TEST_F(MenuEditorViewTest, ASelectionThatNamesNoItemShowsNoPanelButCatchesTheNextClick) {

@@ -236,14 +236,16 @@ TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGo
     f.appearance.iconSize = 30;
     f.endAngle = 1;
     f.item.title = QStringLiteral("One");
+    f.item.action = MenuAction::snippet(QStringLiteral("Kind regards"));
     const QImage first = cache.picture(f, {}, 0, QPalette()).image;
     EXPECT_FALSE(first.isNull());
-    // Another item, another title and position, the same look.
+    // Another item, another title, position and action, the same look.
     PieSegmentView::Fields twin = f;
     twin.item = OrbikItem{};
     twin.item.icon = f.item.icon;
     twin.item.title = QStringLiteral("Two");
     twin.item.sectorIndex = 5;
+    twin.item.action = MenuAction::openURL(QStringLiteral("https://example.org"));
     EXPECT_EQ(cache.picture(twin, {}, 0, QPalette()).image.cacheKey(), first.cacheKey());
     EXPECT_EQ(cache.size(), 1u);
 

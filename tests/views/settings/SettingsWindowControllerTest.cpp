@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "platform/Platform.h"
+#include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeScheduler.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
@@ -15,6 +17,14 @@
 
 namespace quillet {
 namespace {
+
+// The window shows the menu editor, whose wheel preview animates, ticks and
+// copies through the installed platform.
+struct SettingsWindowControllerTest : ::testing::Test {
+    void SetUp() override { desktop.install(); }
+    void TearDown() override { Platform::uninstall(); }
+    FakeDesktop desktop;
+};
 
 TEST(SettingsWindowGeometryTest, SizeFollowsTheScreenWithinItsLimits) {
     using SettingsWindowGeometry::fixedContentSize;
@@ -33,7 +43,7 @@ TEST(SettingsWindowGeometryTest, AFrameNeedsMoreThan80PointsOnAScreen) {
     EXPECT_FALSE(isFrameVisibleOnAnyScreen(QRectF(0, 0, 400, 400), {}));
 }
 
-TEST(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguage) {
+TEST_F(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguage) {
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [] { return 800000000.0; });
     LocalizationStore localizer(AppLanguage::english);
@@ -63,7 +73,7 @@ TEST(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguage)
     EXPECT_EQ(window->windowTitle(), LocalizationStore::text(L10nKey::settingsWindowTitle, AppLanguage::russian));
 }
 
-TEST(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAndWhenTheProgramQuits) {
+TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAndWhenTheProgramQuits) {
     QTemporaryDir folder;
     auto scheduler = std::make_shared<FakeScheduler>();
     ConfigManager config(folder.path(), [&] { return scheduler->now(); });

@@ -33,7 +33,7 @@ const Table& ar() {
         "عنصر جديد",  // 20 newItem
         "انقر على قطاع لتعديله",  // 21 clickSectorToEdit
         "اسحب لإعادة الترتيب",  // 22 dragToReorder
-        "⌥ + السحب على الحلقة — يلتصق بمراكز القطاعات",  // 23 optionDragRotateHint
+        "Alt + السحب على الحلقة — يلتصق بمراكز القطاعات",  // 23 optionDragRotateHint
         "أضف عنصرك الأول باستخدام الزر '+' في المنتصف",  // 24 addFirstItemHint
         "المعلمات",  // 25 parameters
         "القطر",  // 26 diameter

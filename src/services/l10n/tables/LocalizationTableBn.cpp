@@ -33,7 +33,7 @@ const Table& bn() {
         "নতুন আইটেম",  // 20 newItem
         "সম্পাদনা করতে একটি সেক্টরে ক্লিক করুন",  // 21 clickSectorToEdit
         "ক্রম বদলাতে টেনে আনুন",  // 22 dragToReorder
-        "⌥ + রিংয়ের ওপর টানুন — সেক্টরের কেন্দ্রে আটকে যায়",  // 23 optionDragRotateHint
+        "Alt + রিংয়ের ওপর টানুন — সেক্টরের কেন্দ্রে আটকে যায়",  // 23 optionDragRotateHint
         "কেন্দ্রের '+' বোতাম দিয়ে আপনার প্রথম আইটেম যোগ করুন",  // 24 addFirstItemHint
         "প্যারামিটার",  // 25 parameters
         "ব্যাস",  // 26 diameter

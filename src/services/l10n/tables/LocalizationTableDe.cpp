@@ -30,7 +30,7 @@ const Table& de() {
         "Neues Element",  // 20 newItem
         "Zum Bearbeiten auf einen Sektor klicken",  // 21 clickSectorToEdit
         "Zum Umsortieren ziehen",  // 22 dragToReorder
-        "⌥ + Ziehen auf dem Ring — rastet an den Sektormitten ein",  // 23 optionDragRotateHint
+        "Alt + Ziehen auf dem Ring — rastet an den Sektormitten ein",  // 23 optionDragRotateHint
         "Fügen Sie Ihr erstes Element über die Schaltfläche „+“ in der Mitte hinzu",  // 24 addFirstItemHint
         "Parameter",  // 25 parameters
         "Durchmesser",  // 26 diameter

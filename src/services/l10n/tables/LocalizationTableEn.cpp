@@ -27,7 +27,7 @@ const Table& en() {
         "New item",  // 20 newItem
         "Click a sector to edit",  // 21 clickSectorToEdit
         "Drag to reorder",  // 22 dragToReorder
-        "⌥ + drag on the ring — snaps to sector centers",  // 23 optionDragRotateHint
+        "Alt + drag on the ring — snaps to sector centers",  // 23 optionDragRotateHint
         "Add your first item using the '+' button in the center",  // 24 addFirstItemHint
         "Parameters",  // 25 parameters
         "Diameter",  // 26 diameter

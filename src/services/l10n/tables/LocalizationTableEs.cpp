@@ -33,7 +33,7 @@ const Table& es() {
         "Nuevo elemento",  // 20 newItem
         "Haz clic en un sector para editarlo",  // 21 clickSectorToEdit
         "Arrastra para reordenar",  // 22 dragToReorder
-        "⌥ + arrastrar sobre el anillo — se ajusta al centro de los sectores",  // 23 optionDragRotateHint
+        "Alt + arrastrar sobre el anillo — se ajusta al centro de los sectores",  // 23 optionDragRotateHint
         "Añade tu primer elemento con el botón '+' del centro",  // 24 addFirstItemHint
         "Parámetros",  // 25 parameters
         "Diámetro",  // 26 diameter

@@ -33,7 +33,7 @@ const Table& fr() {
         "Nouvel élément",  // 20 newItem
         "Cliquez sur un secteur pour le modifier",  // 21 clickSectorToEdit
         "Faites glisser pour réorganiser",  // 22 dragToReorder
-        "⌥ + glisser sur l’anneau — s’aligne sur le centre des secteurs",  // 23 optionDragRotateHint
+        "Alt + glisser sur l’anneau — s’aligne sur le centre des secteurs",  // 23 optionDragRotateHint
         "Ajoutez votre premier élément avec le bouton « + » au centre",  // 24 addFirstItemHint
         "Paramètres",  // 25 parameters
         "Diamètre",  // 26 diameter

@@ -33,7 +33,7 @@ const Table& hi() {
         "नया आइटम",  // 20 newItem
         "संपादित करने के लिए किसी सेक्टर पर क्लिक करें",  // 21 clickSectorToEdit
         "क्रम बदलने के लिए ड्रैग करें",  // 22 dragToReorder
-        "⌥ + रिंग पर ड्रैग करें — सेक्टरों के केंद्र पर स्नैप होता है",  // 23 optionDragRotateHint
+        "Alt + रिंग पर ड्रैग करें — सेक्टरों के केंद्र पर स्नैप होता है",  // 23 optionDragRotateHint
         "बीच में दिए '+' बटन से अपना पहला आइटम जोड़ें",  // 24 addFirstItemHint
         "पैरामीटर",  // 25 parameters
         "व्यास",  // 26 diameter

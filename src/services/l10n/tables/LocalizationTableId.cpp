@@ -30,7 +30,7 @@ const Table& id() {
         "Item baru",  // 20 newItem
         "Klik sektor untuk mengedit",  // 21 clickSectorToEdit
         "Seret untuk mengubah urutan",  // 22 dragToReorder
-        "⌥ + seret pada cincin — menempel ke tengah sektor",  // 23 optionDragRotateHint
+        "Alt + seret pada cincin — menempel ke tengah sektor",  // 23 optionDragRotateHint
         "Tambahkan item pertama Anda dengan tombol '+' di tengah",  // 24 addFirstItemHint
         "Parameter",  // 25 parameters
         "Diameter",  // 26 diameter

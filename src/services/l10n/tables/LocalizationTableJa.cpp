@@ -30,7 +30,7 @@ const Table& ja() {
         "新規項目",  // 20 newItem
         "セクターをクリックして編集",  // 21 clickSectorToEdit
         "ドラッグして並べ替え",  // 22 dragToReorder
-        "⌥ + リング上でドラッグ — セクターの中心にスナップ",  // 23 optionDragRotateHint
+        "Alt + リング上でドラッグ — セクターの中心にスナップ",  // 23 optionDragRotateHint
         "中央の「+」ボタンで最初の項目を追加してください",  // 24 addFirstItemHint
         "パラメータ",  // 25 parameters
         "直径",  // 26 diameter

@@ -30,7 +30,7 @@ const Table& pt() {
         "Novo item",  // 20 newItem
         "Clique em um setor para editar",  // 21 clickSectorToEdit
         "Arraste para reordenar",  // 22 dragToReorder
-        "⌥ + arrastar no anel — encaixa nos centros dos setores",  // 23 optionDragRotateHint
+        "Alt + arrastar no anel — encaixa nos centros dos setores",  // 23 optionDragRotateHint
         "Adicione seu primeiro item com o botão '+' no centro",  // 24 addFirstItemHint
         "Parâmetros",  // 25 parameters
         "Diâmetro",  // 26 diameter

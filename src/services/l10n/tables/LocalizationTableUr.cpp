@@ -30,7 +30,7 @@ const Table& ur() {
         "نیا آئٹم",  // 20 newItem
         "ترمیم کے لیے کسی سیکٹر پر کلک کریں",  // 21 clickSectorToEdit
         "ترتیب بدلنے کے لیے گھسیٹیں",  // 22 dragToReorder
-        "⌥ + حلقے پر گھسیٹیں — سیکٹروں کے مرکز پر جم جاتا ہے",  // 23 optionDragRotateHint
+        "Alt + حلقے پر گھسیٹیں — سیکٹروں کے مرکز پر جم جاتا ہے",  // 23 optionDragRotateHint
         "درمیان میں '+' بٹن سے اپنا پہلا آئٹم شامل کریں",  // 24 addFirstItemHint
         "پیرامیٹرز",  // 25 parameters
         "قطر",  // 26 diameter

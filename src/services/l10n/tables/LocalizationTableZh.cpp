@@ -29,7 +29,7 @@ const Table& zh() {
         "新项目",  // 20 newItem
         "点按扇区进行编辑",  // 21 clickSectorToEdit
         "拖移以重新排序",  // 22 dragToReorder
-        "⌥ + 在圆环上拖移 — 吸附到扇区中心",  // 23 optionDragRotateHint
+        "Alt + 在圆环上拖移 — 吸附到扇区中心",  // 23 optionDragRotateHint
         "使用中心的“+”按钮添加第一个项目",  // 24 addFirstItemHint
         "参数",  // 25 parameters
         "直径",  // 26 diameter

@@ -1,0 +1,18 @@
+#include "views/appearance/MenuPreviewServices.h"
+
+#include "platform/Platform.h"
+#include "services/actions/RunningAppsMenuItems.h"
+#include "services/commands/PieSubActionResolver.h"
+
+namespace quillet {
+
+MenuPreviewServices MenuPreviewServices::standard() {
+    const Platform& platform = Platform::shared();
+    return {platform.scheduler, platform.haptics, platform.pasteboard, &RunningAppsMenuItems::build,
+            []() -> std::optional<QString> {
+                const auto app = PieSubActionResolver::targetApp();
+                return app ? app->bundleIdentifier : std::nullopt;
+            }};
+}
+
+}  // namespace quillet

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QString>
+
+#include "services/appearance/MenuPreviewContent.h"
+
+namespace quillet {
+
+class Haptics;
+class Pasteboard;
+class Scheduler;
+
+// What the wheel preview uses of the desktop. standard() takes the installed
+// platform's; tests pass fakes.
+struct MenuPreviewServices {
+    std::shared_ptr<Scheduler> scheduler;
+    std::shared_ptr<Haptics> haptics;
+    std::shared_ptr<Pasteboard> pasteboard;
+    // The applications the running-apps menu would list now.
+    MenuPreviewContent::RunningApps runningApps;
+    // The application the app-commands menu would act on now.
+    std::function<std::optional<QString>()> targetAppBundleId;
+
+    static MenuPreviewServices standard();
+};
+
+}  // namespace quillet

@@ -1,0 +1,106 @@
+#include "views/appearance/MenuPreviewToolbarButton.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "extensions/SystemColors.h"
+#include "extensions/ViewHelpers.h"
+#include "views/design/DS.h"
+#include "views/design/HoverAnimation.h"
+#include "views/design/MenuAppearance.h"
+#include "views/design/SymbolGlyphs.h"
+
+namespace quillet {
+
+namespace {
+
+double lerp(double from, double to, double amount) { return from + (to - from) * amount; }
+
+QColor mixed(const QColor& from, const QColor& to, double amount) {
+    return QColor::fromRgbF(float(lerp(from.redF(), to.redF(), amount)), float(lerp(from.greenF(), to.greenF(), amount)),
+                            float(lerp(from.blueF(), to.blueF(), amount)), float(lerp(from.alphaF(), to.alphaF(), amount)));
+}
+
+}  // namespace
+
+MenuPreviewToolbarButton::MenuPreviewToolbarButton(QString symbol, QWidget* parent)
+    : QAbstractButton(parent),
+      symbol_(std::move(symbol)),
+      hover_(new HoverAnimation(this, DS::Motion::toolbarButtonSeconds)),
+      highlight_(new HoverAnimation(this, DS::Motion::toolbarButtonSeconds)) {
+    highlight_->setFollowsPointer(false);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pointingHandCursor(this);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (menuEntries_) popUpMenu();
+    });
+}
+
+QMenu* MenuPreviewToolbarButton::openMenu() const { return menu_; }
+
+bool MenuPreviewToolbarButton::isHovered() const { return hover_->isHovered(); }
+
+void MenuPreviewToolbarButton::setHighlighted(bool highlighted) { highlight_->setHovered(highlighted); }
+
+bool MenuPreviewToolbarButton::isHighlighted() const { return highlight_->isHovered(); }
+
+void MenuPreviewToolbarButton::setMenuEntries(std::function<std::vector<PullDownMenuEntry>()> entries) {
+    menuEntries_ = std::move(entries);
+}
+
+void MenuPreviewToolbarButton::popUpMenu() {
+    if (menu_) menu_->close();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const PullDownMenuEntry& entry : menuEntries_()) {
+        if (!entry.action) {
+            menu->addSeparator();
+            continue;
+        }
+        connect(menu->addAction(entry.image, entry.title), &QAction::triggered, this,
+                [action = entry.action] { action(); });
+    }
+    applyStableMenuAppearance(menu, this);
+    menu_ = menu;
+    menu->popup(mapToGlobal(QPoint(growthMargin, height() - growthMargin)));
+}
+
+QSize MenuPreviewToolbarButton::sizeHint() const {
+    const int side = DS::Metrics::controlHeight + 2 * growthMargin;
+    return QSize(side, side);
+}
+
+void MenuPreviewToolbarButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double hover = hover_->amount();
+    const double lit = highlight_->amount();
+    const QPalette& p = palette();
+
+    const QPointF centre = QRectF(rect()).center();
+    const double scale = lerp(1, DS::Metrics::toolbarButtonHoverScale, hover);
+    painter.translate(centre);
+    painter.scale(scale, scale);
+    painter.translate(-centre);
+
+    const double inset = growthMargin + DS::Metrics::hairline / 2;
+    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    QPainterPath shape;
+    shape.addRoundedRect(box, DS::Metrics::fieldCornerRadius, DS::Metrics::fieldCornerRadius);
+    const QColor field = SystemColors::withOpacity(DS::Colors::field(p), lerp(0.92, 1, hover));
+    painter.fillPath(shape, mixed(field, SystemColors::withOpacity(DS::Colors::blueAccent(p), 0.2), lit));
+    painter.strokePath(shape, QPen(mixed(DS::Colors::stroke(p), SystemColors::withOpacity(DS::Colors::blueAccent(p), 0.45), lit),
+                                   DS::Metrics::hairline));
+
+    if (const auto glyph = SymbolGlyphs::glyph(symbol_)) {
+        painter.setFont(SymbolGlyphs::fontFor(DS::Typography::panelHeading()));
+        painter.setPen(SystemColors::withOpacity(SystemColors::primaryLabel(p), lerp(lerp(0.88, 0.96, lit), 0.98, hover)));
+        const char32_t codePoint = *glyph;
+        painter.drawText(QRectF(rect()), Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
+    }
+}
+
+}  // namespace quillet

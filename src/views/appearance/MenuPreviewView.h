@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "services/l10n/L10nKey.h"
+#include "views/appearance/MenuPreviewInputs.h"
+#include "views/appearance/MenuPreviewServices.h"
+#include "views/settings/SettingsPane.h"
+
+class QVBoxLayout;
+
+namespace quillet {
+
+class DSLabel;
+class LocalizationStore;
+class MenuPreviewToolbarButton;
+class MenuPreviewWheelCanvas;
+
+// The interactive wheel preview of a menu, the centre of the menu editor and
+// of the command-set editor: the wheel, hint lines over its top-leading
+// corner, the gear for the appearance panel and the "Apply style" menu in its
+// top-trailing corner, and an empty-state line below it. It never saves: its
+// edits go through the inputs' bindings.
+class MenuPreviewView final : public SettingsPane {
+    Q_OBJECT
+public:
+    MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& localizer, QWidget* parent = nullptr);
+    MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& localizer, MenuPreviewServices services,
+                    QWidget* parent = nullptr);
+
+    void refresh() override;
+
+    MenuPreviewWheelCanvas* canvas() const { return canvas_; }
+    // None where the host does not offer them.
+    MenuPreviewToolbarButton* settingsToggleButton() const { return gear_; }
+    MenuPreviewToolbarButton* applySharedStyleButton() const { return applyStyle_; }
+    const std::vector<DSLabel*>& hintLines() const { return hintLabels_; }
+    DSLabel* emptyStateLine() const { return emptyState_; }
+
+private:
+    void showTexts();
+
+    MenuPreviewInputs inputs_;
+    LocalizationStore& localizer_;
+    MenuPreviewWheelCanvas* canvas_;
+    QWidget* hints_;
+    QVBoxLayout* hintsLayout_;
+    std::vector<DSLabel*> hintLabels_;
+    std::vector<L10nKey> shownHints_;
+    MenuPreviewToolbarButton* gear_ = nullptr;
+    MenuPreviewToolbarButton* applyStyle_ = nullptr;
+    QWidget* emptyStateArea_;
+    DSLabel* emptyState_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,359 @@
+#include "views/appearance/MenuPreviewWheelCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "extensions/SystemColors.h"
+#include "platform/Pasteboard.h"
+#include "services/appearance/MenuPreviewSectors.h"
+#include "services/config/OrbikItemPasteboard.h"
+#include "services/l10n/LocalizationStore.h"
+#include "views/design/DS.h"
+#include "views/design/MenuAppearance.h"
+#include "views/design/Spring.h"
+#include "views/design/SymbolGlyphs.h"
+#include "views/pie/CatBlink.h"
+#include "views/pie/PieSegmentPictureCache.h"
+#include "views/pie/PieSegmentView.h"
+#include "views/pie/ScheduledMotion.h"
+
+namespace quillet {
+
+namespace {
+
+const Spring sectorHoverSpring{0.25, 0.7, 0};
+constexpr double hubHoverSeconds = 0.15;
+constexpr double catScaleSeconds = 0.14;
+// The application whose icon the app-commands cat holds when no application
+// is in front to act on.
+const QString fallbackHeldApp = QStringLiteral("com.apple.finder");
+
+void springTo(ScheduledMotion& motion, double target) {
+    if (motion.target() == target) return;
+    motion.animate(target, sectorHoverSpring.settlingDuration(),
+                   [](double seconds) { return sectorHoverSpring.value(seconds); });
+}
+
+void easeTo(ScheduledMotion& motion, double target, double seconds, const QEasingCurve& curve) {
+    if (motion.target() == target) return;
+    motion.animate(target, seconds,
+                   [seconds, curve](double s) { return curve.valueForProgress(std::min(s / seconds, 1.0)); });
+}
+
+bool altHeld(const QMouseEvent* event) { return event->modifiers().testFlag(Qt::AltModifier); }
+
+}  // namespace
+
+MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPreviewServices services,
+                                               LocalizationStore& localizer, QWidget* parent)
+    : QWidget(parent),
+      inputs_(std::move(inputs)),
+      services_(std::move(services)),
+      localizer_(localizer),
+      host_(makeHost()),
+      gestures_(std::make_unique<MenuPreviewGestures>(host_)),
+      hubHover_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
+      catScale_(std::make_unique<ScheduledMotion>(services_.scheduler, inputs_.menu.get().centerCatScale)),
+      appIconScale_(std::make_unique<ScheduledMotion>(services_.scheduler, inputs_.menu.get().centerAppIconScale)),
+      blink_(std::make_unique<CatBlink>(services_.scheduler)),
+      // Two looks of every sector of a large menu; the pie's own pictures
+      // are kept apart, so the preview never pushes them out.
+      pictures_(std::make_unique<PieSegmentPictureCache>(96)) {
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    for (ScheduledMotion* motion : {hubHover_.get(), catScale_.get(), appIconScale_.get()})
+        motion->changed = [this] { update(); };
+    blink_->changed = [this] { update(); };
+    connect(&localizer_, &LocalizationStore::languageChanged, this, [this] { describeSelection(); });
+    refresh();
+}
+
+MenuPreviewWheelCanvas::~MenuPreviewWheelCanvas() = default;
+
+QMenu* MenuPreviewWheelCanvas::contextMenu() const { return contextMenu_; }
+
+MenuPreviewHost MenuPreviewWheelCanvas::makeHost() {
+    MenuPreviewHost host;
+    host.menu = [this] { return inputs_.menu.get(); };
+    host.setMenu = [this](const Orbik& menu) {
+        inputs_.menu.set(menu);
+        refresh();
+    };
+    host.selectedItemId = [this] { return inputs_.selectedItemId.get(); };
+    host.setSelectedItemId = [this](const std::optional<QUuid>& itemId) {
+        inputs_.selectedItemId.set(itemId);
+        describeSelection();
+        update();
+    };
+    host.onAddItem = inputs_.onAddItem;
+    host.showsAppSet = inputs_.appSetBundleId.has_value();
+    host.runningApps = services_.runningApps;
+    host.alignmentTick = [this] { tick(HapticPattern::alignment); };
+    return host;
+}
+
+void MenuPreviewWheelCanvas::refresh() {
+    const Orbik menu = inputs_.menu.get();
+    content_ = MenuPreviewContent::of(menu, host_.showsAppSet, services_.runningApps);
+    followHubScales(menu);
+    heldAppBundleId_ = heldApp();
+    describeSelection();
+    // Typing into an item's title, snippet or address changes nothing drawn,
+    // and a repaint of the wheel repaints the item editor lying over it too.
+    RestingLook look = restingLook(menu);
+    if (look == shownLook_) return;
+    shownLook_ = std::move(look);
+    updateGeometry();
+    update();
+}
+
+MenuPreviewWheelCanvas::RestingLook MenuPreviewWheelCanvas::restingLook(const Orbik& menu) const {
+    RestingLook look{menu.kind,
+                     OrbikAppearance::of(menu),
+                     content_.previewItems,
+                     content_.showsGhosts,
+                     inputs_.selectedItemId.get(),
+                     inputs_.isAppearancePanelVisible && inputs_.isAppearancePanelVisible(),
+                     heldAppBundleId_};
+    for (OrbikItem& item : look.items) {
+        item.title.clear();
+        item.action = PieSegmentView::drawnAction(item.action);
+    }
+    return look;
+}
+
+MenuPreviewCanvasValues MenuPreviewWheelCanvas::canvasValues() const {
+    return MenuPreviewCanvasValues::of(inputs_.menu.get(), QSizeF(size()));
+}
+
+QPointF MenuPreviewWheelCanvas::sectorCentre(int position) const {
+    const MenuPreviewCanvasValues v = canvasValues();
+    const MenuPreviewSectors sectors{static_cast<int>(content_.previewItems.size()), v.appearance.rotationDegrees};
+    const double angle = (sectors.startAngle(position) + sectors.endAngle(position)) / 2;
+    const double radius = (v.innerRadius + v.outerRadius) / 2;
+    return v.center + radius * QPointF(std::cos(angle), std::sin(angle));
+}
+
+MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
+    const Orbik menu = inputs_.menu.get();
+    MenuPreviewWheelPainter w;
+    w.canvas = canvasValues();
+    w.shownItems = gestures_->shownItems(content_);
+    w.showsGhosts = content_.showsGhosts;
+    w.selectedItemId = inputs_.selectedItemId.get();
+    w.draggedItemId = gestures_->draggedItemId();
+    w.dragAngle = gestures_->dragAngle();
+    w.hoverAmount = [this](int position) {
+        return position < static_cast<int>(hoverMotions_.size()) ? hoverMotions_[position]->value() : 0.0;
+    };
+    const bool panelVisible = inputs_.isAppearancePanelVisible && inputs_.isAppearancePanelVisible();
+    w.hub = menu.kind == OrbikKind::appCommands ? MenuPreviewWheelPainter::Hub::catHoldingIcon
+            : panelVisible                     ? MenuPreviewWheelPainter::Hub::catFace
+                                               : MenuPreviewWheelPainter::Hub::addButton;
+    w.offersAdding = static_cast<bool>(inputs_.onAddItem);
+    w.hubHoverAmount = hubHover_->value();
+    w.pointerForCatEyes = pointerForCatEyes_;
+    w.eyeOpenScaleY = blink_->eyeOpenScaleY();
+    w.centerCatScale = catScale_->value();
+    w.centerAppIconScale = appIconScale_->value();
+    if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) w.heldAppBundleId = heldAppBundleId_;
+    w.pictures = pictures_.get();
+    return w;
+}
+
+QString MenuPreviewWheelCanvas::heldApp() const {
+    std::optional<QString> app = inputs_.appSetBundleId;
+    if (!app && services_.targetAppBundleId) app = services_.targetAppBundleId();
+    return app && !app->isEmpty() ? *app : fallbackHeldApp;
+}
+
+void MenuPreviewWheelCanvas::paintEvent(QPaintEvent*) {
+    // The wheel is dark whatever the window's appearance, as the pie is.
+    static const QPalette dark = appearancePalette(true);
+    QPainter painter(this);
+    frame().paint(painter, dark);
+}
+
+QSize MenuPreviewWheelCanvas::minimumSizeHint() const { return QSize(0, DS::Metrics::wheelPreviewMinimumHeight); }
+
+QSize MenuPreviewWheelCanvas::sizeHint() const {
+    const Orbik menu = inputs_.menu.get();
+    const double side = 2 * menu.menuRadius * menu.appearanceScale + 30;
+    const int wanted = std::isfinite(side) ? static_cast<int>(std::clamp(side, 0.0, 4000.0)) : 0;
+    const int extent = std::max(DS::Metrics::wheelPreviewMinimumHeight, wanted);
+    return QSize(extent, extent);
+}
+
+void MenuPreviewWheelCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // A press whose release never came (a popup took the pointer) ends here.
+    if (pressStart_) gestures_->cancel();
+    const QPointF at = event->position();
+    pressStart_ = at;
+    gestures_->change({at, at}, canvasValues(), altHeld(event));
+    update();
+}
+
+void MenuPreviewWheelCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (pressStart_ && event->buttons().testFlag(Qt::LeftButton)) {
+        gestures_->change({event->position(), *pressStart_}, canvasValues(), altHeld(event));
+        update();
+        return;
+    }
+    hoverAt(event->position());
+}
+
+void MenuPreviewWheelCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressStart_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPointF start = *pressStart_;
+    pressStart_.reset();
+    gestures_->end({event->position(), start}, canvasValues());
+    if (rect().contains(event->position().toPoint())) hoverAt(event->position());
+    update();
+}
+
+void MenuPreviewWheelCanvas::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (!pressStart_) hoverAt(std::nullopt);
+}
+
+void MenuPreviewWheelCanvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    blink_->start();
+}
+
+void MenuPreviewWheelCanvas::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    blink_->stop();
+    gestures_->cancel();
+    pressStart_.reset();
+    hoverAt(std::nullopt);
+}
+
+void MenuPreviewWheelCanvas::hoverAt(std::optional<QPointF> point) {
+    pointerForCatEyes_ = point;
+    std::optional<int> sector;
+    bool centre = false;
+    // Without a point nothing is asked of the host: the canvas may be hidden
+    // while its host is being torn down.
+    const MenuPreviewCanvasValues v = point ? canvasValues() : MenuPreviewCanvasValues{};
+    if (point && v.drawsRing) {
+        const QPointF d = *point - v.center;
+        const double r = std::hypot(d.x(), d.y());
+        if (r < v.innerRadius) {
+            centre = true;
+        } else if (r <= v.outerRadius) {
+            const MenuPreviewSectors sectors{static_cast<int>(content_.previewItems.size()), v.appearance.rotationDegrees};
+            sector = sectors.absoluteSectorIndex(std::atan2(d.y(), d.x()), r);
+        }
+    }
+    setCenterHovered(centre);
+    setHoveredSectorIndex(sector);
+    update();
+}
+
+void MenuPreviewWheelCanvas::setHoveredSectorIndex(std::optional<int> position) {
+    if (position == hoveredSectorIndex_) return;
+    if (hoveredSectorIndex_) springTo(hoverMotion(*hoveredSectorIndex_), 0);
+    hoveredSectorIndex_ = position;
+    if (!position) return;
+    springTo(hoverMotion(*position), 1);
+    tick(HapticPattern::levelChange);
+    // A new hover is a new look at the menu: the running applications and
+    // the application in front may have changed since.
+    content_ = MenuPreviewContent::of(inputs_.menu.get(), host_.showsAppSet, services_.runningApps);
+    heldAppBundleId_ = heldApp();
+    shownLook_.reset();
+}
+
+void MenuPreviewWheelCanvas::setCenterHovered(bool hovered) {
+    if (hovered == isCenterHovered_) return;
+    isCenterHovered_ = hovered;
+    easeTo(*hubHover_, hovered ? 1 : 0, hubHoverSeconds, DS::Motion::easeInOut());
+}
+
+ScheduledMotion& MenuPreviewWheelCanvas::hoverMotion(int position) {
+    while (static_cast<int>(hoverMotions_.size()) <= position) {
+        auto motion = std::make_unique<ScheduledMotion>(services_.scheduler, 0);
+        motion->changed = [this] { update(); };
+        hoverMotions_.push_back(std::move(motion));
+    }
+    return *hoverMotions_[position];
+}
+
+void MenuPreviewWheelCanvas::followHubScales(const Orbik& menu) {
+    for (auto [motion, value] : {std::pair{catScale_.get(), menu.centerCatScale},
+                                 std::pair{appIconScale_.get(), menu.centerAppIconScale}})
+        if (std::isfinite(value)) easeTo(*motion, value, catScaleSeconds, DS::Motion::easeOut());
+}
+
+void MenuPreviewWheelCanvas::describeSelection() {
+    setAccessibleName(localizer_.text(L10nKey::previewLabel));
+    const std::optional<QUuid> selected = inputs_.selectedItemId.get();
+    QString description = localizer_.text(L10nKey::clickSectorToEdit);
+    if (selected && !content_.showsGhosts) {
+        for (const OrbikItem& item : content_.previewItems)
+            if (item.id == *selected && !item.title.isEmpty()) description = item.title;
+    }
+    setAccessibleDescription(description);
+}
+
+void MenuPreviewWheelCanvas::tick(HapticPattern pattern) {
+    if (!services_.haptics || !inputs_.hapticFeedbackEnabled || !inputs_.hapticFeedbackEnabled()) return;
+    services_.haptics->perform(pattern);
+}
+
+void MenuPreviewWheelCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) hoverAt(QPointF(event->pos()));
+    openContextMenu(event->globalPos());
+}
+
+void MenuPreviewWheelCanvas::openContextMenu(const QPoint& globalPosition) {
+    if (contextMenu_) contextMenu_->close();
+    contextMenu_ = nullptr;
+    const bool holdsItem = services_.pasteboard && OrbikItemPasteboard::read(*services_.pasteboard).has_value();
+    // The entries keep the sector under the pointer now: the pointer leaves
+    // the canvas for the menu, and the hover ends with it.
+    const MenuPreviewContextMenu::Entries entries =
+        MenuPreviewContextMenu::entries(inputs_.menu.get(), content_, gestures_->shownItems(content_),
+                                        hoveredSectorIndex_, host_.showsAppSet, holdsItem);
+    if (entries.isEmpty()) return;
+
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QColor symbolColour = SystemColors::primaryLabel(stableMenuPalette(this));
+    auto add = [&](const char* symbol, L10nKey text, std::function<void()> action) {
+        QAction* entry = menu->addAction(SymbolGlyphs::icon(QString::fromLatin1(symbol), 16, symbolColour),
+                                         localizer_.text(text));
+        connect(entry, &QAction::triggered, this, std::move(action));
+    };
+    if (const auto id = entries.removeEntryId)
+        add("minus.circle", L10nKey::removeCommand, [this, id = *id] { MenuPreviewContextMenu::removeAppSetEntry(host_, id); });
+    if (const auto id = entries.itemId; id && services_.pasteboard)
+        add("doc.on.doc", L10nKey::copyItem,
+            [this, id = *id] { MenuPreviewContextMenu::copyItem(host_, id, *services_.pasteboard); });
+    if (entries.paste)
+        add("doc.on.clipboard", L10nKey::pasteItem, [this, target = entries.pasteTargetId] {
+            MenuPreviewContextMenu::pasteItem(host_, *services_.pasteboard, target);
+        });
+    if (const auto id = entries.itemId) {
+        menu->addSeparator();
+        add("trash", L10nKey::deleteItem, [this, id = *id] { MenuPreviewContextMenu::deleteItem(host_, id); });
+    }
+    applyStableMenuAppearance(menu, this);
+    contextMenu_ = menu;
+    menu->popup(globalPosition);
+}
+
+}  // namespace quillet

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Haptics.h"
+#include "services/appearance/MenuPreviewCanvasValues.h"
+#include "services/appearance/MenuPreviewContent.h"
+#include "services/appearance/MenuPreviewContextMenu.h"
+#include "services/appearance/MenuPreviewGestures.h"
+#include "services/appearance/MenuPreviewHost.h"
+#include "views/appearance/MenuPreviewInputs.h"
+#include "views/appearance/MenuPreviewServices.h"
+#include "views/appearance/MenuPreviewWheelPainter.h"
+
+class QMenu;
+
+namespace quillet {
+
+class CatBlink;
+class LocalizationStore;
+class PieSegmentPictureCache;
+class ScheduledMotion;
+
+// The wheel of the preview: the menu drawn as the pie draws it, scaled to
+// fit, the sector under the pointer lit, and every pointer gesture and the
+// context menu of the preview. Its accessible description names the
+// selected item.
+class MenuPreviewWheelCanvas final : public QWidget {
+    Q_OBJECT
+public:
+    MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPreviewServices services, LocalizationStore& localizer,
+                           QWidget* parent = nullptr);
+    ~MenuPreviewWheelCanvas() override;
+
+    // Reads the menu and the selection again.
+    void refresh();
+
+    const MenuPreviewContent& content() const { return content_; }
+    MenuPreviewCanvasValues canvasValues() const;
+    // The middle of a shown position's sector, halfway across the ring,
+    // where a click surely lands on it.
+    QPointF sectorCentre(int position) const;
+    const MenuPreviewGestures& gestures() const { return *gestures_; }
+    std::optional<int> hoveredSectorIndex() const { return hoveredSectorIndex_; }
+    bool isCenterHovered() const { return isCenterHovered_; }
+    std::optional<QPointF> pointerForCatEyes() const { return pointerForCatEyes_; }
+    // The context menu while it is open.
+    QMenu* contextMenu() const;
+    // What the next paint draws.
+    MenuPreviewWheelPainter frame() const;
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // What the wheel at rest is drawn from, beside its size and its
+    // animations; items carry no title and only what their sectors show of
+    // their actions.
+    struct RestingLook {
+        OrbikKind kind = OrbikKind::standard;
+        OrbikAppearance appearance;
+        std::vector<OrbikItem> items;
+        bool showsGhosts = false;
+        std::optional<QUuid> selectedItemId;
+        bool panelVisible = false;
+        QString heldApp;
+
+        bool operator==(const RestingLook&) const = default;
+    };
+    RestingLook restingLook(const Orbik& menu) const;
+
+    MenuPreviewHost makeHost();
+    void hoverAt(std::optional<QPointF> point);
+    void setHoveredSectorIndex(std::optional<int> position);
+    void setCenterHovered(bool hovered);
+    ScheduledMotion& hoverMotion(int position);
+    void followHubScales(const Orbik& menu);
+    // The application the app-commands cat holds.
+    QString heldApp() const;
+    void describeSelection();
+    void tick(HapticPattern pattern);
+    void openContextMenu(const QPoint& globalPosition);
+
+    MenuPreviewInputs inputs_;
+    MenuPreviewServices services_;
+    LocalizationStore& localizer_;
+    MenuPreviewHost host_;
+    std::unique_ptr<MenuPreviewGestures> gestures_;
+    MenuPreviewContent content_;
+
+    // The look last asked to be drawn; none once something else changed it.
+    std::optional<RestingLook> shownLook_;
+    std::optional<int> hoveredSectorIndex_;
+    bool isCenterHovered_ = false;
+    std::optional<QPointF> pointerForCatEyes_;
+    std::optional<QPointF> pressStart_;
+    QString heldAppBundleId_;
+
+    std::vector<std::unique_ptr<ScheduledMotion>> hoverMotions_;
+    std::unique_ptr<ScheduledMotion> hubHover_;
+    std::unique_ptr<ScheduledMotion> catScale_;
+    std::unique_ptr<ScheduledMotion> appIconScale_;
+    std::unique_ptr<CatBlink> blink_;
+    std::unique_ptr<PieSegmentPictureCache> pictures_;
+    QPointer<QMenu> contextMenu_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,258 @@
+#include "views/appearance/MenuPreviewWheelCanvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "PreviewHarness.h"
+#include "services/appearance/PreviewTestHost.h"
+#include "services/config/OrbikItemPasteboard.h"
+#include "support/Artifacts.h"
+
+namespace quillet {
+namespace {
+
+using testing::lettered;
+using testing::PreviewHarness;
+using testing::titled;
+using testing::titlesOf;
+
+// The default ring (radius 150, hole 76) fits the 400-point canvas at full
+// size; its middle lies 113 points out.
+constexpr double ring = 113;
+
+class MenuPreviewWheelCanvasTest : public ::testing::Test {
+protected:
+    PreviewHarness harness;
+
+    void SetUp() override { harness.menu = lettered(6); }
+
+    void settle() { harness.desktop.scheduler->advance(1); }
+    std::vector<HapticPattern>& ticks() { return harness.desktop.haptics->performed; }
+    long alignmentTicks() { return std::count(ticks().begin(), ticks().end(), HapticPattern::alignment); }
+};
+
+TEST_F(MenuPreviewWheelCanvasTest, TheHoveredSectorGrowsAndBrightensAtItsRim) {
+    harness.open();
+    settle();
+    // Just beyond the rim of sector 2 (of six), which grows by 4 % when hovered.
+    const QPoint probe = harness.at(150, 152).toPoint();
+    const QImage resting = harness.canvas().grab().toImage();
+    harness.hover(harness.at(150, ring));
+    EXPECT_EQ(harness.canvas().hoveredSectorIndex(), 2);
+    settle();
+    const QImage hovered = harness.canvas().grab().toImage();
+    hovered.save(quillet::testing::artifactPath(QStringLiteral("menu-preview-six-items-hovered.png")));
+    EXPECT_NE(resting.pixel(probe), hovered.pixel(probe));
+    // The neighbour's rim is unchanged.
+    const QPoint neighbour = harness.at(90, 152).toPoint();
+    EXPECT_EQ(resting.pixel(neighbour), hovered.pixel(neighbour));
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, KeptPicturesOfRestingSectorsMatchTheSectorsDrawnLive) {
+    harness.menu.items[1].action = MenuAction::unassigned();
+    harness.menu.items[4].icon = QStringLiteral("text:Mail");
+    harness.open();
+    harness.selection = harness.item("C").id;
+    harness.hover(harness.at(330, ring));
+    settle();
+    auto render = [&](bool kept) {
+        QImage image(harness.canvas().size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        auto frame = harness.canvas().frame();
+        if (!kept) frame.pictures = nullptr;
+        frame.paint(painter, QPalette());
+        return image;
+    };
+    const QImage live = render(false);
+    render(true);  // fills the pictures
+    const QImage kept = render(true);
+    int worst = 0;
+    for (int y = 0; y < live.height(); ++y)
+        for (int x = 0; x < live.width(); ++x) {
+            const QRgb a = live.pixel(x, y), b = kept.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    EXPECT_LE(worst, 3);
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, HoverTracksSectorsHubAndDividersAndTicksOnEachNewSector) {
+    // Turned by half a sector, so that straight down is the middle of
+    // position 2, and points there lie exactly on the circles.
+    harness.menu.rotationDegrees = 30;
+    harness.open();
+    struct Step {
+        QPointF at;
+        std::optional<int> sector;
+        bool hub;
+    } steps[] = {
+        {harness.at(60, ring), 0, false},
+        {harness.at(120, ring), 1, false},
+        {harness.at(150, ring), std::nullopt, false},  // on the divider
+        {harness.at(180, ring), 2, false},
+        {harness.centre(), std::nullopt, true},
+        {harness.centre() + QPointF(0, 76), 2, false},   // on the inner circle
+        {harness.centre() + QPointF(0, 150), 2, false},  // on the outer circle
+        {harness.centre() + QPointF(0, 151), std::nullopt, false},
+    };
+    for (const Step& s : steps) {
+        harness.hover(s.at);
+        EXPECT_EQ(harness.canvas().hoveredSectorIndex(), s.sector);
+        EXPECT_EQ(harness.canvas().isCenterHovered(), s.hub);
+    }
+    // A tick for 0, 1, 2 and the return to 2 after the hub and the gap.
+    EXPECT_EQ(ticks(), std::vector<HapticPattern>(4, HapticPattern::levelChange));
+
+    harness.leave();
+    EXPECT_EQ(harness.canvas().hoveredSectorIndex(), std::nullopt);
+    EXPECT_FALSE(harness.canvas().isCenterHovered());
+    EXPECT_EQ(harness.canvas().pointerForCatEyes(), std::nullopt);
+
+    harness.haptics = false;
+    harness.hover(harness.at(15, ring));
+    EXPECT_EQ(ticks().size(), 4u);
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, ClicksSelectAndAddAndTheDescriptionNamesTheSelection) {
+    harness.open();
+    harness.click(harness.at(150, ring));
+    EXPECT_EQ(harness.selection, harness.item("C").id);
+    EXPECT_EQ(harness.canvas().accessibleName(), "Preview");
+    EXPECT_EQ(harness.canvas().accessibleDescription(), "C");
+    harness.click(harness.centre());
+    EXPECT_EQ(harness.addRequests, 1);
+    EXPECT_EQ(harness.selection, harness.item("C").id);
+    harness.click(harness.at(150, ring));
+    EXPECT_EQ(harness.selection, std::nullopt);
+    EXPECT_EQ(harness.canvas().accessibleDescription(), "Click a sector to edit");
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, AltDragTurnsTheWheelAndAPlainDragReorders) {
+    harness.open();
+    std::vector<QPointF> path;
+    for (int d = 16; d <= 70; d += 2) path.push_back(harness.at(d, ring));
+    harness.drag(harness.at(15, ring), path, Qt::AltModifier);
+    EXPECT_EQ(harness.menu.rotationDegrees, 60);
+    EXPECT_EQ(alignmentTicks(), 2);
+    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "A B C D E F");
+
+    // The same path without Alt takes A half a sector past the divider.
+    harness.menu.rotationDegrees = 0;
+    ticks().clear();
+    harness.drag(harness.at(15, ring), path);
+    EXPECT_EQ(harness.menu.rotationDegrees, 0);
+    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "B A C D E F");
+    EXPECT_EQ(alignmentTicks(), 1);
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, TheDraggedSectorFollowsThePointerAboveTheOthers) {
+    harness.open();
+    settle();
+    const QPointF from = harness.at(15, ring);
+    harness.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, {}, Qt::LeftButton);
+    // Between sectors 1 and 2, where the dragged sector is now centred.
+    harness.mouse(QEvent::MouseMove, harness.at(60, ring), Qt::LeftButton);
+    const auto frame = harness.canvas().frame();
+    EXPECT_EQ(frame.draggedItemId, harness.item("A").id);
+    EXPECT_EQ(titlesOf(frame.shownItems), "B A C D E F");
+    const QImage image = harness.canvas().grab().toImage();
+    // A's blue fills the divider, where no sector reaches at rest.
+    const QColor onDivider = image.pixelColor(harness.at(60, ring).toPoint());
+    EXPECT_GT(onDivider.alpha(), 100);
+    harness.mouse(QEvent::MouseButtonRelease, harness.at(60, ring), Qt::NoButton, {}, Qt::LeftButton);
+    EXPECT_EQ(harness.canvas().frame().draggedItemId, std::nullopt);
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, TheContextMenuOffersWhatTheSectorUnderThePointerAllows) {
+    harness.menu = lettered(4);
+    harness.open();
+    EXPECT_EQ(harness.contextMenuAt(harness.at(135, ring)), (QStringList{"Copy item", "—", "Delete item"}));
+    harness.choose("Copy item");
+    EXPECT_EQ(OrbikItemPasteboard::read(*harness.desktop.pasteboard)->id, harness.item("B").id);
+    EXPECT_EQ(harness.contextMenuAt(harness.at(135, ring)),
+              (QStringList{"Copy item", "Paste item", "—", "Delete item"}));
+    harness.canvas().contextMenu()->close();
+    EXPECT_TRUE(harness.contextMenuAt(harness.centre()).isEmpty());
+    EXPECT_TRUE(harness.contextMenuAt(harness.at(90, ring)).isEmpty());
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, PasteReplacesTheSectorTheMenuWasOpenedOverWhereverThePointerGoes) {
+    harness.menu = lettered(4);
+    harness.open();
+    OrbikItemPasteboard::copy(titled("Z", 0), *harness.desktop.pasteboard);
+    ASSERT_TRUE(harness.contextMenuAt(harness.at(135, ring)).contains("Paste item"));
+    // The pointer leaves for the menu, and passes over D on its way.
+    harness.leave();
+    harness.hover(harness.at(315, ring));
+    harness.choose("Paste item");
+    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "A Z C D");
+
+    harness.contextMenuAt(harness.at(315, ring));
+    harness.leave();
+    harness.choose("Delete item");
+    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "A Z C");
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, TheHubShowsTheAddButtonTheCatOrTheCatHoldingAnIcon) {
+    harness.open();
+    // The mean lightness of the hub's middle.
+    auto lightness = [&] {
+        const QImage image = harness.canvas().grab().toImage();
+        const QPoint c = harness.centre().toPoint();
+        int sum = 0, count = 0;
+        for (int y = -18; y <= 18; ++y)
+            for (int x = -18; x <= 18; ++x, ++count) sum += image.pixelColor(c + QPoint(x, y)).lightness();
+        return sum / count;
+    };
+    // The add button's glass is far lighter than the cat's black head that
+    // takes its place while the appearance panel is open.
+    EXPECT_EQ(harness.canvas().frame().hub, MenuPreviewWheelPainter::Hub::addButton);
+    const int addButton = lightness();
+    harness.panelVisible = true;
+    harness.view->refresh();
+    EXPECT_EQ(harness.canvas().frame().hub, MenuPreviewWheelPainter::Hub::catFace);
+    EXPECT_LT(lightness(), addButton - 40);
+
+    harness.menu = Orbik();
+    harness.menu.kind = OrbikKind::appCommands;
+    harness.view->refresh();
+    const auto frame = harness.canvas().frame();
+    EXPECT_EQ(frame.hub, MenuPreviewWheelPainter::Hub::catHoldingIcon);
+    EXPECT_EQ(frame.heldAppBundleId, "com.apple.finder");
+    EXPECT_TRUE(frame.shownItems.empty());
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, AMenuThatCannotBeDrawnShowsTheHubAloneAndHitsNothing) {
+    for (const auto& broken : testing::brokenGeometries) {
+        PreviewHarness h;
+        h.menu = lettered(4);
+        broken.breaks(h.menu);
+        h.open();
+        h.canvas().setFixedSize(broken.canvas.toSize());
+        QApplication::processEvents();
+        if (!broken.canvas.isEmpty()) {
+            const QImage image = h.canvas().grab().toImage();
+            const QRgb background = image.pixel(0, 0);
+            // The hub is drawn; the ring is not.
+            EXPECT_NE(image.pixel(h.centre().toPoint() + QPoint(0, 14)), background) << broken.what;
+            EXPECT_EQ(image.pixel(h.centre().toPoint() + QPoint(0, -113)), background) << broken.what;
+        }
+        for (const QPointF& p : {h.centre(), h.centre() + QPointF(80, 80), h.centre() + QPointF(0, -113)}) {
+            h.hover(p);
+            EXPECT_EQ(h.canvas().hoveredSectorIndex(), std::nullopt) << broken.what;
+            h.click(p);
+            h.drag(p, {p + QPointF(30, 30)}, Qt::AltModifier);
+            h.drag(p, {p + QPointF(30, 30)});
+            EXPECT_TRUE(h.contextMenuAt(p).isEmpty()) << broken.what;
+        }
+        EXPECT_EQ(h.addRequests, 0) << broken.what;
+        EXPECT_EQ(h.selection, std::nullopt) << broken.what;
+        EXPECT_EQ(titlesOf(h.menu.items), "A B C D") << broken.what;
+    }
+}
+
+}  // namespace
+}  // namespace quillet
