@@ -28,6 +28,9 @@
 #include "QuilletProcess.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
+#include "models/PieConfiguration.h"
+#include "models/json/Json.h"
+#include "services/appearance/MenuPreviewCanvasValues.h"
 #include "views/pie/PieSectorGeometry.h"
 
 namespace quillet {
@@ -160,19 +163,39 @@ struct SettingsEndToEnd : ::testing::Test {
         key("Return");
     }
 
-    // Adds an item to the menu being edited and selects it for editing.
+    // The Work menu as the program reads it from config.json.
+    std::optional<Orbik> savedWorkMenu() const {
+        QFile file(configPath());
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        const PieConfiguration saved = PieConfiguration::fromJson(json::parse(file.readAll()));
+        for (const Orbik& menu : saved.menus)
+            if (menu.id.toString(QUuid::WithoutBraces).compare(workId, Qt::CaseInsensitive) == 0) return menu;
+        return std::nullopt;
+    }
+
+    // Adds an item with a click in the hub of the wheel preview, and selects
+    // it with a click on its sector.
     void addItemAndSelectIt() {
-        // TODO(preview): once the live wheel preview is on main, a click in
-        // the hub of the wheel adds the item and a click on its sector selects
-        // it. Until then the placeholder stands in: its "Add", and its list of
-        // items by title in sector order, where an added item is titled
-        // "New item" whatever it does.
-        const auto added = [&] { return screen->find(pid(), endtoend::named("New item", "push button")); };
-        const std::size_t before = added().size();
-        ASSERT_NO_FATAL_FAILURE(click("Add", "push button"));
-        std::vector<AtspiScreen::Control> now;
-        ASSERT_TRUE(eventually([&] { return (now = added()).size() > before; })) << "no item added";
-        clickAt(now.back().centre());
+        const auto wheel = control("Preview");
+        ASSERT_FALSE(wheel.extents.isEmpty());
+        const auto before = savedWorkMenu();
+        ASSERT_TRUE(before);
+        clickAt(wheel.centre());
+        std::optional<Orbik> after;
+        ASSERT_TRUE(eventually([&] { return (after = savedWorkMenu()) && after->items.size() > before->items.size(); },
+                               otherProcessGuardMs))
+            << "no item added";
+        const auto items = OrbikItem::sortedBySector(after->items);
+        const auto added = std::find_if(items.begin(), items.end(), [&](const OrbikItem& item) {
+            return std::none_of(before->items.begin(), before->items.end(),
+                                [&](const OrbikItem& old) { return old.id == item.id; });
+        });
+        ASSERT_NE(added, items.end());
+        const auto values = MenuPreviewCanvasValues::of(*after, wheel.extents.size());
+        const double angle =
+            PieSectorGeometry::midAngle(int(added - items.begin()), int(items.size()), after->rotationDegrees);
+        const double distance = (values.innerRadius + values.outerRadius) / 2;
+        clickAt(wheel.extents.topLeft() + (values.center + QPointF(distance * std::cos(angle), distance * std::sin(angle))).toPoint());
         ASSERT_FALSE(control("Action type").extents.isEmpty());
     }
 
