@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,15 +20,14 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
-#include "support/Artifacts.h"
-#include "support/Eventually.h"
 #include "models/PieConfiguration.h"
 #include "models/json/Json.h"
 #include "services/appearance/MenuPreviewCanvasValues.h"
+#include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "views/pie/PieSectorGeometry.h"
 
 namespace quillet {
