@@ -52,7 +52,6 @@ public:
             return state;
         }
         state.invisible = !canvas_->isVisible();
-        state.selectable = slot_ > 0 || shown->selected;
         state.selected = shown->selected;
         return state;
     }
