@@ -13,6 +13,7 @@
 #include "services/appearance/MenuPreviewSectors.h"
 #include "services/config/OrbikItemPasteboard.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/appearance/MenuPreviewWheelAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/MenuAppearance.h"
 #include "views/design/Spring.h"
@@ -64,6 +65,7 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
       // Two looks of every sector of a large menu; the pie's own pictures
       // are kept apart, so the preview never pushes them out.
       pictures_(std::make_unique<PieSegmentPictureCache>(96)) {
+    MenuPreviewWheelAccessible::install();
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (ScheduledMotion* motion : {hubHover_.get(), catScale_.get(), appIconScale_.get()})
@@ -137,6 +139,33 @@ QPointF MenuPreviewWheelCanvas::sectorCentre(int position) const {
     const double angle = (sectors.startAngle(position) + sectors.endAngle(position)) / 2;
     const double radius = (v.innerRadius + v.outerRadius) / 2;
     return v.center + radius * QPointF(std::cos(angle), std::sin(angle));
+}
+
+std::vector<MenuPreviewWheelCanvas::AccessiblePart> MenuPreviewWheelCanvas::accessibleParts() const {
+    std::vector<AccessiblePart> parts;
+    const MenuPreviewCanvasValues v = canvasValues();
+    if (!v.drawsRing) return parts;
+    if (inputs_.onAddItem) parts.push_back({localizer_.text(L10nKey::add), v.center, v.hubDiameter(), false});
+    // Where a tap selects: an application's command set, or a standard menu
+    // that shows its own items rather than the ghosts of an empty one.
+    const bool selects = host_.showsAppSet || (inputs_.menu.get().kind == OrbikKind::standard && !content_.showsGhosts);
+    if (!selects) return parts;
+    const std::optional<QUuid> selected = inputs_.selectedItemId.get();
+    const double side = std::max(v.appearance.iconSize, (v.outerRadius - v.innerRadius) / 2);
+    for (std::size_t position = 0; position < content_.previewItems.size(); ++position) {
+        const OrbikItem& item = content_.previewItems[position];
+        parts.push_back({item.title.isEmpty() ? localizer_.text(L10nKey::newItem) : item.title,
+                         sectorCentre(int(position)), side, selected == item.id});
+    }
+    return parts;
+}
+
+void MenuPreviewWheelCanvas::pressAccessiblePart(std::size_t index) {
+    const std::vector<AccessiblePart> parts = accessibleParts();
+    if (index >= parts.size()) return;
+    // A press and release in one place: the tap a click makes.
+    gestures_->end({parts[index].centre, parts[index].centre}, canvasValues());
+    update();
 }
 
 MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {

@@ -52,6 +52,19 @@ public:
     std::optional<QPointF> pointerForCatEyes() const { return pointerForCatEyes_; }
     // The context menu while it is open.
     QMenu* contextMenu() const;
+
+    // What a screen reader reaches in the wheel, as a pointer does: the hub
+    // where a tap adds an item, then every sector a tap selects, in sector
+    // order. Centres are in the canvas.
+    struct AccessiblePart {
+        QString name;
+        QPointF centre;
+        double side = 0;
+        bool selected = false;
+    };
+    std::vector<AccessiblePart> accessibleParts() const;
+    // Does what a tap on the part does; a part that is gone does nothing.
+    void pressAccessiblePart(std::size_t index);
     // What the next paint draws.
     MenuPreviewWheelPainter frame() const;
 

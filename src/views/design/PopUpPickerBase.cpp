@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -28,9 +30,43 @@ constexpr double chevronPoints = 10;
 // so its check-mark column sits outside the box and the titles line up.
 constexpr int menuOverhang = 11;
 constexpr int menuItemHeight = 22;
+
+// What a screen reader sees: a pop-up button that reads out its choice and can
+// open its menu, as a combo box does.
+class PickerAccessible final : public QAccessibleWidget {
+public:
+    explicit PickerAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Value) return QAccessibleWidget::text(kind);
+        const auto* picker = static_cast<const PopUpPickerBase*>(widget());
+        const auto selected = picker->selectedIndex();
+        const QStringList all = picker->titles();
+        return selected && *selected >= 0 && *selected < all.size() ? all.at(*selected) : QString();
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction() << showMenuAction();
+    }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction() && name != showMenuAction()) return QAccessibleWidget::doAction(name);
+        // The menu runs its own loop: the screen reader's call returns first.
+        QMetaObject::invokeMethod(widget(), [picker = static_cast<PopUpPickerBase*>(widget())] { picker->showMenu(); },
+                                  Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    auto* picker = qobject_cast<PopUpPickerBase*>(object);
+    if (!picker || className != QLatin1String(picker->metaObject()->className())) return nullptr;
+    return new PickerAccessible(picker);
+}
 }  // namespace
 
 PopUpPickerBase::PopUpPickerBase(QWidget* parent) : QWidget(parent), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     setFixedHeight(pickerHeight);

@@ -39,6 +39,18 @@ QStringList accessibilityBusCall(const QString& method) {
     return {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", method};
 }
 
+// Waits until a program owns the selection `prefix` + screen number, which is
+// how a tray host or a compositor says it has taken over the screen.
+bool screenSelectionIsOwned(const QByteArray& prefix) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const QByteArray name = prefix + QByteArray::number(DefaultScreen(display));
+    const Atom selection = XInternAtom(display, name.constData(), False);
+    const bool up = testing::eventually([&] { return XGetSelectionOwner(display, selection) != 0; });
+    XCloseDisplay(display);
+    return up;
+}
+
 // Whether another client could take the pointer now; it is given back at once.
 bool pointerIsFree() {
     Display* display = XOpenDisplay(nullptr);
@@ -61,6 +73,15 @@ QString run(const QString& program, const QStringList& arguments, const QProcess
 }
 
 void xdotool(const QStringList& arguments) { run("xdotool", arguments); }
+
+void pointAt(QPoint point) {
+    xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
+}
+
+void clickAt(QPoint point, int clicks) {
+    pointAt(point);
+    xdotool({"click", "--repeat", QString::number(clicks), "1"});
+}
 
 QStringList visibleQuilletWindows() {
     return run("xdotool", {"search", "--onlyvisible", "--class", "quillet"}).split('\n', Qt::SkipEmptyParts);
@@ -156,6 +177,7 @@ QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvir
 QuilletProcess::~QuilletProcess() {
     stop(quillet_);
     stop(trayHost_);
+    stop(compositor_);
     stop(accessibilityBus_);
     stop(sessionBus_);
 }
@@ -214,13 +236,14 @@ bool QuilletProcess::startTrayHost() {
     trayHost_.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
                                "--height", "28", "--SetDockType", "true", "--SetPartialStrut", "true"});
     if (!trayHost_.waitForStarted(5000)) return false;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
-    const Atom selection = XInternAtom(display, name.constData(), False);
-    const bool up = testing::eventually([&] { return XGetSelectionOwner(display, selection) != 0; });
-    XCloseDisplay(display);
-    return up;
+    return screenSelectionIsOwned("_NET_SYSTEM_TRAY_S");
+}
+
+bool QuilletProcess::startCompositor() {
+    if (QStandardPaths::findExecutable("xcompmgr").isEmpty()) return false;
+    compositor_.start("xcompmgr", {});
+    if (!compositor_.waitForStarted(5000)) return false;
+    return screenSelectionIsOwned("_NET_WM_CM_S");
 }
 
 bool QuilletProcess::markIntroductionSeen() const {
@@ -247,11 +270,17 @@ bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
 }
 
 bool QuilletProcess::chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const {
+    return chooseInPie(keys, QPoint(dx, 0), chosen);
+}
+
+bool QuilletProcess::chooseInPie(const QString& keys, QPoint offset, const std::function<bool()>& chosen,
+                                 const std::function<void()>& whileOpen) const {
     QStringList modifiers = keys.split('+');
     const QString key = modifiers.takeLast();
-    xdotool({"mousemove", "700", "450"});
+    xdotool({"mousemove", QString::number(pieCentre().x()), QString::number(pieCentre().y())});
     const bool shown = holdUntilPieShows(keys);
-    if (shown) xdotool({"mousemove_relative", "--", QString::number(dx), "0"});
+    if (shown && whileOpen) whileOpen();
+    if (shown) xdotool({"mousemove_relative", "--", QString::number(offset.x()), QString::number(offset.y())});
     xdotool({"keyup", key});
     xdotool(QStringList{"keyup"} + modifiers);
     return shown && QTest::qWaitFor(chosen, otherProcessGuardMs);

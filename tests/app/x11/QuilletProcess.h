@@ -31,6 +31,10 @@ using testing::otherProcessGuardMs;
 QString run(const QString& program, const QStringList& arguments,
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 void xdotool(const QStringList& arguments);
+// Moves the pointer to `point` (returning once it is there) and clicks.
+void clickAt(QPoint point, int clicks = 1);
+// Moves the pointer to `point`, returning once it is there.
+void pointAt(QPoint point);
 QStringList visibleQuilletWindows();
 // Visible windows of the program whose title matches `titlePattern`.
 QStringList visibleQuilletWindows(const QString& titlePattern);
@@ -100,6 +104,9 @@ public:
     // A panel with a system tray (trayer) at the top right of the screen, so
     // the program shows its tray icon. False when there is none to be had.
     bool startTrayHost();
+    // A compositing manager (xcompmgr), so windows with an alpha channel
+    // are blended as on a user's desktop. False when there is none.
+    bool startCompositor();
     // As after an earlier start whose permissions introduction was finished
     // and which had the settings opened once.
     bool markIntroductionSeen() const;
@@ -110,10 +117,16 @@ public:
     bool start();
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
-    // Opens the pie with `keys` at a fixed point, points `dx` to the right of
+    // Where chooseInPie opens the pie.
+    static QPoint pieCentre() { return {700, 450}; }
+    // Opens the pie with `keys` at pieCentre(), points `dx` to the right of
     // its centre (left when negative) and lets go, the trigger's key first;
     // true once `chosen` holds.
     bool chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const;
+    // The same, pointing `offset` away from the centre; `whileOpen` runs
+    // once the pie first shows, before the pointer moves.
+    bool chooseInPie(const QString& keys, QPoint offset, const std::function<bool()>& chosen,
+                     const std::function<void()>& whileOpen = nullptr) const;
     // A desktop entry in its data home for the application `id`, whose
     // windows have the class `windowClass`.
     bool writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,
@@ -133,6 +146,7 @@ private:
     QProcess sessionBus_;
     QProcess accessibilityBus_;
     QProcess trayHost_;
+    QProcess compositor_;
     QProcess quillet_;
 };
 

@@ -9,9 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
+#include "AtspiScreen.h"
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
 #include "support/Eventually.h"
@@ -38,7 +45,7 @@ struct State {
     std::vector<Route> routes;
     // config.json after quitting, given what it held before; without a
     // check it must be unchanged.
-    std::function<void(const QByteArray& before, const QByteArray& after)> checkConfig;
+    std::function<void(QuitEndToEnd&, const QByteArray& before, const QByteArray& after)> checkConfig;
 };
 
 const std::vector<State>& states();
@@ -61,7 +68,10 @@ public:
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
         if (!quillet.startTrayHost()) GTEST_SKIP() << "no tray host (trayer)";
     }
-    void TearDown() override { xdotool({"keyup", "space", "alt", "ctrl"}); }
+    void TearDown() override {
+        xdotool({"keyup", "space", "alt", "ctrl"});
+        xdotool({"mouseup", "1"});
+    }
 
     QByteArray config() const {
         QFile file(quillet.dataHome() + "/Quillet/config.json");
@@ -98,7 +108,52 @@ public:
         xdotool({"key", "ctrl+q"});
     }
 
+    void withAccessibility() {
+        if (!quillet.startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
+        screen = std::make_unique<endtoend::AtspiScreen>(quillet.environment());
+        if (!screen->isConnected()) GTEST_SKIP() << "the accessibility library does not start";
+    }
+
+    // Drags the Main menu's diameter slider and keeps the button down: the
+    // window holds the save for as long as the drag lasts.
+    void dragDiameterAndHold() {
+        ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+        const qint64 pid = quillet.process().processId();
+        const auto parameters = screen->waitFor(pid, "Parameters", "push button");
+        ASSERT_TRUE(parameters) << screen->dump(pid).toStdString();
+        endtoend::clickAt(parameters->centre());
+        const auto slider = screen->waitFor(pid, "Diameter", "slider");
+        ASSERT_TRUE(slider) << screen->dump(pid).toStdString();
+        // Where the program's style draws the handle: the test runs with the
+        // same style.
+        QStyleOptionSlider option;
+        option.orientation = Qt::Horizontal;
+        option.minimum = int(slider->minimum);
+        option.maximum = int(slider->maximum);
+        option.sliderPosition = option.sliderValue = int(slider->value);
+        option.rect = QRect(QPoint(), slider->extents.size());
+        const QPoint handle = slider->extents.topLeft() +
+                              QApplication::style()
+                                  ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, nullptr)
+                                  .center();
+        endtoend::pointAt(handle);
+        xdotool({"mousedown", "1"});
+        xdotool({"mousemove_relative", "--sync", "--", "60", "0"});
+        ASSERT_TRUE(testing::eventually([&] {
+            const auto now = screen->waitFor(pid, "Diameter", "slider");
+            if (now) draggedTo = now->value;
+            return now && now->value != slider->value;
+        })) << "the slider did not follow the drag";
+        draggedFrom = slider->value;
+    }
+
+    static double mainMenuRadius(const QByteArray& config) {
+        return QJsonDocument::fromJson(config).object().value("menus").toArray().at(0).toObject().value("menuRadius").toDouble();
+    }
+
     QuilletProcess quillet;
+    std::unique_ptr<endtoend::AtspiScreen> screen;
+    double draggedFrom = 0, draggedTo = 0;
 };
 
 const std::vector<State>& states() {
@@ -115,6 +170,21 @@ const std::vector<State>& states() {
         {"Pie", [](QuitEndToEnd& test) { test.withoutIntroduction(); },
          [](QuitEndToEnd& test) { ASSERT_TRUE(test.quillet.holdUntilPieShows("ctrl+alt+space")); },
          {Route::trayMenu}, nullptr},
+        // A settings edit not saved yet: the diameter dragged, the button
+        // still down, so the save still waits (the tray would need the
+        // pointer). Quitting writes it.
+        {"SettingsEditWaitingToBeSaved",
+         [](QuitEndToEnd& test) {
+             test.withoutIntroduction();
+             test.withAccessibility();
+         },
+         [](QuitEndToEnd& test) { test.dragDiameterAndHold(); }, {Route::ctrlQ},
+         [](QuitEndToEnd& test, const QByteArray& before, const QByteArray& after) {
+             // The slider runs over the diameter; the file keeps the radius.
+             EXPECT_EQ(QuitEndToEnd::mainMenuRadius(before), 150) << "saved before quitting";
+             EXPECT_NE(test.draggedTo, test.draggedFrom);
+             EXPECT_GT(QuitEndToEnd::mainMenuRadius(after), 150);
+         }},
     };
     return all;
 }
@@ -129,6 +199,7 @@ std::vector<QuitCase> cases() {
 TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
     const State& state = states()[GetParam().state];
     if (state.prepare) state.prepare(*this);
+    if (IsSkipped()) return;
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(quillet.start());
     state.enter(*this);
@@ -146,7 +217,7 @@ TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
     ASSERT_TRUE(quillet.process().waitForFinished(20000)) << "still running after quitting";
     EXPECT_EQ(quillet.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(quillet.process().exitCode(), 0);
-    if (state.checkConfig) state.checkConfig(before, config());
+    if (state.checkConfig) state.checkConfig(*this, before, config());
     else EXPECT_EQ(config(), before);
 }
 

@@ -1,5 +1,6 @@
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 
@@ -128,6 +129,48 @@ TEST_F(MenuPreviewWheelCanvasTest, ClicksSelectAndAddAndTheDescriptionNamesTheSe
     harness.click(harness.at(150, ring));
     EXPECT_EQ(harness.selection, std::nullopt);
     EXPECT_EQ(harness.canvas().accessibleDescription(), "Click a sector to edit");
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, AScreenReaderReachesTheHubAndEachSectorAndPressesThemAsClicks) {
+    harness.open();
+    QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&harness.canvas());
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->text(QAccessible::Name), "Preview");
+    QStringList names;
+    for (int i = 0; i < wheel->childCount(); ++i) names << wheel->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, (QStringList{"Add", "A", "B", "C", "D", "E", "F"}));
+    const auto press = [&](int index) {
+        QAccessibleInterface* part = wheel->child(index);
+        ASSERT_TRUE(part && part->actionInterface());
+        part->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    // Each part lies where a click on the same thing lands.
+    EXPECT_TRUE(wheel->child(3)->rect().contains(harness.canvas().mapToGlobal(harness.at(150, ring).toPoint())));
+    EXPECT_TRUE(wheel->child(0)->rect().contains(harness.canvas().mapToGlobal(harness.centre().toPoint())));
+
+    press(3);
+    EXPECT_EQ(harness.selection, harness.item("C").id);
+    EXPECT_TRUE(wheel->child(3)->state().selected);
+    EXPECT_FALSE(wheel->child(2)->state().selected);
+    press(0);
+    EXPECT_EQ(harness.addRequests, 1);
+    press(3);
+    EXPECT_EQ(harness.selection, std::nullopt) << "a second press deselects, as a second click does";
+    EXPECT_EQ(wheel->child(3), wheel->child(3)) << "one interface per part";
+
+    harness.menu = lettered(3);
+    harness.view->refresh();
+    EXPECT_EQ(wheel->childCount(), 4);
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, WithoutAddingOrSelectingTheWheelOffersNoParts) {
+    harness.menu.kind = OrbikKind::runningApps;
+    testing::PreviewOptions options;
+    options.offersAdding = false;
+    harness.open(options);
+    QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&harness.canvas());
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->childCount(), 0);
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, AltDragTurnsTheWheelAndAPlainDragReorders) {

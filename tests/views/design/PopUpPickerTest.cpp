@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -98,6 +99,29 @@ TEST_F(PopUpPickerTest, WithoutAWidthItTakesTheWidthOffered) {
     row.show();
     EXPECT_EQ(picker->width(), 500);
     EXPECT_EQ(picker->height(), 32);
+}
+
+TEST_F(PopUpPickerTest, AScreenReaderHearsAPopUpWithItsChoiceAndCanOpenIt) {
+    DSPopUpPicker<int> picker(binding, options, 220, QStringLiteral("Action type"));
+    picker.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picker);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Action type"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("Three"));
+
+    bool opened = false;
+    whenMenuOpens([&](QMenu& menu) {
+        opened = true;
+        choose(menu, menu.actions().at(0));
+    });
+    ASSERT_TRUE(accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("One"));
+
+    selection = 42;
+    EXPECT_EQ(accessible->text(QAccessible::Value), QString()) << "no option chosen";
 }
 
 class PullDownTest : public ::testing::Test {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QPoint>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+
+namespace quillet::endtoend {
+
+// The controls another program shows, read from its accessibility tree over
+// AT-SPI with where they are on the screen, so a test finds a control by what
+// a screen reader calls it and clicks it where a user would, without fixed
+// coordinates.
+class AtspiScreen final {
+public:
+    // Uses the accessibility bus of the session bus in `environment` (the one
+    // the program runs on). One per test process: the library connects once
+    // and keeps that bus (CTest runs every test in a process of its own).
+    explicit AtspiScreen(const QProcessEnvironment& environment);
+    ~AtspiScreen();
+    AtspiScreen(const AtspiScreen&) = delete;
+    AtspiScreen& operator=(const AtspiScreen&) = delete;
+
+    bool isConnected() const { return connected_; }
+
+    struct Control {
+        QString name;
+        QString role;
+        QString description;
+        QRect extents;
+        bool focused = false;
+        bool checked = false;
+        // Of a control with a value (a slider): its range and where it is.
+        double value = 0, minimum = 0, maximum = 0;
+
+        QPoint centre() const { return extents.center(); }
+    };
+    // Decides on a control's name, role and states; the rest is read only
+    // for the controls that match.
+    using Match = std::function<bool(const Control&)>;
+
+    // The showing controls of the process `pid` that match, in tree order.
+    std::vector<Control> find(qint64 pid, const Match& matches) const;
+    // The first showing control of `pid` named `name` (and of `role`, when
+    // given: AT-SPI's role name, such as "push button"), once it shows.
+    std::optional<Control> waitFor(qint64 pid, const QString& name, const QString& role = {}) const;
+    std::optional<Control> waitFor(qint64 pid, const Match& matches) const;
+    // Every showing control of `pid`, one a line, indented by depth: what a
+    // failure message shows when a control cannot be found.
+    QString dump(qint64 pid) const;
+
+private:
+    bool connected_ = false;
+};
+
+// Matches a control by name and, when given, role.
+AtspiScreen::Match named(const QString& name, const QString& role = {});
+
+}  // namespace quillet::endtoend

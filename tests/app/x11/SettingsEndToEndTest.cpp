@@ -1,0 +1,448 @@
+// A new user sets Quillet up in the settings window of the real program, with
+// nothing but the pointer and the keyboard: a menu of their own with a hotkey,
+// a snippet and a key combination in it, a larger ring. The pie opens from the
+// new hotkey at once, the configuration on disk holds exactly what was set,
+// and an exported copy brings a deleted menu back.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "AtspiScreen.h"
+#include "QuilletProcess.h"
+#include "models/PieConfiguration.h"
+#include "models/json/Json.h"
+#include "services/appearance/MenuPreviewCanvasValues.h"
+#include "support/Artifacts.h"
+#include "support/Eventually.h"
+#include "views/pie/PieSectorGeometry.h"
+
+namespace quillet {
+namespace {
+
+using endtoend::AtspiScreen;
+using endtoend::QuilletProcess;
+using endtoend::clickAt;
+using endtoend::xdotool;
+using testing::eventually;
+using testing::otherProcessGuardMs;
+
+const QString snippetText = QStringLiteral("hello from Work");
+const QString chosenEmoji = QStringLiteral("\U0001F600");
+// Virtual key codes: W and T; modifier masks of a hotkey and event flags of
+// a key combination.
+constexpr int keyW = 13, keyT = 17;
+constexpr int hotkeyControlOption = 0x1000 | 0x0800;
+constexpr int flagsControlShift = 0x40000 | 0x20000;
+
+// The action-type picker's options, in the order its menu lists them.
+enum class ActionOption { unassigned, application, url, keyCombination, systemAction, snippet };
+
+QJsonObject withoutLastModified(QJsonObject object) {
+    object.remove("lastModified");
+    return object;
+}
+
+QJsonArray menusOf(const QJsonObject& config) { return config.value("menus").toArray(); }
+
+std::optional<QJsonObject> menuWithId(const QJsonObject& config, const QString& id) {
+    for (const QJsonValue& menu : menusOf(config))
+        if (menu.toObject().value("id").toString() == id) return menu.toObject();
+    return std::nullopt;
+}
+
+// The names of the members that differ between two objects.
+QStringList differingKeys(const QJsonObject& a, const QJsonObject& b) {
+    QStringList keys = a.keys() + b.keys();
+    keys.removeDuplicates();
+    keys.removeIf([&](const QString& key) { return a.value(key) == b.value(key); });
+    keys.sort();
+    return keys;
+}
+
+struct SettingsEndToEnd : ::testing::Test {
+    void SetUp() override {
+        for (const char* tool : {"xdotool", "xterm"})
+            if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
+        if (!quillet.startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
+        if (!quillet.startTrayHost()) GTEST_SKIP() << "no tray host (trayer)";
+        if (!quillet.startCompositor()) GTEST_SKIP() << "no compositor (xcompmgr)";
+        screen = std::make_unique<AtspiScreen>(quillet.environment());
+        if (!screen->isConnected()) GTEST_SKIP() << "the accessibility library does not start";
+        // Past the permissions introduction: that window is another issue's.
+        ASSERT_TRUE(quillet.markIntroductionSeen());
+    }
+    void TearDown() override {
+        xdotool({"keyup", "w", "alt", "ctrl"});
+        if (terminal.state() != QProcess::NotRunning) {
+            terminal.kill();
+            terminal.waitForFinished(5000);
+        }
+    }
+
+    qint64 pid() { return quillet.process().processId(); }
+
+    // The control once it shows; a failure with everything that does show
+    // when it never does.
+    AtspiScreen::Control control(const AtspiScreen::Match& match, const QString& what) {
+        const auto found = screen->waitFor(pid(), match);
+        if (!found) ADD_FAILURE() << "no control " << what.toStdString() << " among\n" << screen->dump(pid()).toStdString();
+        return found.value_or(AtspiScreen::Control{});
+    }
+    AtspiScreen::Control control(const QString& name, const QString& role = {}) {
+        return control(endtoend::named(name, role), name);
+    }
+    bool shows(const QString& name, const QString& role = {}) {
+        return !screen->find(pid(), endtoend::named(name, role)).empty();
+    }
+
+    void click(const QString& name, const QString& role = {}) {
+        const auto found = control(name, role);
+        ASSERT_FALSE(found.extents.isEmpty());
+        clickAt(found.centre());
+    }
+    void type(const QString& text) { xdotool({"type", "--delay", "20", text}); }
+    void key(const QString& keys) { xdotool({"key", keys}); }
+
+    QString configPath() const { return quillet.dataHome() + "/Quillet/config.json"; }
+    QJsonObject config() const {
+        QFile file(configPath());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+    // config.json once `condition` holds for it: saves follow edits after a
+    // short wait.
+    QJsonObject configOnce(const std::function<bool(const QJsonObject&)>& condition, const char* what) {
+        QJsonObject current;
+        const bool reached = eventually([&] { return condition(current = config()); }, otherProcessGuardMs);
+        EXPECT_TRUE(reached) << "config.json never showed " << what << ":\n"
+                             << QJsonDocument(current).toJson().toStdString();
+        return current;
+    }
+    QJsonObject workMenuOnce(const std::function<bool(const QJsonObject&)>& condition, const char* what) {
+        const QJsonObject saved = configOnce(
+            [&](const QJsonObject& c) {
+                const auto menu = menuWithId(c, workId);
+                return menu && condition(*menu);
+            },
+            what);
+        return menuWithId(saved, workId).value_or(QJsonObject{});
+    }
+
+    void openSettings() {
+        ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+        ASSERT_FALSE(control("New menu", "push button").extents.isEmpty());
+    }
+
+    // In the selected item's editor: opens the action-type picker and chooses
+    // by keyboard, as its menu opens with nothing highlighted under a pointer
+    // that has not moved.
+    void chooseActionType(ActionOption option) {
+        const QStringList before = endtoend::visibleQuilletWindows();
+        click("Action type");
+        // Keys pressed before the menu shows would go to the window.
+        ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows().size() > before.size(); }))
+            << "the action-type menu does not open";
+        for (int i = 0; i <= int(option); ++i) key("Down");
+        key("Return");
+    }
+
+    // The Work menu as the program reads it from config.json.
+    std::optional<Orbik> savedWorkMenu() const {
+        QFile file(configPath());
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        const PieConfiguration saved = PieConfiguration::fromJson(json::parse(file.readAll()));
+        for (const Orbik& menu : saved.menus)
+            if (menu.id.toString(QUuid::WithoutBraces).compare(workId, Qt::CaseInsensitive) == 0) return menu;
+        return std::nullopt;
+    }
+
+    // Adds an item with a click in the hub of the wheel preview, and selects
+    // it with a click on its sector.
+    void addItemAndSelectIt() {
+        const auto wheel = control("Preview");
+        ASSERT_FALSE(wheel.extents.isEmpty());
+        const auto before = savedWorkMenu();
+        ASSERT_TRUE(before);
+        clickAt(wheel.centre());
+        std::optional<Orbik> after;
+        ASSERT_TRUE(eventually([&] { return (after = savedWorkMenu()) && after->items.size() > before->items.size(); },
+                               otherProcessGuardMs))
+            << "no item added";
+        const auto items = OrbikItem::sortedBySector(after->items);
+        const auto added = std::find_if(items.begin(), items.end(), [&](const OrbikItem& item) {
+            return std::none_of(before->items.begin(), before->items.end(),
+                                [&](const OrbikItem& old) { return old.id == item.id; });
+        });
+        ASSERT_NE(added, items.end());
+        const auto values = MenuPreviewCanvasValues::of(*after, wheel.extents.size());
+        const double angle =
+            PieSectorGeometry::midAngle(int(added - items.begin()), int(items.size()), after->rotationDegrees);
+        const double distance = (values.innerRadius + values.outerRadius) / 2;
+        clickAt(wheel.extents.topLeft() + (values.center + QPointF(distance * std::cos(angle), distance * std::sin(angle))).toPoint());
+        ASSERT_FALSE(control("Action type").extents.isEmpty());
+    }
+
+    // A terminal in front, under the point where the pie opens.
+    void startTerminalUnderThePie() {
+        terminal.start("xterm", {"-geometry", "100x36+300+150", "-title", "pie-over-terminal"});
+        ASSERT_TRUE(terminal.waitForStarted(5000));
+        QString window;
+        ASSERT_TRUE(eventually(
+            [&] {
+                window = endtoend::run("xdotool", {"search", "--onlyvisible", "--name", "^pie-over-terminal$"});
+                return !window.isEmpty() && !window.contains('\n');
+            },
+            otherProcessGuardMs));
+        ASSERT_TRUE(eventually([&] {
+            xdotool({"windowactivate", "--sync", window});
+            return endtoend::run("xdotool", {"getactivewindow"}) == window;
+        }));
+        ASSERT_TRUE(endtoend::windowGeometry(window).contains(QuilletProcess::pieCentre()));
+    }
+
+    static QImage grabScreen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+    // How far from `centre` the pie reaches, in the median of a few
+    // directions: the farthest point that differs from the desktop under it.
+    static double drawnRadius(const QImage& desktop, const QImage& withPie, QPoint centre) {
+        std::vector<double> reach;
+        for (int ray = 0; ray < 16; ++ray) {
+            const double angle = (ray + 0.5) * 2 * M_PI / 16;
+            double farthest = 0;
+            for (int r = 40; r < 300; ++r) {
+                const QPoint p = centre + QPointF(r * std::cos(angle), r * std::sin(angle)).toPoint();
+                if (!desktop.rect().contains(p)) break;
+                const QColor a = desktop.pixelColor(p), b = withPie.pixelColor(p);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24)
+                    farthest = r;
+            }
+            reach.push_back(farthest);
+        }
+        std::nth_element(reach.begin(), reach.begin() + 8, reach.end());
+        return reach[8];
+    }
+
+    // Pixels of the grinning face's yellow around `point`: the pie itself is
+    // dark, and no sector's colour is that yellow and that bright.
+    static int emojiYellow(const QImage& image, QPoint point) {
+        int count = 0;
+        for (int y = -14; y <= 14; ++y)
+            for (int x = -14; x <= 14; ++x) {
+                const QColor c = image.pixelColor(point + QPoint(x, y));
+                if (c.red() > 220 && c.green() > 160 && c.blue() < 110 && c.red() - c.blue() > 130) ++count;
+            }
+        return count;
+    }
+
+    // Exports to or imports from `path` through the preferences' button, the
+    // file dialog and the sheet that says how it went.
+    void runBackup(const QString& button, const QString& path) {
+        ASSERT_NO_FATAL_FAILURE(click("System Preferences", "push button"));
+        ASSERT_NO_FATAL_FAILURE(click(button, "push button"));
+        // The file name field has the focus when the dialog opens.
+        ASSERT_TRUE(control([](const AtspiScreen::Control& c) { return c.role == "text" && c.focused; },
+                            "the file name field")
+                        .focused);
+        key("ctrl+a");
+        type(path);
+        key("Return");
+        ASSERT_NO_FATAL_FAILURE(click("OK", "push button"));
+        ASSERT_TRUE(eventually([&] { return !shows("OK", "push button"); })) << "the result sheet stays";
+    }
+
+    QuilletProcess quillet;
+    std::unique_ptr<AtspiScreen> screen;
+    QProcess terminal;
+    QString workId;
+};
+
+TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndComesBackFromAnExport) {
+    ASSERT_TRUE(quillet.start());
+    const QJsonObject before = configOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
+
+    // 1. A new menu, renamed in place, with a recorded hotkey.
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(click("New menu", "push button"));
+    const QJsonObject added =
+        configOnce([&](const QJsonObject& c) { return menusOf(c).size() == menusOf(before).size() + 1; }, "a new menu");
+    QJsonObject fresh;
+    for (const QJsonValue& menu : menusOf(added))
+        if (!menuWithId(before, menu.toObject().value("id").toString())) fresh = menu.toObject();
+    workId = fresh.value("id").toString();
+    ASSERT_FALSE(workId.isEmpty());
+    const auto row = control(fresh.value("name").toString(), "push button");
+    // On the title: a double click there starts the rename.
+    clickAt(row.centre(), 2);
+    ASSERT_TRUE(control("Title").focused || eventually([&] { return control("Title").focused; }));
+    key("ctrl+a");
+    type("Work");
+    key("Return");
+    ASSERT_FALSE(control("Work", "push button").extents.isEmpty());
+    const auto hotkey = control("Hotkey", "push button");
+    // Left of the clear and presets buttons inside the field.
+    clickAt(hotkey.extents.topLeft() + QPoint(hotkey.extents.height(), hotkey.extents.height() / 2));
+    ASSERT_TRUE(eventually([&] { return control("Hotkey").description != hotkey.description; }))
+        << "the hotkey field never started recording";
+    key("ctrl+alt+w");
+    workMenuOnce(
+        [](const QJsonObject& m) {
+            const QJsonObject h = m.value("hotkey").toObject();
+            return m.value("name") == "Work" && h.value("keyCode").toInt() == keyW &&
+                   h.value("carbonModifiers").toInt() == hotkeyControlOption;
+        },
+        "Work on Ctrl+Alt+W");
+
+    // 2. A snippet with an emoji and a key combination.
+    ASSERT_NO_FATAL_FAILURE(addItemAndSelectIt());
+    ASSERT_NO_FATAL_FAILURE(chooseActionType(ActionOption::snippet));
+    click("Snippet text");
+    type(snippetText);
+    ASSERT_NO_FATAL_FAILURE(click("Change icon", "push button"));
+    ASSERT_NO_FATAL_FAILURE(click("Emoji", "check box"));
+    ASSERT_NO_FATAL_FAILURE(click(chosenEmoji));
+    key("Escape");
+    ASSERT_TRUE(eventually([&] { return !shows("Emoji", "check box"); })) << "the icon picker stays open";
+    // Ends the snippet's editing too.
+    ASSERT_NO_FATAL_FAILURE(click("Close", "push button"));
+    workMenuOnce(
+        [](const QJsonObject& m) {
+            for (const QJsonValue& item : m.value("items").toArray())
+                if (item.toObject().value("action").toObject().value("snippet").toObject().value("text") == snippetText)
+                    return item.toObject().value("icon").toString().contains(chosenEmoji);
+            return false;
+        },
+        "the snippet with its emoji");
+
+    ASSERT_NO_FATAL_FAILURE(addItemAndSelectIt());
+    ASSERT_NO_FATAL_FAILURE(chooseActionType(ActionOption::keyCombination));
+    const auto recorder = control("Key combination", "push button");
+    clickAt(recorder.extents.topLeft() + QPoint(recorder.extents.height(), recorder.extents.height() / 2));
+    ASSERT_TRUE(eventually([&] { return control("Key combination", "push button").description != recorder.description; }))
+        << "the key combination field never started recording";
+    key("ctrl+shift+t");
+    ASSERT_NO_FATAL_FAILURE(click("Close", "push button"));
+    workMenuOnce(
+        [](const QJsonObject& m) {
+            const QJsonArray items = m.value("items").toArray();
+            return items.size() == 5 &&
+                   items.at(4).toObject().value("action").toObject().value("keystroke").toObject().value("keyCode") == keyT;
+        },
+        "the key combination");
+
+    // 3. The diameter, typed.
+    ASSERT_NO_FATAL_FAILURE(click("Parameters", "push button"));
+    const auto diameter = control([](const AtspiScreen::Control& c) { return c.name == "Diameter" && c.role == "text"; },
+                                  "the diameter field");
+    clickAt(diameter.centre());
+    key("ctrl+a");
+    type("360");
+    key("Return");
+    const QJsonObject set = workMenuOnce([](const QJsonObject& m) { return m.value("menuRadius").toDouble() == 180; },
+                                         "a radius of 180");
+
+    // 4. Straight from the closed window to the pie, over a terminal.
+    key("alt+F4");
+    ASSERT_TRUE(eventually([&] { return !shows("New menu", "push button"); }, otherProcessGuardMs))
+        << "the settings window stays open";
+    ASSERT_NO_FATAL_FAILURE(startTerminalUnderThePie());
+    const QImage desktop = grabScreen();
+    const auto items = set.value("items").toArray();
+    const int snippetSector = items.at(3).toObject().value("sectorIndex").toInt();
+    const double rotation = set.value("rotationDegrees").toDouble();
+    const double iconRadius = set.value("innerRadius").toDouble() +
+                              (180 - set.value("innerRadius").toDouble()) * set.value("iconDistance").toDouble();
+    const auto towards = [&](int sector, double distance) {
+        const double angle = PieSectorGeometry::midAngle(sector, int(items.size()), rotation);
+        return QPointF(distance * std::cos(angle), distance * std::sin(angle)).toPoint();
+    };
+    double ringRadius = 0;
+    const double ringTolerance = 8;
+    QImage pie;
+    const auto measure = [&] {
+        // The opening animation grows the ring towards its size.
+        eventually(
+            [&] {
+                pie = grabScreen();
+                ringRadius = drawnRadius(desktop, pie, QuilletProcess::pieCentre());
+                return std::abs(ringRadius - 180) <= ringTolerance;
+            },
+            otherProcessGuardMs / 3);
+        pie.copy(QRect(QuilletProcess::pieCentre() - QPoint(220, 220), QSize(440, 440)))
+            .save(testing::artifactPath("settings-e2e-work-pie.png"));
+    };
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(quillet.chooseInPie(
+        "ctrl+alt+w", towards(snippetSector, iconRadius),
+        [] { return QGuiApplication::clipboard()->text() == snippetText; }, measure))
+        << "clipboard: " << QGuiApplication::clipboard()->text().toStdString();
+    // 360 across, give or take the ring's rim; the old size was 300.
+    EXPECT_NEAR(ringRadius, 180, ringTolerance);
+    EXPECT_GT(emojiYellow(pie, QuilletProcess::pieCentre() + towards(snippetSector, iconRadius)), 20)
+        << "no emoji in the snippet's sector";
+    for (int sector = 0; sector < int(items.size()); ++sector) {
+        if (sector == snippetSector) continue;
+        EXPECT_EQ(emojiYellow(pie, QuilletProcess::pieCentre() + towards(sector, iconRadius)), 0) << sector;
+    }
+
+    // 5. What a restart reads back.
+    ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::quit));
+    ASSERT_TRUE(quillet.process().waitForFinished(otherProcessGuardMs));
+    ASSERT_TRUE(quillet.start());
+    const QJsonObject restarted = config();
+    const auto work = menuWithId(restarted, workId);
+    ASSERT_TRUE(work);
+    QJsonObject others = withoutLastModified(restarted);
+    QJsonArray otherMenus;
+    for (const QJsonValue& menu : menusOf(others))
+        if (menu.toObject().value("id") != workId) otherMenus.append(menu);
+    others.insert("menus", otherMenus);
+    EXPECT_EQ(differingKeys(others, withoutLastModified(before)), QStringList{});
+    EXPECT_EQ(otherMenus, menusOf(before));
+    EXPECT_EQ(differingKeys(fresh, *work), (QStringList{"hotkey", "items", "menuRadius", "name"}));
+    EXPECT_EQ(work->value("name"), "Work");
+    const QJsonArray workItems = work->value("items").toArray();
+    ASSERT_EQ(workItems.size(), 5);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(workItems.at(i), fresh.value("items").toArray().at(i)) << i;
+    const QJsonObject snippet = workItems.at(3).toObject(), keystroke = workItems.at(4).toObject();
+    EXPECT_EQ(snippet.value("action").toObject().value("snippet").toObject().value("text"), snippetText);
+    EXPECT_EQ(snippet.value("icon").toString(), chosenEmoji);
+    const QJsonObject keys = keystroke.value("action").toObject().value("keystroke").toObject();
+    EXPECT_EQ(keys.value("keyCode").toInt(), keyT);
+    EXPECT_EQ(keys.value("modifiers").toInt(), flagsControlShift);
+
+    // 6. Export, delete, import.
+    QTemporaryDir backups;
+    const QString exported = backups.filePath("work-backup.json");
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(runBackup("Export settings…", exported));
+    EXPECT_TRUE(menuWithId(QJsonDocument::fromJson([&] {
+                               QFile file(exported);
+                               return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                           }()).object(),
+                           workId));
+    ASSERT_NO_FATAL_FAILURE(click("Work", "push button"));
+    ASSERT_NO_FATAL_FAILURE(click("Delete", "push button"));
+    configOnce([&](const QJsonObject& c) { return !menuWithId(c, workId); }, "Work deleted");
+    ASSERT_NO_FATAL_FAILURE(runBackup("Import settings…", exported));
+    const QJsonObject imported = configOnce([&](const QJsonObject& c) { return menuWithId(c, workId).has_value(); },
+                                            "Work back");
+    EXPECT_EQ(menuWithId(imported, workId), work);
+    EXPECT_FALSE(control("Work", "push button").extents.isEmpty());
+}
+
+}  // namespace
+}  // namespace quillet
