@@ -106,17 +106,10 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBef
     ASSERT_FALSE(alpha.isEmpty());
     // In name order the one in front comes first: only the menu's memory of
     // the application used before puts Zulu first.
-    bool switchedBack = false;
-    // The program hears of an activation on its own connection to the
-    // display; on a busy machine the trigger can overtake it, so the switch
-    // is set up and made again.
-    for (int attempt = 0; attempt < 3 && !switchedBack; ++attempt) {
-        ASSERT_TRUE(activate(zulu));
-        ASSERT_TRUE(activate(alpha));
-        xdotool({"key", "super+Tab"});
-        switchedBack = QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::otherProcessGuardMs / 3);
-    }
-    EXPECT_TRUE(switchedBack);
+    ASSERT_TRUE(activate(zulu));
+    ASSERT_TRUE(activate(alpha));
+    xdotool({"key", "super+Tab"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::otherProcessGuardMs));
 }
 
 }  // namespace
