@@ -201,8 +201,10 @@ TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
 // switch just before it; whoever asks for what was used before must not get
 // the answer from before that switch.
 TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest) {
-    ProbeWindow ours("probe", "QuilletProbe", true, true);
-    ProbeWindow other("other", "QuilletOther", true, true);
+    // Neither asks for the focus when it appears, so only the activations
+    // below move it.
+    ProbeWindow ours("probe", "QuilletProbe", true);
+    ProbeWindow other("other", "QuilletOther", true);
     // Another process's window: the parent's, which makes no windows itself.
     long parentPID = ::getppid();
     XChangeProperty(other.display, other.window, XInternAtom(other.display, "_NET_WM_PID", False), XA_CARDINAL, 32,
@@ -213,6 +215,12 @@ TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest
     auto isActive = [&](Window window) {
         return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(window);
     };
+    ASSERT_TRUE(eventually([&] {
+        std::int32_t managed = 0;
+        for (const auto& app : workspace.runningApplications())
+            if (app.processIdentifier == ownPID || app.processIdentifier == parentPID) ++managed;
+        return managed == 2;
+    }));
     ASSERT_TRUE(eventually([&] { return windowServer.activate(ours.window) == 0 && isActive(ours.window); }));
     ASSERT_TRUE(eventually([&] { return !announced.empty() && announced.back().processIdentifier == ownPID; }));
 
