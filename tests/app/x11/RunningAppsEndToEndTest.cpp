@@ -108,6 +108,13 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBef
     // the application used before puts Zulu first.
     ASSERT_TRUE(activate(zulu));
     ASSERT_TRUE(activate(alpha));
+    // The switch is made with the keys alone: the pointer rests in the hub,
+    // where the pie opens around it. A pointer left near an edge by an earlier
+    // test would lie over a sector of the pie pushed in from that edge.
+    Display* display = x11->display();
+    const int screen = DefaultScreen(display);
+    xdotool({"mousemove", QString::number(DisplayWidth(display, screen) / 2),
+             QString::number(DisplayHeight(display, screen) / 2)});
     xdotool({"key", "super+Tab"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::otherProcessGuardMs));
 }
