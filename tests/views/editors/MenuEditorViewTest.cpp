@@ -208,9 +208,12 @@ TEST_F(MenuEditorViewTest, TheHotkeyFieldShowsTheWholeTriggerAtAnyWindowSize) {
                 EXPECT_EQ(lines, QStringList{words}) << label;
             }
             EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), words) << label;
+            if (hotkey.carbonModifiers & function) {
+                const QString name = QStringLiteral("hotkey-field-longest-%1.png").arg(width);
+                EXPECT_TRUE(editor->grab().save(testing::artifactPath(name)));
+            }
         }
     }
-    EXPECT_TRUE(editor->grab().save(testing::artifactPath("hotkey-field-longest.png")));
 }
 
 TEST_F(MenuEditorViewTest, ThePreviewGetsAddingOnlyForStandardMenusAndStyleActionsOnlyWithOtherMenus) {
