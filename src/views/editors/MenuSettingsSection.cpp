@@ -61,7 +61,10 @@ MenuSettingsSection::MenuSettingsSection(const MenuEditorContext& context, Local
                                   menu.set(next);
                               }},
         localizer_);
-    hotkeyRecorder_->setFixedWidth(DS::Metrics::settingsControlWidth);
+    // Wider than the row's other controls where the window has the room and
+    // the trigger needs it, so that its keys show whole.
+    hotkeyRecorder_->setMinimumWidth(DS::Metrics::settingsControlWidth);
+    hotkeyRecorder_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rowsLayout->addWidget(new SettingsRow(localizer_.text(L10nKey::hotkey), std::nullopt, hotkeyRecorder_));
     rowsLayout->addWidget(new SettingsRowDivider);
 

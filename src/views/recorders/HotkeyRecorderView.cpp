@@ -1,5 +1,7 @@
 #include "views/recorders/HotkeyRecorderView.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 
@@ -44,6 +46,13 @@ void HotkeyRecorderView::setHotkey(const HotkeyConfig& hotkey) {
     refresh();
 }
 
+QSize HotkeyRecorderView::sizeHint() const {
+    const QSize least = ShortcutRecorderField::sizeHint();
+    const int needed = hasValue() ? widthShowing(valueText(), {clearButton_, presetsButton_})
+                                  : widthShowing(valueText(), {presetsButton_});
+    return {std::max(least.width(), needed), least.height()};
+}
+
 QString HotkeyRecorderView::valueText() const { return hotkey_.get().displayString(localizer().language()); }
 
 void HotkeyRecorderView::refreshControls() {
@@ -51,8 +60,11 @@ void HotkeyRecorderView::refreshControls() {
     clearButton_->setVisible(!recording && hasValue());
     clearButton_->setToolTip(localizer().text(L10nKey::reset));
     presetsButton_->setVisible(!recording);
+    // The name says what the button does; the note on what the menu holds
+    // is read after it.
     const QString note = localizer().text(L10nKey::commandTabRecordingNote);
-    presetsMenu_->setAccessibilityLabel(note);
+    presetsMenu_->setAccessibilityLabel(localizer().text(L10nKey::hotkeyPresets));
+    presetsMenu_->setAccessibleDescription(note);
     presetsMenu_->setToolTip(note);
 }
 

@@ -33,9 +33,14 @@ public:
     // separator, then the keys.
     std::vector<PullDownMenuEntry> presetEntries();
 
+    // Wide enough for the trigger in words beside the controls; narrower,
+    // the field shows its compact form.
+    QSize sizeHint() const override;
+
 protected:
     const char16_t* idleSymbol() const override { return u"keyboard"; }
     QString valueText() const override;
+    QString compactValueText() const override { return hotkey_.get().glyphString(); }
     bool hasValue() const override { return hotkey_.get().isAssigned(); }
     void refreshControls() override;
 

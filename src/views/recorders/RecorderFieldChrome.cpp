@@ -62,9 +62,65 @@ RecorderFieldChrome::RecorderFieldChrome(bool usePointingHandCursor, QWidget* pa
 
 bool RecorderFieldChrome::isHovered() const { return hover_->isHovered(); }
 
-QSize RecorderFieldChrome::sizeHint() const { return {200, fieldHeight}; }
+QSize RecorderFieldChrome::sizeHint() const { return {200, std::max(fieldHeight, minimumHeight())}; }
 
-QSize RecorderFieldChrome::minimumSizeHint() const { return {0, fieldHeight}; }
+QSize RecorderFieldChrome::minimumSizeHint() const { return {0, std::max(fieldHeight, minimumHeight())}; }
+
+QRectF RecorderFieldChrome::textArea() const {
+    const double start = sideInset + symbolSide() + spacing;
+    // The text runs up to the first control the field shows.
+    double end = width() - sideInset;
+    for (int i = 0; i < row_->count(); ++i) {
+        const QWidget* control = row_->itemAt(i)->widget();
+        if (control && control->isVisible()) {
+            const QRect at = control->geometry();
+            const int leadingEdge = isRightToLeft() ? width() - (at.x() + at.width()) : at.x();
+            end = std::min<double>(end, leadingEdge - spacing);
+            break;
+        }
+    }
+    return {start, 0, std::max(0.0, end - start), double(height())};
+}
+
+QStringList RecorderFieldChrome::shownLines() const {
+    const Leading content = leading();
+    const QFontMetricsF metrics(DS::Typography::hotkeyCaption());
+    const double room = textArea().width();
+    const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; };
+    if (fits(content.text)) return {content.text};
+    if (content.compactText.isEmpty()) return {metrics.elidedText(content.text, Qt::ElideRight, room)};
+    if (fits(content.compactText)) return {content.compactText};
+    // Broken only between keys, so no key name is ever split or cut.
+    QStringList lines{QString()};
+    const QStringList keys = content.compactText.split(u'+');
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString key = i + 1 < keys.size() ? keys[i] + u'+' : keys[i];
+        if (!lines.last().isEmpty() && !fits(lines.last() + key)) lines << QString();
+        lines.last() += key;
+    }
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, room);
+    return lines;
+}
+
+void RecorderFieldChrome::fitHeight() {
+    const qsizetype lines = shownLines().size();
+    const int height = lines <= 1 ? fieldHeight
+                                  : int(std::ceil(lines * QFontMetricsF(DS::Typography::hotkeyCaption()).lineSpacing())) +
+                                        2 * spacing;
+    if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
+}
+
+void RecorderFieldChrome::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    fitHeight();
+}
+
+int RecorderFieldChrome::widthShowing(const QString& text, std::initializer_list<const QWidget*> controls) const {
+    double width = 2 * sideInset + symbolSide() + spacing +
+                   QFontMetricsF(DS::Typography::hotkeyCaption()).horizontalAdvance(text);
+    for (const QWidget* control : controls) width += spacing + control->sizeHint().width();
+    return int(std::ceil(width));
+}
 
 void RecorderFieldChrome::setRecording(bool recording) {
     if (recording == recording_) return;
@@ -91,37 +147,20 @@ void RecorderFieldChrome::paintEvent(QPaintEvent*) {
     dsFieldChromeBackground(painter, bounds, palette(), std::max(hover, recordingAmount_), false);
 
     const Leading content = leading();
-    const double side = symbolSide();
     // Worked out from the leading edge, then mirrored in a right-to-left
     // layout, where the controls sit at the left and the symbol at the right.
-    const bool mirrored = isRightToLeft();
     const auto visual = [this](const QRectF& area) { return visualRect(*this, area); };
-    const QRectF symbolArea(sideInset, 0, side, height());
+    const QRectF symbolArea(sideInset, 0, symbolSide(), height());
     if (const auto glyph = SymbolGlyphs::glyph(QStringView(content.symbol))) {
         painter.setFont(symbolFont());
         painter.setPen(colourOf(content.symbolTone, palette()));
         painter.drawText(visual(symbolArea), Qt::AlignCenter, QString::fromUcs4(&*glyph, 1));
     }
     if (!content.text.isEmpty()) {
-        // The text runs up to the first control the field shows.
-        double end = width() - sideInset;
-        for (int i = 0; i < row_->count(); ++i) {
-            const QWidget* control = row_->itemAt(i)->widget();
-            if (control && control->isVisible()) {
-                const QRect at = control->geometry();
-                const int leadingEdge = mirrored ? width() - (at.x() + at.width()) : at.x();
-                end = std::min<double>(end, leadingEdge - spacing);
-                break;
-            }
-        }
-        const QRectF textArea(symbolArea.right() + spacing, 0, std::max(0.0, end - symbolArea.right() - spacing),
-                              height());
-        const QFont& font = DS::Typography::hotkeyCaption();
-        painter.setFont(font);
+        painter.setFont(DS::Typography::hotkeyCaption());
         painter.setPen(colourOf(content.textTone, palette()));
         // Aligned to the leading edge: the painter mirrors the alignment.
-        painter.drawText(visual(textArea), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QFontMetricsF(font).elidedText(content.text, Qt::ElideRight, textArea.width()));
+        painter.drawText(visual(textArea()), Qt::AlignLeft | Qt::AlignVCenter, shownLines().join(u'\n'));
     }
 
     if (recordingAmount_ < 1.0) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QAbstractButton>
 #include <QString>
+#include <QStringList>
 #include <QVariantAnimation>
 
 class QHBoxLayout;
@@ -27,6 +30,9 @@ public:
         Tone symbolTone = Tone::secondary;
         QString text;  // empty: a control of the field stands there instead
         Tone textTone = Tone::primary;
+        // The same in fewer letters, shown when `text` does not fit; empty:
+        // `text` has no shorter form.
+        QString compactText;
     };
 
     bool isRecording() const { return recording_; }
@@ -37,6 +43,14 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // Where the leading text goes (before mirroring) and the lines of it
+    // drawn there: the text when it fits, else its compact form; when even
+    // that does not fit, the compact form broken after its "+" signs over as
+    // many lines as it needs, the field growing taller for them. A text
+    // without a compact form is cut with an ellipsis.
+    QRectF textArea() const;
+    QStringList shownLines() const;
 
 protected:
     RecorderFieldChrome(bool usePointingHandCursor, QWidget* parent);
@@ -49,7 +63,16 @@ protected:
     // The field's own controls, after the leading symbol, 8 points apart.
     QHBoxLayout* row() const { return row_; }
 
+    // How wide the field must be to show `text` whole with `controls` (shown
+    // or not) after it.
+    int widthShowing(const QString& text, std::initializer_list<const QWidget*> controls) const;
+
+    // Makes the field as tall as the lines of its text need; call it when
+    // the text changes.
+    void fitHeight();
+
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     HoverAnimation* hover_;

@@ -32,7 +32,7 @@ public:
     FieldClearButton* clearButton() const { return clearButton_; }
 
 protected:
-    Leading leading() const override { return {u"textformat.123", Tone::secondary, QString(), Tone::secondary}; }
+    Leading leading() const override { return {u"textformat.123", Tone::secondary, QString(), Tone::secondary, QString()}; }
 
 private:
     PlainTextFieldRepresentable inputs();

@@ -26,13 +26,18 @@ void ShortcutRecorderField::refresh() {
     setAccessibleDescription(engine_.isRecording() ? localizer_.text(L10nKey::pressKeyCombinationPrompt)
                                                    : valueText());
     refreshControls();
+    // A longer value may need a wider or taller field.
+    fitHeight();
+    updateGeometry();
     update();
 }
 
 RecorderFieldChrome::Leading ShortcutRecorderField::leading() const {
     if (engine_.isRecording())
-        return {u"record.circle.fill", Tone::accent, localizer_.text(L10nKey::pressKeyCombinationPrompt), Tone::accent};
-    return {idleSymbol(), Tone::secondary, valueText(), hasValue() ? Tone::primary : Tone::secondary};
+        return {u"record.circle.fill", Tone::accent, localizer_.text(L10nKey::pressKeyCombinationPrompt), Tone::accent,
+                QString()};
+    return {idleSymbol(), Tone::secondary, valueText(), hasValue() ? Tone::primary : Tone::secondary,
+            compactValueText()};
 }
 
 void ShortcutRecorderField::hideEvent(QHideEvent* event) {

@@ -31,6 +31,9 @@ protected:
     // The field's value in words, for the display and the accessible
     // description, and whether there is one (otherwise the words say so).
     virtual QString valueText() const = 0;
+    // The value in fewer letters, for a field too narrow for the words;
+    // empty when there is no shorter form.
+    virtual QString compactValueText() const { return {}; }
     virtual bool hasValue() const = 0;
     // Brings the field's own controls up to date.
     virtual void refreshControls() {}

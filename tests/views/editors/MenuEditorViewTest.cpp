@@ -1,6 +1,7 @@
 #include "views/editors/MenuEditorView.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QMenu>
 
@@ -12,6 +13,7 @@
 #include "views/appearance/MenuPreviewToolbarButton.h"
 #include "views/appearance/MenuPreviewView.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
+#include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FieldClearButton.h"
@@ -23,6 +25,7 @@
 #include "views/editors/MenuPreviewSection.h"
 #include "views/editors/MenuRunningAppsExclusions.h"
 #include "views/editors/MenuSettingsSection.h"
+#include "models/ModifierMasks.h"
 #include "views/recorders/HotkeyRecorderView.h"
 #include "views/settings/SettingsView.h"
 
@@ -165,6 +168,52 @@ TEST_F(MenuEditorViewTest, TheHotkeyRecorderWritesIntoTheMenu) {
     h.state->setMenu(menuId, edited);
     settle();
     EXPECT_TRUE(recorder->clearButton()->isVisibleTo(editor.get()));
+}
+
+// The detail column is 279 wide at the settings window's smallest size.
+TEST_F(MenuEditorViewTest, TheHotkeyFieldShowsTheWholeTriggerAtAnyWindowSize) {
+    using namespace HotkeyMask;
+    const struct {
+        HotkeyConfig hotkey;
+        AppLanguage language;
+    } cases[] = {
+        {{49, control | option}, AppLanguage::english},
+        {{49, control | option | shift | command}, AppLanguage::english},
+        {{111, control | option | shift | command}, AppLanguage::german},
+        {{121, control | option | shift | command | function}, AppLanguage::russian},
+        {{-1, 0}, AppLanguage::russian},
+    };
+    for (const auto& [hotkey, language] : cases) {
+        for (const int width : {279, 900}) {
+            PieConfiguration config = h.state->config();
+            config.language = language;
+            h.state->setConfig(config);
+            Orbik edited = menuOfKind(OrbikKind::standard);
+            edited.hotkey = hotkey;
+            h.state->setMenu(edited.id, edited);
+            build(edited.id, {width, 520});
+            const QString words = hotkey.displayString(language);
+            const std::string label = words.toStdString() + " at " + std::to_string(width);
+
+            HotkeyRecorderView* field = editor->settingsSection()->hotkeyRecorder();
+            const QFontMetricsF metrics(DS::Typography::hotkeyCaption());
+            const QStringList lines = field->shownLines();
+            EXPECT_TRUE(lines.join(QString()) == words || lines.join(QString()) == hotkey.glyphString()) << label;
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), field->textArea().width()) << label;
+            EXPECT_LE(lines.size() * metrics.lineSpacing(), field->height()) << label;
+            EXPECT_LE(field->mapTo(editor.get(), QPoint(field->width(), 0)).x(), editor->width()) << label;
+            // With the room, the trigger reads as words.
+            if (width == 900) {
+                EXPECT_EQ(lines, QStringList{words}) << label;
+            }
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), words) << label;
+            if (hotkey.carbonModifiers & function) {
+                const QString name = QStringLiteral("hotkey-field-longest-%1.png").arg(width);
+                EXPECT_TRUE(editor->grab().save(testing::artifactPath(name)));
+            }
+        }
+    }
 }
 
 TEST_F(MenuEditorViewTest, ThePreviewGetsAddingOnlyForStandardMenusAndStyleActionsOnlyWithOtherMenus) {

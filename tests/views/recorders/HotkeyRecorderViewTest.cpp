@@ -132,7 +132,9 @@ TEST_F(HotkeyRecorderViewTest, PresetsSetWhatARecordingCannotCatch) {
     choosePreset(HotkeyConfig{48, command | shift}.displayString(AppLanguage::english));
     EXPECT_EQ(hotkey, (HotkeyConfig{48, command | shift}));
 
-    EXPECT_EQ(field->presetsMenu()->accessibleName(), localizer.text(L10nKey::commandTabRecordingNote));
+    // A short name says what the button does; the long note is read after it.
+    EXPECT_EQ(field->presetsMenu()->accessibleName(), "Hotkey presets");
+    EXPECT_EQ(field->presetsMenu()->accessibleDescription(), localizer.text(L10nKey::commandTabRecordingNote));
     // The whole chevron opens the menu, its transparent corners included.
     const QWidget* chevron = field->presetsButton();
     EXPECT_EQ(chevron->childAt(0, 0), field->presetsMenu());

@@ -197,6 +197,7 @@ const Table& ar() {
         "العودة إلى الوضع التلقائي",  // 184 revertToAutomatic
         "إزالة هذه المجموعة: يعود التطبيق إلى الأوامر المختارة تلقائيًا.",  // 185 revertToAutomaticHelp
         "أوامر مخصصة لتطبيق ما: أضفه ضمن «التطبيقات».",  // 186 appCommandsFootnote
+        "اختصارات جاهزة",  // 187 hotkeyPresets
     });
     return table;
 }

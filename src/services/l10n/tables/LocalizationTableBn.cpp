@@ -197,6 +197,7 @@ const Table& bn() {
         "স্বয়ংক্রিয়তে ফিরে যান",  // 184 revertToAutomatic
         "এই সেটটি সরান: অ্যাপটি আবার স্বয়ংক্রিয়ভাবে বাছাই করা কমান্ডে ফিরে যাবে।",  // 185 revertToAutomaticHelp
         "কোনো অ্যাপের জন্য কাস্টম কমান্ড: সেটি 'অ্যাপ' বিভাগে যোগ করুন।",  // 186 appCommandsFootnote
+        "প্রিসেট হটকি",  // 187 hotkeyPresets
     });
     return table;
 }

@@ -194,6 +194,7 @@ const Table& de() {
         "Auf automatisch zurücksetzen",  // 184 revertToAutomatic
         "Diesen Satz entfernen: Die App erhält wieder automatisch gewählte Befehle.",  // 185 revertToAutomaticHelp
         "Eigene Befehle für eine App: Fügen Sie sie unter „Apps“ hinzu.",  // 186 appCommandsFootnote
+        "Tastenkürzel-Vorlagen",  // 187 hotkeyPresets
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

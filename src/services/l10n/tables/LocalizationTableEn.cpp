@@ -191,6 +191,7 @@ const Table& en() {
         "Revert to automatic",  // 184 revertToAutomatic
         "Remove this set: the app goes back to automatically picked commands.",  // 185 revertToAutomaticHelp
         "Custom commands for an app: add it under Apps.",  // 186 appCommandsFootnote
+        "Hotkey presets",  // 187 hotkeyPresets
     }};
     return table;
 }

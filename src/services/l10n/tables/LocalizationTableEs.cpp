@@ -197,6 +197,7 @@ const Table& es() {
         "Volver al modo automático",  // 184 revertToAutomatic
         "Eliminar este conjunto: la aplicación vuelve a los comandos elegidos automáticamente.",  // 185 revertToAutomaticHelp
         "Comandos personalizados para una aplicación: añádela en Aplicaciones.",  // 186 appCommandsFootnote
+        "Atajos predefinidos",  // 187 hotkeyPresets
     });
     return table;
 }

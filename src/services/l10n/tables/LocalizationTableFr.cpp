@@ -197,6 +197,7 @@ const Table& fr() {
         "Revenir au mode automatique",  // 184 revertToAutomatic
         "Supprimer cet ensemble : l’application revient aux commandes choisies automatiquement.",  // 185 revertToAutomaticHelp
         "Commandes personnalisées pour une application : ajoutez-la dans Applications.",  // 186 appCommandsFootnote
+        "Raccourcis prédéfinis",  // 187 hotkeyPresets
     });
     return table;
 }

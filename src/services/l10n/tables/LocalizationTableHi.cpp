@@ -197,6 +197,7 @@ const Table& hi() {
         "स्वचालित पर लौटें",  // 184 revertToAutomatic
         "यह सेट हटाएँ: ऐप फिर से अपने आप चुने गए कमांड पर लौट जाएगा।",  // 185 revertToAutomaticHelp
         "किसी ऐप के लिए कस्टम कमांड: उसे 'ऐप्स' में जोड़ें।",  // 186 appCommandsFootnote
+        "प्रीसेट हॉटकी",  // 187 hotkeyPresets
     });
     return table;
 }

@@ -194,6 +194,7 @@ const Table& id() {
         "Kembalikan ke otomatis",  // 184 revertToAutomatic
         "Hapus set ini: aplikasi kembali memakai perintah yang dipilih otomatis.",  // 185 revertToAutomaticHelp
         "Perintah khusus untuk aplikasi: tambahkan aplikasinya di bagian Aplikasi.",  // 186 appCommandsFootnote
+        "Hotkey prasetel",  // 187 hotkeyPresets
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

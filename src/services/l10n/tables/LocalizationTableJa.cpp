@@ -194,6 +194,7 @@ const Table& ja() {
         "自動に戻す",  // 184 revertToAutomatic
         "このセットを削除します。アプリは自動で選ばれるコマンドに戻ります。",  // 185 revertToAutomaticHelp
         "アプリ専用のコマンドは「アプリ」で追加してください。",  // 186 appCommandsFootnote
+        "ホットキーのプリセット",  // 187 hotkeyPresets
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -194,6 +194,7 @@ const Table& pt() {
         "Voltar ao automático",  // 184 revertToAutomatic
         "Remover este conjunto: o aplicativo volta a usar comandos escolhidos automaticamente.",  // 185 revertToAutomaticHelp
         "Comandos personalizados para um aplicativo: adicione-o em Aplicativos.",  // 186 appCommandsFootnote
+        "Atalhos predefinidos",  // 187 hotkeyPresets
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

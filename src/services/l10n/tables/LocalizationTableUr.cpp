@@ -194,6 +194,7 @@ const Table& ur() {
         "خودکار پر واپس جائیں",  // 184 revertToAutomatic
         "یہ سیٹ ہٹائیں: ایپ دوبارہ خودکار طور پر منتخب کردہ کمانڈز استعمال کرے گی۔",  // 185 revertToAutomaticHelp
         "کسی ایپ کے لیے اپنی کمانڈز: اسے ایپس کے تحت شامل کریں۔",  // 186 appCommandsFootnote
+        "پہلے سے طے شدہ ہاٹ کیز",  // 187 hotkeyPresets
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

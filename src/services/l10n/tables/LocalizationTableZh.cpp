@@ -193,6 +193,7 @@ const Table& zh() {
         "恢复为自动",  // 184 revertToAutomatic
         "移除此命令集：该应用将恢复为自动选取的命令。",  // 185 revertToAutomaticHelp
         "为应用自定义命令：请在“应用”下添加该应用。",  // 186 appCommandsFootnote
+        "预设热键",  // 187 hotkeyPresets
     }};
     return table;
 }
