@@ -80,6 +80,10 @@ public:
         return lastObserverToken_;
     }
     void removeActivationObserver(int token) { observers_.erase(token); }
+    // Tells the observers at once of activations the window system has
+    // already announced but the event loop has not yet reached, so a trigger
+    // pressed right after a switch sees it.
+    virtual void deliverPendingActivations() {}
 
 protected:
     void notifyActivated(const RunningApplication& application) {

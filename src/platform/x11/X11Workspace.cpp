@@ -92,6 +92,10 @@ void X11Workspace::readEvents() {
     notifyActivated(*front);
 }
 
+void X11Workspace::deliverPendingActivations() {
+    if (notifier_) readEvents();
+}
+
 std::optional<DesktopEntryIndex::Found> X11Workspace::entryOf(std::int32_t pid, const QString& instanceName,
                                                               const QString& className) const {
     const LaunchEnvironment environment =

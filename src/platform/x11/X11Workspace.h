@@ -38,6 +38,7 @@ public:
     void unhide(std::int32_t processIdentifier) override;
     void hide(std::int32_t processIdentifier) override;
     void terminate(std::int32_t processIdentifier) override;
+    void deliverPendingActivations() override;
 
     // The desktop-entry ID of a process: from the entry it was launched
     // from, else from its window class.

@@ -41,7 +41,12 @@ void startObservingIfNeeded() {
     s.observer = workspace->addActivationObserver(&applicationActivated);
 }
 
-std::optional<QString> bundleIdentifierBeforeLastActivation() { return state().bundleIdentifierBeforeLastActivation; }
+std::optional<QString> bundleIdentifierBeforeLastActivation() {
+    // The trigger travels on another connection than the notice of the switch
+    // just before it and can be handled first.
+    if (auto workspace = state().workspace.lock()) workspace->deliverPendingActivations();
+    return state().bundleIdentifierBeforeLastActivation;
+}
 
 void reset() {
     State& s = state();

@@ -106,17 +106,17 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBef
     ASSERT_FALSE(alpha.isEmpty());
     // In name order the one in front comes first: only the menu's memory of
     // the application used before puts Zulu first.
-    bool switchedBack = false;
-    // The program hears of an activation on its own connection to the
-    // display; on a busy machine the trigger can overtake it, so the switch
-    // is set up and made again.
-    for (int attempt = 0; attempt < 3 && !switchedBack; ++attempt) {
-        ASSERT_TRUE(activate(zulu));
-        ASSERT_TRUE(activate(alpha));
-        xdotool({"key", "super+Tab"});
-        switchedBack = QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::otherProcessGuardMs / 3);
-    }
-    EXPECT_TRUE(switchedBack);
+    ASSERT_TRUE(activate(zulu));
+    ASSERT_TRUE(activate(alpha));
+    // The switch is made with the keys alone: the pointer rests in the hub,
+    // where the pie opens around it. A pointer left near an edge by an earlier
+    // test would lie over a sector of the pie pushed in from that edge.
+    Display* display = x11->display();
+    const int screen = DefaultScreen(display);
+    xdotool({"mousemove", QString::number(DisplayWidth(display, screen) / 2),
+             QString::number(DisplayHeight(display, screen) / 2)});
+    xdotool({"key", "super+Tab"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::otherProcessGuardMs));
 }
 
 }  // namespace

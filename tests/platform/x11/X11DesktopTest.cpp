@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -194,6 +195,45 @@ TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
         }
     EXPECT_FALSE(keyPoster.postKey(-5, 0));
     EXPECT_EQ(windowServer.activate(0x7ffffff0), BadWindow);
+}
+
+// A switcher's trigger comes on another connection than the notice of the
+// switch just before it; whoever asks for what was used before must not get
+// the answer from before that switch.
+TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest) {
+    // Neither asks for the focus when it appears, so only the activations
+    // below move it.
+    ProbeWindow ours("probe", "QuilletProbe", true);
+    ProbeWindow other("other", "QuilletOther", true);
+    // Another process's window: the parent's, which makes no windows itself.
+    long parentPID = ::getppid();
+    XChangeProperty(other.display, other.window, XInternAtom(other.display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&parentPID), 1);
+    XSync(other.display, False);
+    std::vector<RunningApplication> announced;
+    workspace.addActivationObserver([&](const RunningApplication& app) { announced.push_back(app); });
+    auto isActive = [&](Window window) {
+        return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(window);
+    };
+    ASSERT_TRUE(eventually([&] {
+        std::int32_t managed = 0;
+        for (const auto& app : workspace.runningApplications())
+            if (app.processIdentifier == ownPID || app.processIdentifier == parentPID) ++managed;
+        return managed == 2;
+    }));
+    ASSERT_TRUE(eventually([&] { return windowServer.activate(ours.window) == 0 && isActive(ours.window); }));
+    ASSERT_TRUE(eventually([&] { return !announced.empty() && announced.back().processIdentifier == ownPID; }));
+
+    // Waits without running the event loop, so the notice stays unread.
+    ASSERT_EQ(windowServer.activate(other.window), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!isActive(other.window) && waited.elapsed() < testing::otherProcessGuardMs) {}
+    ASSERT_TRUE(isActive(other.window));
+    ASSERT_EQ(announced.back().processIdentifier, ownPID);
+
+    workspace.deliverPendingActivations();
+    EXPECT_EQ(announced.back().processIdentifier, static_cast<std::int32_t>(parentPID));
 }
 
 TEST_F(X11DesktopTest, AKeystrokeCarriesOnlyItsOwnModifiersWhileTheUserHoldsControl) {
