@@ -59,7 +59,16 @@ void MouseTrackingView::pointerMoved(QPointF point) {
     hoverAt(point, hoverSectorIndex(point));
 }
 
+// Where the pie opened around: a pointer that stays there has chosen nothing,
+// even where a screen edge pushed the ring under it, so a quick press and
+// release keeps the highlight the pie opened with.
+void MouseTrackingView::pointerOpenedAt(QPointF point) {
+    lastPointer_ = point;
+    reportPointer(point);
+}
+
 void MouseTrackingView::pointerAppeared(QPointF point) {
+    if (lastPointer_ && (point - *lastPointer_).manhattanLength() < 0.5) return;
     lastPointer_ = point;
     reportPointer(point);
     // A pointer resting in the hub leaves the highlight the pie opened with.

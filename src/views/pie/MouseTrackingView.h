@@ -45,8 +45,10 @@ public:
 
     std::optional<int> hoverSectorIndex(QPointF point) const;
 
-    // Where the pointer is as the pie appears, whether or not it has moved
-    // since: the eyes look there, and a sector under it is hovered at once.
+    // The pointer the pie opened around: the eyes look there, nothing is hovered.
+    void pointerOpenedAt(QPointF point);
+    // Where the pointer is once the pie is on screen: a jump made since the pie
+    // opened hovers the sector under it, whether or not an event reported it.
     void pointerAppeared(QPointF point);
     // Reads the pointer from the window system and, where it is no longer
     // where the last event left it, takes that movement as its event would:

@@ -134,7 +134,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
         if (alive.lock()) hide();
     };
     view_ = view;
-    view->trackingLayer()->pointerAppeared(pointer);
+    view->trackingLayer()->pointerOpenedAt(pointer);
 
     // The server shows the first frame as it maps the window, before this
     // program has painted anything in it.

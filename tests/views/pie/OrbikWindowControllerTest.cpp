@@ -241,11 +241,19 @@ TEST_F(OrbikWindowControllerTest, ASectorUnderThePointerWhenTheRingAppearsIsHove
         const char* name;
         QPointF pointerAtOpening;
         std::function<void()> jump;
-        int hovered;
+        std::optional<int> hovered;
     };
     const Case cases[] = {
-        // Near the left edge the ring moves right, so the pointer rests on its left sector.
-        {"before the ring is on screen", {20, 450}, [] {}, 3},
+        // Near the left edge the ring moves right, under a pointer that has not moved:
+        // a quick press and release there must keep what the pie opened with.
+        {"resting where the pie opened, pushed in from an edge", {20, 450}, [this] { desktop.scheduler->runPending(); },
+         std::nullopt},
+        {"before the ring is on screen, pushed in from an edge", {20, 450},
+         [this] {
+             desktop.screens->movePointer({40, 450});
+             desktop.scheduler->runPending();
+         },
+         3},
         {"as it appears", {720, 450},
          [this] {
              desktop.screens->movePointer({720 + 100, 450});
@@ -260,8 +268,12 @@ TEST_F(OrbikWindowControllerTest, ASectorUnderThePointerWhenTheRingAppearsIsHove
         controller.show(menuOf(4));
         c.jump();
         EXPECT_EQ(controller.highlightState()->highlightedIndex(), c.hovered);
-        ASSERT_TRUE(controller.currentSelection());
-        EXPECT_EQ(controller.currentSelection()->asItem()->title, QString("Item %1").arg(c.hovered));
+        if (c.hovered) {
+            ASSERT_TRUE(controller.currentSelection());
+            EXPECT_EQ(controller.currentSelection()->asItem()->title, QString("Item %1").arg(*c.hovered));
+        } else {
+            EXPECT_FALSE(controller.currentSelection());
+        }
         controller.hide();
     }
 }
