@@ -195,6 +195,9 @@ enum class L10nKey : std::uint8_t {
     revertToAutomaticHelp,
     appCommandsFootnote,
     hotkeyPresets,
+    addItem,
+    enableMenuFormat,
+    addCommandFormat,
 };
 
 }  // namespace quillet

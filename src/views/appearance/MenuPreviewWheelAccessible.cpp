@@ -51,8 +51,12 @@ public:
             state.invalid = true;
             return state;
         }
-        state.invisible = !canvas_->isVisible();
+        state.invisible = !canvas_->isVisible() || shown->covered;
+        state.offscreen = shown->covered;
+        state.selectable = shown->position >= 0;
         state.selected = shown->selected;
+        state.focusable = canvas_->focusPolicy() != Qt::NoFocus;
+        state.focused = shown->keyboardFocus && canvas_->hasFocus();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -93,6 +97,13 @@ public:
             partIds_.push_back(QAccessible::registerAccessibleInterface(part));
         }
         return QAccessible::accessibleInterface(partIds_[std::size_t(index)]);
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!canvas()->hasFocus()) return nullptr;
+        const auto parts = canvas()->accessibleParts();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].keyboardFocus) return child(int(i));
+        return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         for (std::size_t i = 0; i < partIds_.size(); ++i)

@@ -1,6 +1,7 @@
 #include "views/design/PopUpPickerBase.h"
 
 #include <cmath>
+#include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 
 #include "extensions/SystemColors.h"
@@ -31,18 +33,119 @@ constexpr double chevronPoints = 10;
 constexpr int menuOverhang = 11;
 constexpr int menuItemHeight = 22;
 
-// What a screen reader sees: a pop-up button that reads out its choice and can
-// open its menu, as a combo box does.
-class PickerAccessible final : public QAccessibleWidget {
+QString selectedTitle(const PopUpPickerBase* picker) {
+    const auto selected = picker->selectedIndex();
+    const QStringList all = picker->titles();
+    return selected && *selected >= 0 && *selected < all.size() ? all.at(*selected) : QString();
+}
+
+// One entry of a picker's menu: there for a screen reader to list while the
+// menu is closed, the current choice selected and checked. It has no object
+// of its own and reads the picker each time it is asked.
+class PickerEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PickerEntryAccessible(PopUpPickerBase* picker, int index) : picker_(picker), index_(index) {}
+
+    bool isValid() const override { return picker_ && index_ < picker_->titles().size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return picker_ ? picker_->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(picker_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && isValid() ? picker_->titles().at(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        // Shown only in the open menu, which has items of its own.
+        state.invisible = true;
+        state.selectable = true;
+        state.checkable = true;
+        state.selected = state.checked = picker_->selectedIndex() == index_;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid()) picker_->onSelect(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<PopUpPickerBase> picker_;
+    int index_;
+};
+
+// What a screen reader sees: a combo box that reads out its choice (as its
+// value and as its text), lists its entries, and can open its menu.
+class PickerAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PickerAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+    ~PickerAccessible() override {
+        for (const QAccessible::Id id : entryIds_) QAccessible::deleteAccessibleInterface(id);
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Value) return QAccessibleWidget::text(kind);
-        const auto* picker = static_cast<const PopUpPickerBase*>(widget());
-        const auto selected = picker->selectedIndex();
-        const QStringList all = picker->titles();
-        return selected && *selected >= 0 && *selected < all.size() ? all.at(*selected) : QString();
+        return selectedTitle(picker());
+    }
+
+    int childCount() const override { return int(picker()->titles().size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        // One interface per entry for the picker's life, so that a screen
+        // reader keeps talking to the same object.
+        while (entryIds_.size() <= std::size_t(index))
+            entryIds_.push_back(QAccessible::registerAccessibleInterface(
+                new PickerEntryAccessible(const_cast<PopUpPickerBase*>(picker()), int(entryIds_.size()))));
+        return QAccessible::accessibleInterface(entryIds_[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* entry) const override {
+        for (std::size_t i = 0; i < entryIds_.size(); ++i)
+            if (QAccessible::accessibleInterface(entryIds_[i]) == entry) return int(i) < childCount() ? int(i) : -1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The choice as read-only text, which is where screen readers on the
+    // desktop's accessibility bus look for a combo box's value.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return selectedTitle(picker()).mid(start, end - start); }
+    int characterCount() const override { return int(selectedTitle(picker()).size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
     QStringList actionNames() const override {
@@ -55,6 +158,11 @@ public:
         QMetaObject::invokeMethod(widget(), [picker = static_cast<PopUpPickerBase*>(widget())] { picker->showMenu(); },
                                   Qt::QueuedConnection);
     }
+
+private:
+    const PopUpPickerBase* picker() const { return static_cast<const PopUpPickerBase*>(widget()); }
+
+    mutable std::vector<QAccessible::Id> entryIds_;
 };
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
@@ -148,6 +256,13 @@ void PopUpPickerBase::paintEvent(QPaintEvent*) {
         painter.setPen(SystemColors::secondaryLabel(palette()));
         painter.drawText(visual(chevronArea), Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
     }
+}
+
+void PopUpPickerBase::announceChoice() {
+    update();
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent changed(this, selectedTitle(this));
+    QAccessible::updateAccessibility(&changed);
 }
 
 void PopUpPickerBase::showMenu() {

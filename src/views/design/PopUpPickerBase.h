@@ -30,6 +30,8 @@ public:
 
     // Opens the menu and returns when it closes.
     void showMenu();
+    // Shows the selection anew and tells a screen reader of it.
+    void announceChoice();
 
     bool isHovered() const;
     HoverAnimation& hoverAnimation() { return *hover_; }

@@ -1,25 +1,66 @@
 #include "views/design/SettingsSwitch.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
 #include "views/design/DS.h"
+#include "views/design/FocusRing.h"
 
 namespace quillet {
 
+namespace {
+
+// What a screen reader hears: a check box, on while the bound value is;
+// toggled by its press action as by a click.
+class SwitchAccessible final : public QAccessibleWidget {
+public:
+    explicit SwitchAccessible(SettingsSwitch* control) : QAccessibleWidget(control, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = static_cast<const SettingsSwitch*>(widget())->isOn();
+        return state;
+    }
+    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction()) static_cast<SettingsSwitch*>(widget())->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(SettingsSwitch::staticMetaObject.className())) return nullptr;
+    return new SwitchAccessible(static_cast<SettingsSwitch*>(object));
+}
+
+}  // namespace
+
 SettingsSwitch::SettingsSwitch(Binding<bool> isOn, QWidget* parent) : QAbstractButton(parent), isOn_(std::move(isOn)) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::setCornerRadius(this, sizeHint().height() / 2.0);
     pointingHandCursor(this);
     connect(this, &QAbstractButton::clicked, this, [this] {
         isOn_.set(!isOn_.get());
         update();
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     });
 }
 
 void SettingsSwitch::setControlSize(ControlSize size) {
     controlSize_ = size;
+    FocusRing::setCornerRadius(this, sizeHint().height() / 2.0);
     updateGeometry();
     update();
 }

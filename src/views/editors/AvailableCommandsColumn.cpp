@@ -75,7 +75,7 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
     builtInsHeaderBox_ = padded(builtInsHeader_, spacingS, 0, spacingS, spacingXXS);
     stack->addWidget(builtInsHeaderBox_);
     for (auto kind : AppSubMenuEntry::builtIns()) {
-        auto* row = new AvailableCommandRow({}, {});
+        auto* row = new AvailableCommandRow({}, {}, {});
         connect(row, &QAbstractButton::clicked, this, [this, kind] {
             model_.add(kind);
             onEdited_();
@@ -126,6 +126,12 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
     stack->addStretch(1);
 
     auto* scroll = new QScrollArea;
+
+    // The page scrolls to whatever control the keyboard reaches; it is no
+
+    // stop of its own.
+
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(list_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -175,8 +181,9 @@ void AvailableCommandsColumn::retranslate() {
     openApp_->setText(localizer_.text(L10nKey::openApp));
     nothingFound_->setText(localizer_.text(L10nKey::nothingFound));
     const QString add = localizer_.text(L10nKey::add);
-    for (auto* row : builtInRows_) row->setAddText(add);
-    for (auto* row : catalogRows_) row->setAddText(add);
+    const QString addName = localizer_.text(L10nKey::addCommandFormat);
+    for (auto* row : builtInRows_) row->setAddText(add, addName);
+    for (auto* row : catalogRows_) row->setAddText(add, addName);
 }
 
 void AvailableCommandsColumn::refresh() {
@@ -229,9 +236,10 @@ void AvailableCommandsColumn::rebuildCatalogRows(const std::vector<AppMenuCatalo
     itemCommands_.clear();
     items_ = items;
     const QString add = localizer_.text(L10nKey::add);
+    const QString addName = localizer_.text(L10nKey::addCommandFormat);
     for (const auto& item : items_) {
         itemCommands_.push_back(catalogCommand(item, false));
-        auto* row = new AvailableCommandRow(itemCommands_.back(), add, groups_);
+        auto* row = new AvailableCommandRow(itemCommands_.back(), add, addName, groups_);
         row->hide();
         connect(row, &QAbstractButton::clicked, this, [this, item] {
             model_.add(item);

@@ -44,7 +44,7 @@ PickerButton::PickerButton(const ButtonLook& look, QString content, std::functio
       hover_(new HoverAnimation(this, look.hoverSeconds,
                                 look.easesOut ? DS::Motion::easeOut() : DS::Motion::easeInOut())) {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     pointingHandCursor(this);
     const int margin = growthMargin(look);

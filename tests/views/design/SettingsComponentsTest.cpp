@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -196,6 +197,23 @@ TEST(SettingsSwitchTest, WritesTheOppositeOfTheBoundValue) {
     on = false;
     QTest::mouseClick(&toggle, Qt::LeftButton);
     EXPECT_TRUE(on) << "reads the owner's value, not its own copy";
+}
+
+TEST(SettingsSwitchTest, AScreenReaderHearsACheckBoxCheckedWhileTheValueIsOn) {
+    bool on = false;
+    SettingsSwitch toggle(Binding<bool>::to(on));
+    toggle.setAccessibleName(QStringLiteral("Show paw"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&toggle);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Show paw");
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_FALSE(accessible->state().checked);
+    on = true;
+    EXPECT_TRUE(accessible->state().checked) << "the owner's value, whoever changed it";
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(on);
+    EXPECT_FALSE(accessible->state().checked);
 }
 
 TEST(SectionHeaderTest, UpperCasesItsTitleBelowTheInset) {

@@ -198,6 +198,9 @@ const Table& ar() {
         "إزالة هذه المجموعة: يعود التطبيق إلى الأوامر المختارة تلقائيًا.",  // 185 revertToAutomaticHelp
         "أوامر مخصصة لتطبيق ما: أضفه ضمن «التطبيقات».",  // 186 appCommandsFootnote
         "اختصارات جاهزة",  // 187 hotkeyPresets
+        "إضافة عنصر",  // 188 addItem
+        "تفعيل القائمة %@",  // 189 enableMenuFormat
+        "إضافة %@",  // 190 addCommandFormat
     });
     return table;
 }

@@ -198,6 +198,9 @@ const Table& bn() {
         "এই সেটটি সরান: অ্যাপটি আবার স্বয়ংক্রিয়ভাবে বাছাই করা কমান্ডে ফিরে যাবে।",  // 185 revertToAutomaticHelp
         "কোনো অ্যাপের জন্য কাস্টম কমান্ড: সেটি 'অ্যাপ' বিভাগে যোগ করুন।",  // 186 appCommandsFootnote
         "প্রিসেট হটকি",  // 187 hotkeyPresets
+        "আইটেম যোগ করুন",  // 188 addItem
+        "%@ মেনু চালু করুন",  // 189 enableMenuFormat
+        "%@ যোগ করুন",  // 190 addCommandFormat
     });
     return table;
 }

@@ -195,6 +195,9 @@ const Table& de() {
         "Diesen Satz entfernen: Die App erhält wieder automatisch gewählte Befehle.",  // 185 revertToAutomaticHelp
         "Eigene Befehle für eine App: Fügen Sie sie unter „Apps“ hinzu.",  // 186 appCommandsFootnote
         "Tastenkürzel-Vorlagen",  // 187 hotkeyPresets
+        "Element hinzufügen",  // 188 addItem
+        "Menü %@ aktivieren",  // 189 enableMenuFormat
+        "%@ hinzufügen",  // 190 addCommandFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -192,6 +192,9 @@ const Table& en() {
         "Remove this set: the app goes back to automatically picked commands.",  // 185 revertToAutomaticHelp
         "Custom commands for an app: add it under Apps.",  // 186 appCommandsFootnote
         "Hotkey presets",  // 187 hotkeyPresets
+        "Add item",  // 188 addItem
+        "Enable menu %@",  // 189 enableMenuFormat
+        "Add %@",  // 190 addCommandFormat
     }};
     return table;
 }

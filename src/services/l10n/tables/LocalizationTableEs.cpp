@@ -198,6 +198,9 @@ const Table& es() {
         "Eliminar este conjunto: la aplicación vuelve a los comandos elegidos automáticamente.",  // 185 revertToAutomaticHelp
         "Comandos personalizados para una aplicación: añádela en Aplicaciones.",  // 186 appCommandsFootnote
         "Atajos predefinidos",  // 187 hotkeyPresets
+        "Añadir elemento",  // 188 addItem
+        "Activar el menú %@",  // 189 enableMenuFormat
+        "Añadir %@",  // 190 addCommandFormat
     });
     return table;
 }

@@ -198,6 +198,9 @@ const Table& fr() {
         "Supprimer cet ensemble : l’application revient aux commandes choisies automatiquement.",  // 185 revertToAutomaticHelp
         "Commandes personnalisées pour une application : ajoutez-la dans Applications.",  // 186 appCommandsFootnote
         "Raccourcis prédéfinis",  // 187 hotkeyPresets
+        "Ajouter un élément",  // 188 addItem
+        "Activer le menu %@",  // 189 enableMenuFormat
+        "Ajouter %@",  // 190 addCommandFormat
     });
     return table;
 }

@@ -198,6 +198,9 @@ const Table& hi() {
         "यह सेट हटाएँ: ऐप फिर से अपने आप चुने गए कमांड पर लौट जाएगा।",  // 185 revertToAutomaticHelp
         "किसी ऐप के लिए कस्टम कमांड: उसे 'ऐप्स' में जोड़ें।",  // 186 appCommandsFootnote
         "प्रीसेट हॉटकी",  // 187 hotkeyPresets
+        "आइटम जोड़ें",  // 188 addItem
+        "%@ मेनू चालू करें",  // 189 enableMenuFormat
+        "%@ जोड़ें",  // 190 addCommandFormat
     });
     return table;
 }

@@ -195,6 +195,9 @@ const Table& id() {
         "Hapus set ini: aplikasi kembali memakai perintah yang dipilih otomatis.",  // 185 revertToAutomaticHelp
         "Perintah khusus untuk aplikasi: tambahkan aplikasinya di bagian Aplikasi.",  // 186 appCommandsFootnote
         "Hotkey prasetel",  // 187 hotkeyPresets
+        "Tambah item",  // 188 addItem
+        "Aktifkan menu %@",  // 189 enableMenuFormat
+        "Tambah %@",  // 190 addCommandFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -195,6 +195,9 @@ const Table& ja() {
         "このセットを削除します。アプリは自動で選ばれるコマンドに戻ります。",  // 185 revertToAutomaticHelp
         "アプリ専用のコマンドは「アプリ」で追加してください。",  // 186 appCommandsFootnote
         "ホットキーのプリセット",  // 187 hotkeyPresets
+        "項目を追加",  // 188 addItem
+        "メニュー「%@」を有効にする",  // 189 enableMenuFormat
+        "%@を追加",  // 190 addCommandFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -195,6 +195,9 @@ const Table& pt() {
         "Remover este conjunto: o aplicativo volta a usar comandos escolhidos automaticamente.",  // 185 revertToAutomaticHelp
         "Comandos personalizados para um aplicativo: adicione-o em Aplicativos.",  // 186 appCommandsFootnote
         "Atalhos predefinidos",  // 187 hotkeyPresets
+        "Adicionar item",  // 188 addItem
+        "Ativar o menu %@",  // 189 enableMenuFormat
+        "Adicionar %@",  // 190 addCommandFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -192,6 +192,9 @@ const Table& ru() {
         "Удалить этот набор: приложение вернётся к автоматически подобранным командам.",  // 185 revertToAutomaticHelp
         "Свои команды для приложения: добавьте его в разделе «Приложения».",  // 186 appCommandsFootnote
         "Готовые сочетания клавиш",  // 187 hotkeyPresets
+        "Добавить элемент",  // 188 addItem
+        "Включить меню «%@»",  // 189 enableMenuFormat
+        "Добавить «%@»",  // 190 addCommandFormat
     }};
     return table;
 }

@@ -195,6 +195,9 @@ const Table& ur() {
         "یہ سیٹ ہٹائیں: ایپ دوبارہ خودکار طور پر منتخب کردہ کمانڈز استعمال کرے گی۔",  // 185 revertToAutomaticHelp
         "کسی ایپ کے لیے اپنی کمانڈز: اسے ایپس کے تحت شامل کریں۔",  // 186 appCommandsFootnote
         "پہلے سے طے شدہ ہاٹ کیز",  // 187 hotkeyPresets
+        "آئٹم شامل کریں",  // 188 addItem
+        "مینو %@ فعال کریں",  // 189 enableMenuFormat
+        "%@ شامل کریں",  // 190 addCommandFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -194,6 +194,9 @@ const Table& zh() {
         "移除此命令集：该应用将恢复为自动选取的命令。",  // 185 revertToAutomaticHelp
         "为应用自定义命令：请在“应用”下添加该应用。",  // 186 appCommandsFootnote
         "预设热键",  // 187 hotkeyPresets
+        "添加项目",  // 188 addItem
+        "启用菜单“%@”",  // 189 enableMenuFormat
+        "添加“%@”",  // 190 addCommandFormat
     }};
     return table;
 }
