@@ -198,6 +198,8 @@ enum class L10nKey : std::uint8_t {
     addItem,
     enableMenuFormat,
     addCommandFormat,
+    resetFormat,
+    allowFormat,
 };
 
 }  // namespace quillet

@@ -123,7 +123,12 @@ private:
     double radius_ = 0;
 };
 
+// Menus and other popups show where the keyboard is themselves, and a widget
+// laid into one would be taken for its content.
+bool takesRing(const QWidget* window) { return window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip; }
+
 RingOverlay* overlayOf(QWidget* window, bool create) {
+    if (!takesRing(window)) return nullptr;
     // Found by name: the overlay is no QObject class of its own.
     if (auto* found = window->findChild<QWidget*>(overlayName, Qt::FindDirectChildrenOnly))
         return static_cast<RingOverlay*>(found);
@@ -139,7 +144,7 @@ public:
         connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
             if (old && old->window() != (now ? now->window() : nullptr))
                 if (RingOverlay* overlay = overlayOf(old->window(), false)) overlay->follow(nullptr);
-            if (now) overlayOf(now->window(), true)->follow(now);
+            if (RingOverlay* overlay = now ? overlayOf(now->window(), true) : nullptr) overlay->follow(now);
         });
     }
 

@@ -12,10 +12,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
+#include <QTimer>
 
 #include "extensions/SystemColors.h"
+#include "views/design/AccessiblePart.h"
 #include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
@@ -40,28 +41,15 @@ QString selectedTitle(const PopUpPickerBase* picker) {
 }
 
 // One entry of a picker's menu: there for a screen reader to list while the
-// menu is closed, the current choice selected and checked. It has no object
-// of its own and reads the picker each time it is asked.
-class PickerEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+// menu is closed, the current choice selected and checked.
+class PickerEntryAccessible final : public AccessiblePart {
 public:
-    PickerEntryAccessible(PopUpPickerBase* picker, int index) : picker_(picker), index_(index) {}
+    PickerEntryAccessible(PopUpPickerBase* picker, int index) : AccessiblePart(picker), index_(index) {}
 
-    bool isValid() const override { return picker_ && index_ < picker_->titles().size(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return picker_ ? picker_->window()->windowHandle() : nullptr; }
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(picker_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return picker() && index_ < picker()->titles().size(); }
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name && isValid() ? picker_->titles().at(index_) : QString();
+        return kind == QAccessible::Name && isValid() ? picker()->titles().at(index_) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -74,21 +62,14 @@ public:
         state.invisible = true;
         state.selectable = true;
         state.checkable = true;
-        state.selected = state.checked = picker_->selectedIndex() == index_;
+        state.selected = state.checked = picker()->selectedIndex() == index_;
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid()) picker_->onSelect(index_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void press() override { picker()->onSelect(index_); }
 
 private:
-    QPointer<PopUpPickerBase> picker_;
+    PopUpPickerBase* picker() const { return static_cast<PopUpPickerBase*>(owner()); }
+
     int index_;
 };
 
@@ -155,7 +136,7 @@ public:
     void doAction(const QString& name) override {
         if (name != pressAction() && name != showMenuAction()) return QAccessibleWidget::doAction(name);
         // The menu runs its own loop: the screen reader's call returns first.
-        QMetaObject::invokeMethod(widget(), [picker = static_cast<PopUpPickerBase*>(widget())] { picker->showMenu(); },
+        QMetaObject::invokeMethod(widget(), [picker = static_cast<PopUpPickerBase*>(widget())] { picker->showMenu(true); },
                                   Qt::QueuedConnection);
     }
 
@@ -219,7 +200,7 @@ void PopUpPickerBase::mousePressEvent(QMouseEvent* event) {
 
 void PopUpPickerBase::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        showMenu();
+        showMenu(true);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -265,7 +246,7 @@ void PopUpPickerBase::announceChoice() {
     QAccessible::updateAccessibility(&changed);
 }
 
-void PopUpPickerBase::showMenu() {
+void PopUpPickerBase::showMenu(bool fromKeyboard) {
     QMenu menu(this);
     menu.setFont(DS::Typography::body());
     applyStableMenuAppearance(&menu, this);
@@ -283,6 +264,9 @@ void PopUpPickerBase::showMenu() {
     // 5 points below the top edge for the 32-point box: the checked item
     // then opens right over the title.
     const QPoint location(-menuOverhang, (height() - menuItemHeight) / 2);
+    // Set once the menu shows: showing it clears what is active.
+    if (fromKeyboard && positioning)
+        QTimer::singleShot(0, &menu, [&menu, positioning] { menu.setActiveAction(positioning); });
     menu.exec(mapToGlobal(location), positioning);
 }
 

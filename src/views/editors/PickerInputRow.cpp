@@ -34,6 +34,7 @@ PickerInputRow::PickerInputRow(const QString& symbol, QString placeholder, Bindi
         text_.set(QString());
         refresh();
     });
+    clearButton_->setField(field_);
 
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);

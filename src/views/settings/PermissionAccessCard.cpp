@@ -99,6 +99,9 @@ void PermissionAccessCard::update() {
         row.status->setText(localizer_.text(granted ? L10nKey::permissionOn : L10nKey::permissionRequired));
         row.status->setColour([tint](const QPalette&) { return tint; });
         row.allow->setText(localizer_.text(L10nKey::allowButton));
+        // Each Allow button is heard with the grant it asks for.
+        row.allow->setAccessibleName(
+            LocalizationStore::format(localizer_.text(L10nKey::allowFormat), localizer_.text(contents[i].title)));
         row.allow->setVisible(!granted);
     }
 }

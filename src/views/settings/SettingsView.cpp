@@ -1,6 +1,5 @@
 #include "views/settings/SettingsView.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -226,12 +225,7 @@ void SettingsView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Buttons of the design take Space only; Return presses them too.
-        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            button && isAncestorOf(button) && button->isEnabled()) {
-            button->click();
-            return;
-        }
+        if (pressFocusedButton(this)) return;
         break;
     case Qt::Key_Escape:
         if (drawer_ && drawer_->isOpen()) {

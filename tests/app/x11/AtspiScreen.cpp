@@ -64,6 +64,13 @@ void readDetails(AtspiAccessible* object, AtspiScreen::Control& control) {
         drop(error);
         g_object_unref(component);
     }
+    if (AtspiText* text = atspi_accessible_get_text_iface(object)) {
+        const gint count = atspi_text_get_character_count(text, &error);
+        drop(error);
+        control.text = takeText(atspi_text_get_text(text, 0, count, &error));
+        drop(error);
+        g_object_unref(text);
+    }
     if (AtspiValue* value = atspi_accessible_get_value_iface(object)) {
         control.value = atspi_value_get_current_value(value, &error);
         drop(error);
@@ -92,6 +99,7 @@ void walk(AtspiAccessible* object, int depth,
         const bool showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
         control.focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
         control.checked = atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
+        control.selected = atspi_state_set_contains(states, ATSPI_STATE_SELECTED);
         g_object_unref(states);
         if (!showing) continue;
         control.name = takeText(atspi_accessible_get_name(child.get(), &error));
@@ -150,6 +158,38 @@ std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const Match
 
 std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const QString& name, const QString& role) const {
     return waitFor(pid, named(name, role));
+}
+
+QStringList AtspiScreen::focused(qint64 pid) const {
+    QStringList found;
+    if (!connected_) return found;
+    Ref app = application(pid);
+    if (!app) return found;
+    std::function<void(AtspiAccessible*)> visit = [&](AtspiAccessible* object) {
+        GError* error = nullptr;
+        const int count = atspi_accessible_get_child_count(object, &error);
+        drop(error);
+        for (int i = 0; i < count; ++i) {
+            Ref child = adopt(atspi_accessible_get_child_at_index(object, i, &error));
+            drop(error);
+            if (!child) continue;
+            AtspiStateSet* states = atspi_accessible_get_state_set(child.get());
+            if (!states) continue;
+            const bool showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+            const bool focus = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
+            g_object_unref(states);
+            if (!showing) continue;
+            if (focus) {
+                const QString role = takeText(atspi_accessible_get_role_name(child.get(), &error));
+                drop(error);
+                found << role + ":" + takeText(atspi_accessible_get_name(child.get(), &error));
+                drop(error);
+            }
+            visit(child.get());
+        }
+    };
+    visit(app.get());
+    return found;
 }
 
 QString AtspiScreen::dump(qint64 pid) const {

@@ -118,22 +118,8 @@ struct SettingsEndToEnd : ::testing::Test {
     void key(const QString& keys) { xdotool({"key", keys}); }
 
     QString configPath() const { return quillet.dataHome() + "/Quillet/config.json"; }
-    QJsonObject config() const {
-        QFile file(configPath());
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }
-    // config.json once `condition` holds for it: saves follow edits after a
-    // short wait.
-    QJsonObject configOnce(const std::function<bool(const QJsonObject&)>& condition, const char* what) {
-        QJsonObject current;
-        const bool reached = eventually([&] { return condition(current = config()); }, otherProcessGuardMs);
-        EXPECT_TRUE(reached) << "config.json never showed " << what << ":\n"
-                             << QJsonDocument(current).toJson().toStdString();
-        return current;
-    }
     QJsonObject workMenuOnce(const std::function<bool(const QJsonObject&)>& condition, const char* what) {
-        const QJsonObject saved = configOnce(
+        const QJsonObject saved = quillet.savedConfigOnce(
             [&](const QJsonObject& c) {
                 const auto menu = menuWithId(c, workId);
                 return menu && condition(*menu);
@@ -272,26 +258,26 @@ struct SettingsEndToEnd : ::testing::Test {
 
 TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndComesBackFromAnExport) {
     ASSERT_TRUE(quillet.start());
-    const QJsonObject before = configOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
+    const QJsonObject before = quillet.savedConfigOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
 
     // 1. A new menu, renamed in place, with a recorded hotkey.
     ASSERT_NO_FATAL_FAILURE(openSettings());
     ASSERT_NO_FATAL_FAILURE(click("New menu", "push button"));
     const QJsonObject added =
-        configOnce([&](const QJsonObject& c) { return menusOf(c).size() == menusOf(before).size() + 1; }, "a new menu");
+        quillet.savedConfigOnce([&](const QJsonObject& c) { return menusOf(c).size() == menusOf(before).size() + 1; }, "a new menu");
     QJsonObject fresh;
     for (const QJsonValue& menu : menusOf(added))
         if (!menuWithId(before, menu.toObject().value("id").toString())) fresh = menu.toObject();
     workId = fresh.value("id").toString();
     ASSERT_FALSE(workId.isEmpty());
-    const auto row = control(fresh.value("name").toString(), "push button");
+    const auto row = control(fresh.value("name").toString(), "list item");
     // On the title: a double click there starts the rename.
     clickAt(row.centre(), 2);
     ASSERT_TRUE(control("Title").focused || eventually([&] { return control("Title").focused; }));
     key("ctrl+a");
     type("Work");
     key("Return");
-    ASSERT_FALSE(control("Work", "push button").extents.isEmpty());
+    ASSERT_FALSE(control("Work", "list item").extents.isEmpty());
     const auto hotkey = control("Hotkey", "push button");
     // Left of the clear and presets buttons inside the field.
     clickAt(hotkey.extents.topLeft() + QPoint(hotkey.extents.height(), hotkey.extents.height() / 2));
@@ -402,7 +388,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::quit));
     ASSERT_TRUE(quillet.process().waitForFinished(otherProcessGuardMs));
     ASSERT_TRUE(quillet.start());
-    const QJsonObject restarted = config();
+    const QJsonObject restarted = quillet.savedConfig();
     const auto work = menuWithId(restarted, workId);
     ASSERT_TRUE(work);
     QJsonObject others = withoutLastModified(restarted);
@@ -434,14 +420,14 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
                                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
                            }()).object(),
                            workId));
-    ASSERT_NO_FATAL_FAILURE(click("Work", "push button"));
+    ASSERT_NO_FATAL_FAILURE(click("Work", "list item"));
     ASSERT_NO_FATAL_FAILURE(click("Delete", "push button"));
-    configOnce([&](const QJsonObject& c) { return !menuWithId(c, workId); }, "Work deleted");
+    quillet.savedConfigOnce([&](const QJsonObject& c) { return !menuWithId(c, workId); }, "Work deleted");
     ASSERT_NO_FATAL_FAILURE(runBackup("Import settings…", exported));
-    const QJsonObject imported = configOnce([&](const QJsonObject& c) { return menuWithId(c, workId).has_value(); },
+    const QJsonObject imported = quillet.savedConfigOnce([&](const QJsonObject& c) { return menuWithId(c, workId).has_value(); },
                                             "Work back");
     EXPECT_EQ(menuWithId(imported, workId), work);
-    EXPECT_FALSE(control("Work", "push button").extents.isEmpty());
+    EXPECT_FALSE(control("Work", "list item").extents.isEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -168,7 +169,13 @@ TEST(GlyphButtonTest, CloseAndClearButtonsDarkenUnderThePointer) {
     FieldClearButton clear([] {});
     EXPECT_EQ(clear.sizeHint(), QSize(18, 18));
     EXPECT_EQ(clear.toolTip(), QString());
-    EXPECT_EQ(clear.accessibleName(), LocalizationStore::shared().text(L10nKey::reset));
+    const auto heard = [&] { return QAccessible::queryAccessibleInterface(&clear)->text(QAccessible::Name); };
+    EXPECT_EQ(heard(), LocalizationStore::shared().text(L10nKey::reset));
+    // With the field it clears, it names that field: two clear buttons are told apart.
+    QLineEdit field;
+    field.setAccessibleName(QStringLiteral("URL"));
+    clear.setField(&field);
+    EXPECT_EQ(heard(), QStringLiteral("Reset URL"));
     EXPECT_TRUE(near(centreOf(clear, false), blend(window, Qt::black, 0.12), 3));
     clear.hoverAnimation().setHovered(false);
     clear.hoverAnimation().setHovered(true);

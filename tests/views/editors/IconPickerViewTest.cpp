@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -98,7 +99,8 @@ TEST(IconPickerViewTest, EveryControlHasAnAccessibleName) {
     int controls = 0;
     for (QAbstractButton* button : picker.findChildren<QAbstractButton*>()) {
         ++controls;
-        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->metaObject()->className() << " " << button->toolTip().toStdString();
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty())
+            << button->metaObject()->className() << " " << button->toolTip().toStdString();
     }
     for (QLineEdit* field : picker.findChildren<QLineEdit*>()) {
         ++controls;

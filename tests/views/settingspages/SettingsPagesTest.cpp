@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -29,11 +30,14 @@
 #include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
+#include "services/shell/PermissionsMonitor.h"
 #include "services/shell/AppLaunchState.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "views/appearance/AppearancePanelView.h"
+#include "views/appearance/MenuPreviewToolbarButton.h"
+#include "views/appearance/MenuPreviewView.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
@@ -50,6 +54,7 @@
 #include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/BackupResultSheet.h"
 #include "views/settings/EmptyDetailState.h"
+#include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/PermissionsSettingsView.h"
 #include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SettingsView.h"
@@ -186,6 +191,10 @@ protected:
         settle(subject);
         SCOPED_TRACE(page.toStdString());
         testing::expectAccessibleNames(subject);
+        const QStringList misread = pages::accessibilityFaults(subject);
+        EXPECT_TRUE(misread.isEmpty()) << misread.join("\n").toStdString();
+        const QStringList unnamedStops = pages::unnamedTabStops(subject);
+        EXPECT_TRUE(unnamedStops.isEmpty()) << unnamedStops.join("\n").toStdString();
         const QStringList cut = pages::cutControls(subject);
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
         if (AppLanguageDisplay::layoutDirection(look().language) == Qt::RightToLeft) {
@@ -286,6 +295,10 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
         EXPECT_TRUE(item->sectionLabels().contains(localizer->text(itemPages[index].section)))
             << itemPages[index].page << ": " << item->sectionLabels().join(", ").toStdString();
         keep(QString::fromUtf8(itemPages[index].page));
+        // The inspector covers the preview's toolbar: neither seen nor reached.
+        auto* preview = dynamic_cast<MenuPreviewView*>(detail<MenuEditorView>()->preview());
+        ASSERT_TRUE(preview);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(preview->settingsToggleButton())->state().invisible);
     }
 
     // Every tab of the icon picker, opened from the unassigned item's icon.
@@ -321,6 +334,8 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     EXPECT_TRUE(view()->drawer()->isOpen());
     EXPECT_TRUE(dynamic_cast<AppearancePanelView*>(view()->drawer()->content()));
     keep("18-appearance-drawer");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(view()->sidebar())->state().invisible)
+        << "the sidebar under the drawer is reported as shown";
     state().setShowAppearancePanel(false);
 
     // Nothing selected: the empty detail.
@@ -329,6 +344,20 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->titleLabel()->text(), localizer->text(L10nKey::selectOrCreateMenu));
     keep("19-empty-detail");
+
+    // The first-run window, with its texts, its card and its button.
+    PermissionsMonitor monitor{desktop.permissions, desktop.scheduler};
+    PermissionsOnboardingWindowController onboarding{*localizer, monitor, desktop.permissions, desktop.scheduler};
+    onboarding.present([] {});
+    ASSERT_TRUE(onboarding.window());
+    EXPECT_EQ(onboarding.window()->layoutDirection(), window()->layoutDirection());
+    QStringList read;
+    for (auto* label : onboarding.window()->findChildren<DSLabel*>())
+        if (label->isVisibleTo(onboarding.window()))
+            read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    EXPECT_TRUE(read.contains(localizer->text(L10nKey::welcomeTitle))) << read.join(" | ").toStdString();
+    EXPECT_TRUE(read.contains(localizer->text(L10nKey::onboardingIntro)));
+    keep("20-first-run", onboarding.window());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsPagesTest,

@@ -201,6 +201,8 @@ const Table& ar() {
         "إضافة عنصر",  // 188 addItem
         "تفعيل القائمة %@",  // 189 enableMenuFormat
         "إضافة %@",  // 190 addCommandFormat
+        "إعادة تعيين %@",  // 191 resetFormat
+        "منح إذن %@",  // 192 allowFormat
     });
     return table;
 }

@@ -201,6 +201,8 @@ const Table& bn() {
         "আইটেম যোগ করুন",  // 188 addItem
         "%@ মেনু চালু করুন",  // 189 enableMenuFormat
         "%@ যোগ করুন",  // 190 addCommandFormat
+        "%@ রিসেট করুন",  // 191 resetFormat
+        "%@ অনুমতি দিন",  // 192 allowFormat
     });
     return table;
 }

@@ -198,6 +198,8 @@ const Table& de() {
         "Element hinzufügen",  // 188 addItem
         "Menü %@ aktivieren",  // 189 enableMenuFormat
         "%@ hinzufügen",  // 190 addCommandFormat
+        "%@ zurücksetzen",  // 191 resetFormat
+        "%@ erlauben",  // 192 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -195,6 +195,8 @@ const Table& en() {
         "Add item",  // 188 addItem
         "Enable menu %@",  // 189 enableMenuFormat
         "Add %@",  // 190 addCommandFormat
+        "Reset %@",  // 191 resetFormat
+        "Allow %@",  // 192 allowFormat
     }};
     return table;
 }

@@ -201,6 +201,8 @@ const Table& es() {
         "Añadir elemento",  // 188 addItem
         "Activar el menú %@",  // 189 enableMenuFormat
         "Añadir %@",  // 190 addCommandFormat
+        "Restablecer %@",  // 191 resetFormat
+        "Permitir %@",  // 192 allowFormat
     });
     return table;
 }

@@ -201,6 +201,8 @@ const Table& fr() {
         "Ajouter un élément",  // 188 addItem
         "Activer le menu %@",  // 189 enableMenuFormat
         "Ajouter %@",  // 190 addCommandFormat
+        "Réinitialiser %@",  // 191 resetFormat
+        "Autoriser %@",  // 192 allowFormat
     });
     return table;
 }

@@ -201,6 +201,8 @@ const Table& hi() {
         "आइटम जोड़ें",  // 188 addItem
         "%@ मेनू चालू करें",  // 189 enableMenuFormat
         "%@ जोड़ें",  // 190 addCommandFormat
+        "%@ रीसेट करें",  // 191 resetFormat
+        "%@ की अनुमति दें",  // 192 allowFormat
     });
     return table;
 }

@@ -198,6 +198,8 @@ const Table& id() {
         "Tambah item",  // 188 addItem
         "Aktifkan menu %@",  // 189 enableMenuFormat
         "Tambah %@",  // 190 addCommandFormat
+        "Atur ulang %@",  // 191 resetFormat
+        "Izinkan %@",  // 192 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -198,6 +198,8 @@ const Table& ja() {
         "項目を追加",  // 188 addItem
         "メニュー「%@」を有効にする",  // 189 enableMenuFormat
         "%@を追加",  // 190 addCommandFormat
+        "%@をリセット",  // 191 resetFormat
+        "%@を許可",  // 192 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

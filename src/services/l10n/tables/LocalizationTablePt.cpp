@@ -198,6 +198,8 @@ const Table& pt() {
         "Adicionar item",  // 188 addItem
         "Ativar o menu %@",  // 189 enableMenuFormat
         "Adicionar %@",  // 190 addCommandFormat
+        "Redefinir %@",  // 191 resetFormat
+        "Permitir %@",  // 192 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

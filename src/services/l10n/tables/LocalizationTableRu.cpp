@@ -195,6 +195,8 @@ const Table& ru() {
         "Добавить элемент",  // 188 addItem
         "Включить меню «%@»",  // 189 enableMenuFormat
         "Добавить «%@»",  // 190 addCommandFormat
+        "Сбросить «%@»",  // 191 resetFormat
+        "Разрешить «%@»",  // 192 allowFormat
     }};
     return table;
 }

@@ -198,6 +198,8 @@ const Table& ur() {
         "آئٹم شامل کریں",  // 188 addItem
         "مینو %@ فعال کریں",  // 189 enableMenuFormat
         "%@ شامل کریں",  // 190 addCommandFormat
+        "%@ ری سیٹ کریں",  // 191 resetFormat
+        "%@ کی اجازت دیں",  // 192 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -197,6 +197,8 @@ const Table& zh() {
         "添加项目",  // 188 addItem
         "启用菜单“%@”",  // 189 enableMenuFormat
         "添加“%@”",  // 190 addCommandFormat
+        "重置“%@”",  // 191 resetFormat
+        "允许“%@”",  // 192 allowFormat
     }};
     return table;
 }
