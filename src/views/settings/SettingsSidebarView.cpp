@@ -352,16 +352,25 @@ void SettingsSidebarView::discard(QWidget* row) {
     row->deleteLater();
 }
 
+// A hover changes the look of the row left and of the row entered, nothing
+// else: with thousands of menus, restyling the whole list at every step of
+// the pointer made moving over it stutter.
 void SettingsSidebarView::setHoveredMenu(const std::optional<QUuid>& menuId) {
     if (hoveredMenuId_ == menuId) return;
+    if (SidebarMenuRow* left = hoveredMenuId_ ? menuRow(*hoveredMenuId_) : nullptr) left->setHovered(false);
     hoveredMenuId_ = menuId;
-    refresh();
+    if (SidebarMenuRow* entered = menuId ? menuRow(*menuId) : nullptr) entered->setHovered(true);
 }
 
 void SettingsSidebarView::setHoveredApp(const std::optional<QString>& key) {
     if (hoveredAppId_ == key) return;
+    const auto rowOf = [this](const std::optional<QString>& k) -> SidebarAppRow* {
+        const auto found = k ? appRows_.find(*k) : appRows_.end();
+        return found == appRows_.end() ? nullptr : found->second.row;
+    };
+    if (SidebarAppRow* left = rowOf(hoveredAppId_)) left->setHovered(false);
     hoveredAppId_ = key;
-    refresh();
+    if (SidebarAppRow* entered = rowOf(key)) entered->setHovered(true);
 }
 
 QString SettingsSidebarView::displayName(const QString& bundleIdentifier) const {

@@ -1,5 +1,7 @@
 #include "views/settings/SettingsSidebarView.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -289,6 +291,44 @@ TEST_F(SidebarFixture, ARemovedMenuLeavesNoHoverBehind) {
     EXPECT_EQ(sidebar->hoveredMenuId(), std::nullopt);
     h.state->addMenu();
     for (SidebarMenuRow* menuRow : sidebar->standardMenuRows()) EXPECT_FALSE(menuRow->isHovered());
+}
+
+TEST_F(SidebarFixture, APointerMovingOverTheListRepaintsOnlyTheRowLeftAndTheRowEntered) {
+    build();
+    for (int i = 0; i < 4; ++i) h.state->addMenu();
+    h.state->addApp("org.example.Editor");
+    h.state->addApp("org.example.Viewer");
+    // Every row in view, so that each would be painted when restyled.
+    view->resize(900, 1200);
+    settle();
+    std::vector<SidebarRow*> rows;
+    for (SidebarMenuRow* row : sidebar->standardMenuRows()) rows.push_back(row);
+    for (SidebarAppRow* row : sidebar->appRows()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 7u);
+
+    struct Painted final : QObject {
+        std::set<QObject*> rows;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) rows.insert(watched);
+            return false;
+        }
+    } painted;
+    for (SidebarRow* row : rows) row->installEventFilter(&painted);
+
+    // From a menu to the next, from a menu to an application, between the
+    // applications.
+    for (auto [from, to] : {std::pair{1, 2}, std::pair{4, 5}, std::pair{5, 6}}) {
+        hover(rows[from], true);
+        QApplication::processEvents();
+        painted.rows.clear();
+        hover(rows[from], false);
+        hover(rows[to], true);
+        QApplication::processEvents();
+        EXPECT_EQ(painted.rows, (std::set<QObject*>{rows[from], rows[to]})) << from << " to " << to;
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->isHovered(), int(i) == to) << i;
+        hover(rows[to], false);
+    }
+    EXPECT_EQ(sidebar->hoveredMenuId(), std::nullopt);
 }
 
 struct SidebarRenameTest : SidebarFixture {
