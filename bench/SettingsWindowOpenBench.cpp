@@ -146,6 +146,35 @@ BENCHMARK(BM_OpenTheSettingsWindow)->Arg(50)->Apply(quillet::bench::singleRuns<5
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
 
+// After the first frame with 2,000 menus, the sidebar makes its other rows a
+// few at a time: one repetition is the longest turn of the event loop after
+// the opening until the list is whole (target: within a frame, 16.7 ms).
+void BM_LongestTurnWhileTheSidebarFills(benchmark::State& bench) {
+    static LocalizationStore localizer(AppLanguage::english);
+    ConfigManager& config = storeWith(desktop(), 2000);
+    for (auto _ : bench) {
+        auto controller = makeWindow(localizer, config);
+        controller->show();
+        auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());
+        double longest = 0;
+        int turns = 0;
+        // The first turn is the opening itself, measured above.
+        QApplication::processEvents();
+        while (sidebar->builtInMenuRows().empty()) {
+            const auto start = std::chrono::steady_clock::now();
+            QApplication::processEvents();
+            longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            ++turns;
+        }
+        bench.SetIterationTime(longest);
+        bench.counters["turns"] = turns;
+        controller.reset();
+        QApplication::processEvents();
+    }
+    bench.SetLabel("menus: 2000");
+}
+BENCHMARK(BM_LongestTurnWhileTheSidebarFills)->Apply(quillet::bench::singleRuns<5>);
+
 // One repetition: the pointer leaves a row of the sidebar and enters the one
 // below it, down the rows in view and back up. Argument 0 times the hover as
 // handled (the rows restyled), 1 with the repaint of what it changed.
@@ -156,7 +185,9 @@ void BM_HoverDownTheSidebar(benchmark::State& bench) {
         static LocalizationStore localizer(AppLanguage::english);
         auto* window = makeWindow(localizer, storeWith(desktop(), 2000)).release();
         window->show();
-        QApplication::processEvents();
+        // Until the list has every row: the built-in menus come last.
+        auto* list = qobject_cast<SettingsSidebarView*>(window->view()->sidebar());
+        while (list->builtInMenuRows().empty()) QApplication::processEvents();
         return window;
     }();
     auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());

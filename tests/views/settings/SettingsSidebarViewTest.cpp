@@ -331,6 +331,27 @@ TEST_F(SidebarFixture, APointerMovingOverTheListRepaintsOnlyTheRowLeftAndTheRowE
     EXPECT_EQ(sidebar->hoveredMenuId(), std::nullopt);
 }
 
+TEST_F(SidebarFixture, AListOfManyMenusIsMadeOverTheNextTurnsAndKeepsItsPlaceMeanwhile) {
+    for (int i = 0; i < 150; ++i) h.state->addMenu();
+    h.state->setSelectedMenuId(config().menus[0].id);
+    build();
+    const int contentHeight = sidebar->listArea()->widget()->sizeHint().height();
+    const std::size_t madeAtOnce = sidebar->standardMenuRows().size();
+    EXPECT_GE(madeAtOnce, 20u) << "a sidebar's worth of rows comes with the window";
+    EXPECT_LT(madeAtOnce, 151u);
+    EXPECT_TRUE(sidebar->builtInMenuRows().empty()) << "the built-in menus wait below the user's own";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar->builtInMenuRows().size() == 2; }));
+    ASSERT_EQ(sidebar->standardMenuRows().size(), 151u);
+    QStringList expected;
+    for (const Orbik& menu : config().menus)
+        if (menu.kind == OrbikKind::standard) expected << menu.name;
+    EXPECT_EQ(titles(sidebar->standardMenuRows()), expected);
+    settle();
+    EXPECT_NEAR(sidebar->listArea()->widget()->sizeHint().height(), contentHeight, 8)
+        << "the room kept for the rows to come matches what they take";
+}
+
 struct SidebarRenameTest : SidebarFixture {
     void SetUp() override {
         build();
