@@ -178,7 +178,10 @@ std::shared_ptr<Ticket> resolve(const RunningApplication& app,
         return std::make_shared<Ticket>();
     }
     const QString& id = *app.bundleIdentifier;
-    const PieConfiguration configuration = ConfigManager::shared().configuration();
+    // Only the entries and the language are handed to the queue: a copy of
+    // the whole configuration would cost every opening as much as the menus
+    // are many.
+    const PieConfiguration& configuration = ConfigManager::shared().configuration();
     auto own = configuration.appSubMenu(id);
     AppContext context;
     context.pid = app.processIdentifier;
