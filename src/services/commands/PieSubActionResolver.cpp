@@ -214,6 +214,10 @@ std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, con
     return ticket;
 }
 
+void prepare() {
+    queue()->async([] { ax().isProcessTrusted(); });
+}
+
 void prefetch(std::int32_t pid, const std::vector<AppSubMenuEntry>& entries) {
     std::vector<AppSubMenuEntry> menuEntries;
     for (const auto& entry : entries) {

@@ -59,6 +59,7 @@ public:
     static std::vector<Orbik> menusToPrepare(const PieConfiguration& configuration);
     // Whether first frames are still being drawn ahead of the first press.
     bool isPreparing() const { return !preparation_.empty(); }
+    std::size_t keptFrameCount() const { return firstFrames_.size(); }
     ~OrbikWindowController() override;
     OrbikWindowController(const OrbikWindowController&) = delete;
     OrbikWindowController& operator=(const OrbikWindowController&) = delete;
