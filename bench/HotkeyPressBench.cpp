@@ -3,6 +3,7 @@
 // 10 menus and with 10,000 (at most 1.5x); each run reports its ratio to the
 // 10-menu press, and what copying the whole configuration would add to
 // every press (the cost the press once carried).
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -91,11 +92,17 @@ struct Press {
         router = std::make_unique<TriggerRouter>(pie, appCommands, trackpad, snippets, std::move(env));
     }
 
-    // Seconds per press, over `count` presses of Main's trigger.
+    // Seconds per press of Main's trigger: the best of a few batches, as
+    // the machine may be busy with other work during any one of them.
     double time(int count) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < count; ++i) router->handleHotkeyPressed({0});
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+        double best = 1e9;
+        for (int batch = 0; batch < 5; ++batch) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < count; ++i) router->handleHotkeyPressed({0});
+            best = std::min(best,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count);
+        }
+        return best;
     }
 
     PieConfiguration configuration;
@@ -112,8 +119,6 @@ void BM_HotkeyPress(benchmark::State& state) {
     Press press(menus);
     for (auto _ : state) press.router->handleHotkeyPressed({0});
     constexpr int samples = 20000;
-    tenMenus.time(samples);
-    press.time(samples);
     const double ten = tenMenus.time(samples);
     const double many = press.time(samples);
     state.counters["press_us"] = many * 1e6;
