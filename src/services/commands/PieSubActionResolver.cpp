@@ -93,16 +93,6 @@ std::optional<WindowTile> tileOf(Kind kind) {
     }
 }
 
-}  // namespace
-
-std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context,
-                                    const std::optional<AccessibilityElement>& window,
-                                    const std::optional<QString>& icon) {
-    if (!window) return std::nullopt;
-    WindowFacts facts{*window, {}, {}};
-    return builtIn(kind, context, facts, icon);
-}
-
 QString lastTitle(const std::vector<QString>& path) { return path.empty() ? QString() : path.back(); }
 
 PieSubAction unavailable(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context) {
@@ -266,7 +256,7 @@ std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QS
 namespace {
 
 // What several window operations ask of the same window, asked once per
-// resolution: each question is a round trip to the window's owner.
+// resolution: each question is a few round trips to the window's owner.
 struct WindowFacts {
     const AccessibilityElement& window;
     std::optional<bool> movable;
