@@ -63,9 +63,9 @@ void CatBlink::start() {
 void CatBlink::stop() {
     task_.cancel();
     task_ = {};
-    // The frames of a blink under way would go on asking to repaint a cat
-    // that may no longer be drawn.
-    if (openness_.isMoving()) openness_.jump(openness_.value());
+    // The frames of a blink under way, its last one included, would go on
+    // asking to repaint a cat that may no longer be drawn.
+    openness_.jump(openness_.value());
 }
 
 double CatBlink::eyeOpenScaleY() const { return openness_.value(); }

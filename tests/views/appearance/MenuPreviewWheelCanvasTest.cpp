@@ -287,7 +287,20 @@ TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTh
     harness.open();
     settle();
     QApplication::processEvents();
+    const auto v = harness.canvas().canvasValues();
+    const QRect hub = QRectF(v.center - QPointF(v.innerRadius, v.innerRadius),
+                             QSizeF(2 * v.innerRadius, 2 * v.innerRadius))
+                          .toAlignedRect();
     PaintRecorder paints(&harness.canvas());
+    // Paints that reach the hub: a blink's, or a repaint of the whole wheel.
+    // The toolbar's own brief animations repaint their corner in real time
+    // and are not what is counted here.
+    auto hubPaints = [&] {
+        std::vector<QRect> reaching;
+        for (const QRegion& region : paints.regions)
+            if (region.intersects(hub)) reaching.push_back(region.boundingRect());
+        return reaching;
+    };
     // Long enough for a few blinks, whose frames run on the clock.
     auto rest = [&] {
         for (int second = 0; second < 12; ++second) {
@@ -296,7 +309,7 @@ TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTh
         }
     };
     rest();
-    EXPECT_TRUE(paints.regions.empty()) << "the add button has no eyes to blink";
+    EXPECT_TRUE(hubPaints().empty()) << "the add button has no eyes to blink";
 
     harness.panelVisible = true;
     harness.view->refresh();
@@ -305,20 +318,20 @@ TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTh
     rest();
     // The blink's last frame is asked for by a frame timer of its own.
     QDeadlineTimer patience(10000);
-    while (paints.regions.empty() && !patience.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(paints.regions.empty()) << "the cat's face blinks";
-    const auto v = harness.canvas().canvasValues();
-    const QRectF hub(v.center - QPointF(v.innerRadius, v.innerRadius), QSizeF(2 * v.innerRadius, 2 * v.innerRadius));
-    for (const QRegion& region : paints.regions)
-        EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).toAlignedRect().contains(region.boundingRect()))
-            << "a blink repainted more than the hub";
+    while (hubPaints().empty() && !patience.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(hubPaints().empty()) << "the cat's face blinks";
+    for (const QRect& painted : hubPaints())
+        EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).contains(painted)) << "a blink repainted more than the hub";
 
     harness.panelVisible = false;
     harness.view->refresh();
     QApplication::processEvents();
+    // The window's repaint of the new hub may wait for its own update
+    // timer; paint now so that it cannot land among the blinks counted next.
+    harness.canvas().window()->repaint();
     paints.regions.clear();
     rest();
-    EXPECT_TRUE(paints.regions.empty()) << "the cat went away with its blink";
+    EXPECT_TRUE(hubPaints().empty()) << "the cat went away with its blink";
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, AMenuThatCannotBeDrawnShowsTheHubAloneAndHitsNothing) {
