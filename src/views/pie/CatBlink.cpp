@@ -47,11 +47,7 @@ CatBlink::CatBlink(std::shared_ptr<Scheduler> scheduler, RandomWait randomWait, 
     };
 }
 
-CatBlink::~CatBlink() {
-    // Whoever repaints on a change may be going away with us.
-    changed = nullptr;
-    stop();
-}
+CatBlink::~CatBlink() { stop(); }
 
 void CatBlink::start() {
     stop();
@@ -65,7 +61,7 @@ void CatBlink::stop() {
     task_ = {};
     // The frames of a blink under way, its last one included, would go on
     // asking to repaint a cat that may no longer be drawn.
-    openness_.jump(openness_.value());
+    openness_.halt();
 }
 
 double CatBlink::eyeOpenScaleY() const { return openness_.value(); }
