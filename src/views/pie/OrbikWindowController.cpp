@@ -172,7 +172,11 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
         };
     }
     const auto& windowSystem = platform_.pieWindowSystem;
-    if (windowSystem) windowSystem->showFirstFrame(static_cast<std::uint64_t>(panel->winId()), first.image);
+    if (windowSystem) {
+        const auto window = static_cast<std::uint64_t>(panel->winId());
+        if (compositing) windowSystem->setBlurBehind(window, view->ringDisc().translated(view->pos()));
+        windowSystem->showFirstFrame(window, first.image);
+    }
     panel->show();
 
     if (windowSystem) {

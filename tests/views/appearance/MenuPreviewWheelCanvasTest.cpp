@@ -12,6 +12,7 @@
 #include "services/appearance/PreviewTestHost.h"
 #include "services/config/OrbikItemPasteboard.h"
 #include "support/Artifacts.h"
+#include "views/design/MenuAppearance.h"
 
 namespace quillet {
 namespace {
@@ -268,6 +269,37 @@ TEST_F(MenuPreviewWheelCanvasTest, TheHubShowsTheAddButtonTheCatOrTheCatHoldingA
     EXPECT_EQ(frame.hub, MenuPreviewWheelPainter::Hub::catHoldingIcon);
     EXPECT_EQ(frame.heldAppBundleId, "com.apple.finder");
     EXPECT_TRUE(frame.shownItems.empty());
+}
+
+// The wheel is the pie's dark glass in a light settings window as in a dark
+// one: the resting sectors, the add button and the hole behind the cat stay
+// dark enough for white text.
+TEST_F(MenuPreviewWheelCanvasTest, TheWheelStaysDarkInLightAndDarkWindows) {
+    harness.open();
+    auto luminance = [](const QColor& c) { return 0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue(); };
+    for (const bool darkWindow : {false, true}) {
+        harness.view->setPalette(appearancePalette(darkWindow));
+        harness.view->setAutoFillBackground(true);
+        for (const bool panelVisible : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "dark window " << darkWindow << ", panel " << panelVisible);
+            harness.panelVisible = panelVisible;
+            harness.view->refresh();
+            settle();
+            const QImage image = harness.view->grab().toImage();
+            auto at = [&](QPointF p) {
+                return image.pixelColor(harness.canvas().mapTo(harness.view.get(), p.toPoint()));
+            };
+            ASSERT_EQ(at(harness.at(45, 185)), appearancePalette(darkWindow).color(QPalette::Window));
+            // Beside the icon of each of the six sectors.
+            for (int i = 0; i < 6; ++i)
+                for (const double side : {-18.0, 18.0})
+                    EXPECT_LE(luminance(at(harness.at(60 * i + 30 + side, ring))), 110);
+            // The add button away from its symbol, or the hole around the cat.
+            const double hub = panelVisible ? 58 : 16;
+            for (const double degrees : {45.0, 135.0, 225.0, 315.0})
+                EXPECT_LE(luminance(at(harness.at(degrees, hub))), 110);
+        }
+    }
 }
 
 // Notes the region of every paint of one widget.
