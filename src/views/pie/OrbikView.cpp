@@ -15,6 +15,7 @@
 #include "views/pie/PieAppearEffect.h"
 #include "views/pie/PieCenterCatEyesView.h"
 #include "views/pie/PieCommandLabelLayer.h"
+#include "views/pie/PieHubDiscView.h"
 #include "views/pie/PieMotion.h"
 #include "views/pie/PieSectorGeometry.h"
 #include "views/pie/PieSegmentView.h"
@@ -91,19 +92,17 @@ void OrbikView::buildRing() {
     ring_ = new QWidget(this);
     ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.appearance.radius));
-    // Resolved once for the whole ring, not once per sector.
-    const auto labels = Orbik::resolvedShortcutLabels(content_.items);
+    // The hole is filled too: the cat is black, and a window behind as dark
+    // as it or as bright as the white of its eyes would swallow it.
+    auto* hubDisc = new PieHubDiscView(
+        PieCenterHubView::behindCat(content_.appearance.innerRadius, content_.appearance.liquidGlass),
+        content_.menuCenter - QPointF(ring_->pos()), ring_);
+    hubDisc->setGeometry(ring_->rect());
     // A sector highlighted when the pie opens is shown so from the start
     // rather than springing there.
     const std::optional<int> h = highlightState_->highlightedIndex();
     auto makeLayer = [&](PieSegmentView::Layer layer, std::vector<PieSegmentView*>& views) {
-        for (std::size_t i = 0; i < content_.items.size(); ++i) {
-            PieSegmentView::Fields fields = PieSegmentView::fieldsFor(content_.appearance, content_.items, i, labels);
-            fields.isHovered = h && *h == static_cast<int>(i);
-            fields.glassInteractive = content_.sectorGlassInteractive;
-            if (content_.commands && i < content_.commands->size())
-                fields.appearsDisabled = (*content_.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
-            fields.layer = layer;
+        for (PieSegmentView::Fields& fields : sectorFields(content_, layer, h)) {
             auto* view = new PieSegmentView(std::move(fields), services_.scheduler, ring_);
             view->setAttribute(Qt::WA_TransparentForMouseEvents);
             view->setEnvironment({reduceTransparency, reduceMotion});
@@ -115,6 +114,25 @@ void OrbikView::buildRing() {
     makeLayer(PieSegmentView::Layer::content, contentViews_);
     for (auto* views : {&glassViews_, &contentViews_})
         for (PieSegmentView* sector : *views) sector->onBackAtRest = [this] { refreshDrawnRegion(); };
+}
+
+std::vector<PieSegmentView::Fields> OrbikView::sectorFields(const OrbikViewContent& content,
+                                                            PieSegmentView::Layer layer,
+                                                            std::optional<int> highlighted) {
+    // Resolved once for the whole ring, not once per sector.
+    const auto labels = Orbik::resolvedShortcutLabels(content.items);
+    std::vector<PieSegmentView::Fields> result;
+    result.reserve(content.items.size());
+    for (std::size_t i = 0; i < content.items.size(); ++i) {
+        PieSegmentView::Fields fields = PieSegmentView::fieldsFor(content.appearance, content.items, i, labels);
+        fields.isHovered = highlighted && *highlighted == static_cast<int>(i);
+        fields.glassInteractive = content.sectorGlassInteractive;
+        if (content.commands && i < content.commands->size())
+            fields.appearsDisabled = (*content.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
+        fields.layer = layer;
+        result.push_back(std::move(fields));
+    }
+    return result;
 }
 
 void OrbikView::buildHub() {
@@ -195,13 +213,17 @@ void OrbikView::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), QColor(28, 28, 30));
 }
 
+QRegion OrbikView::ringDisc() const {
+    const double r = content_.appearance.radius + 1;
+    return QRegion(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect(),
+                   QRegion::Ellipse);
+}
+
 QRegion OrbikView::drawnRegion() const {
     // The ring as one disc, its gaps and its hole (with the hub's cat in it)
     // filled: a plain outline keeps the window's shape simple for the server,
     // whose mapping of the window slows with every notch of it.
-    const double r = content_.appearance.radius + 1;
-    QRegion region(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect(),
-                   QRegion::Ellipse);
+    QRegion region = ringDisc();
     for (const auto* views : {&glassViews_, &contentViews_})
         for (const PieSegmentView* sector : *views) region += sector->drawnRegion().translated(ring_->pos());
     if (commandLabel_) region += commandLabel_->drawnRegion().translated(commandLabel_->pos());

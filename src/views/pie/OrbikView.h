@@ -17,6 +17,7 @@
 #include "models/OrbikSelection.h"
 #include "models/PieSubAction.h"
 #include "views/pie/OrbikViewContent.h"
+#include "views/pie/PieSegmentView.h"
 
 namespace quillet {
 
@@ -26,7 +27,6 @@ class MouseTrackingView;
 class OrbikHighlightState;
 class PieAppearEffect;
 class PieCommandLabelLayer;
-class PieSegmentView;
 class ScheduledMotion;
 class Scheduler;
 class Screens;
@@ -48,6 +48,11 @@ public:
               QWidget* parent = nullptr);
     ~OrbikView() override;
 
+    // What each sector of one layer of the ring shows, in sector order.
+    static std::vector<PieSegmentView::Fields> sectorFields(const OrbikViewContent& content,
+                                                           PieSegmentView::Layer layer,
+                                                           std::optional<int> highlighted);
+
     const OrbikViewContent& content() const { return content_; }
     const std::shared_ptr<OrbikHighlightState>& highlightState() const { return highlightState_; }
     MouseTrackingView* trackingLayer() const { return tracking_; }
@@ -66,6 +71,8 @@ public:
     // with the hub in it, and beyond it what its sectors cover at the moment
     // (a hovered one grows) and the label on screen.
     QRegion drawnRegion() const;
+    // The disc of the ring at rest, its hole included.
+    QRegion ringDisc() const;
     // Called with the drawn region whenever it changes, once set.
     std::function<void(const QRegion&)> onDrawnRegionChanged;
 
