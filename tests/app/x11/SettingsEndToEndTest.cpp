@@ -138,7 +138,7 @@ struct SettingsEndToEnd : ::testing::Test {
     // that has not moved.
     void chooseActionType(ActionOption option) {
         const QStringList before = endtoend::visibleQuilletWindows();
-        click("Action type");
+        click("Action type", "combo box");
         // Keys pressed before the menu shows would go to the window.
         ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows().size() > before.size(); }))
             << "the action-type menu does not open";
@@ -273,7 +273,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     const auto row = control(fresh.value("name").toString(), "list item");
     // On the title: a double click there starts the rename.
     clickAt(row.centre(), 2);
-    ASSERT_TRUE(control("Title").focused || eventually([&] { return control("Title").focused; }));
+    ASSERT_TRUE(control("Title", "text").focused || eventually([&] { return control("Title", "text").focused; }));
     key("ctrl+a");
     type("Work");
     key("Return");
@@ -281,7 +281,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     const auto hotkey = control("Hotkey", "push button");
     // Left of the clear and presets buttons inside the field.
     clickAt(hotkey.extents.topLeft() + QPoint(hotkey.extents.height(), hotkey.extents.height() / 2));
-    ASSERT_TRUE(eventually([&] { return control("Hotkey").description != hotkey.description; }))
+    ASSERT_TRUE(eventually([&] { return control("Hotkey", "push button").description != hotkey.description; }))
         << "the hotkey field never started recording";
     key("ctrl+alt+w");
     workMenuOnce(
@@ -295,7 +295,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     // 2. A snippet with an emoji and a key combination.
     ASSERT_NO_FATAL_FAILURE(addItemAndSelectIt());
     ASSERT_NO_FATAL_FAILURE(chooseActionType(ActionOption::snippet));
-    click("Snippet text");
+    click("Snippet text", "text");
     type(snippetText);
     ASSERT_NO_FATAL_FAILURE(click("Change icon", "push button"));
     ASSERT_NO_FATAL_FAILURE(click("Emoji", "check box"));
