@@ -1,5 +1,7 @@
 #include "views/pie/OrbikWindowController.h"
 
+#include <algorithm>
+
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "services/config/ConfigManager.h"
@@ -16,13 +18,19 @@ namespace {
 // A few menus' first frames, each a few hundred kilobytes.
 constexpr std::size_t keptFirstFrames = 4;
 
-OrbikViewContent viewContent(const Orbik& menu, const std::vector<OrbikItem>& items,
+// The menu's look, bounded to the usable area it opens on: however large
+// the numbers stored, the ring fits the screen.
+OrbikAppearance appearanceOn(const Orbik& menu, const QRect& frame) {
+    return OrbikAppearance::of(menu).bounded(std::min(frame.width(), frame.height()) / 2.0);
+}
+
+OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
                              const std::optional<std::vector<PieSubAction>>& commands,
                              const std::optional<OrbikAppCommands>& appCommands, bool hapticFeedbackEnabled,
                              QPointF center) {
     OrbikViewContent content;
     content.items = items;
-    content.appearance = OrbikAppearance::of(menu);
+    content.appearance = appearance;
     content.menuCenter = center;
     content.innerCircleHighlightsFirstSector = menu.kind == OrbikKind::runningApps;
     content.sectorGlassInteractive = false;
@@ -116,12 +124,12 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
                 std::move(navigationHotkeyForChordRepeat));
 
     const QPointF pointer = pointerOnScreens - QPointF(frame.topLeft());
-    const QPointF center =
-        PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), OrbikAppearance::of(menu).radius);
+    const OrbikAppearance appearance = appearanceOn(menu, frame);
+    const QPointF center = PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), appearance.radius);
 
     // A new view for every opening: nothing of a closed pie reaches the next.
-    OrbikView* view = placeView(viewContent(menu, model_.displayedItems(), model_.displayedCommands(), appCommands,
-                                            model_.hapticFeedbackEnabled(), center),
+    OrbikView* view = placeView(viewContent(menu, appearance, model_.displayedItems(), model_.displayedCommands(),
+                                            appCommands, model_.hapticFeedbackEnabled(), center),
                                 model_.highlightState(), frame, panel);
     std::weak_ptr<bool> alive = alive_;
     view->onSelect = [this, alive](const OrbikSelection& choice) {
@@ -200,7 +208,8 @@ void OrbikWindowController::prepareFirstFrame(const Orbik& menu, OverlayPanel* p
     const std::vector<OrbikItem> items = OrbikItem::sortedBySector(menu.items);
     const QPointF center(frame.width() / 2.0, frame.height() / 2.0);
     OrbikView* view =
-        placeView(viewContent(menu, items, std::nullopt, std::nullopt, model_.hapticFeedbackEnabled(), center),
+        placeView(viewContent(menu, appearanceOn(menu, frame), items, std::nullopt, std::nullopt,
+                              model_.hapticFeedbackEnabled(), center),
                   std::make_shared<OrbikHighlightState>(platform_.haptics, std::nullopt), frame, panel);
     view->prepareFirstFrame();
     firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), isCompositing());
