@@ -1,8 +1,9 @@
 #include "models/PieConfiguration.h"
 
 #include <algorithm>
+#include <unordered_set>
 
-#include <QSet>
+#include <QHashFunctions>
 
 #include "models/PieConfigurationMigrator.h"
 #include "models/TrackpadGesture.h"
@@ -193,13 +194,21 @@ namespace {
 
 // Walks `records` in order; each one whose identifier an earlier one has gets
 // a fresh identifier that no record has, which `onRepeat` is told of.
+// Hashed over all sixteen bytes: Qt's own hash of a UUID folds them so that
+// identifiers numbered in order, as a generated file may hold, all collide.
+struct UuidHash {
+    std::size_t operator()(const QUuid& id) const noexcept { return qHashBits(&id, sizeof id); }
+};
+using UuidSet = std::unordered_set<QUuid, UuidHash>;
+
 template <typename Record, typename OnRepeat>
 void giveRepeatsFreshIds(std::vector<Record>& records, OnRepeat onRepeat) {
-    QSet<QUuid> taken;
-    taken.reserve(static_cast<qsizetype>(records.size()));
+    if (records.size() < 2) return;
+    UuidSet taken;
+    taken.reserve(records.size());
     for (const Record& record : records) taken.insert(record.id);
-    if (taken.size() == static_cast<qsizetype>(records.size())) return;
-    QSet<QUuid> seen;
+    if (taken.size() == records.size()) return;
+    UuidSet seen;
     for (Record& record : records) {
         if (seen.contains(record.id)) {
             QUuid fresh = QUuid::createUuid();
