@@ -63,9 +63,16 @@ OrbikWindowController::OrbikWindowController(Platform platform, std::function<bo
         platform_.scheduler->post([this, alive, menusToPrepare = std::move(menusToPrepare)] {
             if (!alive.lock()) return;
             OverlayPanel* panel = panelFor(isCompositing());
-            if (menusToPrepare)
-                for (const Orbik& menu : menusToPrepare())
-                    if (menu.kind == OrbikKind::standard && !menu.items.empty()) prepareFirstFrame(menu, panel);
+            if (!menusToPrepare) return;
+            // No more than are kept: each further one would only push out an
+            // earlier one, and with thousands of menus the start would wait.
+            std::size_t prepared = 0;
+            for (const Orbik& menu : menusToPrepare()) {
+                if (prepared == keptFirstFrames) break;
+                if (menu.kind != OrbikKind::standard || menu.items.empty()) continue;
+                prepareFirstFrame(menu, panel);
+                ++prepared;
+            }
         });
 }
 
