@@ -1,7 +1,9 @@
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -267,6 +269,57 @@ TEST_F(MenuPreviewWheelCanvasTest, TheHubShowsTheAddButtonTheCatOrTheCatHoldingA
     EXPECT_EQ(frame.hub, MenuPreviewWheelPainter::Hub::catHoldingIcon);
     EXPECT_EQ(frame.heldAppBundleId, "com.apple.finder");
     EXPECT_TRUE(frame.shownItems.empty());
+}
+
+// Notes the region of every paint of one widget.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTheHub) {
+    harness.open();
+    settle();
+    QApplication::processEvents();
+    PaintRecorder paints(&harness.canvas());
+    // Long enough for a few blinks, whose frames run on the clock.
+    auto rest = [&] {
+        for (int second = 0; second < 12; ++second) {
+            harness.desktop.scheduler->advance(1);
+            QApplication::processEvents();
+        }
+    };
+    rest();
+    EXPECT_TRUE(paints.regions.empty()) << "the add button has no eyes to blink";
+
+    harness.panelVisible = true;
+    harness.view->refresh();
+    QApplication::processEvents();
+    paints.regions.clear();
+    rest();
+    // The blink's last frame is asked for by a frame timer of its own.
+    QDeadlineTimer patience(10000);
+    while (paints.regions.empty() && !patience.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(paints.regions.empty()) << "the cat's face blinks";
+    const auto v = harness.canvas().canvasValues();
+    const QRectF hub(v.center - QPointF(v.innerRadius, v.innerRadius), QSizeF(2 * v.innerRadius, 2 * v.innerRadius));
+    for (const QRegion& region : paints.regions)
+        EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).toAlignedRect().contains(region.boundingRect()))
+            << "a blink repainted more than the hub";
+
+    harness.panelVisible = false;
+    harness.view->refresh();
+    QApplication::processEvents();
+    paints.regions.clear();
+    rest();
+    EXPECT_TRUE(paints.regions.empty()) << "the cat went away with its blink";
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, AMenuThatCannotBeDrawnShowsTheHubAloneAndHitsNothing) {
