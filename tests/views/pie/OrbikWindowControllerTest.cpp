@@ -521,10 +521,14 @@ TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
             const QRect window = controller.window()->geometry();
             EXPECT_TRUE(usable.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
                                                  << window.height();
-            const double middle = (drawn.innerRadius + drawn.radius) / 2;
-            move(tracking(), center() + QPointF(middle, 1));
-            desktop.scheduler->advance(1);
-            EXPECT_FALSE(controller.window()->grab().isNull());
+            // Without a compositor the window's shape follows the hovered
+            // sector as it grows.
+            if (!compositing) {
+                const double middle = (drawn.innerRadius + drawn.radius) / 2;
+                move(tracking(), center() + QPointF(middle, 1));
+                desktop.scheduler->advance(1);
+                EXPECT_FALSE(controller.window()->grab().isNull());
+            }
             controller.hide();
         }
     }
