@@ -195,6 +195,12 @@ enum class L10nKey : std::uint8_t {
     revertToAutomaticHelp,
     appCommandsFootnote,
     hotkeyPresets,
+    configNotReadTitle,
+    configNotReadCopiedMessageFormat,
+    configNotReadKeptMessage,
+    saveFailedTitle,
+    saveFailedMessageFormat,
+    importNotSavedMessageFormat,
 };
 
 }  // namespace quillet

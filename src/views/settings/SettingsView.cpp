@@ -153,7 +153,9 @@ void SettingsView::showSheet() {
         retireLater(sheet_);
         sheet_ = nullptr;
     }
-    if (!alert || sheet_) return;
+    // A result waiting when the window is made, before it shows, opens with
+    // it rather than on its own.
+    if (!alert || sheet_ || !isVisible()) return;
     SettingsState& state = state_;
     const QUuid id = alert->id;
     sheetAlertId_ = id;
@@ -169,6 +171,11 @@ void SettingsView::showSheet() {
 void SettingsView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), DS::Colors::canvasTop(palette()));
+}
+
+void SettingsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showSheet();
 }
 
 void SettingsView::hideEvent(QHideEvent* event) {

@@ -51,7 +51,7 @@ const std::set<int> englishInTenLanguages{103, 104, 105, 130};
 // "URL", "SF Symbols" and "%@" read the same in every language.
 const std::set<int> sameInEveryLanguage{42, 64, 133};
 const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 96, 107, 166};
-const std::set<int> placeholderKeys{114, 131, 133, 135, 151, 158, 171};
+const std::set<int> placeholderKeys{114, 131, 133, 135, 151, 158, 171, 189, 192, 193};
 
 bool carriesEnglish(AppLanguage language, int key) {
     switch (language) {

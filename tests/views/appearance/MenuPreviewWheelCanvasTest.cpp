@@ -12,6 +12,7 @@
 #include "services/appearance/PreviewTestHost.h"
 #include "services/config/OrbikItemPasteboard.h"
 #include "support/Artifacts.h"
+#include "support/HandEditedConfigurations.h"
 #include "views/design/MenuAppearance.h"
 
 namespace quillet {
@@ -392,6 +393,26 @@ TEST_F(MenuPreviewWheelCanvasTest, AMenuThatCannotBeDrawnShowsTheHubAloneAndHits
         EXPECT_EQ(h.addRequests, 0) << broken.what;
         EXPECT_EQ(h.selection, std::nullopt) << broken.what;
         EXPECT_EQ(titlesOf(h.menu.items), "A B C D") << broken.what;
+    }
+}
+
+// Whatever numbers a hand-edited file holds, the preview draws a ring no
+// larger than its canvas, and pointing at it finds nothing unreasonable.
+TEST_F(MenuPreviewWheelCanvasTest, EveryStoredNumberDrawsWithinTheCanvas) {
+    for (const auto& c : testing::hostileMenus()) {
+        SCOPED_TRACE(c.name);
+        PreviewHarness h;
+        h.menu = c.menu;
+        h.open();
+        const MenuPreviewCanvasValues v = h.canvas().canvasValues();
+        const QSizeF canvas(h.canvas().size());
+        EXPECT_LE(2 * v.appearance.radius, std::max(canvas.width(), canvas.height()));
+        EXPECT_LE(v.appearance.iconSize, 2 * std::max(canvas.width(), canvas.height()));
+        EXPECT_FALSE(h.canvas().grab().isNull());
+        for (const QPointF& p : {h.centre(), h.centre() + QPointF(60, 60), h.centre() + QPointF(0, -113)}) {
+            h.hover(p);
+            h.contextMenuAt(p);
+        }
     }
 }
 

@@ -195,6 +195,12 @@ const Table& de() {
         "Diesen Satz entfernen: Die App erhält wieder automatisch gewählte Befehle.",  // 185 revertToAutomaticHelp
         "Eigene Befehle für eine App: Fügen Sie sie unter „Apps“ hinzu.",  // 186 appCommandsFootnote
         "Tastenkürzel-Vorlagen",  // 187 hotkeyPresets
+        "Konfiguration nicht gelesen",  // 188 configNotReadTitle
+        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei wurde unverändert nach %@ kopiert.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei bleibt unverändert; Änderungen hier können erst gespeichert werden, wenn Quillet sie lesen kann oder sie verschoben wurde.",  // 190 configNotReadKeptMessage
+        "Einstellungen nicht gespeichert",  // 191 saveFailedTitle
+        "Die Einstellungen konnten nicht gespeichert werden; dieses Fenster zeigt sie so, wie sie auf dem Datenträger stehen. %@",  // 192 saveFailedMessageFormat
+        "Die importierten Einstellungen konnten nicht gespeichert werden; es wurde nichts geändert. %@",  // 193 importNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -192,6 +192,12 @@ const Table& en() {
         "Remove this set: the app goes back to automatically picked commands.",  // 185 revertToAutomaticHelp
         "Custom commands for an app: add it under Apps.",  // 186 appCommandsFootnote
         "Hotkey presets",  // 187 hotkeyPresets
+        "Configuration not read",  // 188 configNotReadTitle
+        "Quillet could not read its configuration file and started with the default menus. The file was copied, unchanged, to %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet could not read its configuration file and started with the default menus. The file is left as it is; changes made here cannot be saved until Quillet can read it or it is moved away.",  // 190 configNotReadKeptMessage
+        "Settings not saved",  // 191 saveFailedTitle
+        "The settings could not be saved, so this window shows them as they are on disk. %@",  // 192 saveFailedMessageFormat
+        "The imported settings could not be saved, so nothing was changed. %@",  // 193 importNotSavedMessageFormat
     }};
     return table;
 }

@@ -198,6 +198,12 @@ const Table& es() {
         "Eliminar este conjunto: la aplicación vuelve a los comandos elegidos automáticamente.",  // 185 revertToAutomaticHelp
         "Comandos personalizados para una aplicación: añádela en Aplicaciones.",  // 186 appCommandsFootnote
         "Atajos predefinidos",  // 187 hotkeyPresets
+        "Configuración no leída",  // 188 configNotReadTitle
+        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se copió, sin cambios, en %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se deja como está; los cambios hechos aquí no se podrán guardar hasta que Quillet pueda leerlo o se mueva a otro lugar.",  // 190 configNotReadKeptMessage
+        "Ajustes no guardados",  // 191 saveFailedTitle
+        "No se pudieron guardar los ajustes; esta ventana los muestra tal como están en el disco. %@",  // 192 saveFailedMessageFormat
+        "No se pudieron guardar los ajustes importados; no se ha cambiado nada. %@",  // 193 importNotSavedMessageFormat
     });
     return table;
 }

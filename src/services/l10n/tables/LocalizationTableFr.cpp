@@ -198,6 +198,12 @@ const Table& fr() {
         "Supprimer cet ensemble : l’application revient aux commandes choisies automatiquement.",  // 185 revertToAutomaticHelp
         "Commandes personnalisées pour une application : ajoutez-la dans Applications.",  // 186 appCommandsFootnote
         "Raccourcis prédéfinis",  // 187 hotkeyPresets
+        "Configuration non lue",  // 188 configNotReadTitle
+        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier a été copié, sans modification, vers %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier reste tel quel ; les modifications faites ici ne pourront être enregistrées que lorsque Quillet pourra le lire ou qu’il aura été déplacé.",  // 190 configNotReadKeptMessage
+        "Réglages non enregistrés",  // 191 saveFailedTitle
+        "Les réglages n’ont pas pu être enregistrés ; cette fenêtre les montre tels qu’ils sont sur le disque. %@",  // 192 saveFailedMessageFormat
+        "Les réglages importés n’ont pas pu être enregistrés ; rien n’a été modifié. %@",  // 193 importNotSavedMessageFormat
     });
     return table;
 }

@@ -195,6 +195,12 @@ const Table& id() {
         "Hapus set ini: aplikasi kembali memakai perintah yang dipilih otomatis.",  // 185 revertToAutomaticHelp
         "Perintah khusus untuk aplikasi: tambahkan aplikasinya di bagian Aplikasi.",  // 186 appCommandsFootnote
         "Hotkey prasetel",  // 187 hotkeyPresets
+        "Konfigurasi tidak terbaca",  // 188 configNotReadTitle
+        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut telah disalin tanpa perubahan ke %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut dibiarkan apa adanya; perubahan di sini tidak dapat disimpan sampai Quillet dapat membacanya atau berkas itu dipindahkan.",  // 190 configNotReadKeptMessage
+        "Pengaturan tidak tersimpan",  // 191 saveFailedTitle
+        "Pengaturan tidak dapat disimpan, jadi jendela ini menampilkannya sebagaimana tersimpan di disk. %@",  // 192 saveFailedMessageFormat
+        "Pengaturan yang diimpor tidak dapat disimpan, jadi tidak ada yang diubah. %@",  // 193 importNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

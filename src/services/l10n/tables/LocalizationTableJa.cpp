@@ -195,6 +195,12 @@ const Table& ja() {
         "このセットを削除します。アプリは自動で選ばれるコマンドに戻ります。",  // 185 revertToAutomaticHelp
         "アプリ専用のコマンドは「アプリ」で追加してください。",  // 186 appCommandsFootnote
         "ホットキーのプリセット",  // 187 hotkeyPresets
+        "設定を読み込めませんでした",  // 188 configNotReadTitle
+        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルは変更せずに %@ にコピーしました。",  // 189 configNotReadCopiedMessageFormat
+        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルはそのまま残してあります。Quillet がファイルを読み込めるようになるか、ファイルを移動するまで、ここでの変更は保存できません。",  // 190 configNotReadKeptMessage
+        "設定を保存できませんでした",  // 191 saveFailedTitle
+        "設定を保存できなかったため、このウインドウにはディスク上の設定を表示しています。%@",  // 192 saveFailedMessageFormat
+        "読み込んだ設定を保存できなかったため、何も変更していません。%@",  // 193 importNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

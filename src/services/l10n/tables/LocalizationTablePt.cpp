@@ -195,6 +195,12 @@ const Table& pt() {
         "Remover este conjunto: o aplicativo volta a usar comandos escolhidos automaticamente.",  // 185 revertToAutomaticHelp
         "Comandos personalizados para um aplicativo: adicione-o em Aplicativos.",  // 186 appCommandsFootnote
         "Atalhos predefinidos",  // 187 hotkeyPresets
+        "Configuração não lida",  // 188 configNotReadTitle
+        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi copiado, sem alterações, para %@.",  // 189 configNotReadCopiedMessageFormat
+        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi mantido como está; as alterações feitas aqui só poderão ser salvas quando o Quillet conseguir lê-lo ou quando ele for movido.",  // 190 configNotReadKeptMessage
+        "Configurações não salvas",  // 191 saveFailedTitle
+        "Não foi possível salvar as configurações, então esta janela as mostra como estão no disco. %@",  // 192 saveFailedMessageFormat
+        "Não foi possível salvar as configurações importadas, então nada foi alterado. %@",  // 193 importNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

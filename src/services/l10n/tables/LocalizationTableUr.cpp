@@ -195,6 +195,12 @@ const Table& ur() {
         "یہ سیٹ ہٹائیں: ایپ دوبارہ خودکار طور پر منتخب کردہ کمانڈز استعمال کرے گی۔",  // 185 revertToAutomaticHelp
         "کسی ایپ کے لیے اپنی کمانڈز: اسے ایپس کے تحت شامل کریں۔",  // 186 appCommandsFootnote
         "پہلے سے طے شدہ ہاٹ کیز",  // 187 hotkeyPresets
+        "کنفیگریشن پڑھی نہیں جا سکی",  // 188 configNotReadTitle
+        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل بغیر کسی تبدیلی کے %@ پر کاپی کر دی گئی ہے۔",  // 189 configNotReadCopiedMessageFormat
+        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے؛ جب تک Quillet اسے پڑھ نہ سکے یا اسے کہیں اور منتقل نہ کیا جائے، یہاں کی گئی تبدیلیاں محفوظ نہیں ہو سکتیں۔",  // 190 configNotReadKeptMessage
+        "ترتیبات محفوظ نہیں ہوئیں",  // 191 saveFailedTitle
+        "ترتیبات محفوظ نہیں ہو سکیں، اس لیے یہ ونڈو انہیں ویسے ہی دکھا رہی ہے جیسے وہ ڈسک پر ہیں۔ %@",  // 192 saveFailedMessageFormat
+        "درآمد کی گئی ترتیبات محفوظ نہیں ہو سکیں، اس لیے کچھ نہیں بدلا گیا۔ %@",  // 193 importNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

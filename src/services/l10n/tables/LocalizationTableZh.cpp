@@ -194,6 +194,12 @@ const Table& zh() {
         "移除此命令集：该应用将恢复为自动选取的命令。",  // 185 revertToAutomaticHelp
         "为应用自定义命令：请在“应用”下添加该应用。",  // 186 appCommandsFootnote
         "预设热键",  // 187 hotkeyPresets
+        "未能读取配置",  // 188 configNotReadTitle
+        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件已原样复制到 %@。",  // 189 configNotReadCopiedMessageFormat
+        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件保持原样；在 Quillet 能够读取它或将它移走之前，这里所做的更改无法保存。",  // 190 configNotReadKeptMessage
+        "设置未保存",  // 191 saveFailedTitle
+        "无法保存设置，此窗口显示的是磁盘上的设置。%@",  // 192 saveFailedMessageFormat
+        "无法保存导入的设置，未做任何更改。%@",  // 193 importNotSavedMessageFormat
     }};
     return table;
 }
