@@ -241,6 +241,29 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
                                                     {HotkeyService::EventKind::released, 7}}));
 }
 
+// Grabbed while its key is already down (a recording that has just ended
+// hands the trigger back): the server repeats the held key into the grab,
+// which is no press of the combination.
+TEST_F(X11HotkeyServiceTest, AKeyHeldSinceBeforeItsGrabIsNoPress) {
+    const int keycode = *VirtualKeyCodes::toXKeycode(14);  // E
+    int pressesSeen = 0;
+    const int watch = grabs->addListener(0, [&](const X11KeyGrabs::KeyEvent& event) {
+        if (event.press && event.xKeycode == keycode) ++pressesSeen;
+        return false;
+    });
+    {
+        const OtherClient::FastRepeat repeat(other);
+        other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_e, true}});
+        ASSERT_TRUE(service.registerHotkey(14, control | option, 9).has_value());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressesSeen >= 3; }, 5000)) << "no repeats reached the grab";
+        other.send({{XK_e, false}, {XK_Alt_L, false}, {XK_Control_L, false}});
+    }
+    grabs->removeListener(watch);
+    other.type({XK_Control_L, XK_Alt_L, XK_e});
+    EXPECT_EQ(settle(2, XK_d), (std::vector<Event>{{HotkeyService::EventKind::pressed, 9},
+                                                   {HotkeyService::EventKind::released, 9}}));
+}
+
 TEST_F(X11HotkeyServiceTest, APressAfterItsReleaseWentToAnotherClientIsANewPress) {
     ASSERT_TRUE(service.registerHotkey(35, control | option, 8).has_value());  // P
     other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_p, true}});
