@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/Platform.h"
@@ -21,7 +22,12 @@
 #include "views/settings/SettingsView.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsPane.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
+#include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SettingsWindowGeometry.h"
+#include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarRenameField.h"
 
 namespace quillet {
 namespace {
@@ -145,6 +151,57 @@ TEST_F(SettingsWindowControllerTest, TheWindowsAndWhatTheyOpenTakeTheLanguagesDi
     unrelated->ensurePolished();
     EXPECT_EQ(unrelated->layoutDirection(), QGuiApplication::layoutDirection());
     delete unrelated;
+}
+
+// The window ends editing on a press outside the field, and that press may
+// begin a double click on another menu: the rename moves there and the first
+// draft is dropped.
+TEST_F(SettingsWindowControllerTest, ASecondRenameDropsTheFirstDraft) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    PieConfiguration configuration = config.configuration();
+    std::vector<QUuid> ids;
+    for (const char* name : {"Alpha", "Beta"}) {
+        Orbik menu = configuration.menus.front();
+        menu.id = QUuid::createUuid();
+        menu.name = QString::fromLatin1(name);
+        menu.hotkey = {-1, 0};
+        configuration.menus.push_back(menu);
+        ids.push_back(menu.id);
+    }
+    config.save(configuration);
+    LocalizationStore localizer(AppLanguage::english);
+    SettingsWindowController controller(localizer, config, desktop.scheduler, [](QWidget*) {
+        return std::make_shared<testing::FakeSettingsFileDialogs>();
+    });
+    controller.show();
+    desktop.scheduler->runPending();
+    QApplication::setActiveWindow(controller.window());
+    auto* sidebar = controller.window()->findChild<SettingsSidebarView*>();
+    ASSERT_TRUE(sidebar);
+
+    // As the pointer sends them: a click, the second press as a double
+    // click, then its release; then the field once it has the focus.
+    const auto rename = [&](const QUuid& id) -> SidebarRenameField* {
+        SidebarMenuRow* row = sidebar->menuRow(id);
+        const QPoint onTitle = row->titleLabel()->mapTo(row->selectButton(), QPoint(4, 4));
+        QTest::mouseClick(row->selectButton(), Qt::LeftButton, {}, onTitle);
+        QTest::mouseDClick(row->selectButton(), Qt::LeftButton, {}, onTitle);
+        QTest::mouseRelease(row->selectButton(), Qt::LeftButton, {}, onTitle);
+        SidebarRenameField* field = row->renameField();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        return field;
+    };
+    QTest::keyClicks(rename(ids[0]), "DraftOne");
+    SidebarRenameField* second = rename(ids[1]);
+    QTest::keyClicks(second, "Renamed Two");
+    QTest::keyClick(second, Qt::Key_Return);
+
+    QStringList names;
+    for (const Orbik& menu : controller.view()->state().config().menus) names << menu.name;
+    EXPECT_TRUE(names.contains("Alpha")) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains("Renamed Two")) << names.join(", ").toStdString();
+    EXPECT_FALSE(names.contains("DraftOne")) << names.join(", ").toStdString();
 }
 
 }  // namespace
