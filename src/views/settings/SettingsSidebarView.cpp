@@ -378,12 +378,7 @@ void SettingsSidebarView::setHoveredApp(const std::optional<QString>& key) {
 }
 
 QString SettingsSidebarView::displayName(const QString& bundleIdentifier) const {
-    if (workspace_) {
-        if (const auto installed = AppDescriptorResolver::installed(bundleIdentifier, *workspace_)) {
-            return installed->displayName;
-        }
-    }
-    return bundleIdentifier;
+    return workspace_ ? AppDescriptorResolver::displayName(bundleIdentifier, *workspace_) : bundleIdentifier;
 }
 
 void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
