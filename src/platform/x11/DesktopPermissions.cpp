@@ -61,13 +61,18 @@ DesktopPermissions::DesktopPermissions()
                          qEnvironmentVariable("XDG_CURRENT_DESKTOP")) {}
 
 DesktopPermissions::DesktopPermissions(QString sysInputFolder, QString devFolder, QString currentDesktop,
-                                       std::function<bool(const QString&)> isReadable)
+                                       std::function<bool(const QString&)> isReadable, QDBusConnection sessionBus)
     : sysInput_(std::move(sysInputFolder)),
       dev_(std::move(devFolder)),
       desktop_(std::move(currentDesktop)),
-      isReadable_(std::move(isReadable)) {}
+      isReadable_(std::move(isReadable)),
+      bus_(std::move(sessionBus)) {}
 
-DesktopPermissions::~DesktopPermissions() = default;
+DesktopPermissions::~DesktopPermissions() {
+    if (busNotices_)
+        bus_.disconnect(a11yService, a11yPath, propertiesInterface, QStringLiteral("PropertiesChanged"),
+                        busNotices_.get(), SLOT(notice()));
+}
 
 bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
     devices_ = std::make_unique<QFileSystemWatcher>();
@@ -84,10 +89,9 @@ bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
                          }
                      });
 
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return devicesWatched;
+    if (!bus_.isConnected()) return devicesWatched;
     busNotices_ = std::make_unique<BusNotices>(onChange);
-    const bool busWatched = bus.connect(a11yService, a11yPath, propertiesInterface,
+    const bool busWatched = bus_.connect(a11yService, a11yPath, propertiesInterface,
                                         QStringLiteral("PropertiesChanged"), busNotices_.get(), SLOT(notice()));
     return devicesWatched && busWatched;
 }
@@ -97,7 +101,7 @@ bool DesktopPermissions::canRead(const QString& path) {
 }
 
 bool DesktopPermissions::isAccessibilityTrusted() const {
-    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, QDBusConnection::sessionBus());
+    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, bus_);
     if (!properties.isValid()) return false;
     properties.setTimeout(busTimeoutMs);
     const QDBusReply<QDBusVariant> reply = properties.call(QStringLiteral("Get"), a11yStatus, QStringLiteral("IsEnabled"));
@@ -105,7 +109,7 @@ bool DesktopPermissions::isAccessibilityTrusted() const {
 }
 
 void DesktopPermissions::promptAccessibility() {
-    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, QDBusConnection::sessionBus());
+    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, bus_);
     if (!properties.isValid()) {
         qCWarning(PieLog::ui(), "accessibility bus unavailable: %s",
                   qUtf8Printable(properties.lastError().message()));
