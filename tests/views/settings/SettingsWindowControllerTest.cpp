@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,7 @@
 #include "views/settings/SettingsView.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsPane.h"
+#include "views/appearance/SteppedSlider.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
 #include "views/settings/SettingsSidebarView.h"
@@ -202,6 +206,40 @@ TEST_F(SettingsWindowControllerTest, ASecondRenameDropsTheFirstDraft) {
     EXPECT_TRUE(names.contains("Alpha")) << names.join(", ").toStdString();
     EXPECT_TRUE(names.contains("Renamed Two")) << names.join(", ").toStdString();
     EXPECT_FALSE(names.contains("DraftOne")) << names.join(", ").toStdString();
+}
+
+// Quitting while a slider of the appearance drawer is dragged: the slider
+// ends its drag as it goes, and the state it reports to is still there.
+TEST_F(SettingsWindowControllerTest, ASliderDraggedWhileTheWindowGoesReportsToALiveState) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    auto controller = std::make_unique<SettingsWindowController>(localizer, config, desktop.scheduler, [](QWidget*) {
+        return std::make_shared<testing::FakeSettingsFileDialogs>();
+    });
+    controller->show();
+    desktop.scheduler->runPending();
+    QPointer<SettingsState> state = &controller->view()->state();
+    state->setShowAppearancePanel(true);
+    desktop.scheduler->runPending();
+    auto* slider = controller->window()->findChild<SteppedSlider*>();
+    ASSERT_TRUE(slider);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->isVisible(); }));
+    QStyleOptionSlider handle;
+    handle.initFrom(slider);
+    handle.orientation = slider->orientation();
+    handle.minimum = slider->minimum();
+    handle.maximum = slider->maximum();
+    handle.sliderPosition = handle.sliderValue = slider->value();
+    QTest::mousePress(slider, Qt::LeftButton, {},
+                      slider->style()->subControlRect(QStyle::CC_Slider, &handle, QStyle::SC_SliderHandle, slider).center());
+    ASSERT_TRUE(slider->isSliderDown());
+
+    bool stateAliveWhenTheSliderWent = false;
+    QObject::connect(slider, &QObject::destroyed, [&] { stateAliveWhenTheSliderWent = !state.isNull(); });
+    controller.reset();
+    EXPECT_TRUE(stateAliveWhenTheSliderWent);
+    EXPECT_TRUE(state.isNull()) << "the state goes with the controller";
 }
 
 }  // namespace
