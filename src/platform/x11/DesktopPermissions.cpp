@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include "logging/PieLog.h"
+#include "platform/x11/AccessibilitySwitchNotices.h"
 
 namespace quillet {
 
@@ -41,19 +42,6 @@ bool hasAbsBit(const QByteArray& bitmap, int bit) {
     return ok && (word >> (bit % bitsPerWord)) & 1;
 }
 
-// Hands the bus's change notices to a function: the bus connects to slots only.
-class BusNotices final : public QObject {
-    Q_OBJECT
-public:
-    explicit BusNotices(std::function<void()> onNotice) : onNotice_(std::move(onNotice)) {}
-
-public slots:
-    void notice() { onNotice_(); }
-
-private:
-    std::function<void()> onNotice_;
-};
-
 }  // namespace
 
 DesktopPermissions::DesktopPermissions()
@@ -68,11 +56,7 @@ DesktopPermissions::DesktopPermissions(QString sysInputFolder, QString devFolder
       isReadable_(std::move(isReadable)),
       bus_(std::move(sessionBus)) {}
 
-DesktopPermissions::~DesktopPermissions() {
-    if (busNotices_)
-        bus_.disconnect(a11yService, a11yPath, propertiesInterface, QStringLiteral("PropertiesChanged"),
-                        busNotices_.get(), SLOT(notice()));
-}
+DesktopPermissions::~DesktopPermissions() = default;
 
 bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
     devices_ = std::make_unique<QFileSystemWatcher>();
@@ -89,11 +73,9 @@ bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
                          }
                      });
 
+    busNotices_ = std::make_unique<AccessibilitySwitchNotices>(onChange, bus_);
     if (!bus_.isConnected()) return devicesWatched;
-    busNotices_ = std::make_unique<BusNotices>(onChange);
-    const bool busWatched = bus_.connect(a11yService, a11yPath, propertiesInterface,
-                                        QStringLiteral("PropertiesChanged"), busNotices_.get(), SLOT(notice()));
-    return devicesWatched && busWatched;
+    return devicesWatched && busNotices_->isListening();
 }
 
 bool DesktopPermissions::canRead(const QString& path) {
@@ -175,4 +157,3 @@ bool DesktopPermissions::openMenuBarSettings() {
 
 }  // namespace quillet
 
-#include "DesktopPermissions.moc"

@@ -11,9 +11,10 @@
 #include "platform/Permissions.h"
 
 class QFileSystemWatcher;
-class QObject;
 
 namespace quillet {
+
+class AccessibilitySwitchNotices;
 
 // The grants as the Linux desktop has them: the accessibility bus's
 // "IsEnabled" switch on the session bus, and read access to every input
@@ -63,7 +64,7 @@ private:
     std::function<bool(const QString&)> isReadable_;
     QDBusConnection bus_;
     std::unique_ptr<QFileSystemWatcher> devices_;
-    std::unique_ptr<QObject> busNotices_;
+    std::unique_ptr<AccessibilitySwitchNotices> busNotices_;
 };
 
 }  // namespace quillet
