@@ -28,6 +28,7 @@
 #include "services/appearance/MenuPreviewCanvasValues.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
+#include "support/OwnMenus.h"
 #include "views/pie/PieSectorGeometry.h"
 
 namespace quillet {
@@ -448,13 +449,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
 // there, and the first draft is dropped, as Escape would drop it.
 TEST_F(SettingsEndToEnd, ASecondRenameDropsTheFirstDraft) {
     PieConfiguration configuration = PieConfiguration::defaultConfig();
-    for (const char* name : {"Alpha", "Beta"}) {
-        Orbik menu = configuration.menus.front();
-        menu.id = QUuid::createUuid();
-        menu.name = QString::fromLatin1(name);
-        menu.hotkey = {-1, 0};
-        configuration.menus.push_back(menu);
-    }
+    testing::addOwnMenus(configuration, {"Alpha", "Beta"});
     ASSERT_TRUE(quillet.writeConfig(configuration));
     ASSERT_TRUE(quillet.start());
     ASSERT_NO_FATAL_FAILURE(openSettings());

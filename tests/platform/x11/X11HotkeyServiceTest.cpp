@@ -165,6 +165,16 @@ protected:
         return std::exchange(events, {});
     }
 
+    // Counts every press of the key that reaches this connection, grabbed or
+    // not, until the listener returned is removed.
+    int countPresses(std::int64_t virtualKeyCode, int& count) {
+        const int keycode = *VirtualKeyCodes::toXKeycode(virtualKeyCode);
+        return grabs->addListener(0, [&count, keycode](const X11KeyGrabs::KeyEvent& event) {
+            if (event.press && event.xKeycode == keycode) ++count;
+            return false;
+        });
+    }
+
     std::shared_ptr<X11KeyGrabs> grabs = std::make_shared<X11KeyGrabs>();
     X11HotkeyService service{grabs};
     OtherClient other;
@@ -223,12 +233,8 @@ TEST_F(X11HotkeyServiceTest, AKeyTypedByXdotoolIsOnePressAndOneRelease) {
 
 TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
     ASSERT_TRUE(service.registerHotkey(34, control | option, 7).has_value());  // I
-    const int keycode = *VirtualKeyCodes::toXKeycode(34);
     int pressesSeen = 0;
-    const int watch = grabs->addListener(0, [&](const X11KeyGrabs::KeyEvent& event) {
-        if (event.press && event.xKeycode == keycode) ++pressesSeen;
-        return false;
-    });
+    const int watch = countPresses(34, pressesSeen);
     {
         const OtherClient::FastRepeat repeat(other);
         other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_i, true}});
@@ -245,12 +251,8 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
 // hands the trigger back): the server repeats the held key into the grab,
 // which is no press of the combination.
 TEST_F(X11HotkeyServiceTest, AKeyHeldSinceBeforeItsGrabIsNoPress) {
-    const int keycode = *VirtualKeyCodes::toXKeycode(14);  // E
     int pressesSeen = 0;
-    const int watch = grabs->addListener(0, [&](const X11KeyGrabs::KeyEvent& event) {
-        if (event.press && event.xKeycode == keycode) ++pressesSeen;
-        return false;
-    });
+    const int watch = countPresses(14, pressesSeen);  // E
     {
         const OtherClient::FastRepeat repeat(other);
         other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_e, true}});

@@ -178,15 +178,20 @@ TEST(SingleInstanceTest, OneInstancePerUserAndDisplay) {
     EXPECT_EQ(QFileInfo(path("/tmp/.X11-unix/X0")).path(), QFileInfo(path(":0")).path());
 }
 
-TEST(SingleInstanceTest, AClientThatNeverFinishesItsRequestIsHungUpOn) {
+// An instance listening in a folder of its own, counting the requests it takes.
+struct ListeningInstanceTest : ::testing::Test {
+    void SetUp() override {
+        first.onOpenSettingsRequested = [this] { ++requests; };
+        ASSERT_TRUE(first.listen());
+    }
     QTemporaryDir folder;
     const QString path = folder.filePath("quillet.socket");
-    auto scheduler = std::make_shared<FakeScheduler>();
-    SingleInstance first(path, scheduler);
+    std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+    SingleInstance first{path, scheduler};
     int requests = 0;
-    first.onOpenSettingsRequested = [&] { ++requests; };
-    ASSERT_TRUE(first.listen());
+};
 
+TEST_F(ListeningInstanceTest, AClientThatNeverFinishesItsRequestIsHungUpOn) {
     std::atomic<bool> hungUp = false;
     std::thread client([&] {
         QLocalSocket socket;
@@ -361,14 +366,7 @@ int connectedSockets(const QObject& owner) {
 
 // Far more idle connections than the instance has descriptors to spare: it
 // keeps a few waiting, and a real second instance still gets through.
-TEST(SingleInstanceTest, AFloodOfConnectionsLeavesTheSocketListening) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("quillet.socket");
-    SingleInstance first(path, std::make_shared<FakeScheduler>());
-    int requests = 0;
-    first.onOpenSettingsRequested = [&] { ++requests; };
-    ASSERT_TRUE(first.listen());
-
+TEST_F(ListeningInstanceTest, AFloodOfConnectionsLeavesTheSocketListening) {
     // The flood's process keeps the limit it had; this one has descriptors
     // to spare for a few times the waiting connections.
     ConnectionFlood flood(path, 10 * SingleInstance::maxWaitingClients);
@@ -380,15 +378,7 @@ TEST(SingleInstanceTest, AFloodOfConnectionsLeavesTheSocketListening) {
     EXPECT_LE(connectedSockets(first), SingleInstance::maxWaitingClients);
 }
 
-TEST(SingleInstanceTest, AFailedAcceptIsTriedAgainAfterAPause) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("quillet.socket");
-    auto scheduler = std::make_shared<FakeScheduler>();
-    SingleInstance first(path, scheduler);
-    int requests = 0;
-    first.onOpenSettingsRequested = [&] { ++requests; };
-    ASSERT_TRUE(first.listen());
-
+TEST_F(ListeningInstanceTest, AFailedAcceptIsTriedAgainAfterAPause) {
     // Queued before the instance runs out of descriptors.
     const sockaddr_un where = address(path);
     const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);

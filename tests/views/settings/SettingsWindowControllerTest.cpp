@@ -22,6 +22,7 @@
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "support/FakeSettingsFileDialogs.h"
+#include "support/OwnMenus.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsPane.h"
@@ -164,15 +165,7 @@ TEST_F(SettingsWindowControllerTest, ASecondRenameDropsTheFirstDraft) {
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
     PieConfiguration configuration = config.configuration();
-    std::vector<QUuid> ids;
-    for (const char* name : {"Alpha", "Beta"}) {
-        Orbik menu = configuration.menus.front();
-        menu.id = QUuid::createUuid();
-        menu.name = QString::fromLatin1(name);
-        menu.hotkey = {-1, 0};
-        configuration.menus.push_back(menu);
-        ids.push_back(menu.id);
-    }
+    const std::vector<QUuid> ids = testing::addOwnMenus(configuration, {"Alpha", "Beta"});
     config.save(configuration);
     LocalizationStore localizer(AppLanguage::english);
     SettingsWindowController controller(localizer, config, desktop.scheduler, [](QWidget*) {
