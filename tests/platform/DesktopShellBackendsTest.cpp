@@ -104,13 +104,17 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     QProcess session;
     session.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     ASSERT_TRUE(testing::eventually([&] { return session.canReadLine() || session.waitForReadyRead(100); }));
-    const QByteArray address = session.readLine().trimmed();
-    // Before the program's first use of the session bus, which it keeps.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    const QString address = QString::fromUtf8(session.readLine().trimmed());
+    // The bus is handed over: whatever ran before in this process may have
+    // opened its own session bus already.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
     QProcess accessibility;
+    accessibility.setProcessEnvironment(environment);
     accessibility.start(launcher, {"--launch-immediately"});
     const auto busCall = [&](QStringList arguments) {
         QProcess call;
+        call.setProcessEnvironment(environment);
         call.start("dbus-send", QStringList{"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus"} +
                                     arguments);
         call.waitForFinished(5000);
@@ -118,15 +122,20 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     };
     ASSERT_TRUE(testing::eventually([&] { return busCall({"org.a11y.Bus.GetAddress"}); }));
 
-    QTemporaryDir root;
-    DesktopPermissions permissions(root.filePath("sys"), root.filePath("dev"), QStringLiteral("GNOME"));
-    int notices = 0;
-    EXPECT_TRUE(permissions.watchChanges([&] { ++notices; }));
-    EXPECT_FALSE(permissions.isAccessibilityTrusted());
-    ASSERT_TRUE(busCall({"org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-                         "variant:boolean:true"}));
-    EXPECT_TRUE(testing::eventually([&] { return notices > 0; }));
-    EXPECT_TRUE(permissions.isAccessibilityTrusted());
+    const QString busName = QStringLiteral("accessibility-switch-test");
+    {
+        QTemporaryDir root;
+        DesktopPermissions permissions(root.filePath("sys"), root.filePath("dev"), QStringLiteral("GNOME"),
+                                       DesktopPermissions::canRead, QDBusConnection::connectToBus(address, busName));
+        int notices = 0;
+        EXPECT_TRUE(permissions.watchChanges([&] { ++notices; }));
+        EXPECT_FALSE(permissions.isAccessibilityTrusted());
+        ASSERT_TRUE(busCall({"org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                             "variant:boolean:true"}));
+        EXPECT_TRUE(testing::eventually([&] { return notices > 0; }));
+        EXPECT_TRUE(permissions.isAccessibilityTrusted());
+    }
+    QDBusConnection::disconnectFromBus(busName);
     accessibility.terminate();
     accessibility.waitForFinished(5000);
     session.terminate();

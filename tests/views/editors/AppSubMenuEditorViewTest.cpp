@@ -168,11 +168,11 @@ TEST_F(AppSubMenuEditorViewTest, HeaderNamesTheApplicationAndRevertsOnce) {
     QTemporaryDir dir;
     QFile file(dir.filePath("org.example.Editor.desktop"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Entry]\nType=Application\nName=Editor.app\nExec=editor\n");
+    file.write("[Desktop Entry]\nType=Application\nName=My.appTool Suite\nExec=editor\n");
     file.close();
     desktop.workspace->install(editor, file.fileName());
     auto view = makeView();
-    EXPECT_EQ(view->title()->text(), "Commands: Editor");
+    EXPECT_EQ(view->title()->text(), "Commands: My.appTool Suite");
     EXPECT_EQ(view->revertButton()->text(), "Revert to automatic");
     EXPECT_EQ(view->revertButton()->toolTip(),
               "Remove this set: the app goes back to automatically picked commands.");

@@ -543,7 +543,7 @@ TEST_F(SidebarFixture, ApplicationRowsShowTheirSetAndAnUninstalledOneByItsIdenti
     QTemporaryDir folder;
     QFile entry(folder.filePath("editor.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Text Editor\n");
+    entry.write("[Desktop Entry]\nType=Application\nName=Text Editor.app\n");
     entry.close();
     workspace->install("Org.Example.Editor", entry.fileName());
     build();
