@@ -195,6 +195,8 @@ enum class L10nKey : std::uint8_t {
     revertToAutomaticHelp,
     appCommandsFootnote,
     hotkeyPresets,
+    showAllWindows,
+    allCategories,
 };
 
 }  // namespace quillet
