@@ -97,6 +97,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         connect(app, &QGuiApplication::screenRemoved, this, screensChanged);
         connect(app, &QGuiApplication::primaryScreenChanged, this, screensChanged);
     }
+    env_.appCommands->prepare();
     later([](AppDelegate& self) { self.presentFirstLaunchPermissionsIfNeeded(); });
     env_.scheduler->postAfter(statusItemCheckDelay, [this, alive] {
         if (alive.lock()) evaluateStatusItemVisibility(true);

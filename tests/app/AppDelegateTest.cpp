@@ -123,7 +123,7 @@ struct Shell {
         env.relaunch = [this] { log << "relaunch"; };
         env.quit = [this] { log << "quit"; };
         env.routing = TriggerRouter::standardEnvironment();
-        env.routing.configuration = [this] { return config->configuration(); };
+        env.routing.configuration = [this]() -> const PieConfiguration& { return config->configuration(); };
         delegate.emplace(std::move(env));
     }
     ~Shell() { RunningAppsActivationHistory::reset(); }

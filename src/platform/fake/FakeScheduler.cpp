@@ -57,6 +57,15 @@ void FakeScheduler::runPending() {
     }
 }
 
+bool FakeScheduler::runNext() {
+    std::int64_t limit;
+    {
+        std::lock_guard lock(mutex_);
+        limit = clock_;
+    }
+    return runNextDueBy(limit);
+}
+
 void FakeScheduler::advance(double seconds) {
     std::int64_t target;
     {

@@ -20,6 +20,8 @@ public:
 
     // Runs everything due now, including what those tasks post for now.
     void runPending();
+    // Runs the first task due now, if there is one: one turn of the queue.
+    bool runNext();
     // Moves the clock forward, running each task as its time comes.
     void advance(double seconds);
     // Dates start here (seconds since 1 January 2001 UTC).

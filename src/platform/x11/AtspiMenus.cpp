@@ -67,12 +67,23 @@ void AtspiMenus::applyTimeout(double timeout) {
 
 bool AtspiMenus::isEnabled() {
     std::lock_guard lock(mutex_);
+    // Asked at every opening of the app-commands pie: a blocking call to the
+    // bus there would delay each one.
+    if (switchStale_.exchange(false) || !knownSwitch_) knownSwitch_ = readSwitch();
+    return knownSwitch_.value_or(false) && ensureInitialized();
+}
+
+void AtspiMenus::switchMayHaveChanged() { switchStale_ = true; }
+
+std::optional<bool> AtspiMenus::readSwitch() {
+    if (sessionFailed_) return false;
     DBusError error;
     dbus_error_init(&error);
     if (!session_) {
         session_ = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
         if (!session_) {
             dbus_error_free(&error);
+            sessionFailed_ = true;
             return false;
         }
         dbus_connection_set_exit_on_disconnect(session_, FALSE);
@@ -97,8 +108,13 @@ bool AtspiMenus::isEnabled() {
         }
         dbus_message_unref(reply);
     }
+    // A bus too slow to answer this time is asked again next time; any
+    // other answer holds until the bus announces a change.
+    const bool late = !reply && (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) ||
+                                 dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT));
     dbus_error_free(&error);
-    return enabled && ensureInitialized();
+    if (late) return std::nullopt;
+    return enabled;
 }
 
 AtspiRef AtspiMenus::menuBar(std::int32_t pid, double timeout) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -29,8 +30,12 @@ public:
     AtspiMenus& operator=(const AtspiMenus&) = delete;
 
     // Assistive technologies are switched on for the session and the
-    // accessibility bus answers.
+    // accessibility bus answers. The switch is asked once and then only
+    // again after switchMayHaveChanged(); without a session bus it is never
+    // asked again.
     bool isEnabled();
+    // The bus announced a change of its switch. Any thread.
+    void switchMayHaveChanged();
 
     // The menu bar of the application's active window, else of its first
     // window that has one.
@@ -46,7 +51,15 @@ private:
     bool ensureInitialized();
     void applyTimeout(double timeout);
 
+    std::optional<bool> readSwitch();
+
     std::recursive_mutex mutex_;
+    // The switch as last read; none until read, and again after a notice.
+    std::optional<bool> knownSwitch_;
+    std::atomic<bool> switchStale_ = false;
+    // Connecting is not tried again once it failed: the session bus a
+    // process is given does not come later.
+    bool sessionFailed_ = false;
     std::optional<bool> initialized_;
     _GMainContext* context_ = nullptr;
     DBusConnection* session_ = nullptr;

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 #include "logging/PieLog.h"
+#include "platform/x11/AccessibilitySwitchNotices.h"
 
 namespace quillet {
 
@@ -40,19 +41,6 @@ bool hasAbsBit(const QByteArray& bitmap, int bit) {
     const unsigned long long word = words[index].toULongLong(&ok, 16);
     return ok && (word >> (bit % bitsPerWord)) & 1;
 }
-
-// Hands the bus's change notices to a function: the bus connects to slots only.
-class BusNotices final : public QObject {
-    Q_OBJECT
-public:
-    explicit BusNotices(std::function<void()> onNotice) : onNotice_(std::move(onNotice)) {}
-
-public slots:
-    void notice() { onNotice_(); }
-
-private:
-    std::function<void()> onNotice_;
-};
 
 }  // namespace
 
@@ -84,12 +72,9 @@ bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
                          }
                      });
 
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return devicesWatched;
-    busNotices_ = std::make_unique<BusNotices>(onChange);
-    const bool busWatched = bus.connect(a11yService, a11yPath, propertiesInterface,
-                                        QStringLiteral("PropertiesChanged"), busNotices_.get(), SLOT(notice()));
-    return devicesWatched && busWatched;
+    busNotices_ = std::make_unique<AccessibilitySwitchNotices>(onChange);
+    if (!QDBusConnection::sessionBus().isConnected()) return devicesWatched;
+    return devicesWatched && busNotices_->isListening();
 }
 
 bool DesktopPermissions::canRead(const QString& path) {
@@ -168,4 +153,3 @@ Grants DesktopPermissions::grantsNeeded(PermissionFeature feature) const {
 
 }  // namespace quillet
 
-#include "DesktopPermissions.moc"

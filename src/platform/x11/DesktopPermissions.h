@@ -10,9 +10,10 @@
 #include "platform/Permissions.h"
 
 class QFileSystemWatcher;
-class QObject;
 
 namespace quillet {
+
+class AccessibilitySwitchNotices;
 
 // The grants as the Linux desktop has them: the accessibility bus's
 // "IsEnabled" switch on the session bus, and read access to every input
@@ -62,7 +63,7 @@ private:
     QString desktop_;
     std::function<bool(const QString&)> isReadable_;
     std::unique_ptr<QFileSystemWatcher> devices_;
-    std::unique_ptr<QObject> busNotices_;
+    std::unique_ptr<AccessibilitySwitchNotices> busNotices_;
 };
 
 }  // namespace quillet

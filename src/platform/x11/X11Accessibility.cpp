@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+#include "platform/x11/AccessibilitySwitchNotices.h"
 #include "platform/x11/AtspiKeyBinding.h"
 #include "platform/x11/X11Connection.h"
 
@@ -96,7 +97,9 @@ std::vector<unsigned long> windowsOf(const X11Connection& x11, std::int32_t pid)
 
 }  // namespace
 
-X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11) : x11_(std::move(x11)) {}
+X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11)
+    : x11_(std::move(x11)),
+      switchNotices_(std::make_unique<AccessibilitySwitchNotices>([this] { menus_.switchMayHaveChanged(); })) {}
 
 X11Accessibility::~X11Accessibility() = default;
 

@@ -10,6 +10,7 @@
 
 namespace quillet {
 
+class AccessibilitySwitchNotices;
 class X11Connection;
 
 // Windows through the window manager (EWMH) and menu bars through AT-SPI,
@@ -47,6 +48,8 @@ private:
 
     std::shared_ptr<X11Connection> x11_;
     mutable AtspiMenus menus_;
+    // Made on the thread that makes this object, which must run an event loop.
+    std::unique_ptr<AccessibilitySwitchNotices> switchNotices_;
     std::mutex nodesMutex_;
     std::map<std::tuple<int, std::int32_t, unsigned long, const void*>, std::weak_ptr<Node>> nodes_;
 };

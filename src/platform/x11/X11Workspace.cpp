@@ -116,42 +116,53 @@ std::optional<DesktopEntryIndex::Found> X11Workspace::entryOf(std::int32_t pid, 
     return index_.findByWindowClass(instanceName);
 }
 
-std::vector<RunningApplication> X11Workspace::runningApplications() const {
+std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::int32_t> pid) const {
     if (!requests_ || !requests_->display()) return {};
-    struct Process {
-        std::int32_t pid = 0;
-        QString instanceName;
-        QString className;
-        bool regular = false;
-    };
-    std::vector<Process> processes;
-    for (unsigned long window : requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST")) {
-        const auto pid = requests_->processOf(window);
-        if (!pid) continue;
-        const bool regular = isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE"));
-        auto it = std::find_if(processes.begin(), processes.end(), [&](const Process& p) { return p.pid == *pid; });
-        if (it == processes.end()) {
-            auto [instanceName, className] = requests_->windowClass(window);
-            processes.push_back({*pid, instanceName, className, regular});
-        } else {
-            it->regular = it->regular || regular;
+    const auto clients = requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST");
+    std::lock_guard lock(factsMutex_);
+    // Windows that left the list take their facts with them, so an id the
+    // server hands out again is read anew.
+    std::erase_if(windowFacts_, [&](const auto& entry) {
+        return std::find(clients.begin(), clients.end(), entry.first) == clients.end();
+    });
+    std::vector<Process> result;
+    for (unsigned long window : clients) {
+        auto cached = windowFacts_.find(window);
+        if (cached == windowFacts_.end()) {
+            std::optional<WindowFacts> facts;
+            if (const auto owner = requests_->processOf(window)) {
+                auto [instanceName, className] = requests_->windowClass(window);
+                facts = WindowFacts{*owner, instanceName, className,
+                                    isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE"))};
+            }
+            cached = windowFacts_.emplace(window, std::move(facts)).first;
         }
+        if (!cached->second || (pid && cached->second->pid != *pid)) continue;
+        const WindowFacts& facts = *cached->second;
+        auto it = std::find_if(result.begin(), result.end(), [&](const Process& p) { return p.pid == facts.pid; });
+        if (it == result.end()) result.push_back({facts.pid, facts.instanceName, facts.className, facts.regular});
+        else it->regular = it->regular || facts.regular;
     }
-    const QString locale = QLocale::system().name();
+    return result;
+}
+
+RunningApplication X11Workspace::application(const Process& process) const {
+    RunningApplication app;
+    app.processIdentifier = process.pid;
+    app.isRegular = process.regular;
+    if (auto found = entryOf(process.pid, process.instanceName, process.className)) {
+        app.bundleIdentifier = found->id;
+        const QString name = found->entry.localizedName(QLocale::system().name());
+        app.localizedName = name.isEmpty() ? DesktopEntryId::baseName(found->path) : name;
+    } else if (!process.className.isEmpty()) {
+        app.localizedName = process.className;
+    }
+    return app;
+}
+
+std::vector<RunningApplication> X11Workspace::runningApplications() const {
     std::vector<RunningApplication> applications;
-    for (const Process& process : processes) {
-        RunningApplication app;
-        app.processIdentifier = process.pid;
-        app.isRegular = process.regular;
-        if (auto found = entryOf(process.pid, process.instanceName, process.className)) {
-            app.bundleIdentifier = found->id;
-            const QString name = found->entry.localizedName(locale);
-            app.localizedName = name.isEmpty() ? DesktopEntryId::baseName(found->path) : name;
-        } else if (!process.className.isEmpty()) {
-            app.localizedName = process.className;
-        }
-        applications.push_back(app);
-    }
+    for (const Process& process : processes()) applications.push_back(application(process));
     return applications;
 }
 
@@ -159,11 +170,17 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     if (!requests_ || !requests_->display()) return std::nullopt;
     const auto window = requests_->cardinal(requests_->root(), "_NET_ACTIVE_WINDOW");
     if (!window || *window == 0) return std::nullopt;
-    const auto pid = requests_->processOf(*window);
+    std::optional<std::int32_t> pid;
+    {
+        std::lock_guard lock(factsMutex_);
+        if (const auto known = windowFacts_.find(*window); known != windowFacts_.end() && known->second)
+            pid = known->second->pid;
+    }
+    if (!pid) pid = requests_->processOf(*window);
     if (!pid) return std::nullopt;
-    for (const RunningApplication& app : runningApplications())
-        if (app.processIdentifier == *pid) return app;
-    return std::nullopt;
+    const auto front = processes(*pid);
+    if (front.empty()) return std::nullopt;
+    return application(front.front());
 }
 
 std::optional<QString> X11Workspace::ownBundleIdentifier() const {

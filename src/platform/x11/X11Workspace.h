@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include <QObject>
 
@@ -46,8 +49,27 @@ public:
                                                     const QString& className) const;
 
 private:
+    // What the program needs of a managed window; none of it changes while
+    // the window lives.
+    struct WindowFacts {
+        std::int32_t pid = 0;
+        QString instanceName;
+        QString className;
+        bool regular = false;
+    };
+    struct Process {
+        std::int32_t pid = 0;
+        QString instanceName;
+        QString className;
+        bool regular = false;
+    };
+
     void readEvents();
     std::vector<unsigned long> windowsOf(std::int32_t processIdentifier) const;
+    // The processes behind the client list, in its order, with the class of
+    // each one's first window; only `pid`'s when given.
+    std::vector<Process> processes(std::optional<std::int32_t> pid = std::nullopt) const;
+    RunningApplication application(const Process& process) const;
 
     std::shared_ptr<X11Connection> requests_;
     std::shared_ptr<X11Connection> events_;
@@ -55,6 +77,10 @@ private:
     DesktopDefaultApplications defaults_;
     QStringList folders_;
     QSocketNotifier* notifier_ = nullptr;
+    // Asked at every opening of a pie: each fact is a round trip to the
+    // server, read once per window and kept while it is listed.
+    mutable std::mutex factsMutex_;
+    mutable std::map<unsigned long, std::optional<WindowFacts>> windowFacts_;
     std::int32_t lastActivePID_ = 0;
 };
 

@@ -178,7 +178,10 @@ std::shared_ptr<Ticket> resolve(const RunningApplication& app,
         return std::make_shared<Ticket>();
     }
     const QString& id = *app.bundleIdentifier;
-    const PieConfiguration configuration = ConfigManager::shared().configuration();
+    // Only the entries and the language are handed to the queue: a copy of
+    // the whole configuration would cost every opening as much as the menus
+    // are many.
+    const PieConfiguration& configuration = ConfigManager::shared().configuration();
     auto own = configuration.appSubMenu(id);
     AppContext context;
     context.pid = app.processIdentifier;
@@ -209,6 +212,10 @@ std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, con
         });
     });
     return ticket;
+}
+
+void prepare() {
+    queue()->async([] { ax().isProcessTrusted(); });
 }
 
 void prefetch(std::int32_t pid, const std::vector<AppSubMenuEntry>& entries) {
@@ -246,10 +253,29 @@ std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QS
     return found;
 }
 
-std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context,
-                                    const std::optional<AccessibilityElement>& window,
+namespace {
+
+// What several window operations ask of the same window, asked once per
+// resolution: each question is a few round trips to the window's owner.
+struct WindowFacts {
+    const AccessibilityElement& window;
+    std::optional<bool> movable;
+    std::optional<std::optional<bool>> fullScreen;
+
+    bool canMoveAndResize() {
+        if (!movable) movable = WindowAX::canMoveAndResize(window);
+        return *movable;
+    }
+    std::optional<bool> fullScreenState() {
+        if (!fullScreen) fullScreen = WindowAX::fullScreenState(window);
+        return *fullScreen;
+    }
+};
+
+std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context, WindowFacts& facts,
                                     const std::optional<QString>& icon) {
-    if (!window || kind == Kind::menuItem) return std::nullopt;
+    if (kind == Kind::menuItem) return std::nullopt;
+    const AccessibilityElement& window = facts.window;
     PieSubAction action;
     action.id = toRaw(kind);
     action.title = AppSubMenuEntry::title(kind, context.appName, context.language);
@@ -257,32 +283,42 @@ std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context,
     action.pid = context.pid;
 
     if (auto tile = tileOf(kind)) {
-        if (!WindowAX::canMoveAndResize(*window) || WindowAX::fullScreenState(*window) == true) return std::nullopt;
-        action.kind = PieSubAction::Kind::tileWindow(*window, *tile);
+        if (!facts.canMoveAndResize() || facts.fullScreenState() == true) return std::nullopt;
+        action.kind = PieSubAction::Kind::tileWindow(window, *tile);
         return action;
     }
     switch (kind) {
     case Kind::minimizeWindow:
-        if (!ax().isAttributeSettable(*window, A::minimized)) return std::nullopt;
-        action.kind = PieSubAction::Kind::minimizeWindow(*window);
+        if (!ax().isAttributeSettable(window, A::minimized)) return std::nullopt;
+        action.kind = PieSubAction::Kind::minimizeWindow(window);
         return action;
     case Kind::closeWindow: {
-        auto button = ax().attributeAs<AccessibilityElement>(*window, A::closeButton);
+        auto button = ax().attributeAs<AccessibilityElement>(window, A::closeButton);
         if (!button || button->isNull()) return std::nullopt;
         ax().setMessagingTimeout(*button, messagingTimeout);
         if (ax().attributeAs<bool>(*button, A::enabled) == false) return std::nullopt;
-        action.kind = PieSubAction::Kind::closeWindow(*window);
+        action.kind = PieSubAction::Kind::closeWindow(window);
         return action;
     }
     case Kind::toggleFullScreen: {
-        auto state = WindowAX::fullScreenState(*window);
+        auto state = facts.fullScreenState();
         if (!state) return std::nullopt;
         if (!icon && *state) action.icon = fullScreenExitIcon;
-        action.kind = PieSubAction::Kind::toggleFullScreen(*window);
+        action.kind = PieSubAction::Kind::toggleFullScreen(window);
         return action;
     }
     default: return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context,
+                                    const std::optional<AccessibilityElement>& window,
+                                    const std::optional<QString>& icon) {
+    if (!window) return std::nullopt;
+    WindowFacts facts{*window, {}, {}};
+    return builtIn(kind, context, facts, icon);
 }
 
 std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, const AppContext& context) {
@@ -291,6 +327,8 @@ std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, c
     if (trusted && std::any_of(entries.begin(), entries.end(), [](const auto& e) { return isWindowOperation(e.kind); }))
         window = WindowAX::targetWindow(context.pid);
 
+    std::optional<WindowFacts> facts;
+    if (window) facts.emplace(WindowFacts{*window, {}, {}});
     std::vector<PieSubAction> result;
     result.reserve(entries.size());
     for (std::size_t n = 0; n < entries.size(); ++n) {
@@ -301,7 +339,7 @@ std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, c
         } else if (entry.kind == Kind::hideApp || entry.kind == Kind::quitApp) {
             action = appCommand(entry, context);
         } else {
-            action = builtIn(entry.kind, context, window, entry.icon);
+            if (facts) action = builtIn(entry.kind, context, *facts, entry.icon);
         }
         result.push_back(action ? std::move(*action) : unavailable(entry, n, context));
     }

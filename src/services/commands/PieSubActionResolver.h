@@ -76,6 +76,10 @@ std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, con
 void prefetch(const RunningApplication& app);
 void prefetch(std::int32_t pid, const std::vector<AppSubMenuEntry>& entries);
 
+// Asks, on the queue, whether this program may read other applications,
+// so that the first resolution finds the answer known. Main thread.
+void prepare();
+
 // On the queue only. One command per entry, in entry order; an entry that
 // cannot be offered now becomes an unavailable command.
 std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, const AppContext& context);

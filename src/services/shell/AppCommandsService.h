@@ -24,6 +24,9 @@ public:
     virtual void resolve(const RunningApplication& app,
                          std::function<void(std::vector<PieSubAction>)> completion) = 0;
     virtual void prefetch(const RunningApplication& app) = 0;
+    // Readies, off the main thread, what every resolution needs, so that
+    // the first opening does not wait for it.
+    virtual void prepare() {}
     // Runs the command; gives the focus to `previousApp` where the command
     // leaves none.
     virtual void perform(const PieSubAction& action, const std::optional<RunningApplication>& previousApp) = 0;

@@ -15,6 +15,8 @@ void ResolverAppCommands::resolve(const RunningApplication& app,
 
 void ResolverAppCommands::prefetch(const RunningApplication& app) { PieSubActionResolver::prefetch(app); }
 
+void ResolverAppCommands::prepare() { PieSubActionResolver::prepare(); }
+
 void ResolverAppCommands::perform(const PieSubAction& action, const std::optional<RunningApplication>& previousApp) {
     PieSubActionRunner::perform(action, previousApp);
 }

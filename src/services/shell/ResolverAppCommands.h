@@ -10,6 +10,7 @@ public:
     std::optional<RunningApplication> targetApp() override;
     void resolve(const RunningApplication& app, std::function<void(std::vector<PieSubAction>)> completion) override;
     void prefetch(const RunningApplication& app) override;
+    void prepare() override;
     void perform(const PieSubAction& action, const std::optional<RunningApplication>& previousApp) override;
 };
 

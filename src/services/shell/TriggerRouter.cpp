@@ -36,7 +36,7 @@ constexpr std::uint64_t deviceIndependentModifiers = EventFlags::shift | EventFl
 TriggerRouter::Environment TriggerRouter::standardEnvironment() {
     Environment env;
     env.scheduler = Platform::shared().scheduler;
-    env.configuration = [] { return ConfigManager::shared().configuration(); };
+    env.configuration = []() -> const PieConfiguration& { return ConfigManager::shared().configuration(); };
     env.frontmostApplication = [] { return Platform::shared().workspace->frontmostApplication(); };
     env.ownBundleIdentifier = [] { return Platform::shared().workspace->ownBundleIdentifier(); };
     env.activate = [](const RunningApplication& app) {
@@ -85,8 +85,11 @@ std::optional<std::size_t> TriggerRouter::resolveMenuIndex(const std::vector<std
                 return index;
         }
     }
-    for (std::size_t index = 0; index < menus.size(); ++index)
-        if (candidateSet.contains(static_cast<std::uint32_t>(index)) && menus[index].hotkey.isAssigned()) return index;
+    // In ascending order, so the first candidate with a hotkey is the lowest.
+    for (const std::uint32_t index : candidateSet) {
+        if (index >= menus.size()) break;
+        if (menus[index].hotkey.isAssigned()) return index;
+    }
     return std::nullopt;
 }
 
@@ -96,7 +99,7 @@ std::optional<std::size_t> TriggerRouter::resolve(const std::vector<std::uint32_
 }
 
 void TriggerRouter::handleHotkeyPressed(const std::vector<std::uint32_t>& candidateIndices) {
-    const PieConfiguration configuration = env_.configuration();
+    const PieConfiguration& configuration = env_.configuration();
     const auto index = resolve(candidateIndices, configuration.menus);
     if (!index) return;
     const Orbik& menu = configuration.menus[*index];
@@ -141,7 +144,7 @@ void TriggerRouter::armModifierReleaseDismissal(const HotkeyConfig& trigger) {
 }
 
 void TriggerRouter::handleHotkeyReleased(const std::vector<std::uint32_t>& candidateIndices) {
-    const PieConfiguration configuration = env_.configuration();
+    const PieConfiguration& configuration = env_.configuration();
     const std::vector<Orbik>& menus = configuration.menus;
     if (pendingAppCommandsToken_) {
         const auto index = resolve(candidateIndices, menus);
@@ -181,7 +184,7 @@ void TriggerRouter::setupTrackpadGesture(const PieConfiguration& configuration) 
 }
 
 void TriggerRouter::handleTrackpadGesture(int fingerCount) {
-    const PieConfiguration configuration = env_.configuration();
+    const PieConfiguration& configuration = env_.configuration();
     const auto targets = configuration.trackpadGestureTargets();
     const auto target = targets.find(fingerCount);
     if (target == targets.end()) return;
@@ -290,7 +293,7 @@ void TriggerRouter::appCommandsArrived(const QUuid& token, const HotkeyConfig& t
 void TriggerRouter::prefetchAppCommands(const RunningApplication& application) {
     if (application.bundleIdentifier == env_.ownBundleIdentifier()) return;
     if (!application.isRegular) return;
-    const PieConfiguration configuration = env_.configuration();
+    const PieConfiguration& configuration = env_.configuration();
     const auto menu = std::find_if(configuration.menus.begin(), configuration.menus.end(),
                                    [](const Orbik& m) { return m.kind == OrbikKind::appCommands; });
     if (menu == configuration.menus.end() || !menu->runningAppsMenuEnabled) return;

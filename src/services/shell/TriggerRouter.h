@@ -36,8 +36,10 @@ public:
 
     struct Environment {
         std::shared_ptr<Scheduler> scheduler;
-        // Read at every event, so a trigger always meets the stored menus.
-        std::function<PieConfiguration()> configuration;
+        // Read at every event, so a trigger always meets the stored menus;
+        // never copied there, so a press costs the same with any number of
+        // menus.
+        std::function<const PieConfiguration&()> configuration;
         std::function<std::optional<RunningApplication>()> frontmostApplication;
         std::function<std::optional<QString>()> ownBundleIdentifier;
         // Brings an application forward, without options.

@@ -47,7 +47,11 @@ CatBlink::CatBlink(std::shared_ptr<Scheduler> scheduler, RandomWait randomWait, 
     };
 }
 
-CatBlink::~CatBlink() { stop(); }
+CatBlink::~CatBlink() {
+    // Whoever repaints on a change may be going away with us.
+    changed = nullptr;
+    stop();
+}
 
 void CatBlink::start() {
     stop();
@@ -59,6 +63,9 @@ void CatBlink::start() {
 void CatBlink::stop() {
     task_.cancel();
     task_ = {};
+    // The frames of a blink under way, its last one included, would go on
+    // asking to repaint a cat that may no longer be drawn.
+    openness_.jump(openness_.value());
 }
 
 double CatBlink::eyeOpenScaleY() const { return openness_.value(); }

@@ -87,19 +87,11 @@ void OrbikView::buildRing() {
     ring_ = new QWidget(this);
     ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.appearance.radius));
-    // Resolved once for the whole ring, not once per sector.
-    const auto labels = Orbik::resolvedShortcutLabels(content_.items);
     // A sector highlighted when the pie opens is shown so from the start
     // rather than springing there.
     const std::optional<int> h = highlightState_->highlightedIndex();
     auto makeLayer = [&](PieSegmentView::Layer layer, std::vector<PieSegmentView*>& views) {
-        for (std::size_t i = 0; i < content_.items.size(); ++i) {
-            PieSegmentView::Fields fields = PieSegmentView::fieldsFor(content_.appearance, content_.items, i, labels);
-            fields.isHovered = h && *h == static_cast<int>(i);
-            fields.glassInteractive = content_.sectorGlassInteractive;
-            if (content_.commands && i < content_.commands->size())
-                fields.appearsDisabled = (*content_.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
-            fields.layer = layer;
+        for (PieSegmentView::Fields& fields : sectorFields(content_, layer, h)) {
             auto* view = new PieSegmentView(std::move(fields), services_.scheduler, ring_);
             view->setAttribute(Qt::WA_TransparentForMouseEvents);
             view->setEnvironment({false, reduceMotion});
@@ -111,6 +103,25 @@ void OrbikView::buildRing() {
     makeLayer(PieSegmentView::Layer::content, contentViews_);
     for (auto* views : {&glassViews_, &contentViews_})
         for (PieSegmentView* sector : *views) sector->onBackAtRest = [this] { refreshDrawnRegion(); };
+}
+
+std::vector<PieSegmentView::Fields> OrbikView::sectorFields(const OrbikViewContent& content,
+                                                            PieSegmentView::Layer layer,
+                                                            std::optional<int> highlighted) {
+    // Resolved once for the whole ring, not once per sector.
+    const auto labels = Orbik::resolvedShortcutLabels(content.items);
+    std::vector<PieSegmentView::Fields> result;
+    result.reserve(content.items.size());
+    for (std::size_t i = 0; i < content.items.size(); ++i) {
+        PieSegmentView::Fields fields = PieSegmentView::fieldsFor(content.appearance, content.items, i, labels);
+        fields.isHovered = highlighted && *highlighted == static_cast<int>(i);
+        fields.glassInteractive = content.sectorGlassInteractive;
+        if (content.commands && i < content.commands->size())
+            fields.appearsDisabled = (*content.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
+        fields.layer = layer;
+        result.push_back(std::move(fields));
+    }
+    return result;
 }
 
 void OrbikView::buildHub() {

@@ -17,6 +17,7 @@
 #include "models/OrbikSelection.h"
 #include "models/PieSubAction.h"
 #include "views/pie/OrbikViewContent.h"
+#include "views/pie/PieSegmentView.h"
 
 namespace quillet {
 
@@ -26,7 +27,6 @@ class MouseTrackingView;
 class OrbikHighlightState;
 class PieAppearEffect;
 class PieCommandLabelLayer;
-class PieSegmentView;
 class ScheduledMotion;
 class Scheduler;
 class Screens;
@@ -47,6 +47,11 @@ public:
     OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlightState, Services services,
               QWidget* parent = nullptr);
     ~OrbikView() override;
+
+    // What each sector of one layer of the ring shows, in sector order.
+    static std::vector<PieSegmentView::Fields> sectorFields(const OrbikViewContent& content,
+                                                           PieSegmentView::Layer layer,
+                                                           std::optional<int> highlighted);
 
     const OrbikViewContent& content() const { return content_; }
     const std::shared_ptr<OrbikHighlightState>& highlightState() const { return highlightState_; }

@@ -1,5 +1,7 @@
 #include "views/pie/OrbikWindowController.h"
 
+#include <set>
+
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "services/config/ConfigManager.h"
@@ -8,13 +10,12 @@
 #include "views/pie/OrbikView.h"
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieSectorGeometry.h"
+#include "views/pie/PieSegmentPictureCache.h"
+#include "views/design/MenuAppearance.h"
 
 namespace quillet {
 
 namespace {
-
-// A few menus' first frames, each a few hundred kilobytes.
-constexpr std::size_t keptFirstFrames = 4;
 
 OrbikViewContent viewContent(const Orbik& menu, const std::vector<OrbikItem>& items,
                              const std::optional<std::vector<PieSubAction>>& commands,
@@ -38,7 +39,7 @@ OrbikViewContent viewContent(const Orbik& menu, const std::vector<OrbikItem>& it
 OrbikWindowController::OrbikWindowController()
     : OrbikWindowController(
           Platform::shared(), [] { return ConfigManager::shared().configuration().hapticFeedbackEnabled; },
-          [] { return ConfigManager::shared().configuration().menus; }) {}
+          [] { return menusToPrepare(ConfigManager::shared().configuration()); }) {}
 
 OrbikWindowController::OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled,
                                              std::function<std::vector<Orbik>()> menusToPrepare)
@@ -54,11 +55,30 @@ OrbikWindowController::OrbikWindowController(Platform platform, std::function<bo
     if (platform_.scheduler)
         platform_.scheduler->post([this, alive, menusToPrepare = std::move(menusToPrepare)] {
             if (!alive.lock()) return;
-            OverlayPanel* panel = panelFor(isCompositing());
-            if (menusToPrepare)
-                for (const Orbik& menu : menusToPrepare())
-                    if (menu.kind == OrbikKind::standard && !menu.items.empty()) prepareFirstFrame(menu, panel);
+            panelFor(isCompositing());
+            if (!menusToPrepare) return;
+            std::size_t planned = 0;
+            for (const Orbik& menu : menusToPrepare()) {
+                if (menu.kind != OrbikKind::standard || menu.items.empty()) continue;
+                if (planned++ == keptFirstFrames) break;
+                planPreparation(menu);
+            }
+            prepareNext();
         });
+}
+
+std::vector<Orbik> OrbikWindowController::menusToPrepare(const PieConfiguration& configuration) {
+    // Four pictures a sector: its glass and its content, at rest and hovered.
+    const std::size_t mostSectors = PieSegmentPictureCache::sharedCapacity / 4;
+    std::set<std::size_t> tapped;
+    for (const auto& [fingers, index] : configuration.trackpadGestureTargets()) tapped.insert(index);
+    std::vector<Orbik> menus;
+    for (std::size_t i = 0; i < configuration.menus.size() && menus.size() < keptFirstFrames; ++i) {
+        const Orbik& menu = configuration.menus[i];
+        if (menu.kind != OrbikKind::standard || menu.items.empty() || menu.items.size() > mostSectors) continue;
+        if (menu.hotkey.isAssigned() || tapped.contains(i)) menus.push_back(menu);
+    }
+    return menus;
 }
 
 // The keyboard is given back and the panel goes at once; onHide is not called.
@@ -205,6 +225,37 @@ void OrbikWindowController::prepareFirstFrame(const Orbik& menu, OverlayPanel* p
     view->prepareFirstFrame();
     firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), isCompositing());
     delete view;
+}
+
+void OrbikWindowController::planPreparation(const Orbik& menu) {
+    if (!platform_.screens || platform_.screens->screens().empty()) return;
+    const QRect frame = platform_.screens->screens().front().visibleFrame.toAlignedRect();
+    const OrbikViewContent content =
+        viewContent(menu, OrbikItem::sortedBySector(menu.items), std::nullopt, std::nullopt,
+                    model_.hapticFeedbackEnabled(), QPointF(frame.width() / 2.0, frame.height() / 2.0));
+    // The pictures of the sectors, which the frame is then made of; the
+    // view's own sectors meet them in the shared cache.
+    for (const auto layer : {PieSegmentView::Layer::glass, PieSegmentView::Layer::content})
+        for (PieSegmentView::Fields& fields : OrbikView::sectorFields(content, layer, std::nullopt))
+            preparation_.push_back([fields = std::move(fields)] {
+                for (const double hovered : {0.0, 1.0})
+                    PieSegmentPictureCache::shared().picture(fields, {}, hovered, appearancePalette(true));
+            });
+    preparation_.push_back([this, menu] {
+        if (panel_) prepareFirstFrame(menu, panel_);
+    });
+}
+
+void OrbikWindowController::prepareNext() {
+    if (preparation_.empty()) return;
+    const auto step = std::move(preparation_.front());
+    preparation_.pop_front();
+    step();
+    if (preparation_.empty()) return;
+    std::weak_ptr<bool> alive = alive_;
+    platform_.scheduler->post([this, alive] {
+        if (alive.lock()) prepareNext();
+    });
 }
 
 void OrbikWindowController::removeMonitors() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "models/Orbik.h"
 #include "models/OrbikItem.h"
 #include "models/OrbikSelection.h"
+#include "models/PieConfiguration.h"
 #include "models/PieSubAction.h"
 #include "platform/Platform.h"
 #include "platform/PieWindowSystem.h"
@@ -37,13 +40,26 @@ class OrbikWindowController final : public PieMenuWindow {
 public:
     using AppCommands = OrbikAppCommands;
 
+    // How many menus' first frames are kept from one opening to the next.
+    static constexpr std::size_t keptFirstFrames = 4;
+
     // On the installed platform, with the stored configuration's haptic switch.
     OrbikWindowController();
     // `hapticFeedbackEnabled` reads the configuration's switch at the moment
     // of each opening and each advance; the first frames of
-    // `menusToPrepare`, when given, are drawn as soon as the program runs.
+    // `menusToPrepare`, when given, are drawn once the program runs, a
+    // sector at a time, so that nothing else waits long for them.
     OrbikWindowController(Platform platform, std::function<bool()> hapticFeedbackEnabled,
                           std::function<std::vector<Orbik>()> menusToPrepare = {});
+
+    // The menus whose first frames are worth drawing before any press: those
+    // a trigger can open that always show the same items, few enough
+    // that their pictures are kept, in the order of the configuration and no
+    // more than are kept.
+    static std::vector<Orbik> menusToPrepare(const PieConfiguration& configuration);
+    // Whether first frames are still being drawn ahead of the first press.
+    bool isPreparing() const { return !preparation_.empty(); }
+    std::size_t keptFrameCount() const { return firstFrames_.size(); }
     ~OrbikWindowController() override;
     OrbikWindowController(const OrbikWindowController&) = delete;
     OrbikWindowController& operator=(const OrbikWindowController&) = delete;
@@ -88,6 +104,10 @@ private:
     OrbikView* placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
                          const QRect& frame, OverlayPanel* panel);
     void prepareFirstFrame(const Orbik& menu, OverlayPanel* panel);
+    // Queues, one step per sector and one for the frame, the drawing of
+    // `menu`'s first frame.
+    void planPreparation(const Orbik& menu);
+    void prepareNext();
 
     Platform platform_;
     OrbikSelectionModel model_;
@@ -96,6 +116,9 @@ private:
     // The open pie's view; null while closed.
     QPointer<OrbikView> view_;
     PieFirstFrames firstFrames_;
+    // Steps of drawing first frames ahead of the first press, one per turn
+    // of the event loop.
+    std::deque<std::function<void()>> preparation_;
     std::optional<PieWindowSystem::MonitorToken> localMonitor_;
     std::optional<PieWindowSystem::MonitorToken> screenParamsObserver_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

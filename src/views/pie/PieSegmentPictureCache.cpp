@@ -12,9 +12,6 @@ namespace quillet {
 
 namespace {
 
-// Two layers of a dozen sectors for a few menus.
-constexpr std::size_t sharedCapacity = 128;
-
 // The smallest rectangle holding every pixel that is not fully transparent.
 // Premultiplied, such a pixel is all zero bits, so whole empty rows are
 // skipped by comparing memory.

@@ -34,6 +34,10 @@ public:
         const QRegion& coverage() const;
     };
 
+    // How many pictures the shared cache keeps: two layers of a dozen
+    // sectors, at rest and hovered, for a few menus.
+    static constexpr std::size_t sharedCapacity = 128;
+
     explicit PieSegmentPictureCache(std::size_t capacity);
 
     static PieSegmentPictureCache& shared();

@@ -70,7 +70,7 @@ struct Harness {
 
         TriggerRouter::Environment env;
         env.scheduler = scheduler;
-        env.configuration = [this] { return config; };
+        env.configuration = [this]() -> const PieConfiguration& { return config; };
         env.frontmostApplication = [this] { return front; };
         env.ownBundleIdentifier = [] { return std::optional<QString>("quillet"); };
         env.activate = [this](const RunningApplication& app) { log << QStringLiteral("activate %1").arg(app.processIdentifier); };

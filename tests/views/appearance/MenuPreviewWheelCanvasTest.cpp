@@ -1,7 +1,9 @@
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -290,6 +292,70 @@ TEST_F(MenuPreviewWheelCanvasTest, TheHubShowsTheAddButtonTheCatOrTheCatHoldingA
     EXPECT_EQ(frame.hub, MenuPreviewWheelPainter::Hub::catHoldingIcon);
     EXPECT_EQ(frame.heldAppBundleId, "com.apple.finder");
     EXPECT_TRUE(frame.shownItems.empty());
+}
+
+// Notes the region of every paint of one widget.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTheHub) {
+    harness.open();
+    settle();
+    QApplication::processEvents();
+    const auto v = harness.canvas().canvasValues();
+    const QRect hub = QRectF(v.center - QPointF(v.innerRadius, v.innerRadius),
+                             QSizeF(2 * v.innerRadius, 2 * v.innerRadius))
+                          .toAlignedRect();
+    PaintRecorder paints(&harness.canvas());
+    // Paints that reach the hub: a blink's, or a repaint of the whole wheel.
+    // The toolbar's own brief animations repaint their corner in real time
+    // and are not what is counted here.
+    auto hubPaints = [&] {
+        std::vector<QRect> reaching;
+        for (const QRegion& region : paints.regions)
+            if (region.intersects(hub)) reaching.push_back(region.boundingRect());
+        return reaching;
+    };
+    // Long enough for a few blinks, whose frames run on the clock.
+    auto rest = [&] {
+        for (int second = 0; second < 12; ++second) {
+            harness.desktop.scheduler->advance(1);
+            QApplication::processEvents();
+        }
+    };
+    rest();
+    EXPECT_TRUE(hubPaints().empty()) << "the add button has no eyes to blink";
+
+    harness.panelVisible = true;
+    harness.view->refresh();
+    QApplication::processEvents();
+    paints.regions.clear();
+    rest();
+    // The blink's last frame is asked for by a frame timer of its own.
+    QDeadlineTimer patience(10000);
+    while (hubPaints().empty() && !patience.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(hubPaints().empty()) << "the cat's face blinks";
+    for (const QRect& painted : hubPaints())
+        EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).contains(painted)) << "a blink repainted more than the hub";
+
+    harness.panelVisible = false;
+    harness.view->refresh();
+    QApplication::processEvents();
+    // The window's repaint of the new hub may wait for its own update
+    // timer; paint now so that it cannot land among the blinks counted next.
+    harness.canvas().window()->repaint();
+    paints.regions.clear();
+    rest();
+    EXPECT_TRUE(hubPaints().empty()) << "the cat went away with its blink";
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, AMenuThatCannotBeDrawnShowsTheHubAloneAndHitsNothing) {

@@ -19,6 +19,7 @@
 #include "views/pie/PieCenterCatEyesView.h"
 #include "views/pie/PieCommandLabelLayer.h"
 #include "views/pie/PieSegmentGeometry.h"
+#include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSegmentView.h"
 #include "views/pie/PieTestMenus.h"
 
@@ -498,6 +499,55 @@ TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlig
     ASSERT_TRUE(frame);
     EXPECT_DOUBLE_EQ(frame->right(), center().x() - view->content().appearance.radius - 10);
     EXPECT_DOUBLE_EQ(frame->center().y(), center().y());
+}
+
+
+// What start-up prepares: only what a press can open and what is then kept.
+TEST(OrbikWindowControllerPreparation, PreparesTriggeredMenusThatFitWhatIsKeptInTheirOrder) {
+    auto withKey = [](Orbik menu) {
+        menu.hotkey = {49, 0x1800};
+        return menu;
+    };
+    PieConfiguration configuration;
+    configuration.menus = {
+        menuOf(3),                                     // 0: no trigger
+        withKey(menuOf(5)),                            // 1
+        withKey(menuOf(0)),                            // 2: nothing to show
+        withKey(menuOf(4, OrbikKind::runningApps)),    // 3: its items change
+        withKey(menuOf(1000)),                         // 4: too many pictures to keep
+        menuOf(6),                                     // 5: tapped
+        withKey(menuOf(7)),                            // 6
+        withKey(menuOf(8)),                            // 7
+        withKey(menuOf(9)),                            // 8: one more than is kept
+    };
+    configuration.menus[5].trackpadFingerCount = 3;
+    std::vector<std::size_t> sizes;
+    for (const Orbik& menu : OrbikWindowController::menusToPrepare(configuration)) sizes.push_back(menu.items.size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{5, 6, 7, 8}));
+}
+
+TEST_F(OrbikWindowControllerTest, StartUpDrawsAFirstFrameOneStepPerTurnAndTheFirstOpeningOnlyShowsIt) {
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1}});
+    const Orbik menu = menuOf(5);
+    OrbikWindowController prepared{desktop.platform(), [] { return true; }, [menu] { return std::vector{menu}; }};
+    int turns = 0;
+    while (desktop.scheduler->runNext()) {
+        ++turns;
+        // Whatever else the program has to do gets its turn between steps.
+        EXPECT_LE(desktop.scheduler->pendingCount(), 1u);
+    }
+    EXPECT_FALSE(prepared.isPreparing());
+    // The window, the ten pictures of the sectors (two layers), the frame.
+    EXPECT_GE(turns, 12);
+    EXPECT_EQ(prepared.keptFrameCount(), 1u);
+
+    const std::size_t pictures = PieSegmentPictureCache::shared().size();
+    desktop.screens->movePointer(QPointF(720, 25 + 875 / 2.0));
+    prepared.show(menu);
+    ASSERT_TRUE(prepared.isVisible());
+    EXPECT_EQ(prepared.keptFrameCount(), 1u) << "the prepared frame serves the opening";
+    EXPECT_EQ(PieSegmentPictureCache::shared().size(), pictures) << "no sector is drawn again";
+    prepared.hide();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
 
         TriggerRouter::Environment env;
         env.scheduler = desktop.scheduler;
-        env.configuration = [this] { return config; };
+        env.configuration = [this]() -> const PieConfiguration& { return config; };
         env.frontmostApplication = [] { return std::optional<RunningApplication>(); };
         env.ownBundleIdentifier = [] { return std::optional<QString>("quillet"); };
         env.activate = [](const RunningApplication&) {};

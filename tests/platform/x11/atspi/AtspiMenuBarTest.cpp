@@ -1,5 +1,7 @@
 // Reads and presses the menu bar of a small Qt application over a private
 // accessibility bus.
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
@@ -124,6 +126,18 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     ASSERT_TRUE(pdf);
     PieSubActionRunner::press({"PDF", pdf->path, pdf->shortcut, AccessibilityElement()}, pid);
     EXPECT_TRUE(eventually([&] { return output().contains("triggered PDF"); }));
+
+    // The switch is not asked at every look, yet a change the bus announces
+    // is seen.
+    auto setSwitch = [](bool on) {
+        QProcess::execute("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                                        "string:IsEnabled", on ? "variant:boolean:true" : "variant:boolean:false"});
+    };
+    setSwitch(false);
+    EXPECT_TRUE(eventually([&] { return !accessibility->isProcessTrusted(); }, otherProcessGuardMs));
+    setSwitch(true);
+    EXPECT_TRUE(eventually([&] { return accessibility->isProcessTrusted(); }, otherProcessGuardMs));
 }
 
 }  // namespace
