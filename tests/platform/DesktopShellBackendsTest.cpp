@@ -41,6 +41,35 @@ TEST(XdgAutostartLoginItemsTest, WritesOneQuotedExecAndRemovesItAgain) {
               QStringLiteral("\"/a\\\\\"\\\\$\\\\`\\\\\\\\b%%c\""));
 }
 
+// The session's own tool switches an entry off without removing it; the
+// status is what the desktop will do at the next login.
+TEST(XdgAutostartLoginItemsTest, AnEntrySwitchedOffByTheSessionIsOffAndRegisteringSwitchesItOn) {
+    struct Case {
+        const char* entry;
+        LoginItems::Status status;
+    };
+    const Case cases[] = {
+        {"[Desktop Entry]\nType=Application\nExec=quillet\n", LoginItems::Status::enabled},
+        {"[Desktop Entry]\nType=Application\nExec=quillet\nHidden=true\n", LoginItems::Status::notRegistered},
+        {"[Desktop Entry]\nType=Application\nExec=quillet\nX-GNOME-Autostart-enabled=false\n",
+         LoginItems::Status::notRegistered},
+        {"[Desktop Entry]\nType=Application\nExec=quillet\nX-GNOME-Autostart-enabled=true\nHidden=false\n",
+         LoginItems::Status::enabled},
+        // Keys of another group say nothing about the entry.
+        {"[Desktop Entry]\nExec=quillet\n[Desktop Action off]\nHidden=true\n", LoginItems::Status::enabled},
+        {"not an entry at all\n", LoginItems::Status::notRegistered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        QTemporaryDir home;
+        XdgAutostartLoginItems items(home.filePath("autostart"), QStringLiteral("/usr/bin/quillet"));
+        write(items.entryPath(), c.entry);
+        EXPECT_EQ(items.status(), c.status);
+        EXPECT_EQ(items.registerApp(), std::nullopt);
+        EXPECT_EQ(items.status(), LoginItems::Status::enabled);
+    }
+}
+
 // The entry as a desktop's own parser reads it: GLib's, through gio.
 TEST(XdgAutostartLoginItemsTest, TheWrittenEntryStartsTheProgramWhateverItsPath) {
     if (QStandardPaths::findExecutable("gio").isEmpty()) GTEST_SKIP() << "gio is missing";

@@ -123,6 +123,8 @@ void DesktopPermissions::requestInputMonitoring() {
               qUtf8Printable(unreadable.join(QStringLiteral(", "))));
 }
 
+QString DesktopPermissions::inputMonitoringCommand() const { return QStringLiteral("sudo adduser $USER input"); }
+
 std::optional<DesktopPermissions::Command> DesktopPermissions::settingsCommand(const QString& currentDesktop,
                                                                                const QString& anchor) {
     if (anchor != QStringLiteral("Privacy_Accessibility")) return std::nullopt;
@@ -148,11 +150,6 @@ Grants DesktopPermissions::grantsNeeded(PermissionFeature feature) const {
     case PermissionFeature::trackpadTaps: return {.inputMonitoring = true};
     }
     return {};
-}
-
-bool DesktopPermissions::openMenuBarSettings() {
-    // No desktop has a settings page for the tray itself.
-    return false;
 }
 
 }  // namespace quillet

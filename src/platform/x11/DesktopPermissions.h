@@ -43,8 +43,11 @@ public:
     bool watchChanges(std::function<void()> onChange) override;
     void promptAccessibility() override;
     void requestInputMonitoring() override;
+    // Joining the "input" group, which may read the device nodes; it counts
+    // from the next login. Debian's own tool, whose command has no hyphen for
+    // a wrapping line to break at.
+    QString inputMonitoringCommand() const override;
     bool openPrivacySettings(const QString& anchor) override;
-    bool openMenuBarSettings() override;
 
     // The device nodes of the multitouch devices that cannot be read.
     QStringList unreadableTouchDevices() const;

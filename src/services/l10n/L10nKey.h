@@ -201,6 +201,8 @@ enum class L10nKey : std::uint8_t {
     saveFailedTitle,
     saveFailedMessageFormat,
     importNotSavedMessageFormat,
+    showAllWindows,
+    allCategories,
 };
 
 }  // namespace quillet

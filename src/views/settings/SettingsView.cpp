@@ -138,7 +138,7 @@ void SettingsView::showDrawer() {
             panes_.appearancePanel
                 ? panes_.appearancePanel(context, localizer)
                 : new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::previewAndFineTuning); },
-                                              context.onClose);
+                                              localizer, context.onClose);
         drawer_ = new AppearanceDrawerLayer(content, [&state] { state.setShowAppearancePanel(false); }, this);
         drawerMenuId_ = menuId;
     } else {

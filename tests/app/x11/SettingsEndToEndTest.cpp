@@ -252,7 +252,7 @@ struct SettingsEndToEnd : ::testing::Test {
     // Exports to or imports from `path` through the preferences' button, the
     // file dialog and the sheet that says how it went.
     void runBackup(const QString& button, const QString& path) {
-        ASSERT_NO_FATAL_FAILURE(click("System Preferences", "push button"));
+        ASSERT_NO_FATAL_FAILURE(click("Preferences", "push button"));
         ASSERT_NO_FATAL_FAILURE(click(button, "push button"));
         // The file name field has the focus when the dialog opens.
         ASSERT_TRUE(control([](const AtspiScreen::Control& c) { return c.role == "text" && c.focused; },

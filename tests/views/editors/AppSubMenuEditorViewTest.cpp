@@ -260,7 +260,7 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyThereAreNoMenusAndOpensTheApplication) {
     auto view = makeView();
     showAndRead(*view);
     auto& column = available(*view);
-    EXPECT_EQ(column.shownStatus(), "To read app menus, Quillet needs the desktop’s accessibility support: switch it on in System Preferences.");
+    EXPECT_EQ(column.shownStatus(), "To read app menus, Quillet needs the desktop’s accessibility support: switch it on under Preferences → Permissions.");
     EXPECT_FALSE(column.openAppButton()->isVisibleTo(view.get()));
     EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
 

@@ -668,7 +668,7 @@ TEST_F(SidebarFixture, EveryControlReadsByWhatItNamesOrDoes) {
     EXPECT_TRUE(addApp->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     EXPECT_EQ(nameOf(sidebar->addDeleteBar()->newMenuButton()), "New menu");
     EXPECT_EQ(nameOf(sidebar->addDeleteBar()->deleteButton()), "Delete");
-    EXPECT_EQ(nameOf(sidebar->systemPreferencesBar()->button()), "System Preferences");
+    EXPECT_EQ(nameOf(sidebar->systemPreferencesBar()->button()), "Preferences");
     EXPECT_EQ(switchAccessible->role(), QAccessible::CheckBox);
     for (QAbstractButton* button : sidebar->findChildren<QAbstractButton*>()) {
         EXPECT_FALSE(nameOf(button).isEmpty()) << button->metaObject()->className();

@@ -89,7 +89,7 @@ TEST_F(SettingsViewFixture, TheDetailColumnFollowsTheRoutingAndFallsBackToPlaceh
     EXPECT_EQ(placeholderTitle(), "org.gnome.Terminal");
 
     h.state->setShowingSystemPreferencesPane(true);
-    EXPECT_EQ(placeholderTitle(), "System Preferences");
+    EXPECT_EQ(placeholderTitle(), "Preferences");
     EXPECT_FALSE(view->drawer());
 
     // Removing the application's set shows the menu again.
