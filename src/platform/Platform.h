@@ -19,6 +19,7 @@ class TouchSource;
 class Permissions;
 class LoginItems;
 class Haptics;
+class DesktopShell;
 class PieWindowSystem;
 class DisplayAccessibility;
 
@@ -41,6 +42,7 @@ struct Platform {
     std::shared_ptr<Permissions> permissions;
     std::shared_ptr<LoginItems> loginItems;
     std::shared_ptr<Haptics> haptics;
+    std::shared_ptr<DesktopShell> desktopShell;
     std::shared_ptr<PieWindowSystem> pieWindowSystem;
     std::shared_ptr<DisplayAccessibility> displayAccessibility;
 

@@ -34,8 +34,9 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-FieldClearButton::FieldClearButton(std::function<void()> action, QWidget* parent)
-    : GlyphButton(Look{"xmark", DS::Metrics::fieldClearButtonSide, 8, 0.45, 0.45, 0.12, 0.18, 0.0}, parent) {
+FieldClearButton::FieldClearButton(LocalizationStore& localizer, std::function<void()> action, QWidget* parent)
+    : GlyphButton(Look{"xmark", DS::Metrics::fieldClearButtonSide, 8, 0.45, 0.45, 0.12, 0.18, 0.0}, parent),
+      localizer_(localizer) {
     static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
@@ -44,10 +45,9 @@ FieldClearButton::FieldClearButton(std::function<void()> action, QWidget* parent
 }
 
 QString FieldClearButton::accessibleText() const {
-    const LocalizationStore& localizer = LocalizationStore::shared();
     const QString field = field_ ? field_->accessibleName() : QString();
-    if (field.isEmpty()) return localizer.text(L10nKey::reset);
-    return LocalizationStore::format(localizer.text(L10nKey::resetFormat), field);
+    if (field.isEmpty()) return localizer_.text(L10nKey::reset);
+    return LocalizationStore::format(localizer_.text(L10nKey::resetFormat), field);
 }
 
 }  // namespace quillet

@@ -8,20 +8,24 @@
 
 namespace quillet {
 
+class LocalizationStore;
+
 // The small round clear button of fields: an "xmark" whose circle darkens at
 // once under the pointer. A screen reader hears the interface text "Reset"
-// with the name of the field it clears ("Reset URL"), so that the clear
-// buttons of several fields are told apart; it has no tooltip.
+// of its window's language with the name of the field it clears ("Reset
+// URL"), so that the clear buttons of several fields are told apart; it has
+// no tooltip.
 class FieldClearButton final : public GlyphButton {
     Q_OBJECT
 public:
-    explicit FieldClearButton(std::function<void()> action, QWidget* parent = nullptr);
+    FieldClearButton(LocalizationStore& localizer, std::function<void()> action, QWidget* parent = nullptr);
 
     // The field whose accessible name completes the button's.
     void setField(QWidget* field) { field_ = field; }
     QString accessibleText() const;
 
 private:
+    LocalizationStore& localizer_;
     QPointer<QWidget> field_;
 };
 
