@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -35,6 +37,38 @@ QColor clear(const QColor& colour) {
 
 QFont labelFont() {
     return DS::systemFont(tabLabelPoints, QFont::Medium);
+}
+
+// A screen reader hears a tab of the picker as a tab, chosen or not, so the
+// "Symbols" tab is not mistaken for the emoji category of the same name.
+class PickerTabAccessible final : public QAccessibleWidget {
+public:
+    explicit PickerTabAccessible(PickerTabButton* button) : QAccessibleWidget(button, QAccessible::PageTab) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = tab()->isSelected();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction()) return QAccessibleWidget::doAction(name);
+        tab()->click();
+    }
+
+private:
+    PickerTabButton* tab() const { return static_cast<PickerTabButton*>(widget()); }
+};
+
+QAccessibleInterface* tabAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(PickerTabButton::staticMetaObject.className()) || !object ||
+        !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new PickerTabAccessible(static_cast<PickerTabButton*>(object));
 }
 
 }  // namespace
@@ -193,6 +227,8 @@ void EmojiCategorySidebarButton::drawContent(QPainter& painter, const QRectF& fr
 PickerTabButton::PickerTabButton(QString icon, QString label, bool isSelected, std::function<void()> action,
                                  QWidget* parent)
     : PickerButton(tabButton, std::move(icon), std::move(action), parent) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&tabAccessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     setSelected(isSelected);
     setLabel(label);
 }
