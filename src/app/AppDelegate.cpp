@@ -98,6 +98,10 @@ void AppDelegate::applicationDidFinishLaunching() {
         connect(app, &QGuiApplication::primaryScreenChanged, this, screensChanged);
     }
     env_.appCommands->prepare();
+    // The application already in front gives no notice of coming forward.
+    later([](AppDelegate& self) {
+        if (auto front = self.env_.workspace->frontmostApplication()) self.router_->prefetchAppCommands(*front);
+    });
     later([](AppDelegate& self) { self.presentFirstLaunchPermissionsIfNeeded(); });
     env_.scheduler->postAfter(statusItemCheckDelay, [this, alive] {
         if (alive.lock()) evaluateStatusItemVisibility(true);

@@ -354,22 +354,28 @@ TEST(AppDelegateTest, HotkeysAreRoutedOnALaterTurn) {
     EXPECT_EQ(shell.pie->shown.back().menu.name, "Main");
 }
 
-TEST(AppDelegateTest, AnotherApplicationComingForwardHasItsCommandsReadAhead) {
+TEST(AppDelegateTest, TheApplicationInFrontAndEachComingForwardHaveTheirCommandsReadAhead) {
     Shell shell;
     shell.introduce();
     PieConfiguration withCommands = shell.config->configuration();
     for (Orbik& menu : withCommands.menus)
         if (menu.kind == OrbikKind::appCommands) menu.hotkey = {40, 0};
     shell.config->save(withCommands);
+    const RunningApplication terminal = shell.desktop.workspace->launch("org.terminal", 7, "Terminal");
+    shell.desktop.workspace->activate(7);
     shell.delegate->applicationDidFinishLaunching();
+    shell.desktop.scheduler->runPending();
+    ASSERT_EQ(shell.appCommands->prefetched.size(), 1u);
+    EXPECT_EQ(shell.appCommands->prefetched[0], terminal);
+
     RunningApplication editor;
     editor.processIdentifier = 42;
     editor.bundleIdentifier = QStringLiteral("org.editor");
     shell.desktop.workspace->announceActivation(editor);
-    EXPECT_TRUE(shell.appCommands->prefetched.empty());  // not inside the notice
+    EXPECT_EQ(shell.appCommands->prefetched.size(), 1u);  // not inside the notice
     shell.desktop.scheduler->runPending();
-    ASSERT_EQ(shell.appCommands->prefetched.size(), 1u);
-    EXPECT_EQ(shell.appCommands->prefetched[0], editor);
+    ASSERT_EQ(shell.appCommands->prefetched.size(), 2u);
+    EXPECT_EQ(shell.appCommands->prefetched[1], editor);
 }
 
 }  // namespace

@@ -124,6 +124,23 @@ std::vector<PieSegmentView::Fields> OrbikView::sectorFields(const OrbikViewConte
     return result;
 }
 
+void OrbikView::updateCommands(std::vector<OrbikItem> items, std::vector<PieSubAction> commands) {
+    if (!commandLabel_ || items.size() != content_.items.size() || commands.size() != content_.items.size()) return;
+    content_.items = std::move(items);
+    content_.commands = std::move(commands);
+    const std::optional<int> h = highlightState_->highlightedIndex();
+    const auto refresh = [&](PieSegmentView::Layer layer, const std::vector<PieSegmentView*>& views) {
+        auto fields = sectorFields(content_, layer, h);
+        for (std::size_t i = 0; i < views.size() && i < fields.size(); ++i)
+            if (fields[i] != views[i]->fields()) views[i]->setFields(std::move(fields[i]));
+    };
+    refresh(PieSegmentView::Layer::glass, glassViews_);
+    refresh(PieSegmentView::Layer::content, contentViews_);
+    commandLabel_->setCommands(*content_.commands);
+    tracking_->items = content_.items;
+    refreshDrawnRegion();
+}
+
 void OrbikView::buildHub() {
     const QPointF center = content_.menuCenter;
     const double r = content_.appearance.innerRadius;

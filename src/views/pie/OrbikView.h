@@ -54,6 +54,9 @@ public:
                                                            std::optional<int> highlighted);
 
     const OrbikViewContent& content() const { return content_; }
+    // The commands of the open pie as they are now, with the items made of
+    // them; taken only with one for each sector shown.
+    void updateCommands(std::vector<OrbikItem> items, std::vector<PieSubAction> commands);
     const std::shared_ptr<OrbikHighlightState>& highlightState() const { return highlightState_; }
     MouseTrackingView* trackingLayer() const { return tracking_; }
     // The sectors' bodies (the glass layer) and, above them, their contents.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "models/AppCommandsMenuItems.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "services/config/ConfigManager.h"
@@ -192,6 +193,25 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     }
     // Movements and clicks beyond the window, anywhere in the usable area, are the pie's.
     view->trackingLayer()->holdPointer();
+}
+
+void OrbikWindowController::updateAppCommands(std::vector<PieSubAction> commands) {
+    if (!isVisible() || !model_.displayedCommands() || !view_->content().commandsAppBundleId) return;
+    if (commands.size() != model_.displayedItems().size() || commands == *model_.displayedCommands()) return;
+    std::vector<OrbikItem> items = OrbikItem::sortedBySector(
+        AppCommandsMenuItems::pieItems({*view_->content().commandsAppBundleId, commands}));
+    model_.replaceCommands(items, commands);
+    view_->updateCommands(std::move(items), std::move(commands));
+    // The window covers what the earlier commands could draw; a longer label
+    // may reach beyond it.
+    const QRect shown(-view_->pos(), panel_->size());
+    const QRect drawn = view_->drawnBounds().intersected(view_->rect());
+    if (shown.contains(drawn)) return;
+    const QRect area = shown | drawn;
+    const QPoint viewOrigin = panel_->pos() + view_->pos();
+    panel_->setGeometry(area.translated(viewOrigin));
+    view_->move(-area.topLeft());
+    if (!isCompositing()) panel_->setMask(view_->drawnRegion().translated(view_->pos()));
 }
 
 void OrbikWindowController::catchUpWithPointer() {

@@ -69,6 +69,7 @@ public:
               std::optional<AppCommands> appCommands = std::nullopt) override;
     // Closes the pie; calls onHide every time, also when nothing was open.
     void hide() override;
+    void updateAppCommands(std::vector<PieSubAction> commands) override;
 
     // The open pie's window, cut to what the pie draws; null while closed.
     OverlayPanel* window() const;
@@ -76,6 +77,7 @@ public:
     bool isVisible() const override;
     std::optional<QUuid> displayedMenuId() const override { return model_.displayedMenuId(); }
     const std::vector<OrbikItem>& displayedItems() const { return model_.displayedItems(); }
+    const std::optional<std::vector<PieSubAction>>& displayedCommands() const { return model_.displayedCommands(); }
     std::shared_ptr<OrbikHighlightState> highlightState() const { return model_.highlightState(); }
 
     std::optional<HotkeyConfig> chordNavigationHotkey() const override { return model_.chordNavigationHotkey; }
