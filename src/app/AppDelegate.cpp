@@ -47,8 +47,17 @@ void AppDelegate::applicationDidFinishLaunching() {
     // language at once, before any menu is titled.
     LocalizationStore::shared().follow(*env_.config);
     setupMainMenu();
-    // (An accessory application has no Dock icon; Linux has no such policy.)
-    setupStatusBar();
+    // The steps that take long each have a turn of the event loop to
+    // themselves, in their order: a signal or a request made meanwhile waits
+    // for one of them at most.
+    later([](AppDelegate& self) {
+        // (An accessory application has no Dock icon; Linux has no such policy.)
+        self.setupStatusBar();
+        self.later([](AppDelegate& self) { self.finishLaunching(); });
+    });
+}
+
+void AppDelegate::finishLaunching() {
     setupOrbik();
     setupHotkeys();
 

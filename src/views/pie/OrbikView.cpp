@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -43,7 +44,7 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
     setAttribute(Qt::WA_NoSystemBackground);
     // The pie is dark whatever the desktop's palette: its white digits,
     // white command icons and faint placeholders are drawn for a dark glass.
-    setPalette(appearancePalette(true));
+    setPalette(drawingPalette());
     buildRing();
     buildHub();
     if (content_.commands) {
@@ -82,6 +83,12 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
 }
 
 OrbikView::~OrbikView() = default;
+
+QPalette OrbikView::drawingPalette() {
+    // Roles the pie's palette leaves open come from the application's, as
+    // in every widget.
+    return appearancePalette(true).resolve(QApplication::palette());
+}
 
 void OrbikView::buildRing() {
     ring_ = new QWidget(this);

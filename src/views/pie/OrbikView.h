@@ -48,6 +48,10 @@ public:
               QWidget* parent = nullptr);
     ~OrbikView() override;
 
+    // What the pie and its sectors draw with: its own dark palette over the
+    // application's. Pictures drawn ahead with it are the ones its sectors
+    // look for.
+    static QPalette drawingPalette();
     // What each sector of one layer of the ring shows, in sector order.
     static std::vector<PieSegmentView::Fields> sectorFields(const OrbikViewContent& content,
                                                            PieSegmentView::Layer layer,

@@ -120,6 +120,9 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     std::vector<OrbikItem> items = OrbikSelectionModel::itemsToShow(menu, itemsOverride, appCommands);
     if (items.empty()) return;
     if (view_) hide();
+    // The window is this opening's now: a first frame placed ahead in it is
+    // given up.
+    delete preparedView_.data();
     model_.resetChordAndWatch();
 
     // Read once: on X each reading is a round trip to the server.
@@ -232,19 +235,23 @@ OrbikView* OrbikWindowController::placeView(OrbikViewContent content, std::share
     return view;
 }
 
-// Draws, once, what opening `menu` in the middle of a screen shows first, and
-// every picture of its sectors at rest and hovered.
-void OrbikWindowController::prepareFirstFrame(const Orbik& menu, OverlayPanel* panel) {
+// Places, once, what opening `menu` in the middle of a screen shows first;
+// its first frame is drawn from it on the next turn.
+void OrbikWindowController::placeFirstFrame(const Orbik& menu, OverlayPanel* panel) {
     if (view_ || !platform_.pieWindowSystem || !platform_.screens || platform_.screens->screens().empty()) return;
     const QRect frame = platform_.screens->screens().front().visibleFrame.toAlignedRect();
     const std::vector<OrbikItem> items = OrbikItem::sortedBySector(menu.items);
     const QPointF center(frame.width() / 2.0, frame.height() / 2.0);
-    OrbikView* view =
+    preparedView_ =
         placeView(viewContent(menu, items, std::nullopt, std::nullopt, model_.hapticFeedbackEnabled(), center),
                   std::make_shared<OrbikHighlightState>(platform_.haptics, std::nullopt), frame, panel);
-    view->prepareFirstFrame();
-    firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), isCompositing());
-    delete view;
+    preparedView_->prepareFirstFrame();
+}
+
+void OrbikWindowController::drawFirstFrame() {
+    if (!preparedView_ || !panel_) return;
+    firstFrames_.frameOf(*preparedView_, QRect(-preparedView_->pos(), panel_->size()), isCompositing());
+    delete preparedView_.data();
 }
 
 void OrbikWindowController::planPreparation(const Orbik& menu) {
@@ -253,17 +260,18 @@ void OrbikWindowController::planPreparation(const Orbik& menu) {
     const OrbikViewContent content =
         viewContent(menu, OrbikItem::sortedBySector(menu.items), std::nullopt, std::nullopt,
                     model_.hapticFeedbackEnabled(), QPointF(frame.width() / 2.0, frame.height() / 2.0));
-    // The pictures of the sectors, which the frame is then made of; the
-    // view's own sectors meet them in the shared cache.
+    // The pictures of the sectors, one a step, which the frame is then made
+    // of; the view's own sectors meet them in the shared cache.
     for (const auto layer : {PieSegmentView::Layer::glass, PieSegmentView::Layer::content})
-        for (PieSegmentView::Fields& fields : OrbikView::sectorFields(content, layer, std::nullopt))
-            preparation_.push_back([fields = std::move(fields)] {
-                for (const double hovered : {0.0, 1.0})
-                    PieSegmentPictureCache::shared().picture(fields, {}, hovered, appearancePalette(true));
-            });
+        for (const PieSegmentView::Fields& fields : OrbikView::sectorFields(content, layer, std::nullopt))
+            for (const double hovered : {0.0, 1.0})
+                preparation_.push_back([fields, hovered] {
+                    PieSegmentPictureCache::shared().picture(fields, {}, hovered, OrbikView::drawingPalette());
+                });
     preparation_.push_back([this, menu] {
-        if (panel_) prepareFirstFrame(menu, panel_);
+        if (panel_) placeFirstFrame(menu, panel_);
     });
+    preparation_.push_back([this] { drawFirstFrame(); });
 }
 
 void OrbikWindowController::prepareNext() {

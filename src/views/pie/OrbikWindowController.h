@@ -105,9 +105,10 @@ private:
     OverlayPanel* panelFor(bool translucent);
     OrbikView* placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
                          const QRect& frame, OverlayPanel* panel);
-    void prepareFirstFrame(const Orbik& menu, OverlayPanel* panel);
-    // Queues, one step per sector and one for the frame, the drawing of
-    // `menu`'s first frame.
+    void placeFirstFrame(const Orbik& menu, OverlayPanel* panel);
+    void drawFirstFrame();
+    // Queues the drawing of `menu`'s first frame: a step for each picture
+    // of a sector, one to place the view and one to draw it.
     void planPreparation(const Orbik& menu);
     void prepareNext();
 
@@ -121,6 +122,8 @@ private:
     // Steps of drawing first frames ahead of the first press, one per turn
     // of the event loop.
     std::deque<std::function<void()>> preparation_;
+    // Placed for drawing a first frame on the next step.
+    QPointer<OrbikView> preparedView_;
     std::optional<PieWindowSystem::MonitorToken> localMonitor_;
     std::optional<PieWindowSystem::MonitorToken> screenParamsObserver_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -522,15 +522,17 @@ TEST_F(OrbikWindowControllerTest, AnOpenPieTakesItsCommandsAsTheyCome) {
     OrbikView* view = controller.view();
     move(tracking(), center() + QPointF(-100, 0));
     ASSERT_EQ(controller.highlightState()->highlightedIndex(), 1);
-    EXPECT_TRUE(view->sectorContentViews()[0]->fields().appearsDisabled);
+    EXPECT_EQ(view->sectorContentViews()[0]->fields().appearsDisabled, true);
 
     PieSubAction found = waiting;
     found.id = "menu:File›New";
     found.title = "New with a title much longer than any the window was made for";
     found.kind = PieSubAction::Kind::menuCommand({found.title, {"File", "New"}, std::nullopt, {}});
+    ASSERT_TRUE(controller.isVisible());
     controller.updateAppCommands({found, hide});
     EXPECT_EQ(controller.view(), view);
-    EXPECT_FALSE(view->sectorContentViews()[0]->fields().appearsDisabled);
+    EXPECT_EQ(view->content().commands->at(0).id, "menu:File›New");
+    EXPECT_EQ(view->sectorContentViews()[0]->fields().appearsDisabled, false);
     EXPECT_EQ(controller.highlightState()->highlightedIndex(), 1);
     EXPECT_EQ(controller.displayedCommands()->at(0).id, "menu:File›New");
     const QRect shown(-view->pos(), controller.window()->size());
