@@ -1,11 +1,14 @@
-// The command-set editor with the menus of a large application, 1,000
-// commands in 20 menus: the pause after the menus are read until they are
-// listed, and the pause after a letter typed into the search or erased.
-// Target: a letter typed or erased below 16 ms, so typing never waits for a
-// frame; listing a read below 100 ms, once per reading.
-// Measured on a shared 8-core machine: listing 20–30 ms, a letter 2 ms,
-// erasing it 7 ms; with widgets inside each row, shown one by one into the
-// shown list, listing took 360 ms and a letter with its erasing 160 ms.
+// The command-set editor with the menus of a large application, 250, 1,000
+// and 4,000 commands in 20 menus: the pause after the menus are read until
+// they are listed, and the pause after a letter typed into the search or
+// erased until the list is shown again (laid out and painted).
+// Target: a letter typed or erased below 16 ms with 4,000 commands, so
+// typing never waits for a frame; listing a read below 100 ms, once per
+// reading.
+// Before each row was a widget of its own (same machine, loaded): a letter
+// 4.5 / 17.8 / 81 ms with 250 / 1,000 / 4,000 commands.
+#include <chrono>
+#include <map>
 #include <memory>
 
 #include <QApplication>
@@ -29,11 +32,11 @@ using namespace quillet;
 const QString editor = QStringLiteral("org.example.Large");
 constexpr std::int32_t pid = 7;
 
-std::vector<FakeAccessibility::Menu> largeMenuBar() {
+std::vector<FakeAccessibility::Menu> largeMenuBar(int commands) {
     std::vector<FakeAccessibility::Menu> menus;
     for (int m = 0; m < 20; ++m) {
         FakeAccessibility::Menu menu{QStringLiteral("Menu %1").arg(m), {}};
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < commands / 20; ++i)
             menu.items.push_back({.title = QStringLiteral("Command %1 of menu %2").arg(i).arg(m),
                                   .cmdChar = i < 26 ? std::optional<QString>(QString(QChar('a' + i))) : std::nullopt});
         menus.push_back(menu);
@@ -58,9 +61,9 @@ struct Editor {
     LocalizationStore localizer{AppLanguage::english};
     std::unique_ptr<AppSubMenuEditorView> view;
 
-    Editor() {
+    explicit Editor(int commands) {
         desktop.install();
-        desktop.accessibility->setMenuBar(pid, largeMenuBar());
+        desktop.accessibility->setMenuBar(pid, largeMenuBar(commands));
         desktop.workspace->launch(editor, pid);
         view = std::make_unique<AppSubMenuEditorView>(
             AppSubMenuEditorContext{editor, Binding<std::vector<AppSubMenu>>::to(sets),
@@ -90,7 +93,7 @@ struct Editor {
 void BM_ListTheMenusRead(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Editor editorView;
+        Editor editorView(int(state.range(0)));
         editorView.read();
         state.ResumeTiming();
         editorView.list();
@@ -100,40 +103,60 @@ void BM_ListTheMenusRead(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ListTheMenusRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListTheMenusRead)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-Editor& listedEditor() {
-    // Never destroyed: its widgets must not outlive the application.
-    static Editor* editorView = [] {
-        auto* e = new Editor;
-        e->read();
-        e->list();
-        return e;
-    }();
+Editor& listedEditor(int commands) {
+    // Never destroyed: their widgets must not outlive the application.
+    static std::map<int, Editor*> editors;
+    Editor*& editorView = editors[commands];
+    if (!editorView) {
+        editorView = new Editor(commands);
+        editorView->read();
+        editorView->list();
+        QApplication::processEvents();
+    }
+    // Only this one on screen, as only one is in a window.
+    for (auto& [count, other] : editors) other->view->setVisible(count == commands);
     return *editorView;
 }
 
-// "1" narrows the 1,000 commands to a few hundred; erasing it brings all back.
-void BM_TypeALetterIntoTheSearch(benchmark::State& state) {
-    Editor& editorView = listedEditor();
-    for (auto _ : state) {
-        editorView.type(QStringLiteral("1"));
-        state.PauseTiming();
-        editorView.erase();
-        state.ResumeTiming();
+const char* before(int commands) {
+    switch (commands) {
+    case 250: return "commands: 250; before: 4.5 ms";
+    case 1000: return "commands: 1000; before: 17.8 ms";
+    case 4000: return "commands: 4000; before: 81 ms";
     }
+    return "";
 }
-BENCHMARK(BM_TypeALetterIntoTheSearch)->Unit(benchmark::kMillisecond);
 
-void BM_EraseTheSearch(benchmark::State& state) {
-    Editor& editorView = listedEditor();
+// One repetition: "1" typed, which narrows the commands to about a third, or
+// erased, which brings them all back, and the list shown again.
+void BM_TypeALetterIntoTheSearch(benchmark::State& state) {
+    Editor& editorView = listedEditor(int(state.range(0)));
+    const bool erasing = state.range(1) == 1;
     for (auto _ : state) {
-        state.PauseTiming();
-        editorView.type(QStringLiteral("1"));
-        state.ResumeTiming();
-        editorView.erase();
+        if (erasing) {
+            editorView.type(QStringLiteral("1"));
+            QApplication::processEvents();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        if (erasing)
+            editorView.erase();
+        else
+            editorView.type(QStringLiteral("1"));
+        QApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!erasing) {
+            editorView.erase();
+            QApplication::processEvents();
+        }
     }
+    state.SetLabel(erasing ? "erased" : before(int(state.range(0))));
 }
-BENCHMARK(BM_EraseTheSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeALetterIntoTheSearch)
+    ->ArgsProduct({{250, 1000, 4000}, {0, 1}})
+    ->ArgNames({"commands", "erase"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,24 @@
 // From the request to open the settings window (the tray's "Settings…") to
 // its first painted frame, with the sidebar and the Main menu's editor, for
-// a configuration of 50 menus of six items each. Each repetition opens a
-// window never opened before, as the first opening after a start does; the
-// very first opening of the process also loads fonts and styles.
+// configurations of 50, 500 and 2,000 menus of six items each. Each
+// repetition opens a window never opened before, as the first opening after
+// a start does; the very first opening of the process also loads fonts and
+// styles. Then the pointer moving down the sidebar of 2,000 menus: one hover
+// is the pointer leaving a row and entering the next, with their repaint.
 // Runs offscreen by default.
-// Target: at most 150 ms.
+// Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000; a
+// hover at most 0.5 ms.
+// Before the rows were restyled one by one (same machine, loaded): opening
+// 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms.
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,8 +35,10 @@
 #include "services/settings/SettingsMenuFactory.h"
 #include "services/shell/AppLaunchState.h"
 #include "views/editors/MenuEditorView.h"
+#include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/SettingsWindowController.h"
+#include "views/settings/SidebarMenuRow.h"
 
 namespace {
 
@@ -52,9 +64,9 @@ private:
     bool sidebarPainted_ = false;
 };
 
-PieConfiguration fiftyMenus() {
+PieConfiguration withMenus(std::size_t count) {
     PieConfiguration configuration = PieConfiguration::defaultConfig();
-    while (configuration.menus.size() < 50) {
+    while (configuration.menus.size() < count) {
         Orbik menu = SettingsMenuFactory::newMenu(configuration, AppLanguage::english);
         while (menu.items.size() < 6) {
             OrbikItem item = menu.items.front();
@@ -67,23 +79,53 @@ PieConfiguration fiftyMenus() {
     return configuration;
 }
 
-void BM_OpenTheSettingsWindowWithFiftyMenus(benchmark::State& bench) {
-    FakeDesktop desktop;
-    desktop.install();
-    QTemporaryDir folder;
-    {
-        ConfigManager seed(folder.path(), [&] { return desktop.scheduler->now(); });
-        seed.save(fiftyMenus());
+// The figures measured before, to print beside the new ones.
+std::string before(std::size_t menus) {
+    static const std::map<std::size_t, std::string> opening{{50, "109"}, {500, "199"}, {2000, "543"}};
+    const auto found = opening.find(menus);
+    return found == opening.end() ? std::string() : "; before: " + found->second + " ms";
+}
+
+// A store holding `menus` menus, in a folder of its own for the process.
+ConfigManager& storeWith(FakeDesktop& desktop, std::size_t menus) {
+    static std::map<std::size_t, std::pair<std::unique_ptr<QTemporaryDir>, std::unique_ptr<ConfigManager>>> stores;
+    auto& [folder, config] = stores[menus];
+    if (!config) {
+        folder = std::make_unique<QTemporaryDir>();
+        {
+            ConfigManager seed(folder->path(), [&] { return desktop.scheduler->now(); });
+            seed.save(withMenus(menus));
+        }
+        config = std::make_unique<ConfigManager>(folder->path(), [&] { return desktop.scheduler->now(); });
     }
-    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    return *config;
+}
+
+FakeDesktop& desktop() {
+    // Never destroyed: the stores above read its clock until the end.
+    static FakeDesktop* fake = [] {
+        auto* d = new FakeDesktop;
+        d->install();
+        return d;
+    }();
+    return *fake;
+}
+
+std::unique_ptr<SettingsWindowController> makeWindow(LocalizationStore& localizer, ConfigManager& config) {
+    AppLaunchState::settings().clear();
+    return std::make_unique<SettingsWindowController>(
+        localizer, config, desktop().scheduler, [](QWidget*) { return std::make_shared<bench::NoSettingsFileDialogs>(); });
+}
+
+void BM_OpenTheSettingsWindow(benchmark::State& bench) {
+    const auto menus = std::size_t(bench.range(0));
+    ConfigManager& config = storeWith(desktop(), menus);
     LocalizationStore localizer(AppLanguage::english);
     FirstFrame frame;
     qApp->installEventFilter(&frame);
 
     for (auto _ : bench) {
-        AppLaunchState::settings().clear();
-        auto controller = std::make_unique<SettingsWindowController>(
-            localizer, config, desktop.scheduler, [](QWidget*) { return std::make_shared<bench::NoSettingsFileDialogs>(); });
+        auto controller = makeWindow(localizer, config);
         frame.reset();
         QElapsedTimer timer;
         timer.start();
@@ -97,10 +139,82 @@ void BM_OpenTheSettingsWindowWithFiftyMenus(benchmark::State& bench) {
         QApplication::processEvents();
     }
     qApp->removeEventFilter(&frame);
-    bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()));
+    bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()) + before(menus));
 }
 // The slowest opening is the first one of the process.
-BENCHMARK(BM_OpenTheSettingsWindowWithFiftyMenus)->Apply(quillet::bench::singleRuns<50>);
+BENCHMARK(BM_OpenTheSettingsWindow)->Arg(50)->Apply(quillet::bench::singleRuns<50>);
+BENCHMARK(BM_OpenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
+BENCHMARK(BM_OpenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
+
+// After the first frame with 2,000 menus, the sidebar makes its other rows a
+// few at a time: one repetition is the longest turn of the event loop after
+// the opening until the list is whole (target: within a frame, 16.7 ms).
+void BM_LongestTurnWhileTheSidebarFills(benchmark::State& bench) {
+    static LocalizationStore localizer(AppLanguage::english);
+    ConfigManager& config = storeWith(desktop(), 2000);
+    for (auto _ : bench) {
+        auto controller = makeWindow(localizer, config);
+        controller->show();
+        auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());
+        double longest = 0;
+        int turns = 0;
+        // The first turn is the opening itself, measured above.
+        QApplication::processEvents();
+        while (sidebar->builtInMenuRows().empty()) {
+            const auto start = std::chrono::steady_clock::now();
+            QApplication::processEvents();
+            longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            ++turns;
+        }
+        bench.SetIterationTime(longest);
+        bench.counters["turns"] = turns;
+        controller.reset();
+        QApplication::processEvents();
+    }
+    bench.SetLabel("menus: 2000");
+}
+BENCHMARK(BM_LongestTurnWhileTheSidebarFills)->Apply(quillet::bench::singleRuns<5>);
+
+// One repetition: the pointer leaves a row of the sidebar and enters the one
+// below it, down the rows in view and back up. Argument 0 times the hover as
+// handled (the rows restyled), 1 with the repaint of what it changed.
+void BM_HoverDownTheSidebar(benchmark::State& bench) {
+    // Kept across repetitions and never destroyed: its widgets must not
+    // outlive the application.
+    static SettingsWindowController* controller = [] {
+        static LocalizationStore localizer(AppLanguage::english);
+        auto* window = makeWindow(localizer, storeWith(desktop(), 2000)).release();
+        window->show();
+        // Until the list has every row: the built-in menus come last.
+        auto* list = qobject_cast<SettingsSidebarView*>(window->view()->sidebar());
+        while (list->builtInMenuRows().empty()) QApplication::processEvents();
+        return window;
+    }();
+    auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());
+    const std::vector<SidebarMenuRow*> rows = sidebar->standardMenuRows();
+    static std::size_t at = 0;
+    static int step = 1;
+    for (auto _ : bench) {
+        SidebarMenuRow* left = rows[at];
+        // The first eight rows are in view in the smallest window.
+        if (at + step >= std::min<std::size_t>(rows.size(), 8)) step = -step;
+        at += step;
+        SidebarMenuRow* entered = rows[at];
+        const auto start = std::chrono::steady_clock::now();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(left, &leave);
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QApplication::sendEvent(entered, &enter);
+        const bool withRepaint = bench.range(0) == 1;
+        if (withRepaint) QApplication::processEvents();
+        bench.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!withRepaint) QApplication::processEvents();
+        if (sidebar->hoveredMenuId() != entered->menuId()) bench.SkipWithError("the entered row is not the hovered one");
+    }
+    bench.SetLabel(bench.range(0) == 1 ? "menus: 2000, repainted" : "menus: 2000; before: 11.3 ms");
+}
+BENCHMARK(BM_HoverDownTheSidebar)->Arg(0)->Apply(quillet::bench::singleRuns<400>);
+BENCHMARK(BM_HoverDownTheSidebar)->Arg(1)->Apply(quillet::bench::singleRuns<400>);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 
 namespace quillet {
@@ -29,7 +30,7 @@ struct PieKeyEvent {
 // What the pie needs from the window system while it is open: the keys typed
 // while it shows (without taking the focus from the application in front),
 // the state of the modifier keys, notice of screen changes, and whether a
-// compositor can show its translucency.
+// compositor can show its translucency (and blur what lies behind it).
 class PieWindowSystem {
 public:
     using MonitorToken = std::uint64_t;
@@ -54,6 +55,11 @@ public:
     virtual std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) = 0;
 
     virtual bool isCompositing() const = 0;
+
+    // Asks the compositor to blur what lies behind `region` of `window` (a
+    // native window id; the region in the window's coordinates), where it
+    // offers that; the pie reads well without it.
+    virtual void setBlurBehind(std::uint64_t window, const QRegion& region) = 0;
 
     // Puts `window` on screen at once showing `frame` (the window's size,
     // opaque unless the window can be translucent), before the program has

@@ -16,6 +16,7 @@ public:
     std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) override;
     bool isCompositing() const override { return compositing; }
     void showFirstFrame(std::uint64_t window, const QImage& frame) override { firstFrames[window] = frame; }
+    void setBlurBehind(std::uint64_t window, const QRegion& region) override { blurBehind[window] = region; }
 
     // Delivers a key to the window holding the keyboard.
     void sendKey(const PieKeyEvent& event);
@@ -31,6 +32,8 @@ public:
     bool compositing = true;
     // The last first frame given to each window.
     std::map<std::uint64_t, QImage> firstFrames;
+    // The last region asked to be blurred behind each window.
+    std::map<std::uint64_t, QRegion> blurBehind;
     // Makes addKeyMonitor answer none, as a window system without keys would.
     bool refusesKeys = false;
 

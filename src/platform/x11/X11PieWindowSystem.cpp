@@ -1,6 +1,7 @@
 #include "platform/x11/X11PieWindowSystem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <QGuiApplication>
@@ -201,6 +202,38 @@ void X11PieWindowSystem::showFirstFrame(std::uint64_t window, const QImage& fram
     }
     xcb_map_window(connection, target);
     xcb_flush(connection);
+}
+
+// KWin blurs what lies behind the rectangles of this property; other
+// compositors ignore it (picom blurs translucent windows by its own rules).
+// The window keeps it from one opening to the next, so it is sent only when
+// the ring has moved within the window.
+void X11PieWindowSystem::setBlurBehind(std::uint64_t window, const QRegion& region) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || window == 0 || (window == blurredWindow_ && region == blurredRegion_)) return;
+    if (blurAtom_ == 0) {
+        static constexpr char name[] = "_KDE_NET_WM_BLUR_BEHIND_REGION";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        if (!reply) return;
+        blurAtom_ = reply->atom;
+        std::free(reply);
+    }
+    std::vector<std::uint32_t> rectangles;
+    for (const QRect& r : region) {
+        rectangles.insert(rectangles.end(), {static_cast<std::uint32_t>(r.x()), static_cast<std::uint32_t>(r.y()),
+                                             static_cast<std::uint32_t>(r.width()),
+                                             static_cast<std::uint32_t>(r.height())});
+    }
+    // An empty value would mean the whole window.
+    if (rectangles.empty())
+        xcb_delete_property(connection, static_cast<xcb_window_t>(window), blurAtom_);
+    else
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), blurAtom_,
+                            XCB_ATOM_CARDINAL, 32, static_cast<std::uint32_t>(rectangles.size()), rectangles.data());
+    blurredWindow_ = window;
+    blurredRegion_ = region;
 }
 
 bool X11PieWindowSystem::setBackground(xcb_connection_t* connection, std::uint32_t target, const QImage& frame) {

@@ -31,6 +31,7 @@ public:
     std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) override;
     bool isCompositing() const override;
     void showFirstFrame(std::uint64_t window, const QImage& frame) override;
+    void setBlurBehind(std::uint64_t window, const QRegion& region) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -65,6 +66,10 @@ private:
     // The window whose background is the frame of this key.
     std::uint64_t framedWindow_ = 0;
     qint64 frameKey_ = 0;
+    // The region last asked to be blurred, and the window it is on.
+    std::uint64_t blurredWindow_ = 0;
+    QRegion blurredRegion_;
+    std::uint32_t blurAtom_ = 0;
     // Cleared on destruction so that posted deliveries find nothing to do.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

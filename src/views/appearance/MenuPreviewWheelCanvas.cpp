@@ -46,7 +46,12 @@ void easeTo(ScheduledMotion& motion, double target, double seconds, const QEasin
                    [seconds, curve](double s) { return curve.valueForProgress(std::min(s / seconds, 1.0)); });
 }
 
-bool altHeld(const QMouseEvent* event) { return event->modifiers().testFlag(Qt::AltModifier); }
+// Most X11 window managers take Alt + button to move the window, so a press
+// made with Alt never reaches the canvas; Ctrl is left to programs. Alt
+// still counts when it goes down after the press.
+bool turnKeyHeld(const QMouseEvent* event) {
+    return event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+}
 
 }  // namespace
 
@@ -70,7 +75,8 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (ScheduledMotion* motion : {hubHover_.get(), catScale_.get(), appIconScale_.get()})
         motion->changed = [this] { update(); };
-    blink_->changed = [this] { update(); };
+    // A blink moves only the eyes, which lie inside the hub.
+    blink_->changed = [this] { update(hubBounds()); };
     connect(&localizer_, &LocalizationStore::languageChanged, this, [this] { describeSelection(); });
     refresh();
 }
@@ -108,6 +114,7 @@ void MenuPreviewWheelCanvas::refresh() {
     // Typing into an item's title, snippet or address changes nothing drawn,
     // and a repaint of the wheel repaints the item editor lying over it too.
     RestingLook look = restingLook(menu);
+    followBlink();
     if (look == shownLook_) return;
     shownLook_ = std::move(look);
     updateGeometry();
@@ -180,10 +187,7 @@ MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
     w.hoverAmount = [this](int position) {
         return position < static_cast<int>(hoverMotions_.size()) ? hoverMotions_[position]->value() : 0.0;
     };
-    const bool panelVisible = inputs_.isAppearancePanelVisible && inputs_.isAppearancePanelVisible();
-    w.hub = menu.kind == OrbikKind::appCommands ? MenuPreviewWheelPainter::Hub::catHoldingIcon
-            : panelVisible                     ? MenuPreviewWheelPainter::Hub::catFace
-                                               : MenuPreviewWheelPainter::Hub::addButton;
+    w.hub = hub(menu);
     w.offersAdding = static_cast<bool>(inputs_.onAddItem);
     w.hubHoverAmount = hubHover_->value();
     w.pointerForCatEyes = pointerForCatEyes_;
@@ -193,6 +197,26 @@ MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
     if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) w.heldAppBundleId = heldAppBundleId_;
     w.pictures = pictures_.get();
     return w;
+}
+
+MenuPreviewWheelPainter::Hub MenuPreviewWheelCanvas::hub(const Orbik& menu) const {
+    if (menu.kind == OrbikKind::appCommands) return MenuPreviewWheelPainter::Hub::catHoldingIcon;
+    const bool panelVisible = inputs_.isAppearancePanelVisible && inputs_.isAppearancePanelVisible();
+    return panelVisible ? MenuPreviewWheelPainter::Hub::catFace : MenuPreviewWheelPainter::Hub::addButton;
+}
+
+QRect MenuPreviewWheelCanvas::hubBounds() const {
+    const MenuPreviewCanvasValues v = canvasValues();
+    const double r = v.innerRadius + 2;
+    return QRectF(v.center.x() - r, v.center.y() - r, 2 * r, 2 * r).toAlignedRect();
+}
+
+void MenuPreviewWheelCanvas::followBlink() {
+    // Only a cat on screen blinks: the add button has no eyes, and every
+    // blink would repaint the wheel for nothing.
+    const bool wanted = isVisible() && hub(inputs_.menu.get()) != MenuPreviewWheelPainter::Hub::addButton;
+    if (wanted && !blink_->isRunning()) blink_->start();
+    if (!wanted && blink_->isRunning()) blink_->stop();
 }
 
 QString MenuPreviewWheelCanvas::heldApp() const {
@@ -227,13 +251,13 @@ void MenuPreviewWheelCanvas::mousePressEvent(QMouseEvent* event) {
     if (pressStart_) gestures_->cancel();
     const QPointF at = event->position();
     pressStart_ = at;
-    gestures_->change({at, at}, canvasValues(), altHeld(event));
+    gestures_->change({at, at}, canvasValues(), turnKeyHeld(event));
     update();
 }
 
 void MenuPreviewWheelCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (pressStart_ && event->buttons().testFlag(Qt::LeftButton)) {
-        gestures_->change({event->position(), *pressStart_}, canvasValues(), altHeld(event));
+        gestures_->change({event->position(), *pressStart_}, canvasValues(), turnKeyHeld(event));
         update();
         return;
     }
@@ -259,7 +283,7 @@ void MenuPreviewWheelCanvas::leaveEvent(QEvent* event) {
 
 void MenuPreviewWheelCanvas::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    blink_->start();
+    followBlink();
 }
 
 void MenuPreviewWheelCanvas::hideEvent(QHideEvent* event) {

@@ -99,6 +99,11 @@ private:
     RestingLook restingLook(const Orbik& menu) const;
 
     MenuPreviewHost makeHost();
+    MenuPreviewWheelPainter::Hub hub(const Orbik& menu) const;
+    // Where the hub and whatever sits in it are drawn.
+    QRect hubBounds() const;
+    // Runs the cat's blink while a cat is on screen.
+    void followBlink();
     void hoverAt(std::optional<QPointF> point);
     void setHoveredSectorIndex(std::optional<int> position);
     void setCenterHovered(bool hovered);

@@ -122,6 +122,13 @@ void MenuPreviewWheelPainter::paintSectors(QPainter& painter, const QPalette& pa
     if (draggedPosition >= 0) paintAt(draggedPosition);
 }
 
+// As in the pie: the hole is filled behind the cat, so that neither a light
+// window around the wheel nor a dark one swallows it.
+void MenuPreviewWheelPainter::paintDiscBehindCat(QPainter& painter, const QPalette& palette) const {
+    PieCenterHubView::behindCat(canvas.innerRadius, canvas.appearance.liquidGlass)
+        .paint(painter, canvas.center, palette);
+}
+
 void MenuPreviewWheelPainter::paintHub(QPainter& painter, const QPalette& palette) const {
     const QPointF c = canvas.center;
     switch (hub) {
@@ -147,6 +154,7 @@ void MenuPreviewWheelPainter::paintHub(QPainter& painter, const QPalette& palett
     case Hub::catFace: {
         const double d = canvas.catFaceDiameter(centerCatScale);
         if (!canvas.drawsRing || d <= 0) return;
+        paintDiscBehindCat(painter, palette);
         const QPointF look = PieCenterCatEyesView::lookOffset(pointerForCatEyes.value_or(c), c, d);
         PieCenterCatEyesView::paintCat(painter, QRectF(c.x() - d / 2, c.y() - d / 2, d, d), look, true, eyeOpenScaleY);
         return;
@@ -154,6 +162,7 @@ void MenuPreviewWheelPainter::paintHub(QPainter& painter, const QPalette& palett
     case Hub::catHoldingIcon: {
         const double s = canvas.heldIconSide(centerAppIconScale);
         if (!canvas.drawsRing || s <= 0) return;
+        paintDiscBehindCat(painter, palette);
         const QPointF square = c + QPointF(0, MenuPreviewCanvasValues::heldIconDrop(s));
         const QPointF face = square + CatHoldingAppIconView::eyesOffsetFromCenter(s);
         // At rest the cat looks down at the icon it holds.

@@ -60,6 +60,7 @@ struct MenuPreviewWheelPainter {
 private:
     void paintSectors(QPainter& painter, const QPalette& palette) const;
     void paintHub(QPainter& painter, const QPalette& palette) const;
+    void paintDiscBehindCat(QPainter& painter, const QPalette& palette) const;
 };
 
 }  // namespace quillet

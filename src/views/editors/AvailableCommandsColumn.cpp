@@ -52,7 +52,7 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
                                                  std::function<void()> onEdited, QWidget* parent)
     : QWidget(parent), model_(model), localizer_(localizer), onEdited_(std::move(onEdited)) {
     search_ = new ModernTextField(
-        {}, Binding<QString>{[this] { return model_.searchText(); },
+        localizer_, {}, Binding<QString>{[this] { return model_.searchText(); },
                              [this](const QString& text) {
                                  model_.setSearchText(text);
                                  onEdited_();
@@ -224,24 +224,30 @@ void AvailableCommandsColumn::refreshCatalog() {
 
 void AvailableCommandsColumn::rebuildCatalogRows(const std::vector<AppMenuCatalog::Item>& items) {
     clearGroupsLayout();
-    for (auto* row : catalogRows_) row->deleteLater();
-    catalogRows_.clear();
+    // A menu's box holds its rows, which go with it.
+    for (const auto& [title, box] : menuBoxes_) box->deleteLater();
+    menuBoxes_.clear();
+    catalogRows_.assign(items.size(), nullptr);
     itemCommands_.clear();
     items_ = items;
-    const QString add = localizer_.text(L10nKey::add);
-    for (const auto& item : items_) {
-        itemCommands_.push_back(catalogCommand(item, false));
-        auto* row = new AvailableCommandRow(itemCommands_.back(), add, groups_);
-        row->hide();
-        connect(row, &QAbstractButton::clicked, this, [this, item] {
-            model_.add(item);
-            onEdited_();
-        });
-        catalogRows_.push_back(row);
-    }
+    for (const auto& item : items_) itemCommands_.push_back(catalogCommand(item, false));
     std::vector<std::size_t> all(items_.size());
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
     menus_ = CommandSearch::groupedByTopMenu(items_, all);
+    const QString add = localizer_.text(L10nKey::add);
+    for (const auto& menu : menus_) {
+        QWidget* box = menuBox(menu.title);
+        for (std::size_t position : menu.items) {
+            auto* row = new AvailableCommandRow(itemCommands_[position], add, box);
+            row->hide();
+            connect(row, &QAbstractButton::clicked, this, [this, item = items_[position]] {
+                model_.add(item);
+                onEdited_();
+            });
+            box->layout()->addWidget(row);
+            catalogRows_[position] = row;
+        }
+    }
     layOut(menus_);
 }
 
@@ -249,8 +255,7 @@ void AvailableCommandsColumn::layOut(const std::vector<CommandSearch::MenuGroup>
     clearGroupsLayout();
     laidOutGroups_.clear();
     for (const auto& group : groups) {
-        groupsLayout_->addWidget(groupTitleBox(group.title));
-        for (std::size_t position : group.items) groupsLayout_->addWidget(catalogRows_[position]);
+        groupsLayout_->addWidget(menuBox(group.title));
         laidOutGroups_.push_back(group.title);
     }
 }
@@ -265,8 +270,8 @@ void AvailableCommandsColumn::showGroups(const std::vector<CommandSearch::MenuGr
     shownGroups_.clear();
     for (const auto& group : groups) shownGroups_ << group.title;
 
-    // Moving rows costs more than hiding them, so they move only when a
-    // search puts a menu before one it used to follow.
+    // Moving a menu's box costs more than hiding it, so boxes move only when
+    // a search puts a menu before one it used to follow.
     std::size_t next = 0;
     bool inOrder = true;
     for (const auto& group : groups) {
@@ -279,36 +284,38 @@ void AvailableCommandsColumn::showGroups(const std::vector<CommandSearch::MenuGr
     }
     bool changes = !inOrder;
     for (std::size_t i = 0; i < catalogRows_.size() && !changes; ++i) changes = catalogRows_[i]->isHidden() == shown[i];
-    for (const auto& [title, box] : groupTitles_) changes = changes || box->isHidden() == isShown(title);
+    for (const auto& [title, box] : menuBoxes_) changes = changes || box->isHidden() == isShown(title);
     if (!changes) return;
 
     // Showing a row of a shown list lays the whole list out at once; hidden
     // meanwhile, the list is laid out once, when it shows again.
     groups_->hide();
     if (!inOrder) {
-        // Every row of each menu found, in the order the search found the
-        // menus, then the other menus as they come.
-        std::vector<CommandSearch::MenuGroup> order;
-        for (const auto& group : groups) {
-            order.push_back(*std::find_if(menus_.begin(), menus_.end(),
-                                          [&](const auto& menu) { return menu.title == group.title; }));
-        }
+        // Each menu found, in the order the search found them, then the
+        // other menus as they come.
+        std::vector<CommandSearch::MenuGroup> order = groups;
         for (const auto& menu : menus_)
             if (!isShown(menu.title)) order.push_back(menu);
         layOut(order);
     }
     for (std::size_t i = 0; i < catalogRows_.size(); ++i) catalogRows_[i]->setVisible(shown[i]);
-    for (const auto& [title, box] : groupTitles_) box->setVisible(isShown(title));
+    for (const auto& [title, box] : menuBoxes_) box->setVisible(isShown(title));
     groups_->show();
 }
 
-QWidget* AvailableCommandsColumn::groupTitleBox(const QString& title) {
-    auto found = groupTitles_.find(title);
-    if (found != groupTitles_.end()) return found->second;
+QWidget* AvailableCommandsColumn::menuBox(const QString& title) {
+    auto found = menuBoxes_.find(title);
+    if (found != menuBoxes_.end()) return found->second;
+    // A box per menu keeps the rows of a large application in small
+    // families: painting a row looks through all of its siblings.
+    auto* box = new QWidget(groups_);
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(spacingXXS);
     auto* label = new DSLabel(title, DS::Typography::caption(), &SystemColors::secondaryLabel);
-    QWidget* box = padded(label, spacingS, spacingS, spacingS, 0);
-    box->setParent(groups_);
-    groupTitles_[title] = box;
+    rows->addWidget(padded(label, spacingS, spacingS, spacingS, 0));
+    box->hide();
+    menuBoxes_[title] = box;
     return box;
 }
 

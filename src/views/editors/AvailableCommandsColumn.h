@@ -60,7 +60,8 @@ private:
     void rebuildCatalogRows(const std::vector<AppMenuCatalog::Item>& items);
     void layOut(const std::vector<CommandSearch::MenuGroup>& groups);
     void showGroups(const std::vector<CommandSearch::MenuGroup>& groups);
-    QWidget* groupTitleBox(const QString& title);
+    // A menu's title above its rows.
+    QWidget* menuBox(const QString& title);
     void clearGroupsLayout();
 
     AppSubMenuEditorModel& model_;
@@ -90,7 +91,7 @@ private:
     // What each command's row shows, but whether it is added.
     std::vector<AvailableCommand> itemCommands_;
     std::vector<AvailableCommandRow*> catalogRows_;
-    std::map<QString, QWidget*> groupTitles_;
+    std::map<QString, QWidget*> menuBoxes_;
     // Every command by its menu, in the order of the list.
     std::vector<CommandSearch::MenuGroup> menus_;
     // The menus in the order their rows are laid out, and those shown.

@@ -59,6 +59,9 @@ void CatBlink::start() {
 void CatBlink::stop() {
     task_.cancel();
     task_ = {};
+    // The frames of a blink under way, its last one included, would go on
+    // asking to repaint a cat that may no longer be drawn.
+    openness_.halt();
 }
 
 double CatBlink::eyeOpenScaleY() const { return openness_.value(); }

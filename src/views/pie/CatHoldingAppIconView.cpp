@@ -15,6 +15,9 @@ namespace quillet {
 
 namespace {
 
+// The part of an application icon's square its artwork fills.
+constexpr double iconBodyShare = 824.0 / 1024;
+
 // Room around the icon's square for the head above it, the paw on its left
 // and the shadows below.
 QMarginsF reach(double side) { return {0.1 * side + 0.12 * side, 0.39 * side + 0.05 * side, 0.1 * side, 0.12 * side}; }
@@ -61,11 +64,15 @@ void CatHoldingAppIconView::paint(QPainter& painter, const QRectF& square, const
     PieCenterCatEyesView::paintCat(painter, QRectF(eyesCenter.x() - e / 2, eyesCenter.y() - e / 2, e, e), pupilOffset,
                                    false, eyeOpenScaleY);
 
+    const IconView::Rendering icon =
+        IconView::resolve(QStringLiteral("app:") + bundleIdentifier, s, bundleIdentifier, AppIconResolver::shared());
+    // The cat's eyes end where the body of an application icon begins, an
+    // icon's outer margin being empty. The desktop's icons fill their whole
+    // square: drawn at full size they would cover the cat's face.
+    const double drawnSide = icon.kind == IconView::Rendering::Kind::applicationIcon ? iconBodyShare * s : s;
     PieShadow::drawWithShadow(painter, square, QColor::fromRgbF(0, 0, 0, 0.35f), 0.06 * s, QPointF(0, 0.02 * s),
                               [&](QPainter& p) {
-                                  IconView::draw(p, c, QStringLiteral("app:") + bundleIdentifier, s,
-                                                 SystemColors::primaryLabel(palette), bundleIdentifier, palette,
-                                                 AppIconResolver::shared());
+                                  IconView::draw(p, c, icon, drawnSide, SystemColors::primaryLabel(palette), palette);
                               });
 
     const double paw = pawSide(s);

@@ -15,6 +15,7 @@
 #include "views/pie/PieAppearEffect.h"
 #include "views/pie/PieCenterCatEyesView.h"
 #include "views/pie/PieCommandLabelLayer.h"
+#include "views/pie/PieHubDiscView.h"
 #include "views/pie/PieMotion.h"
 #include "views/pie/PieSectorGeometry.h"
 #include "views/pie/PieSegmentView.h"
@@ -94,6 +95,12 @@ void OrbikView::buildRing() {
     ring_ = new QWidget(this);
     ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.appearance.radius));
+    // The hole is filled too: the cat is black, and a window behind as dark
+    // as it or as bright as the white of its eyes would swallow it.
+    auto* hubDisc = new PieHubDiscView(
+        PieCenterHubView::behindCat(content_.appearance.innerRadius, content_.appearance.liquidGlass),
+        content_.menuCenter - QPointF(ring_->pos()), ring_);
+    hubDisc->setGeometry(ring_->rect());
     // A sector highlighted when the pie opens is shown so from the start
     // rather than springing there.
     const std::optional<int> h = highlightState_->highlightedIndex();
@@ -226,13 +233,17 @@ void OrbikView::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), QColor(28, 28, 30));
 }
 
+QRegion OrbikView::ringDisc() const {
+    const double r = content_.appearance.radius + 1;
+    return QRegion(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect(),
+                   QRegion::Ellipse);
+}
+
 QRegion OrbikView::drawnRegion() const {
     // The ring as one disc, its gaps and its hole (with the hub's cat in it)
     // filled: a plain outline keeps the window's shape simple for the server,
     // whose mapping of the window slows with every notch of it.
-    const double r = content_.appearance.radius + 1;
-    QRegion region(QRectF(content_.menuCenter - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect(),
-                   QRegion::Ellipse);
+    QRegion region = ringDisc();
     for (const auto* views : {&glassViews_, &contentViews_})
         for (const PieSegmentView* sector : *views) region += sector->drawnRegion().translated(ring_->pos());
     if (commandLabel_) region += commandLabel_->drawnRegion().translated(commandLabel_->pos());

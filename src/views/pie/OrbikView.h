@@ -78,6 +78,8 @@ public:
     // with the hub in it, and beyond it what its sectors cover at the moment
     // (a hovered one grows) and the label on screen.
     QRegion drawnRegion() const;
+    // The disc of the ring at rest, its hole included.
+    QRegion ringDisc() const;
     // Called with the drawn region whenever it changes, once set.
     std::function<void(const QRegion&)> onDrawnRegionChanged;
 

@@ -13,6 +13,8 @@ namespace quillet {
 namespace {
 
 const QColor scleraFill = QColor::fromRgbF(246 / 255.0f, 242 / 255.0f, 242 / 255.0f);
+constexpr float rimOpacity = 0.6f;
+constexpr double rimWidth = 1.4;
 
 void fillDisc(QPainter& painter, QPointF center, double radius, const QColor& color) {
     QPainterPath disc;
@@ -44,7 +46,9 @@ void PieCenterCatEyesView::paintCat(QPainter& painter, const QRectF& square, QPo
 
     const QPainterPath head = CatSVGHeadShape().path(g.headBox);
     painter.fillPath(head, Qt::black);
-    painter.strokePath(head, QPen(QColor::fromRgbF(1, 1, 1, 0.24f), 0.7));
+    // A black head on the dark glass over a dark window would leave only the
+    // eyes: its light rim is strong enough to stand out at 3:1 from the glass.
+    painter.strokePath(head, QPen(QColor::fromRgbF(1, 1, 1, rimOpacity), rimWidth));
     painter.strokePath(head, QPen(QColor::fromRgbF(0, 0, 0, 0.16f), 0.7));
 
     // A blink squeezes both eyes toward the line through the square's centre.

@@ -9,6 +9,7 @@
 #include "views/design/DS.h"
 #include "views/design/SymbolGlyphs.h"
 #include "views/pie/PieMaterials.h"
+#include "views/pie/PieSectorShape.h"
 
 namespace quillet {
 
@@ -21,6 +22,15 @@ double unit(double x) { return std::clamp(x, 0.0, 1.0); }
 double PieCenterHubView::tintOpacity() const {
     const double f = unit(fillOpacityFactor);
     return reduceTransparency ? 0.9 * f : unit(glassSettings.tintOpacity) * f;
+}
+
+PieCenterHubView PieCenterHubView::behindCat(double innerRadius, const LiquidGlassSettings& glassSettings) {
+    const double radius = std::max(0.0, innerRadius - 2 * PieSectorShape::halfGap(innerRadius));
+    PieCenterHubView disc;
+    disc.diameter = 2 * radius;
+    disc.tintColor = Qt::transparent;
+    disc.glassSettings = glassSettings;
+    return disc;
 }
 
 void PieCenterHubView::paint(QPainter& painter, QPointF center, const QPalette& palette) const {
@@ -36,11 +46,11 @@ void PieCenterHubView::paint(QPainter& painter, QPointF center, const QPalette& 
     painter.scale(scale, scale);
     painter.translate(-center);
 
-    // Without platform glass the material stands for it; the thick one only
-    // when the caller wants a steady background.
+    // The painted glass of either variant, or the thick material when the
+    // caller wants a steady background.
     const QColor base = reduceTransparency ? DS::Colors::field(palette)
                         : stableBackground ? PieMaterials::thick(palette)
-                                           : PieMaterials::ultraThin(palette);
+                                           : PieMaterials::glass(palette, glassSettings.variant);
     painter.fillPath(disc, base);
     painter.fillPath(disc, SystemColors::withOpacity(tintColor, tintOpacity()));
 

@@ -12,8 +12,9 @@ class QPainter;
 namespace quillet {
 
 // A round, tinted, translucent button face with a symbol in its middle: the
-// centre of the menu preview's wheel. It handles no events and animates
-// nothing itself.
+// centre of the menu preview's wheel, and without tint or symbol the disc
+// that fills the ring's hole behind the cat. It handles no events and
+// animates nothing itself.
 struct PieCenterHubView {
     double diameter = 0;
     bool isHovered = false;
@@ -28,6 +29,11 @@ struct PieCenterHubView {
 
     // Opacity of the tint laid over the disc.
     double tintOpacity() const;
+
+    // The plain disc behind the cat in a ring whose hole has `innerRadius`:
+    // it keeps the cat readable over any window, set off from the ring by the
+    // width of the gaps between sectors.
+    static PieCenterHubView behindCat(double innerRadius, const LiquidGlassSettings& glassSettings);
 
     // Draws the hub centred on `center`.
     void paint(QPainter& painter, QPointF center, const QPalette& palette) const;

@@ -22,7 +22,7 @@ struct TrimmedCorners {
     QPointF a, b, c, d;
 
     TrimmedCorners(QPointF center, double ri, double ro, double a0, double a1) {
-        const double gap = std::min(3.5, 0.95 * ri);
+        const double gap = PieSectorShape::halfGap(ri);
         const double alphaI = std::asin(std::clamp(gap / ri, -1.0, 1.0));
         const double alphaO = std::asin(std::clamp(gap / ro, -1.0, 1.0));
         si = a0 + alphaI;
@@ -37,6 +37,8 @@ struct TrimmedCorners {
 };
 
 }  // namespace
+
+double PieSectorShape::halfGap(double innerRadius) { return std::min(3.5, 0.95 * innerRadius); }
 
 QPainterPath PieSectorShape::path(const QRectF& rect) const {
     const QPointF c = rect.center();

@@ -22,6 +22,9 @@ struct PieSectorShape {
 
     QPainterPath path(const QRectF& rect) const;
 
+    // How far each side edge is pulled in: half the band between neighbours.
+    static double halfGap(double innerRadius);
+
 private:
     static std::optional<QPainterPath> roundedAnnularSectorPath(QPointF center, double ri, double ro,
                                                                 double startAngle, double endAngle,

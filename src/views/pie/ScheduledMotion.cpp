@@ -36,6 +36,12 @@ void ScheduledMotion::jump(double target) {
     if (changed) changed();
 }
 
+void ScheduledMotion::halt() {
+    from_ = to_ = value();
+    curve_ = nullptr;
+    frames_.stop();
+}
+
 void ScheduledMotion::tick() {
     if (!isMoving()) frames_.stop();
     if (changed) changed();

@@ -32,6 +32,9 @@ public:
     void animate(double target, double duration, Curve curve, double alreadyElapsed = 0);
     // Takes `target` at once.
     void jump(double target);
+    // Keeps the value reached and asks for no further frame, without a
+    // change notice: for a motion whose drawing is going away.
+    void halt();
 
     const std::shared_ptr<Scheduler>& scheduler() const { return scheduler_; }
 

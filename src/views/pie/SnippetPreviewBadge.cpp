@@ -9,7 +9,9 @@
 #include <QTextLayout>
 
 #include "views/design/DS.h"
+#include "views/design/MenuAppearance.h"
 #include "views/pie/CatSVGHeadShape.h"
+#include "views/pie/PieMaterials.h"
 
 namespace quillet {
 
@@ -142,8 +144,9 @@ void SnippetPreviewBadge::paintEvent(QPaintEvent*) {
     const QPainterPath outline = shape().path(QRectF(rect()));
 
     painter.fillPath(outline, QColor::fromRgbF(0, 0, 0, reduceTransparency ? 0.92f : 0.22f));
-    // The dark ultra-thin material; without a blur of what lies behind, a thin dark veil.
-    if (!reduceTransparency) painter.fillPath(outline, QColor::fromRgbF(0.12f, 0.12f, 0.13f, 0.55f));
+    // The bubble is dark whatever the desktop's appearance, its material the pie's.
+    static const QPalette dark = appearancePalette(true);
+    if (!reduceTransparency) painter.fillPath(outline, PieMaterials::ultraThin(dark));
 
     const Layout l = layout();
     const double headHeight = headWidth * CatSVGHeadShape::viewBoxHeight / CatSVGHeadShape::viewBoxWidth;

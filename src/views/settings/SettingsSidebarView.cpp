@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@
 #include "views/settings/SidebarAddDeleteBar.h"
 #include "views/settings/SidebarAppRow.h"
 #include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarRenameField.h"
 #include "views/settings/SidebarSystemPreferencesBar.h"
 
 namespace quillet {
@@ -52,6 +54,12 @@ std::optional<QString> dynamicMenuTitle(const Orbik& menu, const LocalizationSto
     }
     return std::nullopt;
 }
+
+// How many menu rows are made in one turn of the event loop: the first turn
+// fills the tallest sidebar, later ones stay well inside a frame, so that a
+// window with thousands of menus opens at once and fills its list after.
+constexpr std::size_t rowsInFirstTurn = 40;
+constexpr std::size_t rowsPerLaterTurn = 50;
 
 // A section's title, read out as it is shown.
 void retitle(DSSectionHeader* header, const QString& title) {
@@ -122,7 +130,13 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
     connect(&pendingSelect_, &QTimer::timeout, this, [this] {
         if (const auto menuId = std::exchange(pendingSelectMenuId_, std::nullopt)) sidebarSelectMenu(*menuId);
     });
+    pendingCommit_.setSingleShot(true);
+    connect(&pendingCommit_, &QTimer::timeout, this, [this] {
+        const SidebarMenuRow* row = rename_.menuId() ? menuRow(*rename_.menuId()) : nullptr;
+        if (rename_.isActive() && !(row && row->renameField()->hasFocus())) commitMenuRename();
+    });
     connect(&localizer_, &LocalizationStore::languageChanged, this, &SettingsSidebarView::refresh);
+    rowsLeftThisTurn_ = rowsInFirstTurn;
     refresh();
 }
 
@@ -149,6 +163,13 @@ void SettingsSidebarView::refresh() {
 void SettingsSidebarView::rebuild() {
     const PieConfiguration config = context_.config.get();
     const SidebarSelection selected = selection();
+    // Each row shown into a laid-out list would lay the whole list out
+    // again; it is laid out once, after the pass.
+    list_->setEnabled(false);
+    const auto layOutOnce = qScopeGuard([this] {
+        list_->setEnabled(true);
+        list_->invalidate();
+    });
 
     std::vector<QUuid> ids;
     for (const Orbik& menu : config.menus) ids.push_back(menu.id);
@@ -162,8 +183,11 @@ void SettingsSidebarView::rebuild() {
     retitle(menusHeader_, localizer_.text(L10nKey::sectionMenus));
     retitle(builtInHeader_, localizer_.text(L10nKey::sectionBuiltIn));
     retitle(appsHeader_, localizer_.text(L10nKey::sectionApps));
-    const std::vector<QWidget*> standardRows = syncMenuRows(sections.standard);
-    const std::vector<QWidget*> builtInRows = syncMenuRows(sections.builtIn);
+    std::size_t unmade = 0;
+    const std::vector<QWidget*> standardRows = syncMenuRows(sections.standard, unmade);
+    const std::size_t unmadeStandard = std::exchange(unmade, 0);
+    const std::vector<QWidget*> builtInRows = syncMenuRows(sections.builtIn, unmade);
+    const std::size_t unmadeBuiltIn = unmade;
     const std::set<QUuid> present(ids.begin(), ids.end());
     for (auto it = menuRows_.begin(); it != menuRows_.end();) {
         if (present.count(it->first)) {
@@ -179,16 +203,23 @@ void SettingsSidebarView::rebuild() {
     // Sections 4 apart, each title 8 above its rows, rows 4 apart; the
     // "Menus" section only with a menu in it.
     std::vector<Placed> placed;
-    const auto section = [&](DSSectionHeader* header, const std::vector<QWidget*>& rows) {
+    const auto section = [&](DSSectionHeader* header, const std::vector<QWidget*>& rows, std::size_t unmadeRows) {
         placed.push_back({header, placed.empty() ? 0 : DS::Metrics::spacingXS});
         for (std::size_t i = 0; i < rows.size(); ++i)
             placed.push_back({rows[i], i == 0 ? DS::Metrics::spacingS : DS::Metrics::spacingXS});
+        // Rows still to be made keep their room, so that the list does not
+        // jump while it fills.
+        if (unmadeRows > 0)
+            placed.push_back({nullptr, int(unmadeRows) * (DS::Metrics::sidebarRowHeight + DS::Metrics::spacingXS)});
     };
-    if (!standardRows.empty()) section(menusHeader_, standardRows);
-    section(builtInHeader_, builtInRows);
-    section(appsHeader_, appRows);
+    const bool ownMenus = !standardRows.empty() || unmadeStandard > 0;
+    if (ownMenus) section(menusHeader_, standardRows, unmadeStandard);
+    section(builtInHeader_, builtInRows, unmadeBuiltIn);
+    section(appsHeader_, appRows, 0);
     placeList(placed);
-    menusHeader_->setVisible(!standardRows.empty());
+    menusHeader_->setVisible(ownMenus);
+    rowsUnmade_ = unmadeStandard + unmadeBuiltIn > 0;
+    if (rowsUnmade_) continueNextTurn();
 
     const auto highlighted = selected.highlightedMenuId();
     for (const Orbik& menu : config.menus) {
@@ -223,7 +254,7 @@ void SettingsSidebarView::rebuild() {
     updateListHeight();
 }
 
-std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<Orbik>& menus) {
+std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<Orbik>& menus, std::size_t& unmade) {
     std::vector<QWidget*> ordered;
     for (const Orbik& menu : menus) {
         auto found = menuRows_.find(menu.id);
@@ -233,7 +264,13 @@ std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<Orbik>
             discard(stale);
             found = menuRows_.end();
         }
+        if (found == menuRows_.end() && rowsLeftThisTurn_ == 0) {
+            ++unmade;
+            continue;
+        }
         if (found == menuRows_.end()) {
+            --rowsLeftThisTurn_;
+            continueNextTurn();
             found = menuRows_.emplace(menu.id, makeMenuRow(menu)).first;
             // At once: the list is measured right after, and a layout would
             // show a new widget only on its next turn.
@@ -277,24 +314,50 @@ std::vector<QWidget*> SettingsSidebarView::syncAppRows(const std::vector<AppSubM
     return ordered;
 }
 
+void SettingsSidebarView::continueNextTurn() {
+    if (std::exchange(turnEndQueued_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            turnEndQueued_ = false;
+            rowsLeftThisTurn_ = rowsPerLaterTurn;
+            // Rows left unmade are made now, the next ones a turn later.
+            if (rowsUnmade_) refresh();
+        },
+        Qt::QueuedConnection);
+}
+
 void SettingsSidebarView::placeList(const std::vector<Placed>& placed) {
     if (placed == placed_) return;
+    // Only what follows the first difference is placed again: while a long
+    // list fills in, the rows made before stay where they are.
+    std::size_t kept = 0;
+    int keptItems = 0;
+    while (kept < placed.size() && kept < placed_.size() && placed[kept] == placed_[kept]) {
+        keptItems += itemsOf(placed[kept]);
+        ++kept;
+    }
+    while (QLayoutItem* item = list_->takeAt(keptItems)) delete item;
     placed_ = placed;
-    while (QLayoutItem* item = list_->takeAt(0)) delete item;
+    for (std::size_t i = kept; i < placed.size(); ++i) {
+        if (placed[i].gapAbove > 0) list_->addSpacing(placed[i].gapAbove);
+        if (placed[i].widget) list_->addWidget(placed[i].widget);
+    }
+    list_->addStretch(1);
+
     standardRows_.clear();
     builtInRows_.clear();
     appRowsInOrder_.clear();
     QWidget* header = nullptr;
     for (const Placed& entry : placed) {
-        if (entry.gapAbove > 0) list_->addSpacing(entry.gapAbove);
-        list_->addWidget(entry.widget);
         if (auto* title = qobject_cast<DSSectionHeader*>(entry.widget)) header = title;
         auto* menuRow = qobject_cast<SidebarMenuRow*>(entry.widget);
         if (menuRow) (header == menusHeader_ ? standardRows_ : builtInRows_).push_back(menuRow);
         if (auto* appRow = qobject_cast<SidebarAppRow*>(entry.widget)) appRowsInOrder_.push_back(appRow);
     }
-    list_->addStretch(1);
 }
+
+int SettingsSidebarView::itemsOf(const Placed& entry) { return (entry.gapAbove > 0 ? 1 : 0) + (entry.widget ? 1 : 0); }
 
 SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
     const QUuid id = menu.id;
@@ -325,6 +388,13 @@ SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
         // that closes because another menu's rename began leaves that alone.
         if (rename_.menuId() != id) return;
         renameFieldFocused_ = false;
+        // A press takes the focus (the window ends editing on a click
+        // outside the field); it may begin a double click that moves the
+        // rename to another menu and drops this draft.
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+            pendingCommit_.start(QApplication::doubleClickInterval());
+            return;
+        }
         commitMenuRename();
     };
     return new SidebarMenuRow(menu, bindingForRunningAppsEnabled(id), std::move(actions), localizer_, content_);
@@ -352,25 +422,29 @@ void SettingsSidebarView::discard(QWidget* row) {
     row->deleteLater();
 }
 
+// A hover changes the look of the row left and of the row entered, nothing
+// else: with thousands of menus, restyling the whole list at every step of
+// the pointer made moving over it stutter.
 void SettingsSidebarView::setHoveredMenu(const std::optional<QUuid>& menuId) {
     if (hoveredMenuId_ == menuId) return;
+    if (SidebarMenuRow* left = hoveredMenuId_ ? menuRow(*hoveredMenuId_) : nullptr) left->setHovered(false);
     hoveredMenuId_ = menuId;
-    refresh();
+    if (SidebarMenuRow* entered = menuId ? menuRow(*menuId) : nullptr) entered->setHovered(true);
 }
 
 void SettingsSidebarView::setHoveredApp(const std::optional<QString>& key) {
     if (hoveredAppId_ == key) return;
+    const auto rowOf = [this](const std::optional<QString>& k) -> SidebarAppRow* {
+        const auto found = k ? appRows_.find(*k) : appRows_.end();
+        return found == appRows_.end() ? nullptr : found->second.row;
+    };
+    if (SidebarAppRow* left = rowOf(hoveredAppId_)) left->setHovered(false);
     hoveredAppId_ = key;
-    refresh();
+    if (SidebarAppRow* entered = rowOf(key)) entered->setHovered(true);
 }
 
 QString SettingsSidebarView::displayName(const QString& bundleIdentifier) const {
-    if (workspace_) {
-        if (const auto installed = AppDescriptorResolver::installed(bundleIdentifier, *workspace_)) {
-            return installed->displayName;
-        }
-    }
-    return bundleIdentifier;
+    return workspace_ ? AppDescriptorResolver::displayName(bundleIdentifier, *workspace_) : bundleIdentifier;
 }
 
 void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
@@ -406,6 +480,7 @@ void SettingsSidebarView::beginMenuRename(const QUuid& menuId) {
     const auto menu =
         std::find_if(config.menus.begin(), config.menus.end(), [&](const Orbik& m) { return m.id == menuId; });
     if (menu == config.menus.end() || !rename_.begin(*menu)) return;
+    pendingCommit_.stop();
     pendingSelect_.stop();
     pendingSelectMenuId_.reset();
     refresh();
@@ -421,6 +496,7 @@ void SettingsSidebarView::beginMenuRename(const QUuid& menuId) {
 }
 
 void SettingsSidebarView::commitMenuRename() {
+    pendingCommit_.stop();
     const auto renamed = rename_.commit(context_.config.get());
     renameFieldFocused_ = false;
     if (renamed) context_.config.set(*renamed);
@@ -428,6 +504,7 @@ void SettingsSidebarView::commitMenuRename() {
 }
 
 void SettingsSidebarView::cancelMenuRename() {
+    pendingCommit_.stop();
     rename_.cancel();
     renameFieldFocused_ = false;
     refresh();

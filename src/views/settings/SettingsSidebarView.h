@@ -98,9 +98,15 @@ private:
     };
 
     void rebuild();
-    std::vector<QWidget*> syncMenuRows(const std::vector<Orbik>& menus);
+    // The rows of `menus` in order; menus whose rows wait for a later turn
+    // are counted in `unmade`.
+    std::vector<QWidget*> syncMenuRows(const std::vector<Orbik>& menus, std::size_t& unmade);
+    // Opens a new allowance of rows on the next turn of the event loop.
+    void continueNextTurn();
     std::vector<QWidget*> syncAppRows(const std::vector<AppSubMenu>& sets);
     void placeList(const std::vector<Placed>& placed);
+    // How many layout items an entry takes.
+    static int itemsOf(const Placed& entry);
     SidebarMenuRow* makeMenuRow(const Orbik& menu);
     SidebarAppRow* makeAppRow(const QString& key);
     void discard(QWidget* row);
@@ -123,8 +129,14 @@ private:
     // the first half of a double click (see makeMenuRow).
     QTimer pendingSelect_;
     std::optional<QUuid> pendingSelectMenuId_;
+    // A rename whose field lost the focus to a press, committed once that
+    // click has proved single.
+    QTimer pendingCommit_;
     bool refreshing_ = false;
     bool refreshAgain_ = false;
+    std::size_t rowsLeftThisTurn_ = 0;
+    bool turnEndQueued_ = false;
+    bool rowsUnmade_ = false;
 
     QScrollArea* listArea_ = nullptr;
     QWidget* content_ = nullptr;

@@ -92,6 +92,16 @@ void SidebarMenuRow::buildStandard() {
     selectButton_ = new DSPlainButton(leading);
     selectButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(DS::Metrics::sidebarRowInset, 0, DS::Metrics::sidebarRowInset, 0);
+    layout->setSpacing(DS::Metrics::spacingS);
+    layout->addWidget(selectButton_, 1);
+    layout->addWidget(caption_);
+}
+
+void SidebarMenuRow::buildRenameField() {
+    // Made at the first rename only: a list of thousands of menus would
+    // otherwise build as many text fields that are never used.
     // While the name is edited the leading part is no button, so that clicks
     // reach the field.
     editLeading_ = new QWidget;
@@ -114,13 +124,7 @@ void SidebarMenuRow::buildStandard() {
     field_->onFocusLost = [this] {
         if (actions_.renameFocusLost) actions_.renameFocusLost();
     };
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(DS::Metrics::sidebarRowInset, 0, DS::Metrics::sidebarRowInset, 0);
-    layout->setSpacing(DS::Metrics::spacingS);
-    layout->addWidget(selectButton_, 1);
-    layout->addWidget(editLeading_, 1);
-    layout->addWidget(caption_);
+    static_cast<QHBoxLayout*>(layout())->insertWidget(1, editLeading_, 1);
 }
 
 void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
@@ -157,7 +161,11 @@ void SidebarMenuRow::apply(const Look& look) {
     }
     if (kind_ == OrbikKind::standard && look.iconColorHex != look_.iconColorHex) {
         tile_->setFill(fillOf(kind_, look.iconColorHex));
-        editTile_->setFill(fillOf(kind_, look.iconColorHex));
+        if (editTile_) editTile_->setFill(fillOf(kind_, look.iconColorHex));
+    }
+    if (kind_ == OrbikKind::standard && look.renameDraft && !field_) {
+        look_.iconColorHex = look.iconColorHex;
+        buildRenameField();
     }
     if (field_) {
         const bool editing = look.renameDraft.has_value();

@@ -73,6 +73,7 @@ public:
     DSLabel* titleLabel() const { return title_; }
     SidebarIconTile* iconTile() const { return tile_; }
     HotkeyCaption* caption() const { return caption_; }
+    // None until the menu is first renamed.
     SidebarRenameField* renameField() const { return field_; }
     RunningAppsMenuEnabledSwitch* switchColumn() const { return switch_; }
 
@@ -83,6 +84,7 @@ protected:
 
 private:
     void buildStandard();
+    void buildRenameField();
     void buildBuiltIn(Binding<bool> isEnabled);
 
     QUuid menuId_;

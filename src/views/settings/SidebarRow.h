@@ -18,6 +18,8 @@ class SidebarRow : public QWidget {
 public:
     bool isSelected() const { return selected_; }
     bool isHovered() const { return hovered_; }
+    // Only the hover look, the rest of the row as it is.
+    void setHovered(bool hovered) { setChrome(selected_, hovered); }
 
     QSize sizeHint() const override;
 

@@ -1,7 +1,9 @@
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include "services/appearance/PreviewTestHost.h"
 #include "services/config/OrbikItemPasteboard.h"
 #include "support/Artifacts.h"
+#include "support/HandEditedConfigurations.h"
+#include "views/design/MenuAppearance.h"
 
 namespace quillet {
 namespace {
@@ -173,22 +177,46 @@ TEST_F(MenuPreviewWheelCanvasTest, WithoutAddingOrSelectingTheWheelOffersNoParts
     EXPECT_EQ(wheel->childCount(), 0);
 }
 
-TEST_F(MenuPreviewWheelCanvasTest, AltDragTurnsTheWheelAndAPlainDragReorders) {
+// The window manager takes Alt + button, so a press never arrives with Alt
+// held; Ctrl from the press, or Alt pressed after it, turns the wheel.
+TEST_F(MenuPreviewWheelCanvasTest, CtrlDragOrAltAfterThePressTurnsTheWheelAndAPlainDragReorders) {
     harness.open();
     std::vector<QPointF> path;
     for (int d = 16; d <= 70; d += 2) path.push_back(harness.at(d, ring));
-    harness.drag(harness.at(15, ring), path, Qt::AltModifier);
-    EXPECT_EQ(harness.menu.rotationDegrees, 60);
-    EXPECT_EQ(alignmentTicks(), 2);
-    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "A B C D E F");
+    struct Case {
+        const char* gesture;
+        Qt::KeyboardModifiers atPress;
+        Qt::KeyboardModifiers whileMoving;
+        double rotation;
+        const char* order;
+        long ticks;
+    };
+    const Case cases[] = {
+        {"Ctrl + drag", Qt::ControlModifier, Qt::ControlModifier, 60, "A B C D E F", 2},
+        {"press, then Alt", Qt::NoModifier, Qt::AltModifier, 60, "A B C D E F", 2},
+        // The same path takes A half a sector past the divider.
+        {"plain drag", Qt::NoModifier, Qt::NoModifier, 0, "B A C D E F", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        harness.menu = lettered(6);
+        harness.view->refresh();
+        ticks().clear();
+        const QPointF from = harness.at(15, ring);
+        harness.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, c.atPress, Qt::LeftButton);
+        for (const QPointF& p : path) harness.mouse(QEvent::MouseMove, p, Qt::LeftButton, c.whileMoving);
+        harness.mouse(QEvent::MouseButtonRelease, path.back(), Qt::NoButton, c.whileMoving, Qt::LeftButton);
+        EXPECT_EQ(harness.menu.rotationDegrees, c.rotation);
+        EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), c.order);
+        EXPECT_EQ(alignmentTicks(), c.ticks);
+    }
 
-    // The same path without Alt takes A half a sector past the divider.
-    harness.menu.rotationDegrees = 0;
-    ticks().clear();
-    harness.drag(harness.at(15, ring), path);
-    EXPECT_EQ(harness.menu.rotationDegrees, 0);
-    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "B A C D E F");
-    EXPECT_EQ(alignmentTicks(), 1);
+    // A Ctrl click is a click: it selects, as it does without Ctrl.
+    harness.menu = lettered(6);
+    harness.view->refresh();
+    harness.mouse(QEvent::MouseButtonPress, harness.at(15, ring), Qt::LeftButton, Qt::ControlModifier, Qt::LeftButton);
+    harness.mouse(QEvent::MouseButtonRelease, harness.at(15, ring), Qt::NoButton, Qt::ControlModifier, Qt::LeftButton);
+    EXPECT_EQ(harness.selection, harness.item("A").id);
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, TheDraggedSectorFollowsThePointerAboveTheOthers) {
@@ -268,6 +296,101 @@ TEST_F(MenuPreviewWheelCanvasTest, TheHubShowsTheAddButtonTheCatOrTheCatHoldingA
     EXPECT_TRUE(frame.shownItems.empty());
 }
 
+// The wheel is the pie's dark glass in a light settings window as in a dark
+// one: the resting sectors, the add button and the hole behind the cat stay
+// dark enough for white text.
+TEST_F(MenuPreviewWheelCanvasTest, TheWheelStaysDarkInLightAndDarkWindows) {
+    harness.open();
+    auto luminance = [](const QColor& c) { return 0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue(); };
+    for (const bool darkWindow : {false, true}) {
+        harness.view->setPalette(appearancePalette(darkWindow));
+        harness.view->setAutoFillBackground(true);
+        for (const bool panelVisible : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "dark window " << darkWindow << ", panel " << panelVisible);
+            harness.panelVisible = panelVisible;
+            harness.view->refresh();
+            settle();
+            const QImage image = harness.view->grab().toImage();
+            auto at = [&](QPointF p) {
+                return image.pixelColor(harness.canvas().mapTo(harness.view.get(), p.toPoint()));
+            };
+            ASSERT_EQ(at(harness.at(45, 185)), appearancePalette(darkWindow).color(QPalette::Window));
+            // Beside the icon of each of the six sectors.
+            for (int i = 0; i < 6; ++i)
+                for (const double side : {-18.0, 18.0})
+                    EXPECT_LE(luminance(at(harness.at(60 * i + 30 + side, ring))), 110);
+            // The add button away from its symbol, or the hole around the cat.
+            const double hub = panelVisible ? 58 : 16;
+            for (const double degrees : {45.0, 135.0, 225.0, 315.0})
+                EXPECT_LE(luminance(at(harness.at(degrees, hub))), 110);
+        }
+    }
+}
+
+// Notes the region of every paint of one widget.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTheHub) {
+    harness.open();
+    settle();
+    QApplication::processEvents();
+    const auto v = harness.canvas().canvasValues();
+    const QRect hub = QRectF(v.center - QPointF(v.innerRadius, v.innerRadius),
+                             QSizeF(2 * v.innerRadius, 2 * v.innerRadius))
+                          .toAlignedRect();
+    PaintRecorder paints(&harness.canvas());
+    // Paints that reach the hub: a blink's, or a repaint of the whole wheel.
+    // The toolbar's own brief animations repaint their corner in real time
+    // and are not what is counted here.
+    auto hubPaints = [&] {
+        std::vector<QRect> reaching;
+        for (const QRegion& region : paints.regions)
+            if (region.intersects(hub)) reaching.push_back(region.boundingRect());
+        return reaching;
+    };
+    // Long enough for a few blinks, whose frames run on the clock.
+    auto rest = [&] {
+        for (int second = 0; second < 12; ++second) {
+            harness.desktop.scheduler->advance(1);
+            QApplication::processEvents();
+        }
+    };
+    rest();
+    EXPECT_TRUE(hubPaints().empty()) << "the add button has no eyes to blink";
+
+    harness.panelVisible = true;
+    harness.view->refresh();
+    QApplication::processEvents();
+    paints.regions.clear();
+    rest();
+    // The blink's last frame is asked for by a frame timer of its own.
+    QDeadlineTimer patience(10000);
+    while (hubPaints().empty() && !patience.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(hubPaints().empty()) << "the cat's face blinks";
+    for (const QRect& painted : hubPaints())
+        EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).contains(painted)) << "a blink repainted more than the hub";
+
+    harness.panelVisible = false;
+    harness.view->refresh();
+    QApplication::processEvents();
+    // The window's repaint of the new hub may wait for its own update
+    // timer; paint now so that it cannot land among the blinks counted next.
+    harness.canvas().window()->repaint();
+    paints.regions.clear();
+    rest();
+    EXPECT_TRUE(hubPaints().empty()) << "the cat went away with its blink";
+}
+
 TEST_F(MenuPreviewWheelCanvasTest, AMenuThatCannotBeDrawnShowsTheHubAloneAndHitsNothing) {
     for (const auto& broken : testing::brokenGeometries) {
         PreviewHarness h;
@@ -294,6 +417,26 @@ TEST_F(MenuPreviewWheelCanvasTest, AMenuThatCannotBeDrawnShowsTheHubAloneAndHits
         EXPECT_EQ(h.addRequests, 0) << broken.what;
         EXPECT_EQ(h.selection, std::nullopt) << broken.what;
         EXPECT_EQ(titlesOf(h.menu.items), "A B C D") << broken.what;
+    }
+}
+
+// Whatever numbers a hand-edited file holds, the preview draws a ring no
+// larger than its canvas, and pointing at it finds nothing unreasonable.
+TEST_F(MenuPreviewWheelCanvasTest, EveryStoredNumberDrawsWithinTheCanvas) {
+    for (const auto& c : testing::hostileMenus()) {
+        SCOPED_TRACE(c.name);
+        PreviewHarness h;
+        h.menu = c.menu;
+        h.open();
+        const MenuPreviewCanvasValues v = h.canvas().canvasValues();
+        const QSizeF canvas(h.canvas().size());
+        EXPECT_LE(2 * v.appearance.radius, std::max(canvas.width(), canvas.height()));
+        EXPECT_LE(v.appearance.iconSize, 2 * std::max(canvas.width(), canvas.height()));
+        EXPECT_FALSE(h.canvas().grab().isNull());
+        for (const QPointF& p : {h.centre(), h.centre() + QPointF(60, 60), h.centre() + QPointF(0, -113)}) {
+            h.hover(p);
+            h.contextMenuAt(p);
+        }
     }
 }
 

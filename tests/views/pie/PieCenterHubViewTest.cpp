@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "views/design/MenuAppearance.h"
+
 namespace quillet {
 namespace {
 
@@ -39,6 +41,28 @@ TEST(PieCenterHubViewTest, ReducedTransparencyMakesAnOpaqueDiscAndHoverGrowsIt) 
     // 28 points of radius, 28.84 when hovered.
     EXPECT_LT(render(hub(0, 1, true)).pixelColor(40, 11).alpha(), 30);
     EXPECT_GT(render(hub(0, 1, true, true)).pixelColor(40, 11).alpha(), 100);
+}
+
+// The disc behind the cat fills the ring's hole up to the band that parts it
+// from the sectors, dark over a white window in either glass; the clear glass
+// shows more of the window than the regular one.
+TEST(PieCenterHubViewTest, TheDiscBehindTheCatIsDarkInEitherGlassAndTheClearOneLighter) {
+    auto overWhite = [](LiquidGlassVariant variant, QPoint at) {
+        const PieCenterHubView disc = PieCenterHubView::behindCat(76, {variant, 0.07});
+        EXPECT_DOUBLE_EQ(disc.diameter, 2 * (76 - 7));
+        QImage image(160, 160, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        disc.paint(painter, {80, 80}, appearancePalette(true));
+        return image.pixelColor(at);
+    };
+    const QColor regular = overWhite(LiquidGlassVariant::regular, {80, 30});
+    const QColor clear = overWhite(LiquidGlassVariant::clear, {80, 30});
+    EXPECT_LE(regular.lightness(), 110);
+    EXPECT_LE(clear.lightness(), 110);
+    EXPECT_GE(clear.lightness(), regular.lightness() + 8);
+    // The band between the disc and the ring is left open.
+    EXPECT_EQ(overWhite(LiquidGlassVariant::regular, {80, 80 - 72}), QColor(Qt::white));
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "extensions/ColorHex.h"
+#include "models/OrbikItem.h"
+#include "views/design/MenuAppearance.h"
+
 namespace quillet {
 namespace {
 
@@ -69,6 +73,38 @@ TEST(PieSectorFillViewTest, ReducedTransparencyIsOpaqueAndStillTinted) {
     EXPECT_GT(material.alpha(), 0);
     EXPECT_LT(material.alpha(), 255);
     EXPECT_GT(material.red(), material.green());
+}
+
+// The glass stands in for a material that blurs and darkens the window
+// behind: with nothing blurred, a sector of any of the sectors' colours at a
+// tint up to 0.15 stays dark enough over a white window for white text, and
+// the tint still shows over white and over black.
+TEST(PieSectorFillViewTest, OverAnyWindowTheGlassStaysDarkAndShowsItsTint) {
+    const QPalette dark = appearancePalette(true);
+    auto over = [&](const QColor& window, const QColor& tint, double tintOpacity) {
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(window);
+        QPainter painter(&image);
+        PieSectorFillView f = fill(tintOpacity, 1);
+        f.tintColor = tint;
+        f.paint(painter, QRectF(0, 0, 200, 200), dark);
+        return image.pixelColor(150, 50);
+    };
+    auto luminance = [](const QColor& c) { return 0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue(); };
+    auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (const QString& hex : OrbikItem::sectorPalette()) {
+        const QColor tint = *colorFromHex(hex);
+        for (const double tintOpacity : {0.0, 0.07, 0.15}) {
+            EXPECT_LE(luminance(over(Qt::white, tint, tintOpacity)), 110) << qPrintable(hex) << " " << tintOpacity;
+        }
+        for (const QColor window : {QColor(Qt::white), QColor(Qt::black)}) {
+            const QColor untinted = over(window, tint, 0);
+            EXPECT_GE(distance(over(window, tint, 0.07), untinted), 8) << qPrintable(hex);
+            EXPECT_GT(distance(over(window, tint, 0.15), untinted), distance(over(window, tint, 0.07), untinted));
+        }
+    }
 }
 
 }  // namespace

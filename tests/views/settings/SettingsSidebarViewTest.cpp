@@ -1,5 +1,7 @@
 #include "views/settings/SettingsSidebarView.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -291,6 +293,65 @@ TEST_F(SidebarFixture, ARemovedMenuLeavesNoHoverBehind) {
     for (SidebarMenuRow* menuRow : sidebar->standardMenuRows()) EXPECT_FALSE(menuRow->isHovered());
 }
 
+TEST_F(SidebarFixture, APointerMovingOverTheListRepaintsOnlyTheRowLeftAndTheRowEntered) {
+    build();
+    for (int i = 0; i < 4; ++i) h.state->addMenu();
+    h.state->addApp("org.example.Editor");
+    h.state->addApp("org.example.Viewer");
+    // Every row in view, so that each would be painted when restyled.
+    view->resize(900, 1200);
+    settle();
+    std::vector<SidebarRow*> rows;
+    for (SidebarMenuRow* row : sidebar->standardMenuRows()) rows.push_back(row);
+    for (SidebarAppRow* row : sidebar->appRows()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 7u);
+
+    struct Painted final : QObject {
+        std::set<QObject*> rows;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) rows.insert(watched);
+            return false;
+        }
+    } painted;
+    for (SidebarRow* row : rows) row->installEventFilter(&painted);
+
+    // From a menu to the next, from a menu to an application, between the
+    // applications.
+    for (auto [from, to] : {std::pair{1, 2}, std::pair{4, 5}, std::pair{5, 6}}) {
+        hover(rows[from], true);
+        QApplication::processEvents();
+        painted.rows.clear();
+        hover(rows[from], false);
+        hover(rows[to], true);
+        QApplication::processEvents();
+        EXPECT_EQ(painted.rows, (std::set<QObject*>{rows[from], rows[to]})) << from << " to " << to;
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->isHovered(), int(i) == to) << i;
+        hover(rows[to], false);
+    }
+    EXPECT_EQ(sidebar->hoveredMenuId(), std::nullopt);
+}
+
+TEST_F(SidebarFixture, AListOfManyMenusIsMadeOverTheNextTurnsAndKeepsItsPlaceMeanwhile) {
+    for (int i = 0; i < 150; ++i) h.state->addMenu();
+    h.state->setSelectedMenuId(config().menus[0].id);
+    build();
+    const int contentHeight = sidebar->listArea()->widget()->sizeHint().height();
+    const std::size_t madeAtOnce = sidebar->standardMenuRows().size();
+    EXPECT_GE(madeAtOnce, 20u) << "a sidebar's worth of rows comes with the window";
+    EXPECT_LT(madeAtOnce, 151u);
+    EXPECT_TRUE(sidebar->builtInMenuRows().empty()) << "the built-in menus wait below the user's own";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar->builtInMenuRows().size() == 2; }));
+    ASSERT_EQ(sidebar->standardMenuRows().size(), 151u);
+    QStringList expected;
+    for (const Orbik& menu : config().menus)
+        if (menu.kind == OrbikKind::standard) expected << menu.name;
+    EXPECT_EQ(titles(sidebar->standardMenuRows()), expected);
+    settle();
+    EXPECT_NEAR(sidebar->listArea()->widget()->sizeHint().height(), contentHeight, 8)
+        << "the room kept for the rows to come matches what they take";
+}
+
 struct SidebarRenameTest : SidebarFixture {
     void SetUp() override {
         build();
@@ -482,7 +543,7 @@ TEST_F(SidebarFixture, ApplicationRowsShowTheirSetAndAnUninstalledOneByItsIdenti
     QTemporaryDir folder;
     QFile entry(folder.filePath("editor.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Text Editor\n");
+    entry.write("[Desktop Entry]\nType=Application\nName=Text Editor.app\n");
     entry.close();
     workspace->install("Org.Example.Editor", entry.fileName());
     build();
@@ -607,7 +668,7 @@ TEST_F(SidebarFixture, EveryControlReadsByWhatItNamesOrDoes) {
     EXPECT_TRUE(addApp->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     EXPECT_EQ(nameOf(sidebar->addDeleteBar()->newMenuButton()), "New menu");
     EXPECT_EQ(nameOf(sidebar->addDeleteBar()->deleteButton()), "Delete");
-    EXPECT_EQ(nameOf(sidebar->systemPreferencesBar()->button()), "System Preferences");
+    EXPECT_EQ(nameOf(sidebar->systemPreferencesBar()->button()), "Preferences");
     EXPECT_EQ(switchAccessible->role(), QAccessible::CheckBox);
     for (QAbstractButton* button : sidebar->findChildren<QAbstractButton*>()) {
         EXPECT_FALSE(nameOf(button).isEmpty()) << button->metaObject()->className();

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include <QColor>
+#include <QPointF>
+
+#include "views/pie/CatHoldingAppIconView.h"
+#include "views/pie/OrbikHighlightState.h"
+#include "views/pie/OrbikView.h"
+#include "views/pie/PieSegmentGeometry.h"
+
+// How well an open pie reads over what lies behind it, measured on the
+// pixels a screen shows: those of an offscreen composite or of the display.
+namespace quillet::testing::PieLegibility {
+
+// The screen's colour at a point of the pie's view.
+using PixelAt = std::function<QColor(QPointF)>;
+
+// Luma on the 0…255 scale: the grey a colour shows as.
+inline double luminance(const QColor& c) { return 0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue(); }
+
+// The contrast ratio of two colours, from their relative luminances.
+inline double contrast(const QColor& a, const QColor& b) {
+    auto relative = [](const QColor& c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double x = relative(a) + 0.05;
+    const double y = relative(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+inline QPointF polar(QPointF from, double distance, double angle) {
+    return from + distance * QPointF(std::cos(angle), std::sin(angle));
+}
+
+struct RestingSector {
+    int position = 0;
+    // The body on either side of the icon, halfway across the ring.
+    std::vector<QPointF> body;
+    // Where the quick-select digit is centred.
+    QPointF digit;
+};
+
+// Every sector but the highlighted one.
+inline std::vector<RestingSector> restingSectors(const OrbikView& view) {
+    constexpr double pi = std::numbers::pi;
+    const auto& content = view.content();
+    const OrbikAppearance& look = content.appearance;
+    const int n = std::max<int>(1, static_cast<int>(content.items.size()));
+    const double span = 2 * pi / n;
+    const double across = (look.innerRadius + look.radius) / 2;
+    const auto highlighted = view.highlightState()->highlightedIndex();
+    std::vector<RestingSector> sectors;
+    for (int i = 0; i < static_cast<int>(content.items.size()); ++i) {
+        if (highlighted && *highlighted == i) continue;
+        const double start = -pi / 2 + look.rotationDegrees * pi / 180 + i * span;
+        RestingSector sector{i, {}, {}};
+        for (double side : {-0.3, 0.3})
+            sector.body.push_back(polar(content.menuCenter, across, start + span / 2 + side * span));
+        sector.digit = content.menuCenter +
+                       PieSegmentGeometry::shortcutBadgePosition(look.radius, look.radius - look.innerRadius, start,
+                                                                 look.shortcutDigitInsetLeftScale,
+                                                                 look.shortcutDigitInsetRightScale);
+        sectors.push_back(sector);
+    }
+    return sectors;
+}
+
+// The brightest pixel around a point: a digit's strokes.
+inline QColor brightestAround(QPointF centre, const PixelAt& at) {
+    QColor brightest = Qt::black;
+    for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -5; dy <= 5; ++dy)
+            if (const QColor c = at(centre + QPointF(dx, dy)); luminance(c) > luminance(brightest)) brightest = c;
+    return brightest;
+}
+
+// The hub between the cat (or the icon it holds) and the ring.
+inline std::vector<QPointF> hubSamples(const OrbikView& view) {
+    constexpr double pi = std::numbers::pi;
+    std::vector<QPointF> points;
+    for (double angle : {-3 * pi / 4, -pi / 4, pi / 4, 3 * pi / 4})
+        points.push_back(polar(view.content().menuCenter, 0.76 * view.content().appearance.innerRadius, angle));
+    return points;
+}
+
+// Walking in from the hub toward the cat's eyes, from above, the upper left
+// and either side: the contrast of the first thing met, the head's rim,
+// against the hub around it; the least of the four. Zero where no edge is met.
+inline double headRimContrast(const OrbikView& view, const PixelAt& at) {
+    constexpr double pi = std::numbers::pi;
+    const QPointF eyes = view.hubEyesCenter();
+    const auto* holding = qobject_cast<const CatHoldingAppIconView*>(view.hub());
+    const double headWidth =
+        holding ? CatHoldingAppIconView::eyesDiameter(holding->iconSide()) : static_cast<double>(view.hub()->width());
+    double least = 1e9;
+    for (double angle : {-pi / 2, -3 * pi / 4, pi, 0.0}) {
+        // Just beyond the square the head fits in.
+        double d = headWidth / 2 / std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle))) + 8;
+        const QColor hub = at(polar(eyes, d, angle));
+        while (d > 0 && std::abs(luminance(at(polar(eyes, d, angle))) - luminance(hub)) < 6) --d;
+        if (d <= headWidth / 4) return 0;
+        double rim = contrast(at(polar(eyes, d, angle)), hub);
+        for (double step = 1; step <= 2; ++step) rim = std::max(rim, contrast(at(polar(eyes, d - step, angle)), hub));
+        least = std::min(least, rim);
+    }
+    return least;
+}
+
+}  // namespace quillet::testing::PieLegibility
