@@ -17,6 +17,7 @@
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 
+#include "services/l10n/LocalizationStore.h"
 #include "views/editors/IconPickerEmojiTab.h"
 #include "views/editors/IconPickerView.h"
 #include "views/editors/PickerButtons.h"
@@ -31,10 +32,12 @@ constexpr int scrollStep = 24;      // points per frame: a brisk flick
 
 struct Picker {
     QString icon = QStringLiteral("star.fill");
+    LocalizationStore localizer{AppLanguage::english};
     std::unique_ptr<IconPickerView> view;
 
     Picker() {
-        view = std::make_unique<IconPickerView>(Binding<QString>::to(icon), std::nullopt, IconPickerPanels{});
+        view = std::make_unique<IconPickerView>(Binding<QString>::to(icon), std::nullopt, localizer,
+                                                IconPickerPanels{});
         view->show();
         view->setMode(int(IconPickerView::Tab::emoji));
         view->emojiTab()->categoryButtons()[symbolsCategory]->click();

@@ -9,10 +9,12 @@
 #include "platform/x11/TerminationSignals.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/AppTermination.h"
+#include "services/shell/OpenFileLimit.h"
 #include "services/shell/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
     using namespace quillet;
+    OpenFileLimit::raiseToHardLimit();
     LegacyOrbikMigration::run();
 
     QApplication app(argc, argv);

@@ -230,7 +230,7 @@ void AppDelegate::evaluateStatusItemVisibility(bool openSettingsIfHidden) {
                                                        statusItem_ && statusItem_->trayHostPresent()));
     const auto problem = status.problem();
     if (!problem) return;
-    qCCritical(PieLog::ui(), "status item not visible: %s", qUtf8Printable(MenuBarIconStatus::name(*problem)));
+    qCCritical(PieLog::ui(), "tray icon not visible: %s", qUtf8Printable(MenuBarIconStatus::name(*problem)));
     if (openSettingsIfHidden && !onboarding_) openSettings();
 }
 

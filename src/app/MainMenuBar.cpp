@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QWidget>
 
+#include "services/l10n/LocalizationStore.h"
 #include "services/shell/MainMenuModel.h"
 
 namespace quillet::MainMenuBar {
@@ -32,6 +35,74 @@ const char* editSlot(const QString& action) {
     return nullptr;
 }
 
+// The settings and onboarding windows; never the pie's panel, a popup or
+// the bar itself.
+bool isProgramWindow(const QWidget* widget) {
+    return widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog) &&
+           !qobject_cast<const QMenuBar*>(widget);
+}
+
+QList<QWidget*> shownProgramWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (isProgramWindow(widget) && widget->isVisible()) windows << widget;
+    return windows;
+}
+
+void showAbout(const QString& title) {
+    QMessageBox about(QMessageBox::NoIcon, title,
+                      QStringLiteral("%1 %2").arg(QApplication::applicationName(), QApplication::applicationVersion()),
+                      QMessageBox::NoButton, QApplication::activeWindow());
+    about.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    about.addButton(LocalizationStore::shared().text(L10nKey::close), QMessageBox::AcceptRole);
+    about.exec();
+}
+
+// What an entry does here; none where nothing on this desktop can do it:
+// other programs' windows are not ours to hide or show, every window of the
+// program keeps the size it was given, and there are no services.
+std::function<void()> perform(const MainMenuModel::Entry& entry, const std::function<void()>& openSettings,
+                              const std::function<void()>& terminate) {
+    const QString& action = entry.action;
+    if (action == u"openSettings") return openSettings;
+    if (action == u"terminate:") return terminate;
+    if (action == u"orderFrontStandardAboutPanel:") return [title = entry.title] { showAbout(title); };
+    // Hiding a program is iconifying all its windows.
+    if (action == u"hide:")
+        return [] {
+            for (QWidget* window : shownProgramWindows()) window->showMinimized();
+        };
+    if (action == u"performMiniaturize:")
+        return [] {
+            if (QWidget* window = QApplication::activeWindow(); window && isProgramWindow(window))
+                window->showMinimized();
+        };
+    if (action == u"arrangeInFront:")
+        return [] {
+            const QList<QWidget*> windows = shownProgramWindows();
+            for (QWidget* window : windows) {
+                if (window->isMinimized()) window->showNormal();
+                window->raise();
+            }
+            if (!windows.isEmpty()) windows.last()->activateWindow();
+        };
+    // Delete takes the selection away as the Delete key does.
+    if (action == u"delete:")
+        return [] {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus) return;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(focus, &press);
+            QApplication::sendEvent(focus, &release);
+        };
+    if (const char* slot = editSlot(action))
+        return [slot] {
+            if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, slot);
+        };
+    return {};
+}
+
 // No desktop shows a program's own menu bar, so the bar's keys are handed
 // to whichever of the program's windows comes to the front.
 class ActiveWindowKeys final : public QObject {
@@ -50,13 +121,6 @@ public:
     }
 
 private:
-    // The settings and onboarding windows; never the pie's panel, a popup
-    // or the bar itself.
-    static bool isProgramWindow(const QWidget* widget) {
-        return widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog) &&
-               !qobject_cast<const QMenuBar*>(widget);
-    }
-
     void attach(QWidget* window) {
         for (QMenu* menu : bar_->findChildren<QMenu*>())
             for (QAction* action : menu->actions())
@@ -73,28 +137,20 @@ std::unique_ptr<QMenuBar> make(const MainMenuModel& model, std::function<void()>
     auto bar = std::make_unique<QMenuBar>();
     for (const auto& submenu : model.submenus) {
         QMenu* menu = bar->addMenu(submenu.title.isEmpty() ? QApplication::applicationName() : submenu.title);
+        // Separators stand only between entries that are shown.
+        bool separatorDue = false;
         for (const auto& entry : submenu.entries) {
             if (entry.isSeparator()) {
-                menu->addSeparator();
+                separatorDue = !menu->isEmpty();
                 continue;
             }
-            if (entry.submenuTitle) {
-                menu->addMenu(entry.title)->setObjectName(*entry.submenuTitle);
-                continue;
-            }
+            std::function<void()> run = perform(entry, openSettings, terminate);
+            if (!run) continue;
+            if (separatorDue) menu->addSeparator();
+            separatorDue = false;
             QAction* action = menu->addAction(entry.title);
             action->setShortcut(keys(entry));
-            if (entry.action == u"openSettings") {
-                QObject::connect(action, &QAction::triggered, action, [openSettings] { openSettings(); });
-            } else if (entry.action == u"terminate:") {
-                QObject::connect(action, &QAction::triggered, action, [terminate] { terminate(); });
-            } else if (const char* slot = editSlot(entry.action)) {
-                QObject::connect(action, &QAction::triggered, action, [slot] {
-                    if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, slot);
-                });
-            } else {
-                action->setEnabled(false);
-            }
+            QObject::connect(action, &QAction::triggered, action, std::move(run));
         }
     }
     new ActiveWindowKeys(bar.get());

@@ -64,6 +64,7 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text) {
     entry.categories = value("Categories").split(u';', Qt::SkipEmptyParts);
     entry.noDisplay = value("NoDisplay") == QStringLiteral("true");
     entry.hidden = value("Hidden") == QStringLiteral("true");
+    entry.autostartDisabled = value("X-GNOME-Autostart-enabled") == QStringLiteral("false");
     for (const auto& [key, text] : values)
         if (key.startsWith(QStringLiteral("Name[")) && key.endsWith(u']'))
             entry.localizedNames[key.mid(5, key.size() - 6)] = text;

@@ -23,6 +23,9 @@ struct DesktopEntry {
     QStringList categories;
     bool noDisplay = false;
     bool hidden = false;
+    // X-GNOME-Autostart-enabled=false: an autostart entry switched off by
+    // the session's own tool.
+    bool autostartDisabled = false;
 
     bool operator==(const DesktopEntry&) const = default;
 

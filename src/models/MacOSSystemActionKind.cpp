@@ -8,6 +8,13 @@ const std::vector<MacOSSystemActionKind>& appStoreCases() {
     return cases;
 }
 
+std::vector<MacOSSystemActionKind> offeredCases(bool overviewAvailable) {
+    std::vector<MacOSSystemActionKind> cases;
+    for (const MacOSSystemActionKind kind : appStoreCases())
+        if (kind != MacOSSystemActionKind::missionControl || overviewAvailable) cases.push_back(kind);
+    return cases;
+}
+
 QString displayName(MacOSSystemActionKind kind, AppLanguage language) {
     const bool russian = language == AppLanguage::russian;
     switch (kind) {

@@ -40,6 +40,9 @@ namespace SystemActionKinds {
 
 // The kinds the item editor offers: missionControl, then startScreenSaver.
 const std::vector<MacOSSystemActionKind>& appStoreCases();
+// Those of them this desktop can carry out: missionControl opens the
+// desktop's overview of all windows, so it is offered only where there is one.
+std::vector<MacOSSystemActionKind> offeredCases(bool overviewAvailable);
 
 // Russian for russian, English for every other language.
 QString displayName(MacOSSystemActionKind kind, AppLanguage language);

@@ -37,6 +37,13 @@ struct OrbikAppearance {
     // its appearance scale; the icon distance, a fraction, and the scales of
     // the paw, the cat and the keys as stored.
     static OrbikAppearance of(const Orbik& menu);
+
+    // This look with the radii at most `largestRadius`, the icons at most
+    // twice as large and placed no farther from the centre, no length
+    // negative, and the rotation within one turn: what a screen of that size
+    // can show, whatever numbers a hand-edited file holds. Looks that fit the
+    // screen come back unchanged.
+    OrbikAppearance bounded(double largestRadius) const;
 };
 
 }  // namespace quillet

@@ -1,6 +1,9 @@
 #include "models/PieConfiguration.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include <QHashFunctions>
 
 #include "models/PieConfigurationMigrator.h"
 #include "models/TrackpadGesture.h"
@@ -185,6 +188,51 @@ void PieConfiguration::assignTrackpadFingerCount(std::int64_t fingerCount, const
     for (auto& menu : menus)
         if (&menu != &*target && menu.trackpadFingerCount == fingerCount) menu.trackpadFingerCount = 0;
     target->trackpadFingerCount = fingerCount;
+}
+
+namespace {
+
+// Walks `records` in order; each one whose identifier an earlier one has gets
+// a fresh identifier that no record has, which `onRepeat` is told of.
+// Hashed over all sixteen bytes: Qt's own hash of a UUID folds them so that
+// identifiers numbered in order, as a generated file may hold, all collide.
+struct UuidHash {
+    std::size_t operator()(const QUuid& id) const noexcept { return qHashBits(&id, sizeof id); }
+};
+using UuidSet = std::unordered_set<QUuid, UuidHash>;
+
+template <typename Record, typename OnRepeat>
+void giveRepeatsFreshIds(std::vector<Record>& records, OnRepeat onRepeat) {
+    if (records.size() < 2) return;
+    UuidSet taken;
+    taken.reserve(records.size());
+    for (const Record& record : records) taken.insert(record.id);
+    if (taken.size() == records.size()) return;
+    UuidSet seen;
+    for (Record& record : records) {
+        if (seen.contains(record.id)) {
+            QUuid fresh = QUuid::createUuid();
+            while (taken.contains(fresh)) fresh = QUuid::createUuid();
+            taken.insert(fresh);
+            onRepeat(record, fresh);
+            record.id = fresh;
+        }
+        seen.insert(record.id);
+    }
+}
+
+}  // namespace
+
+std::vector<PieConfiguration::RepeatedId> PieConfiguration::makeIdsDistinct() {
+    std::vector<RepeatedId> repeats;
+    giveRepeatsFreshIds(menus, [&](const Orbik& menu, const QUuid& fresh) {
+        repeats.push_back({menu.id, fresh, menu.name, std::nullopt});
+    });
+    for (Orbik& menu : menus)
+        giveRepeatsFreshIds(menu.items, [&](const OrbikItem& item, const QUuid& fresh) {
+            repeats.push_back({item.id, fresh, menu.name, item.title});
+        });
+    return repeats;
 }
 
 std::optional<AppSubMenu> PieConfiguration::appSubMenu(const QString& bundleIdentifier) const {

@@ -72,6 +72,22 @@ struct PieConfiguration {
     // count removes the menu's tap.
     void assignTrackpadFingerCount(std::int64_t fingerCount, const QUuid& menuId);
 
+    // One identifier given anew because an earlier menu, or an earlier item
+    // of the same menu, already had it.
+    struct RepeatedId {
+        QUuid previous;
+        QUuid given;
+        QString menuName;
+        // The item's title when an item's identifier was repeated.
+        std::optional<QString> itemTitle;
+        bool operator==(const RepeatedId&) const = default;
+    };
+    // Menus and items are found by their identifiers, so a file edited by
+    // hand that repeats one would have an edit land on the wrong menu or
+    // item. Every repeat after the first gets a new identifier; nothing else
+    // changes. What was given anew, in order.
+    std::vector<RepeatedId> makeIdsDistinct();
+
     // The command set of an application, matched without regard to case.
     std::optional<AppSubMenu> appSubMenu(const QString& bundleIdentifier) const;
     // The set for applications without one of their own.

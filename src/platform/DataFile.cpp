@@ -132,6 +132,46 @@ std::optional<QString> write(const QString& path, const QByteArray& data) {
     return std::nullopt;
 }
 
+std::optional<QString> copy(const QString& source, const QString& target) {
+    const QByteArray sourceName = QFile::encodeName(source);
+    const QByteArray targetName = QFile::encodeName(target);
+    const QString notRegular = QStringLiteral("%1 is not a regular file").arg(source);
+    struct stat status {};
+    if (::stat(sourceName.constData(), &status) != 0) return systemError(source, errno);
+    // Checked before opening: opening a pipe waits for a writer.
+    if (!S_ISREG(status.st_mode)) return notRegular;
+    const Descriptor from{::open(sourceName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (from.fd < 0) return systemError(source, errno);
+    if (::fstat(from.fd, &status) != 0 || !S_ISREG(status.st_mode)) return notRegular;
+    Descriptor to{::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777)};
+    if (to.fd < 0) return systemError(target, errno);
+    const auto failed = [&](const QString& what, int error) {
+        ::close(to.fd);
+        to.fd = -1;
+        ::unlink(targetName.constData());
+        return systemError(what, error);
+    };
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(from.fd, buffer.data(), static_cast<size_t>(buffer.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed(source, errno);
+        if (got == 0) break;
+        if (!writeAll(to.fd, QByteArray::fromRawData(buffer.constData(), got))) return failed(target, errno);
+    }
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    if (::fchmod(to.fd, status.st_mode & 07777) != 0 || ::futimens(to.fd, times) != 0 || ::fsync(to.fd) != 0)
+        return failed(target, errno);
+    const int closed = ::close(to.fd);
+    to.fd = -1;
+    if (closed != 0) {
+        const int error = errno;
+        ::unlink(targetName.constData());
+        return systemError(target, error);
+    }
+    return std::nullopt;
+}
+
 void removeStaleTemporaries(const QString& path, double minimumAgeSeconds) {
     const QFileInfo target(resolvedTarget(path));
     const QRegularExpression ours(QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$")

@@ -29,6 +29,12 @@ ReadResult read(const QString& path, qint64 maxBytes);
 // stays behind, and the error is described.
 std::optional<QString> write(const QString& path, const QByteArray& data);
 
+// Copies the regular file at `source` (links followed) byte for byte to a
+// new file at `target`, with the same permissions and modification time. A
+// source that is not a regular file is refused unopened; an existing target
+// is never replaced; on failure no partial copy stays behind.
+std::optional<QString> copy(const QString& source, const QString& target);
+
 // The temporary files of writes to `path` that never finished (the program
 // was killed during a save), at least `minimumAgeSeconds` old, are removed:
 // a younger one may belong to a save still running in another instance.

@@ -11,6 +11,8 @@ enum class HapticPattern { generic, alignment, levelChange };
 class Haptics {
 public:
     virtual ~Haptics() = default;
+    // Whether a tick can be felt here at all; where not, nothing offers one.
+    virtual bool isAvailable() const = 0;
     virtual void perform(HapticPattern pattern) = 0;
 };
 

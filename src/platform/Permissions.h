@@ -51,13 +51,13 @@ public:
     // Asks for read access to the touchpads; nothing the program can grant
     // itself on Linux, so backends may only explain how.
     virtual void requestInputMonitoring() = 0;
+    // What the user runs in a terminal to be given that access.
+    virtual QString inputMonitoringCommand() const = 0;
 
     // Opens the desktop's own settings page for a permission, named by its
     // privacy anchor ("Privacy_Accessibility", "Privacy_ListenEvent"). False
     // when the desktop has no such page or refused to open it.
     virtual bool openPrivacySettings(const QString& anchor) = 0;
-    // Opens the desktop's settings of the panel that hosts tray icons.
-    virtual bool openMenuBarSettings() = 0;
 };
 
 }  // namespace quillet

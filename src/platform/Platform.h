@@ -19,6 +19,7 @@ class TouchSource;
 class Permissions;
 class LoginItems;
 class Haptics;
+class DesktopShell;
 class PieWindowSystem;
 
 // The operating system as the program sees it: one object per role. Start-up
@@ -40,6 +41,7 @@ struct Platform {
     std::shared_ptr<Permissions> permissions;
     std::shared_ptr<LoginItems> loginItems;
     std::shared_ptr<Haptics> haptics;
+    std::shared_ptr<DesktopShell> desktopShell;
     std::shared_ptr<PieWindowSystem> pieWindowSystem;
 
     // The installed platform. Using it before install() is a programming

@@ -175,7 +175,7 @@ TEST(AppDelegateTest, StartsUpInOrder) {
     shell.desktop.scheduler->runPending();  // the next turn: a fresh install is introduced
     EXPECT_EQ(shell.log, QStringList{"onboarding.present"});
     shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay);
-    EXPECT_TRUE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));
+    EXPECT_TRUE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));
     EXPECT_EQ(MenuBarIconStatus::shared().problem(), MenuBarIconStatus::Problem::notPlacedBySystem);
     // The onboarding is open, so the settings wait.
     EXPECT_EQ(shell.log, QStringList{"onboarding.present"});
@@ -193,7 +193,7 @@ TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
     EXPECT_TRUE(shell.log.isEmpty());
     shell.desktop.scheduler->advance(0.01);
     EXPECT_EQ(shell.log, QStringList{"settings.show"});
-    EXPECT_TRUE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));
+    EXPECT_TRUE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toString(), "slow");
 }
 
@@ -208,9 +208,9 @@ TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheStatusItemAgain) {
     for (const auto& change : {&QScreen::geometryChanged, &QScreen::availableGeometryChanged}) {
         LogCapture logs;
         emit(screen->*change)(QRect(0, 0, 1280, 800));
-        EXPECT_FALSE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));  // not inside the notice
+        EXPECT_FALSE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));  // not inside the notice
         shell.desktop.scheduler->runPending();
-        EXPECT_TRUE(logs.contains("quillet.ui: status item not visible: notPlacedBySystem"));
+        EXPECT_TRUE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
@@ -40,6 +41,63 @@ TEST(MainMenuBarTest, ItsKeysWorkInTheProgramsWindowInFront) {
     QApplication::setActiveWindow(&panel);
     QTest::keyClick(&panel, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(quits, 1);
+}
+
+QStringList entriesOf(const QMenuBar& bar) {
+    QStringList entries;
+    for (QAction* submenu : bar.actions()) {
+        for (QAction* action : submenu->menu()->actions()) {
+            if (action->isSeparator()) {
+                entries << QStringLiteral("—");
+                continue;
+            }
+            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+            entries << action->text();
+        }
+        entries << QStringLiteral("|");
+    }
+    return entries;
+}
+
+// Every entry shown does something here; hiding and showing other programs,
+// zooming windows of a fixed size and the services are not offered.
+TEST(MainMenuBarTest, ShowsOnlyWhatWorksHereAndItWorks) {
+    const auto bar = MainMenuBar::make(
+        MainMenuModel::build(QStringLiteral("Quillet"), AppLanguage::english, QStringLiteral("Settings")), [] {},
+        [] {});
+    EXPECT_EQ(entriesOf(*bar),
+              QStringList({"About Quillet", "—", "Settings…", "—", "Hide Quillet", "—", "Quit Quillet", "|", "Undo",
+                           "Redo", "—", "Cut", "Copy", "Paste", "Delete", "Select All", "|", "Minimize", "—",
+                           "Bring All to Front", "|"}));
+
+    QWidget settings;
+    auto* field = new QLineEdit(QStringLiteral("Kind regards"), &settings);
+    QWidget onboarding;
+    for (QWidget* window : {&onboarding, &settings}) {
+        window->show();
+        QApplication::setActiveWindow(window);
+    }
+    field->setFocus();
+    field->selectAll();
+    const auto trigger = [&](const QString& title) {
+        for (QAction* submenu : bar->actions())
+            for (QAction* action : submenu->menu()->actions())
+                if (action->text() == title) action->trigger();
+    };
+    trigger(QStringLiteral("Delete"));
+    EXPECT_EQ(field->text(), QString());
+
+    // Ctrl+M iconifies the window in front; Ctrl+H, hiding the program,
+    // iconifies all its windows.
+    QTest::keyClick(&settings, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(settings.isMinimized());
+    EXPECT_FALSE(onboarding.isMinimized());
+    trigger(QStringLiteral("Bring All to Front"));
+    EXPECT_FALSE(settings.isMinimized());
+    QApplication::setActiveWindow(&settings);
+    QTest::keyClick(&settings, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(settings.isMinimized());
+    EXPECT_TRUE(onboarding.isMinimized());
 }
 
 }  // namespace

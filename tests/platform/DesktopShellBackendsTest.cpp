@@ -41,6 +41,35 @@ TEST(XdgAutostartLoginItemsTest, WritesOneQuotedExecAndRemovesItAgain) {
               QStringLiteral("\"/a\\\\\"\\\\$\\\\`\\\\\\\\b%%c\""));
 }
 
+// The session's own tool switches an entry off without removing it; the
+// status is what the desktop will do at the next login.
+TEST(XdgAutostartLoginItemsTest, AnEntrySwitchedOffByTheSessionIsOffAndRegisteringSwitchesItOn) {
+    struct Case {
+        const char* entry;
+        LoginItems::Status status;
+    };
+    const Case cases[] = {
+        {"[Desktop Entry]\nType=Application\nExec=quillet\n", LoginItems::Status::enabled},
+        {"[Desktop Entry]\nType=Application\nExec=quillet\nHidden=true\n", LoginItems::Status::notRegistered},
+        {"[Desktop Entry]\nType=Application\nExec=quillet\nX-GNOME-Autostart-enabled=false\n",
+         LoginItems::Status::notRegistered},
+        {"[Desktop Entry]\nType=Application\nExec=quillet\nX-GNOME-Autostart-enabled=true\nHidden=false\n",
+         LoginItems::Status::enabled},
+        // Keys of another group say nothing about the entry.
+        {"[Desktop Entry]\nExec=quillet\n[Desktop Action off]\nHidden=true\n", LoginItems::Status::enabled},
+        {"not an entry at all\n", LoginItems::Status::notRegistered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        QTemporaryDir home;
+        XdgAutostartLoginItems items(home.filePath("autostart"), QStringLiteral("/usr/bin/quillet"));
+        write(items.entryPath(), c.entry);
+        EXPECT_EQ(items.status(), c.status);
+        EXPECT_EQ(items.registerApp(), std::nullopt);
+        EXPECT_EQ(items.status(), LoginItems::Status::enabled);
+    }
+}
+
 // The entry as a desktop's own parser reads it: GLib's, through gio.
 TEST(XdgAutostartLoginItemsTest, TheWrittenEntryStartsTheProgramWhateverItsPath) {
     if (QStandardPaths::findExecutable("gio").isEmpty()) GTEST_SKIP() << "gio is missing";
@@ -104,13 +133,17 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     QProcess session;
     session.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     ASSERT_TRUE(testing::eventually([&] { return session.canReadLine() || session.waitForReadyRead(100); }));
-    const QByteArray address = session.readLine().trimmed();
-    // Before the program's first use of the session bus, which it keeps.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    const QString address = QString::fromUtf8(session.readLine().trimmed());
+    // The bus is handed over: whatever ran before in this process may have
+    // opened its own session bus already.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
     QProcess accessibility;
+    accessibility.setProcessEnvironment(environment);
     accessibility.start(launcher, {"--launch-immediately"});
     const auto busCall = [&](QStringList arguments) {
         QProcess call;
+        call.setProcessEnvironment(environment);
         call.start("dbus-send", QStringList{"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus"} +
                                     arguments);
         call.waitForFinished(5000);
@@ -118,15 +151,20 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     };
     ASSERT_TRUE(testing::eventually([&] { return busCall({"org.a11y.Bus.GetAddress"}); }));
 
-    QTemporaryDir root;
-    DesktopPermissions permissions(root.filePath("sys"), root.filePath("dev"), QStringLiteral("GNOME"));
-    int notices = 0;
-    EXPECT_TRUE(permissions.watchChanges([&] { ++notices; }));
-    EXPECT_FALSE(permissions.isAccessibilityTrusted());
-    ASSERT_TRUE(busCall({"org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-                         "variant:boolean:true"}));
-    EXPECT_TRUE(testing::eventually([&] { return notices > 0; }));
-    EXPECT_TRUE(permissions.isAccessibilityTrusted());
+    const QString busName = QStringLiteral("accessibility-switch-test");
+    {
+        QTemporaryDir root;
+        DesktopPermissions permissions(root.filePath("sys"), root.filePath("dev"), QStringLiteral("GNOME"),
+                                       DesktopPermissions::canRead, QDBusConnection::connectToBus(address, busName));
+        int notices = 0;
+        EXPECT_TRUE(permissions.watchChanges([&] { ++notices; }));
+        EXPECT_FALSE(permissions.isAccessibilityTrusted());
+        ASSERT_TRUE(busCall({"org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                             "variant:boolean:true"}));
+        EXPECT_TRUE(testing::eventually([&] { return notices > 0; }));
+        EXPECT_TRUE(permissions.isAccessibilityTrusted());
+    }
+    QDBusConnection::disconnectFromBus(busName);
     accessibility.terminate();
     accessibility.waitForFinished(5000);
     session.terminate();

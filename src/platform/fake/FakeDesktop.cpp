@@ -11,6 +11,7 @@ Platform FakeDesktop::platform() const {
     platform.screens = screens;
     platform.pasteboard = pasteboard;
     platform.haptics = haptics;
+    platform.desktopShell = desktopShell;
     platform.pieWindowSystem = pieWindowSystem;
     platform.hotkeys = hotkeys;
     platform.keyboardTap = keyboardTap;

@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeDesktopShell.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeHotkeyService.h"
 #include "platform/fake/FakeKeyPoster.h"
@@ -34,6 +35,7 @@ public:
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
     std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
+    std::shared_ptr<FakeDesktopShell> desktopShell = std::make_shared<FakeDesktopShell>();
     std::shared_ptr<FakePieWindowSystem> pieWindowSystem = std::make_shared<FakePieWindowSystem>();
     std::shared_ptr<FakeHotkeyService> hotkeys = std::make_shared<FakeHotkeyService>();
     std::shared_ptr<FakeKeyboardTap> keyboardTap = std::make_shared<FakeKeyboardTap>();

@@ -23,12 +23,9 @@ public:
     }
     void promptAccessibility() override { ++accessibilityPrompts; }
     void requestInputMonitoring() override { ++inputMonitoringRequests; }
+    QString inputMonitoringCommand() const override { return QStringLiteral("sudo adduser $USER input"); }
     bool openPrivacySettings(const QString& anchor) override {
         openedPages << anchor;
-        return settingsPagesOpen;
-    }
-    bool openMenuBarSettings() override {
-        openedPages << QStringLiteral("MenuBar");
         return settingsPagesOpen;
     }
 

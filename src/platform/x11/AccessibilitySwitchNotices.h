@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <QDBusConnection>
+
 class QObject;
 
 namespace quillet {
@@ -12,7 +14,8 @@ namespace quillet {
 // announcement to a function, on the main thread, for as long as it lives.
 class AccessibilitySwitchNotices final {
 public:
-    explicit AccessibilitySwitchNotices(std::function<void()> onNotice);
+    explicit AccessibilitySwitchNotices(std::function<void()> onNotice,
+                                        QDBusConnection sessionBus = QDBusConnection::sessionBus());
     ~AccessibilitySwitchNotices();
     AccessibilitySwitchNotices(const AccessibilitySwitchNotices&) = delete;
     AccessibilitySwitchNotices& operator=(const AccessibilitySwitchNotices&) = delete;
@@ -22,6 +25,7 @@ public:
     bool isListening() const { return listening_; }
 
 private:
+    QDBusConnection bus_;
     std::unique_ptr<QObject> receiver_;
     bool listening_ = false;
 };

@@ -49,11 +49,12 @@ DesktopPermissions::DesktopPermissions()
                          qEnvironmentVariable("XDG_CURRENT_DESKTOP")) {}
 
 DesktopPermissions::DesktopPermissions(QString sysInputFolder, QString devFolder, QString currentDesktop,
-                                       std::function<bool(const QString&)> isReadable)
+                                       std::function<bool(const QString&)> isReadable, QDBusConnection sessionBus)
     : sysInput_(std::move(sysInputFolder)),
       dev_(std::move(devFolder)),
       desktop_(std::move(currentDesktop)),
-      isReadable_(std::move(isReadable)) {}
+      isReadable_(std::move(isReadable)),
+      bus_(std::move(sessionBus)) {}
 
 DesktopPermissions::~DesktopPermissions() = default;
 
@@ -72,8 +73,8 @@ bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
                          }
                      });
 
-    busNotices_ = std::make_unique<AccessibilitySwitchNotices>(onChange);
-    if (!QDBusConnection::sessionBus().isConnected()) return devicesWatched;
+    busNotices_ = std::make_unique<AccessibilitySwitchNotices>(onChange, bus_);
+    if (!bus_.isConnected()) return devicesWatched;
     return devicesWatched && busNotices_->isListening();
 }
 
@@ -82,7 +83,7 @@ bool DesktopPermissions::canRead(const QString& path) {
 }
 
 bool DesktopPermissions::isAccessibilityTrusted() const {
-    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, QDBusConnection::sessionBus());
+    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, bus_);
     if (!properties.isValid()) return false;
     properties.setTimeout(busTimeoutMs);
     const QDBusReply<QDBusVariant> reply = properties.call(QStringLiteral("Get"), a11yStatus, QStringLiteral("IsEnabled"));
@@ -90,7 +91,7 @@ bool DesktopPermissions::isAccessibilityTrusted() const {
 }
 
 void DesktopPermissions::promptAccessibility() {
-    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, QDBusConnection::sessionBus());
+    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, bus_);
     if (!properties.isValid()) {
         qCWarning(PieLog::ui(), "accessibility bus unavailable: %s",
                   qUtf8Printable(properties.lastError().message()));
@@ -122,6 +123,8 @@ void DesktopPermissions::requestInputMonitoring() {
               qUtf8Printable(unreadable.join(QStringLiteral(", "))));
 }
 
+QString DesktopPermissions::inputMonitoringCommand() const { return QStringLiteral("sudo adduser $USER input"); }
+
 std::optional<DesktopPermissions::Command> DesktopPermissions::settingsCommand(const QString& currentDesktop,
                                                                                const QString& anchor) {
     if (anchor != QStringLiteral("Privacy_Accessibility")) return std::nullopt;
@@ -147,11 +150,6 @@ Grants DesktopPermissions::grantsNeeded(PermissionFeature feature) const {
     case PermissionFeature::trackpadTaps: return {.inputMonitoring = true};
     }
     return {};
-}
-
-bool DesktopPermissions::openMenuBarSettings() {
-    // No desktop has a settings page for the tray itself.
-    return false;
 }
 
 }  // namespace quillet

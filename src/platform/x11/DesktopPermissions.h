@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QDBusConnection>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +24,11 @@ public:
     // `sysInputFolder` lists the input devices with their capabilities
     // ("/sys/class/input"), `devFolder` holds their nodes ("/dev/input").
     DesktopPermissions();
-    // `isReadable` stands in for this user's read access to a device node.
+    // `isReadable` stands in for this user's read access to a device node;
+    // `sessionBus` is the bus the accessibility bus is asked on.
     DesktopPermissions(QString sysInputFolder, QString devFolder, QString currentDesktop,
-                       std::function<bool(const QString&)> isReadable = canRead);
+                       std::function<bool(const QString&)> isReadable = canRead,
+                       QDBusConnection sessionBus = QDBusConnection::sessionBus());
     ~DesktopPermissions() override;
 
     static bool canRead(const QString& path);
@@ -40,8 +43,11 @@ public:
     bool watchChanges(std::function<void()> onChange) override;
     void promptAccessibility() override;
     void requestInputMonitoring() override;
+    // Joining the "input" group, which may read the device nodes; it counts
+    // from the next login. Debian's own tool, whose command has no hyphen for
+    // a wrapping line to break at.
+    QString inputMonitoringCommand() const override;
     bool openPrivacySettings(const QString& anchor) override;
-    bool openMenuBarSettings() override;
 
     // The device nodes of the multitouch devices that cannot be read.
     QStringList unreadableTouchDevices() const;
@@ -59,6 +65,7 @@ private:
     QString dev_;
     QString desktop_;
     std::function<bool(const QString&)> isReadable_;
+    QDBusConnection bus_;
     std::unique_ptr<QFileSystemWatcher> devices_;
     std::unique_ptr<AccessibilitySwitchNotices> busNotices_;
 };

@@ -7,6 +7,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/SessionDesktopShell.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11HotkeyService.h"
@@ -29,6 +30,7 @@ Platform makeRealPlatform() {
     platform.screens = std::make_shared<QtScreens>();
     platform.pasteboard = std::make_shared<QtPasteboard>();
     platform.haptics = std::make_shared<NullHaptics>();
+    platform.desktopShell = std::make_shared<SessionDesktopShell>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
     auto keyGrabs = std::make_shared<X11KeyGrabs>();
     platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs);

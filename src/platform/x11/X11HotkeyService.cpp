@@ -60,7 +60,9 @@ bool X11HotkeyService::handle(const X11KeyGrabs::KeyEvent& event) {
     }
     for (const auto& [ref, registration] : registrations_) {
         if (registration.xKeycode != event.xKeycode || registration.modifiers != event.modifiers) continue;
-        if (!down_.contains(event.xKeycode)) {
+        // A key held since before its grab repeats into the grab: that is
+        // no press of the combination, and opens nothing.
+        if (!down_.contains(event.xKeycode) && !event.repeat) {
             down_[event.xKeycode] = registration.id;
             deliver(EventKind::pressed, registration.id);
         }

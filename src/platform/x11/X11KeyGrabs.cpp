@@ -149,14 +149,21 @@ void X11KeyGrabs::removeListener(int id) {
 bool X11KeyGrabs::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
     if (const auto raw = X11RawKeyEvents::shared().parse(message)) {
-        handleRawKey(raw->press, raw->xKeycode);
+        handleRawKey(raw->press, raw->xKeycode, raw->time);
         return false;
     }
     const auto* generic = static_cast<const xcb_generic_event_t*>(message);
     const auto type = generic->response_type & 0x7F;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-    return handleCoreKey({type == XCB_KEY_PRESS, key->detail, key->state & comboMask});
+    const bool press = type == XCB_KEY_PRESS;
+    if (!press) downSince_.erase(key->detail);
+    return handleCoreKey({press, key->detail, key->state & comboMask, press && isRepeat(key->detail, key->time)});
+}
+
+bool X11KeyGrabs::isRepeat(int xKeycode, std::uint32_t time) const {
+    const auto down = downSince_.find(xKeycode);
+    return down != downSince_.end() && down->second != time;
 }
 
 bool X11KeyGrabs::handleCoreKey(const KeyEvent& event) {
@@ -178,12 +185,14 @@ bool X11KeyGrabs::handleCoreKey(const KeyEvent& event) {
 
 // The raw release comes ahead of the core one, which arrives in the same
 // burst when it is ours: the check waits for the events already queued.
-void X11KeyGrabs::handleRawKey(bool press, int xKeycode) {
+void X11KeyGrabs::handleRawKey(bool press, int xKeycode, std::uint32_t time) {
     if (press) {
+        downSince_[xKeycode] = time;
         // Whatever became of the last release, this is a new press.
         releasedEarly_.erase(xKeycode);
         return;
     }
+    downSince_.erase(xKeycode);
     auto held = held_.find(xKeycode);
     if (held == held_.end()) return;
     held->second.wentUp = true;

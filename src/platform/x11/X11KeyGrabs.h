@@ -44,6 +44,11 @@ public:
         int xKeycode = 0;
         // The modifier state before the key, lock bits removed.
         unsigned modifiers = 0;
+        // A press the keyboard's auto-repeat made while the key was held.
+        // The server repeats a held key to whoever grabs it now, so a grab
+        // taken while the key is down gets presses whose real press went
+        // elsewhere.
+        bool repeat = false;
     };
     // Returns true to keep the event from listeners further down and from Qt.
     using Listener = std::function<bool(const KeyEvent& event)>;
@@ -81,7 +86,8 @@ private:
     std::vector<unsigned> lockVariants() const;
     bool dispatch(const KeyEvent& event);
     bool handleCoreKey(const KeyEvent& event);
-    void handleRawKey(bool press, int xKeycode);
+    void handleRawKey(bool press, int xKeycode, std::uint32_t time);
+    bool isRepeat(int xKeycode, std::uint32_t time) const;
     void releaseIfLost(int xKeycode);
 
     Display* display_ = nullptr;
@@ -102,6 +108,11 @@ private:
     // Keys released on their raw event, with the listeners' answer, for the
     // core release that may still follow.
     std::map<int, bool> releasedEarly_;
+    // Keys down since a raw press seen, with its time: a core press made by
+    // the key going down carries the same time, an auto-repeated one a later
+    // time. Raw events do not come while this client grabs the keyboard, so
+    // a press without one is taken as a real press.
+    std::map<int, std::uint32_t> downSince_;
     // Owns the checks posted after raw releases.
     QObject context_;
 };

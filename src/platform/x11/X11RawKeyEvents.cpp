@@ -70,7 +70,7 @@ std::optional<X11RawKeyEvents::Event> X11RawKeyEvents::parse(const void* xcbEven
     // The fields read all lie in the event's first 32 bytes, where xcb keeps
     // the wire layout.
     const auto* raw = static_cast<const xXIRawEvent*>(xcbEvent);
-    return Event{generic->event_type == XI_RawKeyPress, static_cast<int>(raw->detail)};
+    return Event{generic->event_type == XI_RawKeyPress, static_cast<int>(raw->detail), raw->time};
 }
 
 }  // namespace quillet

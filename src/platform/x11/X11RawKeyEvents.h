@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 typedef struct _XDisplay Display;
@@ -16,6 +17,8 @@ public:
     struct Event {
         bool press = true;
         int xKeycode = 0;
+        // The server's time of the key's move; its core event carries the same.
+        std::uint32_t time = 0;
     };
 
     static X11RawKeyEvents& shared();

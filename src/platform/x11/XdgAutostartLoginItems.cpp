@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "models/DesktopEntry.h"
 #include "platform/DataFile.h"
 
 namespace quillet {
@@ -62,7 +63,13 @@ std::optional<QString> XdgAutostartLoginItems::unregisterApp() {
 }
 
 LoginItems::Status XdgAutostartLoginItems::status() const {
-    return QFileInfo(entryPath()).isFile() ? Status::enabled : Status::notRegistered;
+    QFile file(entryPath());
+    if (!file.open(QIODevice::ReadOnly)) return Status::notRegistered;
+    // An entry the session's tool switched off stays on disk but starts
+    // nothing; writing the entry again switches it back on.
+    const auto entry = DesktopEntry::parse(file.readAll());
+    if (!entry || entry->hidden || entry->autostartDisabled) return Status::notRegistered;
+    return Status::enabled;
 }
 
 }  // namespace quillet

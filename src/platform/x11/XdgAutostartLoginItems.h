@@ -6,7 +6,7 @@ namespace quillet {
 
 // Open at login as an XDG autostart entry, "quillet.desktop" in the user's
 // autostart folder, which every desktop following the freedesktop rules
-// starts at login.
+// starts at login unless the entry says it is switched off.
 class XdgAutostartLoginItems final : public LoginItems {
 public:
     // The user's autostart folder and this executable.

@@ -9,6 +9,17 @@
 
 namespace quillet::AppDescriptorResolver {
 
+namespace {
+
+// Only where it ends the name: "My.appTool Suite" is a name, not a bundle.
+QString withoutBundleSuffix(QString name) {
+    const QString suffix = QStringLiteral(".app");
+    if (name.endsWith(suffix) && name.size() > suffix.size()) name.chop(suffix.size());
+    return name;
+}
+
+}  // namespace
+
 std::optional<AppDescriptor> resolve(const QString& path, const QString& locale) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -18,7 +29,7 @@ std::optional<AppDescriptor> resolve(const QString& path, const QString& locale)
     if (!id) return std::nullopt;
     QString name = entry->localizedName(locale);
     if (name.isEmpty()) name = DesktopEntryId::baseName(path);
-    return AppDescriptor{*id, name};
+    return AppDescriptor{*id, withoutBundleSuffix(name)};
 }
 
 std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Workspace& workspace,
@@ -29,6 +40,11 @@ std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Wo
     // The ID asked for, as asked: the entry's path may spell it otherwise.
     if (descriptor) descriptor->bundleIdentifier = bundleIdentifier;
     return descriptor;
+}
+
+QString displayName(const QString& bundleIdentifier, const Workspace& workspace, const QString& locale) {
+    const auto application = installed(bundleIdentifier, workspace, locale);
+    return application ? application->displayName : bundleIdentifier;
 }
 
 }  // namespace quillet::AppDescriptorResolver

@@ -42,7 +42,7 @@ void post(std::int64_t keyCode, std::int64_t modifiers, std::optional<std::int32
     }
     const std::uint64_t flags = postedFlags(keyCode, modifiers);
     if (!platform.keyPoster->postKey(keyCode, flags)) {
-        qCCritical(PieLog::launcher(), "keystroke: failed to create CGEvent for key %ld", static_cast<long>(keyCode));
+        qCCritical(PieLog::launcher(), "keystroke: no key event can be made for key %ld", static_cast<long>(keyCode));
         return;
     }
     const auto front = platform.workspace->frontmostApplication();
@@ -63,14 +63,14 @@ std::uint64_t postedFlags(std::int64_t keyCode, std::int64_t modifiers) {
 void perform(std::int64_t keyCode, std::int64_t modifiers, std::optional<std::int32_t> targetPID) {
     Platform& platform = Platform::shared();
     if (!platform.keyPoster->isTrusted()) {
-        qCCritical(PieLog::launcher(), "keystroke skipped: Accessibility permission not granted");
+        qCCritical(PieLog::launcher(), "keystroke skipped: XTest unavailable");
         return;
     }
     // Key codes outside 0…65535 and negative flags name no key; the editors
     // never store them, so such a keystroke is dropped as one that cannot be
     // created.
     if (keyCode < 0 || keyCode > 65535 || modifiers < 0) {
-        qCCritical(PieLog::launcher(), "keystroke: failed to create CGEvent for key %ld", static_cast<long>(keyCode));
+        qCCritical(PieLog::launcher(), "keystroke: no key event can be made for key %ld", static_cast<long>(keyCode));
         return;
     }
     const double deadline = platform.scheduler->uptime() + frontmostTimeout;

@@ -1,5 +1,6 @@
 #include "services/actions/MacOSSystemActionRunner.h"
 
+#include "platform/DesktopShell.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "logging/PieLog.h"
@@ -9,7 +10,11 @@ namespace quillet::MacOSSystemActionRunner {
 void run(MacOSSystemActionKind kind) {
     switch (kind) {
     case MacOSSystemActionKind::missionControl:
-        qCInfo(PieLog::launcher(), "system action missionControl: no equivalent on this desktop, nothing to open");
+        // An item made on a desktop with an overview keeps its action on one
+        // without.
+        if (const auto& shell = Platform::shared().desktopShell; !shell || !shell->showOverview())
+            qCInfo(PieLog::launcher(), "system action missionControl: this desktop has no overview of all windows "
+                                       "that a program can open");
         return;
     case MacOSSystemActionKind::startScreenSaver:
         if (!Platform::shared().workspace->runProgram(QStringLiteral("xdg-screensaver"), {QStringLiteral("activate")}))

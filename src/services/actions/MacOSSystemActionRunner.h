@@ -6,8 +6,8 @@
 namespace quillet::MacOSSystemActionRunner {
 
 // The screen saver starts through xdg-screensaver when it is installed;
-// Mission Control has no counterpart on Linux and every other kind does
-// nothing.
+// Mission Control opens the desktop's overview of all windows where it has
+// one. Every other kind does nothing.
 void run(MacOSSystemActionKind kind);
 
 }  // namespace quillet::MacOSSystemActionRunner

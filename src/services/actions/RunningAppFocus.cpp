@@ -56,7 +56,7 @@ void switchSpace(WindowServer& server, WindowNumber window, const QString& logNa
 
 void raiseWindow(Platform& platform, WindowNumber window, std::int32_t ownerPID, const QString& logName) {
     if (!platform.keyPoster->isTrusted()) {
-        qCInfo(PieLog::launcher(), "focus %s: AX not trusted, skip raise", qUtf8Printable(logName));
+        qCInfo(PieLog::launcher(), "focus %s: XTest unavailable, skip raise", qUtf8Printable(logName));
         return;
     }
     WindowServer& server = *platform.windowServer;
@@ -105,7 +105,7 @@ bool focus(const RunningApplication& application) {
     const QString logName = application.bundleIdentifier.value_or(QStringLiteral("?"));
     WindowServer& server = *platform.windowServer;
     if (!server.canActivateWindows()) {
-        qCInfo(PieLog::launcher(), "focus %s: SkyLight symbols unavailable", qUtf8Printable(logName));
+        qCInfo(PieLog::launcher(), "focus %s: the window manager cannot activate windows", qUtf8Printable(logName));
         return false;
     }
     const auto window = frontmostWindowID(server.windows(), application.processIdentifier);
@@ -115,7 +115,7 @@ bool focus(const RunningApplication& application) {
     }
     if (application.isHidden) platform.workspace->unhide(application.processIdentifier);
     if (const int status = server.activate(*window); status != 0) {
-        qCInfo(PieLog::launcher(), "focus %s: SLPSSetFrontProcess failed %d", qUtf8Printable(logName), status);
+        qCInfo(PieLog::launcher(), "focus %s: activating its window failed %d", qUtf8Printable(logName), status);
         return false;
     }
     const std::int32_t pid = application.processIdentifier;

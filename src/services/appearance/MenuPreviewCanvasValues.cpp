@@ -26,19 +26,22 @@ MenuPreviewCanvasValues MenuPreviewCanvasValues::of(const Orbik& menu, QSizeF ca
                         std::isfinite(full.iconDistance) && std::isfinite(full.rotationDegrees) &&
                         std::isfinite(v.fitFactor) && std::isfinite(w) && std::isfinite(h);
     v.drawsRing = finite && r > 0 && full.innerRadius >= 0 && full.iconSize >= 0 && v.fitFactor > 0;
+    // Whatever the menu's numbers, nothing is drawn larger than the canvas.
+    const double largest = std::isfinite(w) && std::isfinite(h) ? std::max(0.0, std::max(w, h) / 2) : 0.0;
     if (!v.drawsRing) {
         // The hub keeps a size it can be drawn at.
         v.fitFactor = std::isfinite(v.fitFactor) && v.fitFactor > 0 ? v.fitFactor : std::clamp(std::min(w, h) / 48, 0.0, 1.0);
         if (!std::isfinite(v.fitFactor)) v.fitFactor = 0;
-        v.appearance = full;
+        v.appearance = full.bounded(largest);
         return v;
     }
-    v.outerRadius = r * v.fitFactor;
-    v.innerRadius = full.innerRadius * v.fitFactor;
     v.appearance = full;
-    v.appearance.radius = v.outerRadius;
-    v.appearance.innerRadius = v.innerRadius;
+    v.appearance.radius = r * v.fitFactor;
+    v.appearance.innerRadius = full.innerRadius * v.fitFactor;
     v.appearance.iconSize = full.iconSize * v.fitFactor;
+    v.appearance = v.appearance.bounded(largest);
+    v.outerRadius = v.appearance.radius;
+    v.innerRadius = v.appearance.innerRadius;
     return v;
 }
 

@@ -37,13 +37,13 @@ std::vector<OrbikItem> MenuPreviewGestures::shownItems(const MenuPreviewContent&
     return MenuPreviewSectors::displayItemsDuringDrag(content.previewItems, draggedItemId_, dropIndex(content));
 }
 
-void MenuPreviewGestures::change(const Pointer& pointer, const MenuPreviewCanvasValues& canvas, bool altHeld) {
+void MenuPreviewGestures::change(const Pointer& pointer, const MenuPreviewCanvasValues& canvas, bool turnKeyHeld) {
     const MenuPreviewContent content = host_.content();
     if (rotating_) {
         rotate(pointer.location, canvas.center, content);
         return;
     }
-    if (!draggedItemId_) startIfFarEnough(pointer, canvas, altHeld, content);
+    if (!draggedItemId_) startIfFarEnough(pointer, canvas, turnKeyHeld, content);
     if (!draggedItemId_) return;
     dragAngle_ = angleOf(pointer.location, canvas.center);
     const int slot = dropIndex(content);
@@ -54,13 +54,13 @@ void MenuPreviewGestures::change(const Pointer& pointer, const MenuPreviewCanvas
 }
 
 void MenuPreviewGestures::startIfFarEnough(const Pointer& pointer, const MenuPreviewCanvasValues& canvas,
-                                           bool altHeld, const MenuPreviewContent& content) {
+                                           bool turnKeyHeld, const MenuPreviewContent& content) {
     const QPointF moved = pointer.location - pointer.startLocation;
     if (std::hypot(moved.x(), moved.y()) <= tapSlop || !canvas.drawsRing) return;
     const double s = distanceOf(pointer.startLocation, canvas.center);
     const double a0 = angleOf(pointer.startLocation, canvas.center);
     const bool onRing = s >= canvas.innerRadius && s <= canvas.outerRadius;
-    if (altHeld && onRing) {
+    if (turnKeyHeld && onRing) {
         rotating_ = true;
         lastRotationSnapForHaptic_.reset();
         rotationAnchorMenuDegrees_ = host_.menu().rotationDegrees;

@@ -17,8 +17,8 @@ namespace quillet {
 // One press on the wheel preview, from the press to the release. A press
 // that moves no more than 6 points is a tap: on the hub it asks the host for
 // a new item, on a sector it selects that item or clears the selection. A
-// press on the ring that moves further with Alt held turns the wheel, in
-// steps of half a sector; any other press on a movable sector drags it, and
+// press on the ring that moves further with a turning key held turns the
+// wheel, in steps of half a sector; any other press on a movable sector drags it, and
 // on release the dragged item and the one at the drop slot change places.
 class MenuPreviewGestures {
 public:
@@ -34,10 +34,10 @@ public:
 
     explicit MenuPreviewGestures(MenuPreviewHost host);
 
-    // At the press and at every movement after it. `altHeld` is the Alt key
-    // now: a press becomes a rotation if Alt is down when it first moves far
-    // enough, whenever Alt went down.
-    void change(const Pointer& pointer, const MenuPreviewCanvasValues& canvas, bool altHeld);
+    // At the press and at every movement after it. `turnKeyHeld` says a key
+    // that turns the wheel is down now: a press becomes a rotation if one is
+    // down when it first moves far enough, whenever it went down.
+    void change(const Pointer& pointer, const MenuPreviewCanvasValues& canvas, bool turnKeyHeld);
     // At the release.
     void end(const Pointer& pointer, const MenuPreviewCanvasValues& canvas);
     // The press ended without a release reaching the canvas (a popup took
@@ -55,7 +55,7 @@ public:
     std::vector<OrbikItem> shownItems(const MenuPreviewContent& content) const;
 
 private:
-    void startIfFarEnough(const Pointer& pointer, const MenuPreviewCanvasValues& canvas, bool altHeld,
+    void startIfFarEnough(const Pointer& pointer, const MenuPreviewCanvasValues& canvas, bool turnKeyHeld,
                           const MenuPreviewContent& content);
     void rotate(QPointF location, QPointF center, const MenuPreviewContent& content);
     void tap(QPointF location, const MenuPreviewCanvasValues& canvas, const MenuPreviewContent& content);

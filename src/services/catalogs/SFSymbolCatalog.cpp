@@ -5,8 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
+#include "logging/PieLog.h"
 #include "services/catalogs/PropertyList.h"
+#include "services/l10n/LocalizationStore.h"
 
 namespace quillet::SFSymbolCatalog {
 namespace {
@@ -99,7 +104,59 @@ const std::vector<SFSymbolCategory>& fallbackCategories() {
     return fallback;
 }
 
+// The catalog's categories whose names the interface tables hold.
+std::optional<L10nKey> nameKey(const QString& key) {
+    static const std::map<QString, L10nKey> keys{
+            {"general", L10nKey::categoryGeneral}, {"applications", L10nKey::categoryApplications},
+            {"media", L10nKey::categoryMedia},     {"tools", L10nKey::categoryTools},
+            {"system", L10nKey::categorySystem},   {"arrows", L10nKey::categoryArrows},
+            {"shapes", L10nKey::categoryShapes},
+    };
+    const auto it = keys.find(key);
+    if (it == keys.end()) return std::nullopt;
+    return it->second;
+}
+
+QString nameOf(const QString& key, AppLanguage language) {
+    if (const auto text = nameKey(key)) return LocalizationStore::text(*text, language);
+    return displayName(key);
+}
+
+QStringList textsOf(const QJsonValue& value, bool& wellFormed) {
+    QStringList texts;
+    if (!value.isArray()) wellFormed = false;
+    for (const QJsonValue& text : value.toArray()) {
+        if (!text.isString()) wellFormed = false;
+        texts << text.toString();
+    }
+    return texts;
+}
+
 }  // namespace
+
+QByteArray shippedCatalog() {
+    QFile file(QStringLiteral(":/quillet/symbol-catalog.json"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+std::optional<std::vector<SFSymbolCategory>> categoriesFromCatalog(const QByteArray& json) {
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isArray()) return std::nullopt;
+    std::vector<SFSymbolCategory> categories;
+    for (const QJsonValue& entry : document.array()) {
+        const QJsonObject category = entry.toObject();
+        const QJsonValue key = category.value(QStringLiteral("key"));
+        const QJsonValue icon = category.value(QStringLiteral("icon"));
+        bool wellFormed = entry.isObject() && key.isString() && icon.isString();
+        const QStringList symbols = textsOf(category.value(QStringLiteral("symbols")), wellFormed);
+        if (!wellFormed) return std::nullopt;
+        if (symbols.isEmpty()) continue;
+        categories.push_back({key.toString(), nameOf(key.toString(), AppLanguage::english), icon.toString(), symbols});
+    }
+    if (categories.empty()) return std::nullopt;
+    return categories;
+}
 
 QString systemListsFolder() {
     return QStringLiteral("/System/Library/CoreServices/CoreGlyphs.bundle/Contents/Resources");
@@ -128,8 +185,18 @@ std::vector<SFSymbolCategory> categoriesFrom(const QString& folder) {
 }
 
 const std::vector<SFSymbolCategory>& categories() {
-    static const std::vector<SFSymbolCategory> loaded = categoriesFrom(systemListsFolder());
+    static const std::vector<SFSymbolCategory> loaded = [] {
+        if (auto shipped = categoriesFromCatalog(shippedCatalog())) return *shipped;
+        qCWarning(PieLog::ui(), "the symbol catalog cannot be read; the icon picker offers a few symbols only");
+        return fallbackCategories();
+    }();
     return loaded;
+}
+
+std::vector<SFSymbolCategory> categories(AppLanguage language) {
+    std::vector<SFSymbolCategory> named = categories();
+    for (SFSymbolCategory& category : named) category.name = nameOf(category.key, language);
+    return named;
 }
 
 }  // namespace quillet::SFSymbolCatalog

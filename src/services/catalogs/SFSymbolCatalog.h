@@ -1,19 +1,32 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
+#include "models/AppLanguage.h"
 #include "services/catalogs/SFSymbolCategory.h"
 
-// The symbols the icon picker offers, grouped by category. The groups come
-// from the two category lists of the system's glyph bundle when it has them,
-// else from a small built-in set. Read once per process, never written.
+// The symbols the icon picker offers, grouped by category: every symbol the
+// program can draw, from the catalog that ships with it. Read once per
+// process, never written.
 namespace quillet::SFSymbolCatalog {
 
 // Loaded at the first call, on that thread; later and concurrent calls get
-// the same list.
+// the same list. A catalog that cannot be read leaves the small built-in
+// set, and a log line.
 const std::vector<SFSymbolCategory>& categories();
+// The same, each category named in `language`.
+std::vector<SFSymbolCategory> categories(AppLanguage language);
+
+// The catalog's text: a JSON list of categories, each with its "key", the
+// "icon" that stands for it and its "symbols" in the order shown.
+QByteArray shippedCatalog();
+// The categories of such a text, named in English; none when it is not of
+// that shape or holds no category with symbols.
+std::optional<std::vector<SFSymbolCategory>> categoriesFromCatalog(const QByteArray& json);
 
 // The folder of the glyph bundle's lists. Only macOS ships it; elsewhere the
 // folder does not exist and the built-in categories serve.

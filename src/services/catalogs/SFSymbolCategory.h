@@ -8,7 +8,7 @@ namespace quillet {
 // One group of symbols of the icon picker's symbol tab.
 struct SFSymbolCategory {
     QString key;          // "whatsnew"
-    QString name;         // shown in English whatever the interface language
+    QString name;         // shown to the user
     QString icon;         // the symbol that stands for the category
     QStringList symbols;  // symbol names, in the order shown
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "models/PieConfigurationMigrator.h"
@@ -22,14 +23,13 @@ constexpr int maxBackupAttempts = 100;
 // that never finished, not one another instance is still writing.
 constexpr double staleTemporaryAge = 60;
 
-std::optional<PieConfiguration> decodeConfig(const QByteArray& data) {
+std::optional<PieConfiguration> decodeConfig(const QByteArray& data, QString& error) {
     try {
         const json::Json value = json::parse(data);
         return PieConfiguration::fromJson(value);
-    } catch (const json::DecodeError& error) {
-        qCCritical(PieLog::config(), "decodeConfig failed: %s", error.what());
-    } catch (const std::exception& error) {
-        qCCritical(PieLog::config(), "decodeConfig failed: %s", error.what());
+    } catch (const std::exception& failure) {
+        error = QString::fromUtf8(failure.what());
+        qCCritical(PieLog::config(), "decodeConfig failed: %s", failure.what());
     }
     return std::nullopt;
 }
@@ -53,11 +53,12 @@ QString ConfigManager::standardFolder() {
     return root + QStringLiteral("/Quillet");
 }
 
-ConfigManager::ConfigManager(QString folder, std::function<double()> now, QObject* parent)
+ConfigManager::ConfigManager(QString folder, std::function<double()> now, qint64 maxFileBytes, QObject* parent)
     : QObject(parent),
       folder_(std::move(folder)),
       configPath_(folder_ + QStringLiteral("/config.json")),
-      now_(std::move(now)) {
+      now_(std::move(now)),
+      maxFileBytes_(maxFileBytes) {
     if (load() == StartupWrite::allowed) writeLocal(configuration_);
 }
 
@@ -69,53 +70,79 @@ ConfigManager::StartupWrite ConfigManager::load() {
     DataFile::removeStaleTemporaries(configPath_, staleTemporaryAge);
     StartupWrite startupWrite = StartupWrite::allowed;
     std::optional<PieConfiguration> loaded;
-    const DataFile::ReadResult file = DataFile::read(configPath_, maxFileBytes);
+    const DataFile::ReadResult file = DataFile::read(configPath_, maxFileBytes_);
     switch (file.status) {
     case DataFile::ReadResult::Status::missing:
         break;
     case DataFile::ReadResult::Status::unreadable:
         // Only a missing file is a first launch. A file that is there but
-        // cannot be read now may be fine later: run on the defaults and
-        // leave it alone.
+        // cannot be read now may be fine later, or be the user's only copy
+        // of menus too many to read: run on the defaults and leave it alone
+        // until a save, which copies it aside first.
         qCCritical(PieLog::config(), "config read failed: %s", qUtf8Printable(file.error));
+        unreadConfig_ = UnreadConfig{file.error, backUpUnreadableConfig()};
         startupWrite = StartupWrite::keepFileAsItIs;
         break;
-    case DataFile::ReadResult::Status::read:
-        loaded = decodeConfig(file.data);
-        if (!loaded && !backUpUnreadableConfig()) startupWrite = StartupWrite::keepFileAsItIs;
+    case DataFile::ReadResult::Status::read: {
+        QString error;
+        loaded = decodeConfig(file.data, error);
+        if (loaded) break;
+        unreadConfig_ = UnreadConfig{error, backUpUnreadableConfig()};
+        if (!unreadConfig_->copyPath) startupWrite = StartupWrite::keepFileAsItIs;
         break;
+    }
     }
 
     configuration_ = normalized(loaded ? std::move(*loaded) : PieConfiguration::defaultConfig());
     return startupWrite;
 }
 
-bool ConfigManager::backUpUnreadableConfig() {
+// A copy of config.json as it is, beside it. A copy made at an earlier start
+// of the very same file (its size and time of change) serves again, so that
+// starting over and over with a file that cannot be read fills no disk.
+std::optional<QString> ConfigManager::backUpUnreadableConfig() {
+    const QFileInfo source(configPath_);
+    if (source.isFile()) {
+        const QFileInfoList earlier = QDir(folder_).entryInfoList({QStringLiteral("config.broken-*.json")}, QDir::Files);
+        for (const QFileInfo& copy : earlier) {
+            if (copy.size() != source.size() || copy.lastModified().toUTC() != source.lastModified().toUTC()) continue;
+            qCCritical(PieLog::config(), "config unreadable, backup saved: %s", qUtf8Printable(copy.filePath()));
+            return copy.filePath();
+        }
+    }
     const QString stamp = backupStamp(now_()).replace(':', '-');
     QString lastError;
     for (int attempt = 0; attempt < maxBackupAttempts; ++attempt) {
         const QString suffix = attempt == 0 ? QString() : QStringLiteral("-%1").arg(attempt);
         const QString target = folder_ + QStringLiteral("/config.broken-") + stamp + suffix + QStringLiteral(".json");
-        if (QFile::exists(target)) {
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             lastError = QStringLiteral("a backup named %1 exists already").arg(target);
             continue;
         }
-        QFile source(configPath_);
-        if (source.copy(target)) {
+        const auto error = DataFile::copy(configPath_, target);
+        if (!error) {
             qCCritical(PieLog::config(), "config unreadable, backup saved: %s", qUtf8Printable(target));
-            return true;
+            return target;
         }
-        lastError = source.errorString();
+        lastError = *error;
         break;
     }
     qCCritical(PieLog::config(), "config backup failed: %s", qUtf8Printable(lastError));
-    return false;
+    return std::nullopt;
 }
 
-void ConfigManager::writeLocal(const PieConfiguration& configuration) {
-    const QByteArray data = json::writeBytes(configuration.toJson(), json::Style::Pretty);
-    if (const auto error = DataFile::write(configPath_, data))
-        qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(*error));
+std::optional<QString> ConfigManager::writeLocal(const PieConfiguration& configuration) {
+    std::optional<QString> error;
+    // A file that was never used is the user's until its bytes are safe.
+    if (unreadConfig_ && !unreadConfig_->copyPath) unreadConfig_->copyPath = backUpUnreadableConfig();
+    if (unreadConfig_ && !unreadConfig_->copyPath)
+        error = QStringLiteral("%1 could not be read and could not be copied aside, so it is left as it is")
+                    .arg(configPath_);
+    else
+        error = ConfigFile::write(configPath_, configuration, maxFileBytes_);
+    if (error) qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(*error));
+    lastWriteFailure_ = error;
+    return error;
 }
 
 QMetaObject::Connection ConfigManager::subscribe(const QObject* context,
@@ -124,19 +151,34 @@ QMetaObject::Connection ConfigManager::subscribe(const QObject* context,
     return connect(this, &ConfigManager::configurationPublished, context, std::move(subscriber));
 }
 
-void ConfigManager::save(const PieConfiguration& given) {
+std::optional<QString> ConfigManager::save(const PieConfiguration& given) {
     PieConfiguration next = normalized(given);
     next.lastModified = now_();
-    if (next == configuration_) return;
+    if (next == configuration_) return std::nullopt;
+    // Written first: a configuration that never reached the disk would be
+    // lost at the next start, so it must not look saved now.
+    if (auto error = writeLocal(next)) return error;
+    unreadConfig_.reset();
     configuration_ = std::move(next);
     emit configurationPublished(configuration_);
-    writeLocal(configuration_);
     emit configurationDidChange();
+    return std::nullopt;
 }
 
 PieConfiguration ConfigManager::normalized(PieConfiguration configuration) {
     configuration.ensureSingleMenu(OrbikKind::runningApps, PieConfiguration::templateRunningAppsMenu());
     configuration.ensureSingleMenu(OrbikKind::appCommands, PieConfiguration::templateAppCommandsMenu());
+    for (const PieConfiguration::RepeatedId& repeat : configuration.makeIdsDistinct()) {
+        const QByteArray previous = repeat.previous.toString(QUuid::WithoutBraces).toUpper().toUtf8();
+        const QByteArray given = repeat.given.toString(QUuid::WithoutBraces).toUpper().toUtf8();
+        if (repeat.itemTitle)
+            qCWarning(PieLog::config(), "item \"%s\" of menu \"%s\" repeated the id %s of an earlier item; it now has the id %s",
+                      qUtf8Printable(*repeat.itemTitle), qUtf8Printable(repeat.menuName), previous.constData(),
+                      given.constData());
+        else
+            qCWarning(PieLog::config(), "menu \"%s\" repeated the id %s of an earlier menu; it now has the id %s",
+                      qUtf8Printable(repeat.menuName), previous.constData(), given.constData());
+    }
     PieConfigurationMigrator::migrate(configuration);
     return configuration;
 }

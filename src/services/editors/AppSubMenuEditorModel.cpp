@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QFile>
-#include <QLocale>
-
-#include "models/DesktopEntry.h"
-#include "models/DesktopEntryId.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "services/actions/AppDescriptorResolver.h"
 #include "services/editors/CommandSearch.h"
 #include "services/l10n/LocalizationStore.h"
 
@@ -151,16 +147,7 @@ void AppSubMenuEditorModel::setIcon(const QUuid& entryId, const QString& icon) {
 QString AppSubMenuEditorModel::applicationName() const { return applicationName(inputs_.bundleIdentifier); }
 
 QString AppSubMenuEditorModel::applicationName(const QString& bundleIdentifier) {
-    const auto path = Platform::shared().workspace->applicationPath(bundleIdentifier);
-    if (!path) return bundleIdentifier;
-    QString name;
-    QFile file(*path);
-    if (file.open(QIODevice::ReadOnly)) {
-        if (const auto entry = DesktopEntry::parse(file.readAll()))
-            name = entry->localizedName(QLocale::system().name());
-    }
-    if (name.isEmpty()) name = DesktopEntryId::baseName(*path);
-    return name.remove(QStringLiteral(".app"));
+    return AppDescriptorResolver::displayName(bundleIdentifier, *Platform::shared().workspace);
 }
 
 QString AppSubMenuEditorModel::title(const AppSubMenuEntry& entry, AppLanguage language) const {

@@ -82,7 +82,7 @@ public:
     QString icon(const QUuid& entryId) const;
     void setIcon(const QUuid& entryId, const QString& icon);
 
-    // The application's installed name without ".app", else its identifier;
+    // The application's display name (the one the sidebar shows too);
     // looked up afresh every time.
     QString applicationName() const;
     static QString applicationName(const QString& bundleIdentifier);

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "extensions/ColorHex.h"
+#include "services/l10n/LocalizationStore.h"
 
 namespace quillet {
 
@@ -30,11 +31,6 @@ bool changes(T& field, const T& value) {
     if (field == value) return false;
     field = value;
     return true;
-}
-
-bool offered(MacOSSystemActionKind kind) {
-    const auto& cases = SystemActionKinds::appStoreCases();
-    return std::find(cases.begin(), cases.end(), kind) != cases.end();
 }
 
 }  // namespace
@@ -191,12 +187,14 @@ void ItemEditorState::updateAction() {
         });
         return;
     case ActionType::systemShortcut: {
-        if (!offered(fields_.systemKind)) fields_.systemKind = MacOSSystemActionKind::missionControl;
+        const auto offered = offeredSystemActions();
+        if (!offered.empty() && std::find(offered.begin(), offered.end(), fields_.systemKind) == offered.end())
+            fields_.systemKind = offered.front();
         const MacOSSystemActionKind kind = fields_.systemKind;
         const AppLanguage language = environment_.language ? environment_.language() : AppLanguage::english;
         modifyItem([&](OrbikItem& item) {
             item.action = MenuAction::systemShortcut(kind);
-            item.title = SystemActionKinds::displayName(kind, language);
+            item.title = systemActionName(kind, language);
             item.icon = systemActionSymbol(kind);
         });
         return;
@@ -238,6 +236,29 @@ std::optional<QString> ItemEditorState::extractHost(const QString& text) {
     const QString host = url.host();
     if (host.isEmpty()) return std::nullopt;
     return host;
+}
+
+std::vector<MacOSSystemActionKind> ItemEditorState::offeredSystemActions() const {
+    return environment_.offeredSystemActions ? environment_.offeredSystemActions()
+                                             : SystemActionKinds::appStoreCases();
+}
+
+std::vector<MacOSSystemActionKind> ItemEditorState::systemActionChoices() const {
+    std::vector<MacOSSystemActionKind> choices = offeredSystemActions();
+    const auto stored = item();
+    const auto* system = stored ? stored->action.as<MenuAction::SystemShortcut>() : nullptr;
+    if (system && std::find(choices.begin(), choices.end(), system->kind) == choices.end()) {
+        choices.push_back(system->kind);
+        // In the order the kinds are declared, as the offered ones are.
+        std::sort(choices.begin(), choices.end());
+    }
+    return choices;
+}
+
+QString ItemEditorState::systemActionName(MacOSSystemActionKind kind, AppLanguage language) {
+    // The overview is named as on Linux, in every language.
+    if (kind == MacOSSystemActionKind::missionControl) return LocalizationStore::text(L10nKey::showAllWindows, language);
+    return SystemActionKinds::displayName(kind, language);
 }
 
 QString ItemEditorState::systemActionSymbol(MacOSSystemActionKind kind) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QColor>
 #include <QSet>
@@ -50,6 +51,9 @@ public:
         std::function<AppLanguage()> language;
         // A placeholder symbol that is not in `avoiding` where possible.
         std::function<QString(const QSet<QString>& avoiding)> randomUnassignedSymbol;
+        // The system actions this desktop carries out, in the order offered;
+        // all that are offered anywhere when not given.
+        std::function<std::vector<MacOSSystemActionKind>()> offeredSystemActions;
     };
 
     // What the editor shows. The kind's own fields stay when the kind changes.
@@ -110,8 +114,15 @@ public:
     static std::optional<QString> extractHost(const QString& text);
     // The symbol a system action shows.
     static QString systemActionSymbol(MacOSSystemActionKind kind);
+    // The name a system action item takes, in `language`.
+    static QString systemActionName(MacOSSystemActionKind kind, AppLanguage language);
+    // The system actions to choose from: those offered here, and the item's
+    // own where it is not among them, so that the choice shows what is
+    // stored.
+    std::vector<MacOSSystemActionKind> systemActionChoices() const;
 
 private:
+    std::vector<MacOSSystemActionKind> offeredSystemActions() const;
     void updateAction();
     void fetchFavicon();
     void modifyItem(const std::function<void(OrbikItem&)>& change);

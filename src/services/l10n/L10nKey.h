@@ -195,6 +195,14 @@ enum class L10nKey : std::uint8_t {
     revertToAutomaticHelp,
     appCommandsFootnote,
     hotkeyPresets,
+    configNotReadTitle,
+    configNotReadCopiedMessageFormat,
+    configNotReadKeptMessage,
+    saveFailedTitle,
+    saveFailedMessageFormat,
+    importNotSavedMessageFormat,
+    showAllWindows,
+    allCategories,
 };
 
 }  // namespace quillet

@@ -15,7 +15,8 @@ namespace quillet::SettingsBackup {
 inline const QString suggestedFileName = QStringLiteral("orbik-settings.json");
 
 // Writes `configuration` to `path` atomically: a failed write leaves any
-// earlier file there untouched. Nothing on success, else the reason.
+// earlier file there untouched, and a file too large to be imported again is
+// not written. Nothing on success, else the reason.
 std::optional<QString> write(const PieConfiguration& configuration, const QString& path);
 
 // Reads and decodes the file with config.json's decoder (defaults, older

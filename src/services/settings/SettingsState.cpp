@@ -58,10 +58,24 @@ SettingsState::SettingsState(ConfigManager& store, LocalizationStore& localizer,
       store_(store),
       localizer_(localizer),
       dialogs_(std::move(dialogs)),
-      saver_(std::move(scheduler), [this](const PieConfiguration& configuration) { store_.save(configuration); }),
+      saver_(std::move(scheduler),
+             [this](const PieConfiguration& configuration) {
+                 if (const auto error = store_.save(configuration)) showSaveFailure(*error);
+             }),
       config_(store.configuration()),
       selectedMenuId_(firstMenuId(config_)) {
     connect(&store_, &ConfigManager::configurationDidChange, this, &SettingsState::takeOverStoredConfiguration);
+    // What went wrong before the window first opened is told once it does.
+    if (const auto& unread = store_.unreadConfig()) {
+        const QString message =
+            unread->copyPath
+                ? LocalizationStore::format(localizer_.text(L10nKey::configNotReadCopiedMessageFormat), *unread->copyPath)
+                : localizer_.text(L10nKey::configNotReadKeptMessage);
+        showAlert(BackupAlert::Kind::failure, localizer_.text(L10nKey::configNotReadTitle),
+                  message + QStringLiteral("\n\n") + unread->reason);
+    } else if (const auto& failure = store_.lastWriteFailure()) {
+        showSaveFailure(*failure);
+    }
 }
 
 SettingsState::~SettingsState() = default;
@@ -119,6 +133,20 @@ void SettingsState::showAlert(BackupAlert::Kind kind, QString title, QString mes
     Step step(*this);
     backupAlert_ = BackupAlert{QUuid::createUuid(), kind, std::move(title), std::move(message)};
     stepChanged_ = true;
+}
+
+// A save that did not reach the disk: the window goes back to what is there,
+// and edits still waiting, made on top of the lost one, go with it. While a
+// failure of the same kind is on show, a repeat of it (the disk is still
+// full) is not shown again.
+void SettingsState::showSaveFailure(const QString& reason, L10nKey title, L10nKey messageFormat) {
+    Step step(*this);
+    saver_.cancel();
+    takeOverStoredConfiguration();
+    const QString titleText = localizer_.text(title);
+    if (backupAlert_ && backupAlert_->kind == BackupAlert::Kind::failure && backupAlert_->title == titleText) return;
+    showAlert(BackupAlert::Kind::failure, titleText,
+              LocalizationStore::format(localizer_.text(messageFormat), reason));
 }
 
 void SettingsState::flushPendingConfigSave() { saver_.flush(); }
@@ -301,7 +329,10 @@ void SettingsState::importSettingsFromFile() {
     // An edit still waiting for its save belongs to the configuration being
     // replaced; saved after the import it would overwrite it.
     saver_.cancel();
-    store_.save(*imported);
+    if (const auto error = store_.save(*imported)) {
+        showSaveFailure(*error, L10nKey::importFailedTitle, L10nKey::importNotSavedMessageFormat);
+        return;
+    }
     takeOverStoredConfiguration();
     setShowingSystemPreferencesPane(false);
     setSelectedAppBundleId(std::nullopt);

@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include "models/PieConfiguration.h"
+#include "services/l10n/L10nKey.h"
 #include "services/settings/BackupAlert.h"
 #include "services/settings/ConfigSaveDebouncer.h"
 #include "services/settings/SettingsDetailRoute.h"
@@ -125,6 +126,8 @@ private:
 
     void takeOverStoredConfiguration();
     void showAlert(BackupAlert::Kind kind, QString title, QString message);
+    void showSaveFailure(const QString& reason, L10nKey title = L10nKey::saveFailedTitle,
+                         L10nKey messageFormat = L10nKey::saveFailedMessageFormat);
 
     ConfigManager& store_;
     LocalizationStore& localizer_;

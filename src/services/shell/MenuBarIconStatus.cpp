@@ -1,6 +1,7 @@
 #include "services/shell/MenuBarIconStatus.h"
 
-#include "platform/Permissions.h"
+#include "logging/PieLog.h"
+#include "platform/DesktopShell.h"
 #include "platform/Platform.h"
 
 namespace quillet {
@@ -29,6 +30,20 @@ void MenuBarIconStatus::setProblem(std::optional<Problem> problem) {
     emit problemChanged();
 }
 
-void MenuBarIconStatus::openMenuBarSettings() { Platform::shared().permissions->openMenuBarSettings(); }
+namespace {
+
+DesktopShell* desktopShell() { return Platform::isInstalled() ? Platform::shared().desktopShell.get() : nullptr; }
+
+}  // namespace
+
+bool MenuBarIconStatus::hasMenuBarSettings() {
+    DesktopShell* shell = desktopShell();
+    return shell && shell->canOpenPanelSettings();
+}
+
+void MenuBarIconStatus::openMenuBarSettings() {
+    DesktopShell* shell = desktopShell();
+    if (!shell || !shell->openPanelSettings()) qCWarning(PieLog::ui(), "the panel's settings could not be opened");
+}
 
 }  // namespace quillet

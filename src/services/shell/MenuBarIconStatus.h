@@ -30,7 +30,10 @@ public:
     std::optional<Problem> problem() const { return problem_; }
     void setProblem(std::optional<Problem> problem);
 
-    // Opens the desktop's settings of the panel, where it has them.
+    // Whether the running desktop has settings of its panel that a program
+    // can open; only then is there something for a button to open.
+    static bool hasMenuBarSettings();
+    // Opens them; a refusal is logged.
     static void openMenuBarSettings();
 
 signals:

@@ -29,10 +29,6 @@ void PermissionsSnapshot::requestAccessibility() {
     openSettingsPaneIfStillMissing(&Permissions::isAccessibilityTrusted, QStringLiteral("Privacy_Accessibility"));
 }
 
-void PermissionsSnapshot::requestInputMonitoring() {
-    Permissions& permissions = *Platform::shared().permissions;
-    if (!permissions.isInputMonitoringGranted()) permissions.requestInputMonitoring();
-    openSettingsPaneIfStillMissing(&Permissions::isInputMonitoringGranted, QStringLiteral("Privacy_ListenEvent"));
-}
+QString PermissionsSnapshot::inputMonitoringCommand() { return Platform::shared().permissions->inputMonitoringCommand(); }
 
 }  // namespace quillet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace quillet {
 
 // The two grants at one reading, and the requests the permission cards make.
@@ -14,7 +16,9 @@ struct PermissionsSnapshot {
     // Ask the desktop for the grant; when it is still missing 0.6 s later,
     // open the desktop's settings page for it as well. Main thread.
     static void requestAccessibility();
-    static void requestInputMonitoring();
+    // Input monitoring is no grant a program can ask for here: the user runs
+    // this command.
+    static QString inputMonitoringCommand();
 };
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -8,8 +9,8 @@
 
 #include "platform/Scheduler.h"
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 
 namespace quillet {
 
@@ -17,6 +18,11 @@ namespace quillet {
 // and windows belong to one display. The first instance listens on a local
 // socket that only its user can open; a later one sends the single request it
 // accepts, to open the settings, and exits. Main thread only.
+//
+// The socket listens for as long as the instance runs, whatever its clients
+// do: only a few connections wait at once, and a failed accept (descriptors
+// used up) is tried again after a pause. A socket that stopped listening
+// would make the next start a second instance.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
@@ -25,6 +31,13 @@ public:
 
     // A client that has not sent its request by then is hung up on.
     static constexpr double requestTimeout = 5.0;
+    // Connections waiting for their request at once; a newcomer beyond them
+    // has the longest waiting one hung up on. A real second instance is done
+    // in moments.
+    static constexpr int maxWaitingClients = 16;
+    // After a failed accept the connection stays queued; accepting again at
+    // once would only fail again until descriptors come free.
+    static constexpr double acceptRetryPause = 0.5;
 
     // In the user's runtime folder, named after the user and the display
     // (the screen number left out: all screens of a display are one desktop).
@@ -51,12 +64,18 @@ public:
     std::function<void()> onOpenSettingsRequested;
 
 private:
-    void accept();
+    void acceptPending();
+    void take(int client);
+    void hangUp(QLocalSocket* socket);
     void read(QLocalSocket* socket);
 
     QString path_;
     std::shared_ptr<Scheduler> scheduler_;
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    ScheduledTask retry_;
+    // Connections without their request yet, the longest waiting first.
+    std::deque<QLocalSocket*> waiting_;
 };
 
 }  // namespace quillet

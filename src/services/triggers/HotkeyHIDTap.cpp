@@ -39,7 +39,7 @@ void HotkeyHIDTap::start(const std::vector<Orbik>& menus) {
         return tap ? tap->handle(event) : false;
     });
     if (!created) {
-        qCCritical(PieLog::hotkey(), "HID event tap unavailable: accessibility not granted");
+        qCCritical(PieLog::hotkey(), "keyboard tap unavailable: no X display to grab keys on");
         return;
     }
     port_ = true;
@@ -99,7 +99,7 @@ bool HotkeyHIDTap::handle(const TapEvent& event) {
     switch (event.type) {
     case TapEvent::Type::disabledByTimeout:
     case TapEvent::Type::disabledByUserInput:
-        qCCritical(PieLog::hotkey(), "event tap disabled by system (%u), re-enabling",
+        qCCritical(PieLog::hotkey(), "keyboard tap switched off (%u), switching it on again",
                    static_cast<unsigned>(event.type));
         if (port_) tap_->setEnabled(true);
         return false;
@@ -127,7 +127,7 @@ bool HotkeyHIDTap::handleStandaloneFn(const TapEvent& event) {
 }
 
 void HotkeyHIDTap::startSecureInputWatch() {
-    if (secureInputActive_) qCInfo(PieLog::hotkey(), "secure event input is on at start");
+    if (secureInputActive_) qCInfo(PieLog::hotkey(), "secure input is on at start");
     // Polled, since nothing announces it; and only where it exists, so a
     // program at rest does not wake every second for nothing.
     if (tap_->hasSecureEventInput()) armSecureInputTick();
@@ -139,7 +139,7 @@ void HotkeyHIDTap::armSecureInputTick() {
         const bool active = tap_->isSecureEventInputEnabled();
         if (active != secureInputActive_) {
             secureInputActive_ = active;
-            qCInfo(PieLog::hotkey(), "secure event input %s, carbon backup=%s", active ? "on" : "off",
+            qCInfo(PieLog::hotkey(), "secure input %s, key grab backup=%s", active ? "on" : "off",
                    carbonBacksUpCommandTab_ ? "true" : "false");
             applySwitcherPolicy();
         }

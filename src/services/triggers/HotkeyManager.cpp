@@ -77,7 +77,7 @@ void HotkeyManager::recordRegistration(bool ok, const HotkeyConfig& hotkey, std:
                                        const std::vector<std::uint32_t>& menuIndices) {
     if (ok) hotkeyIDToMenuIndices_[carbonID] = menuIndices;
     if (TriggerRules::isCommandTabFamily(hotkey)) {
-        qCInfo(PieLog::hotkey(), "carbon backup for ⌘Tab-style hotkey registered=%s", ok ? "true" : "false");
+        qCInfo(PieLog::hotkey(), "key grab backing up the Super+Tab trigger registered=%s", ok ? "true" : "false");
         if (ok && hidTap_) hidTap_->setCarbonBacksUpCommandTab(true);
         return;
     }

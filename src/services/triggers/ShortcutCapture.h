@@ -51,4 +51,23 @@ struct RecordingKeyOutcome {
 // Auto-repeated presses are read like any other press.
 RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeRecordingState& fnState);
 
+// The keys of a captured combination, followed from the capture on until
+// every one of them is up. Until then a trigger on that combination must stay
+// away: grabbed again while its key is held, it would be handed the key's
+// auto-repeat.
+class CapturedKeysRelease final {
+public:
+    explicit CapturedKeysRelease(const CapturedKey& key);
+
+    // Reads a key event that reached the application after the capture.
+    void read(const RecordingKeyEvent& event);
+    bool isReleased() const { return !keyDown_ && heldModifiers_ == 0; }
+
+private:
+    std::int64_t keyCode_;
+    std::int64_t modifiers_;
+    bool keyDown_ = true;
+    std::int64_t heldModifiers_;
+};
+
 }  // namespace quillet

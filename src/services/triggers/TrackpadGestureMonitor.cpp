@@ -38,7 +38,7 @@ void TrackpadGestureMonitor::start(const std::set<int>& fingerCounts) {
         if (TrackpadGesture::isSupported(count)) kept.push_back(count);
     if (kept.empty()) return;
     if (!touchSource_->isAvailable()) {
-        qCCritical(PieLog::hotkey(), "MultitouchSupport unavailable, trackpad gesture disabled");
+        qCCritical(PieLog::hotkey(), "touchpads cannot be read, trackpad gesture disabled");
         return;
     }
     {

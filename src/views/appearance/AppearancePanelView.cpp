@@ -21,7 +21,7 @@ AppearancePanelView::AppearancePanelView(Binding<Orbik> menu, std::function<void
     : SettingsPane(parent),
       menu_(std::move(menu)),
       localizer_(localizer),
-      header_(new PanelHeader(localizer.text(L10nKey::parameters), std::move(onClose))),
+      header_(new PanelHeader(localizer.text(L10nKey::parameters), localizer, std::move(onClose))),
       scroll_(new QScrollArea),
       shape_(new AppearanceShapeSection({menu_, holdSaves}, localizer)),
       paw_(new AppearancePawSection({menu_, holdSaves}, localizer)),

@@ -46,7 +46,12 @@ void easeTo(ScheduledMotion& motion, double target, double seconds, const QEasin
                    [seconds, curve](double s) { return curve.valueForProgress(std::min(s / seconds, 1.0)); });
 }
 
-bool altHeld(const QMouseEvent* event) { return event->modifiers().testFlag(Qt::AltModifier); }
+// Most X11 window managers take Alt + button to move the window, so a press
+// made with Alt never reaches the canvas; Ctrl is left to programs. Alt
+// still counts when it goes down after the press.
+bool turnKeyHeld(const QMouseEvent* event) {
+    return event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+}
 
 }  // namespace
 
@@ -246,13 +251,13 @@ void MenuPreviewWheelCanvas::mousePressEvent(QMouseEvent* event) {
     if (pressStart_) gestures_->cancel();
     const QPointF at = event->position();
     pressStart_ = at;
-    gestures_->change({at, at}, canvasValues(), altHeld(event));
+    gestures_->change({at, at}, canvasValues(), turnKeyHeld(event));
     update();
 }
 
 void MenuPreviewWheelCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (pressStart_ && event->buttons().testFlag(Qt::LeftButton)) {
-        gestures_->change({event->position(), *pressStart_}, canvasValues(), altHeld(event));
+        gestures_->change({event->position(), *pressStart_}, canvasValues(), turnKeyHeld(event));
         update();
         return;
     }

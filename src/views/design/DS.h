@@ -192,6 +192,9 @@ inline constexpr double backupButtonMinWidth = 106;
 // The warning over the detail column while the status icon cannot be seen.
 inline constexpr double warningBannerCornerRadius = 8;
 inline constexpr double warningBannerSymbolPoints = 16;
+// Narrower than this beside its button, the banner's text takes the full
+// width with the button below it.
+inline constexpr int warningBannerTextMinimumWidth = 240;
 // The wheel preview of a menu: the least height of its wheel, and how much
 // its toolbar buttons grow under the pointer.
 inline constexpr int wheelPreviewMinimumHeight = 120;

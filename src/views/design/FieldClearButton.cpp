@@ -5,14 +5,14 @@
 
 namespace quillet {
 
-FieldClearButton::FieldClearButton(std::function<void()> action, QWidget* parent)
+FieldClearButton::FieldClearButton(LocalizationStore& localizer, std::function<void()> action, QWidget* parent)
     : GlyphButton(Look{"xmark", DS::Metrics::fieldClearButtonSide, 8, 0.45, 0.45, 0.12, 0.18, 0.0}, parent) {
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action) action();
     });
-    setAccessibleName(LocalizationStore::shared().text(L10nKey::reset));
-    connect(&LocalizationStore::shared(), &LocalizationStore::languageChanged, this,
-            [this] { setAccessibleName(LocalizationStore::shared().text(L10nKey::reset)); });
+    setAccessibleName(localizer.text(L10nKey::reset));
+    connect(&localizer, &LocalizationStore::languageChanged, this,
+            [this, &localizer] { setAccessibleName(localizer.text(L10nKey::reset)); });
 }
 
 }  // namespace quillet

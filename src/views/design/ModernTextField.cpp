@@ -17,8 +17,8 @@ namespace {
 constexpr int fieldHeight = DS::Metrics::controlHeight;
 }  // namespace
 
-ModernTextField::ModernTextField(QString placeholder, Binding<QString> text, UpdateMode updateMode,
-                                 std::function<void()> onSubmit, QWidget* parent)
+ModernTextField::ModernTextField(LocalizationStore& localizer, QString placeholder, Binding<QString> text,
+                                 UpdateMode updateMode, std::function<void()> onSubmit, QWidget* parent)
     : QWidget(parent), placeholder_(std::move(placeholder)), text_(std::move(text)), updateMode_(updateMode),
       onSubmit_(std::move(onSubmit)), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setAttribute(Qt::WA_Hover);
@@ -26,7 +26,7 @@ ModernTextField::ModernTextField(QString placeholder, Binding<QString> text, Upd
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     field_ = makeInputs().makeField(this);
-    clearButton_ = new FieldClearButton([this] {
+    clearButton_ = new FieldClearButton(localizer, [this] {
         // Either mode: the press outside the text has already ended editing.
         text_.set(QString());
         refresh();

@@ -13,6 +13,7 @@ namespace quillet {
 class FieldClearButton;
 class FocusTrackingTextField;
 class HoverAnimation;
+class LocalizationStore;
 
 // The settings text field: a single line in the field chrome, 32 points high
 // and as wide as offered, with a clear button while the bound text is not
@@ -24,8 +25,10 @@ class ModernTextField final : public QWidget {
 public:
     enum class UpdateMode { continuous, onBlur };
 
-    ModernTextField(QString placeholder, Binding<QString> text, UpdateMode updateMode = UpdateMode::continuous,
-                    std::function<void()> onSubmit = nullptr, QWidget* parent = nullptr);
+    // `localizer` names the clear button.
+    ModernTextField(LocalizationStore& localizer, QString placeholder, Binding<QString> text,
+                    UpdateMode updateMode = UpdateMode::continuous, std::function<void()> onSubmit = nullptr,
+                    QWidget* parent = nullptr);
 
     void refresh();
     // The text shown while the field is empty.

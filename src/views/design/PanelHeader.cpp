@@ -10,7 +10,8 @@
 
 namespace quillet {
 
-PanelHeader::PanelHeader(const QString& title, std::function<void()> onClose, QWidget* parent)
+PanelHeader::PanelHeader(const QString& title, LocalizationStore& localizer, std::function<void()> onClose,
+                         QWidget* parent)
     : QWidget(parent), title_(new DSLabel(title, DS::Typography::bodyEmphasized(), &SystemColors::primaryLabel)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(DS::Metrics::panelInset, 0, DS::Metrics::panelInset, 0);
@@ -20,7 +21,7 @@ PanelHeader::PanelHeader(const QString& title, std::function<void()> onClose, QW
     title_->setMaximumLines(2);
     layout->addWidget(title_, 1, Qt::AlignVCenter);
     if (onClose) {
-        closeButton_ = new PanelCloseButton(std::move(onClose));
+        closeButton_ = new PanelCloseButton(localizer, std::move(onClose));
         layout->addWidget(closeButton_, 0, Qt::AlignVCenter);
     }
     setFixedHeight(DS::Metrics::panelHeaderHeight);

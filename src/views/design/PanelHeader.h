@@ -8,6 +8,7 @@
 namespace quillet {
 
 class DSLabel;
+class LocalizationStore;
 class PanelCloseButton;
 
 // The header of slide-in panels: the title at the leading edge, a close
@@ -16,7 +17,9 @@ class PanelCloseButton;
 class PanelHeader final : public QWidget {
     Q_OBJECT
 public:
-    PanelHeader(const QString& title, std::function<void()> onClose = nullptr, QWidget* parent = nullptr);
+    // `localizer` names the close button.
+    PanelHeader(const QString& title, LocalizationStore& localizer, std::function<void()> onClose = nullptr,
+                QWidget* parent = nullptr);
 
     PanelCloseButton* closeButton() const { return closeButton_; }
     DSLabel* titleLabel() const { return title_; }

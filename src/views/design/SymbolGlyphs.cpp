@@ -65,7 +65,9 @@ constexpr auto glyphs = std::to_array<Glyph>({
         {u"circle.lefthalf.filled", 0xEB37},  // contrast
         {u"clock", 0xE8B5},  // schedule
         {u"cloud.fill", 0xE2BD},  // cloud
-        {u"command", 0xEAE7},  // keyboard_command_key
+        // A command of an application's menus; the key of that name belongs
+        // to another system's keyboards.
+        {u"command", 0xE5D2},  // menu
         {u"crown.fill", 0xEA3F},  // military_tech
         {u"cube.fill", 0xE9FE},  // view_in_ar
         {u"cup.and.saucer.fill", 0xE541},  // local_cafe
@@ -192,6 +194,12 @@ std::optional<char32_t> glyph(QStringView symbolName) {
                                         [](const Glyph& g, std::u16string_view n) { return g.name < n; });
     if (found == glyphs.end() || found->name != name) return std::nullopt;
     return found->codePoint;
+}
+
+QStringList names() {
+    QStringList all;
+    for (const Glyph& g : glyphs) all << QString::fromUtf16(g.name.data(), qsizetype(g.name.size()));
+    return all;
 }
 
 bool fontAvailable() {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Symbol names as icon strings and controls use them ("gearshape",
@@ -15,6 +16,10 @@ namespace quillet::SymbolGlyphs {
 // The Material Icons code point for a symbol name; none for a name without
 // a glyph, which callers draw as the placeholder.
 std::optional<char32_t> glyph(QStringView symbolName);
+
+// Every symbol name that has a glyph, in name order: all the program can
+// draw.
+QStringList names();
 
 // The icon font at `points`, without fallback to other fonts so that a
 // missing glyph never turns into a letter.

@@ -162,7 +162,7 @@ void AppSubMenuEditorView::openIconPicker(QWidget* anchor, const QUuid& entryId)
                                                             model_->setIcon(entryId, icon);
                                                             refresh();
                                                         }},
-                                       std::nullopt);
+                                       std::nullopt, localizer_);
     connect(popover_, &IconPickerPopover::closed, this, [this] { iconPickerEntryId_.reset(); });
 }
 

@@ -52,7 +52,7 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
                                                  std::function<void()> onEdited, QWidget* parent)
     : QWidget(parent), model_(model), localizer_(localizer), onEdited_(std::move(onEdited)) {
     search_ = new ModernTextField(
-        {}, Binding<QString>{[this] { return model_.searchText(); },
+        localizer_, {}, Binding<QString>{[this] { return model_.searchText(); },
                              [this](const QString& text) {
                                  model_.setSearchText(text);
                                  onEdited_();

@@ -31,7 +31,7 @@ IconPickerAppTab::IconPickerAppTab(IconPickerContext& context, QWidget* parent) 
         layout->addWidget(applicationButton_);
     }
     browseButton_ = new PickerBrowseButton(QStringLiteral("app.badge"),
-                                           LocalizationStore::shared().text(L10nKey::chooseAnotherApplication));
+                                           context_.localizer->text(L10nKey::chooseAnotherApplication));
     connect(browseButton_, &QAbstractButton::clicked, this, [this] { browseAppForIcon(); });
     layout->addWidget(browseButton_);
     layout->addStretch(1);
@@ -54,7 +54,7 @@ DSPlainButton* IconPickerAppTab::makeApplicationButton(const QString& bundleId) 
         icon->setFixedSize(int(rowIcon), int(rowIcon));
         row->addWidget(icon);
     }
-    const QString title = LocalizationStore::shared().text(L10nKey::selectedApplicationIcon);
+    const QString title = context_.localizer->text(L10nKey::selectedApplicationIcon);
     row->addWidget(new DSLabel(title, DS::Typography::bodyCompact(), SystemColors::primaryLabel), 1);
     checkmark_ = new SymbolLabel(QStringLiteral("checkmark.circle.fill"), DS::points(DS::Typography::footerLeadingIcon()),
                                  DS::Colors::blueAccent);

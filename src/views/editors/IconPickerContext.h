@@ -9,6 +9,8 @@
 
 namespace quillet {
 
+class LocalizationStore;
+
 // The picker's own state: every new picker starts with these values and
 // keeps them while it is shown, across switches between its tabs.
 struct IconPickerState {
@@ -31,6 +33,8 @@ struct IconPickerContext {
     std::optional<QString> launchAppBundleId;
     IconPickerState* state;
     IconPickerPanels panels;
+    // The texts of the window the picker opens from.
+    LocalizationStore* localizer;
 };
 
 }  // namespace quillet

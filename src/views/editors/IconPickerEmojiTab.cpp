@@ -60,8 +60,8 @@ QWidget* IconPickerEmojiTab::makeBrowser() {
 
 QWidget* IconPickerEmojiTab::makeInputRow() {
     IconPickerState& state = *context_.state;
-    const QString placeholder = LocalizationStore::shared().text(L10nKey::pasteEmojiPlaceholder);
-    inputRow_ = new PickerInputRow(QStringLiteral("face.smiling"), placeholder,
+    const QString placeholder = context_.localizer->text(L10nKey::pasteEmojiPlaceholder);
+    inputRow_ = new PickerInputRow(*context_.localizer, QStringLiteral("face.smiling"), placeholder,
                                    Binding<QString>{[&state] { return state.emojiInput; },
                                                     [this](const QString& text) { applyEmojiFromInput(text); }},
                                    Binding<bool>{[&state] { return state.isEmojiInputFocused; },

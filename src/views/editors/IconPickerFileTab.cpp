@@ -26,7 +26,7 @@ IconPickerFileTab::IconPickerFileTab(IconPickerContext& context, QWidget* parent
     auto* layout = makeRowsLayout(this);
 
     browseButton_ = new PickerBrowseButton(QStringLiteral("photo.on.rectangle.angled"),
-                                           LocalizationStore::shared().text(L10nKey::chooseIconFile));
+                                           context_.localizer->text(L10nKey::chooseIconFile));
     connect(browseButton_, &QAbstractButton::clicked, this, [this] { browseFileForIcon(); });
     layout->addWidget(browseButton_);
 

@@ -16,8 +16,9 @@
 namespace quillet {
 
 IconPickerPopover* IconPickerPopover::open(QWidget* anchor, Binding<QString> selectedIcon,
-                                           std::optional<QString> launchAppBundleId, IconPickerPanels panels) {
-    auto* popover = new IconPickerPopover(anchor, std::move(selectedIcon), std::move(launchAppBundleId),
+                                           std::optional<QString> launchAppBundleId, LocalizationStore& localizer,
+                                           IconPickerPanels panels) {
+    auto* popover = new IconPickerPopover(anchor, std::move(selectedIcon), std::move(launchAppBundleId), localizer,
                                           std::move(panels));
     popover->placeBeside(anchor);
     popover->show();
@@ -26,9 +27,11 @@ IconPickerPopover* IconPickerPopover::open(QWidget* anchor, Binding<QString> sel
 }
 
 IconPickerPopover::IconPickerPopover(QWidget* anchor, Binding<QString> selectedIcon,
-                                     std::optional<QString> launchAppBundleId, IconPickerPanels panels)
+                                     std::optional<QString> launchAppBundleId, LocalizationStore& localizer,
+                                     IconPickerPanels panels)
     : QWidget(anchor ? anchor->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint), anchor_(anchor),
-      picker_(new IconPickerView(std::move(selectedIcon), std::move(launchAppBundleId), std::move(panels))) {
+      picker_(new IconPickerView(std::move(selectedIcon), std::move(launchAppBundleId), localizer,
+                                 std::move(panels))) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(picker_->accessibleName());
     auto* layout = new QVBoxLayout(this);
@@ -44,19 +47,36 @@ IconPickerPopover::IconPickerPopover(QWidget* anchor, Binding<QString> selectedI
     if (anchor) connect(anchor, &QObject::destroyed, this, &QWidget::close);
 }
 
+QPoint IconPickerPopover::placement(const QRect& anchor, QSize size, const QRect& available,
+                                    Qt::LayoutDirection direction) {
+    const int gap = int(DS::IconPicker::popoverGap);
+    const int w = size.width(), h = size.height();
+    const int left = available.x(), top = available.y();
+    const int right = available.x() + available.width(), bottom = available.y() + available.height();
+    const auto clampX = [&](int x) { return std::clamp(x, left, std::max(left, right - w)); };
+    const auto clampY = [&](int y) { return std::clamp(y, top, std::max(top, bottom - h)); };
+    const int centredX = clampX(anchor.center().x() - w / 2);
+    if (anchor.bottom() + 1 + gap + h <= bottom) return {centredX, anchor.bottom() + 1 + gap};
+    if (anchor.top() - gap - h >= top) return {centredX, anchor.top() - gap - h};
+    // Too tall for either: at the side, the trailing one first, level with
+    // the anchor as far as the screen allows.
+    const int centredY = clampY(anchor.center().y() - h / 2);
+    const int after = anchor.right() + 1 + gap, before = anchor.left() - gap - w;
+    const bool fitsAfter = after + w <= right, fitsBefore = before >= left;
+    if (direction == Qt::LeftToRight ? fitsAfter : !fitsBefore && fitsAfter) return {after, centredY};
+    if (fitsBefore) return {before, centredY};
+    return {centredX, clampY(anchor.bottom() + 1 + gap)};
+}
+
 void IconPickerPopover::placeBeside(QWidget* anchor) {
     if (!anchor) return;
-    const QRect below(anchor->mapToGlobal(QPoint(0, anchor->height())), size());
-    QPoint position(below.x() + anchor->width() / 2 - width() / 2, below.y() + int(DS::IconPicker::popoverGap));
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect available = screen->availableGeometry();
-        if (position.y() + height() > available.bottom()) {
-            position.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height() - int(DS::IconPicker::popoverGap));
-        }
-        position.setX(std::clamp(position.x(), available.left(), std::max(available.left(), available.right() - width())));
-        position.setY(std::clamp(position.y(), available.top(), std::max(available.top(), available.bottom() - height())));
+    const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    const QScreen* screen = anchor->screen();
+    if (!screen) {
+        move(anchorRect.left(), anchorRect.bottom() + 1 + int(DS::IconPicker::popoverGap));
+        return;
     }
-    move(position);
+    move(placement(anchorRect, size(), screen->availableGeometry(), anchor->layoutDirection()));
 }
 
 bool IconPickerPopover::eventFilter(QObject* watched, QEvent* event) {

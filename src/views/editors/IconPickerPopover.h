@@ -12,6 +12,7 @@
 namespace quillet {
 
 class IconPickerView;
+class LocalizationStore;
 
 // The icon picker as the item editor and the command-set editor show it: in
 // a small window of its own beside the button that opened it. It closes on
@@ -23,10 +24,16 @@ class IconPickerPopover final : public QWidget {
     Q_OBJECT
 public:
     // Opens a picker for `selectedIcon`, which every choice is written into
-    // at once, below `anchor` (above it when there is no room below).
+    // at once, beside `anchor`, in the language of `localizer`.
     static IconPickerPopover* open(QWidget* anchor, Binding<QString> selectedIcon,
-                                   std::optional<QString> launchAppBundleId,
+                                   std::optional<QString> launchAppBundleId, LocalizationStore& localizer,
                                    IconPickerPanels panels = IconPickerPanels::standard());
+
+    // Where a picker of `size` opens beside an anchor at `anchor` (global
+    // coordinates) on a screen whose free area is `available`: below it,
+    // else above it, else at its side, and always inside that area without
+    // covering the anchor where the area leaves room for both.
+    static QPoint placement(const QRect& anchor, QSize size, const QRect& available, Qt::LayoutDirection direction);
 
     IconPickerView* picker() const { return picker_; }
 
@@ -41,7 +48,7 @@ protected:
 
 private:
     IconPickerPopover(QWidget* anchor, Binding<QString> selectedIcon, std::optional<QString> launchAppBundleId,
-                      IconPickerPanels panels);
+                      LocalizationStore& localizer, IconPickerPanels panels);
     void placeBeside(QWidget* anchor);
 
     QPointer<QWidget> anchor_;

@@ -44,7 +44,7 @@ IconPickerSymbolTab::IconPickerSymbolTab(IconPickerContext& context, QWidget* pa
 QWidget* IconPickerSymbolTab::makeSearchField() {
     IconPickerState& state = *context_.state;
     searchField_ = new PickerInputRow(
-            QStringLiteral("magnifyingglass"), LocalizationStore::shared().text(L10nKey::searchSymbolsPlaceholder),
+            *context_.localizer, QStringLiteral("magnifyingglass"), context_.localizer->text(L10nKey::searchSymbolsPlaceholder),
             Binding<QString>{[&state] { return state.searchText; },
                              [this, &state](const QString& text) {
                                  state.searchText = text;
@@ -61,12 +61,11 @@ QWidget* IconPickerSymbolTab::makeSearchField() {
 }
 
 QWidget* IconPickerSymbolTab::makeBrowser() {
-    const auto& categories = SFSymbolCatalog::categories();
+    const auto categories = SFSymbolCatalog::categories(context_.localizer->language());
     std::vector<PickerButton*> buttons;
     auto* all = new SFCategorySidebarButton(QStringLiteral("square.grid.2x2"), false,
                                             [this] { chooseCategory(std::nullopt); });
-    // The same word in every language, as the category names are English.
-    iconOnlyHelp(all, QStringLiteral("All"));
+    iconOnlyHelp(all, context_.localizer->text(L10nKey::allCategories));
     categoryButtons_.push_back(all);
     for (size_t i = 0; i < categories.size(); ++i) {
         auto* button = new SFCategorySidebarButton(categories[i].icon, false, [this, i] { chooseCategory(int(i)); });
@@ -108,13 +107,15 @@ void IconPickerSymbolTab::fill(TileGrid& grid, const std::vector<SymbolSection>&
 }
 
 void IconPickerSymbolTab::rebuildBrowserGrid() {
-    fill(*browserGrid_, SymbolSearch::browsed(SFSymbolCatalog::categories(), context_.state->sfCategoryIndex));
+    fill(*browserGrid_, SymbolSearch::browsed(SFSymbolCatalog::categories(context_.localizer->language()),
+                                              context_.state->sfCategoryIndex));
     shownCategory_ = context_.state->sfCategoryIndex;
     browserBuilt_ = true;
 }
 
 void IconPickerSymbolTab::rebuildSearchGrid() {
-    fill(*searchGrid_, SymbolSearch::filtered(SFSymbolCatalog::categories(), context_.state->searchText));
+    fill(*searchGrid_, SymbolSearch::filtered(SFSymbolCatalog::categories(context_.localizer->language()),
+                                              context_.state->searchText));
     shownSearch_ = context_.state->searchText;
 }
 

@@ -26,7 +26,7 @@ using namespace DS::IconPicker;
 IconPickerTextTab::IconPickerTextTab(IconPickerContext& context, QWidget* parent)
     : QWidget(parent), context_(context) {
     IconPickerState& state = *context_.state;
-    const QString caption = LocalizationStore::shared().text(L10nKey::textInsteadOfIcon);
+    const QString caption = context_.localizer->text(L10nKey::textInsteadOfIcon);
 
     auto* input = new QWidget;
     auto* inputLayout = new QVBoxLayout(input);
@@ -36,7 +36,7 @@ IconPickerTextTab::IconPickerTextTab(IconPickerContext& context, QWidget* parent
     inputLayout->addWidget(new DSLabel(caption, DS::Typography::label(), SystemColors::secondaryLabel));
     auto* fieldRow = new QHBoxLayout;
     fieldRow->setSpacing(int(rowSpacing));
-    field_ = new ModernTextField(LocalizationStore::shared().text(L10nKey::enterIconTextPlaceholder),
+    field_ = new ModernTextField(*context_.localizer, context_.localizer->text(L10nKey::enterIconTextPlaceholder),
                                  Binding<QString>{[&state] { return state.textInput; },
                                                   [this, &state](const QString& text) {
                                                       state.textInput = text;
@@ -55,7 +55,7 @@ IconPickerTextTab::IconPickerTextTab(IconPickerContext& context, QWidget* parent
     auto* previewLayout = new QVBoxLayout(preview_);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->setSpacing(int(rowSpacing));
-    auto* previewCaption = new DSLabel(LocalizationStore::shared().text(L10nKey::previewLabel),
+    auto* previewCaption = new DSLabel(context_.localizer->text(L10nKey::previewLabel),
                                        DS::Typography::caption(), SystemColors::tertiaryLabel);
     previewCaption->setUpperCase(true);
     previewLayout->addWidget(previewCaption, 0, Qt::AlignHCenter);

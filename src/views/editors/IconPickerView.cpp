@@ -1,5 +1,6 @@
 #include "views/editors/IconPickerView.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -50,7 +51,7 @@ std::optional<IconPickerView::Tab> IconPickerView::tabFromRaw(int raw) {
 }
 
 IconPickerView::IconPickerView(Binding<QString> selectedIcon, std::optional<QString> launchAppBundleId,
-                               IconPickerPanels panels, QWidget* parent)
+                               LocalizationStore& localizer, IconPickerPanels panels, QWidget* parent)
     : QWidget(parent), owner_(std::move(selectedIcon)) {
     context_.selectedIcon = Binding<QString>{[this] { return owner_.get(); },
                                              [this](const QString& icon) {
@@ -61,13 +62,27 @@ IconPickerView::IconPickerView(Binding<QString> selectedIcon, std::optional<QStr
     context_.launchAppBundleId = std::move(launchAppBundleId);
     context_.state = &state_;
     context_.panels = std::move(panels);
+    context_.localizer = &localizer;
 
     setFixedSize(int(DS::IconPicker::width), int(DS::IconPicker::height));
     setAutoFillBackground(true);
     // The picker holds the focus itself, so that no field of a tab takes it
     // when the picker opens or a tab comes on screen.
     setFocusPolicy(Qt::ClickFocus);
-    setAccessibleName(LocalizationStore::shared().text(L10nKey::changeIcon));
+    build();
+    connect(&localizer, &LocalizationStore::languageChanged, this, [this] {
+        const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+        build();
+        if (hadFocus) setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void IconPickerView::build() {
+    // Everything but the state is made anew: searches, categories, inputs
+    // and the tab shown stay as they were.
+    delete layout();
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    setAccessibleName(context_.localizer->text(L10nKey::changeIcon));
 
     symbolTab_ = new IconPickerSymbolTab(context_);
     emojiTab_ = new IconPickerEmojiTab(context_);
@@ -111,7 +126,7 @@ QWidget* IconPickerView::makeHeader() {
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(margin(titleSpacing));
-    texts->addWidget(new DSLabel(LocalizationStore::shared().text(L10nKey::changeIcon),
+    texts->addWidget(new DSLabel(context_.localizer->text(L10nKey::changeIcon),
                                  DS::Typography::bodyEmphasized(), SystemColors::primaryLabel));
     description_ = new DSLabel(QString(), DS::Typography::caption(), SystemColors::tertiaryLabel);
     texts->addWidget(description_);
@@ -127,7 +142,7 @@ QWidget* IconPickerView::makeTabBar() {
     row->setSpacing(margin(tabSpacing));
     for (const Tab tab : allTabs) {
         const TabLook& look = tabLooks[int(tab)];
-        auto* button = new PickerTabButton(QString::fromLatin1(look.symbol), LocalizationStore::shared().text(look.label),
+        auto* button = new PickerTabButton(QString::fromLatin1(look.symbol), context_.localizer->text(look.label),
                                            false, [this, tab] { setMode(int(tab)); });
         tabButtons_[size_t(tab)] = button;
         row->addWidget(button, 1);

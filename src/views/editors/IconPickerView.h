@@ -15,6 +15,7 @@ namespace quillet {
 
 class DSLabel;
 class IconView;
+class LocalizationStore;
 class PickerTabButton;
 
 class IconPickerAppTab;
@@ -33,6 +34,9 @@ class IconPickerTextTab;
 // `launchAppBundleId` names the application the edited item launches, if
 // any: the application tab then offers its icon, and the preview shows that
 // icon unless the icon string is itself an "app:" icon.
+//
+// Its texts are those of `localizer`; a change of language builds the
+// picker's content again, in the new language, keeping its state.
 class IconPickerView final : public QWidget {
     Q_OBJECT
 public:
@@ -41,7 +45,8 @@ public:
     static std::optional<Tab> tabFromRaw(int raw);
 
     IconPickerView(Binding<QString> selectedIcon, std::optional<QString> launchAppBundleId,
-                   IconPickerPanels panels = IconPickerPanels::standard(), QWidget* parent = nullptr);
+                   LocalizationStore& localizer, IconPickerPanels panels = IconPickerPanels::standard(),
+                   QWidget* parent = nullptr);
 
     const IconPickerState& state() const { return state_; }
     // What a tab button does: shows the tab with that raw value (any value
@@ -72,6 +77,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void build();
     QWidget* makeHeader();
     QWidget* makeTabBar();
 

@@ -61,7 +61,7 @@ ItemEditorView::ItemEditorView(const QUuid& itemId, ItemEditorState::ItemAccess 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    header_ = new PanelHeader(localizer_.text(L10nKey::selectedItemSettings), std::move(onClose));
+    header_ = new PanelHeader(localizer_.text(L10nKey::selectedItemSettings), localizer_, std::move(onClose));
     layout->addWidget(header_);
 
     auto* content = new QWidget;
@@ -193,7 +193,7 @@ QWidget* ItemEditorView::actionFields(ActionType type) {
     case ActionType::openURL:
         // The URL counts once editing ends, so the favicon is fetched for
         // what the user meant, not for every letter on the way.
-        urlField_ = new ModernTextField(QStringLiteral("https://..."),
+        urlField_ = new ModernTextField(localizer_, QStringLiteral("https://..."),
                                         {[this] { return state_->fields().urlString; },
                                          [this](const QString& url) {
                                              state_->setUrlString(url);
@@ -217,8 +217,8 @@ QWidget* ItemEditorView::actionFields(ActionType type) {
         return keystrokeRecorder_;
     case ActionType::systemShortcut: {
         std::vector<DSPopUpPicker<MacOSSystemActionKind>::Option> options;
-        for (const auto kind : SystemActionKinds::appStoreCases())
-            options.push_back({kind, SystemActionKinds::displayName(kind, localizer_.language())});
+        for (const auto kind : state_->systemActionChoices())
+            options.push_back({kind, ItemEditorState::systemActionName(kind, localizer_.language())});
         systemActionPicker_ = new DSPopUpPicker<MacOSSystemActionKind>(
             {[this] { return state_->fields().systemKind; },
              [this](const MacOSSystemActionKind& kind) {

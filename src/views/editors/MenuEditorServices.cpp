@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "models/OrbikItem.h"
+#include "platform/DesktopShell.h"
 #include "platform/Platform.h"
 #include "services/actions/AppDescriptorResolver.h"
 #include "services/icons/FaviconDownloader.h"
@@ -35,8 +36,8 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
         if (!chosen.isValid()) return std::nullopt;
         return chosen;
     };
-    services.openIconPicker = [](QWidget* anchor, Binding<QString> icon) -> QWidget* {
-        return IconPickerPopover::open(anchor, std::move(icon), std::nullopt);
+    services.openIconPicker = [&localizer](QWidget* anchor, Binding<QString> icon) -> QWidget* {
+        return IconPickerPopover::open(anchor, std::move(icon), std::nullopt, localizer);
     };
     services.preview = [](MenuPreviewInputs inputs, LocalizationStore& l) -> SettingsPane* {
         return new MenuPreviewView(std::move(inputs), l);
@@ -48,6 +49,11 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     services.itemEnvironment.language = [&localizer] { return localizer.language(); };
     services.itemEnvironment.randomUnassignedSymbol = [](const QSet<QString>& avoiding) {
         return OrbikItem::randomUnassignedSymbol(avoiding, *QRandomGenerator::global());
+    };
+    services.itemEnvironment.offeredSystemActions = [] {
+        const bool overview = Platform::isInstalled() && Platform::shared().desktopShell &&
+                              Platform::shared().desktopShell->canShowOverview();
+        return SystemActionKinds::offeredCases(overview);
     };
     return services;
 }

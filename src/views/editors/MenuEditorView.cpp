@@ -67,6 +67,7 @@ void MenuEditorView::buildBody() {
     scroll_->setWidget(body_);
     // The scroll area fills what it holds; the editor's canvas shows through.
     body_->setAutoFillBackground(false);
+    previewSection_->inspector()->showWithin(scroll_);
 
     preview_ = nullptr;
     itemEditor_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLinearGradient>
@@ -54,10 +55,43 @@ protected:
 }  // namespace
 
 MenuItemInspectorLayer::MenuItemInspectorLayer(std::function<void()> onDismiss, QWidget* area)
-    : QWidget(area), onDismiss_(std::move(onDismiss)) {
+    : QWidget(area), onDismiss_(std::move(onDismiss)), area_(area) {
     area->installEventFilter(this);
     setGeometry(area->rect());
     updateVisibility();
+}
+
+void MenuItemInspectorLayer::showWithin(QWidget* host) {
+    if (!area_ || !host || !host->isAncestorOf(area_)) return;
+    host_ = host;
+    setParent(host);
+    // No longer the area's child, it goes when the area goes.
+    connect(area_, &QObject::destroyed, this, &QObject::deleteLater, Qt::UniqueConnection);
+    // Scrolling moves one of these; any of them may change the area's size.
+    for (QWidget* widget = area_->parentWidget(); widget && widget != host; widget = widget->parentWidget())
+        widget->installEventFilter(this);
+    host->installEventFilter(this);
+    follow();
+    updateVisibility();
+}
+
+void MenuItemInspectorLayer::follow() {
+    if (!area_) return;
+    QRect covered = area_->rect();
+    if (host_) {
+        // The area's page is being taken down, this layer with it.
+        if (!host_->isAncestorOf(area_)) return;
+        const QRect area(area_->mapTo(host_, QPoint()), area_->size());
+        // Over a scrolled page the part shown is its viewport's, beside the
+        // scroll bar.
+        const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(host_.data());
+        const QRect shown = scrolled ? scrolled->viewport()->geometry() : host_->rect();
+        coversHost_ = area.width() < DS::Metrics::inspectorMinimumWidth + 2 * DS::Metrics::inspectorMargin;
+        covered = coversHost_ ? host_->rect() : area.intersected(shown);
+    }
+    setGeometry(covered);
+    for (auto* panel : findChildren<InspectorPanel*>(Qt::FindDirectChildrenOnly))
+        place(panel, panel->property(progressProperty).toDouble());
 }
 
 int MenuItemInspectorLayer::panelWidth(double areaWidth) {
@@ -79,7 +113,8 @@ void MenuItemInspectorLayer::present(QWidget* content, bool animated) {
 }
 
 void MenuItemInspectorLayer::place(QWidget* panel, double progress) {
-    const int margin = DS::Metrics::inspectorMargin;
+    // Over the whole page the panel keeps every point it can for its fields.
+    const int margin = coversHost_ ? DS::Metrics::spacingS : DS::Metrics::inspectorMargin;
     // Never wider than the area, or the panel would hang out of it in the
     // narrowest window.
     const int width = std::min(panelWidth(this->width()), std::max(0, this->width() - 2 * margin));
@@ -155,12 +190,10 @@ void MenuItemInspectorLayer::mousePressEvent(QMouseEvent* event) {
 }
 
 bool MenuItemInspectorLayer::eventFilter(QObject* watched, QEvent* event) {
-    const bool turned = event->type() == QEvent::LayoutDirectionChange;
-    if (watched == parentWidget() && (event->type() == QEvent::Resize || turned)) {
-        setGeometry(parentWidget()->rect());
-        for (auto* panel : findChildren<InspectorPanel*>(Qt::FindDirectChildrenOnly))
-            place(panel, panel->property(progressProperty).toDouble());
-    }
+    const QEvent::Type type = event->type();
+    if (watched->isWidgetType() &&
+        (type == QEvent::Resize || type == QEvent::Move || type == QEvent::LayoutDirectionChange))
+        follow();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -22,6 +22,12 @@ public:
     // Covers `area` and follows its size.
     MenuItemInspectorLayer(std::function<void()> onDismiss, QWidget* area);
 
+    // Covers only the part of the area that `host`, an ancestor that clips
+    // it (the scroll area of a page), shows, so that the whole panel stays in
+    // sight as the page scrolls; and all of `host` where the area is too
+    // narrow for the panel's least width.
+    void showWithin(QWidget* host);
+
     // The width of the panel over an area `areaWidth` wide.
     static int panelWidth(double areaWidth);
 
@@ -39,14 +45,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void follow();
     void place(QWidget* panel, double progress);
     void slide(QWidget* panel, bool in, bool animated);
     void updateVisibility();
 
     std::function<void()> onDismiss_;
+    QPointer<QWidget> area_;
+    QPointer<QWidget> host_;
     QPointer<QWidget> panel_;
     QPointer<QWidget> content_;
     bool catches_ = false;
+    bool coversHost_ = false;
 };
 
 }  // namespace quillet

@@ -12,8 +12,8 @@
 
 namespace quillet {
 
-PickerInputRow::PickerInputRow(const QString& symbol, QString placeholder, Binding<QString> text,
-                               Binding<bool> focused, QWidget* parent)
+PickerInputRow::PickerInputRow(LocalizationStore& localizer, const QString& symbol, QString placeholder,
+                               Binding<QString> text, Binding<bool> focused, QWidget* parent)
     : QWidget(parent), text_(std::move(text)) {
     PlainTextFieldRepresentable inputs;
     inputs.text = Binding<QString>{text_.get, [this](const QString& value) {
@@ -30,7 +30,7 @@ PickerInputRow::PickerInputRow(const QString& symbol, QString placeholder, Bindi
                      SystemColors::withOpacity(SystemColors::secondaryLabel(palette), DS::IconPicker::placeholderOpacity));
     field_->setPalette(palette);
 
-    clearButton_ = new FieldClearButton([this] {
+    clearButton_ = new FieldClearButton(localizer, [this] {
         text_.set(QString());
         refresh();
     });

@@ -9,6 +9,8 @@ class QHBoxLayout;
 
 namespace quillet {
 
+class LocalizationStore;
+
 class FieldClearButton;
 class FocusTrackingTextField;
 
@@ -20,8 +22,9 @@ class FocusTrackingTextField;
 class PickerInputRow final : public QWidget {
     Q_OBJECT
 public:
-    PickerInputRow(const QString& symbol, QString placeholder, Binding<QString> text, Binding<bool> focused,
-                   QWidget* parent = nullptr);
+    // `localizer` names the clear button.
+    PickerInputRow(LocalizationStore& localizer, const QString& symbol, QString placeholder, Binding<QString> text,
+                   Binding<bool> focused, QWidget* parent = nullptr);
 
     // A widget after the clear button.
     void addTrailing(QWidget* widget);

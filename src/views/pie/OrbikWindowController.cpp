@@ -1,5 +1,6 @@
 #include "views/pie/OrbikWindowController.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/Scheduler.h"
@@ -17,13 +18,19 @@ namespace quillet {
 
 namespace {
 
-OrbikViewContent viewContent(const Orbik& menu, const std::vector<OrbikItem>& items,
+// The menu's look, bounded to the usable area it opens on: however large
+// the numbers stored, the ring fits the screen.
+OrbikAppearance appearanceOn(const Orbik& menu, const QRect& frame) {
+    return OrbikAppearance::of(menu).bounded(std::min(frame.width(), frame.height()) / 2.0);
+}
+
+OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
                              const std::optional<std::vector<PieSubAction>>& commands,
                              const std::optional<OrbikAppCommands>& appCommands, bool hapticFeedbackEnabled,
                              QPointF center) {
     OrbikViewContent content;
     content.items = items;
-    content.appearance = OrbikAppearance::of(menu);
+    content.appearance = appearance;
     content.menuCenter = center;
     content.innerCircleHighlightsFirstSector = menu.kind == OrbikKind::runningApps;
     content.sectorGlassInteractive = false;
@@ -136,12 +143,12 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
                 std::move(navigationHotkeyForChordRepeat));
 
     const QPointF pointer = pointerOnScreens - QPointF(frame.topLeft());
-    const QPointF center =
-        PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), OrbikAppearance::of(menu).radius);
+    const OrbikAppearance appearance = appearanceOn(menu, frame);
+    const QPointF center = PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), appearance.radius);
 
     // A new view for every opening: nothing of a closed pie reaches the next.
-    OrbikView* view = placeView(viewContent(menu, model_.displayedItems(), model_.displayedCommands(), appCommands,
-                                            model_.hapticFeedbackEnabled(), center),
+    OrbikView* view = placeView(viewContent(menu, appearance, model_.displayedItems(), model_.displayedCommands(),
+                                            appCommands, model_.hapticFeedbackEnabled(), center),
                                 model_.highlightState(), frame, panel);
     std::weak_ptr<bool> alive = alive_;
     view->onSelect = [this, alive](const OrbikSelection& choice) {
@@ -224,7 +231,8 @@ void OrbikWindowController::prepareFirstFrame(const Orbik& menu, OverlayPanel* p
     const std::vector<OrbikItem> items = OrbikItem::sortedBySector(menu.items);
     const QPointF center(frame.width() / 2.0, frame.height() / 2.0);
     OrbikView* view =
-        placeView(viewContent(menu, items, std::nullopt, std::nullopt, model_.hapticFeedbackEnabled(), center),
+        placeView(viewContent(menu, appearanceOn(menu, frame), items, std::nullopt, std::nullopt,
+                              model_.hapticFeedbackEnabled(), center),
                   std::make_shared<OrbikHighlightState>(platform_.haptics, std::nullopt), frame, panel);
     view->prepareFirstFrame();
     firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), isCompositing());
@@ -235,7 +243,7 @@ void OrbikWindowController::planPreparation(const Orbik& menu) {
     if (!platform_.screens || platform_.screens->screens().empty()) return;
     const QRect frame = platform_.screens->screens().front().visibleFrame.toAlignedRect();
     const OrbikViewContent content =
-        viewContent(menu, OrbikItem::sortedBySector(menu.items), std::nullopt, std::nullopt,
+        viewContent(menu, appearanceOn(menu, frame), OrbikItem::sortedBySector(menu.items), std::nullopt, std::nullopt,
                     model_.hapticFeedbackEnabled(), QPointF(frame.width() / 2.0, frame.height() / 2.0));
     // The pictures of the sectors, which the frame is then made of; the
     // view's own sectors meet them in the shared cache.

@@ -2,18 +2,22 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "logging/PieLog.h"
+#include "platform/Platform.h"
 
 namespace quillet {
 
-HotkeyCaptureEngine::HotkeyCaptureEngine(TriggerSuspension& suspension, QObject* parent)
-    : QObject(parent), suspension_(suspension) {}
+HotkeyCaptureEngine::HotkeyCaptureEngine(TriggerSuspension& suspension, std::shared_ptr<Scheduler> scheduler,
+                                         QObject* parent)
+    : QObject(parent), suspension_(suspension), scheduler_(std::move(scheduler)) {}
 
 HotkeyCaptureEngine::~HotkeyCaptureEngine() {
     // Without signals: observers may be half destroyed along with the owner.
     QSignalBlocker quiet(this);
     stop();
+    endReleaseWait();
 }
 
 void HotkeyCaptureEngine::start() {
@@ -26,20 +30,42 @@ void HotkeyCaptureEngine::start() {
     }
     ++recordingNumber_;
     fnState_ = {};
-    application->installEventFilter(this);
+    // A wait left from the last recording ends: this one holds the triggers.
+    releaseLimit_.cancel();
+    capturedKeys_.reset();
+    if (!filtering_) application->installEventFilter(this);
     filtering_ = true;
-    suspensionHold_ = TriggerSuspension::Hold(suspension_);
+    if (!suspensionHold_.isHolding()) suspensionHold_ = TriggerSuspension::Hold(suspension_);
 }
 
-void HotkeyCaptureEngine::stop() {
+void HotkeyCaptureEngine::stop() { finish(false); }
+
+void HotkeyCaptureEngine::finish(bool waitForRelease) {
     if (!recording_) return;
+    fnState_ = {};
+    if (waitForRelease && capturedKeys_ && !capturedKeys_->isReleased()) waitForReleaseWithin(releaseWaitLimit);
+    else endReleaseWait();
+    setRecording(false);
+}
+
+void HotkeyCaptureEngine::waitForReleaseWithin(double seconds) {
+    auto expire = [this, number = recordingNumber_] {
+        if (!recording_ && number == recordingNumber_) endReleaseWait();
+    };
+    std::shared_ptr<Scheduler> scheduler = scheduler_;
+    if (!scheduler && Platform::isInstalled()) scheduler = Platform::shared().scheduler;
+    if (scheduler) releaseLimit_ = scheduler->postAfter(seconds, std::move(expire));
+    else QTimer::singleShot(int(seconds * 1000), this, std::move(expire));
+}
+
+void HotkeyCaptureEngine::endReleaseWait() {
+    releaseLimit_.cancel();
+    capturedKeys_.reset();
     if (filtering_) {
         if (auto* application = QCoreApplication::instance()) application->removeEventFilter(this);
         filtering_ = false;
     }
-    fnState_ = {};
     suspensionHold_.release();
-    setRecording(false);
 }
 
 void HotkeyCaptureEngine::setRecording(bool recording) {
@@ -53,6 +79,18 @@ bool HotkeyCaptureEngine::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
 
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Releases the toolkit makes up between auto-repeated presses are no
+    // key going up.
+    if (capturedKeys_ && type != QEvent::ShortcutOverride && !(type == QEvent::KeyRelease && key->isAutoRepeat())) {
+        capturedKeys_->read({type == QEvent::KeyPress ? RecordingKeyEvent::Type::press : RecordingKeyEvent::Type::release,
+                             key->nativeScanCode(), key->nativeModifiers()});
+    }
+    if (!recording_) {
+        // Waiting for the captured keys to go up; the keys go where they
+        // always go.
+        if (capturedKeys_ && capturedKeys_->isReleased()) endReleaseWait();
+        return false;
+    }
     if (type == QEvent::ShortcutOverride) {
         // Read-only: the press that follows is the one that counts. Accepting
         // the override keeps window shortcuts from taking the key first.
@@ -83,6 +121,7 @@ bool HotkeyCaptureEngine::eventFilter(QObject* watched, QEvent* event) {
         });
         return true;
     case RecordingKeyOutcome::Kind::capture:
+        if (!capturedKeys_) capturedKeys_.emplace(outcome.key);
         deliverLater([this, captured = outcome.key] {
             if (onCaptured) onCaptured(captured.keyCode, captured.carbonModifiers, captured.fnHeld);
         });
@@ -99,7 +138,7 @@ void HotkeyCaptureEngine::deliverLater(std::function<void()> deliver) {
         [this, number = recordingNumber_, deliver = std::move(deliver)] {
             if (!recording_ || number != recordingNumber_) return;
             deliver();
-            if (recording_ && number == recordingNumber_) stop();
+            if (recording_ && number == recordingNumber_) finish(true);
         },
         Qt::QueuedConnection);
 }

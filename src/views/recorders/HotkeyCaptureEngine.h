@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include <QObject>
 
+#include "platform/Scheduler.h"
 #include "services/triggers/ShortcutCapture.h"
 #include "services/triggers/TriggerSuspension.h"
 
@@ -18,15 +21,23 @@ namespace quillet {
 //
 // The first key pressed is delivered to `onCaptured`, Escape to `onEscape`,
 // each on a later turn of the event loop; the recording ends right after the
-// delivery, so the receiver still sees isRecording() true. One engine per
-// recording field. Main thread only.
+// delivery, so the receiver still sees isRecording() true. The triggers stay
+// suspended after a delivered key until every key of its combination is up
+// (at most releaseWaitLimit): a trigger on the combination just recorded
+// would otherwise take the held key's auto-repeat and open its menu. One
+// engine per recording field. Main thread only.
 class HotkeyCaptureEngine final : public QObject {
     Q_OBJECT
 public:
     using CapturedCallback = std::function<void(std::int64_t keyCode, std::int64_t carbonModifiers, bool fnHeld)>;
 
+    // Long enough to let go of a combination, short enough that a release
+    // the application never saw (the focus went elsewhere) costs little.
+    static constexpr double releaseWaitLimit = 3.0;
+
+    // Without a scheduler, the installed platform's runs the wait's limit.
     explicit HotkeyCaptureEngine(TriggerSuspension& suspension = TriggerSuspension::shared(),
-                                 QObject* parent = nullptr);
+                                 std::shared_ptr<Scheduler> scheduler = nullptr, QObject* parent = nullptr);
     ~HotkeyCaptureEngine() override;
 
     CapturedCallback onCaptured;
@@ -47,17 +58,26 @@ protected:
 
 private:
     void setRecording(bool recording);
+    // Ends a running recording; with `waitForRelease` the triggers stay
+    // away until the captured keys are up.
+    void finish(bool waitForRelease);
+    void waitForReleaseWithin(double seconds);
+    void endReleaseWait();
     // Runs `deliver` on a later turn, then ends the recording, unless this
     // recording has ended by then.
     void deliverLater(std::function<void()> deliver);
 
     TriggerSuspension& suspension_;
+    std::shared_ptr<Scheduler> scheduler_;
     bool recording_ = false;
     bool filtering_ = false;
     // Tells a delivery which recording it belongs to.
     std::uint64_t recordingNumber_ = 0;
     FnGlobeRecordingState fnState_;
     TriggerSuspension::Hold suspensionHold_;
+    // The first key captured in this recording, followed until it is up.
+    std::optional<CapturedKeysRelease> capturedKeys_;
+    ScheduledTask releaseLimit_;
 };
 
 }  // namespace quillet

@@ -19,7 +19,7 @@ namespace quillet {
 HotkeyRecorderView::HotkeyRecorderView(Binding<HotkeyConfig> hotkey, LocalizationStore& localizer, QWidget* parent)
     : ShortcutRecorderField(localizer, L10nKey::hotkey, parent), hotkey_(std::move(hotkey)) {
     row()->addStretch(1);
-    clearButton_ = new FieldClearButton([this] { setHotkey(HotkeyRecording::unassigned); });
+    clearButton_ = new FieldClearButton(localizer, [this] { setHotkey(HotkeyRecording::unassigned); });
     row()->addWidget(clearButton_, 0, Qt::AlignVCenter);
 
     auto* chevron = new SidebarAppMenuPickerChevronLabel(false);

@@ -19,7 +19,7 @@ public:
                           QWidget* parent = nullptr);
 
 protected:
-    const char16_t* idleSymbol() const override { return u"command"; }
+    const char16_t* idleSymbol() const override { return u"keyboard"; }
     QString valueText() const override;
     bool hasValue() const override;
 

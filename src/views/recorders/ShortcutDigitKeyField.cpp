@@ -17,7 +17,7 @@ ShortcutDigitKeyField::ShortcutDigitKeyField(QString placeholder, Binding<QStrin
       localizer_(localizer) {
     field_ = inputs().makeField();
     row()->addWidget(field_, 1);
-    clearButton_ = new FieldClearButton([this] {
+    clearButton_ = new FieldClearButton(localizer_, [this] {
         text_.set(QString());
         refresh();
         // Emptied first, then editing ends on the next turn.

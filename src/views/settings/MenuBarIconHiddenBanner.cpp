@@ -1,5 +1,7 @@
 #include "views/settings/MenuBarIconHiddenBanner.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/NarrowStacking.h"
 #include "views/design/SymbolGlyphs.h"
 #include "views/settings/WrappedLabelHeight.h"
 
@@ -43,11 +46,16 @@ MenuBarIconHiddenBanner::MenuBarIconHiddenBanner(LocalizationStore& localizer, M
     texts->setSpacing(DS::Metrics::spacingXXS);
     title_ = new DSLabel({}, DS::Typography::bodyEmphasized(), &SystemColors::primaryLabel);
     explanation_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
-    explanation_->setWordWrap(true);
-    WrappedLabelHeight::follow(explanation_);
+    for (DSLabel* label : {title_, explanation_}) {
+        label->setWordWrap(true);
+        WrappedLabelHeight::follow(label);
+    }
     texts->addWidget(title_);
     texts->addWidget(explanation_);
-    row->addLayout(texts, 1);
+    auto* content = new QHBoxLayout;
+    content->setSpacing(DS::Metrics::spacingM);
+    content->addLayout(texts, 1);
+    row->addLayout(content, 1);
 
     DSFieldButtonStyle prominent;
     prominent.isProminent = true;
@@ -57,7 +65,22 @@ MenuBarIconHiddenBanner::MenuBarIconHiddenBanner(LocalizationStore& localizer, M
     pointingHandCursor(button_);
     // The banner stays until the shell checks the icon again and finds it.
     connect(button_, &QAbstractButton::clicked, this, [] { MenuBarIconStatus::openMenuBarSettings(); });
-    row->addWidget(button_, 0, Qt::AlignTop);
+    content->addWidget(button_, 0, Qt::AlignTop);
+    // In a narrow column the text takes the width the symbol and the margins
+    // leave, with the button below it, rather than going one word to a line
+    // and taking the column's height.
+    stacking_ = new NarrowStacking(
+        this, content,
+        [this] {
+            return 2 * sideMargin_ + 2 * DS::Metrics::cardPadding + symbol_->sizeHint().width() +
+                   2 * DS::Metrics::spacingM + DS::Metrics::warningBannerTextMinimumWidth +
+                   button_->sizeHint().width();
+        },
+        [this, content](bool stacked) {
+            content->setAlignment(button_, stacked ? Qt::AlignLeading : Qt::AlignTop);
+            symbol_->setVisible(!stacked);
+            applyMargins();
+        });
 
     connect(&status_, &MenuBarIconStatus::problemChanged, this, &MenuBarIconHiddenBanner::showProblem);
     connect(&localizer_, &LocalizationStore::languageChanged, this, &MenuBarIconHiddenBanner::showProblem);
@@ -65,7 +88,14 @@ MenuBarIconHiddenBanner::MenuBarIconHiddenBanner(LocalizationStore& localizer, M
 }
 
 void MenuBarIconHiddenBanner::setSideMargins(int margin) {
-    layout()->setContentsMargins(margin, DS::Metrics::spacingS, margin, 0);
+    sideMargin_ = margin;
+    applyMargins();
+}
+
+void MenuBarIconHiddenBanner::applyMargins() {
+    const bool narrow = stacking_ && stacking_->isStacked();
+    const int side = narrow ? std::min(sideMargin_, int(DS::Metrics::spacingS)) : sideMargin_;
+    layout()->setContentsMargins(side, DS::Metrics::spacingS, side, 0);
 }
 
 bool MenuBarIconHiddenBanner::event(QEvent* event) {
@@ -87,8 +117,10 @@ void MenuBarIconHiddenBanner::showProblem() {
     explanation_->setText(localizer_.text(*problem == Problem::hiddenByNotch ? L10nKey::menuBarIconHiddenByNotch
                                                                               : L10nKey::menuBarIconNotAllowed));
     button_->setText(localizer_.text(L10nKey::openMenuBarSettings));
-    button_->setVisible(*problem == Problem::notPlacedBySystem);
+    // Only a page the desktop really has gets a button.
+    button_->setVisible(*problem == Problem::notPlacedBySystem && MenuBarIconStatus::hasMenuBarSettings());
     button_->updateGeometry();
+    stacking_->update();
     WrappedLabelHeight::fitAll(this);
 }
 

@@ -8,6 +8,7 @@ class DSFieldButton;
 class DSLabel;
 class LocalizationStore;
 class MenuBarIconStatus;
+class NarrowStacking;
 
 // The warning shown while the status icon cannot be seen: what is wrong, how
 // to fix it and, where the desktop has a page for it, a button that opens
@@ -33,6 +34,7 @@ protected:
 
 private:
     void showProblem();
+    void applyMargins();
 
     LocalizationStore& localizer_;
     MenuBarIconStatus& status_;
@@ -41,6 +43,8 @@ private:
     DSLabel* title_;
     DSLabel* explanation_;
     DSFieldButton* button_;
+    NarrowStacking* stacking_ = nullptr;
+    int sideMargin_ = 0;
 };
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #include "views/settings/PermissionAccessCard.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,9 +36,9 @@ PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, Permiss
     auto* column = new QVBoxLayout(stack);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(DS::Metrics::spacingS);
-    column->addWidget(makeRow(rows_[0], &PermissionsSnapshot::requestAccessibility));
+    column->addWidget(makeRow(rows_[0], &PermissionsSnapshot::requestAccessibility, {}));
     column->addWidget(new SettingsRowDivider);
-    column->addWidget(makeRow(rows_[1], &PermissionsSnapshot::requestInputMonitoring));
+    column->addWidget(makeRow(rows_[1], nullptr, PermissionsSnapshot::inputMonitoringCommand()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new SettingsCard(stack, true));
@@ -47,7 +48,7 @@ PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, Permiss
     update();
 }
 
-QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)()) {
+QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)(), const QString& command) {
     auto* widget = new QWidget;
     auto* layout = new QHBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,10 +69,22 @@ QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)()) {
     row.status = new DSLabel({}, DS::Typography::label(), &SystemColors::primaryLabel);
     texts->addWidget(row.title);
     texts->addWidget(row.hint);
+    if (!command.isEmpty()) {
+        row.command = new QLabel(command);
+        row.command->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        row.command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        row.command->setCursor(Qt::IBeamCursor);
+        // Wrapped on screen only: a copy is the command as one line.
+        row.command->setWordWrap(true);
+        WrappedLabelHeight::follow(row.command);
+        texts->addSpacing(DS::Metrics::spacingXXS);
+        texts->addWidget(row.command, 0, Qt::AlignLeading);
+    }
     texts->addSpacing(DS::Metrics::spacingXXS);
     texts->addWidget(row.status);
     layout->addLayout(texts, 1);
 
+    if (!request) return widget;
     DSFieldButtonStyle style;
     style.isProminent = true;
     row.allow = new DSFieldButton({}, style);
@@ -98,6 +111,8 @@ void PermissionAccessCard::update() {
         row.hint->setText(localizer_.text(contents[i].hint));
         row.status->setText(localizer_.text(granted ? L10nKey::permissionOn : L10nKey::permissionRequired));
         row.status->setColour([tint](const QPalette&) { return tint; });
+        if (row.command) row.command->setVisible(!granted);
+        if (!row.allow) continue;
         row.allow->setText(localizer_.text(L10nKey::allowButton));
         row.allow->setVisible(!granted);
     }

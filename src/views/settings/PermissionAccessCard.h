@@ -12,18 +12,23 @@ class LocalizationStore;
 class PermissionsMonitor;
 
 // The two permissions the triggers need, live: a green "On" or an orange
-// "Required" with an Allow button that asks for the missing grant. It reads
-// the monitor's snapshot and asks it for a fresh reading each time it shows.
+// "Required". A missing accessibility grant has an Allow button that asks the
+// desktop for it; input monitoring is no grant a program can ask for here, so
+// its row shows the command the user runs instead, selectable to copy. It
+// reads the monitor's snapshot and asks it for a fresh reading each time it
+// shows.
 class PermissionAccessCard final : public QWidget {
     Q_OBJECT
 public:
     PermissionAccessCard(LocalizationStore& localizer, PermissionsMonitor& monitor, QWidget* parent = nullptr);
 
-    // One row: its status symbol, texts and Allow button.
+    // One row: its status symbol, texts, and its Allow button or the
+    // command to run.
     struct Row {
         QLabel* symbol = nullptr;
         DSLabel* title = nullptr;
         DSLabel* hint = nullptr;
+        QLabel* command = nullptr;
         DSLabel* status = nullptr;
         DSFieldButton* allow = nullptr;
     };
@@ -34,7 +39,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* makeRow(Row& row, void (*request)());
+    // A row with an Allow button running `request`, or, without one, the
+    // command given.
+    QWidget* makeRow(Row& row, void (*request)(), const QString& command);
     void update();
 
     LocalizationStore& localizer_;

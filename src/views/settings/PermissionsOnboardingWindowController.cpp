@@ -39,7 +39,6 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     QPointer<PermissionsOnboardingWindowController> self(this);
     auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
-    // The title is read once; everything inside follows the language live.
     window->setWindowTitle(localizer_.text(L10nKey::permissionsWindowTitle));
     WindowLayoutDirection::follow(window, localizer_);
     auto* layout = new QVBoxLayout(window);
@@ -54,7 +53,10 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     fitToContent();
     // Texts in another language, or a row losing its button, wrap onto a
     // different number of lines.
-    connect(&localizer_, &LocalizationStore::languageChanged, window, [this] { fitToContent(); });
+    connect(&localizer_, &LocalizationStore::languageChanged, window, [this] {
+        window_->setWindowTitle(localizer_.text(L10nKey::permissionsWindowTitle));
+        fitToContent();
+    });
     connect(&monitor_, &PermissionsMonitor::snapshotChanged, window, [this] { fitToContent(); });
     // So does the hidden-icon warning coming or going (it updates first).
     connect(&MenuBarIconStatus::shared(), &MenuBarIconStatus::problemChanged, window, [this] { fitToContent(); });

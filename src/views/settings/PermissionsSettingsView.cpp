@@ -60,7 +60,8 @@ std::vector<DSPopUpPicker<AppLanguage>::Option> languageOptions() {
 PermissionsSettingsView::PermissionsSettingsView(LocalizationStore& localizer, PermissionsMonitor& monitor,
                                                  Binding<AppLanguage> appLanguage, Binding<bool> hapticFeedbackEnabled,
                                                  std::function<void()> onExportSettings,
-                                                 std::function<void()> onImportSettings, QWidget* parent)
+                                                 std::function<void()> onImportSettings, bool hapticFeedbackAvailable,
+                                                 QWidget* parent)
     : QScrollArea(parent), localizer_(localizer), openAtLogin_(new OpenAtLoginState(this)) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -81,8 +82,8 @@ PermissionsSettingsView::PermissionsSettingsView(LocalizationStore& localizer, P
     column->addWidget(makeGeneralCard(std::move(appLanguage)));
     menuAndBackupHeader_ = new DSSectionHeader({}, DS::Metrics::spacingXL);
     column->addWidget(menuAndBackupHeader_);
-    column->addWidget(makeMenuAndBackupCard(std::move(hapticFeedbackEnabled), std::move(onExportSettings),
-                                            std::move(onImportSettings)));
+    column->addWidget(makeMenuAndBackupCard(std::move(hapticFeedbackEnabled), hapticFeedbackAvailable,
+                                            std::move(onExportSettings), std::move(onImportSettings)));
     column->addStretch(1);
     setWidget(canvas);
 
@@ -106,10 +107,17 @@ QWidget* PermissionsSettingsView::makeGeneralCard(Binding<AppLanguage> appLangua
 }
 
 QWidget* PermissionsSettingsView::makeMenuAndBackupCard(Binding<bool> hapticFeedbackEnabled,
+                                                        bool hapticFeedbackAvailable,
                                                         std::function<void()> onExportSettings,
                                                         std::function<void()> onImportSettings) {
     hapticSwitch_ = new SettingsSwitch(std::move(hapticFeedbackEnabled));
     hapticRow_ = rowWithSubtitle(hapticSwitch_);
+    auto* hapticDivider = new SettingsRowDivider;
+    // A switch for ticks nobody can feel would do nothing.
+    if (!hapticFeedbackAvailable) {
+        hapticRow_->hide();
+        hapticDivider->hide();
+    }
 
     DSFieldButtonStyle style;
     style.minWidth = DS::Metrics::backupButtonMinWidth;
@@ -124,7 +132,7 @@ QWidget* PermissionsSettingsView::makeMenuAndBackupCard(Binding<bool> hapticFeed
     pair->addWidget(exportButton_, 0, Qt::AlignVCenter);
     pair->addWidget(importButton_, 0, Qt::AlignVCenter);
     configurationRow_ = rowWithSubtitle(buttons);
-    return card({hapticRow_, new SettingsRowDivider, configurationRow_});
+    return card({hapticRow_, hapticDivider, configurationRow_});
 }
 
 void PermissionsSettingsView::refresh() {

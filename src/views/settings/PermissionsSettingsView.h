@@ -20,8 +20,8 @@ class SettingsRow;
 class SettingsSwitch;
 
 // The program-wide preferences: the live permission card, the interface
-// language and opening at login, haptic feedback and the backup of the whole
-// configuration. Language and haptics are values of the edited configuration
+// language and opening at login, haptic feedback where the desktop can give
+// it, and the backup of the whole configuration. Language and haptics are values of the edited configuration
 // and arrive as bindings; export and import are the window's actions. The
 // open-at-login switch shows the login item as it is on disk. The content
 // scrolls vertically and stays at the leading edge; its window decides the
@@ -31,7 +31,8 @@ class PermissionsSettingsView final : public QScrollArea {
 public:
     PermissionsSettingsView(LocalizationStore& localizer, PermissionsMonitor& monitor, Binding<AppLanguage> appLanguage,
                             Binding<bool> hapticFeedbackEnabled, std::function<void()> onExportSettings,
-                            std::function<void()> onImportSettings, QWidget* parent = nullptr);
+                            std::function<void()> onImportSettings, bool hapticFeedbackAvailable,
+                            QWidget* parent = nullptr);
 
     // Re-reads the bindings.
     void refresh();
@@ -40,6 +41,7 @@ public:
     PopUpPickerBase* languagePicker() const { return languagePicker_; }
     SettingsSwitch* openAtLoginSwitch() const { return openAtLoginSwitch_; }
     SettingsSwitch* hapticSwitch() const { return hapticSwitch_; }
+    SettingsRow* hapticRow() const { return hapticRow_; }
     DSFieldButton* exportButton() const { return exportButton_; }
     DSFieldButton* importButton() const { return importButton_; }
     SettingsRow* languageRow() const { return languageRow_; }
@@ -49,8 +51,8 @@ protected:
 
 private:
     QWidget* makeGeneralCard(Binding<AppLanguage> appLanguage);
-    QWidget* makeMenuAndBackupCard(Binding<bool> hapticFeedbackEnabled, std::function<void()> onExportSettings,
-                                   std::function<void()> onImportSettings);
+    QWidget* makeMenuAndBackupCard(Binding<bool> hapticFeedbackEnabled, bool hapticFeedbackAvailable,
+                                   std::function<void()> onExportSettings, std::function<void()> onImportSettings);
     void retranslate();
 
     LocalizationStore& localizer_;

@@ -1,5 +1,8 @@
 #include "views/settings/SettingsPaneContexts.h"
 
+#include "platform/Haptics.h"
+#include "platform/Platform.h"
+
 namespace quillet::SettingsPaneContexts {
 
 namespace {
@@ -44,9 +47,11 @@ SidebarContext sidebar(SettingsState& state) {
 }
 
 PreferencesContext preferences(SettingsState& state) {
+    const bool haptics =
+        Platform::isInstalled() && Platform::shared().haptics && Platform::shared().haptics->isAvailable();
     return {configField(state, &PieConfiguration::language),
             configField(state, &PieConfiguration::hapticFeedbackEnabled),
-            [&state] { state.exportSettingsToFile(); }, [&state] { state.importSettingsFromFile(); }};
+            [&state] { state.exportSettingsToFile(); }, [&state] { state.importSettingsFromFile(); }, haptics};
 }
 
 MenuEditorContext menuEditor(SettingsState& state, const QUuid& menuId) {

@@ -44,6 +44,9 @@ struct PreferencesContext {
     Binding<bool> hapticFeedbackEnabled;
     std::function<void()> onExportSettings;
     std::function<void()> onImportSettings;
+    // Only where a tick can be felt is haptic feedback offered; the stored
+    // value stays either way.
+    bool hapticFeedbackAvailable = false;
 };
 
 // The editor of one menu. The editor is rebuilt for another menu, so

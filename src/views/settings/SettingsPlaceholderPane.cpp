@@ -9,18 +9,22 @@
 
 namespace quillet {
 
-SettingsPlaceholderPane::SettingsPlaceholderPane(std::function<QString()> title, std::function<void()> onClose,
-                                                 QWidget* parent)
+SettingsPlaceholderPane::SettingsPlaceholderPane(std::function<QString()> title, QWidget* parent)
     : SettingsPane(parent), title_(std::move(title)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    if (onClose) layout->addWidget(new PanelHeader({}, std::move(onClose)));
     label_ = new DSLabel({}, DS::Typography::bodyEmphasized(), &SystemColors::tertiaryLabel);
     layout->addStretch(1);
     layout->addWidget(label_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     refresh();
+}
+
+SettingsPlaceholderPane::SettingsPlaceholderPane(std::function<QString()> title, LocalizationStore& localizer,
+                                                 std::function<void()> onClose, QWidget* parent)
+    : SettingsPlaceholderPane(std::move(title), parent) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, new PanelHeader({}, localizer, std::move(onClose)));
 }
 
 QString SettingsPlaceholderPane::title() const { return label_->text(); }

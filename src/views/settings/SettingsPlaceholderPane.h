@@ -9,6 +9,7 @@
 namespace quillet {
 
 class DSLabel;
+class LocalizationStore;
 class PanelHeader;
 
 // Stands in for a part of the settings window that is not built yet: a
@@ -17,8 +18,10 @@ class PanelHeader;
 class SettingsPlaceholderPane final : public SettingsPane {
     Q_OBJECT
 public:
-    SettingsPlaceholderPane(std::function<QString()> title, std::function<void()> onClose = nullptr,
-                            QWidget* parent = nullptr);
+    explicit SettingsPlaceholderPane(std::function<QString()> title, QWidget* parent = nullptr);
+    // With a close button, named in the language of `localizer`.
+    SettingsPlaceholderPane(std::function<QString()> title, LocalizationStore& localizer,
+                            std::function<void()> onClose, QWidget* parent = nullptr);
 
     QString title() const;
     void refresh() override;

@@ -26,6 +26,7 @@
 #include "views/settings/SidebarAddDeleteBar.h"
 #include "views/settings/SidebarAppRow.h"
 #include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarRenameField.h"
 #include "views/settings/SidebarSystemPreferencesBar.h"
 
 namespace quillet {
@@ -128,6 +129,11 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
     pendingSelect_.setSingleShot(true);
     connect(&pendingSelect_, &QTimer::timeout, this, [this] {
         if (const auto menuId = std::exchange(pendingSelectMenuId_, std::nullopt)) sidebarSelectMenu(*menuId);
+    });
+    pendingCommit_.setSingleShot(true);
+    connect(&pendingCommit_, &QTimer::timeout, this, [this] {
+        const SidebarMenuRow* row = rename_.menuId() ? menuRow(*rename_.menuId()) : nullptr;
+        if (rename_.isActive() && !(row && row->renameField()->hasFocus())) commitMenuRename();
     });
     connect(&localizer_, &LocalizationStore::languageChanged, this, &SettingsSidebarView::refresh);
     rowsLeftThisTurn_ = rowsInFirstTurn;
@@ -382,6 +388,13 @@ SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
         // that closes because another menu's rename began leaves that alone.
         if (rename_.menuId() != id) return;
         renameFieldFocused_ = false;
+        // A press takes the focus (the window ends editing on a click
+        // outside the field); it may begin a double click that moves the
+        // rename to another menu and drops this draft.
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+            pendingCommit_.start(QApplication::doubleClickInterval());
+            return;
+        }
         commitMenuRename();
     };
     return new SidebarMenuRow(menu, bindingForRunningAppsEnabled(id), std::move(actions), localizer_, content_);
@@ -431,12 +444,7 @@ void SettingsSidebarView::setHoveredApp(const std::optional<QString>& key) {
 }
 
 QString SettingsSidebarView::displayName(const QString& bundleIdentifier) const {
-    if (workspace_) {
-        if (const auto installed = AppDescriptorResolver::installed(bundleIdentifier, *workspace_)) {
-            return installed->displayName;
-        }
-    }
-    return bundleIdentifier;
+    return workspace_ ? AppDescriptorResolver::displayName(bundleIdentifier, *workspace_) : bundleIdentifier;
 }
 
 void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
@@ -472,6 +480,7 @@ void SettingsSidebarView::beginMenuRename(const QUuid& menuId) {
     const auto menu =
         std::find_if(config.menus.begin(), config.menus.end(), [&](const Orbik& m) { return m.id == menuId; });
     if (menu == config.menus.end() || !rename_.begin(*menu)) return;
+    pendingCommit_.stop();
     pendingSelect_.stop();
     pendingSelectMenuId_.reset();
     refresh();
@@ -487,6 +496,7 @@ void SettingsSidebarView::beginMenuRename(const QUuid& menuId) {
 }
 
 void SettingsSidebarView::commitMenuRename() {
+    pendingCommit_.stop();
     const auto renamed = rename_.commit(context_.config.get());
     renameFieldFocused_ = false;
     if (renamed) context_.config.set(*renamed);
@@ -494,6 +504,7 @@ void SettingsSidebarView::commitMenuRename() {
 }
 
 void SettingsSidebarView::cancelMenuRename() {
+    pendingCommit_.stop();
     rename_.cancel();
     renameFieldFocused_ = false;
     refresh();

@@ -129,6 +129,9 @@ private:
     // the first half of a double click (see makeMenuRow).
     QTimer pendingSelect_;
     std::optional<QUuid> pendingSelectMenuId_;
+    // A rename whose field lost the focus to a press, committed once that
+    // click has proved single.
+    QTimer pendingCommit_;
     bool refreshing_ = false;
     bool refreshAgain_ = false;
     std::size_t rowsLeftThisTurn_ = 0;

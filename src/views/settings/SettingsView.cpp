@@ -138,7 +138,7 @@ void SettingsView::showDrawer() {
             panes_.appearancePanel
                 ? panes_.appearancePanel(context, localizer)
                 : new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::previewAndFineTuning); },
-                                              context.onClose);
+                                              localizer, context.onClose);
         drawer_ = new AppearanceDrawerLayer(content, [&state] { state.setShowAppearancePanel(false); }, this);
         drawerMenuId_ = menuId;
     } else {
@@ -153,7 +153,9 @@ void SettingsView::showSheet() {
         retireLater(sheet_);
         sheet_ = nullptr;
     }
-    if (!alert || sheet_) return;
+    // A result waiting when the window is made, before it shows, opens with
+    // it rather than on its own.
+    if (!alert || sheet_ || !isVisible()) return;
     SettingsState& state = state_;
     const QUuid id = alert->id;
     sheetAlertId_ = id;
@@ -169,6 +171,11 @@ void SettingsView::showSheet() {
 void SettingsView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), DS::Colors::canvasTop(palette()));
+}
+
+void SettingsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showSheet();
 }
 
 void SettingsView::hideEvent(QHideEvent* event) {

@@ -44,7 +44,10 @@ SettingsWindowController::SettingsWindowController(LocalizationStore& localizer,
       makeFileDialogs_(std::move(makeFileDialogs)),
       panes_(std::move(panes)) {}
 
-SettingsWindowController::~SettingsWindowController() { delete window_; }
+SettingsWindowController::~SettingsWindowController() {
+    // The widgets go first; the state they report to goes after them.
+    delete window_;
+}
 
 void SettingsWindowController::show() {
     if (!window_) createWindow();
@@ -68,10 +71,10 @@ void SettingsWindowController::createWindow() {
     auto dialogs = makeFileDialogs_ ? makeFileDialogs_(window)
                                     : std::make_shared<QtSettingsFileDialogs>(localizer_, window);
     // The state lives as long as the window, which is hidden, never closed.
-    auto* state = new SettingsState(config_, localizer_, scheduler_, std::move(dialogs), window);
+    state_ = std::make_unique<SettingsState>(config_, localizer_, scheduler_, std::move(dialogs));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    view_ = new SettingsView(*state, localizer_, panes_);
+    view_ = new SettingsView(*state_, localizer_, panes_);
     layout->addWidget(view_);
     const QScreen* screen = QGuiApplication::primaryScreen();
     window->setFixedSize(SettingsWindowGeometry::fixedContentSize(

@@ -57,6 +57,9 @@ private:
     SettingsView::Panes panes_;
     QPointer<QWidget> window_;
     QPointer<SettingsView> view_;
+    // Outlives the window's widgets: a control that goes mid-gesture (a
+    // slider dragged while the program quits) still reports to it.
+    std::unique_ptr<SettingsState> state_;
     bool clearedInitialFieldFocus_ = false;
 };
 

@@ -12,7 +12,8 @@ SystemPreferencesView::SystemPreferencesView(PreferencesContext context, Localiz
       preferences_(new PermissionsSettingsView(localizer, monitor, std::move(context.appLanguage),
                                                std::move(context.hapticFeedbackEnabled),
                                                std::move(context.onExportSettings),
-                                               std::move(context.onImportSettings))) {
+                                               std::move(context.onImportSettings),
+                                               context.hapticFeedbackAvailable)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(preferences_);

@@ -28,6 +28,7 @@
 #include "services/appearance/MenuPreviewCanvasValues.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
+#include "support/OwnMenus.h"
 #include "views/pie/PieSectorGeometry.h"
 
 namespace quillet {
@@ -251,7 +252,7 @@ struct SettingsEndToEnd : ::testing::Test {
     // Exports to or imports from `path` through the preferences' button, the
     // file dialog and the sheet that says how it went.
     void runBackup(const QString& button, const QString& path) {
-        ASSERT_NO_FATAL_FAILURE(click("System Preferences", "push button"));
+        ASSERT_NO_FATAL_FAILURE(click("Preferences", "push button"));
         ASSERT_NO_FATAL_FAILURE(click(button, "push button"));
         // The file name field has the focus when the dialog opens.
         ASSERT_TRUE(control([](const AtspiScreen::Control& c) { return c.role == "text" && c.focused; },
@@ -442,6 +443,42 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
                                             "Work back");
     EXPECT_EQ(menuWithId(imported, workId), work);
     EXPECT_FALSE(control("Work", "push button").extents.isEmpty());
+}
+
+// A double click on another menu while one is being renamed moves the rename
+// there, and the first draft is dropped, as Escape would drop it.
+TEST_F(SettingsEndToEnd, ASecondRenameDropsTheFirstDraft) {
+    PieConfiguration configuration = PieConfiguration::defaultConfig();
+    testing::addOwnMenus(configuration, {"Alpha", "Beta"});
+    ASSERT_TRUE(quillet.writeConfig(configuration));
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+
+    const auto renaming = [&](const QString& menu) {
+        const auto fields = screen->find(pid(), endtoend::named("Title"));
+        return !fields.empty() && fields.front().focused && !shows(menu, "push button");
+    };
+    clickAt(control("Alpha", "push button").centre(), 2);
+    ASSERT_TRUE(eventually([&] { return renaming("Alpha"); })) << "no rename field on Alpha";
+    key("ctrl+a");
+    type("DraftOne");
+    clickAt(control("Beta", "push button").centre(), 2);
+    ASSERT_TRUE(eventually([&] { return renaming("Beta"); })) << "the rename did not move to Beta";
+    key("ctrl+a");
+    type("Renamed Two");
+    key("Return");
+
+    const QJsonObject saved = configOnce(
+        [](const QJsonObject& c) {
+            for (const QJsonValue& menu : menusOf(c))
+                if (menu.toObject().value("name") == "Renamed Two") return true;
+            return false;
+        },
+        "Beta renamed");
+    QStringList names;
+    for (const QJsonValue& menu : menusOf(saved)) names << menu.toObject().value("name").toString();
+    EXPECT_TRUE(names.contains("Alpha")) << names.join(", ").toStdString();
+    EXPECT_FALSE(names.contains("DraftOne")) << names.join(", ").toStdString();
 }
 
 }  // namespace

@@ -165,6 +165,16 @@ protected:
         return std::exchange(events, {});
     }
 
+    // Counts every press of the key that reaches this connection, grabbed or
+    // not, until the listener returned is removed.
+    int countPresses(std::int64_t virtualKeyCode, int& count) {
+        const int keycode = *VirtualKeyCodes::toXKeycode(virtualKeyCode);
+        return grabs->addListener(0, [&count, keycode](const X11KeyGrabs::KeyEvent& event) {
+            if (event.press && event.xKeycode == keycode) ++count;
+            return false;
+        });
+    }
+
     std::shared_ptr<X11KeyGrabs> grabs = std::make_shared<X11KeyGrabs>();
     X11HotkeyService service{grabs};
     OtherClient other;
@@ -223,12 +233,8 @@ TEST_F(X11HotkeyServiceTest, AKeyTypedByXdotoolIsOnePressAndOneRelease) {
 
 TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
     ASSERT_TRUE(service.registerHotkey(34, control | option, 7).has_value());  // I
-    const int keycode = *VirtualKeyCodes::toXKeycode(34);
     int pressesSeen = 0;
-    const int watch = grabs->addListener(0, [&](const X11KeyGrabs::KeyEvent& event) {
-        if (event.press && event.xKeycode == keycode) ++pressesSeen;
-        return false;
-    });
+    const int watch = countPresses(34, pressesSeen);
     {
         const OtherClient::FastRepeat repeat(other);
         other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_i, true}});
@@ -239,6 +245,25 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
     grabs->removeListener(watch);
     EXPECT_EQ(settle(31, XK_o), (std::vector<Event>{{HotkeyService::EventKind::pressed, 7},
                                                     {HotkeyService::EventKind::released, 7}}));
+}
+
+// Grabbed while its key is already down (a recording that has just ended
+// hands the trigger back): the server repeats the held key into the grab,
+// which is no press of the combination.
+TEST_F(X11HotkeyServiceTest, AKeyHeldSinceBeforeItsGrabIsNoPress) {
+    int pressesSeen = 0;
+    const int watch = countPresses(14, pressesSeen);  // E
+    {
+        const OtherClient::FastRepeat repeat(other);
+        other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_e, true}});
+        ASSERT_TRUE(service.registerHotkey(14, control | option, 9).has_value());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressesSeen >= 3; }, 5000)) << "no repeats reached the grab";
+        other.send({{XK_e, false}, {XK_Alt_L, false}, {XK_Control_L, false}});
+    }
+    grabs->removeListener(watch);
+    other.type({XK_Control_L, XK_Alt_L, XK_e});
+    EXPECT_EQ(settle(2, XK_d), (std::vector<Event>{{HotkeyService::EventKind::pressed, 9},
+                                                   {HotkeyService::EventKind::released, 9}}));
 }
 
 TEST_F(X11HotkeyServiceTest, APressAfterItsReleaseWentToAnotherClientIsANewPress) {

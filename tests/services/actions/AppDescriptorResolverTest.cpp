@@ -68,5 +68,33 @@ TEST(AppDescriptorResolverTest, AnInstalledApplicationIsNamedByItsEntryUnderTheI
               (AppDescriptor{"com.apple.Notes", "Text Editor"}));
 }
 
+// One name wherever the application shows; a ".app" goes only where it ends
+// the name, never out of its middle.
+TEST(AppDescriptorResolverTest, TheDisplayNameLosesOnlyADotAppThatEndsIt) {
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"My.appTool Suite", "My.appTool Suite"},
+        {"Editor.app", "Editor"},
+        {"Text.app Editor.app", "Text.app Editor"},
+        {"Tool.APP", "Tool.APP"},
+        {".app", ".app"},
+    };
+    QTemporaryDir folder;
+    FakeWorkspace workspace;
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QString("%1.desktop").arg(&c - cases));
+        QFile entry(path);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(QByteArray("[Desktop Entry]\nType=Application\nName=") + c.name + "\n");
+        entry.close();
+        workspace.install("org.example.Tool", path);
+        EXPECT_EQ(AppDescriptorResolver::displayName("org.example.Tool", workspace, "C"), c.shown) << c.name;
+    }
+    EXPECT_EQ(AppDescriptorResolver::displayName("org.example.Missing", workspace, "C"), "org.example.Missing");
+}
+
 }  // namespace
 }  // namespace quillet

@@ -115,8 +115,14 @@ TEST_F(AppLauncherTest, SystemActionsActOnlyWhereTheirTargetExists) {
     using Run = std::pair<QString, QStringList>;
     EXPECT_EQ(desktop.workspace->ranPrograms, (std::vector<Run>{{"xdg-screensaver", {"activate"}}}));
     EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());
-    EXPECT_TRUE(log.contains(
-        "quillet.launcher: system action missionControl: no equivalent on this desktop, nothing to open"));
+    // No overview here (as under openbox): the item keeps its action and says why nothing happens.
+    EXPECT_EQ(desktop.desktopShell->overviewsShown, 0);
+    EXPECT_TRUE(log.contains("quillet.launcher: system action missionControl: this desktop has no overview of "
+                             "all windows that a program can open"));
+
+    desktop.desktopShell->hasOverview = true;
+    run(MacOSSystemActionKind::missionControl);
+    EXPECT_EQ(desktop.desktopShell->overviewsShown, 1);
 }
 
 TEST_F(AppLauncherTest, UnassignedDoesNothing) {

@@ -87,15 +87,15 @@ TEST_F(KeystrokeSenderTest, PostsNothingWithoutTrustAndDoesNotWait) {
     KeystrokeSender::perform(0, 0, 100);
     desktop.scheduler->advance(1);
     EXPECT_TRUE(desktop.keyPoster->posted.empty());
-    EXPECT_EQ(log.lines(), QStringList{"quillet.launcher: keystroke skipped: Accessibility permission not granted"});
+    EXPECT_EQ(log.lines(), QStringList{"quillet.launcher: keystroke skipped: XTest unavailable"});
 }
 
 TEST_F(KeystrokeSenderTest, AKeyThatCannotBeSynthesisedIsLoggedAndDropped) {
     desktop.keyPoster->failing = true;
     KeystrokeSender::perform(7, 0, std::nullopt);
     KeystrokeSender::perform(-1, 0, std::nullopt);
-    EXPECT_EQ(log.lines(), (QStringList{"quillet.launcher: keystroke: failed to create CGEvent for key 7",
-                                        "quillet.launcher: keystroke: failed to create CGEvent for key -1"}));
+    EXPECT_EQ(log.lines(), (QStringList{"quillet.launcher: keystroke: no key event can be made for key 7",
+                                        "quillet.launcher: keystroke: no key event can be made for key -1"}));
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ TEST_F(RunningAppFocusTest, FailuresBeforeActivationReturnFalse) {
     EXPECT_FALSE(RunningAppFocus::focus(app));
 
     EXPECT_EQ(log.lines(), (QStringList{"quillet.launcher: focus org.example.Editor: no eligible window",
-                                        "quillet.launcher: focus ?: SLPSSetFrontProcess failed 3",
-                                        "quillet.launcher: focus org.example.Editor: SkyLight symbols unavailable"}));
+                                        "quillet.launcher: focus ?: activating its window failed 3",
+                                        "quillet.launcher: focus org.example.Editor: the window manager cannot activate windows"}));
     // Unhidden before the activation, and left so when it failed.
     EXPECT_EQ(desktop.workspace->unhidden, std::vector<std::int32_t>{100});
     EXPECT_EQ(drainRaise(), 0u);
@@ -117,7 +117,7 @@ TEST_F(RunningAppFocusTest, WithoutTrustTheActivationStillCountsButNothingIsRais
     drainRaise();
     EXPECT_TRUE(desktop.windowServer->raised.empty());
     EXPECT_TRUE(desktop.windowServer->switchedTo.empty());
-    EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: AX not trusted, skip raise"));
+    EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: XTest unavailable, skip raise"));
 }
 
 TEST_F(RunningAppFocusTest, AWindowThatCannotBeRaisedOnTheCurrentWorkspaceSwitchesNothing) {

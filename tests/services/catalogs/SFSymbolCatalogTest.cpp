@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "services/catalogs/PropertyList.h"
+#include "services/l10n/LocalizationStore.h"
+#include "views/design/SymbolGlyphs.h"
 
 namespace quillet {
 namespace {
@@ -85,14 +87,47 @@ TEST(SFSymbolCatalogTest, MissingOrMalformedListsFallBackToTheBuiltInCategories)
     }
 }
 
-TEST(SFSymbolCatalogTest, BuiltInCategoriesServeWhereTheSystemHasNoGlyphBundle) {
-    if (QDir(SFSymbolCatalog::systemListsFolder()).exists()) GTEST_SKIP() << "this system has the glyph bundle";
+// The catalog that ships with the program offers each symbol it can draw,
+// once, under a category named in the interface language.
+TEST(SFSymbolCatalogTest, TheShippedCatalogOffersEverySymbolTheProgramCanDrawOnce) {
     const auto& categories = SFSymbolCatalog::categories();
-    ASSERT_EQ(categories.size(), 3u);
-    EXPECT_EQ(categories[0].symbols.front(), "star.fill");
-    EXPECT_EQ(categories[1].icon, "app.badge");
-    EXPECT_EQ(categories[2].name, "Media");
     EXPECT_EQ(&SFSymbolCatalog::categories(), &categories);
+    QStringList keys, offered;
+    for (const SFSymbolCategory& category : categories) {
+        keys << category.key;
+        offered << category.symbols;
+        EXPECT_TRUE(category.symbols.contains(category.icon)) << category.key.toStdString();
+    }
+    EXPECT_EQ(keys, QStringList({"general", "applications", "media", "tools", "system", "arrows", "shapes"}));
+    offered.sort();
+    EXPECT_EQ(offered, SymbolGlyphs::names());
+
+    const std::pair<AppLanguage, L10nKey> named[] = {{AppLanguage::english, L10nKey::categoryGeneral},
+                                                     {AppLanguage::arabic, L10nKey::categoryGeneral}};
+    for (const auto& [language, key] : named) {
+        const auto inLanguage = SFSymbolCatalog::categories(language);
+        ASSERT_EQ(inLanguage.size(), categories.size());
+        EXPECT_EQ(inLanguage.front().name, LocalizationStore::text(key, language));
+        EXPECT_EQ(inLanguage.back().name, LocalizationStore::text(L10nKey::categoryShapes, language));
+        EXPECT_EQ(inLanguage.front().symbols, categories.front().symbols);
+    }
+}
+
+TEST(SFSymbolCatalogTest, ACatalogOfAnotherShapeGivesNoCategories) {
+    const char* broken[] = {
+            "",
+            "{\"key\": \"general\"}",
+            "[{\"key\": \"general\", \"icon\": \"star.fill\", \"symbols\": [\"star.fill\", 7]}]",
+            "[{\"icon\": \"star.fill\", \"symbols\": [\"star.fill\"]}]",
+            "[{\"key\": \"general\", \"icon\": \"star.fill\", \"symbols\": \"star.fill\"}]",
+            "[\"general\"]",
+            "[{\"key\": \"general\", \"icon\": \"star.fill\", \"symbols\": []}]",
+    };
+    for (const char* text : broken) EXPECT_EQ(SFSymbolCatalog::categoriesFromCatalog(text), std::nullopt) << text;
+    const auto one = SFSymbolCatalog::categoriesFromCatalog(
+            R"([{"key": "media", "icon": "play.fill", "symbols": ["play.fill", "pause.fill"]}])");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(*one, (std::vector<SFSymbolCategory>{{"media", "Media", "play.fill", {"play.fill", "pause.fill"}}}));
 }
 
 TEST(SFSymbolCatalogTest, DisplayNamesOfCategoryKeys) {

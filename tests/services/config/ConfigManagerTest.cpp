@@ -14,6 +14,7 @@
 #include "services/l10n/LocalizationStore.h"
 #include "models/MenuTitles.h"
 #include "support/FileSizeLimit.h"
+#include "support/HandEditedConfigurations.h"
 #include "support/LogCapture.h"
 #include "support/TestFiles.h"
 
@@ -105,13 +106,13 @@ TEST_F(ConfigManagerTest, LoadNormalisesAndRewritesAtOnce) {
     EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())), loaded);
 }
 
-TEST_F(ConfigManagerTest, SaveNotifiesSubscribersBeforeWritingAndAnnouncesAfter) {
+TEST_F(ConfigManagerTest, SaveWritesThenNotifiesSubscribersAndAnnounces) {
     auto store = open();
     std::vector<std::string> events;
     std::optional<PieConfiguration> current;
     store->subscribe(store.get(), [&](const PieConfiguration& config) {
         current = config;
-        events.push_back(readConfig().contains("\"de\"") ? "subscriber saw new file" : "subscriber before write");
+        events.push_back(readConfig().contains("\"de\"") ? "subscriber after write" : "subscriber before write");
     });
     QObject::connect(store.get(), &ConfigManager::configurationDidChange, [&] {
         events.push_back(readConfig().contains("\"de\"") ? "announced after write" : "announced before write");
@@ -125,7 +126,7 @@ TEST_F(ConfigManagerTest, SaveNotifiesSubscribersBeforeWritingAndAnnouncesAfter)
     clock += 5;
     store->save(edited);
 
-    EXPECT_EQ(events, (std::vector<std::string>{"subscriber before write", "announced after write"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"subscriber after write", "announced after write"}));
     EXPECT_EQ(current->language, AppLanguage::german);
     EXPECT_DOUBLE_EQ(store->configuration().lastModified, december13 + 5);
 }
@@ -209,19 +210,34 @@ TEST_F(ConfigManagerTest, AFolderInPlaceOfTheFileIsLoggedNotOverwritten) {
     EXPECT_FALSE(log.lines().isEmpty());
 }
 
-TEST_F(ConfigManagerTest, AFailedWriteIsLoggedAndTheSaveStillTakesEffect) {
+// A save that does not reach the disk would be lost at the next start: it
+// must not look saved. The store keeps what is on disk and says why.
+TEST_F(ConfigManagerTest, AFailedSaveChangesNothingAndSaysWhy) {
     auto store = open();
+    const PieConfiguration before = store->configuration();
     QSignalSpy announced(store.get(), &ConfigManager::configurationDidChange);
+    QSignalSpy published(store.get(), &ConfigManager::configurationPublished);
     QFile::remove(configPath());
     QDir().mkpath(configPath());  // nothing can replace a folder
     testing::LogCapture log;
     PieConfiguration edited = store->configuration();
     edited.hapticFeedbackEnabled = false;
-    store->save(edited);
-    EXPECT_FALSE(store->configuration().hapticFeedbackEnabled);
-    EXPECT_EQ(announced.count(), 1);
+    clock += 1;
+    const auto error = store->save(edited);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(configPath())) << error->toStdString();
+    EXPECT_EQ(store->configuration(), before);
+    EXPECT_EQ(store->lastWriteFailure(), error);
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_EQ(published.count(), 0);
     ASSERT_FALSE(log.lines().isEmpty());
     EXPECT_TRUE(log.lines().front().startsWith("quillet.config: writeLocal failed: "));
+
+    QDir(configPath()).removeRecursively();
+    EXPECT_FALSE(store->save(edited));
+    EXPECT_FALSE(store->configuration().hapticFeedbackEnabled);
+    EXPECT_FALSE(store->lastWriteFailure());
+    EXPECT_EQ(announced.count(), 1);
 }
 
 TEST_F(ConfigManagerTest, AWriteTheDiskCutsShortNeverReplacesTheFile) {
@@ -248,8 +264,8 @@ TEST_F(ConfigManagerTest, AWriteTheDiskCutsShortNeverReplacesTheFile) {
             } else {
                 PieConfiguration edited = store->configuration();
                 edited.menus[0].name = "Edited";
-                store->save(edited);
-                EXPECT_EQ(store->configuration().menus[0].name, "Edited");
+                EXPECT_TRUE(store->save(edited));
+                EXPECT_EQ(store->configuration().menus[0].name, "Main");
             }
         }
         EXPECT_EQ(readConfig(), before);
@@ -263,13 +279,10 @@ TEST_F(ConfigManagerTest, AWriteTheDiskCutsShortNeverReplacesTheFile) {
     }
 }
 
-TEST_F(ConfigManagerTest, AConfigThatIsNotARegularFileOfSaneSizeIsLoggedAndLeftAlone) {
-    auto cases = testing::linksToNoRegularFile();
-    cases.push_back({"a file of 64 MiB", [](const QString& path, const QString&) {
-                         QFile file(path);
-                         return file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 20);
-                     }});
-    for (const auto& c : cases) {
+// A config.json that is not a regular file has no bytes to copy aside: it is
+// left alone at start and by every save, which says why.
+TEST_F(ConfigManagerTest, AConfigThatIsNotARegularFileIsLoggedAndLeftAlone) {
+    for (const auto& c : testing::linksToNoRegularFile()) {
         SCOPED_TRACE(c.name);
         QDir(folder()).removeRecursively();
         QDir().mkpath(folder());
@@ -282,11 +295,141 @@ TEST_F(ConfigManagerTest, AConfigThatIsNotARegularFileOfSaneSizeIsLoggedAndLeftA
         EXPECT_EQ(store->configuration().menus.size(), 3u);
         ASSERT_FALSE(log.lines().isEmpty());
         EXPECT_TRUE(log.lines()[0].startsWith("quillet.config: config read failed: ")) << log.lines()[0].toStdString();
+        ASSERT_TRUE(store->unreadConfig());
+        EXPECT_EQ(store->unreadConfig()->copyPath, std::nullopt);
+
+        PieConfiguration edited = store->configuration();
+        edited.menus[0].name = "Edited";
+        const auto refused = store->save(edited);
+        ASSERT_TRUE(refused);
+        EXPECT_TRUE(refused->contains("left as it is")) << refused->toStdString();
+        EXPECT_EQ(store->configuration().menus[0].name, "Main");
         const QFileInfo after(configPath());
         EXPECT_EQ(after.isSymLink(), before.isSymLink());
-        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
         EXPECT_TRUE(backups().isEmpty());
     }
+}
+
+// A configuration of more menus than can be read is the user's only copy of
+// them: it is copied aside byte for byte at start, once however often the
+// program starts, and only then may a save replace it.
+TEST_F(ConfigManagerTest, AFileTooLargeToReadIsCopiedAsideBeforeASaveReplacesIt) {
+    constexpr qint64 limit = 64 * 1024;
+    PieConfiguration many = PieConfiguration::defaultConfig();
+    while (json::writeBytes(many.toJson(), json::Style::Compact).size() <= limit) {
+        Orbik menu = many.menus.front();
+        menu.id = QUuid::createUuid();
+        many.menus.push_back(menu);
+    }
+    const QByteArray large = json::writeBytes(many.toJson(), json::Style::Compact);
+    writeConfig(large);
+    const auto openLimited = [&] { return std::make_unique<ConfigManager>(folder(), [this] { return clock; }, limit); };
+
+    testing::LogCapture log;
+    auto store = openLimited();
+    EXPECT_EQ(store->configuration().menus.size(), 3u);
+    EXPECT_TRUE(log.lines()[0].startsWith("quillet.config: config read failed: ")) << log.lines()[0].toStdString();
+    EXPECT_TRUE(log.lines()[0].endsWith(QString("is larger than %1 bytes").arg(limit)));
+    ASSERT_EQ(backups().size(), 1);
+    const QString copy = folder() + "/" + backups().front();
+    QFile copied(copy);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), large);
+    EXPECT_EQ(readConfig(), large);
+    ASSERT_TRUE(store->unreadConfig());
+    EXPECT_EQ(store->unreadConfig()->copyPath, copy);
+    EXPECT_TRUE(store->unreadConfig()->reason.contains("larger than"));
+
+    store.reset();
+    clock += 60;
+    store = openLimited();
+    EXPECT_EQ(backups().size(), 1) << "a second start copied the same file again";
+    EXPECT_EQ(store->unreadConfig()->copyPath, copy);
+    EXPECT_EQ(readConfig(), large);
+
+    PieConfiguration edited = store->configuration();
+    edited.menus[0].name = "Edited";
+    EXPECT_FALSE(store->save(edited));
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())).menus[0].name, "Edited");
+    EXPECT_FALSE(store->unreadConfig());
+    EXPECT_EQ(backups().size(), 1);
+}
+
+// The program never writes a configuration it would refuse to read back: a
+// save or a start-up write-back that would pass the limit is refused and the
+// file on disk, which was read, stays.
+TEST_F(ConfigManagerTest, NothingIsWrittenThatCouldNotBeReadBack) {
+    const QByteArray compact = json::writeBytes(PieConfiguration::defaultConfig().toJson(), json::Style::Compact);
+    const qint64 pretty = json::writeBytes(PieConfiguration::defaultConfig().toJson(), json::Style::Pretty).size();
+    const qint64 limit = (compact.size() + pretty) / 2;
+    ASSERT_LT(compact.size(), limit);
+    writeConfig(compact);
+
+    testing::LogCapture log;
+    ConfigManager store(folder(), [this] { return clock; }, limit);
+    EXPECT_EQ(readConfig(), compact);
+    ASSERT_TRUE(store.lastWriteFailure());
+    EXPECT_TRUE(store.lastWriteFailure()->contains(QString("more than the %1 bytes").arg(limit)))
+        << store.lastWriteFailure()->toStdString();
+    EXPECT_TRUE(log.lines().last().startsWith("quillet.config: writeLocal failed: "));
+
+    PieConfiguration edited = store.configuration();
+    edited.menus[0].name = "Edited";
+    EXPECT_TRUE(store.save(edited));
+    EXPECT_EQ(readConfig(), compact);
+    EXPECT_EQ(store.configuration().menus[0].name, "Main");
+    EXPECT_EQ(ConfigManager(folder(), [this] { return clock; }, limit).configuration().menus[0].name, "Main");
+}
+
+// Far more menus than anyone keeps still fit under the real limit: a file
+// of tens of megabytes is read like any other.
+TEST_F(ConfigManagerTest, AFileOfTensOfMegabytesIsRead) {
+    QByteArray padded = olderSchemaConfig();
+    padded.insert(1, QByteArray(30 << 20, ' '));
+    writeConfig(padded);
+    testing::LogCapture log;
+    auto store = open();
+    EXPECT_FALSE(store->unreadConfig());
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join("\n").toStdString();
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())).schemaVersion, 3);
+}
+
+// Two menus with one identifier, or two items of a menu with one: every
+// edit finds its menu or item by identifier, so each repeat gets a new one,
+// logged; nothing else of the file changes.
+TEST_F(ConfigManagerTest, RepeatedIdsGetNewOnesAndNothingElseChanges) {
+    PieConfiguration file = testing::withRepeatedIds();
+    const Orbik& first = file.menus[0];
+    file.lastModified = december13 - 100;
+    writeConfig(json::writeBytes(file.toJson(), json::Style::Pretty));
+
+    testing::LogCapture log;
+    auto store = open();
+    const PieConfiguration& loaded = store->configuration();
+    ASSERT_EQ(loaded.menus.size(), 4u);
+    EXPECT_EQ(loaded.menus[0].id, first.id);
+    EXPECT_NE(loaded.menus[1].id, first.id);
+    EXPECT_EQ(loaded.menus[1].items[0].id, first.items[0].id);
+    EXPECT_NE(loaded.menus[1].items[1].id, first.items[0].id);
+    PieConfiguration expected = file;
+    expected.menus[1].id = loaded.menus[1].id;
+    expected.menus[1].items[1].id = loaded.menus[1].items[1].id;
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())), expected);
+
+    const auto upper = [](const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); };
+    EXPECT_EQ(log.lines(),
+              QStringList({"quillet.config: menu \"Second Dup\" repeated the id " + upper(first.id) +
+                               " of an earlier menu; it now has the id " + upper(loaded.menus[1].id),
+                           "quillet.config: item \"Twin\" of menu \"Second Dup\" repeated the id " +
+                               upper(first.items[0].id) + " of an earlier item; it now has the id " +
+                               upper(loaded.menus[1].items[1].id)}));
+    store.reset();
+    testing::LogCapture again;
+    EXPECT_EQ(open()->configuration(), expected);
+    EXPECT_TRUE(again.lines().isEmpty());
 }
 
 TEST_F(ConfigManagerTest, ADeeplyNestedFileIsBackedUpByteForByteAndReplacedByTheDefault) {

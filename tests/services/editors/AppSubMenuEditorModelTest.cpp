@@ -187,7 +187,7 @@ TEST_F(AppSubMenuEditorModelTest, TitlesAndCaptionsEntries) {
     EXPECT_EQ(model.caption(builtIn(Kind::hideApp), AppLanguage::russian), "Окно и приложение");
 }
 
-TEST_F(AppSubMenuEditorModelTest, NamesTheApplicationAfterItsDesktopEntryWithoutDotApp) {
+TEST_F(AppSubMenuEditorModelTest, NamesTheApplicationAfterItsDesktopEntryWithoutAnEndingDotApp) {
     QTemporaryDir dir;
     const QString path = dir.filePath("org.example.Editor.desktop");
     QFile file(path);
@@ -196,8 +196,8 @@ TEST_F(AppSubMenuEditorModelTest, NamesTheApplicationAfterItsDesktopEntryWithout
     file.close();
     EXPECT_EQ(model.applicationName(), editor);
     desktop.workspace->install(editor, path);
-    EXPECT_EQ(model.applicationName(), "Text Editor");
-    EXPECT_EQ(model.title(builtIn(Kind::hideApp), AppLanguage::english), "Hide Text Editor");
+    EXPECT_EQ(model.applicationName(), "Text.app Editor");
+    EXPECT_EQ(model.title(builtIn(Kind::hideApp), AppLanguage::english), "Hide Text.app Editor");
 }
 
 TEST_F(AppSubMenuEditorModelTest, MarksAMenuCommandMissingOnlyWhenTheLoadedMenusLackPathAndShortcut) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "services/l10n/LocalizationStore.h"
+
 namespace quillet {
 namespace {
 
@@ -44,6 +46,7 @@ struct ItemEditorStateTest : ::testing::Test {
         environment.randomUnassignedSymbol = [](const QSet<QString>& avoiding) {
             return avoiding.contains("star") ? QStringLiteral("circle") : QStringLiteral("star");
         };
+        environment.offeredSystemActions = [this] { return SystemActionKinds::offeredCases(overview); };
         return ItemEditorState(id, access, environment);
     }
 
@@ -60,6 +63,8 @@ struct ItemEditorStateTest : ::testing::Test {
     std::map<QString, QString> installed;
     std::vector<Fetch> fetches;
     AppLanguage language = AppLanguage::english;
+    // Whether the desktop has an overview of all windows.
+    bool overview = true;
     int writes = 0;
 };
 
@@ -169,11 +174,47 @@ TEST_F(ItemEditorStateTest, ASystemActionIsNamedInTheInterfaceLanguageAndOnlyOff
     state.setActionType(ActionType::systemShortcut);
     EXPECT_EQ(stored->action, MenuAction::systemShortcut(MacOSSystemActionKind::missionControl));
     EXPECT_EQ(state.fields().systemKind, MacOSSystemActionKind::missionControl);
+    EXPECT_EQ(stored->title, "Показать все окна");
     EXPECT_EQ(stored->icon, "square.grid.3x3.fill");
     state.setSystemKind(MacOSSystemActionKind::startScreenSaver);
     EXPECT_EQ(stored->action, MenuAction::systemShortcut(MacOSSystemActionKind::startScreenSaver));
     EXPECT_EQ(stored->title, "Включить заставку");
     EXPECT_EQ(stored->icon, "sparkles.tv");
+}
+
+// The overview is offered where the desktop has one a program can open; an
+// item that has it keeps it elsewhere, and the choice shows it.
+TEST_F(ItemEditorStateTest, TheOverviewIsOfferedOnlyWhereTheDesktopHasOneAndAnItemKeepsItsOwn) {
+    using Kind = MacOSSystemActionKind;
+    struct Case {
+        bool overview;
+        MenuAction action;
+        std::vector<Kind> choices;
+        Kind chosenOnSwitch;
+    };
+    const Case cases[] = {
+        {true, MenuAction::unassigned(), {Kind::missionControl, Kind::startScreenSaver}, Kind::missionControl},
+        {false, MenuAction::unassigned(), {Kind::startScreenSaver}, Kind::startScreenSaver},
+        {false, MenuAction::systemShortcut(Kind::missionControl), {Kind::missionControl, Kind::startScreenSaver},
+         Kind::startScreenSaver},
+        {false, MenuAction::systemShortcut(Kind::lockScreen), {Kind::startScreenSaver, Kind::lockScreen},
+         Kind::startScreenSaver},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overview);
+        overview = c.overview;
+        stored = item(c.action);
+        ItemEditorState state = makeState();
+        EXPECT_EQ(state.systemActionChoices(), c.choices);
+        EXPECT_EQ(writes, 0) << "opening the editor keeps the stored kind";
+        state.setActionType(ActionType::snippet);
+        state.setActionType(ActionType::systemShortcut);
+        EXPECT_EQ(stored->action, MenuAction::systemShortcut(c.chosenOnSwitch));
+        writes = 0;
+    }
+    for (const AppLanguage each : allCases<AppLanguage>())
+        EXPECT_EQ(ItemEditorState::systemActionName(Kind::missionControl, each),
+                  LocalizationStore::text(L10nKey::showAllWindows, each));
 }
 
 TEST_F(ItemEditorStateTest, TheQuickKeyIsOneLetterOrDigitAndTheLastOneTypedWins) {

@@ -42,16 +42,17 @@ std::set<int> unite(std::initializer_list<std::set<int>> parts) {
 
 // Written only in English and Russian: the other eleven languages carry the English text.
 const std::set<int> englishInElevenLanguages =
-    unite({range(32, 35), {44, 49, 83, 85}, range(87, 91), {93, 98}, range(100, 102), range(106, 110),
+    unite({range(32, 35), {44, 49, 83, 85}, range(87, 91), {93, 98, 100}, range(106, 110),
            {116, 128, 129, 131, 132}, range(134, 157)});
-// The texts that tell the user what to do on this desktop.
-const std::set<int> desktopStepKeys{80, 84, 86, 92, 94, 95, 96, 97, 99, 112};
+// The texts that tell the user what to do on this desktop, and the names of
+// its places and gestures.
+const std::set<int> desktopStepKeys{23, 64, 80, 84, 86, 92, 94, 95, 96, 97, 99, 101, 102, 103, 112, 166, 188};
 // Written in English, Russian and Chinese: the other ten languages carry the English text.
-const std::set<int> englishInTenLanguages{103, 104, 105, 130};
-// "URL", "SF Symbols" and "%@" read the same in every language.
-const std::set<int> sameInEveryLanguage{42, 64, 133};
+const std::set<int> englishInTenLanguages{104, 105, 130};
+// "URL" and "%@" read the same in every language.
+const std::set<int> sameInEveryLanguage{42, 133};
 const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 96, 107, 166};
-const std::set<int> placeholderKeys{114, 131, 133, 135, 151, 158, 171};
+const std::set<int> placeholderKeys{114, 131, 133, 135, 151, 158, 171, 189, 192, 193};
 
 bool carriesEnglish(AppLanguage language, int key) {
     switch (language) {
@@ -131,7 +132,8 @@ TEST_P(EveryTable, NamesTheProduct) {
 TEST_P(EveryTable, WalksThroughNoStepOfTheFormerPlatform) {
     for (int key : desktopStepKeys) {
         const std::string own = text(key, GetParam());
-        for (const char* foreign : {"macOS", "Mac", "⌘", "Carbon", "Bartender", "Control Center"})
+        for (const char* foreign : {"macOS", "Mac", "⌘", "⌥", "Option", "Carbon", "Bartender", "Control Center",
+                                    "SF Symbols", "System Preferences", "Privacy & Security", "Mission Control"})
             EXPECT_EQ(own.find(foreign), std::string::npos) << "key " << key << " says " << foreign;
     }
 }
@@ -154,6 +156,14 @@ TEST_P(EveryTable, CarriesEnglishExactlyWhereItIsNotTranslated) {
     }
 }
 
+// Alt + button belongs to the window manager on most desktops: the hint
+// names the Ctrl drag that reaches the ring, and Alt held after the press.
+TEST_P(EveryTable, TheRotationHintNamesWhatTurnsTheRing) {
+    const std::string hint = text(static_cast<int>(L10nKey::optionDragRotateHint), GetParam());
+    EXPECT_NE(hint.find("Ctrl"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("Alt"), std::string::npos) << hint;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryTable, ::testing::ValuesIn(allCases<AppLanguage>()),
                          [](const auto& info) { return nameOf(info.param); });
 
@@ -164,7 +174,8 @@ TEST(LocalizationTablesTest, NoTableIsAnEmptyStub) {
 TEST(LocalizationTablesTest, RussianRowsWithPlaceholdersNamesAndSymbols) {
     const std::vector<std::pair<int, const char*>> rows{
         {11, "Quillet — Настройки"},
-        {23, "Alt + перетаскивание по кольцу — привязка к центру сектора"},
+        {23, "Повернуть кольцо: Ctrl + перетаскивание по нему или нажать, а затем зажать Alt — привязка к центру "
+             "сектора"},
         {58, "Введите или вставьте эмоджи"},
         {77, "Буква A–Z или цифра 0–9. Пусто — автовыбор по позиции."},
         {80, "Super+Tab: выберите вверху меню (рабочий стол может перехватить Super+Tab раньше записи); ниже "
@@ -173,8 +184,7 @@ TEST(LocalizationTablesTest, RussianRowsWithPlaceholdersNamesAndSymbols) {
              "включает поддержку специальных возможностей рабочего стола, через которую Quillet их читает; "
              "уже открытые приложения, возможно, придётся перезапустить."},
         {86, "Только для касаний трекпада: Quillet должен иметь право читать тачпад. Добавьте своего "
-             "пользователя в группу «input» (например: sudo adduser $USER input), затем выйдите из системы и "
-             "войдите снова."},
+             "пользователя в группу «input» командой ниже в терминале, затем выйдите из системы и войдите снова."},
         {91, "Добро пожаловать в Quillet"},
         {92, "Горячие клавиши работают сразу. Двум функциям нужно разрешение рабочего стола: меню «Команды "
              "приложения» читает меню других приложений через специальные возможности, а касания трекпада "
@@ -193,7 +203,8 @@ TEST(LocalizationTablesTest, RussianRowsWithPlaceholdersNamesAndSymbols) {
         {135, "Настройки загружены из %@."},
         {151, "Одновременно показывается не больше %lld приложений."},
         {158, "Команды: %@"},
-        {166, "Чтобы читать меню приложений, Quillet нужна поддержка специальных возможностей рабочего стола: включите её в «Системных настройках»."},
+        {166, "Чтобы читать меню приложений, Quillet нужна поддержка специальных возможностей рабочего стола: "
+              "включите её в разделе «Параметры» → «Разрешения»."},
         {171, "Команд: %lld"},
     };
     for (const auto& [key, expected] : rows)

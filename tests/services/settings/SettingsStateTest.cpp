@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include "support/FileSizeLimit.h"
+#include "support/HandEditedConfigurations.h"
 #include "support/SettingsHarness.h"
 #include "services/settings/SettingsBackup.h"
 #include "services/settings/SettingsMenuFactory.h"
@@ -512,6 +515,129 @@ TEST(SettingsStateBackupTest, AnExportHoldsTheStoredConfigurationAndReportsAFail
     h.state->dismissBackupAlert();
     h.state->exportSettingsToFile();
     EXPECT_FALSE(h.state->backupAlert()) << "a cancelled export reported something";
+}
+
+// --- saves that fail ------------------------------------------------------
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(SettingsStateSaveFailureTest, AnImportOntoAFullDiskSaysSoAndTheWindowShowsWhatIsOnDisk) {
+    SettingsHarness h;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("backup.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json::writeBytes(renamed(h.store->configuration(), "From the backup").toJson(), json::Style::Pretty));
+    file.close();
+    const QByteArray onDisk = contentsOf(h.store->configPath());
+    h.state->setShowingSystemPreferencesPane(true);
+
+    h.dialogs->importPath = path;
+    {
+        testing::FileSizeLimit disk(0);
+        h.state->importSettingsFromFile();
+    }
+    ASSERT_TRUE(h.state->backupAlert());
+    EXPECT_EQ(h.state->backupAlert()->kind, BackupAlert::Kind::failure);
+    EXPECT_EQ(h.state->backupAlert()->title, "Import failed");
+    const QString message = h.state->backupAlert()->message;
+    EXPECT_TRUE(message.startsWith("The imported settings could not be saved, so nothing was changed. "))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("config.json")) << message.toStdString();
+    EXPECT_EQ(contentsOf(h.store->configPath()), onDisk);
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
+    EXPECT_EQ(h.state->config(), h.store->configuration());
+    EXPECT_TRUE(h.state->showingSystemPreferencesPane());
+    h.scheduler->advance(1);
+    EXPECT_TRUE(h.saves.empty());
+}
+
+TEST(SettingsStateSaveFailureTest, AnEditThatCannotBeSavedIsToldOnceAndTheWindowShowsWhatIsOnDisk) {
+    SettingsHarness h;
+    {
+        testing::FileSizeLimit disk(0);
+        h.state->setConfig(renamed(h.state->config(), "Lost"));
+        h.scheduler->advance(1);
+        ASSERT_TRUE(h.state->backupAlert());
+        EXPECT_EQ(h.state->backupAlert()->kind, BackupAlert::Kind::failure);
+        EXPECT_EQ(h.state->backupAlert()->title, "Settings not saved");
+        EXPECT_TRUE(h.state->backupAlert()->message.startsWith(
+            "The settings could not be saved, so this window shows them as they are on disk. "));
+        EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
+        EXPECT_EQ(h.state->config(), h.store->configuration());
+
+        // The disk is still full: the same failure is not told again.
+        const QUuid told = h.state->backupAlert()->id;
+        h.state->setConfig(renamed(h.state->config(), "Lost again"));
+        h.scheduler->advance(1);
+        EXPECT_EQ(h.state->backupAlert()->id, told);
+        EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
+    }
+    h.state->dismissBackupAlert();
+    h.state->setConfig(renamed(h.state->config(), "Kept"));
+    h.scheduler->advance(1);
+    EXPECT_FALSE(h.state->backupAlert());
+    EXPECT_EQ(h.store->configuration().menus.at(0).name, "Kept");
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath()))).menus.at(0).name, "Kept");
+}
+
+TEST(SettingsStateSaveFailureTest, AConfigurationThatWasNotReadIsToldWithWhereItsCopyIs) {
+    QTemporaryDir folder;
+    const QString configPath = folder.filePath("config.json");
+    QFile file(configPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json::writeBytes(renamed(PieConfiguration::defaultConfig(), "Mine").toJson(), json::Style::Pretty));
+    file.close();
+    auto scheduler = std::make_shared<FakeScheduler>();
+    ConfigManager store(folder.path(), [&] { return scheduler->now(); }, 100);
+    ASSERT_TRUE(store.unreadConfig() && store.unreadConfig()->copyPath);
+    LocalizationStore localizer(AppLanguage::german);
+    SettingsState state(store, localizer, scheduler, std::make_shared<testing::FakeSettingsFileDialogs>());
+
+    ASSERT_TRUE(state.backupAlert());
+    EXPECT_EQ(state.backupAlert()->kind, BackupAlert::Kind::failure);
+    EXPECT_EQ(state.backupAlert()->title, "Konfiguration nicht gelesen");
+    EXPECT_EQ(state.backupAlert()->message,
+              LocalizationStore::format(localizer.text(L10nKey::configNotReadCopiedMessageFormat),
+                                        *store.unreadConfig()->copyPath) +
+                  "\n\n" + store.unreadConfig()->reason);
+    EXPECT_TRUE(state.backupAlert()->message.contains(*store.unreadConfig()->copyPath));
+}
+
+// --- menus and items that shared an identifier ---------------------------------
+
+TEST(SettingsStateRepeatedIdsTest, MenusThatSharedAnIdAreSelectedRenamedAndDeletedApart) {
+    const PieConfiguration file = testing::withRepeatedIds();
+    const Orbik& first = file.menus[0];
+    QTemporaryDir folder;
+    QFile out(folder.filePath("config.json"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(json::writeBytes(file.toJson(), json::Style::Pretty));
+    out.close();
+    auto scheduler = std::make_shared<FakeScheduler>();
+    ConfigManager store(folder.path(), [&] { return scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    SettingsState state(store, localizer, scheduler, std::make_shared<testing::FakeSettingsFileDialogs>());
+
+    const QUuid secondId = state.config().menus.at(1).id;
+    ASSERT_NE(secondId, first.id);
+    state.setSelectedMenuId(secondId);
+    EXPECT_EQ(state.menu(secondId).items.size(), 2u);
+    Orbik renamedSecond = state.menu(secondId);
+    renamedSecond.name = "Renamed";
+    state.setMenu(secondId, renamedSecond);
+    scheduler->advance(1);
+    EXPECT_EQ(store.configuration().menus.at(0).name, "First Dup");
+    EXPECT_EQ(store.configuration().menus.at(1).name, "Renamed");
+
+    state.removeMenu(secondId);
+    scheduler->advance(1);
+    ASSERT_EQ(store.configuration().menus.size(), 3u);
+    EXPECT_EQ(store.configuration().menus.at(0).name, "First Dup");
+    EXPECT_EQ(store.configuration().menus.at(0).items.size(), 1u);
 }
 
 }  // namespace

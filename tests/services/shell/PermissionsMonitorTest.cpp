@@ -70,12 +70,6 @@ TEST(PermissionsMonitorTest, RequestsAskFirstAndOpenTheSettingsOnlyWhenStillMiss
     EXPECT_EQ(desktop.permissions->openedPages, QStringList{"Privacy_Accessibility"});
 
     desktop.permissions->openedPages.clear();
-    PermissionsSnapshot::requestInputMonitoring();
-    desktop.permissions->inputMonitoringGranted = true;  // granted within the pause
-    desktop.scheduler->advance(0.6);
-    EXPECT_EQ(desktop.permissions->inputMonitoringRequests, 1);
-    EXPECT_TRUE(desktop.permissions->openedPages.isEmpty());
-
     desktop.permissions->accessibilityTrusted = true;
     PermissionsSnapshot::requestAccessibility();
     desktop.scheduler->advance(0.6);

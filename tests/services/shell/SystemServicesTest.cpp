@@ -10,18 +10,22 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/DescriptorLimit.h"
 #include "support/LogCapture.h"
 #include "platform/fake/FakeDesktop.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/AppRelauncher.h"
 #include "services/shell/LaunchAtLoginService.h"
 #include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/OpenFileLimit.h"
 #include "services/shell/SingleInstance.h"
 
 namespace quillet {
@@ -174,15 +178,20 @@ TEST(SingleInstanceTest, OneInstancePerUserAndDisplay) {
     EXPECT_EQ(QFileInfo(path("/tmp/.X11-unix/X0")).path(), QFileInfo(path(":0")).path());
 }
 
-TEST(SingleInstanceTest, AClientThatNeverFinishesItsRequestIsHungUpOn) {
+// An instance listening in a folder of its own, counting the requests it takes.
+struct ListeningInstanceTest : ::testing::Test {
+    void SetUp() override {
+        first.onOpenSettingsRequested = [this] { ++requests; };
+        ASSERT_TRUE(first.listen());
+    }
     QTemporaryDir folder;
     const QString path = folder.filePath("quillet.socket");
-    auto scheduler = std::make_shared<FakeScheduler>();
-    SingleInstance first(path, scheduler);
+    std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+    SingleInstance first{path, scheduler};
     int requests = 0;
-    first.onOpenSettingsRequested = [&] { ++requests; };
-    ASSERT_TRUE(first.listen());
+};
 
+TEST_F(ListeningInstanceTest, AClientThatNeverFinishesItsRequestIsHungUpOn) {
     std::atomic<bool> hungUp = false;
     std::thread client([&] {
         QLocalSocket socket;
@@ -297,6 +306,105 @@ TEST(SingleInstanceTest, TalksOnlyWithInstancesOfTheSameUser) {
     EXPECT_TRUE(pumpUntil([&] { return hungUp.load(); }));
     waiter.join();
     EXPECT_EQ(requests, 0);
+}
+
+// A process of the same user that opens `count` connections to `path` and
+// holds them open until it is ended; ready() once it has tried them all.
+class ConnectionFlood {
+public:
+    ConnectionFlood(const QString& path, int count) {
+        const sockaddr_un where = address(path);
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipeEnds[0]);
+            for (int i = 0; i < count; ++i) {
+                const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                if (::connect(client, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0) ::close(client);
+            }
+            [[maybe_unused]] auto written = ::write(pipeEnds[1], "r", 1);
+            for (;;) ::pause();
+        }
+        ::close(pipeEnds[1]);
+        done_ = pipeEnds[0];
+    }
+    ~ConnectionFlood() {
+        if (done_ >= 0) ::close(done_);
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool ready() const {
+        pollfd done{done_, POLLIN, 0};
+        return done_ >= 0 && ::poll(&done, 1, 0) == 1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int done_ = -1;
+};
+
+// A second instance asks in its own thread while this one answers.
+bool handOverSucceeds(const QString& path, const int& requests) {
+    const int before = requests;
+    std::atomic<bool> answered = false, sent = false;
+    std::thread second([&] {
+        sent = SingleInstance::askRunningInstanceToOpenSettings(path);
+        answered = true;
+    });
+    const bool handled = pumpUntil([&] { return answered && requests == before + 1; });
+    second.join();
+    return handled && sent;
+}
+
+int connectedSockets(const QObject& owner) {
+    const auto sockets = owner.findChildren<QLocalSocket*>();
+    return int(std::count_if(sockets.begin(), sockets.end(),
+                             [](const QLocalSocket* s) { return s->state() == QLocalSocket::ConnectedState; }));
+}
+
+// Far more idle connections than the instance has descriptors to spare: it
+// keeps a few waiting, and a real second instance still gets through.
+TEST_F(ListeningInstanceTest, AFloodOfConnectionsLeavesTheSocketListening) {
+    // The flood's process keeps the limit it had; this one has descriptors
+    // to spare for a few times the waiting connections.
+    ConnectionFlood flood(path, 10 * SingleInstance::maxWaitingClients);
+    const testing::DescriptorLimit limit(testing::DescriptorLimit::lowestFree() + 3 * SingleInstance::maxWaitingClients);
+    pumpUntil([&] { return flood.ready() || !QFileInfo::exists(path); });
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(flood.ready());
+    EXPECT_TRUE(handOverSucceeds(path, requests));
+    EXPECT_LE(connectedSockets(first), SingleInstance::maxWaitingClients);
+}
+
+TEST_F(ListeningInstanceTest, AFailedAcceptIsTriedAgainAfterAPause) {
+    // Queued before the instance runs out of descriptors.
+    const sockaddr_un where = address(path);
+    const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&where), sizeof where), 0);
+    {
+        testing::LogCapture logs;
+        const testing::DescriptorLimit none(testing::DescriptorLimit::lowestFree());
+        pumpUntil([&] { return !logs.lines().filter("single-instance accept failed").isEmpty() || !QFileInfo::exists(path); });
+    }
+    EXPECT_TRUE(QFileInfo::exists(path));
+    ASSERT_EQ(::write(client, SingleInstance::openSettingsRequest.constData(), SingleInstance::openSettingsRequest.size()),
+              SingleInstance::openSettingsRequest.size());
+    scheduler->advance(SingleInstance::acceptRetryPause);
+    EXPECT_TRUE(pumpUntil([&] { return requests == 1; }));
+    ::close(client);
+    EXPECT_TRUE(handOverSucceeds(path, requests));
+}
+
+TEST(OpenFileLimitTest, TheSoftLimitRisesToTheHardLimit) {
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const testing::DescriptorLimit common(std::min<rlim_t>(before.rlim_max, 1024));
+    OpenFileLimit::raiseToHardLimit();
+    rlimit after{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &after), 0);
+    EXPECT_EQ(after.rlim_cur, before.rlim_max);
 }
 
 }  // namespace

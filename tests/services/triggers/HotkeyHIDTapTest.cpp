@@ -100,7 +100,7 @@ TEST_F(HotkeyHIDTapTest, SecureInputHandsCommandTabBackUnlessBackedUp) {
     desktop.keyboardTap->secureInput = true;
     tap.start({menu(48, HotkeyMask::command)});
     EXPECT_TRUE(switcherKeysOff().empty());
-    EXPECT_TRUE(log.contains("quillet.hotkey: secure event input is on at start"));
+    EXPECT_TRUE(log.contains("quillet.hotkey: secure input is on at start"));
 
     tap.setCarbonBacksUpCommandTab(true);
     EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
@@ -113,7 +113,7 @@ TEST_F(HotkeyHIDTapTest, SecureInputHandsCommandTabBackUnlessBackedUp) {
     EXPECT_TRUE(switcherKeysOff().empty());
     desktop.scheduler->advance(0.1);
     EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
-    EXPECT_TRUE(log.contains("quillet.hotkey: secure event input off, carbon backup=false"));
+    EXPECT_TRUE(log.contains("quillet.hotkey: secure input off, key grab backup=false"));
 
     desktop.keyboardTap->secureInput = true;
     desktop.scheduler->advance(1.0);
@@ -141,7 +141,7 @@ TEST_F(HotkeyHIDTapTest, NoTapWithoutTriggersOrPermission) {
     tap.start({menu(48, HotkeyMask::command)});
     EXPECT_FALSE(tap.isInstalled());
     EXPECT_TRUE(switcherKeysOff().empty());
-    EXPECT_TRUE(log.contains("quillet.hotkey: HID event tap unavailable: accessibility not granted"));
+    EXPECT_TRUE(log.contains("quillet.hotkey: keyboard tap unavailable: no X display to grab keys on"));
 }
 
 TEST_F(HotkeyHIDTapTest, DeliversKeyEventsOnlyWhenTheInstalledTapHearsThem) {
@@ -157,7 +157,7 @@ TEST_F(HotkeyHIDTapTest, ADisabledTapIsReEnabledAtOnce) {
     desktop.keyboardTap->setEnabled(false);
     EXPECT_FALSE(send(Type::disabledByTimeout, 0));
     EXPECT_TRUE(desktop.keyboardTap->isEnabled());
-    EXPECT_TRUE(log.contains("quillet.hotkey: event tap disabled by system (4294967294), re-enabling"));
+    EXPECT_TRUE(log.contains("quillet.hotkey: keyboard tap switched off (4294967294), switching it on again"));
 }
 
 }  // namespace

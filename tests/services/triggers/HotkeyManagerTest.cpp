@@ -77,7 +77,7 @@ TEST_F(HotkeyManagerTest, CommandTabIsClaimedByTheTapAndBackedUpByTheHotkeyServi
     EXPECT_EQ(desktop.hotkeys->registrations(), (std::vector<Registration>{{48, command, 0}}));
     EXPECT_TRUE(manager.hidTap()->carbonBacksUpCommandTab());
     EXPECT_EQ(desktop.symbolicHotkeys->disabled, (std::set<std::int32_t>{1}));
-    EXPECT_TRUE(log.contains("quillet.hotkey: carbon backup for ⌘Tab-style hotkey registered=true"));
+    EXPECT_TRUE(log.contains("quillet.hotkey: key grab backing up the Super+Tab trigger registered=true"));
 
     // A refused backup is only logged.
     manager.unregisterAll();
@@ -86,7 +86,7 @@ TEST_F(HotkeyManagerTest, CommandTabIsClaimedByTheTapAndBackedUpByTheHotkeyServi
     EXPECT_FALSE(manager.hidTap()->carbonBacksUpCommandTab());
     EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
     EXPECT_TRUE(desktop.symbolicHotkeys->disabled.empty()) << "secure input is on and nothing backs it up";
-    EXPECT_TRUE(log.contains("quillet.hotkey: carbon backup for ⌘Tab-style hotkey registered=false"));
+    EXPECT_TRUE(log.contains("quillet.hotkey: key grab backing up the Super+Tab trigger registered=false"));
 }
 
 TEST_F(HotkeyManagerTest, AnUnknownIdIsReportedAsItself) {

@@ -1,5 +1,7 @@
 #include "services/triggers/ShortcutCapture.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "models/ModifierMasks.h"
@@ -66,6 +68,39 @@ TEST(ShortcutCaptureTest, FnGlobeCountsOnlyWhileSeenHeldDuringTheRecording) {
     EXPECT_EQ(readRecordingKey({Type::release, fnKey, 0}, fn).kind, Kind::passOn);
     EXPECT_FALSE(fn.modifierDown);
     EXPECT_EQ(readRecordingKey({Type::press, x(14), 0}, fn), (RecordingKeyOutcome{Kind::capture, {14, 0, false}}));
+}
+
+// The keys of a captured combination are up once the key and each of its
+// modifiers went up, in whatever order; other keys and the Fn bit, which X11
+// never shows, do not count.
+TEST(ShortcutCaptureTest, ACapturedCombinationIsReleasedOnceEachOfItsKeysIsUp) {
+    struct Case {
+        const char* what;
+        CapturedKey key;
+        std::vector<RecordingKeyEvent> events;  // each but the last leaves a key down
+    };
+    const Case cases[] = {
+        {"F6", {97, 0, false}, {{Type::press, x(97), 0}, {Type::release, x(97), 0}}},
+        {"P before Control and Option", {35, 0x1800, false},
+         {{Type::release, x(35), controlState | altState}, {Type::release, x(59), controlState | altState},
+          {Type::release, x(58), altState}}},
+        {"the modifiers before P", {35, 0x1800, false},
+         {{Type::release, x(62), controlState | altState}, {Type::release, x(61), altState},
+          {Type::release, x(35), 0}}},
+        {"a modifier pressed again", {35, 0x1800, false},
+         {{Type::release, x(35), controlState | altState}, {Type::release, x(59), controlState | altState},
+          {Type::press, x(59), altState}, {Type::release, x(58), controlState | altState},
+          {Type::release, x(59), controlState}}},
+        {"with Fn/Globe", {123, 0x20000, true}, {{Type::press, x(0), 0}, {Type::release, x(123), 0}}},
+    };
+    for (const auto& c : cases) {
+        CapturedKeysRelease keys(c.key);
+        for (std::size_t i = 0; i < c.events.size(); ++i) {
+            EXPECT_FALSE(keys.isReleased()) << c.what << ", before event " << i;
+            keys.read(c.events[i]);
+        }
+        EXPECT_TRUE(keys.isReleased()) << c.what;
+    }
 }
 
 }  // namespace

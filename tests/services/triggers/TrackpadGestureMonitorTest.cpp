@@ -82,7 +82,7 @@ TEST_F(TrackpadGestureMonitorTest, UnsupportedCountsLeaveItStopped) {
     desktop.touchSource->available = false;
     monitor.start({4});
     EXPECT_TRUE(monitor.fingerCounts().empty());
-    EXPECT_TRUE(log.contains("quillet.hotkey: MultitouchSupport unavailable, trackpad gesture disabled"));
+    EXPECT_TRUE(log.contains("quillet.hotkey: touchpads cannot be read, trackpad gesture disabled"));
 }
 
 TEST_F(TrackpadGestureMonitorTest, StartsEveryDeviceAndStopReleasesEverything) {

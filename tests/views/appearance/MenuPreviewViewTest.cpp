@@ -28,7 +28,7 @@ std::optional<QString> emptyStateText(const MenuPreviewView& view) {
     return view.emptyStateLine()->text();
 }
 
-const std::string rotateHint = "Alt + drag on the ring — snaps to sector centers";
+const std::string rotateHint = "Turn the ring: Ctrl + drag on it, or press and then hold Alt — snaps to sector centers";
 
 TEST(MenuPreviewViewTest, HintsAndEmptyStateFollowTheMenuAndTheLanguage) {
     PreviewHarness harness;
@@ -50,8 +50,9 @@ TEST(MenuPreviewViewTest, HintsAndEmptyStateFollowTheMenuAndTheLanguage) {
     harness.menu.kind = OrbikKind::standard;
     harness.menu.items = lettered(3).items;
     harness.localizer.setLanguage(AppLanguage::german);
-    EXPECT_EQ(hintTexts(view),
-              "Zum Bearbeiten auf einen Sektor klicken\nZum Umsortieren ziehen\nAlt + Ziehen auf dem Ring — rastet an den Sektormitten ein");
+    EXPECT_EQ(hintTexts(view), "Zum Bearbeiten auf einen Sektor klicken\nZum Umsortieren ziehen\n" +
+                                   LocalizationStore::text(L10nKey::optionDragRotateHint, AppLanguage::german)
+                                       .toStdString());
 }
 
 TEST(MenuPreviewViewTest, TheMenuEditorGetsTheGearAndTheStyleMenuAndTheCommandSetEditorNeither) {

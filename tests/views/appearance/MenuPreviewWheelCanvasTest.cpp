@@ -12,6 +12,7 @@
 #include "services/appearance/PreviewTestHost.h"
 #include "services/config/OrbikItemPasteboard.h"
 #include "support/Artifacts.h"
+#include "support/HandEditedConfigurations.h"
 #include "views/design/MenuAppearance.h"
 
 namespace quillet {
@@ -176,22 +177,46 @@ TEST_F(MenuPreviewWheelCanvasTest, WithoutAddingOrSelectingTheWheelOffersNoParts
     EXPECT_EQ(wheel->childCount(), 0);
 }
 
-TEST_F(MenuPreviewWheelCanvasTest, AltDragTurnsTheWheelAndAPlainDragReorders) {
+// The window manager takes Alt + button, so a press never arrives with Alt
+// held; Ctrl from the press, or Alt pressed after it, turns the wheel.
+TEST_F(MenuPreviewWheelCanvasTest, CtrlDragOrAltAfterThePressTurnsTheWheelAndAPlainDragReorders) {
     harness.open();
     std::vector<QPointF> path;
     for (int d = 16; d <= 70; d += 2) path.push_back(harness.at(d, ring));
-    harness.drag(harness.at(15, ring), path, Qt::AltModifier);
-    EXPECT_EQ(harness.menu.rotationDegrees, 60);
-    EXPECT_EQ(alignmentTicks(), 2);
-    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "A B C D E F");
+    struct Case {
+        const char* gesture;
+        Qt::KeyboardModifiers atPress;
+        Qt::KeyboardModifiers whileMoving;
+        double rotation;
+        const char* order;
+        long ticks;
+    };
+    const Case cases[] = {
+        {"Ctrl + drag", Qt::ControlModifier, Qt::ControlModifier, 60, "A B C D E F", 2},
+        {"press, then Alt", Qt::NoModifier, Qt::AltModifier, 60, "A B C D E F", 2},
+        // The same path takes A half a sector past the divider.
+        {"plain drag", Qt::NoModifier, Qt::NoModifier, 0, "B A C D E F", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        harness.menu = lettered(6);
+        harness.view->refresh();
+        ticks().clear();
+        const QPointF from = harness.at(15, ring);
+        harness.mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, c.atPress, Qt::LeftButton);
+        for (const QPointF& p : path) harness.mouse(QEvent::MouseMove, p, Qt::LeftButton, c.whileMoving);
+        harness.mouse(QEvent::MouseButtonRelease, path.back(), Qt::NoButton, c.whileMoving, Qt::LeftButton);
+        EXPECT_EQ(harness.menu.rotationDegrees, c.rotation);
+        EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), c.order);
+        EXPECT_EQ(alignmentTicks(), c.ticks);
+    }
 
-    // The same path without Alt takes A half a sector past the divider.
-    harness.menu.rotationDegrees = 0;
-    ticks().clear();
-    harness.drag(harness.at(15, ring), path);
-    EXPECT_EQ(harness.menu.rotationDegrees, 0);
-    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "B A C D E F");
-    EXPECT_EQ(alignmentTicks(), 1);
+    // A Ctrl click is a click: it selects, as it does without Ctrl.
+    harness.menu = lettered(6);
+    harness.view->refresh();
+    harness.mouse(QEvent::MouseButtonPress, harness.at(15, ring), Qt::LeftButton, Qt::ControlModifier, Qt::LeftButton);
+    harness.mouse(QEvent::MouseButtonRelease, harness.at(15, ring), Qt::NoButton, Qt::ControlModifier, Qt::LeftButton);
+    EXPECT_EQ(harness.selection, harness.item("A").id);
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, TheDraggedSectorFollowsThePointerAboveTheOthers) {
@@ -392,6 +417,26 @@ TEST_F(MenuPreviewWheelCanvasTest, AMenuThatCannotBeDrawnShowsTheHubAloneAndHits
         EXPECT_EQ(h.addRequests, 0) << broken.what;
         EXPECT_EQ(h.selection, std::nullopt) << broken.what;
         EXPECT_EQ(titlesOf(h.menu.items), "A B C D") << broken.what;
+    }
+}
+
+// Whatever numbers a hand-edited file holds, the preview draws a ring no
+// larger than its canvas, and pointing at it finds nothing unreasonable.
+TEST_F(MenuPreviewWheelCanvasTest, EveryStoredNumberDrawsWithinTheCanvas) {
+    for (const auto& c : testing::hostileMenus()) {
+        SCOPED_TRACE(c.name);
+        PreviewHarness h;
+        h.menu = c.menu;
+        h.open();
+        const MenuPreviewCanvasValues v = h.canvas().canvasValues();
+        const QSizeF canvas(h.canvas().size());
+        EXPECT_LE(2 * v.appearance.radius, std::max(canvas.width(), canvas.height()));
+        EXPECT_LE(v.appearance.iconSize, 2 * std::max(canvas.width(), canvas.height()));
+        EXPECT_FALSE(h.canvas().grab().isNull());
+        for (const QPointF& p : {h.centre(), h.centre() + QPointF(60, 60), h.centre() + QPointF(0, -113)}) {
+            h.hover(p);
+            h.contextMenuAt(p);
+        }
     }
 }
 

@@ -35,13 +35,14 @@ using testing::near;
 
 class ModernTextFieldTest : public ::testing::Test {
 protected:
+    LocalizationStore localizer{AppLanguage::english};
     QWidget window;
     QPushButton* other = new QPushButton(QStringLiteral("Other"));
     QString bound;
     ModernTextField* field = nullptr;
 
     void build(ModernTextField::UpdateMode mode) {
-        field = new ModernTextField(QStringLiteral("Search"), Binding<QString>::to(bound), mode);
+        field = new ModernTextField(localizer, QStringLiteral("Search"), Binding<QString>::to(bound), mode);
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(field);
         layout->addWidget(other);
@@ -134,16 +135,19 @@ TEST(DSLabelTest, AWrappedNoteUnderAFieldGetsAllItsLines) {
     EXPECT_EQ(note->height(), note->heightForWidth(note->width()));
 }
 
-TEST(PanelHeaderTest, ShowsTheCloseButtonOnlyWithACloseAction) {
-    PanelHeader plain(QStringLiteral("Appearance"));
+TEST(PanelHeaderTest, ShowsTheCloseButtonOnlyWithACloseActionNamedInItsWindowsLanguage) {
+    LocalizationStore localizer(AppLanguage::english);
+    PanelHeader plain(QStringLiteral("Appearance"), localizer);
     EXPECT_EQ(plain.closeButton(), nullptr);
     EXPECT_EQ(plain.height(), 52);
 
     int closed = 0;
-    PanelHeader closable(QStringLiteral("Appearance"), [&] { ++closed; });
+    PanelHeader closable(QStringLiteral("Appearance"), localizer, [&] { ++closed; });
     ASSERT_NE(closable.closeButton(), nullptr);
-    EXPECT_EQ(closable.closeButton()->toolTip(), LocalizationStore::shared().text(L10nKey::close));
-    EXPECT_EQ(closable.closeButton()->accessibleName(), LocalizationStore::shared().text(L10nKey::close));
+    EXPECT_EQ(closable.closeButton()->toolTip(), "Close");
+    EXPECT_EQ(closable.closeButton()->accessibleName(), "Close");
+    localizer.setLanguage(AppLanguage::arabic);
+    EXPECT_EQ(closable.closeButton()->accessibleName(), LocalizationStore::text(L10nKey::close, AppLanguage::arabic));
     closable.resize(300, 52);
     QTest::mouseClick(closable.closeButton(), Qt::LeftButton);
     EXPECT_EQ(closed, 1);
@@ -159,15 +163,16 @@ QColor centreOf(GlyphButton& button, bool hovered) {
 
 TEST(GlyphButtonTest, CloseAndClearButtonsDarkenUnderThePointer) {
     const QColor window = lightPalette().color(QPalette::Window);
-    PanelCloseButton close([] {});
+    LocalizationStore localizer(AppLanguage::english);
+    PanelCloseButton close(localizer, [] {});
     EXPECT_EQ(close.sizeHint(), QSize(24, 24));
     EXPECT_TRUE(near(centreOf(close, false), blend(window, Qt::black, 0.08), 3));
     EXPECT_TRUE(near(centreOf(close, true), blend(window, Qt::black, 0.14), 3));
 
-    FieldClearButton clear([] {});
+    FieldClearButton clear(localizer, [] {});
     EXPECT_EQ(clear.sizeHint(), QSize(18, 18));
     EXPECT_EQ(clear.toolTip(), QString());
-    EXPECT_EQ(clear.accessibleName(), LocalizationStore::shared().text(L10nKey::reset));
+    EXPECT_EQ(clear.accessibleName(), "Reset");
     EXPECT_TRUE(near(centreOf(clear, false), blend(window, Qt::black, 0.12), 3));
     clear.hoverAnimation().setHovered(false);
     clear.hoverAnimation().setHovered(true);

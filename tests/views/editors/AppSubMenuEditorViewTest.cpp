@@ -170,11 +170,11 @@ TEST_F(AppSubMenuEditorViewTest, HeaderNamesTheApplicationAndRevertsOnce) {
     QTemporaryDir dir;
     QFile file(dir.filePath("org.example.Editor.desktop"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Entry]\nType=Application\nName=Editor.app\nExec=editor\n");
+    file.write("[Desktop Entry]\nType=Application\nName=My.appTool Suite\nExec=editor\n");
     file.close();
     desktop.workspace->install(editor, file.fileName());
     auto view = makeView();
-    EXPECT_EQ(view->title()->text(), "Commands: Editor");
+    EXPECT_EQ(view->title()->text(), "Commands: My.appTool Suite");
     EXPECT_EQ(view->revertButton()->text(), "Revert to automatic");
     EXPECT_EQ(view->revertButton()->toolTip(),
               "Remove this set: the app goes back to automatically picked commands.");
@@ -310,7 +310,7 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyThereAreNoMenusAndOpensTheApplication) {
     auto view = makeView();
     showAndRead(*view);
     auto& column = available(*view);
-    EXPECT_EQ(column.shownStatus(), "To read app menus, Quillet needs the desktop’s accessibility support: switch it on in System Preferences.");
+    EXPECT_EQ(column.shownStatus(), "To read app menus, Quillet needs the desktop’s accessibility support: switch it on under Preferences → Permissions.");
     EXPECT_FALSE(column.openAppButton()->isVisibleTo(view.get()));
     EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
 

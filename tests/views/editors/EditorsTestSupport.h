@@ -12,6 +12,7 @@
 
 #include "../design/DesignTestSupport.h"
 #include "support/Artifacts.h"
+#include "services/l10n/LocalizationStore.h"
 #include "views/editors/IconPickerView.h"
 #include "views/editors/PickerButtons.h"
 #include "views/editors/IconPickerEmojiTab.h"
@@ -49,6 +50,7 @@ struct PickerHarness {
     std::optional<QString> fileChoice;
     int applicationRuns = 0;
     int fileRuns = 0;
+    LocalizationStore localizer{AppLanguage::english};
     std::unique_ptr<IconPickerView> picker;
 
     IconPickerView& open(const QString& start, std::optional<QString> launchAppBundleId = std::nullopt) {
@@ -66,7 +68,7 @@ struct PickerHarness {
                                                                        icon = value;
                                                                        ++writes;
                                                                    }},
-                                                  std::move(launchAppBundleId), std::move(panels));
+                                                  std::move(launchAppBundleId), localizer, std::move(panels));
         picker->setPalette(lightPalette());
         picker->show();
         QApplication::setActiveWindow(picker.get());

@@ -26,6 +26,7 @@ protected:
     QPushButton* elsewhere = new QPushButton(QStringLiteral("Elsewhere"));
     QString icon = QStringLiteral("star.fill");
     IconPickerPanels panels;
+    LocalizationStore localizer{AppLanguage::english};
 
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
@@ -37,8 +38,42 @@ protected:
         QApplication::setActiveWindow(&window);
     }
 
-    IconPickerPopover* open() { return IconPickerPopover::open(anchor, Binding<QString>::to(icon), std::nullopt, panels); }
+    IconPickerPopover* open() {
+        return IconPickerPopover::open(anchor, Binding<QString>::to(icon), std::nullopt, localizer, panels);
+    }
 };
+
+// A 482 × 542 picker beside a 100 × 30 button: below or above where either
+// has room, else at the button's side, never over the button and never
+// outside the screen's free area.
+TEST(IconPickerPlacementTest, OpensBesideItsButtonInsideTheScreen) {
+    const QSize picker(482, 542);
+    const QRect wide(0, 0, 1440, 900);
+    struct Case {
+        const char* where;
+        QRect anchor;
+        QRect available;
+        Qt::LayoutDirection direction;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room below", QRect(300, 100, 100, 30), wide, Qt::LeftToRight, QPoint(108, 134)},
+        {"room above only", QRect(300, 700, 100, 30), wide, Qt::LeftToRight, QPoint(108, 154)},
+        {"neither: at the trailing side", QRect(300, 400, 100, 30), wide, Qt::LeftToRight, QPoint(404, 143)},
+        {"right to left: at the left", QRect(900, 400, 100, 30), wide, Qt::RightToLeft, QPoint(414, 143)},
+        {"no room after: before", QRect(1200, 400, 100, 30), wide, Qt::LeftToRight, QPoint(714, 143)},
+        {"near the top: level as far as the screen allows", QRect(300, 150, 100, 30), QRect(0, 0, 1440, 700),
+         Qt::LeftToRight, QPoint(404, 0)},
+        {"no room anywhere: below, inside the screen", QRect(300, 200, 100, 30), QRect(0, 0, 600, 600),
+         Qt::LeftToRight, QPoint(108, 58)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QPoint at = IconPickerPopover::placement(c.anchor, picker, c.available, c.direction);
+        EXPECT_EQ(at, c.expected);
+        EXPECT_TRUE(c.available.contains(QRect(at, picker)));
+    }
+}
 
 TEST_F(IconPickerPopoverTest, OpensBelowItsButtonAndClosesOnEscape) {
     QPointer<IconPickerPopover> popover = open();

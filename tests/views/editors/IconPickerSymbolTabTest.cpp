@@ -36,15 +36,15 @@ protected:
 TEST_F(IconPickerSymbolTabTest, SearchIgnoresLetterCaseAndHidesTheCategoryColumn) {
     search(QStringLiteral("STAR"));
     EXPECT_TRUE(tab->isSearching());
-    EXPECT_EQ(tab->grid()->titles(), QStringList{"General"});
+    EXPECT_EQ(tab->grid()->titles(), (QStringList{"General", "Tools", "Shapes"}));
     const QStringList upper = tileContents(*tab->grid());
-    EXPECT_EQ(upper, QStringList{"star.fill"});
+    EXPECT_EQ(upper, (QStringList{"star.fill", "wand.and.stars", "star.circle"}));
     search(QStringLiteral("star"));
     EXPECT_EQ(tileContents(*tab->grid()), upper);
 
     // A part in the middle of names, across categories.
     search(QStringLiteral("ward"));
-    EXPECT_EQ(tileContents(*tab->grid()), (QStringList{"forward.fill", "backward.fill"}));
+    EXPECT_EQ(tileContents(*tab->grid()), (QStringList{"backward.fill", "forward.fill", "arrow.uturn.backward"}));
     // Spaces are a search; nothing matches, and nothing but the padding shows.
     search(QStringLiteral("  "));
     EXPECT_TRUE(tab->isSearching());
@@ -52,12 +52,13 @@ TEST_F(IconPickerSymbolTabTest, SearchIgnoresLetterCaseAndHidesTheCategoryColumn
 }
 
 TEST_F(IconPickerSymbolTabTest, TheChosenCategorySurvivesASearchAndTheClearButtonBringsItBack) {
+    const QStringList all{"General", "Applications", "Media", "Tools", "System", "Arrows", "Shapes"};
     const auto& buttons = tab->categoryButtons();
-    ASSERT_EQ(buttons.size(), 4u);
+    ASSERT_EQ(buttons.size(), 8u);
     EXPECT_EQ(buttons[0]->toolTip(), "All");
     EXPECT_EQ(buttons[3]->accessibleName(), "Media");
     EXPECT_TRUE(buttons[0]->isSelected());
-    EXPECT_EQ(tab->grid()->titles(), (QStringList{"General", "Applications", "Media"}));
+    EXPECT_EQ(tab->grid()->titles(), all);
 
     press(buttons[3]);
     EXPECT_EQ(harness.picker->state().sfCategoryIndex, 2);
@@ -66,7 +67,7 @@ TEST_F(IconPickerSymbolTabTest, TheChosenCategorySurvivesASearchAndTheClearButto
     EXPECT_TRUE(buttons[3]->isSelected());
 
     search(QStringLiteral("fill"));
-    EXPECT_EQ(tab->grid()->titles(), (QStringList{"General", "Applications", "Media"}));
+    EXPECT_EQ(tab->grid()->titles(), (QStringList{"General", "Applications", "Media", "Tools", "System", "Shapes"}));
     EXPECT_TRUE(tab->searchField()->clearButton()->isVisibleTo(tab));
     press(tab->searchField()->clearButton());
     EXPECT_EQ(harness.picker->state().searchText, QString());
@@ -76,7 +77,21 @@ TEST_F(IconPickerSymbolTabTest, TheChosenCategorySurvivesASearchAndTheClearButto
 
     press(buttons[0]);
     EXPECT_FALSE(harness.picker->state().sfCategoryIndex);
-    EXPECT_EQ(tab->grid()->titles().size(), 3);
+    EXPECT_EQ(tab->grid()->titles(), all);
+}
+
+// The categories and "All" are named in the picker's language; a language
+// chosen while the picker is open names them at once, and the chosen
+// category stays.
+TEST_F(IconPickerSymbolTabTest, CategoriesAreNamedInThePickersLanguage) {
+    press(tab->categoryButtons()[3]);
+    harness.localizer.setLanguage(AppLanguage::arabic);
+    IconPickerSymbolTab* arabic = harness.picker->symbolTab();
+    EXPECT_EQ(arabic->categoryButtons()[0]->toolTip(), LocalizationStore::text(L10nKey::allCategories, AppLanguage::arabic));
+    EXPECT_EQ(arabic->grid()->titles(), QStringList{LocalizationStore::text(L10nKey::categoryMedia, AppLanguage::arabic)});
+    EXPECT_EQ(harness.picker->tabButton(Tab::sfSymbols)->accessibleName(),
+              LocalizationStore::text(L10nKey::sfSymbolsTab, AppLanguage::arabic));
+    EXPECT_EQ(harness.picker->shownTab(), Tab::sfSymbols);
 }
 
 TEST_F(IconPickerSymbolTabTest, PressingATileWritesItsNameAndMarksItInEveryGrid) {

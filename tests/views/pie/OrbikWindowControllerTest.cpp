@@ -22,6 +22,7 @@
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSegmentView.h"
 #include "views/pie/PieTestMenus.h"
+#include "support/HandEditedConfigurations.h"
 
 namespace quillet {
 namespace {
@@ -501,6 +502,37 @@ TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlig
     EXPECT_DOUBLE_EQ(frame->center().y(), center().y());
 }
 
+// A hand-edited file may hold any number. Whatever it holds, the pie opens
+// inside the screen under the pointer and draws, with a compositor and
+// without one (where the window is cut to the drawn shape).
+TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
+    const QRect usable(0, 25, 1440, 875);
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(usable), 1}});
+    desktop.screens->movePointer({700, 400});
+    for (bool compositing : {true, false}) {
+        desktop.pieWindowSystem->compositing = compositing;
+        for (const auto& c : testing::hostileMenus()) {
+            SCOPED_TRACE(c.name + (compositing ? ", compositing" : ", no compositor"));
+            controller.show(c.menu);
+            ASSERT_TRUE(controller.isVisible());
+            const OrbikAppearance& drawn = controller.view()->content().appearance;
+            EXPECT_LE(2 * drawn.radius, usable.height());
+            EXPECT_GE(drawn.radius, 0);
+            const QRect window = controller.window()->geometry();
+            EXPECT_TRUE(usable.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
+                                                 << window.height();
+            // Without a compositor the window's shape follows the hovered
+            // sector as it grows.
+            if (!compositing) {
+                const double middle = (drawn.innerRadius + drawn.radius) / 2;
+                move(tracking(), center() + QPointF(middle, 1));
+                desktop.scheduler->advance(1);
+                EXPECT_FALSE(controller.window()->grab().isNull());
+            }
+            controller.hide();
+        }
+    }
+}
 
 // What start-up prepares: only what a press can open and what is then kept.
 TEST(OrbikWindowControllerPreparation, PreparesTriggeredMenusThatFitWhatIsKeptInTheirOrder) {

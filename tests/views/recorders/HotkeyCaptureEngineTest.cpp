@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "RecorderTestSupport.h"
+#include "platform/fake/FakeScheduler.h"
 #include "support/LogCapture.h"
 
 namespace quillet {
@@ -45,11 +46,12 @@ protected:
     QWidget window;
     QLineEdit* edit = new QLineEdit;
     TriggerSuspension suspension;
-    HotkeyCaptureEngine engine{suspension};
+    std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+    HotkeyCaptureEngine engine{suspension, scheduler};
     std::vector<Delivery> deliveries;
 };
 
-TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsTheSuspension) {
+TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsTheSuspensionOnceItsKeysAreUp) {
     QSignalSpy recording(&engine, &HotkeyCaptureEngine::isRecordingChanged);
     QSignalSpy suspended(&suspension, &TriggerSuspension::suspendedChanged);
     engine.start();
@@ -80,12 +82,48 @@ TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsT
     EXPECT_TRUE(deliveries[0].suspendedDuringDelivery);
     EXPECT_FALSE(engine.isRecording());
     EXPECT_EQ(recording.count(), 2);
+
+    // The combination's keys are still down: its trigger stays away, and
+    // the keys reach the focused control again.
+    typeKey(11, Qt::Key_B, controlState | altState, QStringLiteral("b"));
+    EXPECT_EQ(received.presses.size(), 3);
+    struct Release {
+        std::int64_t keyCode;
+        int qtKey;
+        std::uint32_t state;
+    };
+    for (const Release& up : {Release{35, Qt::Key_P, controlState | altState}, Release{59, Qt::Key_Control, controlState | altState}}) {
+        EXPECT_TRUE(suspension.isSuspended());
+        sendKey(QEvent::KeyRelease, up.keyCode, up.qtKey, up.state);
+    }
+    EXPECT_TRUE(suspension.isSuspended());
+    sendKey(QEvent::KeyRelease, 58, Qt::Key_Alt, altState);
+    EXPECT_FALSE(suspension.isSuspended());
     EXPECT_EQ(suspended.count(), 2);
+}
+
+TEST_F(HotkeyCaptureEngineTest, AKeyHeldOnAndOnLiftsTheSuspensionAfterTheLimit) {
+    engine.start();
+    sendKey(QEvent::KeyPress, 97, Qt::Key_F6);
+    runQueued();
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_FALSE(engine.isRecording());
+    // X11 repeats a held key as presses.
+    sendKey(QEvent::KeyPress, 97, Qt::Key_F6);
+    scheduler->advance(HotkeyCaptureEngine::releaseWaitLimit - 0.1);
+    EXPECT_TRUE(suspension.isSuspended());
+    scheduler->advance(0.1);
     EXPECT_FALSE(suspension.isSuspended());
 
-    // Keys reach the focused control again.
-    typeKey(11, Qt::Key_B, 0, QStringLiteral("b"));
-    EXPECT_EQ(edit->text(), QStringLiteral("b"));
+    // A new recording during the wait holds the triggers itself; the old
+    // wait's limit no longer ends anything.
+    engine.start();
+    sendKey(QEvent::KeyPress, 97, Qt::Key_F6);
+    runQueued();
+    engine.start();
+    scheduler->advance(HotkeyCaptureEngine::releaseWaitLimit);
+    EXPECT_TRUE(engine.isRecording());
+    EXPECT_TRUE(suspension.isSuspended());
 }
 
 TEST_F(HotkeyCaptureEngineTest, EscapeWithAnyModifiersIsNeverACapturedKey) {

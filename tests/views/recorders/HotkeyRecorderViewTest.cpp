@@ -80,6 +80,9 @@ TEST_F(HotkeyRecorderViewTest, AClickRecordsTheNextCombinationAndEscapeUnassigns
     runQueued();
     EXPECT_EQ(hotkey, (HotkeyConfig{35, 0x1800}));
     EXPECT_FALSE(field->engine().isRecording());
+    EXPECT_TRUE(TriggerSuspension::shared().isSuspended()) << "until Control and Option are up too";
+    sendKey(QEvent::KeyRelease, 59, Qt::Key_Control, controlState | altState);
+    sendKey(QEvent::KeyRelease, 58, Qt::Key_Alt, altState);
     EXPECT_FALSE(TriggerSuspension::shared().isSuspended());
     EXPECT_EQ(accessible(field, QAccessible::Description), hotkey.displayString(AppLanguage::english));
 

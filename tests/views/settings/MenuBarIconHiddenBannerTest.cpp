@@ -52,21 +52,27 @@ struct BannerFixture : ::testing::Test {
     std::unique_ptr<SettingsView> view;
 };
 
-TEST_F(BannerFixture, EachProblemHasItsTextsAndOnlyOneHasTheButton) {
+// The button opens the panel's settings, so it is there only where the
+// desktop has a command for them.
+TEST_F(BannerFixture, EachProblemHasItsTextsAndOnlyOneHasTheButtonWhereTheDesktopHasPanelSettings) {
     struct Case {
         std::optional<Problem> problem;
+        bool panelSettings;
         L10nKey explanation;
         bool button;
         const char* picture;
     };
     const Case cases[] = {
-        {Problem::notPlacedBySystem, L10nKey::menuBarIconNotAllowed, true, "settings-banner-not-placed.png"},
-        {Problem::hiddenByNotch, L10nKey::menuBarIconHiddenByNotch, false, "settings-banner-notch.png"},
-        {std::nullopt, L10nKey::menuBarIconNotAllowed, false, nullptr},
+        {Problem::notPlacedBySystem, true, L10nKey::menuBarIconNotAllowed, true, "settings-banner-not-placed.png"},
+        {Problem::notPlacedBySystem, false, L10nKey::menuBarIconNotAllowed, false,
+         "settings-banner-not-placed-no-panel-settings.png"},
+        {Problem::hiddenByNotch, true, L10nKey::menuBarIconHiddenByNotch, false, "settings-banner-notch.png"},
+        {std::nullopt, true, L10nKey::menuBarIconNotAllowed, false, nullptr},
     };
     // Each case follows the one before while the banner is on screen.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture ? c.picture : "none");
+        desktop.desktopShell->hasPanelSettings = c.panelSettings;
         status.setProblem(c.problem);
         if (!c.problem) {
             EXPECT_TRUE(banner->isHidden());
@@ -84,7 +90,9 @@ TEST_F(BannerFixture, EachProblemHasItsTextsAndOnlyOneHasTheButton) {
             return explanation->height() == explanation->heightForWidth(explanation->width()) &&
                    banner->height() >= banner->sizeHint().height() && detailTop() == banner->height();
         }));
-        EXPECT_GE(banner->button()->width(), banner->button()->sizeHint().width());
+        if (c.button) {
+            EXPECT_GE(banner->button()->width(), banner->button()->sizeHint().width());
+        }
         // The box lies inside its margins, at the top of the column.
         const QWidget* row = banner->title()->parentWidget();
         EXPECT_EQ(row->geometry().topLeft(), QPoint(DS::Metrics::spacingL, DS::Metrics::spacingS));
@@ -94,6 +102,7 @@ TEST_F(BannerFixture, EachProblemHasItsTextsAndOnlyOneHasTheButton) {
 }
 
 TEST_F(BannerFixture, FollowsTheLanguageAndTheButtonOpensThePanelSettings) {
+    desktop.desktopShell->hasPanelSettings = true;
     status.setProblem(Problem::notPlacedBySystem);
     h.localizer->setLanguage(AppLanguage::german);
     EXPECT_EQ(banner->explanation()->text(), LocalizationStore::text(L10nKey::menuBarIconNotAllowed, AppLanguage::german));
@@ -102,7 +111,7 @@ TEST_F(BannerFixture, FollowsTheLanguageAndTheButtonOpensThePanelSettings) {
     EXPECT_EQ(banner->layoutDirection(), Qt::RightToLeft);
 
     banner->button()->click();
-    EXPECT_EQ(desktop.permissions->openedPages, QStringList{"MenuBar"});
+    EXPECT_EQ(desktop.desktopShell->panelSettingsOpened, 1);
     EXPECT_TRUE(banner->isVisible()) << "only the shell's next check removes it";
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -44,16 +45,25 @@ TEST(PermissionAccessCardTest, RowsFollowTheGrantsAndAskOnlyForTheirOwn) {
     EXPECT_EQ(ax.title->text(), "Accessibility");
     EXPECT_EQ(ax.status->text(), "Required");
     EXPECT_FALSE(ax.allow->isHidden());
-    EXPECT_FALSE(input.allow->isHidden());
+    ax.allow->click();
+    EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 1);
 
-    input.allow->click();
-    EXPECT_EQ(o.desktop.permissions->inputMonitoringRequests, 1);
-    EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 0);
+    // Nothing the program does grants input monitoring: the row says what
+    // the user runs, selectable to copy, and has no button.
+    EXPECT_EQ(input.allow, nullptr);
+    ASSERT_TRUE(input.command);
+    EXPECT_FALSE(input.command->isHidden());
+    EXPECT_EQ(input.command->text(), o.desktop.permissions->inputMonitoringCommand());
+    EXPECT_TRUE(input.command->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_TRUE(input.command->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_EQ(o.desktop.permissions->inputMonitoringRequests, 0);
 
     o.grant(true, false);  // granted elsewhere: the row flips by itself
     EXPECT_EQ(ax.status->text(), "On");
     EXPECT_TRUE(ax.allow->isHidden());
     EXPECT_EQ(input.status->text(), "Required");
+    o.grant(true, true);
+    EXPECT_TRUE(input.command->isHidden());
 
     o.localizer.setLanguage(AppLanguage::russian);
     EXPECT_EQ(ax.title->text(), LocalizationStore::text(L10nKey::accessibility, AppLanguage::russian));

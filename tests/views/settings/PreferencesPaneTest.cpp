@@ -44,7 +44,11 @@ constexpr int arabicIndex = 5;
 
 // The preferences as the settings window shows them, on a harness state.
 struct PreferencesFixture : ::testing::Test {
-    PreferencesFixture() { desktop.install(); }
+    PreferencesFixture() {
+        // A trackpad that ticks, so that the haptics row is there.
+        desktop.haptics->available = true;
+        desktop.install();
+    }
 
     PermissionsSettingsView* build(QSize size = {560, 760}) {
         pane = std::make_unique<SystemPreferencesView>(SettingsPaneContexts::preferences(*h.state), *h.localizer,
@@ -89,6 +93,22 @@ TEST_F(PreferencesFixture, TheSwitchesAndButtonsWriteTheirBindingsAndRunTheirAct
     view->importButton()->click();
     EXPECT_EQ(h.dialogs->asked, QStringList({"export orbik-settings.json", "import"}));
     EXPECT_EQ(h.saves.size(), 1u) << "both choosers were cancelled";
+}
+
+// No Linux device gives haptic feedback: its switch would do nothing, so it
+// is not shown, and the stored value stays as it was.
+TEST_F(PreferencesFixture, HapticFeedbackIsOfferedOnlyWhereTheDesktopCanGiveIt) {
+    for (const bool available : {false, true}) {
+        SCOPED_TRACE(available);
+        desktop.haptics->available = available;
+        PermissionsSettingsView* view = build();
+        settle();
+        EXPECT_EQ(view->hapticRow()->isVisible(), available);
+        EXPECT_EQ(view->hapticSwitch()->isVisible(), available);
+        EXPECT_TRUE(view->exportButton()->isVisible());
+    }
+    EXPECT_TRUE(h.state->config().hapticFeedbackEnabled);
+    EXPECT_TRUE(h.saves.empty());
 }
 
 TEST_F(PreferencesFixture, TheLanguagesKeepTheirOwnNamesInEveryInterfaceLanguage) {
@@ -214,6 +234,30 @@ TEST_F(OpenAtLoginFixture, TheSwitchShowsTheAutostartFileAfterEveryWrite) {
         if (!c.writeCanFail) {
             EXPECT_FALSE(QFileInfo::exists(items->entryPath()));
         }
+    }
+}
+
+// The session's own tool switches the entry off without removing it.
+TEST_F(OpenAtLoginFixture, AnEntryTheSessionSwitchedOffShowsOffAndTheSwitchTurnsItOnAgain) {
+    for (const char* off : {"Hidden=true", "X-GNOME-Autostart-enabled=false"}) {
+        SCOPED_TRACE(off);
+        ASSERT_FALSE(items->registerApp());
+        QFile entry(items->entryPath());
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        QByteArray text = entry.readAll().replace("X-GNOME-Autostart-enabled=true\n", "") + off + "\n";
+        entry.close();
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(text);
+        entry.close();
+
+        PermissionsSettingsView* view = build();
+        SettingsSwitch* toggle = view->openAtLoginSwitch();
+        EXPECT_FALSE(toggle->isOn());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        EXPECT_TRUE(toggle->isOn());
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(entry.readAll().contains(off));
+        entry.close();
     }
 }
 

@@ -543,7 +543,7 @@ TEST_F(SidebarFixture, ApplicationRowsShowTheirSetAndAnUninstalledOneByItsIdenti
     QTemporaryDir folder;
     QFile entry(folder.filePath("editor.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Text Editor\n");
+    entry.write("[Desktop Entry]\nType=Application\nName=Text Editor.app\n");
     entry.close();
     workspace->install("Org.Example.Editor", entry.fileName());
     build();
@@ -668,7 +668,7 @@ TEST_F(SidebarFixture, EveryControlReadsByWhatItNamesOrDoes) {
     EXPECT_TRUE(addApp->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     EXPECT_EQ(nameOf(sidebar->addDeleteBar()->newMenuButton()), "New menu");
     EXPECT_EQ(nameOf(sidebar->addDeleteBar()->deleteButton()), "Delete");
-    EXPECT_EQ(nameOf(sidebar->systemPreferencesBar()->button()), "System Preferences");
+    EXPECT_EQ(nameOf(sidebar->systemPreferencesBar()->button()), "Preferences");
     EXPECT_EQ(switchAccessible->role(), QAccessible::CheckBox);
     for (QAbstractButton* button : sidebar->findChildren<QAbstractButton*>()) {
         EXPECT_FALSE(nameOf(button).isEmpty()) << button->metaObject()->className();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "support/Artifacts.h"
+#include "support/FileSizeLimit.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
@@ -88,7 +89,7 @@ TEST_F(SettingsViewFixture, TheDetailColumnFollowsTheRoutingAndFallsBackToPlaceh
     EXPECT_EQ(placeholderTitle(), "org.gnome.Terminal");
 
     h.state->setShowingSystemPreferencesPane(true);
-    EXPECT_EQ(placeholderTitle(), "System Preferences");
+    EXPECT_EQ(placeholderTitle(), "Preferences");
     EXPECT_FALSE(view->drawer());
 
     // Removing the application's set shows the menu again.
@@ -262,6 +263,30 @@ TEST_F(SettingsViewFixture, EveryControlHasAnAccessibleName) {
     h.state->exportSettingsToFile();
     ASSERT_TRUE(view->sheet());
     checkAll(view->sheet());
+}
+
+// A save that fails while the window is hidden (the pending edit written as
+// it closed) is told when the window shows again, over it.
+TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) {
+    build();
+    PieConfiguration edited = h.state->config();
+    edited.menus.at(0).name = "Not on disk";
+    h.state->setConfig(edited);
+    {
+        testing::FileSizeLimit disk(0);
+        view->hide();
+    }
+    ASSERT_TRUE(h.state->backupAlert());
+    EXPECT_FALSE(view->sheet());
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
+
+    view->show();
+    ASSERT_TRUE(view->sheet());
+    EXPECT_TRUE(view->sheet()->isVisible());
+    EXPECT_FALSE(view->sheet()->isSuccess());
+    EXPECT_EQ(view->sheet()->title(), "Settings not saved");
+    view->sheet()->okButton()->click();
+    EXPECT_FALSE(h.state->backupAlert());
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/Platform.h"
@@ -18,10 +22,17 @@
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "support/FakeSettingsFileDialogs.h"
+#include "support/OwnMenus.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsPane.h"
+#include "views/appearance/SteppedSlider.h"
+#include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
+#include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SettingsWindowGeometry.h"
+#include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarRenameField.h"
 
 namespace quillet {
 namespace {
@@ -145,6 +156,83 @@ TEST_F(SettingsWindowControllerTest, TheWindowsAndWhatTheyOpenTakeTheLanguagesDi
     unrelated->ensurePolished();
     EXPECT_EQ(unrelated->layoutDirection(), QGuiApplication::layoutDirection());
     delete unrelated;
+}
+
+// The window ends editing on a press outside the field, and that press may
+// begin a double click on another menu: the rename moves there and the first
+// draft is dropped.
+TEST_F(SettingsWindowControllerTest, ASecondRenameDropsTheFirstDraft) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    PieConfiguration configuration = config.configuration();
+    const std::vector<QUuid> ids = testing::addOwnMenus(configuration, {"Alpha", "Beta"});
+    config.save(configuration);
+    LocalizationStore localizer(AppLanguage::english);
+    SettingsWindowController controller(localizer, config, desktop.scheduler, [](QWidget*) {
+        return std::make_shared<testing::FakeSettingsFileDialogs>();
+    });
+    controller.show();
+    desktop.scheduler->runPending();
+    QApplication::setActiveWindow(controller.window());
+    auto* sidebar = controller.window()->findChild<SettingsSidebarView*>();
+    ASSERT_TRUE(sidebar);
+
+    // As the pointer sends them: a click, the second press as a double
+    // click, then its release; then the field once it has the focus.
+    const auto rename = [&](const QUuid& id) -> SidebarRenameField* {
+        SidebarMenuRow* row = sidebar->menuRow(id);
+        const QPoint onTitle = row->titleLabel()->mapTo(row->selectButton(), QPoint(4, 4));
+        QTest::mouseClick(row->selectButton(), Qt::LeftButton, {}, onTitle);
+        QTest::mouseDClick(row->selectButton(), Qt::LeftButton, {}, onTitle);
+        QTest::mouseRelease(row->selectButton(), Qt::LeftButton, {}, onTitle);
+        SidebarRenameField* field = row->renameField();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        return field;
+    };
+    QTest::keyClicks(rename(ids[0]), "DraftOne");
+    SidebarRenameField* second = rename(ids[1]);
+    QTest::keyClicks(second, "Renamed Two");
+    QTest::keyClick(second, Qt::Key_Return);
+
+    QStringList names;
+    for (const Orbik& menu : controller.view()->state().config().menus) names << menu.name;
+    EXPECT_TRUE(names.contains("Alpha")) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains("Renamed Two")) << names.join(", ").toStdString();
+    EXPECT_FALSE(names.contains("DraftOne")) << names.join(", ").toStdString();
+}
+
+// Quitting while a slider of the appearance drawer is dragged: the slider
+// ends its drag as it goes, and the state it reports to is still there.
+TEST_F(SettingsWindowControllerTest, ASliderDraggedWhileTheWindowGoesReportsToALiveState) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    auto controller = std::make_unique<SettingsWindowController>(localizer, config, desktop.scheduler, [](QWidget*) {
+        return std::make_shared<testing::FakeSettingsFileDialogs>();
+    });
+    controller->show();
+    desktop.scheduler->runPending();
+    QPointer<SettingsState> state = &controller->view()->state();
+    state->setShowAppearancePanel(true);
+    desktop.scheduler->runPending();
+    auto* slider = controller->window()->findChild<SteppedSlider*>();
+    ASSERT_TRUE(slider);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->isVisible(); }));
+    QStyleOptionSlider handle;
+    handle.initFrom(slider);
+    handle.orientation = slider->orientation();
+    handle.minimum = slider->minimum();
+    handle.maximum = slider->maximum();
+    handle.sliderPosition = handle.sliderValue = slider->value();
+    QTest::mousePress(slider, Qt::LeftButton, {},
+                      slider->style()->subControlRect(QStyle::CC_Slider, &handle, QStyle::SC_SliderHandle, slider).center());
+    ASSERT_TRUE(slider->isSliderDown());
+
+    bool stateAliveWhenTheSliderWent = false;
+    QObject::connect(slider, &QObject::destroyed, [&] { stateAliveWhenTheSliderWent = !state.isNull(); });
+    controller.reset();
+    EXPECT_TRUE(stateAliveWhenTheSliderWent);
+    EXPECT_TRUE(state.isNull()) << "the state goes with the controller";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -18,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include "models/AppLanguage.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/l10n/LocalizationTables.h"
 #include "views/design/DSLabel.h"
 
 // What every page of the settings window is checked for, whatever it shows.
@@ -34,20 +39,42 @@ inline QString describe(const QWidget* widget) {
     return QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(widget->metaObject()->className()), name.left(40));
 }
 
+// Scrolls every scroll area around `widget` so that `part` of it (the whole
+// widget when empty) shows, as a user scrolls to what lies below the fold.
+inline void scrollTo(QWidget* widget, QRect part = {}) {
+    if (part.isEmpty()) part = widget->rect();
+    for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(ancestor);
+        // An overlay over the scrolled content does not scroll with it.
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(widget)) continue;
+        QScrollBar* bar = area->verticalScrollBar();
+        const int top = widget->mapTo(area->widget(), part.topLeft()).y();
+        const int shown = area->viewport()->height();
+        if (top < bar->value()) bar->setValue(top);
+        else if (top + part.height() > bar->value() + shown) bar->setValue(top + part.height() - shown);
+    }
+}
+
+// Where `part` of `widget` is hidden by an ancestor that does not show all
+// of it; empty when all of it shows.
+inline QString hiddenBy(const QWidget* widget, QRect part) {
+    const QWidget* child = widget;
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor && !child->isWindow();
+         ancestor = ancestor->parentWidget()) {
+        part.translate(child->pos());
+        if (!ancestor->rect().contains(part))
+            return QStringLiteral("%1,%2 %3×%4 lies outside %5").arg(part.x()).arg(part.y()).arg(part.width())
+                .arg(part.height()).arg(describe(ancestor));
+        child = ancestor;
+    }
+    return {};
+}
+
 // Clicks where a user would: on the middle of `widget`, delivered to
 // whatever the window has under that point.
 inline void clickCentre(QWidget* widget) {
     ASSERT_TRUE(widget);
-    // Scrolled to first, as a user scrolls to what lies below the fold.
-    for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        auto* area = qobject_cast<QScrollArea*>(ancestor);
-        if (!area || !area->widget()) continue;
-        QScrollBar* bar = area->verticalScrollBar();
-        const int top = widget->mapTo(area->widget(), QPoint()).y();
-        const int shown = area->viewport()->height();
-        if (top < bar->value()) bar->setValue(top);
-        else if (top + widget->height() > bar->value() + shown) bar->setValue(top + widget->height() - shown);
-    }
+    scrollTo(widget);
     QWidget* window = widget->window();
     const QPoint at = widget->mapTo(window, widget->rect().center());
     QWidget* target = window->childAt(at);
@@ -158,6 +185,42 @@ inline QStringList unmirroredRows(QWidget* root) {
                               describe(last);
     }
     return unmirrored;
+}
+
+// The texts of `root` that are the English text of an interface key whose
+// text in `language` differs: a text left in English where the language has
+// its own. A text that some key carries in English in `language` as well
+// may be that key's, and is not counted, nor are `notFromTables`, the
+// texts shown in English in every language that happen to read as a key
+// does.
+inline QStringList untranslatedTexts(QWidget* root, AppLanguage language, const QStringList& notFromTables = {}) {
+    std::map<QString, bool> translatedOnly;
+    for (std::size_t key = 0; key < L10nTables::keyCount; ++key) {
+        const QString english = LocalizationStore::text(L10nKey(key), AppLanguage::english);
+        const bool translated = LocalizationStore::text(L10nKey(key), language) != english;
+        auto [it, added] = translatedOnly.try_emplace(english, translated);
+        if (!added) it->second = it->second && translated;
+    }
+    QStringList found;
+    const auto check = [&](const QWidget* widget, const QString& text, const char* what) {
+        const auto it = translatedOnly.find(text);
+        if (!text.isEmpty() && it != translatedOnly.end() && it->second && !notFromTables.contains(text))
+            found << describe(widget) + QStringLiteral(" shows in its %1 the English \"%2\"").arg(
+                                            QString::fromLatin1(what), text);
+    };
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root)) continue;
+        check(widget, widget->accessibleName(), "name");
+        check(widget, widget->toolTip(), "tool tip");
+        if (const auto* label = qobject_cast<const DSLabel*>(widget)) check(widget, label->text(), "text");
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) check(widget, label->text(), "text");
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) check(widget, button->text(), "title");
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+            check(widget, field->placeholderText(), "placeholder");
+        if (const auto* field = qobject_cast<const QPlainTextEdit*>(widget))
+            check(widget, field->placeholderText(), "placeholder");
+    }
+    return found;
 }
 
 // The window with its sheet where the sheet shows, as a user sees both.

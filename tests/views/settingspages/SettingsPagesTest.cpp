@@ -25,6 +25,8 @@
 #include "PageChecks.h"
 #include "extensions/WithoutAnimation.h"
 #include "platform/fake/FakeDesktop.h"
+#include "services/catalogs/EmojiCatalog.h"
+#include "services/catalogs/EmojiChoice.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
@@ -34,6 +36,7 @@
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "views/appearance/AppearancePanelView.h"
+#include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
@@ -49,6 +52,8 @@
 #include "views/editors/PickerButtons.h"
 #include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/BackupResultSheet.h"
+#include "services/shell/MenuBarIconStatus.h"
+#include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/EmptyDetailState.h"
 #include "views/settings/PermissionsSettingsView.h"
 #include "views/settings/SettingsSidebarView.h"
@@ -72,6 +77,9 @@ struct Look {
     const char* name;
     AppLanguage language;
     bool dark;
+    // The language the window is built in; the walk's own is chosen once it
+    // shows, as a user switches in the preferences.
+    AppLanguage builtIn = language;
 };
 
 void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
@@ -126,7 +134,7 @@ protected:
         QApplication::setPalette(look().dark ? testing::darkPalette() : testing::lightPalette());
         {
             ConfigManager seed(folder.path(), clock());
-            seed.save(walkedConfiguration(look().language));
+            seed.save(walkedConfiguration(look().builtIn));
         }
         config = std::make_unique<ConfigManager>(folder.path(), clock());
         localizer = std::make_unique<LocalizationStore>(config->configuration().language);
@@ -142,8 +150,15 @@ protected:
         view()->setReduceMotion(true);
         QApplication::setActiveWindow(window());
         settle();
+        if (look().builtIn != look().language) {
+            PieConfiguration switched = state().config();
+            switched.language = look().language;
+            state().setConfig(switched);
+            settle();
+        }
     }
     void TearDown() override {
+        MenuBarIconStatus::shared().setProblem(std::nullopt);
         controller.reset();
         QApplication::setPalette(savedPalette);
     }
@@ -188,11 +203,36 @@ protected:
         testing::expectAccessibleNames(subject);
         const QStringList cut = pages::cutControls(subject);
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+        // What a page holds fits its width: nothing is scrolled to sideways.
+        for (const QScrollBar* bar : subject->findChildren<QScrollBar*>())
+            EXPECT_FALSE(bar->orientation() == Qt::Horizontal && bar->isVisibleTo(subject))
+                << pages::describe(bar->parentWidget()).toStdString() << " scrolls sideways";
+        // The emoji categories are named in English in every language.
+        QStringList emojiCategories;
+        for (const EmojiCategory& category : EmojiCatalog::categories())
+            emojiCategories << EmojiChoice::categoryTitle(category.key);
+        const QStringList english = pages::untranslatedTexts(subject, look().language, emojiCategories);
+        EXPECT_TRUE(english.isEmpty()) << english.join("\n").toStdString();
         if (AppLanguageDisplay::layoutDirection(look().language) == Qt::RightToLeft) {
             const QStringList unmirrored = pages::unmirroredRows(subject);
             EXPECT_TRUE(unmirrored.isEmpty()) << unmirrored.join("\n").toStdString();
         }
         const QImage image = picture.isNull() ? subject->grab().toImage() : picture;
+        save(page, image);
+        // A page with the wheel shows all of its ring once scrolled to it.
+        for (auto* canvas : subject->findChildren<MenuPreviewWheelCanvas*>()) {
+            if (!canvas->isVisibleTo(subject)) continue;
+            const MenuPreviewCanvasValues values = canvas->canvasValues();
+            const double r = values.outerRadius;
+            const QRect ring = QRectF(values.center - QPointF(r, r), QSizeF(2 * r, 2 * r)).toAlignedRect();
+            pages::scrollTo(canvas, ring);
+            settle(subject);
+            const QString hidden = pages::hiddenBy(canvas, ring);
+            EXPECT_TRUE(hidden.isEmpty()) << "the wheel's ring " << hidden.toStdString();
+            save(page + QStringLiteral("-wheel"), subject->grab().toImage());
+        }
+    }
+    void save(const QString& page, const QImage& image) {
         const QString path = QDir(testing::artifactPath(QStringLiteral("settings-pages")))
                                  .filePath(QStringLiteral("%1-%2.png").arg(QString::fromUtf8(look().name), page));
         QDir().mkpath(QFileInfo(path).path());
@@ -329,12 +369,27 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->titleLabel()->text(), localizer->text(L10nKey::selectOrCreateMenu));
     keep("19-empty-detail");
+
+    // The warning that the tray icon cannot be seen, over the Main menu's
+    // editor, which it leaves at least half of the column to.
+    desktop.desktopShell->hasPanelSettings = true;
+    clickCentre(sidebar()->menuRow(menuOfKind(OrbikKind::standard).id)->selectButton());
+    MenuBarIconStatus::shared().setProblem(MenuBarIconStatus::Problem::notPlacedBySystem);
+    auto* banner = window()->findChild<MenuBarIconHiddenBanner*>();
+    ASSERT_TRUE(banner);
+    settle();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_TRUE(banner->button()->isVisible());
+    EXPECT_LE(2 * banner->height(), view()->detailColumn()->height());
+    keep("20-hidden-icon-banner");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsPagesTest,
                          ::testing::Values(Look{"light", AppLanguage::english, false},
                                            Look{"dark", AppLanguage::english, true},
-                                           Look{"arabic", AppLanguage::arabic, false}),
+                                           Look{"arabic", AppLanguage::arabic, false},
+                                           Look{"arabic_after_english", AppLanguage::arabic, false,
+                                                AppLanguage::english}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

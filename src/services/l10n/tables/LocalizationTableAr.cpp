@@ -33,7 +33,7 @@ const Table& ar() {
         "عنصر جديد",  // 20 newItem
         "انقر على قطاع لتعديله",  // 21 clickSectorToEdit
         "اسحب لإعادة الترتيب",  // 22 dragToReorder
-        "Alt + السحب على الحلقة — يلتصق بمراكز القطاعات",  // 23 optionDragRotateHint
+        "لتدوير الحلقة: Ctrl + السحب عليها، أو اضغط ثم أبقِ Alt مضغوطًا — يلتصق بمراكز القطاعات",  // 23 optionDragRotateHint
         "أضف عنصرك الأول باستخدام الزر '+' في المنتصف",  // 24 addFirstItemHint
         "المعلمات",  // 25 parameters
         "القطر",  // 26 diameter
@@ -74,7 +74,7 @@ const Table& ar() {
         "معاينة",  // 61 previewLabel
         "التطبيق",  // 62 applicationTab
         "من ملف",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "الرموز",  // 64 sfSymbolsTab
         "الرموز التعبيرية",  // 65 emojiTab
         "نص",  // 66 textTab
         "عام",  // 67 categoryGeneral
@@ -96,7 +96,7 @@ const Table& ar() {
         "Accessibility",  // 83 accessibility
         "لقائمة «أوامر التطبيق» فقط، التي تقرأ قوائم التطبيقات الأخرى. يشغّل «Allow» دعم تسهيلات الاستخدام في سطح المكتب، الذي يقرأ Quillet القوائم من خلاله؛ وقد تحتاج التطبيقات المفتوحة مسبقًا إلى إعادة تشغيل.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "لنقرات لوحة اللمس فقط: يجب أن يُسمح لـ Quillet بقراءة لوحة اللمس. أضف مستخدمك إلى مجموعة «input» (مثلًا: sudo adduser $USER input)، ثم سجّل الخروج وادخل مجددًا.",  // 86 inputMonitoringHint
+        "لنقرات لوحة اللمس فقط: يجب أن يُسمح لـ Quillet بقراءة لوحة اللمس. أضف مستخدمك إلى مجموعة «input» بالأمر أدناه في الطرفية، ثم سجّل الخروج وادخل مجددًا.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -111,9 +111,9 @@ const Table& ar() {
         "Hotkeys",  // 98 hotkeysSection
         "تُحجز مفاتيح الاختصار العامة على شاشة X. لا يمكن تسجيل تركيبة يشغلها برنامج آخر بالفعل، ولا يرى X11 مفتاح Fn — اختر اختصارًا آخر.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "الأذونات",  // 101 permissionsWindowTitle
+        "التفضيلات",  // 102 systemPreferences
+        "الأذونات",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -176,7 +176,7 @@ const Table& ar() {
         "البحث في القوائم",  // 163 searchMenusPlaceholder
         "التطبيق ليس قيد التشغيل. افتحه لاختيار أوامر من قوائمه.",  // 164 appNotRunningHint
         "فتح التطبيق",  // 165 openApp
-        "لقراءة قوائم التطبيقات، يحتاج Quillet إلى دعم تسهيلات الاستخدام لسطح المكتب: فعّله في System Preferences.",  // 166 accessibilityNeededForMenus
+        "لقراءة قوائم التطبيقات، يحتاج Quillet إلى دعم تسهيلات الاستخدام لسطح المكتب: فعّله من التفضيلات → الأذونات.",  // 166 accessibilityNeededForMenus
         "جارٍ قراءة القوائم…",  // 167 readingMenus
         "إعادة تحميل القوائم",  // 168 reloadMenus
         "إزالة",  // 169 removeCommand
@@ -198,6 +198,14 @@ const Table& ar() {
         "إزالة هذه المجموعة: يعود التطبيق إلى الأوامر المختارة تلقائيًا.",  // 185 revertToAutomaticHelp
         "أوامر مخصصة لتطبيق ما: أضفه ضمن «التطبيقات».",  // 186 appCommandsFootnote
         "اختصارات جاهزة",  // 187 hotkeyPresets
+        "تعذّرت قراءة الإعدادات",  // 188 configNotReadTitle
+        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. نُسخ الملف دون تغيير إلى %@.",  // 189 configNotReadCopiedMessageFormat
+        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. تُرك الملف كما هو؛ ولا يمكن حفظ التغييرات التي تُجرى هنا حتى يتمكّن Quillet من قراءته أو يُنقل إلى مكان آخر.",  // 190 configNotReadKeptMessage
+        "لم تُحفظ الإعدادات",  // 191 saveFailedTitle
+        "تعذّر حفظ الإعدادات، لذا تعرض هذه النافذة الإعدادات كما هي على القرص. %@",  // 192 saveFailedMessageFormat
+        "تعذّر حفظ الإعدادات المستوردة، لذا لم يتغيّر شيء. %@",  // 193 importNotSavedMessageFormat
+        "إظهار كل النوافذ",  // 194 showAllWindows
+        "الكل",  // 195 allCategories
     });
     return table;
 }

@@ -33,7 +33,7 @@ const Table& bn() {
         "নতুন আইটেম",  // 20 newItem
         "সম্পাদনা করতে একটি সেক্টরে ক্লিক করুন",  // 21 clickSectorToEdit
         "ক্রম বদলাতে টেনে আনুন",  // 22 dragToReorder
-        "Alt + রিংয়ের ওপর টানুন — সেক্টরের কেন্দ্রে আটকে যায়",  // 23 optionDragRotateHint
+        "রিং ঘোরাতে: এর ওপর Ctrl + টানুন, অথবা চাপ দিয়ে তারপর Alt ধরে রাখুন — সেক্টরের কেন্দ্রে আটকে যায়",  // 23 optionDragRotateHint
         "কেন্দ্রের '+' বোতাম দিয়ে আপনার প্রথম আইটেম যোগ করুন",  // 24 addFirstItemHint
         "প্যারামিটার",  // 25 parameters
         "ব্যাস",  // 26 diameter
@@ -74,7 +74,7 @@ const Table& bn() {
         "প্রিভিউ",  // 61 previewLabel
         "অ্যাপ্লিকেশন",  // 62 applicationTab
         "ফাইল থেকে",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "প্রতীক",  // 64 sfSymbolsTab
         "ইমোজি",  // 65 emojiTab
         "টেক্সট",  // 66 textTab
         "সাধারণ",  // 67 categoryGeneral
@@ -96,7 +96,7 @@ const Table& bn() {
         "Accessibility",  // 83 accessibility
         "শুধু “অ্যাপ কমান্ড” মেনুর জন্য, যা অন্য অ্যাপের মেনু পড়ে। “Allow” ডেস্কটপের অ্যাক্সেসিবিলিটি সাপোর্ট চালু করে, যার মাধ্যমে Quillet সেগুলো পড়ে; আগে থেকে খোলা অ্যাপগুলো হয়তো আবার চালু করতে হবে।",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "শুধু ট্র্যাকপ্যাড ট্যাপের জন্য: Quillet-কে টাচপ্যাড পড়ার অনুমতি পেতে হবে। আপনার ব্যবহারকারীকে “input” গ্রুপে যোগ করুন (যেমন: sudo adduser $USER input), তারপর লগ আউট করে আবার লগ ইন করুন।",  // 86 inputMonitoringHint
+        "শুধু ট্র্যাকপ্যাড ট্যাপের জন্য: Quillet-কে টাচপ্যাড পড়ার অনুমতি পেতে হবে। টার্মিনালে নিচের কমান্ড দিয়ে আপনার ব্যবহারকারীকে “input” গ্রুপে যোগ করুন, তারপর লগ আউট করে আবার লগ ইন করুন।",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -111,9 +111,9 @@ const Table& bn() {
         "Hotkeys",  // 98 hotkeysSection
         "গ্লোবাল হটকি X ডিসপ্লেতে সংরক্ষিত থাকে। অন্য কোনো প্রোগ্রাম আগেই যে সমন্বয় ব্যবহার করছে তা নিবন্ধন করা যায় না, আর X11 Fn কী দেখতে পায় না — অন্য একটি শর্টকাট বেছে নিন।",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "অনুমতি",  // 101 permissionsWindowTitle
+        "পছন্দসমূহ",  // 102 systemPreferences
+        "অনুমতি",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -176,7 +176,7 @@ const Table& bn() {
         "মেনুতে খুঁজুন",  // 163 searchMenusPlaceholder
         "অ্যাপটি চলছে না। এর মেনু থেকে কমান্ড বেছে নিতে অ্যাপটি খুলুন।",  // 164 appNotRunningHint
         "অ্যাপ খুলুন",  // 165 openApp
-        "অ্যাপের মেনু পড়তে Quillet-এর ডেস্কটপের অ্যাক্সেসিবিলিটি সহায়তা দরকার: System Preferences-এ এটি চালু করুন।",  // 166 accessibilityNeededForMenus
+        "অ্যাপের মেনু পড়তে Quillet-এর ডেস্কটপের অ্যাক্সেসিবিলিটি সহায়তা দরকার: পছন্দসমূহ → অনুমতি-তে এটি চালু করুন।",  // 166 accessibilityNeededForMenus
         "মেনু পড়া হচ্ছে…",  // 167 readingMenus
         "মেনু আবার লোড করুন",  // 168 reloadMenus
         "সরান",  // 169 removeCommand
@@ -198,6 +198,14 @@ const Table& bn() {
         "এই সেটটি সরান: অ্যাপটি আবার স্বয়ংক্রিয়ভাবে বাছাই করা কমান্ডে ফিরে যাবে।",  // 185 revertToAutomaticHelp
         "কোনো অ্যাপের জন্য কাস্টম কমান্ড: সেটি 'অ্যাপ' বিভাগে যোগ করুন।",  // 186 appCommandsFootnote
         "প্রিসেট হটকি",  // 187 hotkeyPresets
+        "কনফিগারেশন পড়া যায়নি",  // 188 configNotReadTitle
+        "Quillet তার কনফিগারেশন ফাইল পড়তে পারেনি, তাই ডিফল্ট মেনু নিয়ে শুরু হয়েছে। ফাইলটি অপরিবর্তিত অবস্থায় %@-এ কপি করা হয়েছে।",  // 189 configNotReadCopiedMessageFormat
+        "Quillet তার কনফিগারেশন ফাইল পড়তে পারেনি, তাই ডিফল্ট মেনু নিয়ে শুরু হয়েছে। ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে; Quillet যতক্ষণ না সেটি পড়তে পারে বা সেটি সরিয়ে নেওয়া হয়, ততক্ষণ এখানে করা পরিবর্তন সংরক্ষণ করা যাবে না।",  // 190 configNotReadKeptMessage
+        "সেটিংস সংরক্ষিত হয়নি",  // 191 saveFailedTitle
+        "সেটিংস সংরক্ষণ করা যায়নি, তাই এই উইন্ডোতে ডিস্কে যেমন আছে তেমন সেটিংস দেখানো হচ্ছে। %@",  // 192 saveFailedMessageFormat
+        "ইমপোর্ট করা সেটিংস সংরক্ষণ করা যায়নি, তাই কিছুই বদলানো হয়নি। %@",  // 193 importNotSavedMessageFormat
+        "সব উইন্ডো দেখান",  // 194 showAllWindows
+        "সব",  // 195 allCategories
     });
     return table;
 }

@@ -30,7 +30,7 @@ const Table& de() {
         "Neues Element",  // 20 newItem
         "Zum Bearbeiten auf einen Sektor klicken",  // 21 clickSectorToEdit
         "Zum Umsortieren ziehen",  // 22 dragToReorder
-        "Alt + Ziehen auf dem Ring — rastet an den Sektormitten ein",  // 23 optionDragRotateHint
+        "Ring drehen: Ctrl + Ziehen auf dem Ring, oder drücken und dann Alt halten — rastet an den Sektormitten ein",  // 23 optionDragRotateHint
         "Fügen Sie Ihr erstes Element über die Schaltfläche „+“ in der Mitte hinzu",  // 24 addFirstItemHint
         "Parameter",  // 25 parameters
         "Durchmesser",  // 26 diameter
@@ -71,7 +71,7 @@ const Table& de() {
         "Vorschau",  // 61 previewLabel
         "Anwendung",  // 62 applicationTab
         "Aus Datei",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "Symbole",  // 64 sfSymbolsTab
         "Emoji",  // 65 emojiTab
         "Text",  // 66 textTab
         "Allgemein",  // 67 categoryGeneral
@@ -93,7 +93,7 @@ const Table& de() {
         "Accessibility",  // 83 accessibility
         "Nur für das Menü „App-Befehle“, das die Menüs anderer Programme liest. „Allow“ schaltet die Barrierefreiheitsunterstützung des Desktops ein, über die Quillet sie liest; bereits geöffnete Programme müssen eventuell neu gestartet werden.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Nur für das Tippen auf dem Trackpad: Quillet muss das Touchpad lesen dürfen. Fügen Sie Ihren Benutzer der Gruppe „input“ hinzu (zum Beispiel: sudo adduser $USER input) und melden Sie sich danach ab und wieder an.",  // 86 inputMonitoringHint
+        "Nur für das Tippen auf dem Trackpad: Quillet muss das Touchpad lesen dürfen. Fügen Sie Ihren Benutzer mit dem Befehl unten in einem Terminal der Gruppe „input“ hinzu und melden Sie sich danach ab und wieder an.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -108,9 +108,9 @@ const Table& de() {
         "Hotkeys",  // 98 hotkeysSection
         "Globale Tastenkürzel werden auf dem X-Display reserviert. Eine Kombination, die schon ein anderes Programm belegt, lässt sich nicht registrieren, und X11 sieht die Fn-Taste nicht — wählen Sie ein anderes Kürzel.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "Berechtigungen",  // 101 permissionsWindowTitle
+        "Voreinstellungen",  // 102 systemPreferences
+        "Berechtigungen",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -173,7 +173,7 @@ const Table& de() {
         "Menüs durchsuchen",  // 163 searchMenusPlaceholder
         "Die App ist nicht geöffnet. Öffnen Sie sie, um Befehle aus ihren Menüs auszuwählen.",  // 164 appNotRunningHint
         "App öffnen",  // 165 openApp
-        "Um App-Menüs zu lesen, braucht Quillet die Bedienungshilfen des Desktops: Schalten Sie sie in System Preferences ein.",  // 166 accessibilityNeededForMenus
+        "Um App-Menüs zu lesen, braucht Quillet die Bedienungshilfen des Desktops: Schalten Sie sie unter Voreinstellungen → Berechtigungen ein.",  // 166 accessibilityNeededForMenus
         "Menüs werden gelesen…",  // 167 readingMenus
         "Menüs neu laden",  // 168 reloadMenus
         "Entfernen",  // 169 removeCommand
@@ -195,6 +195,14 @@ const Table& de() {
         "Diesen Satz entfernen: Die App erhält wieder automatisch gewählte Befehle.",  // 185 revertToAutomaticHelp
         "Eigene Befehle für eine App: Fügen Sie sie unter „Apps“ hinzu.",  // 186 appCommandsFootnote
         "Tastenkürzel-Vorlagen",  // 187 hotkeyPresets
+        "Konfiguration nicht gelesen",  // 188 configNotReadTitle
+        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei wurde unverändert nach %@ kopiert.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei bleibt unverändert; Änderungen hier können erst gespeichert werden, wenn Quillet sie lesen kann oder sie verschoben wurde.",  // 190 configNotReadKeptMessage
+        "Einstellungen nicht gespeichert",  // 191 saveFailedTitle
+        "Die Einstellungen konnten nicht gespeichert werden; dieses Fenster zeigt sie so, wie sie auf dem Datenträger stehen. %@",  // 192 saveFailedMessageFormat
+        "Die importierten Einstellungen konnten nicht gespeichert werden; es wurde nichts geändert. %@",  // 193 importNotSavedMessageFormat
+        "Alle Fenster anzeigen",  // 194 showAllWindows
+        "Alle",  // 195 allCategories
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

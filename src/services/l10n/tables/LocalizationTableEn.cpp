@@ -27,7 +27,7 @@ const Table& en() {
         "New item",  // 20 newItem
         "Click a sector to edit",  // 21 clickSectorToEdit
         "Drag to reorder",  // 22 dragToReorder
-        "Alt + drag on the ring — snaps to sector centers",  // 23 optionDragRotateHint
+        "Turn the ring: Ctrl + drag on it, or press and then hold Alt — snaps to sector centers",  // 23 optionDragRotateHint
         "Add your first item using the '+' button in the center",  // 24 addFirstItemHint
         "Parameters",  // 25 parameters
         "Diameter",  // 26 diameter
@@ -68,7 +68,7 @@ const Table& en() {
         "Preview",  // 61 previewLabel
         "Application",  // 62 applicationTab
         "From file",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "Symbols",  // 64 sfSymbolsTab
         "Emoji",  // 65 emojiTab
         "Text",  // 66 textTab
         "General",  // 67 categoryGeneral
@@ -90,7 +90,7 @@ const Table& en() {
         "Accessibility",  // 83 accessibility
         "Only for the App commands menu, which reads other applications’ menus. Allow switches on the desktop’s accessibility support so Quillet can read them; applications that were already open may need to be restarted.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Only for trackpad taps: Quillet must be allowed to read the touchpad. Add your user to the “input” group (for example: sudo adduser $USER input), then log out and back in.",  // 86 inputMonitoringHint
+        "Only for trackpad taps: Quillet must be allowed to read the touchpad. Add your user to the “input” group with the command below in a terminal, then log out and back in.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -106,8 +106,8 @@ const Table& en() {
         "Global hotkeys are reserved on the X display. A combination another program already holds cannot register, and X11 does not see the Fn key — pick another shortcut.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
         "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "Preferences",  // 102 systemPreferences
+        "Permissions",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -170,7 +170,7 @@ const Table& en() {
         "Search menus",  // 163 searchMenusPlaceholder
         "The app isn't running. Open it to pick commands from its menus.",  // 164 appNotRunningHint
         "Open App",  // 165 openApp
-        "To read app menus, Quillet needs the desktop’s accessibility support: switch it on in System Preferences.",  // 166 accessibilityNeededForMenus
+        "To read app menus, Quillet needs the desktop’s accessibility support: switch it on under Preferences → Permissions.",  // 166 accessibilityNeededForMenus
         "Reading menus…",  // 167 readingMenus
         "Reload menus",  // 168 reloadMenus
         "Remove",  // 169 removeCommand
@@ -192,6 +192,14 @@ const Table& en() {
         "Remove this set: the app goes back to automatically picked commands.",  // 185 revertToAutomaticHelp
         "Custom commands for an app: add it under Apps.",  // 186 appCommandsFootnote
         "Hotkey presets",  // 187 hotkeyPresets
+        "Configuration not read",  // 188 configNotReadTitle
+        "Quillet could not read its configuration file and started with the default menus. The file was copied, unchanged, to %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet could not read its configuration file and started with the default menus. The file is left as it is; changes made here cannot be saved until Quillet can read it or it is moved away.",  // 190 configNotReadKeptMessage
+        "Settings not saved",  // 191 saveFailedTitle
+        "The settings could not be saved, so this window shows them as they are on disk. %@",  // 192 saveFailedMessageFormat
+        "The imported settings could not be saved, so nothing was changed. %@",  // 193 importNotSavedMessageFormat
+        "Show all windows",  // 194 showAllWindows
+        "All",  // 195 allCategories
     }};
     return table;
 }

@@ -33,7 +33,7 @@ const Table& es() {
         "Nuevo elemento",  // 20 newItem
         "Haz clic en un sector para editarlo",  // 21 clickSectorToEdit
         "Arrastra para reordenar",  // 22 dragToReorder
-        "Alt + arrastrar sobre el anillo — se ajusta al centro de los sectores",  // 23 optionDragRotateHint
+        "Girar el anillo: Ctrl + arrastrar sobre él, o pulsar y después mantener Alt — se ajusta al centro de los sectores",  // 23 optionDragRotateHint
         "Añade tu primer elemento con el botón '+' del centro",  // 24 addFirstItemHint
         "Parámetros",  // 25 parameters
         "Diámetro",  // 26 diameter
@@ -74,7 +74,7 @@ const Table& es() {
         "Vista previa",  // 61 previewLabel
         "Aplicación",  // 62 applicationTab
         "Desde archivo",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "Símbolos",  // 64 sfSymbolsTab
         "Emoji",  // 65 emojiTab
         "Texto",  // 66 textTab
         "General",  // 67 categoryGeneral
@@ -96,7 +96,7 @@ const Table& es() {
         "Accessibility",  // 83 accessibility
         "Solo para el menú «Comandos de la aplicación», que lee los menús de otras aplicaciones. «Allow» activa el soporte de accesibilidad del escritorio, a través del cual Quillet los lee; puede que haya que reiniciar las aplicaciones que ya estaban abiertas.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Solo para los toques en el trackpad: Quillet necesita permiso para leer el panel táctil. Añade tu usuario al grupo «input» (por ejemplo: sudo adduser $USER input) y luego cierra la sesión y vuelve a entrar.",  // 86 inputMonitoringHint
+        "Solo para los toques en el trackpad: Quillet necesita permiso para leer el panel táctil. Añade tu usuario al grupo «input» con el comando de abajo en una terminal y luego cierra la sesión y vuelve a entrar.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -111,9 +111,9 @@ const Table& es() {
         "Hotkeys",  // 98 hotkeysSection
         "Los atajos globales se reservan en la pantalla X. Una combinación que ya ocupa otro programa no se puede registrar, y X11 no ve la tecla Fn — elige otro atajo.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "Permisos",  // 101 permissionsWindowTitle
+        "Preferencias",  // 102 systemPreferences
+        "Permisos",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -176,7 +176,7 @@ const Table& es() {
         "Buscar en los menús",  // 163 searchMenusPlaceholder
         "La aplicación no está abierta. Ábrela para elegir comandos de sus menús.",  // 164 appNotRunningHint
         "Abrir aplicación",  // 165 openApp
-        "Para leer los menús de las aplicaciones, Quillet necesita la accesibilidad del escritorio: actívala en System Preferences.",  // 166 accessibilityNeededForMenus
+        "Para leer los menús de las aplicaciones, Quillet necesita la accesibilidad del escritorio: actívala en Preferencias → Permisos.",  // 166 accessibilityNeededForMenus
         "Leyendo menús…",  // 167 readingMenus
         "Volver a cargar menús",  // 168 reloadMenus
         "Quitar",  // 169 removeCommand
@@ -198,6 +198,14 @@ const Table& es() {
         "Eliminar este conjunto: la aplicación vuelve a los comandos elegidos automáticamente.",  // 185 revertToAutomaticHelp
         "Comandos personalizados para una aplicación: añádela en Aplicaciones.",  // 186 appCommandsFootnote
         "Atajos predefinidos",  // 187 hotkeyPresets
+        "Configuración no leída",  // 188 configNotReadTitle
+        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se copió, sin cambios, en %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se deja como está; los cambios hechos aquí no se podrán guardar hasta que Quillet pueda leerlo o se mueva a otro lugar.",  // 190 configNotReadKeptMessage
+        "Ajustes no guardados",  // 191 saveFailedTitle
+        "No se pudieron guardar los ajustes; esta ventana los muestra tal como están en el disco. %@",  // 192 saveFailedMessageFormat
+        "No se pudieron guardar los ajustes importados; no se ha cambiado nada. %@",  // 193 importNotSavedMessageFormat
+        "Mostrar todas las ventanas",  // 194 showAllWindows
+        "Todas",  // 195 allCategories
     });
     return table;
 }

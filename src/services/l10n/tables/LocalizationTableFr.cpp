@@ -33,7 +33,7 @@ const Table& fr() {
         "Nouvel élément",  // 20 newItem
         "Cliquez sur un secteur pour le modifier",  // 21 clickSectorToEdit
         "Faites glisser pour réorganiser",  // 22 dragToReorder
-        "Alt + glisser sur l’anneau — s’aligne sur le centre des secteurs",  // 23 optionDragRotateHint
+        "Tourner l’anneau : Ctrl + glisser dessus, ou appuyer puis maintenir Alt — s’aligne sur le centre des secteurs",  // 23 optionDragRotateHint
         "Ajoutez votre premier élément avec le bouton « + » au centre",  // 24 addFirstItemHint
         "Paramètres",  // 25 parameters
         "Diamètre",  // 26 diameter
@@ -74,7 +74,7 @@ const Table& fr() {
         "Aperçu",  // 61 previewLabel
         "Application",  // 62 applicationTab
         "Depuis un fichier",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "Symboles",  // 64 sfSymbolsTab
         "Emoji",  // 65 emojiTab
         "Texte",  // 66 textTab
         "Général",  // 67 categoryGeneral
@@ -96,7 +96,7 @@ const Table& fr() {
         "Accessibility",  // 83 accessibility
         "Seulement pour le menu « Commandes de l’application », qui lit les menus des autres applications. « Allow » active la prise en charge de l’accessibilité du bureau, par laquelle Quillet les lit ; les applications déjà ouvertes devront peut-être être relancées.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Seulement pour les touchers sur le pavé tactile : Quillet doit avoir le droit de lire le pavé tactile. Ajoutez votre utilisateur au groupe « input » (par exemple : sudo adduser $USER input), puis fermez la session et rouvrez-la.",  // 86 inputMonitoringHint
+        "Seulement pour les touchers sur le pavé tactile : Quillet doit avoir le droit de lire le pavé tactile. Ajoutez votre utilisateur au groupe « input » avec la commande ci-dessous dans un terminal, puis fermez la session et rouvrez-la.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -111,9 +111,9 @@ const Table& fr() {
         "Hotkeys",  // 98 hotkeysSection
         "Les raccourcis globaux sont réservés sur l’affichage X. Une combinaison déjà prise par un autre programme ne peut pas être enregistrée, et X11 ne voit pas la touche Fn — choisissez un autre raccourci.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "Autorisations",  // 101 permissionsWindowTitle
+        "Préférences",  // 102 systemPreferences
+        "Autorisations",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -176,7 +176,7 @@ const Table& fr() {
         "Rechercher dans les menus",  // 163 searchMenusPlaceholder
         "L’application n’est pas ouverte. Ouvrez-la pour choisir des commandes dans ses menus.",  // 164 appNotRunningHint
         "Ouvrir l’application",  // 165 openApp
-        "Pour lire les menus des applications, Quillet a besoin de l’accessibilité du bureau : activez-la dans System Preferences.",  // 166 accessibilityNeededForMenus
+        "Pour lire les menus des applications, Quillet a besoin de l’accessibilité du bureau : activez-la dans Préférences → Autorisations.",  // 166 accessibilityNeededForMenus
         "Lecture des menus…",  // 167 readingMenus
         "Recharger les menus",  // 168 reloadMenus
         "Retirer",  // 169 removeCommand
@@ -198,6 +198,14 @@ const Table& fr() {
         "Supprimer cet ensemble : l’application revient aux commandes choisies automatiquement.",  // 185 revertToAutomaticHelp
         "Commandes personnalisées pour une application : ajoutez-la dans Applications.",  // 186 appCommandsFootnote
         "Raccourcis prédéfinis",  // 187 hotkeyPresets
+        "Configuration non lue",  // 188 configNotReadTitle
+        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier a été copié, sans modification, vers %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier reste tel quel ; les modifications faites ici ne pourront être enregistrées que lorsque Quillet pourra le lire ou qu’il aura été déplacé.",  // 190 configNotReadKeptMessage
+        "Réglages non enregistrés",  // 191 saveFailedTitle
+        "Les réglages n’ont pas pu être enregistrés ; cette fenêtre les montre tels qu’ils sont sur le disque. %@",  // 192 saveFailedMessageFormat
+        "Les réglages importés n’ont pas pu être enregistrés ; rien n’a été modifié. %@",  // 193 importNotSavedMessageFormat
+        "Afficher toutes les fenêtres",  // 194 showAllWindows
+        "Toutes",  // 195 allCategories
     });
     return table;
 }

@@ -33,7 +33,7 @@ const Table& hi() {
         "नया आइटम",  // 20 newItem
         "संपादित करने के लिए किसी सेक्टर पर क्लिक करें",  // 21 clickSectorToEdit
         "क्रम बदलने के लिए ड्रैग करें",  // 22 dragToReorder
-        "Alt + रिंग पर ड्रैग करें — सेक्टरों के केंद्र पर स्नैप होता है",  // 23 optionDragRotateHint
+        "रिंग घुमाएँ: उस पर Ctrl + ड्रैग करें, या पहले दबाएँ फिर Alt दबाए रखें — सेक्टरों के केंद्र पर स्नैप होता है",  // 23 optionDragRotateHint
         "बीच में दिए '+' बटन से अपना पहला आइटम जोड़ें",  // 24 addFirstItemHint
         "पैरामीटर",  // 25 parameters
         "व्यास",  // 26 diameter
@@ -74,7 +74,7 @@ const Table& hi() {
         "पूर्वावलोकन",  // 61 previewLabel
         "ऐप्लिकेशन",  // 62 applicationTab
         "फ़ाइल से",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "प्रतीक",  // 64 sfSymbolsTab
         "इमोजी",  // 65 emojiTab
         "टेक्स्ट",  // 66 textTab
         "सामान्य",  // 67 categoryGeneral
@@ -96,7 +96,7 @@ const Table& hi() {
         "Accessibility",  // 83 accessibility
         "केवल “ऐप कमांड” मेनू के लिए, जो दूसरे ऐप्स के मेनू पढ़ता है। “Allow” डेस्कटॉप का ऐक्सेसिबिलिटी सपोर्ट चालू करता है, जिसके ज़रिए Quillet उन्हें पढ़ता है; पहले से खुले ऐप्स को शायद फिर से शुरू करना पड़े।",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "केवल ट्रैकपैड टैप के लिए: Quillet को टचपैड पढ़ने की अनुमति चाहिए। अपने उपयोगकर्ता को “input” समूह में जोड़ें (उदाहरण: sudo adduser $USER input), फिर लॉग आउट करके दोबारा लॉग इन करें।",  // 86 inputMonitoringHint
+        "केवल ट्रैकपैड टैप के लिए: Quillet को टचपैड पढ़ने की अनुमति चाहिए। टर्मिनल में नीचे दिए कमांड से अपने उपयोगकर्ता को “input” समूह में जोड़ें, फिर लॉग आउट करके दोबारा लॉग इन करें।",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -111,9 +111,9 @@ const Table& hi() {
         "Hotkeys",  // 98 hotkeysSection
         "ग्लोबल हॉटकी X डिस्प्ले पर आरक्षित की जाती हैं। जो संयोजन कोई दूसरा प्रोग्राम पहले से इस्तेमाल कर रहा है वह रजिस्टर नहीं हो सकता, और X11 को Fn कुंजी नहीं दिखती — कोई दूसरा शॉर्टकट चुनें।",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "अनुमतियाँ",  // 101 permissionsWindowTitle
+        "प्राथमिकताएँ",  // 102 systemPreferences
+        "अनुमतियाँ",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -176,7 +176,7 @@ const Table& hi() {
         "मेनू खोजें",  // 163 searchMenusPlaceholder
         "ऐप नहीं चल रहा है। इसके मेनू से कमांड चुनने के लिए इसे खोलें।",  // 164 appNotRunningHint
         "ऐप खोलें",  // 165 openApp
-        "ऐप के मेनू पढ़ने के लिए Quillet को डेस्कटॉप की ऐक्सेसिबिलिटी सहायता चाहिए: इसे System Preferences में चालू करें।",  // 166 accessibilityNeededForMenus
+        "ऐप के मेनू पढ़ने के लिए Quillet को डेस्कटॉप की ऐक्सेसिबिलिटी सहायता चाहिए: इसे प्राथमिकताएँ → अनुमतियाँ में चालू करें।",  // 166 accessibilityNeededForMenus
         "मेनू पढ़े जा रहे हैं…",  // 167 readingMenus
         "मेनू फिर से लोड करें",  // 168 reloadMenus
         "हटाएँ",  // 169 removeCommand
@@ -198,6 +198,14 @@ const Table& hi() {
         "यह सेट हटाएँ: ऐप फिर से अपने आप चुने गए कमांड पर लौट जाएगा।",  // 185 revertToAutomaticHelp
         "किसी ऐप के लिए कस्टम कमांड: उसे 'ऐप्स' में जोड़ें।",  // 186 appCommandsFootnote
         "प्रीसेट हॉटकी",  // 187 hotkeyPresets
+        "कॉन्फ़िगरेशन पढ़ा नहीं जा सका",  // 188 configNotReadTitle
+        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल को बिना बदले %@ पर कॉपी कर दिया गया है।",  // 189 configNotReadCopiedMessageFormat
+        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल जैसी थी वैसी ही छोड़ दी गई है; जब तक Quillet उसे पढ़ न सके या उसे कहीं और न ले जाया जाए, तब तक यहाँ किए गए बदलाव सहेजे नहीं जा सकते।",  // 190 configNotReadKeptMessage
+        "सेटिंग्स सहेजी नहीं गईं",  // 191 saveFailedTitle
+        "सेटिंग्स सहेजी नहीं जा सकीं, इसलिए यह विंडो उन्हें वैसे ही दिखा रही है जैसी वे डिस्क पर हैं। %@",  // 192 saveFailedMessageFormat
+        "आयात की गई सेटिंग्स सहेजी नहीं जा सकीं, इसलिए कुछ भी नहीं बदला गया। %@",  // 193 importNotSavedMessageFormat
+        "सभी विंडो दिखाएँ",  // 194 showAllWindows
+        "सभी",  // 195 allCategories
     });
     return table;
 }

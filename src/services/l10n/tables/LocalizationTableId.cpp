@@ -30,7 +30,7 @@ const Table& id() {
         "Item baru",  // 20 newItem
         "Klik sektor untuk mengedit",  // 21 clickSectorToEdit
         "Seret untuk mengubah urutan",  // 22 dragToReorder
-        "Alt + seret pada cincin — menempel ke tengah sektor",  // 23 optionDragRotateHint
+        "Putar cincin: Ctrl + seret padanya, atau tekan lalu tahan Alt — menempel ke tengah sektor",  // 23 optionDragRotateHint
         "Tambahkan item pertama Anda dengan tombol '+' di tengah",  // 24 addFirstItemHint
         "Parameter",  // 25 parameters
         "Diameter",  // 26 diameter
@@ -71,7 +71,7 @@ const Table& id() {
         "Pratinjau",  // 61 previewLabel
         "Aplikasi",  // 62 applicationTab
         "Dari file",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "Simbol",  // 64 sfSymbolsTab
         "Emoji",  // 65 emojiTab
         "Teks",  // 66 textTab
         "Umum",  // 67 categoryGeneral
@@ -93,7 +93,7 @@ const Table& id() {
         "Accessibility",  // 83 accessibility
         "Hanya untuk menu “Perintah aplikasi”, yang membaca menu aplikasi lain. “Allow” menyalakan dukungan aksesibilitas desktop, yang dipakai Quillet untuk membacanya; aplikasi yang sudah terbuka mungkin perlu dimulai ulang.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Hanya untuk ketukan trackpad: Quillet harus diizinkan membaca touchpad. Tambahkan pengguna Anda ke grup “input” (misalnya: sudo adduser $USER input), lalu keluar dan masuk kembali.",  // 86 inputMonitoringHint
+        "Hanya untuk ketukan trackpad: Quillet harus diizinkan membaca touchpad. Tambahkan pengguna Anda ke grup “input” dengan perintah di bawah ini di terminal, lalu keluar dan masuk kembali.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -108,9 +108,9 @@ const Table& id() {
         "Hotkeys",  // 98 hotkeysSection
         "Pintasan global dipesan pada tampilan X. Kombinasi yang sudah dipakai program lain tidak dapat didaftarkan, dan X11 tidak melihat tombol Fn — pilih pintasan lain.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "Izin",  // 101 permissionsWindowTitle
+        "Preferensi",  // 102 systemPreferences
+        "Izin",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -173,7 +173,7 @@ const Table& id() {
         "Cari menu",  // 163 searchMenusPlaceholder
         "Aplikasi tidak sedang berjalan. Buka aplikasi untuk memilih perintah dari menunya.",  // 164 appNotRunningHint
         "Buka Aplikasi",  // 165 openApp
-        "Untuk membaca menu aplikasi, Quillet memerlukan dukungan aksesibilitas desktop: aktifkan di System Preferences.",  // 166 accessibilityNeededForMenus
+        "Untuk membaca menu aplikasi, Quillet memerlukan dukungan aksesibilitas desktop: aktifkan di Preferensi → Izin.",  // 166 accessibilityNeededForMenus
         "Membaca menu…",  // 167 readingMenus
         "Muat ulang menu",  // 168 reloadMenus
         "Hapus",  // 169 removeCommand
@@ -195,6 +195,14 @@ const Table& id() {
         "Hapus set ini: aplikasi kembali memakai perintah yang dipilih otomatis.",  // 185 revertToAutomaticHelp
         "Perintah khusus untuk aplikasi: tambahkan aplikasinya di bagian Aplikasi.",  // 186 appCommandsFootnote
         "Hotkey prasetel",  // 187 hotkeyPresets
+        "Konfigurasi tidak terbaca",  // 188 configNotReadTitle
+        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut telah disalin tanpa perubahan ke %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut dibiarkan apa adanya; perubahan di sini tidak dapat disimpan sampai Quillet dapat membacanya atau berkas itu dipindahkan.",  // 190 configNotReadKeptMessage
+        "Pengaturan tidak tersimpan",  // 191 saveFailedTitle
+        "Pengaturan tidak dapat disimpan, jadi jendela ini menampilkannya sebagaimana tersimpan di disk. %@",  // 192 saveFailedMessageFormat
+        "Pengaturan yang diimpor tidak dapat disimpan, jadi tidak ada yang diubah. %@",  // 193 importNotSavedMessageFormat
+        "Tampilkan semua jendela",  // 194 showAllWindows
+        "Semua",  // 195 allCategories
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

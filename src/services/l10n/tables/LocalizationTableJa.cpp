@@ -30,7 +30,7 @@ const Table& ja() {
         "新規項目",  // 20 newItem
         "セクターをクリックして編集",  // 21 clickSectorToEdit
         "ドラッグして並べ替え",  // 22 dragToReorder
-        "Alt + リング上でドラッグ — セクターの中心にスナップ",  // 23 optionDragRotateHint
+        "リングを回す：リング上で Ctrl + ドラッグ、または押してから Alt を押し続ける — セクターの中心にスナップ",  // 23 optionDragRotateHint
         "中央の「+」ボタンで最初の項目を追加してください",  // 24 addFirstItemHint
         "パラメータ",  // 25 parameters
         "直径",  // 26 diameter
@@ -71,7 +71,7 @@ const Table& ja() {
         "プレビュー",  // 61 previewLabel
         "アプリケーション",  // 62 applicationTab
         "ファイルから",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "シンボル",  // 64 sfSymbolsTab
         "絵文字",  // 65 emojiTab
         "テキスト",  // 66 textTab
         "一般",  // 67 categoryGeneral
@@ -93,7 +93,7 @@ const Table& ja() {
         "Accessibility",  // 83 accessibility
         "「アプリのコマンド」メニュー専用です。このメニューは他のアプリのメニューを読み取ります。「Allow」でデスクトップのアクセシビリティ機能がオンになり、Quilletはそれを通じてメニューを読み取ります。すでに開いているアプリは再起動が必要な場合があります。",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "トラックパッドのタップ専用です。Quilletがタッチパッドを読み取れる必要があります。ユーザーを「input」グループに追加し（例: sudo adduser $USER input）、ログアウトしてから再度ログインしてください。",  // 86 inputMonitoringHint
+        "トラックパッドのタップ専用です。Quilletがタッチパッドを読み取れる必要があります。ターミナルで下のコマンドを実行してユーザーを「input」グループに追加し、ログアウトしてから再度ログインしてください。",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -108,9 +108,9 @@ const Table& ja() {
         "Hotkeys",  // 98 hotkeysSection
         "グローバルホットキーはXディスプレイ上で予約されます。他のプログラムがすでに使っている組み合わせは登録できず、X11からはFnキーが見えません — 別のショートカットを選んでください。",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "アクセス許可",  // 101 permissionsWindowTitle
+        "環境設定",  // 102 systemPreferences
+        "アクセス許可",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -173,7 +173,7 @@ const Table& ja() {
         "メニューを検索",  // 163 searchMenusPlaceholder
         "アプリが起動していません。アプリを開くと、そのメニューからコマンドを選べます。",  // 164 appNotRunningHint
         "アプリを開く",  // 165 openApp
-        "アプリのメニューを読み取るには、Quillet にデスクトップのアクセシビリティ機能が必要です。System Preferences でオンにしてください。",  // 166 accessibilityNeededForMenus
+        "アプリのメニューを読み取るには、Quillet にデスクトップのアクセシビリティ機能が必要です。「環境設定」→「アクセス許可」でオンにしてください。",  // 166 accessibilityNeededForMenus
         "メニューを読み込み中…",  // 167 readingMenus
         "メニューを再読み込み",  // 168 reloadMenus
         "削除",  // 169 removeCommand
@@ -195,6 +195,14 @@ const Table& ja() {
         "このセットを削除します。アプリは自動で選ばれるコマンドに戻ります。",  // 185 revertToAutomaticHelp
         "アプリ専用のコマンドは「アプリ」で追加してください。",  // 186 appCommandsFootnote
         "ホットキーのプリセット",  // 187 hotkeyPresets
+        "設定を読み込めませんでした",  // 188 configNotReadTitle
+        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルは変更せずに %@ にコピーしました。",  // 189 configNotReadCopiedMessageFormat
+        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルはそのまま残してあります。Quillet がファイルを読み込めるようになるか、ファイルを移動するまで、ここでの変更は保存できません。",  // 190 configNotReadKeptMessage
+        "設定を保存できませんでした",  // 191 saveFailedTitle
+        "設定を保存できなかったため、このウインドウにはディスク上の設定を表示しています。%@",  // 192 saveFailedMessageFormat
+        "読み込んだ設定を保存できなかったため、何も変更していません。%@",  // 193 importNotSavedMessageFormat
+        "すべてのウインドウを表示",  // 194 showAllWindows
+        "すべて",  // 195 allCategories
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -30,7 +30,7 @@ const Table& pt() {
         "Novo item",  // 20 newItem
         "Clique em um setor para editar",  // 21 clickSectorToEdit
         "Arraste para reordenar",  // 22 dragToReorder
-        "Alt + arrastar no anel — encaixa nos centros dos setores",  // 23 optionDragRotateHint
+        "Girar o anel: Ctrl + arrastar sobre ele, ou pressionar e depois segurar Alt — encaixa nos centros dos setores",  // 23 optionDragRotateHint
         "Adicione seu primeiro item com o botão '+' no centro",  // 24 addFirstItemHint
         "Parâmetros",  // 25 parameters
         "Diâmetro",  // 26 diameter
@@ -71,7 +71,7 @@ const Table& pt() {
         "Pré-visualização",  // 61 previewLabel
         "Aplicativo",  // 62 applicationTab
         "De um arquivo",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "Símbolos",  // 64 sfSymbolsTab
         "Emoji",  // 65 emojiTab
         "Texto",  // 66 textTab
         "Geral",  // 67 categoryGeneral
@@ -93,7 +93,7 @@ const Table& pt() {
         "Accessibility",  // 83 accessibility
         "Só para o menu “Comandos do aplicativo”, que lê os menus de outros aplicativos. “Allow” ativa o suporte de acessibilidade da área de trabalho, pelo qual o Quillet os lê; aplicativos que já estavam abertos podem precisar ser reiniciados.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "Só para toques no trackpad: o Quillet precisa de permissão para ler o touchpad. Adicione seu usuário ao grupo “input” (por exemplo: sudo adduser $USER input) e depois saia da sessão e entre novamente.",  // 86 inputMonitoringHint
+        "Só para toques no trackpad: o Quillet precisa de permissão para ler o touchpad. Adicione seu usuário ao grupo “input” com o comando abaixo em um terminal e depois saia da sessão e entre novamente.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -108,9 +108,9 @@ const Table& pt() {
         "Hotkeys",  // 98 hotkeysSection
         "Os atalhos globais são reservados na tela X. Uma combinação que outro programa já ocupa não pode ser registrada, e o X11 não vê a tecla Fn — escolha outro atalho.",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "Permissões",  // 101 permissionsWindowTitle
+        "Preferências",  // 102 systemPreferences
+        "Permissões",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -173,7 +173,7 @@ const Table& pt() {
         "Buscar menus",  // 163 searchMenusPlaceholder
         "O aplicativo não está aberto. Abra-o para escolher comandos nos menus dele.",  // 164 appNotRunningHint
         "Abrir aplicativo",  // 165 openApp
-        "Para ler os menus dos aplicativos, o Quillet precisa da acessibilidade da área de trabalho: ative-a em System Preferences.",  // 166 accessibilityNeededForMenus
+        "Para ler os menus dos aplicativos, o Quillet precisa da acessibilidade da área de trabalho: ative-a em Preferências → Permissões.",  // 166 accessibilityNeededForMenus
         "Lendo menus…",  // 167 readingMenus
         "Recarregar menus",  // 168 reloadMenus
         "Remover",  // 169 removeCommand
@@ -195,6 +195,14 @@ const Table& pt() {
         "Remover este conjunto: o aplicativo volta a usar comandos escolhidos automaticamente.",  // 185 revertToAutomaticHelp
         "Comandos personalizados para um aplicativo: adicione-o em Aplicativos.",  // 186 appCommandsFootnote
         "Atalhos predefinidos",  // 187 hotkeyPresets
+        "Configuração não lida",  // 188 configNotReadTitle
+        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi copiado, sem alterações, para %@.",  // 189 configNotReadCopiedMessageFormat
+        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi mantido como está; as alterações feitas aqui só poderão ser salvas quando o Quillet conseguir lê-lo ou quando ele for movido.",  // 190 configNotReadKeptMessage
+        "Configurações não salvas",  // 191 saveFailedTitle
+        "Não foi possível salvar as configurações, então esta janela as mostra como estão no disco. %@",  // 192 saveFailedMessageFormat
+        "Não foi possível salvar as configurações importadas, então nada foi alterado. %@",  // 193 importNotSavedMessageFormat
+        "Mostrar todas as janelas",  // 194 showAllWindows
+        "Todas",  // 195 allCategories
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

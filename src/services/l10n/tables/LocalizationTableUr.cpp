@@ -30,7 +30,7 @@ const Table& ur() {
         "نیا آئٹم",  // 20 newItem
         "ترمیم کے لیے کسی سیکٹر پر کلک کریں",  // 21 clickSectorToEdit
         "ترتیب بدلنے کے لیے گھسیٹیں",  // 22 dragToReorder
-        "Alt + حلقے پر گھسیٹیں — سیکٹروں کے مرکز پر جم جاتا ہے",  // 23 optionDragRotateHint
+        "حلقہ گھمانے کے لیے: اس پر Ctrl + گھسیٹیں، یا دبائیں پھر Alt دبائے رکھیں — سیکٹروں کے مرکز پر جم جاتا ہے",  // 23 optionDragRotateHint
         "درمیان میں '+' بٹن سے اپنا پہلا آئٹم شامل کریں",  // 24 addFirstItemHint
         "پیرامیٹرز",  // 25 parameters
         "قطر",  // 26 diameter
@@ -71,7 +71,7 @@ const Table& ur() {
         "پیش نظارہ",  // 61 previewLabel
         "ایپلیکیشن",  // 62 applicationTab
         "فائل سے",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "علامات",  // 64 sfSymbolsTab
         "ایموجی",  // 65 emojiTab
         "متن",  // 66 textTab
         "عمومی",  // 67 categoryGeneral
@@ -93,7 +93,7 @@ const Table& ur() {
         "Accessibility",  // 83 accessibility
         "صرف “ایپ کمانڈز” مینو کے لیے، جو دوسری ایپس کے مینو پڑھتا ہے۔ “Allow” ڈیسک ٹاپ کی رسائی پذیری کی سہولت آن کرتا ہے جس کے ذریعے Quillet انہیں پڑھتا ہے؛ پہلے سے کھلی ایپس کو شاید دوبارہ شروع کرنا پڑے۔",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "صرف ٹریک پیڈ ٹیپ کے لیے: Quillet کو ٹچ پیڈ پڑھنے کی اجازت ہونی چاہیے۔ اپنے صارف کو “input” گروپ میں شامل کریں (مثلاً: sudo adduser $USER input)، پھر لاگ آؤٹ کر کے دوبارہ لاگ ان کریں۔",  // 86 inputMonitoringHint
+        "صرف ٹریک پیڈ ٹیپ کے لیے: Quillet کو ٹچ پیڈ پڑھنے کی اجازت ہونی چاہیے۔ ٹرمینل میں نیچے دی گئی کمانڈ سے اپنے صارف کو “input” گروپ میں شامل کریں، پھر لاگ آؤٹ کر کے دوبارہ لاگ ان کریں۔",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -108,9 +108,9 @@ const Table& ur() {
         "Hotkeys",  // 98 hotkeysSection
         "گلوبل ہاٹ کیز X ڈسپلے پر محفوظ کی جاتی ہیں۔ جو مجموعہ کوئی دوسرا پروگرام پہلے سے استعمال کر رہا ہو وہ رجسٹر نہیں ہو سکتا، اور X11 کو Fn کلید نظر نہیں آتی — کوئی دوسرا شارٹ کٹ چنیں۔",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "Privacy & Security",  // 103 privacyAndSecurity
+        "اجازتیں",  // 101 permissionsWindowTitle
+        "ترجیحات",  // 102 systemPreferences
+        "اجازتیں",  // 103 privacyAndSecurity
         "General",  // 104 sectionGeneral
         "Menu & backup",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -173,7 +173,7 @@ const Table& ur() {
         "مینو تلاش کریں",  // 163 searchMenusPlaceholder
         "ایپ نہیں چل رہی۔ اس کے مینو سے کمانڈز منتخب کرنے کے لیے اسے کھولیں۔",  // 164 appNotRunningHint
         "ایپ کھولیں",  // 165 openApp
-        "ایپ کے مینو پڑھنے کے لیے Quillet کو ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت درکار ہے: اسے System Preferences میں آن کریں۔",  // 166 accessibilityNeededForMenus
+        "ایپ کے مینو پڑھنے کے لیے Quillet کو ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت درکار ہے: اسے ترجیحات → اجازتیں میں آن کریں۔",  // 166 accessibilityNeededForMenus
         "مینو پڑھے جا رہے ہیں…",  // 167 readingMenus
         "مینو دوبارہ لوڈ کریں",  // 168 reloadMenus
         "ہٹائیں",  // 169 removeCommand
@@ -195,6 +195,14 @@ const Table& ur() {
         "یہ سیٹ ہٹائیں: ایپ دوبارہ خودکار طور پر منتخب کردہ کمانڈز استعمال کرے گی۔",  // 185 revertToAutomaticHelp
         "کسی ایپ کے لیے اپنی کمانڈز: اسے ایپس کے تحت شامل کریں۔",  // 186 appCommandsFootnote
         "پہلے سے طے شدہ ہاٹ کیز",  // 187 hotkeyPresets
+        "کنفیگریشن پڑھی نہیں جا سکی",  // 188 configNotReadTitle
+        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل بغیر کسی تبدیلی کے %@ پر کاپی کر دی گئی ہے۔",  // 189 configNotReadCopiedMessageFormat
+        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے؛ جب تک Quillet اسے پڑھ نہ سکے یا اسے کہیں اور منتقل نہ کیا جائے، یہاں کی گئی تبدیلیاں محفوظ نہیں ہو سکتیں۔",  // 190 configNotReadKeptMessage
+        "ترتیبات محفوظ نہیں ہوئیں",  // 191 saveFailedTitle
+        "ترتیبات محفوظ نہیں ہو سکیں، اس لیے یہ ونڈو انہیں ویسے ہی دکھا رہی ہے جیسے وہ ڈسک پر ہیں۔ %@",  // 192 saveFailedMessageFormat
+        "درآمد کی گئی ترتیبات محفوظ نہیں ہو سکیں، اس لیے کچھ نہیں بدلا گیا۔ %@",  // 193 importNotSavedMessageFormat
+        "تمام ونڈوز دکھائیں",  // 194 showAllWindows
+        "تمام",  // 195 allCategories
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

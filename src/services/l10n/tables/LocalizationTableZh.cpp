@@ -29,7 +29,7 @@ const Table& zh() {
         "新项目",  // 20 newItem
         "点按扇区进行编辑",  // 21 clickSectorToEdit
         "拖移以重新排序",  // 22 dragToReorder
-        "Alt + 在圆环上拖移 — 吸附到扇区中心",  // 23 optionDragRotateHint
+        "旋转圆环：在圆环上按住 Ctrl 拖移，或先按下再按住 Alt — 吸附到扇区中心",  // 23 optionDragRotateHint
         "使用中心的“+”按钮添加第一个项目",  // 24 addFirstItemHint
         "参数",  // 25 parameters
         "直径",  // 26 diameter
@@ -70,7 +70,7 @@ const Table& zh() {
         "预览",  // 61 previewLabel
         "应用程序",  // 62 applicationTab
         "来自文件",  // 63 fromFileTab
-        "SF Symbols",  // 64 sfSymbolsTab
+        "符号",  // 64 sfSymbolsTab
         "表情符号",  // 65 emojiTab
         "文本",  // 66 textTab
         "通用",  // 67 categoryGeneral
@@ -92,7 +92,7 @@ const Table& zh() {
         "Accessibility",  // 83 accessibility
         "仅用于“应用命令”菜单，它会读取其他应用的菜单。“Allow”会开启桌面的辅助功能支持，Quillet 通过它读取这些菜单；已经打开的应用可能需要重新启动。",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
-        "仅用于触控板轻点：Quillet 需要有权读取触控板。请将你的用户加入“input”组（例如：sudo adduser $USER input），然后注销并重新登录。",  // 86 inputMonitoringHint
+        "仅用于触控板轻点：Quillet 需要有权读取触控板。请在终端中运行下面的命令，将你的用户加入“input”组，然后注销并重新登录。",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
         "Continue",  // 88 continueButton
         "On",  // 89 permissionOn
@@ -107,9 +107,9 @@ const Table& zh() {
         "Hotkeys",  // 98 hotkeysSection
         "全局快捷键在 X 显示上预留。已被其他程序占用的组合无法注册，而且 X11 看不到 Fn 键 — 请选择其他快捷键。",  // 99 hotkeysCarbonNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "System Preferences",  // 102 systemPreferences
-        "隐私与安全性",  // 103 privacyAndSecurity
+        "权限",  // 101 permissionsWindowTitle
+        "偏好设置",  // 102 systemPreferences
+        "权限",  // 103 privacyAndSecurity
         "通用",  // 104 sectionGeneral
         "菜单与备份",  // 105 sectionMenuAndBackup
         "Open at login",  // 106 openAtLogin
@@ -172,7 +172,7 @@ const Table& zh() {
         "搜索菜单",  // 163 searchMenusPlaceholder
         "该应用未在运行。请打开它，以便从其菜单中选取命令。",  // 164 appNotRunningHint
         "打开应用",  // 165 openApp
-        "若要读取应用菜单，Quillet 需要桌面的辅助功能支持：请在 System Preferences 中开启。",  // 166 accessibilityNeededForMenus
+        "若要读取应用菜单，Quillet 需要桌面的辅助功能支持：请在“偏好设置”→“权限”中开启。",  // 166 accessibilityNeededForMenus
         "正在读取菜单…",  // 167 readingMenus
         "重新载入菜单",  // 168 reloadMenus
         "移除",  // 169 removeCommand
@@ -194,6 +194,14 @@ const Table& zh() {
         "移除此命令集：该应用将恢复为自动选取的命令。",  // 185 revertToAutomaticHelp
         "为应用自定义命令：请在“应用”下添加该应用。",  // 186 appCommandsFootnote
         "预设热键",  // 187 hotkeyPresets
+        "未能读取配置",  // 188 configNotReadTitle
+        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件已原样复制到 %@。",  // 189 configNotReadCopiedMessageFormat
+        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件保持原样；在 Quillet 能够读取它或将它移走之前，这里所做的更改无法保存。",  // 190 configNotReadKeptMessage
+        "设置未保存",  // 191 saveFailedTitle
+        "无法保存设置，此窗口显示的是磁盘上的设置。%@",  // 192 saveFailedMessageFormat
+        "无法保存导入的设置，未做任何更改。%@",  // 193 importNotSavedMessageFormat
+        "显示所有窗口",  // 194 showAllWindows
+        "全部",  // 195 allCategories
     }};
     return table;
 }

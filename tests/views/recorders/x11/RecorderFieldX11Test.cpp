@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "models/ModifierMasks.h"
+#include "models/VirtualKeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/X11HotkeyService.h"
@@ -33,7 +34,6 @@ class RecorderFieldX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
-        auto grabs = std::make_shared<X11KeyGrabs>();
         platform.scheduler = std::make_shared<QtScheduler>();
         platform.hotkeys = std::make_shared<X11HotkeyService>(grabs);
         platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
@@ -57,6 +57,7 @@ protected:
 
     void TearDown() override {
         if (triggers) triggers->unregisterAll();
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("F6")});
     }
 
     // Starts a recording, types `keys` with xdotool and waits for the recording to end.
@@ -67,6 +68,7 @@ protected:
         ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
     }
 
+    std::shared_ptr<X11KeyGrabs> grabs = std::make_shared<X11KeyGrabs>();
     Platform platform;
     std::unique_ptr<HotkeyManagerTriggers> triggers;
     int triggerPresses = 0;
@@ -97,6 +99,32 @@ TEST_F(RecorderFieldX11Test, XKeyEventsArriveAsVirtualKeyCodeAndMaskWhileTheTrig
     // The menu's trigger is back once the recording has ended.
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+p")});
     EXPECT_TRUE(eventually([this] { return triggerPresses == 1; }));
+}
+
+// Recorded while it is a menu's trigger and held on: the trigger comes back
+// only once the key is up, and the key's auto-repeat never opens the menu.
+TEST_F(RecorderFieldX11Test, HoldingTheRecordedTriggerDoesNotOpenItsMenu) {
+    triggers->registerAll({testing::menu(97, 0)});  // F6
+    const int f6 = *VirtualKeyCodes::toXKeycode(97);
+    int presses = 0;
+    const int watch = grabs->addListener(0, [&](const X11KeyGrabs::KeyEvent& event) {
+        if (event.press && event.xKeycode == f6) ++presses;
+        return false;
+    });
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(30, field->height() / 2));
+    ASSERT_TRUE(field->engine().isRecording());
+    xdotool({QStringLiteral("keydown"), QStringLiteral("F6")});
+    ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+    EXPECT_EQ(hotkey, (HotkeyConfig{97, 0}));
+    // Held until X has repeated it a few times.
+    EXPECT_TRUE(eventually([&] { return presses >= 4 || triggerPresses > 0; }));
+    EXPECT_EQ(triggerPresses, 0);
+
+    xdotool({QStringLiteral("keyup"), QStringLiteral("F6")});
+    EXPECT_TRUE(eventually([] { return !TriggerSuspension::shared().isSuspended(); }));
+    xdotool({QStringLiteral("key"), QStringLiteral("F6")});
+    EXPECT_TRUE(eventually([this] { return triggerPresses == 1; }));
+    grabs->removeListener(watch);
 }
 
 }  // namespace

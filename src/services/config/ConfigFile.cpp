@@ -1,0 +1,17 @@
+#include "services/config/ConfigFile.h"
+
+#include "platform/DataFile.h"
+
+namespace quillet::ConfigFile {
+
+std::optional<QString> write(const QString& path, const PieConfiguration& configuration, qint64 limit) {
+    const QByteArray data = json::writeBytes(configuration.toJson(), json::Style::Pretty);
+    if (data.size() > limit)
+        return QStringLiteral("%1 would be %2 bytes, more than the %3 bytes a configuration may have to be read back")
+            .arg(path)
+            .arg(data.size())
+            .arg(limit);
+    return DataFile::write(path, data);
+}
+
+}  // namespace quillet::ConfigFile
