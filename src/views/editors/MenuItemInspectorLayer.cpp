@@ -62,14 +62,11 @@ MenuItemInspectorLayer::MenuItemInspectorLayer(std::function<void()> onDismiss, 
 }
 
 void MenuItemInspectorLayer::showWithin(QWidget* host) {
-    // Over a scrolled page the part shown is its viewport. The layer lives
-    // there rather than on the scroll area itself, whose accessible children
-    // are only its viewport and bars: a screen reader would never find the
-    // panel.
-    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(host)) host = scrolled->viewport();
     if (!area_ || !host || !host->isAncestorOf(area_)) return;
     host_ = host;
-    setParent(host);
+    // Beside the host rather than on it: a scroll area reports only its
+    // viewport and bars to a screen reader, which would never find the panel.
+    setParent(host->parentWidget() ? host->parentWidget() : host);
     // No longer the area's child, it goes when the area goes.
     connect(area_, &QObject::destroyed, this, &QObject::deleteLater, Qt::UniqueConnection);
     // Scrolling moves one of these; any of them may change the area's size.
@@ -87,9 +84,14 @@ void MenuItemInspectorLayer::follow() {
         // The area's page is being taken down, this layer with it.
         if (!host_->isAncestorOf(area_)) return;
         const QRect area(area_->mapTo(host_, QPoint()), area_->size());
+        // Over a scrolled page the part shown is its viewport's, beside the
+        // scroll bar.
+        const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(host_.data());
+        const QRect shown = scrolled ? scrolled->viewport()->geometry() : host_->rect();
         coversHost_ = area.width() < DS::Metrics::inspectorMinimumWidth + 2 * DS::Metrics::inspectorMargin;
-        covered = coversHost_ ? host_->rect() : area.intersected(host_->rect());
+        covered = coversHost_ ? host_->rect() : area.intersected(shown);
     }
+    if (host_ && parentWidget() != host_.data()) covered.translate(host_->pos());
     setGeometry(covered);
     for (auto* panel : findChildren<InspectorPanel*>(Qt::FindDirectChildrenOnly))
         place(panel, panel->property(progressProperty).toDouble());
