@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+class QDBusConnection;
+
 namespace quillet::endtoend {
 
 // The controls another program shows, read from its accessibility tree over
@@ -54,6 +56,9 @@ public:
     QString dump(qint64 pid) const;
 
 private:
+    // The accessibility bus, for reading many controls at once.
+    QDBusConnection& bus() const;
+
     bool connected_ = false;
 };
 
