@@ -6,7 +6,9 @@
 // typing never waits for a frame; listing a read below 100 ms, once per
 // reading.
 // Before each row was a widget of its own (same machine, loaded): a letter
-// 4.5 / 17.8 / 81 ms with 250 / 1,000 / 4,000 commands.
+// 4.5 / 17.8 / 81 ms with 250 / 1,000 / 4,000 commands. With a hidden
+// widget per row and only changed rows touched: 60.5 ms with 4,000, loaded.
+// With rows made only near the view (load average 31): 6.1 / 4.9 / 5.4 ms.
 #include <chrono>
 #include <map>
 #include <memory>

@@ -35,6 +35,7 @@ public:
         ++opened;
     }
     void hide() override {}
+    void updateAppCommands(std::vector<PieSubAction>) override {}
     void advanceRunningAppsSelection() override {}
     void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig&, std::function<void()>) override {}
     void catchUpWithPointer() override {}
@@ -45,6 +46,7 @@ public:
 class NoAppCommands final : public AppCommandsService {
 public:
     std::optional<RunningApplication> targetApp() override { return std::nullopt; }
+    std::vector<PieSubAction> knownCommands(const RunningApplication&) override { return {}; }
     void resolve(const RunningApplication&, std::function<void(std::vector<PieSubAction>)> completion) override {
         completion({});
     }
@@ -87,7 +89,6 @@ struct Press {
         env.activate = [](const RunningApplication&) {};
         env.execute = [](const OrbikItem&, std::optional<std::int32_t>) {};
         env.runningAppsItems = [](const Orbik& menu) { return menu.items; };
-        env.currentModifierFlags = [] { return std::uint64_t(0); };
         env.snippetCaption = [] { return QString(); };
         router = std::make_unique<TriggerRouter>(pie, appCommands, trackpad, snippets, std::move(env));
     }

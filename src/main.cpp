@@ -29,8 +29,6 @@ int main(int argc, char* argv[]) {
     instance.listen();
 
     Platform::install(makeRealPlatform());
-    // Ended by the session, it quits as through its Quit command.
-    TerminationSignals::install(&AppTermination::terminate);
     int status = 0;
     {
         AppDelegate delegate(StandardShell::environment());
@@ -39,6 +37,11 @@ int main(int argc, char* argv[]) {
                          [&delegate] { delegate.applicationWillTerminate(); });
         // Launching has finished once the event loop runs.
         QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+        // Ended by the session, it quits as through its Quit command. Only
+        // from here on: a signal waits for the event loop, and until now
+        // nothing was taken that a quit would give back or save, so a large
+        // configuration still loading ends at once, as by default.
+        TerminationSignals::install(&AppTermination::terminate);
         status = QApplication::exec();
         instance.onOpenSettingsRequested = nullptr;
     }

@@ -47,8 +47,17 @@ void AppDelegate::applicationDidFinishLaunching() {
     // language at once, before any menu is titled.
     LocalizationStore::shared().follow(*env_.config);
     setupMainMenu();
-    // (An accessory application has no Dock icon; Linux has no such policy.)
-    setupStatusBar();
+    // The steps that take long each have a turn of the event loop to
+    // themselves, in their order: a signal or a request made meanwhile waits
+    // for one of them at most.
+    later([](AppDelegate& self) {
+        // (An accessory application has no Dock icon; Linux has no such policy.)
+        self.setupStatusBar();
+        self.later([](AppDelegate& self) { self.finishLaunching(); });
+    });
+}
+
+void AppDelegate::finishLaunching() {
     setupOrbik();
     setupHotkeys();
 
@@ -98,6 +107,10 @@ void AppDelegate::applicationDidFinishLaunching() {
         connect(app, &QGuiApplication::primaryScreenChanged, this, screensChanged);
     }
     env_.appCommands->prepare();
+    // The application already in front gives no notice of coming forward.
+    later([](AppDelegate& self) {
+        if (auto front = self.env_.workspace->frontmostApplication()) self.router_->prefetchAppCommands(*front);
+    });
     later([](AppDelegate& self) { self.presentFirstLaunchPermissionsIfNeeded(); });
     env_.scheduler->postAfter(statusItemCheckDelay, [this, alive] {
         if (alive.lock()) evaluateStatusItemVisibility(true);

@@ -81,6 +81,8 @@ public:
     bool isOnboardingPresented() const { return onboarding_ != nullptr; }
 
 private:
+    // Start-up from the pie on, a turn after the status item.
+    void finishLaunching();
     void setupMainMenu();
     void setupStatusBar();
     void refreshLocalizedTitles();

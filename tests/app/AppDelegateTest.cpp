@@ -128,6 +128,12 @@ struct Shell {
     }
     ~Shell() { RunningAppsActivationHistory::reset(); }
 
+    // Start-up, over the turns of the event loop it takes.
+    void launch() {
+        delegate->applicationDidFinishLaunching();
+        while (!delegate->router() && desktop.scheduler->runNext()) {
+        }
+    }
     void introduce() {
         AppLaunchState::setFlag(AppLaunchState::hasSeenPermissionIntroKey);
         AppLaunchState::setFlag(AppLaunchState::hasAutoOpenedSettingsKey);
@@ -163,7 +169,7 @@ TEST(AppDelegateTest, StartsUpInOrder) {
     shell.config->save(russian);
     LogCapture logs;
 
-    shell.delegate->applicationDidFinishLaunching();
+    shell.launch();
     EXPECT_EQ(shell.log, (QStringList{"mainMenu Правка", "statusItem.create", "pie.create", "hotkeys.create",
                                       "hotkeys.registerAll", "trackpad.start"}));
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toInt(), 500);
@@ -187,7 +193,7 @@ TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
     shell.trayHost = false;
     AppLaunchState::settings().setValue("NSInitialToolTipDelay", "slow");
     LogCapture logs;
-    shell.delegate->applicationDidFinishLaunching();
+    shell.launch();
     shell.log.clear();
     shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay - 0.01);
     EXPECT_TRUE(shell.log.isEmpty());
@@ -201,7 +207,7 @@ TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheStatusItemAgain) {
     Shell shell;
     shell.introduce();
     shell.trayHost = false;
-    shell.delegate->applicationDidFinishLaunching();
+    shell.launch();
     shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay);
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
@@ -221,7 +227,7 @@ TEST(AppDelegateTest, FirstLaunchVariableForcesTheOnboardingOnlyWhenExactlyOne) 
         shell.introduce();
         shell.grant(true, true);
         qputenv(AppLaunchState::firstLaunchVariable, value);
-        shell.delegate->applicationDidFinishLaunching();
+        shell.launch();
         shell.desktop.scheduler->runPending();
         EXPECT_EQ(shell.delegate->isOnboardingPresented(), QByteArray(value) == "1");
         qunsetenv(AppLaunchState::firstLaunchVariable);
@@ -267,7 +273,7 @@ TEST(AppDelegateTest, TheIntroductionComesBackOnlyForAGrantAConfiguredFeatureNee
         c.configure(config);
         shell.config->save(config);
         shell.grant(c.accessibility, c.input);
-        shell.delegate->applicationDidFinishLaunching();
+        shell.launch();
         shell.desktop.scheduler->runPending();
         EXPECT_EQ(shell.delegate->isOnboardingPresented(), c.shows);
     }
@@ -275,7 +281,7 @@ TEST(AppDelegateTest, TheIntroductionComesBackOnlyForAGrantAConfiguredFeatureNee
 
 TEST(AppDelegateTest, SettingsOpenAfterTheIntroductionWhenNoNeededGrantIsMissing) {
     Shell shell;
-    shell.delegate->applicationDidFinishLaunching();
+    shell.launch();
     shell.desktop.scheduler->runPending();
     ASSERT_TRUE(shell.delegate->isOnboardingPresented());  // a first launch is always introduced
     shell.log.clear();
@@ -287,7 +293,7 @@ TEST(AppDelegateTest, SettingsOpenAfterTheIntroductionWhenNoNeededGrantIsMissing
 TEST(AppDelegateTest, TeardownUnregistersStopsTheTrackpadAndRestoresTheSwitcherInOrder) {
     Shell shell;
     shell.introduce();
-    shell.delegate->applicationDidFinishLaunching();
+    shell.launch();
     shell.log.clear();
     shell.delegate->applicationWillTerminate();
     EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "trackpad.stop", "switcher.restore"}));
@@ -296,7 +302,7 @@ TEST(AppDelegateTest, TeardownUnregistersStopsTheTrackpadAndRestoresTheSwitcherI
 TEST(AppDelegateTest, QuittingWritesAPendingSettingsEditBeforeAnythingElse) {
     Shell shell;
     shell.introduce();
-    shell.delegate->applicationDidFinishLaunching();
+    shell.launch();
     shell.delegate->openSettings();
     shell.log.clear();
     shell.delegate->applicationWillTerminate();
@@ -307,7 +313,7 @@ TEST(AppDelegateTest, QuittingWritesAPendingSettingsEditBeforeAnythingElse) {
 TEST(AppDelegateTest, ASavedConfigurationRetitlesThenReregisters) {
     Shell shell;
     shell.introduce();
-    shell.delegate->applicationDidFinishLaunching();
+    shell.launch();
     shell.desktop.scheduler->runPending();
     shell.log.clear();
     PieConfiguration changed = shell.config->configuration();
@@ -323,7 +329,7 @@ TEST(AppDelegateTest, ASavedConfigurationRetitlesThenReregisters) {
 TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
     Shell shell;
     shell.deafTap = true;
-    shell.delegate->applicationDidFinishLaunching();
+    shell.launch();
     shell.desktop.scheduler->runPending();
     ASSERT_TRUE(shell.delegate->isOnboardingPresented());
     shell.log.clear();
@@ -342,10 +348,24 @@ TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
     EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey));
 }
 
-TEST(AppDelegateTest, HotkeysAreRoutedOnALaterTurn) {
+// A signal or a request that comes during start-up waits for one long step
+// at most, not for all of them.
+TEST(AppDelegateTest, TheStatusItemAndThePieEachComeOnATurnOfTheirOwn) {
     Shell shell;
     shell.introduce();
     shell.delegate->applicationDidFinishLaunching();
+    ASSERT_EQ(shell.log.size(), 1);
+    EXPECT_TRUE(shell.log[0].startsWith("mainMenu "));
+    ASSERT_TRUE(shell.desktop.scheduler->runNext());
+    EXPECT_EQ(shell.log.mid(1), QStringList{"statusItem.create"});
+    ASSERT_TRUE(shell.desktop.scheduler->runNext());
+    EXPECT_EQ(shell.log.mid(2), (QStringList{"pie.create", "hotkeys.create", "hotkeys.registerAll"}));
+}
+
+TEST(AppDelegateTest, HotkeysAreRoutedOnALaterTurn) {
+    Shell shell;
+    shell.introduce();
+    shell.launch();
     shell.desktop.scheduler->runPending();
     shell.hotkeys->onHotkeyPressed({0});
     EXPECT_FALSE(shell.pie->visible);
@@ -354,22 +374,28 @@ TEST(AppDelegateTest, HotkeysAreRoutedOnALaterTurn) {
     EXPECT_EQ(shell.pie->shown.back().menu.name, "Main");
 }
 
-TEST(AppDelegateTest, AnotherApplicationComingForwardHasItsCommandsReadAhead) {
+TEST(AppDelegateTest, TheApplicationInFrontAndEachComingForwardHaveTheirCommandsReadAhead) {
     Shell shell;
     shell.introduce();
     PieConfiguration withCommands = shell.config->configuration();
     for (Orbik& menu : withCommands.menus)
         if (menu.kind == OrbikKind::appCommands) menu.hotkey = {40, 0};
     shell.config->save(withCommands);
-    shell.delegate->applicationDidFinishLaunching();
+    const RunningApplication terminal = shell.desktop.workspace->launch("org.terminal", 7, "Terminal");
+    shell.desktop.workspace->activate(7);
+    shell.launch();
+    shell.desktop.scheduler->runPending();
+    ASSERT_EQ(shell.appCommands->prefetched.size(), 1u);
+    EXPECT_EQ(shell.appCommands->prefetched[0], terminal);
+
     RunningApplication editor;
     editor.processIdentifier = 42;
     editor.bundleIdentifier = QStringLiteral("org.editor");
     shell.desktop.workspace->announceActivation(editor);
-    EXPECT_TRUE(shell.appCommands->prefetched.empty());  // not inside the notice
+    EXPECT_EQ(shell.appCommands->prefetched.size(), 1u);  // not inside the notice
     shell.desktop.scheduler->runPending();
-    ASSERT_EQ(shell.appCommands->prefetched.size(), 1u);
-    EXPECT_EQ(shell.appCommands->prefetched[0], editor);
+    ASSERT_EQ(shell.appCommands->prefetched.size(), 2u);
+    EXPECT_EQ(shell.appCommands->prefetched[1], editor);
 }
 
 }  // namespace

@@ -107,9 +107,16 @@ PieSubAction unavailable(const AppSubMenuEntry& entry, std::size_t position, con
     return action;
 }
 
-std::optional<PieSubAction> menuCommand(const AppSubMenuEntry& entry, const AppContext& context, bool trusted) {
+std::optional<AppMenuItemInfo> lookUp(std::int32_t pid, const std::vector<QString>& path,
+                                      const std::optional<MenuShortcut>& shortcut, bool mayReadMenuBar,
+                                      bool& missed);
+
+// Without `mayReadMenuBar` only the cache answers; `missed` then tells
+// whether the menu bar would have had to be read.
+std::optional<PieSubAction> menuCommand(const AppSubMenuEntry& entry, const AppContext& context, bool trusted,
+                                        bool mayReadMenuBar, bool& missed) {
     if (!trusted) return std::nullopt;
-    auto found = cachedItem(context.pid, entry.menuPath, entry.shortcut());
+    auto found = lookUp(context.pid, entry.menuPath, entry.shortcut(), mayReadMenuBar, missed);
     if (!found || !found->isEnabled) return std::nullopt;
     PieSubAction action;
     action.id = QStringLiteral("menu:") + QStringList(found->path.begin(), found->path.end()).join(pathSeparator);
@@ -134,6 +141,9 @@ std::optional<PieSubAction> appCommand(const AppSubMenuEntry& entry, const AppCo
     action.pid = context.pid;
     return action;
 }
+
+std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, const AppContext& context, bool trusted,
+                                std::vector<std::size_t>* unread);
 
 }  // namespace
 
@@ -171,42 +181,55 @@ std::optional<RunningApplication> runningApp(const QString& bundleIdentifier) {
     return std::nullopt;
 }
 
-std::shared_ptr<Ticket> resolve(const RunningApplication& app,
-                                std::function<void(std::vector<PieSubAction>)> completion) {
-    if (!app.bundleIdentifier) {
-        completion({});
-        return std::make_shared<Ticket>();
-    }
+std::optional<Request> request(const RunningApplication& app) {
+    if (!app.bundleIdentifier) return std::nullopt;
     const QString& id = *app.bundleIdentifier;
     // Only the entries and the language are handed to the queue: a copy of
     // the whole configuration would cost every opening as much as the menus
     // are many.
     const PieConfiguration& configuration = ConfigManager::shared().configuration();
     auto own = configuration.appSubMenu(id);
-    AppContext context;
-    context.pid = app.processIdentifier;
-    context.appName = app.localizedName.value_or(id);
-    context.canHide = !app.isHidden;
-    context.canQuit = !unquittableBundleIds().contains(id);
-    context.language = configuration.language;
-    return resolve(own ? own->entries : configuration.defaultAppCommands(), context, std::move(completion));
+    Request result;
+    result.entries = own ? own->entries : configuration.defaultAppCommands();
+    result.context.pid = app.processIdentifier;
+    result.context.appName = app.localizedName.value_or(id);
+    result.context.canHide = !app.isHidden;
+    result.context.canQuit = !unquittableBundleIds().contains(id);
+    result.context.language = configuration.language;
+    return result;
 }
 
-void prefetch(const RunningApplication& app) {
-    if (!app.bundleIdentifier) return;
-    if (auto own = ConfigManager::shared().configuration().appSubMenu(*app.bundleIdentifier))
-        prefetch(app.processIdentifier, own->entries);
-}
-
-std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& context,
+std::shared_ptr<Ticket> resolve(const RunningApplication& app,
                                 std::function<void(std::vector<PieSubAction>)> completion) {
+    auto made = request(app);
+    if (!made) {
+        completion({});
+        return std::make_shared<Ticket>();
+    }
+    return resolve(*made, std::move(completion));
+}
+
+std::shared_ptr<Ticket> resolve(const Request& request, std::function<void(std::vector<PieSubAction>)> completion) {
     auto ticket = std::make_shared<Ticket>();
     // Taken here, on the main thread: the queued work reads no shared state
     // but its own copies.
     std::shared_ptr<Scheduler> mainQueue = Platform::shared().scheduler;
-    queue()->async([ticket, entries, context, completion = std::move(completion), mainQueue]() mutable {
+    queue()->async([ticket, request, completion = std::move(completion), mainQueue]() mutable {
         if (ticket->isCancelled()) return;
-        auto list = actions(entries, context);
+        const auto& [entries, context] = request;
+        const bool trusted = ax().isProcessTrusted();
+        std::vector<std::size_t> unread;
+        auto list = build(entries, context, trusted, &unread);
+        if (!unread.empty()) {
+            // Reading a menu bar can take long: what is known already goes
+            // ahead.
+            mainQueue->post([completion, list] { completion(list); });
+            for (const std::size_t n : unread) {
+                bool missed = false;
+                auto found = menuCommand(entries[n], context, trusted, true, missed);
+                list[n] = found ? std::move(*found) : unavailable(entries[n], n, context);
+            }
+        }
         mainQueue->post([completion = std::move(completion), list = std::move(list)]() mutable {
             completion(std::move(list));
         });
@@ -214,24 +237,28 @@ std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, con
     return ticket;
 }
 
+std::vector<PieSubAction> placeholders(const Request& request) {
+    const auto& [entries, context] = request;
+    std::vector<PieSubAction> result;
+    result.reserve(entries.size());
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const auto& entry = entries[n];
+        std::optional<PieSubAction> action;
+        if (entry.kind == Kind::hideApp || entry.kind == Kind::quitApp) action = appCommand(entry, context);
+        result.push_back(action ? std::move(*action) : unavailable(entry, n, context));
+    }
+    return result;
+}
+
 void prepare() {
     queue()->async([] { ax().isProcessTrusted(); });
 }
 
-void prefetch(std::int32_t pid, const std::vector<AppSubMenuEntry>& entries) {
-    std::vector<AppSubMenuEntry> menuEntries;
-    for (const auto& entry : entries) {
-        if (entry.kind == Kind::menuItem) menuEntries.push_back(entry);
-    }
-    if (menuEntries.empty()) return;
-    queue()->async([pid, menuEntries = std::move(menuEntries)] {
-        if (!ax().isProcessTrusted()) return;
-        for (const auto& entry : menuEntries) cachedItem(pid, entry.menuPath, entry.shortcut());
-    });
-}
+namespace {
 
-std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QString>& path,
-                                          const std::optional<MenuShortcut>& shortcut) {
+std::optional<AppMenuItemInfo> lookUp(std::int32_t pid, const std::vector<QString>& path,
+                                      const std::optional<MenuShortcut>& shortcut, bool mayReadMenuBar,
+                                      bool& missed) {
     auto& cache = currentState()->cache;
     const double now = Platform::shared().scheduler->uptime();
     std::erase_if(cache, [now](const auto& entry) { return !(now - entry.second.date < cacheLifetime); });
@@ -247,10 +274,22 @@ std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QS
         }
         cache.erase(it);
     }
+    if (!mayReadMenuBar) {
+        missed = true;
+        return std::nullopt;
+    }
     auto found = AppMenuCommandReader::item(pid, path, shortcut);
     if (!found) return std::nullopt;
     cache[key] = {now, *found};
     return found;
+}
+
+}  // namespace
+
+std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QString>& path,
+                                          const std::optional<MenuShortcut>& shortcut) {
+    bool missed = false;
+    return lookUp(pid, path, shortcut, true, missed);
 }
 
 namespace {
@@ -321,8 +360,12 @@ std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context,
     return builtIn(kind, context, facts, icon);
 }
 
-std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, const AppContext& context) {
-    const bool trusted = ax().isProcessTrusted();
+namespace {
+
+// With `unread`, menu commands come only from the cache, and the positions of
+// those the cache could not answer are listed there.
+std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, const AppContext& context, bool trusted,
+                                std::vector<std::size_t>* unread) {
     std::optional<AccessibilityElement> window;
     if (trusted && std::any_of(entries.begin(), entries.end(), [](const auto& e) { return isWindowOperation(e.kind); }))
         window = WindowAX::targetWindow(context.pid);
@@ -335,7 +378,9 @@ std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, c
         const auto& entry = entries[n];
         std::optional<PieSubAction> action;
         if (entry.kind == Kind::menuItem) {
-            action = menuCommand(entry, context, trusted);
+            bool missed = false;
+            action = menuCommand(entry, context, trusted, unread == nullptr, missed);
+            if (missed) unread->push_back(n);
         } else if (entry.kind == Kind::hideApp || entry.kind == Kind::quitApp) {
             action = appCommand(entry, context);
         } else {
@@ -344,6 +389,12 @@ std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, c
         result.push_back(action ? std::move(*action) : unavailable(entry, n, context));
     }
     return result;
+}
+
+}  // namespace
+
+std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, const AppContext& context) {
+    return build(entries, context, ax().isProcessTrusted(), nullptr);
 }
 
 }  // namespace quillet::PieSubActionResolver

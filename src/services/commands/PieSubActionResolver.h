@@ -62,19 +62,30 @@ std::optional<RunningApplication> targetApp();
 // A running regular application with that identifier.
 std::optional<RunningApplication> runningApp(const QString& bundleIdentifier);
 
-// The commands of the application's own command set (else the default set),
-// built on the queue and handed to `completion` on the main thread, unless
-// the ticket was cancelled before the work started. An application without
-// an identifier gets an empty list at once. Main thread.
+// What the commands of an application are made from: its own command set
+// (else the default set) and what is known of the application.
+struct Request {
+    std::vector<AppSubMenuEntry> entries;
+    AppContext context;
+
+    bool operator==(const Request&) const = default;
+};
+// None for an application without an identifier. Main thread.
+std::optional<Request> request(const RunningApplication& app);
+
+// The commands, built on the queue and handed to `completion` on the main
+// thread, unless the ticket was cancelled before the work started. Menu
+// commands that must be looked for in a menu bar come last: when there are
+// any, `completion` is first called with them still unavailable, then again
+// with every command. An application without an identifier gets an empty
+// list at once. Main thread.
 std::shared_ptr<Ticket> resolve(const RunningApplication& app,
                                 std::function<void(std::vector<PieSubAction>)> completion);
-std::shared_ptr<Ticket> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& context,
-                                std::function<void(std::vector<PieSubAction>)> completion);
+std::shared_ptr<Ticket> resolve(const Request& request, std::function<void(std::vector<PieSubAction>)> completion);
 
-// Reads the menu commands of the application's own command set into the
-// cache ahead of their use; the default set is never prefetched. Main thread.
-void prefetch(const RunningApplication& app);
-void prefetch(std::int32_t pid, const std::vector<AppSubMenuEntry>& entries);
+// What can be shown before anything is asked: hide and quit as they will be,
+// every other command unavailable until resolved. Main thread; asks nothing.
+std::vector<PieSubAction> placeholders(const Request& request);
 
 // Asks, on the queue, whether this program may read other applications,
 // so that the first resolution finds the answer known. Main thread.

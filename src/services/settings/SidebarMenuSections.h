@@ -8,10 +8,13 @@ namespace quillet {
 
 // The menus as the settings sidebar lists them: the user's own under one
 // header in stored order, the built-in ones under another with the
-// running-apps menu first.
+// running-apps menu first. The menus stay where they are: the sidebar sorts
+// thousands of them on every turn while it fills, and copying them cost more
+// than a frame.
 struct SidebarMenuSections {
-    std::vector<Orbik> standard;
-    std::vector<Orbik> builtIn;
+    // Into the list sorted, valid while it is.
+    std::vector<const Orbik*> standard;
+    std::vector<const Orbik*> builtIn;
 
     static SidebarMenuSections of(const std::vector<Orbik>& menus);
 };

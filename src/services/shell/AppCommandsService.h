@@ -19,10 +19,17 @@ public:
     // The front application when it is a regular one other than this
     // program, else the one active before it; none without either.
     virtual std::optional<RunningApplication> targetApp() = 0;
-    // Calls `completion` once, on the main thread, with the commands (maybe
-    // none).
+    // The commands to show the moment the menu opens, without asking
+    // anything: those last resolved for the application as it is now, else
+    // hide and quit with the others unavailable until resolved. Empty when
+    // the application has no commands.
+    virtual std::vector<PieSubAction> knownCommands(const RunningApplication& app) = 0;
+    // Calls `completion` on the main thread with the commands (maybe none):
+    // once, or, when menu bars must be read, first with the commands known
+    // without them and then with all.
     virtual void resolve(const RunningApplication& app,
                          std::function<void(std::vector<PieSubAction>)> completion) = 0;
+    // Resolves ahead of an opening, so that it shows the commands at once.
     virtual void prefetch(const RunningApplication& app) = 0;
     // Readies, off the main thread, what every resolution needs, so that
     // the first opening does not wait for it.

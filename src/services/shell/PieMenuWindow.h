@@ -33,6 +33,9 @@ public:
                       std::optional<HotkeyConfig> navigationHotkeyForChordRepeat,
                       std::optional<OrbikAppCommands> appCommands) = 0;
     virtual void hide() = 0;
+    // Brings the open pie's application commands up to date, one for each
+    // sector it shows; a list of another length is not taken.
+    virtual void updateAppCommands(std::vector<PieSubAction> commands) = 0;
     virtual void advanceRunningAppsSelection() = 0;
     // Calls `onReleased` once the trigger's modifiers are no longer all held.
     virtual void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,

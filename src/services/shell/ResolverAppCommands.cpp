@@ -7,13 +7,32 @@ namespace quillet {
 
 std::optional<RunningApplication> ResolverAppCommands::targetApp() { return PieSubActionResolver::targetApp(); }
 
-void ResolverAppCommands::resolve(const RunningApplication& app,
-                                  std::function<void(std::vector<PieSubAction>)> completion) {
-    // The request is never cancelled: a newer one makes its answer stale.
-    PieSubActionResolver::resolve(app, std::move(completion));
+std::vector<PieSubAction> ResolverAppCommands::knownCommands(const RunningApplication& app) {
+    const auto request = PieSubActionResolver::request(app);
+    if (!request) return {};
+    if (const auto* known = known_->find(*request)) return *known;
+    return PieSubActionResolver::placeholders(*request);
 }
 
-void ResolverAppCommands::prefetch(const RunningApplication& app) { PieSubActionResolver::prefetch(app); }
+void ResolverAppCommands::resolve(const RunningApplication& app,
+                                  std::function<void(std::vector<PieSubAction>)> completion) {
+    auto request = PieSubActionResolver::request(app);
+    if (!request) {
+        completion({});
+        return;
+    }
+    // The request is never cancelled: a newer one makes its answer stale.
+    std::weak_ptr<KnownAppCommands> known = known_;
+    PieSubActionResolver::resolve(*request, [known, request = *request, completion = std::move(completion)](
+                                                std::vector<PieSubAction> commands) {
+        if (auto memory = known.lock()) memory->remember(request, commands);
+        completion(std::move(commands));
+    });
+}
+
+void ResolverAppCommands::prefetch(const RunningApplication& app) {
+    resolve(app, [](std::vector<PieSubAction>) {});
+}
 
 void ResolverAppCommands::prepare() { PieSubActionResolver::prepare(); }
 

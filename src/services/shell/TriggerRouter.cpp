@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "models/ModifierMasks.h"
-#include "platform/PieWindowSystem.h"
 #include "platform/Platform.h"
 #include "services/actions/AppLauncher.h"
 #include "services/actions/RunningAppFocus.h"
@@ -27,10 +25,6 @@ const HotkeyConfig trackpadTrigger{-1, 0};
 
 bool isSwitchedOff(const Orbik& menu) { return !TriggerRules::isActive(menu); }
 
-// The five modifiers a trigger's mask can hold, as event flags.
-constexpr std::uint64_t deviceIndependentModifiers = EventFlags::shift | EventFlags::control | EventFlags::option |
-                                                     EventFlags::command | EventFlags::secondaryFn;
-
 }  // namespace
 
 TriggerRouter::Environment TriggerRouter::standardEnvironment() {
@@ -44,7 +38,6 @@ TriggerRouter::Environment TriggerRouter::standardEnvironment() {
     };
     env.execute = &AppLauncher::execute;
     env.runningAppsItems = &RunningAppsMenuItems::build;
-    env.currentModifierFlags = [] { return Platform::shared().pieWindowSystem->currentModifierFlags(); };
     env.snippetCaption = [] { return LocalizationStore::shared().text(L10nKey::snippet); };
     return env;
 }
@@ -121,7 +114,6 @@ void TriggerRouter::toggleOrbik(const Orbik& menu, const HotkeyConfig& triggerHo
         return;
     }
     if (menu.kind == OrbikKind::appCommands) {
-        previousApp_ = env_.frontmostApplication();
         showAppCommands(menu, triggerHotkey);
         return;
     }
@@ -146,16 +138,6 @@ void TriggerRouter::armModifierReleaseDismissal(const HotkeyConfig& trigger) {
 void TriggerRouter::handleHotkeyReleased(const std::vector<std::uint32_t>& candidateIndices) {
     const PieConfiguration& configuration = env_.configuration();
     const std::vector<Orbik>& menus = configuration.menus;
-    if (pendingAppCommandsToken_) {
-        const auto index = resolve(candidateIndices, menus);
-        if (index && menus[*index].kind == OrbikKind::appCommands && menus[*index].hotkey.carbonModifiers == 0) {
-            // Let go before the commands came: nothing opens, and the answer
-            // will find itself stale.
-            pendingAppCommandsToken_.reset();
-            previousApp_.reset();
-            return;
-        }
-    }
     if (!pie_.isVisible() || !pie_.displayedMenuId()) return;
     const auto index = resolve(candidateIndices, menus);
     if (!index || menus[*index].id != *pie_.displayedMenuId()) return;
@@ -216,7 +198,11 @@ void TriggerRouter::hoverChanged(const std::optional<OrbikItem>& item) {
     else snippetPreview_.hide();
 }
 
-void TriggerRouter::pieHidden() { snippetPreview_.hide(); }
+void TriggerRouter::pieHidden() {
+    // Commands still on their way belong to the opening that just ended.
+    pendingAppCommandsToken_.reset();
+    snippetPreview_.hide();
+}
 
 void TriggerRouter::restoreAndExecute(const OrbikItem& item) {
     const MenuAction& action = item.action;
@@ -256,38 +242,37 @@ void TriggerRouter::performCommand(const PieSubAction& action) {
     appCommands_.perform(action, previous);
 }
 
+// The pie opens at once with the commands known for the application, and
+// takes those resolved now when they come: waiting for them first would
+// hold the pie back for as long as the application takes to answer.
 void TriggerRouter::showAppCommands(const Orbik& menu, const HotkeyConfig& triggerHotkey) {
     const auto target = appCommands_.targetApp();
     if (!target || !target->bundleIdentifier) {
         previousApp_.reset();
         return;
     }
+    std::vector<PieSubAction> commands = appCommands_.knownCommands(*target);
+    if (!commands.empty()) {
+        Orbik shown = menu;
+        if (const auto set = env_.configuration().appSubMenu(*target->bundleIdentifier); set && set->rotationDegrees)
+            shown.rotationDegrees = *set->rotationDegrees;
+        pie_.show(shown, std::nullopt, std::nullopt, OrbikAppCommands{*target->bundleIdentifier, std::move(commands)});
+    }
+    // After the first frame, as for every menu.
+    previousApp_ = env_.frontmostApplication();
+    if (!pie_.isVisible()) return;
+    if (triggerHotkey.carbonModifiers != 0) armModifierReleaseDismissal(triggerHotkey);
     const QUuid token = QUuid::createUuid();
     pendingAppCommandsToken_ = token;
     std::weak_ptr<int> alive = lifetime_;
-    appCommands_.resolve(*target, [this, alive, token, triggerHotkey, menu,
-                                   bundleIdentifier = *target->bundleIdentifier](std::vector<PieSubAction> commands) {
-        if (alive.lock()) appCommandsArrived(token, triggerHotkey, menu, bundleIdentifier, std::move(commands));
+    appCommands_.resolve(*target, [this, alive, token](std::vector<PieSubAction> resolved) {
+        if (alive.lock()) appCommandsArrived(token, std::move(resolved));
     });
 }
 
-void TriggerRouter::appCommandsArrived(const QUuid& token, const HotkeyConfig& trigger, Orbik menu,
-                                       const QString& bundleIdentifier, std::vector<PieSubAction> commands) {
-    if (pendingAppCommandsToken_ != token) return;
-    pendingAppCommandsToken_.reset();
-    if (commands.empty() || pie_.isVisible()) return;
-    if (trigger.carbonModifiers != 0) {
-        const auto required = static_cast<std::uint64_t>(HotkeyConfig::cgEventModifiers(trigger.carbonModifiers));
-        const std::uint64_t held = env_.currentModifierFlags() & deviceIndependentModifiers;
-        if ((held & required) != required) {
-            previousApp_.reset();
-            return;
-        }
-    }
-    if (const auto set = env_.configuration().appSubMenu(bundleIdentifier); set && set->rotationDegrees)
-        menu.rotationDegrees = *set->rotationDegrees;
-    pie_.show(menu, std::nullopt, std::nullopt, OrbikAppCommands{bundleIdentifier, std::move(commands)});
-    if (trigger.carbonModifiers != 0) armModifierReleaseDismissal(trigger);
+void TriggerRouter::appCommandsArrived(const QUuid& token, std::vector<PieSubAction> commands) {
+    if (pendingAppCommandsToken_ != token || !pie_.isVisible()) return;
+    pie_.updateAppCommands(std::move(commands));
 }
 
 void TriggerRouter::prefetchAppCommands(const RunningApplication& application) {

@@ -47,8 +47,6 @@ public:
         // Runs an item's action; a keystroke goes to the process given.
         std::function<void(const OrbikItem&, std::optional<std::int32_t>)> execute;
         std::function<std::vector<OrbikItem>(const Orbik&)> runningAppsItems;
-        // Event flags (EventFlags::*) of the modifiers held now.
-        std::function<std::uint64_t()> currentModifierFlags;
         // The caption over a snippet's text, in the interface language.
         std::function<QString()> snippetCaption;
     };
@@ -99,8 +97,7 @@ private:
     void handleClickModeModifierChordReleased();
     void restoreAndExecute(const OrbikItem& item);
     void showAppCommands(const Orbik& menu, const HotkeyConfig& triggerHotkey);
-    void appCommandsArrived(const QUuid& token, const HotkeyConfig& trigger, Orbik menu,
-                            const QString& bundleIdentifier, std::vector<PieSubAction> commands);
+    void appCommandsArrived(const QUuid& token, std::vector<PieSubAction> commands);
     void performCommand(const PieSubAction& action);
     void giveFocusBack();
 

@@ -70,13 +70,16 @@ QColor AvailableCommandRow::statusColour() const {
     return command_.isAdded ? SystemColors::accent(active(palette())) : iconColour();
 }
 
-QSize AvailableCommandRow::sizeHint() const {
+int AvailableCommandRow::heightFor(bool withCaption) {
     double texts = lineHeight(DS::Typography::body());
-    if (command_.caption) texts += Look::rowTextSpacing + lineHeight(DS::Typography::caption());
-    const double height = std::max<double>(Look::rowIconFrame, texts) + 2 * Look::rowVerticalPadding;
+    if (withCaption) texts += Look::rowTextSpacing + lineHeight(DS::Typography::caption());
+    return int(std::ceil(std::max<double>(Look::rowIconFrame, texts) + 2 * Look::rowVerticalPadding));
+}
+
+QSize AvailableCommandRow::sizeHint() const {
     const double width = 2 * spacingS + 2 * Look::rowIconFrame + 4 * spacingS +
                          QFontMetricsF(DS::Typography::body()).horizontalAdvance(command_.title);
-    return {int(std::ceil(width)), int(std::ceil(height))};
+    return {int(std::ceil(width)), heightFor(command_.caption.has_value())};
 }
 
 QSize AvailableCommandRow::minimumSizeHint() const { return {0, sizeHint().height()}; }

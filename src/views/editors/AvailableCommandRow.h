@@ -45,6 +45,9 @@ public:
     QColor iconColour() const;
     QColor statusColour() const;
 
+    // The height of a row, with or without the menus above its command.
+    static int heightFor(bool withCaption);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

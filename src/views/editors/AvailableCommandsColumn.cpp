@@ -18,6 +18,7 @@
 #include "views/design/DSSectionHeader.h"
 #include "views/design/FocusTrackingTextField.h"
 #include "views/design/ModernTextField.h"
+#include "views/editors/AvailableCommandList.h"
 #include "views/editors/AvailableCommandRow.h"
 #include "views/editors/FieldIconLabel.h"
 
@@ -36,13 +37,12 @@ DSLabel* statusText() {
     return label;
 }
 
-AvailableCommand catalogCommand(const AppMenuCatalog::Item& item, bool isAdded) {
+AvailableCommand commandOf(const AppMenuCatalog::Item& item) {
     AvailableCommand command;
     command.title = item.path.empty() ? QString() : item.path.back();
     if (const auto parent = item.parentPath(); !parent.empty()) command.caption = CommandSearch::pathCaption(parent);
     command.icon = SubActionIconGuess::icon(command.title, item.shortcut);
     command.shortcut = item.shortcut;
-    command.isAdded = isAdded;
     return command;
 }
 
@@ -118,20 +118,20 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
     nothingFound_ = statusText();
     stack->addWidget(padded(nothingFound_, spacingS, spacingS, spacingS, spacingS));
 
-    groups_ = new QWidget;
-    groupsLayout_ = new QVBoxLayout(groups_);
-    groupsLayout_->setContentsMargins(0, 0, 0, 0);
-    groupsLayout_->setSpacing(spacingXXS);
-    stack->addWidget(groups_);
+    commands_ = new AvailableCommandList([this](std::size_t position) { return catalogCommand(position); },
+                                         [this](std::size_t position) {
+                                             if (position >= items_.size()) return;
+                                             model_.add(items_[position]);
+                                             onEdited_();
+                                         });
+    stack->addWidget(commands_);
     stack->addStretch(1);
 
     auto* scroll = new QScrollArea;
-
     // The page scrolls to whatever control the keyboard reaches; it is no
-
     // stop of its own.
-
     scroll->setFocusPolicy(Qt::NoFocus);
+    commands_->followScrolling(scroll);
     scroll->setWidget(list_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -183,8 +183,7 @@ void AvailableCommandsColumn::retranslate() {
     const QString add = localizer_.text(L10nKey::add);
     const QString addName = localizer_.text(L10nKey::addCommandFormat);
     for (auto* row : builtInRows_) row->setAddText(add, addName);
-    for (auto* row : catalogRows_)
-        if (row) row->setAddText(add, addName);
+    commands_->setAddText(add, addName);
 }
 
 void AvailableCommandsColumn::refresh() {
@@ -217,120 +216,37 @@ void AvailableCommandsColumn::refreshCatalog() {
     noAccess_->parentWidget()->setVisible(kind == State::Case::noAccess);
     notRunning_->setVisible(kind == State::Case::notRunning);
 
-    if (state.items() != items_) rebuildCatalogRows(state.items());
+    if (state.items() != items_) {
+        commands_->clear();
+        items_ = state.items();
+        itemCommands_.assign(items_.size(), std::nullopt);
+    }
     const auto matches = kind == State::Case::loaded ? model_.catalogMatches() : std::vector<std::size_t>{};
     nothingFound_->parentWidget()->setVisible(kind == State::Case::loaded && matches.empty());
 
-    const auto entries = model_.entries();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        AvailableCommand command = itemCommands_[i];
-        command.isAdded = AppSubMenuEditorModel::isAdded(items_[i], entries);
-        if (catalogRows_[i]->command() != command) catalogRows_[i]->setCommand(command);
-    }
-    showGroups(CommandSearch::groupedByTopMenu(items_, matches));
-}
-
-void AvailableCommandsColumn::rebuildCatalogRows(const std::vector<AppMenuCatalog::Item>& items) {
-    clearGroupsLayout();
-    // A menu's box holds its rows, which go with it.
-    for (const auto& [title, box] : menuBoxes_) box->deleteLater();
-    menuBoxes_.clear();
-    catalogRows_.assign(items.size(), nullptr);
-    itemCommands_.clear();
-    items_ = items;
-    for (const auto& item : items_) itemCommands_.push_back(catalogCommand(item, false));
-    std::vector<std::size_t> all(items_.size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-    menus_ = CommandSearch::groupedByTopMenu(items_, all);
-    const QString add = localizer_.text(L10nKey::add);
-    const QString addName = localizer_.text(L10nKey::addCommandFormat);
-    for (const auto& menu : menus_) {
-        QWidget* box = menuBox(menu.title);
-        for (std::size_t position : menu.items) {
-            auto* row = new AvailableCommandRow(itemCommands_[position], add, addName, box);
-            row->hide();
-            connect(row, &QAbstractButton::clicked, this, [this, item = items_[position]] {
-                model_.add(item);
-                onEdited_();
-            });
-            box->layout()->addWidget(row);
-            catalogRows_[position] = row;
-        }
-    }
-    layOut(menus_);
-}
-
-void AvailableCommandsColumn::layOut(const std::vector<CommandSearch::MenuGroup>& groups) {
-    clearGroupsLayout();
-    laidOutGroups_.clear();
-    for (const auto& group : groups) {
-        groupsLayout_->addWidget(menuBox(group.title));
-        laidOutGroups_.push_back(group.title);
-    }
-}
-
-void AvailableCommandsColumn::showGroups(const std::vector<CommandSearch::MenuGroup>& groups) {
-    const auto isShown = [&](const QString& title) {
-        return std::any_of(groups.begin(), groups.end(), [&](const auto& g) { return g.title == title; });
-    };
-    std::vector<bool> shown(catalogRows_.size(), false);
-    for (const auto& group : groups)
-        for (std::size_t position : group.items) shown[position] = true;
+    entries_ = model_.entries();
+    const auto groups = CommandSearch::groupedByTopMenu(items_, matches);
     shownGroups_.clear();
-    for (const auto& group : groups) shownGroups_ << group.title;
-
-    // Moving a menu's box costs more than hiding it, so boxes move only when
-    // a search puts a menu before one it used to follow.
-    std::size_t next = 0;
-    bool inOrder = true;
+    std::vector<AvailableCommandList::Line> lines;
+    lines.reserve(groups.size() + matches.size());
     for (const auto& group : groups) {
-        const auto at = std::find(laidOutGroups_.begin() + qsizetype(next), laidOutGroups_.end(), group.title);
-        if (at == laidOutGroups_.end()) {
-            inOrder = false;
-            break;
-        }
-        next = std::size_t(at - laidOutGroups_.begin()) + 1;
+        shownGroups_ << group.title;
+        lines.push_back(AvailableCommandList::Line::menuTitle(group.title));
+        for (std::size_t position : group.items)
+            lines.push_back(AvailableCommandList::Line::commandAt(position, items_[position].path.size() > 1));
     }
-    bool changes = !inOrder;
-    for (std::size_t i = 0; i < catalogRows_.size() && !changes; ++i) changes = catalogRows_[i]->isHidden() == shown[i];
-    for (const auto& [title, box] : menuBoxes_) changes = changes || box->isHidden() == isShown(title);
-    if (!changes) return;
-
-    // Showing a row of a shown list lays the whole list out at once; hidden
-    // meanwhile, the list is laid out once, when it shows again.
-    groups_->hide();
-    if (!inOrder) {
-        // Each menu found, in the order the search found them, then the
-        // other menus as they come.
-        std::vector<CommandSearch::MenuGroup> order = groups;
-        for (const auto& menu : menus_)
-            if (!isShown(menu.title)) order.push_back(menu);
-        layOut(order);
-    }
-    for (std::size_t i = 0; i < catalogRows_.size(); ++i) catalogRows_[i]->setVisible(shown[i]);
-    for (const auto& [title, box] : menuBoxes_) box->setVisible(isShown(title));
-    groups_->show();
+    commands_->setLines(std::move(lines));
 }
 
-QWidget* AvailableCommandsColumn::menuBox(const QString& title) {
-    auto found = menuBoxes_.find(title);
-    if (found != menuBoxes_.end()) return found->second;
-    // A box per menu keeps the rows of a large application in small
-    // families: painting a row looks through all of its siblings.
-    auto* box = new QWidget(groups_);
-    auto* rows = new QVBoxLayout(box);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(spacingXXS);
-    auto* label = new DSLabel(title, DS::Typography::caption(), &SystemColors::secondaryLabel);
-    rows->addWidget(padded(label, spacingS, spacingS, spacingS, 0));
-    box->hide();
-    menuBoxes_[title] = box;
-    return box;
+AvailableCommand AvailableCommandsColumn::catalogCommand(std::size_t position) {
+    std::optional<AvailableCommand>& known = itemCommands_[position];
+    if (!known) known = commandOf(items_[position]);
+    AvailableCommand command = *known;
+    command.isAdded = AppSubMenuEditorModel::isAdded(items_[position], entries_);
+    return command;
 }
 
-void AvailableCommandsColumn::clearGroupsLayout() {
-    while (QLayoutItem* item = groupsLayout_->takeAt(0)) delete item;
-}
+std::vector<AvailableCommandRow*> AvailableCommandsColumn::catalogRows() const { return commands_->rows(); }
 
 QStringList AvailableCommandsColumn::shownGroupTitles() const { return shownGroups_; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -13,11 +13,11 @@
 
 class QAbstractButton;
 class QPushButton;
-class QVBoxLayout;
 
 namespace quillet {
 
 class AppSubMenuEditorModel;
+class AvailableCommandList;
 class DSLabel;
 class DSPlainButton;
 class DSSectionHeader;
@@ -45,8 +45,9 @@ public:
     DSSectionHeader* appMenusHeader() const { return appMenusHeader_; }
     // One per built-in kind, in the order offered; hidden when filtered out.
     const std::vector<AvailableCommandRow*>& builtInRows() const { return builtInRows_; }
-    // One per command of the loaded list, in its order; hidden when filtered out.
-    const std::vector<AvailableCommandRow*>& catalogRows() const { return catalogRows_; }
+    // The rows made of the commands shown (those near the view, see
+    // AvailableCommandList), in the order of the list read.
+    std::vector<AvailableCommandRow*> catalogRows() const;
     // The titles of the menu groups shown, in order.
     QStringList shownGroupTitles() const;
     // The status text shown in place of the commands, or an empty text.
@@ -57,12 +58,8 @@ private:
     void retranslate();
     void refreshBuiltIns();
     void refreshCatalog();
-    void rebuildCatalogRows(const std::vector<AppMenuCatalog::Item>& items);
-    void layOut(const std::vector<CommandSearch::MenuGroup>& groups);
-    void showGroups(const std::vector<CommandSearch::MenuGroup>& groups);
-    // A menu's title above its rows.
-    QWidget* menuBox(const QString& title);
-    void clearGroupsLayout();
+    // What the row of the command at `position` shows.
+    AvailableCommand catalogCommand(std::size_t position);
 
     AppSubMenuEditorModel& model_;
     LocalizationStore& localizer_;
@@ -84,18 +81,13 @@ private:
     QPushButton* openApp_;
     DSLabel* nothingFound_;
 
-    // The menus' titles and rows.
-    QWidget* groups_;
-    QVBoxLayout* groupsLayout_;
+    AvailableCommandList* commands_;
     std::vector<AppMenuCatalog::Item> items_;
-    // What each command's row shows, but whether it is added.
-    std::vector<AvailableCommand> itemCommands_;
-    std::vector<AvailableCommandRow*> catalogRows_;
-    std::map<QString, QWidget*> menuBoxes_;
-    // Every command by its menu, in the order of the list.
-    std::vector<CommandSearch::MenuGroup> menus_;
-    // The menus in the order their rows are laid out, and those shown.
-    std::vector<QString> laidOutGroups_;
+    // What each command's row shows but whether it is added, worked out when
+    // its row is first made.
+    std::vector<std::optional<AvailableCommand>> itemCommands_;
+    // The set's entries as of the last refresh.
+    std::vector<AppSubMenuEntry> entries_;
     QStringList shownGroups_;
 };
 

@@ -64,7 +64,9 @@ MenuItemInspectorLayer::MenuItemInspectorLayer(std::function<void()> onDismiss, 
 void MenuItemInspectorLayer::showWithin(QWidget* host) {
     if (!area_ || !host || !host->isAncestorOf(area_)) return;
     host_ = host;
-    setParent(host);
+    // Beside the host rather than on it: a scroll area reports only its
+    // viewport and bars to a screen reader, which would never find the panel.
+    setParent(host->parentWidget() ? host->parentWidget() : host);
     // No longer the area's child, it goes when the area goes.
     connect(area_, &QObject::destroyed, this, &QObject::deleteLater, Qt::UniqueConnection);
     // Scrolling moves one of these; any of them may change the area's size.
@@ -89,6 +91,7 @@ void MenuItemInspectorLayer::follow() {
         coversHost_ = area.width() < DS::Metrics::inspectorMinimumWidth + 2 * DS::Metrics::inspectorMargin;
         covered = coversHost_ ? host_->rect() : area.intersected(shown);
     }
+    if (host_ && parentWidget() != host_.data()) covered.translate(host_->pos());
     setGeometry(covered);
     for (auto* panel : findChildren<InspectorPanel*>(Qt::FindDirectChildrenOnly))
         place(panel, panel->property(progressProperty).toDouble());

@@ -77,6 +77,12 @@ void OrbikSelectionModel::open(const Orbik& menu, std::vector<OrbikItem> items,
     chordNavigationHotkey = std::move(chordHotkey);
 }
 
+void OrbikSelectionModel::replaceCommands(std::vector<OrbikItem> items, std::vector<PieSubAction> commands) {
+    displayedItems_ = std::move(items);
+    displayedShortcutLabels_ = Orbik::resolvedShortcutLabels(displayedItems_);
+    displayedCommands_ = std::move(commands);
+}
+
 void OrbikSelectionModel::close() {
     ++opening_;
     modifierChordReleaseWorkItem_.cancel();

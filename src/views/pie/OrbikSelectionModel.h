@@ -50,6 +50,9 @@ public:
     // Starts an opening; `items` must be in sector order.
     void open(const Orbik& menu, std::vector<OrbikItem> items, std::optional<std::vector<PieSubAction>> commands,
               std::optional<HotkeyConfig> chordHotkey);
+    // The open pie's commands as they are now, with the items made of them,
+    // in sector order; the highlight stays where it is.
+    void replaceCommands(std::vector<OrbikItem> items, std::vector<PieSubAction> commands);
     // Ends the opening: everything open() set up is dropped.
     void close();
 

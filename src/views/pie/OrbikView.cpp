@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -48,7 +49,7 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
     reduceTransparency = desktop.reduceTransparency;
     // The pie is dark whatever the desktop's palette: its white digits,
     // white command icons and faint placeholders are drawn for a dark glass.
-    setPalette(appearancePalette(true));
+    setPalette(drawingPalette());
     buildRing();
     buildHub();
     if (content_.commands) {
@@ -87,6 +88,12 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
 }
 
 OrbikView::~OrbikView() = default;
+
+QPalette OrbikView::drawingPalette() {
+    // Roles the pie's palette leaves open come from the application's, as
+    // in every widget.
+    return appearancePalette(true).resolve(QApplication::palette());
+}
 
 void OrbikView::buildRing() {
     ring_ = new QWidget(this);
@@ -133,6 +140,23 @@ std::vector<PieSegmentView::Fields> OrbikView::sectorFields(const OrbikViewConte
         result.push_back(std::move(fields));
     }
     return result;
+}
+
+void OrbikView::updateCommands(std::vector<OrbikItem> items, std::vector<PieSubAction> commands) {
+    if (!commandLabel_ || items.size() != content_.items.size() || commands.size() != content_.items.size()) return;
+    content_.items = std::move(items);
+    content_.commands = std::move(commands);
+    const std::optional<int> h = highlightState_->highlightedIndex();
+    const auto refresh = [&](PieSegmentView::Layer layer, const std::vector<PieSegmentView*>& views) {
+        auto fields = sectorFields(content_, layer, h);
+        for (std::size_t i = 0; i < views.size() && i < fields.size(); ++i)
+            if (fields[i] != views[i]->fields()) views[i]->setFields(std::move(fields[i]));
+    };
+    refresh(PieSegmentView::Layer::glass, glassViews_);
+    refresh(PieSegmentView::Layer::content, contentViews_);
+    commandLabel_->setCommands(*content_.commands);
+    tracking_->items = content_.items;
+    refreshDrawnRegion();
 }
 
 void OrbikView::buildHub() {

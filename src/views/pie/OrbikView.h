@@ -48,12 +48,19 @@ public:
               QWidget* parent = nullptr);
     ~OrbikView() override;
 
+    // What the pie and its sectors draw with: its own dark palette over the
+    // application's. Pictures drawn ahead with it are the ones its sectors
+    // look for.
+    static QPalette drawingPalette();
     // What each sector of one layer of the ring shows, in sector order.
     static std::vector<PieSegmentView::Fields> sectorFields(const OrbikViewContent& content,
                                                            PieSegmentView::Layer layer,
                                                            std::optional<int> highlighted);
 
     const OrbikViewContent& content() const { return content_; }
+    // The commands of the open pie as they are now, with the items made of
+    // them; taken only with one for each sector shown.
+    void updateCommands(std::vector<OrbikItem> items, std::vector<PieSubAction> commands);
     const std::shared_ptr<OrbikHighlightState>& highlightState() const { return highlightState_; }
     MouseTrackingView* trackingLayer() const { return tracking_; }
     // The sectors' bodies (the glass layer) and, above them, their contents.

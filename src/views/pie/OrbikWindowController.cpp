@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "models/AppCommandsMenuItems.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "services/config/ConfigManager.h"
@@ -126,6 +127,9 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     std::vector<OrbikItem> items = OrbikSelectionModel::itemsToShow(menu, itemsOverride, appCommands);
     if (items.empty()) return;
     if (view_) hide();
+    // The window is this opening's now: a first frame placed ahead in it is
+    // given up.
+    delete preparedView_.data();
     model_.resetChordAndWatch();
 
     // Read once: on X each reading is a round trip to the server.
@@ -205,6 +209,25 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     view->trackingLayer()->holdPointer();
 }
 
+void OrbikWindowController::updateAppCommands(std::vector<PieSubAction> commands) {
+    if (!isVisible() || !model_.displayedCommands() || !view_->content().commandsAppBundleId) return;
+    if (commands.size() != model_.displayedItems().size() || commands == *model_.displayedCommands()) return;
+    std::vector<OrbikItem> items = OrbikItem::sortedBySector(
+        AppCommandsMenuItems::pieItems({*view_->content().commandsAppBundleId, commands}));
+    model_.replaceCommands(items, commands);
+    view_->updateCommands(std::move(items), std::move(commands));
+    // The window covers what the earlier commands could draw; a longer label
+    // may reach beyond it.
+    const QRect shown(-view_->pos(), panel_->size());
+    const QRect drawn = view_->drawnBounds().intersected(view_->rect());
+    if (shown.contains(drawn)) return;
+    const QRect area = shown | drawn;
+    const QPoint viewOrigin = panel_->pos() + view_->pos();
+    panel_->setGeometry(area.translated(viewOrigin));
+    view_->move(-area.topLeft());
+    if (!isCompositing()) panel_->setMask(view_->drawnRegion().translated(view_->pos()));
+}
+
 void OrbikWindowController::catchUpWithPointer() {
     if (isVisible()) view_->trackingLayer()->catchUpWithPointer();
 }
@@ -223,20 +246,24 @@ OrbikView* OrbikWindowController::placeView(OrbikViewContent content, std::share
     return view;
 }
 
-// Draws, once, what opening `menu` in the middle of a screen shows first, and
-// every picture of its sectors at rest and hovered.
-void OrbikWindowController::prepareFirstFrame(const Orbik& menu, OverlayPanel* panel) {
+// Places, once, what opening `menu` in the middle of a screen shows first;
+// its first frame is drawn from it on the next turn.
+void OrbikWindowController::placeFirstFrame(const Orbik& menu, OverlayPanel* panel) {
     if (view_ || !platform_.pieWindowSystem || !platform_.screens || platform_.screens->screens().empty()) return;
     const QRect frame = platform_.screens->screens().front().visibleFrame.toAlignedRect();
     const std::vector<OrbikItem> items = OrbikItem::sortedBySector(menu.items);
     const QPointF center(frame.width() / 2.0, frame.height() / 2.0);
-    OrbikView* view =
+    preparedView_ =
         placeView(viewContent(menu, appearanceOn(menu, frame), items, std::nullopt, std::nullopt,
                               model_.hapticFeedbackEnabled(), center),
                   std::make_shared<OrbikHighlightState>(platform_.haptics, std::nullopt), frame, panel);
-    view->prepareFirstFrame();
-    firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), isCompositing());
-    delete view;
+    preparedView_->prepareFirstFrame();
+}
+
+void OrbikWindowController::drawFirstFrame() {
+    if (!preparedView_ || !panel_) return;
+    firstFrames_.frameOf(*preparedView_, QRect(-preparedView_->pos(), panel_->size()), isCompositing());
+    delete preparedView_.data();
 }
 
 void OrbikWindowController::planPreparation(const Orbik& menu) {
@@ -245,17 +272,18 @@ void OrbikWindowController::planPreparation(const Orbik& menu) {
     const OrbikViewContent content =
         viewContent(menu, appearanceOn(menu, frame), OrbikItem::sortedBySector(menu.items), std::nullopt, std::nullopt,
                     model_.hapticFeedbackEnabled(), QPointF(frame.width() / 2.0, frame.height() / 2.0));
-    // The pictures of the sectors, which the frame is then made of; the
-    // view's own sectors meet them in the shared cache.
+    // The pictures of the sectors, one a step, which the frame is then made
+    // of; the view's own sectors meet them in the shared cache.
     for (const auto layer : {PieSegmentView::Layer::glass, PieSegmentView::Layer::content})
-        for (PieSegmentView::Fields& fields : OrbikView::sectorFields(content, layer, std::nullopt))
-            preparation_.push_back([fields = std::move(fields)] {
-                for (const double hovered : {0.0, 1.0})
-                    PieSegmentPictureCache::shared().picture(fields, {}, hovered, appearancePalette(true));
-            });
+        for (const PieSegmentView::Fields& fields : OrbikView::sectorFields(content, layer, std::nullopt))
+            for (const double hovered : {0.0, 1.0})
+                preparation_.push_back([fields, hovered] {
+                    PieSegmentPictureCache::shared().picture(fields, {}, hovered, OrbikView::drawingPalette());
+                });
     preparation_.push_back([this, menu] {
-        if (panel_) prepareFirstFrame(menu, panel_);
+        if (panel_) placeFirstFrame(menu, panel_);
     });
+    preparation_.push_back([this] { drawFirstFrame(); });
 }
 
 void OrbikWindowController::prepareNext() {

@@ -69,6 +69,7 @@ public:
               std::optional<AppCommands> appCommands = std::nullopt) override;
     // Closes the pie; calls onHide every time, also when nothing was open.
     void hide() override;
+    void updateAppCommands(std::vector<PieSubAction> commands) override;
 
     // The open pie's window, cut to what the pie draws; null while closed.
     OverlayPanel* window() const;
@@ -76,6 +77,7 @@ public:
     bool isVisible() const override;
     std::optional<QUuid> displayedMenuId() const override { return model_.displayedMenuId(); }
     const std::vector<OrbikItem>& displayedItems() const { return model_.displayedItems(); }
+    const std::optional<std::vector<PieSubAction>>& displayedCommands() const { return model_.displayedCommands(); }
     std::shared_ptr<OrbikHighlightState> highlightState() const { return model_.highlightState(); }
 
     std::optional<HotkeyConfig> chordNavigationHotkey() const override { return model_.chordNavigationHotkey; }
@@ -103,9 +105,10 @@ private:
     OverlayPanel* panelFor(bool translucent);
     OrbikView* placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
                          const QRect& frame, OverlayPanel* panel);
-    void prepareFirstFrame(const Orbik& menu, OverlayPanel* panel);
-    // Queues, one step per sector and one for the frame, the drawing of
-    // `menu`'s first frame.
+    void placeFirstFrame(const Orbik& menu, OverlayPanel* panel);
+    void drawFirstFrame();
+    // Queues the drawing of `menu`'s first frame: a step for each picture
+    // of a sector, one to place the view and one to draw it.
     void planPreparation(const Orbik& menu);
     void prepareNext();
 
@@ -119,6 +122,8 @@ private:
     // Steps of drawing first frames ahead of the first press, one per turn
     // of the event loop.
     std::deque<std::function<void()>> preparation_;
+    // Placed for drawing a first frame on the next step.
+    QPointer<OrbikView> preparedView_;
     std::optional<PieWindowSystem::MonitorToken> localMonitor_;
     std::optional<PieWindowSystem::MonitorToken> screenParamsObserver_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -41,6 +41,11 @@ void PieCommandLabelLayer::setHighlightedIndex(std::optional<int> index) {
     crossFade_->animate(1, crossFadeSeconds, [](double seconds) { return PieMotion::easeOut(seconds / crossFadeSeconds); });
 }
 
+void PieCommandLabelLayer::setCommands(std::vector<PieSubAction> commands) {
+    commands_ = std::move(commands);
+    update();
+}
+
 std::optional<QRectF> PieCommandLabelLayer::labelFrame(std::optional<int> index, std::optional<QSizeF> bounds) const {
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= commands_.size()) return std::nullopt;
     const QSizeF size = PieSubActionLabel::estimatedSize(commands_[static_cast<std::size_t>(*index)]);

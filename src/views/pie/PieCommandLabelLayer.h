@@ -35,6 +35,8 @@ public:
     ~PieCommandLabelLayer() override;
 
     void setHighlightedIndex(std::optional<int> index);
+    // The same sectors' commands as they are now.
+    void setCommands(std::vector<PieSubAction> commands);
     // The label's frame for a highlighted position; none when it has no
     // command. Kept inside `bounds`, the layer's own size unless given.
     std::optional<QRectF> labelFrame(std::optional<int> index, std::optional<QSizeF> bounds = std::nullopt) const;

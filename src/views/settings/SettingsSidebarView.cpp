@@ -366,9 +366,10 @@ bool SettingsSidebarView::eventFilter(QObject* watched, QEvent* event) {
     return SettingsPane::eventFilter(watched, event);
 }
 
-std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<Orbik>& menus, std::size_t& unmade) {
+std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<const Orbik*>& menus, std::size_t& unmade) {
     std::vector<QWidget*> ordered;
-    for (const Orbik& menu : menus) {
+    for (const Orbik* listed : menus) {
+        const Orbik& menu = *listed;
         auto found = menuRows_.find(menu.id);
         if (found != menuRows_.end() && found->second->kind() != menu.kind) {
             QWidget* stale = found->second;

@@ -102,7 +102,7 @@ private:
     void rebuild();
     // The rows of `menus` in order; menus whose rows wait for a later turn
     // are counted in `unmade`.
-    std::vector<QWidget*> syncMenuRows(const std::vector<Orbik>& menus, std::size_t& unmade);
+    std::vector<QWidget*> syncMenuRows(const std::vector<const Orbik*>& menus, std::size_t& unmade);
     // Opens a new allowance of rows on the next turn of the event loop.
     void continueNextTurn();
     std::vector<QWidget*> syncAppRows(const std::vector<AppSubMenu>& sets);

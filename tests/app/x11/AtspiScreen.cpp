@@ -2,6 +2,13 @@
 
 #include <memory>
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+
 #include "QuilletProcess.h"
 #include "support/Eventually.h"
 
@@ -50,65 +57,179 @@ Ref application(qint64 pid) {
     return adopt(nullptr);
 }
 
+const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// An object of the program's tree: its bus name and path.
+struct Node {
+    QString bus;
+    QString path;
+};
+
+QDBusMessage call(const Node& node, const QString& interface, const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(node.bus, node.path, interface, method);
+    message.setArguments(arguments);
+    return message;
+}
+
+QDBusMessage property(const Node& node, const QString& interface, const QString& name) {
+    return call(node, propertiesInterface, QStringLiteral("Get"), {interface, name});
+}
+
+// Every request is sent before any answer is awaited: the program answers
+// them one after another in a turn of its loop, where asking one at a time
+// waited for it to be scheduled again for each, which on a busy machine
+// made every search of a window take seconds.
+std::vector<QDBusMessage> ask(QDBusConnection& bus, const std::vector<QDBusMessage>& messages) {
+    std::vector<QDBusPendingCall> pending;
+    pending.reserve(messages.size());
+    for (const QDBusMessage& message : messages) pending.push_back(bus.asyncCall(message));
+    std::vector<QDBusMessage> replies;
+    replies.reserve(pending.size());
+    for (QDBusPendingCall& answer : pending) {
+        answer.waitForFinished();
+        replies.push_back(answer.reply());
+    }
+    return replies;
+}
+
+// The first argument of a reply, unwrapped from a property's variant; empty
+// for an error (a control that went away while it was read is simply not
+// there).
+QVariant answerOf(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+    QVariant answer = reply.arguments().front();
+    if (answer.canConvert<QDBusVariant>()) answer = answer.value<QDBusVariant>().variant();
+    return answer;
+}
+
+std::vector<Node> childrenIn(const QDBusMessage& reply) {
+    std::vector<Node> children;
+    const QVariant answer = answerOf(reply);
+    if (!answer.canConvert<QDBusArgument>()) return children;
+    const auto list = answer.value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        Node child;
+        QDBusObjectPath path;
+        list.beginStructure();
+        list >> child.bus >> path;
+        list.endStructure();
+        child.path = path.path();
+        children.push_back(child);
+    }
+    list.endArray();
+    return children;
+}
+
+bool hasState(const QDBusMessage& reply, AtspiStateType state) {
+    const QVariant answer = answerOf(reply);
+    if (!answer.canConvert<QDBusArgument>()) return false;
+    const auto words = qdbus_cast<QList<uint>>(answer.value<QDBusArgument>());
+    const auto word = qsizetype(state / 32);
+    return word < words.size() && (words[word] >> (state % 32)) & 1u;
+}
+
+struct Entry {
+    Node node;
+    int depth = -1;
+    std::vector<std::size_t> children;
+    AtspiScreen::Control control;
+};
+
+// Calls `visit` for every showing control of the tree under `root` in tree
+// order, with its name, role and states read, and its depth. The tree is
+// read a level at a time.
+void walk(QDBusConnection& bus, const Node& root, const std::function<void(const Node&, AtspiScreen::Control&, int)>& visit) {
+    std::vector<Entry> entries{{root, -1, {}, {}}};
+    std::vector<std::size_t> level{0};
+    while (!level.empty()) {
+        std::vector<QDBusMessage> asked;
+        for (std::size_t at : level) asked.push_back(call(entries[at].node, accessibleInterface, QStringLiteral("GetChildren")));
+        const auto childReplies = ask(bus, asked);
+        std::vector<std::size_t> fresh;
+        for (std::size_t i = 0; i < level.size(); ++i)
+            for (const Node& child : childrenIn(childReplies[i])) {
+                entries[level[i]].children.push_back(entries.size());
+                fresh.push_back(entries.size());
+                entries.push_back({child, entries[level[i]].depth + 1, {}, {}});
+            }
+        asked.clear();
+        for (std::size_t at : fresh) {
+            const Node& node = entries[at].node;
+            asked.push_back(call(node, accessibleInterface, QStringLiteral("GetState")));
+            asked.push_back(property(node, accessibleInterface, QStringLiteral("Name")));
+            asked.push_back(call(node, accessibleInterface, QStringLiteral("GetRole")));
+        }
+        const auto replies = ask(bus, asked);
+        level.clear();
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            AtspiScreen::Control& control = entries[fresh[i]].control;
+            const QDBusMessage& states = replies[3 * i];
+            if (!hasState(states, ATSPI_STATE_SHOWING)) continue;
+            control.focused = hasState(states, ATSPI_STATE_FOCUSED);
+            control.checked = hasState(states, ATSPI_STATE_CHECKED);
+            control.selected = hasState(states, ATSPI_STATE_SELECTED);
+            control.name = answerOf(replies[3 * i + 1]).toString();
+            const QVariant role = answerOf(replies[3 * i + 2]);
+            if (role.isValid()) control.role = takeText(atspi_role_get_name(AtspiRole(role.toUInt())));
+            level.push_back(fresh[i]);
+        }
+    }
+    // Only the showing ones were read on; the others have no role.
+    const std::function<void(const Entry&)> inOrder = [&](const Entry& parent) {
+        for (std::size_t at : parent.children) {
+            Entry& entry = entries[at];
+            if (entry.control.role.isEmpty()) continue;
+            visit(entry.node, entry.control, entry.depth);
+            inOrder(entry);
+        }
+    };
+    inOrder(entries.front());
+}
+
 // Fills in what a control found by its name and role needs for a click or
 // a check: reading it for every control would double each search.
-void readDetails(AtspiAccessible* object, AtspiScreen::Control& control) {
-    GError* error = nullptr;
-    control.description = takeText(atspi_accessible_get_description(object, &error));
-    drop(error);
-    if (AtspiComponent* component = atspi_accessible_get_component_iface(object)) {
-        if (AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error)) {
-            control.extents = QRect(rect->x, rect->y, rect->width, rect->height);
-            g_free(rect);
+void readDetails(QDBusConnection& bus, const std::vector<Node>& nodes, std::vector<AtspiScreen::Control>& controls) {
+    const QString component = QStringLiteral("org.a11y.atspi.Component");
+    const QString value = QStringLiteral("org.a11y.atspi.Value");
+    const QString text = QStringLiteral("org.a11y.atspi.Text");
+    std::vector<QDBusMessage> asked;
+    for (const Node& node : nodes) {
+        asked.push_back(property(node, accessibleInterface, QStringLiteral("Description")));
+        asked.push_back(call(node, component, QStringLiteral("GetExtents"), {uint(ATSPI_COORD_TYPE_SCREEN)}));
+        asked.push_back(property(node, value, QStringLiteral("CurrentValue")));
+        asked.push_back(property(node, value, QStringLiteral("MinimumValue")));
+        asked.push_back(property(node, value, QStringLiteral("MaximumValue")));
+        // To the end: an end of -1 reads the whole text.
+        asked.push_back(call(node, text, QStringLiteral("GetText"), {0, -1}));
+    }
+    const auto replies = ask(bus, asked);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        AtspiScreen::Control& control = controls[i];
+        control.description = answerOf(replies[6 * i]).toString();
+        if (const QVariant extents = answerOf(replies[6 * i + 1]); extents.canConvert<QDBusArgument>()) {
+            const auto rect = extents.value<QDBusArgument>();
+            int x = 0, y = 0, width = 0, height = 0;
+            rect.beginStructure();
+            rect >> x >> y >> width >> height;
+            rect.endStructure();
+            control.extents = QRect(x, y, width, height);
         }
-        drop(error);
-        g_object_unref(component);
-    }
-    if (AtspiText* text = atspi_accessible_get_text_iface(object)) {
-        const gint count = atspi_text_get_character_count(text, &error);
-        drop(error);
-        control.text = takeText(atspi_text_get_text(text, 0, count, &error));
-        drop(error);
-        g_object_unref(text);
-    }
-    if (AtspiValue* value = atspi_accessible_get_value_iface(object)) {
-        control.value = atspi_value_get_current_value(value, &error);
-        drop(error);
-        control.minimum = atspi_value_get_minimum_value(value, &error);
-        drop(error);
-        control.maximum = atspi_value_get_maximum_value(value, &error);
-        drop(error);
-        g_object_unref(value);
+        control.value = answerOf(replies[6 * i + 2]).toDouble();
+        control.minimum = answerOf(replies[6 * i + 3]).toDouble();
+        control.maximum = answerOf(replies[6 * i + 4]).toDouble();
+        control.text = answerOf(replies[6 * i + 5]).toString();
     }
 }
 
-// Calls `visit` for every showing control under `object` in tree order, with
-// its name, role and states read, and its depth.
-void walk(AtspiAccessible* object, int depth,
-          const std::function<void(AtspiAccessible*, AtspiScreen::Control&, int)>& visit) {
-    GError* error = nullptr;
-    const int count = atspi_accessible_get_child_count(object, &error);
-    drop(error);
-    for (int i = 0; i < count; ++i) {
-        Ref child = adopt(atspi_accessible_get_child_at_index(object, i, &error));
-        drop(error);
-        if (!child) continue;
-        AtspiStateSet* states = atspi_accessible_get_state_set(child.get());
-        if (!states) continue;
-        AtspiScreen::Control control;
-        const bool showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
-        control.focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
-        control.checked = atspi_state_set_contains(states, ATSPI_STATE_CHECKED);
-        control.selected = atspi_state_set_contains(states, ATSPI_STATE_SELECTED);
-        g_object_unref(states);
-        if (!showing) continue;
-        control.name = takeText(atspi_accessible_get_name(child.get(), &error));
-        drop(error);
-        control.role = takeText(atspi_accessible_get_role_name(child.get(), &error));
-        drop(error);
-        visit(child.get(), control, depth);
-        walk(child.get(), depth + 1, visit);
-    }
+// The program's object on the accessibility bus.
+std::optional<Node> applicationNode(qint64 pid) {
+    Ref app = application(pid);
+    if (!app) return std::nullopt;
+    const AtspiObject& object = app->parent;
+    if (!object.app || !object.app->bus_name || !object.path) return std::nullopt;
+    return Node{QString::fromUtf8(object.app->bus_name), QString::fromUtf8(object.path)};
 }
 
 }  // namespace
@@ -131,13 +252,15 @@ AtspiScreen::~AtspiScreen() = default;
 std::vector<AtspiScreen::Control> AtspiScreen::find(qint64 pid, const Match& matches) const {
     std::vector<Control> found;
     if (!connected_) return found;
-    Ref app = application(pid);
+    const auto app = applicationNode(pid);
     if (!app) return found;
-    walk(app.get(), 0, [&](AtspiAccessible* object, Control& control, int) {
+    std::vector<Node> nodes;
+    walk(bus(), *app, [&](const Node& node, Control& control, int) {
         if (!matches(control)) return;
-        readDetails(object, control);
+        nodes.push_back(node);
         found.push_back(control);
     });
+    readDetails(bus(), nodes, found);
     return found;
 }
 
@@ -163,50 +286,44 @@ std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const QStri
 QStringList AtspiScreen::focused(qint64 pid) const {
     QStringList found;
     if (!connected_) return found;
-    Ref app = application(pid);
+    const auto app = applicationNode(pid);
     if (!app) return found;
-    std::function<void(AtspiAccessible*)> visit = [&](AtspiAccessible* object) {
-        GError* error = nullptr;
-        const int count = atspi_accessible_get_child_count(object, &error);
-        drop(error);
-        for (int i = 0; i < count; ++i) {
-            Ref child = adopt(atspi_accessible_get_child_at_index(object, i, &error));
-            drop(error);
-            if (!child) continue;
-            AtspiStateSet* states = atspi_accessible_get_state_set(child.get());
-            if (!states) continue;
-            const bool showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
-            const bool focus = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
-            g_object_unref(states);
-            if (!showing) continue;
-            if (focus) {
-                const QString role = takeText(atspi_accessible_get_role_name(child.get(), &error));
-                drop(error);
-                found << role + ":" + takeText(atspi_accessible_get_name(child.get(), &error));
-                drop(error);
-            }
-            visit(child.get());
-        }
-    };
-    visit(app.get());
+    walk(bus(), *app, [&](const Node&, Control& control, int) {
+        if (control.focused) found << control.role + ":" + control.name;
+    });
     return found;
 }
 
 QString AtspiScreen::dump(qint64 pid) const {
-    QString lines;
     if (!connected_) return QStringLiteral("(no accessibility bus)");
-    Ref app = application(pid);
+    const auto app = applicationNode(pid);
     if (!app) return QStringLiteral("(the program is not on the accessibility bus)");
-    walk(app.get(), 0, [&](AtspiAccessible* object, Control& control, int depth) {
-        readDetails(object, control);
+    std::vector<Node> nodes;
+    std::vector<Control> controls;
+    std::vector<int> depths;
+    walk(bus(), *app, [&](const Node& node, Control& control, int depth) {
+        nodes.push_back(node);
+        controls.push_back(control);
+        depths.push_back(depth);
+    });
+    readDetails(bus(), nodes, controls);
+    QString lines;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& control = controls[i];
         lines += QStringLiteral("%1%2 \"%3\" [%4] %5,%6 %7x%8\n")
-                     .arg(QString(depth * 2, ' '), control.role, control.name, control.description)
+                     .arg(QString(depths[i] * 2, ' '), control.role, control.name, control.description)
                      .arg(control.extents.x())
                      .arg(control.extents.y())
                      .arg(control.extents.width())
                      .arg(control.extents.height());
-    });
+    }
     return lines;
+}
+
+QDBusConnection& AtspiScreen::bus() const {
+    static QDBusConnection connection =
+        QDBusConnection::connectToBus(QString::fromUtf8(qgetenv("AT_SPI_BUS_ADDRESS")), QStringLiteral("quillet-test-atspi"));
+    return connection;
 }
 
 AtspiScreen::Match named(const QString& name, const QString& role) {

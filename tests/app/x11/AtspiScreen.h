@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+class QDBusConnection;
+
 namespace quillet::endtoend {
 
 // The controls another program shows, read from its accessibility tree over
@@ -57,10 +59,13 @@ public:
     QString dump(qint64 pid) const;
     // The showing controls of `pid` that have the keyboard focus, as "role:
     // name": the window's focused control, and a part of it (a sector of a
-    // wheel) where it has one. Cheaper than find(): only their names are read.
+    // wheel) where it has one. Cheaper than find(): no control's details are read.
     QStringList focused(qint64 pid) const;
 
 private:
+    // The accessibility bus, for reading many controls at once.
+    QDBusConnection& bus() const;
+
     bool connected_ = false;
 };
 

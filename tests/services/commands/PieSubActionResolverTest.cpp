@@ -50,7 +50,7 @@ protected:
 
     std::vector<PieSubAction> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& ctx) {
         std::optional<std::vector<PieSubAction>> result;
-        PieSubActionResolver::resolve(entries, ctx, [&](std::vector<PieSubAction> list) { result = std::move(list); });
+        PieSubActionResolver::resolve({entries, ctx}, [&](std::vector<PieSubAction> list) { result = std::move(list); });
         EXPECT_FALSE(result) << "answers on a later turn of the main queue";
         desktop.queues->drainAll();
         desktop.scheduler->runPending();
@@ -185,17 +185,39 @@ TEST_F(PieSubActionResolverTest, ACommandOfAnApplicationThatQuitIsDroppedFromThe
     EXPECT_EQ(resolve({menuEntry({"File", "New"})}, context)[0].id, "unavailable:0");
 }
 
-TEST_F(PieSubActionResolverTest, PrefetchFillsTheCacheForTheNextOpening) {
-    PieSubActionResolver::prefetch(pid, {entry(Kind::tileLeft), menuEntry({"File", "New"}), menuEntry({"File", "Close"})});
+TEST_F(PieSubActionResolverTest, CommandsFoundWithoutReadingMenusComeFirst) {
+    const std::vector<AppSubMenuEntry> entries{menuEntry({"File", "New"}), entry(Kind::tileLeft),
+                                               menuEntry({"File", "Close"})};
+    ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+    std::vector<std::vector<QString>> answers;
+    PieSubActionResolver::resolve({entries, context}, [&](std::vector<PieSubAction> list) { answers.push_back(ids(list)); });
     desktop.queues->drainAll();
-    EXPECT_EQ(ax().readCount(A::menuBar), 2);
-    resolve({menuEntry({"File", "New"}), menuEntry({"File", "Close"})}, context);
-    EXPECT_EQ(ax().readCount(A::menuBar), 2);
+    desktop.scheduler->runPending();
+    EXPECT_EQ(answers, (std::vector<std::vector<QString>>{{"menu:File›New", "tileLeft", "unavailable:2"},
+                                                          {"menu:File›New", "tileLeft", "menu:File›Close"}}));
+
+    // Everything in the cache: one answer.
+    answers.clear();
+    PieSubActionResolver::resolve({entries, context}, [&](std::vector<PieSubAction> list) { answers.push_back(ids(list)); });
+    desktop.queues->drainAll();
+    desktop.scheduler->runPending();
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(PieSubActionResolverTest, PlaceholdersAskNothingAndKeepHideAndQuit) {
+    const auto before = ax().readCount(A::menuBar);
+    auto shown = PieSubActionResolver::placeholders(
+        {{menuEntry({"File", "New"}, "n"), entry(Kind::tileLeft), entry(Kind::hideApp), entry(Kind::quitApp)}, context});
+    EXPECT_EQ(ids(shown), (std::vector<QString>{"unavailable:0", "unavailable:1", "hideApp", "quitApp"}));
+    EXPECT_EQ(shown[0].title, "New");
+    EXPECT_EQ(shown[1].title, "Tile Left");
+    EXPECT_EQ(ax().readCount(A::menuBar), before);
+    EXPECT_EQ(desktop.queues->drainAll(), 0u);
 }
 
 TEST_F(PieSubActionResolverTest, ACancelledTicketDropsWorkThatHasNotStarted) {
     bool called = false;
-    auto ticket = PieSubActionResolver::resolve({entry(Kind::hideApp)}, context, [&](auto) { called = true; });
+    auto ticket = PieSubActionResolver::resolve({{entry(Kind::hideApp)}, context}, [&](auto) { called = true; });
     ticket->cancel();
     desktop.queues->drainAll();
     desktop.scheduler->runPending();
@@ -267,20 +289,6 @@ TEST_F(PieSubActionResolverAppTest, TheFinderCannotQuitAndAnAppWithoutAnIdentifi
     PieSubActionResolver::resolve(anonymous, [&](std::vector<PieSubAction> list) { result = std::move(list); });
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->empty());
-}
-
-TEST_F(PieSubActionResolverAppTest, PrefetchReadsOnlyTheApplicationsOwnMenuCommands) {
-    auto editor = desktop.workspace->launch("org.example.Editor", pid, "Editor");
-    PieSubActionResolver::prefetch(editor);
-    desktop.queues->drainAll();
-    EXPECT_EQ(ax().readCount(A::menuBar), 0);
-
-    PieConfiguration configuration = ConfigManager::shared().configuration();
-    configuration.appSubMenus.push_back({"org.example.Editor", {menuEntry({"File", "New"})}, std::nullopt});
-    ConfigManager::shared().save(configuration);
-    PieSubActionResolver::prefetch(editor);
-    desktop.queues->drainAll();
-    EXPECT_EQ(ax().readCount(A::menuBar), 1);
 }
 
 TEST_F(PieSubActionResolverAppTest, TargetIsTheRegularFrontApplicationElseThePreviouslyActiveOne) {

@@ -13,26 +13,27 @@ Orbik menu(OrbikKind kind, const QString& name) {
     return m;
 }
 
-QStringList names(const std::vector<Orbik>& menus) {
+QStringList names(const std::vector<const Orbik*>& menus) {
     QStringList result;
-    for (const Orbik& m : menus) result << m.name;
+    for (const Orbik* m : menus) result << m->name;
     return result;
 }
 
 TEST(SidebarMenuSectionsTest, OwnMenusKeepTheirOrderAndTheRunningAppsMenuLeadsTheBuiltIns) {
-    const auto sections = SidebarMenuSections::of({
+    const std::vector<Orbik> menus{
         menu(OrbikKind::appCommands, "commands"),
         menu(OrbikKind::standard, "Second"),
         menu(OrbikKind::standard, "First"),
         menu(OrbikKind::runningApps, "running"),
-    });
+    };
+    const auto sections = SidebarMenuSections::of(menus);
     EXPECT_EQ(names(sections.standard), (QStringList{"Second", "First"}));
     EXPECT_EQ(names(sections.builtIn), (QStringList{"running", "commands"}));
 }
 
 TEST(SidebarMenuSectionsTest, WithoutOwnMenusOnlyTheBuiltInsRemain) {
-    const auto sections =
-        SidebarMenuSections::of({menu(OrbikKind::appCommands, "commands"), menu(OrbikKind::runningApps, "running")});
+    const std::vector<Orbik> menus{menu(OrbikKind::appCommands, "commands"), menu(OrbikKind::runningApps, "running")};
+    const auto sections = SidebarMenuSections::of(menus);
     EXPECT_TRUE(sections.standard.empty());
     EXPECT_EQ(names(sections.builtIn), (QStringList{"running", "commands"}));
 }

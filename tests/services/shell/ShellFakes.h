@@ -53,6 +53,10 @@ public:
         if (log) log->append(QStringLiteral("hide"));
         if (onHide) onHide();
     }
+    void updateAppCommands(std::vector<PieSubAction> commands) override {
+        updates.push_back(std::move(commands));
+        if (log) log->append(QStringLiteral("update"));
+    }
     void advanceRunningAppsSelection() override {
         ++advances;
         if (log) log->append(QStringLiteral("advance"));
@@ -75,6 +79,7 @@ public:
     bool visible = false;
     bool ignoreUntilKeyUp = false;
     std::vector<Shown> shown;
+    std::vector<std::vector<PieSubAction>> updates;
     int hides = 0;
     int advances = 0;
     std::optional<HotkeyConfig> watchedHotkey;
@@ -83,10 +88,11 @@ public:
     QStringList* log = nullptr;
 };
 
-// Answers resolve() only when the test says so.
+// Knows `known` at once; answers resolve() only when the test says so.
 class FakeAppCommands final : public AppCommandsService {
 public:
     std::optional<RunningApplication> targetApp() override { return target; }
+    std::vector<PieSubAction> knownCommands(const RunningApplication&) override { return known; }
     void resolve(const RunningApplication& app, std::function<void(std::vector<PieSubAction>)> completion) override {
         requests.push_back(app);
         if (log) log->append(QStringLiteral("resolve"));
@@ -101,6 +107,7 @@ public:
     void answer(std::size_t request, std::vector<PieSubAction> commands) { completions.at(request)(std::move(commands)); }
 
     std::optional<RunningApplication> target;
+    std::vector<PieSubAction> known;
     std::vector<RunningApplication> requests;
     std::vector<std::function<void(std::vector<PieSubAction>)>> completions;
     std::vector<RunningApplication> prefetched;

@@ -67,6 +67,7 @@ struct Harness {
         pie.log = &log;
         appCommands.log = &log;
         appCommands.target = editor;
+        appCommands.known = {command("Hide")};
 
         TriggerRouter::Environment env;
         env.scheduler = scheduler;
@@ -78,7 +79,6 @@ struct Harness {
             log << QStringLiteral("execute %1 %2").arg(chosen.title, pid ? QString::number(*pid) : QStringLiteral("none"));
         };
         env.runningAppsItems = [](const Orbik&) { return std::vector<OrbikItem>{item("Terminal", MenuAction::launchApp("t"))}; };
-        env.currentModifierFlags = [this] { return heldFlags; };
         env.snippetCaption = [] { return QStringLiteral("Snippet"); };
         router.emplace(pie, appCommands, trackpad, snippets, env);
         router->setupTrackpadGesture(config);
@@ -90,14 +90,12 @@ struct Harness {
     void open(std::uint32_t index) {
         if (index == 5 || index == 6) router->handleTrackpadGesture(index == 5 ? 3 : 4);
         else press({index});
-        if (index == 4) appCommands.answer(appCommands.completions.size() - 1, {command("Hide")});
         pie.ignoreUntilKeyUp = false;
         log.clear();
     }
 
     RunningApplication editor = app(42, "org.editor");
     std::optional<RunningApplication> front = editor;
-    std::uint64_t heldFlags = 0;
     PieConfiguration config;
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
     FakePie pie;
@@ -144,14 +142,15 @@ TEST(TriggerRouterTest, RoutesEveryTriggerBySituation) {
          [](Fixture& f) { f.release({2}); }, {"hide", "execute Pick 42"}},
         // The running-apps menu opens with its live items.
         {"running apps, hidden", {}, [](Fixture& f) { f.press({3}); }, {"show Active chord", "watch"}},
-        // The app-commands menu.
-        {"app commands, hidden", {}, [](Fixture& f) { f.press({4}); }, {"resolve"}},
+        // The app-commands menu opens with the commands known, then takes
+        // those resolved.
+        {"app commands, hidden", {}, [](Fixture& f) { f.press({4}); }, {"show Commands", "resolve"}},
         {"app commands, answer", [](Fixture& f) { f.press({4}); f.log.clear(); },
-         [](Fixture& f) { f.appCommands.answer(0, {command("Hide")}); }, {"show Commands"}},
+         [](Fixture& f) { f.appCommands.answer(0, {command("Quit")}); }, {"update"}},
         {"app commands, same open", [](Fixture& f) { f.open(4); }, [](Fixture& f) { f.press({4}); }, {"advance"}},
         {"app commands, other open", [](Fixture& f) { f.open(0); }, [](Fixture& f) { f.press({4}); }, {"hide", "activate 42"}},
-        {"app commands, h.release while pending", [](Fixture& f) { f.press({4}); f.log.clear(); },
-         [](Fixture& f) { f.release({4}); f.appCommands.answer(0, {command("Hide")}); }, {}},
+        {"app commands, h.release before the answer", [](Fixture& f) { f.press({4}); f.log.clear(); },
+         [](Fixture& f) { f.release({4}); f.appCommands.answer(0, {command("Hide")}); }, {"hide", "activate 42"}},
         {"app commands, h.release once open", [](Fixture& f) { f.open(4); f.pie.selection = OrbikSelection::subAction(command("Hide")); },
          [](Fixture& f) { f.release({4}); }, {"hide", "perform Hide"}},
         // Trackpad taps toggle.
@@ -189,7 +188,7 @@ TEST(TriggerRouterTest, PressRemembersTheFrontApplicationOnlyWhileHidden) {
     EXPECT_EQ(h.router->previousApp(), h.editor);
 }
 
-TEST(TriggerRouterTest, RemembersTheFrontApplicationUntilTheFocusGoesBackOrTheRequestIsAbandoned) {
+TEST(TriggerRouterTest, RemembersTheFrontApplicationUntilTheFocusGoesBack) {
     struct Case {
         const char* name;
         std::function<void(Harness&)> act;
@@ -200,6 +199,7 @@ TEST(TriggerRouterTest, RemembersTheFrontApplicationUntilTheFocusGoesBackOrTheRe
         {"tap while hidden", [](Harness& f) { f.router->handleTrackpadGesture(3); }, true},
         {"pie closed by itself", [](Harness& f) { f.open(1); f.pie.hide(); }, true},
         {"focus given back", [](Harness& f) { f.open(0); f.press({1}); }, false},
+        {"app-commands menu without commands", [](Harness& f) { f.appCommands.known.clear(); f.press({4}); }, true},
         {"app-commands key let go before the answer", [](Harness& f) { f.press({4}); f.release({4}); }, false},
         {"bare Fn of the app-commands menu let go before the answer",
          [](Harness& f) {
@@ -215,47 +215,37 @@ TEST(TriggerRouterTest, RemembersTheFrontApplicationUntilTheFocusGoesBackOrTheRe
         c.act(f);
         EXPECT_EQ(f.router->previousApp().has_value(), c.remembered);
         EXPECT_FALSE(f.router->pendingAppCommandsToken());
-        // An abandoned request's answer opens nothing.
+        // The answer for a pie that closed changes nothing.
         const auto shown = f.pie.shown.size();
         for (auto& completion : f.appCommands.completions) completion({command("Hide")});
         EXPECT_EQ(f.pie.shown.size(), shown);
+        EXPECT_TRUE(f.pie.updates.empty());
     }
 }
 
-TEST(TriggerRouterTest, AppCommandsAnswerIsDroppedWhenNoLongerWanted) {
-    struct Case {
-        const char* name;
-        std::function<void(Harness&)> between;
-        std::vector<PieSubAction> commands;
-        bool forgetsPreviousApp;
-    };
-    const Case cases[] = {
-        {"stale: a newer request was made", [](Harness& f) { f.press({4}); }, {command("Hide")}, false},
-        {"empty", {}, {}, false},
-        {"h.pie already visible", [](Harness& f) { f.pie.visible = true; f.pie.shown.push_back({}); }, {command("Hide")}, false},
-        {"trigger released meanwhile", [](Harness& f) { f.heldFlags = EventFlags::command; }, {command("Hide")}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Harness f;
-        // The menu's trigger holds Command-Shift here, so the release is checked.
-        f.config.menus[4].hotkey = {kKey, HotkeyMask::command | HotkeyMask::shift};
-        f.heldFlags = EventFlags::command | EventFlags::shift;
-        f.press({4});
-        if (c.between) c.between(f);
-        const auto shownBefore = f.pie.shown.size();
-        f.appCommands.answer(0, c.commands);
-        EXPECT_EQ(f.pie.shown.size(), shownBefore);
-        EXPECT_EQ(f.router->previousApp().has_value(), !c.forgetsPreviousApp);
-    }
-    // The second of two quick requests is the one that opens.
+TEST(TriggerRouterTest, AppCommandsOpenAtOnceAndTakeEveryAnswerOfTheirOwnOpening) {
     Harness f;
+    // With modifiers the watch is armed at once, as for any menu.
+    f.config.menus[4].hotkey = {kKey, HotkeyMask::command | HotkeyMask::shift};
     f.press({4});
-    f.press({4});
-    f.appCommands.answer(1, {command("Hide")});
     ASSERT_EQ(f.pie.shown.size(), 1u);
-    EXPECT_EQ(f.pie.shown[0].appCommands->bundleIdentifier, "org.editor");
-    EXPECT_FALSE(f.router->pendingAppCommandsToken());
+    EXPECT_EQ(f.pie.shown[0].appCommands, (OrbikAppCommands{"org.editor", {command("Hide")}}));
+    EXPECT_TRUE(f.pie.releaseWatch);
+    ASSERT_EQ(f.appCommands.requests.size(), 1u);
+    EXPECT_EQ(f.appCommands.requests[0], f.editor);
+    // What is known without reading menus first, then everything.
+    f.appCommands.answer(0, {command("Undo")});
+    f.appCommands.answer(0, {command("Redo")});
+    EXPECT_EQ(f.pie.updates, (std::vector<std::vector<PieSubAction>>{{command("Undo")}, {command("Redo")}}));
+
+    // An answer for an earlier opening never reaches a later one.
+    f.pie.hide();
+    f.pie.updates.clear();
+    f.press({4});
+    f.appCommands.answer(0, {command("Undo")});
+    EXPECT_TRUE(f.pie.updates.empty());
+    f.appCommands.answer(1, {command("Redo")});
+    EXPECT_EQ(f.pie.updates.size(), 1u);
 }
 
 TEST(TriggerRouterTest, AppCommandsTakeTheApplicationsRotationAndNeedATarget) {
@@ -264,19 +254,16 @@ TEST(TriggerRouterTest, AppCommandsTakeTheApplicationsRotationAndNeedATarget) {
     set.bundleIdentifier = QStringLiteral("ORG.EDITOR");
     set.rotationDegrees = 45;
     h.config.appSubMenus = {set};
-    h.config.menus[4].hotkey = {kKey, HotkeyMask::command};
-    h.heldFlags = EventFlags::command;
     h.press({4});
-    h.appCommands.answer(0, {command("Hide")});
     ASSERT_EQ(h.pie.shown.size(), 1u);
     EXPECT_EQ(h.pie.shown[0].menu.rotationDegrees, 45);
     EXPECT_FALSE(h.pie.shown[0].chord);
-    EXPECT_TRUE(h.pie.releaseWatch);
     EXPECT_EQ(h.config.menus[4].rotationDegrees, 0);
 
     Harness f;
     f.appCommands.target = RunningApplication{9, std::nullopt, std::nullopt};
     f.press({4});
+    EXPECT_TRUE(f.pie.shown.empty());
     EXPECT_TRUE(f.appCommands.requests.empty());
     EXPECT_FALSE(f.router->previousApp());
 }

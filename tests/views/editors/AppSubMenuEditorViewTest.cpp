@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -241,6 +243,54 @@ TEST_F(AppSubMenuEditorViewTest, TheSearchFiltersBuiltInsAndMenusAndHidesEmptySe
     search(*view, "    ");
     EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
     EXPECT_EQ(shownRows(column.catalogRows()).size(), 4u);
+}
+
+// A large application's commands: rows exist near the view only, are made
+// as it scrolls, and each acts on its own command.
+TEST_F(AppSubMenuEditorViewTest, MakesTheRowsOfALargeApplicationAsTheyScrollIntoView) {
+    std::vector<FakeAccessibility::Menu> menus;
+    for (int m = 0; m < 20; ++m) {
+        FakeAccessibility::Menu menu{QStringLiteral("Menu %1").arg(m), {}};
+        for (int i = 0; i < 100; ++i) menu.items.push_back({.title = QStringLiteral("Command %1.%2").arg(m).arg(i)});
+        menus.push_back(menu);
+    }
+    desktop.accessibility->setMenuBar(pid, menus);
+    auto view = makeView();
+    showAndRead(*view);
+    auto& column = available(*view);
+    auto* scroll = column.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    const auto made = [&] { return titles(column.catalogRows()); };
+
+    EXPECT_TRUE(made().contains("Command 0.0"));
+    EXPECT_FALSE(made().contains("Command 10.0"));
+    EXPECT_LT(made().size(), 200);
+
+    QApplication::processEvents();  // the list laid out at its full height
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(made().contains("Command 19.99")) << made().join(", ").toStdString();
+    EXPECT_TRUE(made().contains("Command 19.90"));
+    EXPECT_LT(made().size(), 200);
+    AvailableCommandRow* row = nullptr;
+    for (auto* shown : column.catalogRows())
+        if (shown->command().title == "Command 19.90") row = shown;
+    ASSERT_TRUE(row);
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_EQ(set().entries.size(), 1u);
+    EXPECT_EQ(set().entries[0].menuPath, (std::vector<QString>{"Menu 19", "Command 19.90"}));
+
+    // A search lists its few matches in full; the one added says so when
+    // its row is made again.
+    search(*view, "19.9");
+    QApplication::processEvents();  // laid out at its new height
+    EXPECT_EQ(made(), (QStringList{"Command 19.9", "Command 19.90", "Command 19.91", "Command 19.92", "Command 19.93",
+                                   "Command 19.94", "Command 19.95", "Command 19.96", "Command 19.97", "Command 19.98",
+                                   "Command 19.99"}));
+    for (auto* shown : column.catalogRows())
+        EXPECT_EQ(shown->isEnabled(), shown->command().title != "Command 19.90") << shown->command().title.toStdString();
+    search(*view, "");
+    scroll->verticalScrollBar()->setValue(0);
+    EXPECT_FALSE(made().contains("Command 19.90"));
 }
 
 TEST_F(AppSubMenuEditorViewTest, AddsABuiltInOnceAndKeepsItListed) {

@@ -1,5 +1,7 @@
 #include "views/editors/MenuEditorView.h"
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
@@ -347,6 +349,22 @@ TEST_F(MenuEditorViewTest, TheInspectorTakesNearlyHalfTheAreaWithinItsBounds) {
     EXPECT_EQ(panel->y(), 12);
     EXPECT_EQ(panel->height(), area()->height() - 24);
     QTRY_VERIFY(!panel->graphicsEffect());
+}
+
+// A screen reader finds the open panel by walking down from the window.
+TEST_F(MenuEditorViewTest, TheOpenInspectorIsInTheAccessibleTree) {
+    build(OrbikKind::standard);
+    withoutAnimation([&] { clickSector(0); });
+    QWidget* panel = inspector()->panel();
+    ASSERT_TRUE(panel);
+    const std::function<bool(QAccessibleInterface*)> reaches = [&](QAccessibleInterface* node) {
+        if (!node) return false;
+        if (node->object() == panel) return true;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (reaches(node->child(i))) return true;
+        return false;
+    };
+    EXPECT_TRUE(reaches(QAccessible::queryAccessibleInterface(editor.get())));
 }
 
 TEST_F(MenuEditorViewTest, AClickBesideTheOpenInspectorOnlyClosesIt) {

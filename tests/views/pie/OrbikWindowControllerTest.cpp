@@ -543,6 +543,51 @@ TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
     }
 }
 
+// The pie opens with the commands known and takes the resolved ones as they
+// come, sector for sector, with the highlight where it was; the window grows
+// for a label longer than any it was made for.
+TEST_F(OrbikWindowControllerTest, AnOpenPieTakesItsCommandsAsTheyCome) {
+    desktop.pieWindowSystem->compositing = false;
+    PieSubAction waiting;
+    waiting.id = "unavailable:0";
+    waiting.title = "New";
+    waiting.kind = PieSubAction::Kind::unavailable();
+    PieSubAction hide;
+    hide.id = "hideApp";
+    hide.title = "Hide";
+    hide.kind = PieSubAction::Kind::hideApp();
+    std::vector<QString> commands;
+    controller.onCommandSelected = [&](const PieSubAction& command) { commands.push_back(command.id); };
+    controller.show(menuOf(0, OrbikKind::appCommands), std::nullopt, std::nullopt,
+                    OrbikAppCommands{"org.example.App", {waiting, hide}});
+    OrbikView* view = controller.view();
+    move(tracking(), center() + QPointF(-100, 0));
+    ASSERT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    EXPECT_EQ(view->sectorContentViews()[0]->fields().appearsDisabled, true);
+
+    PieSubAction found = waiting;
+    found.id = "menu:File›New";
+    found.title = "New with a title much longer than any the window was made for";
+    found.kind = PieSubAction::Kind::menuCommand({found.title, {"File", "New"}, std::nullopt, {}});
+    ASSERT_TRUE(controller.isVisible());
+    controller.updateAppCommands({found, hide});
+    EXPECT_EQ(controller.view(), view);
+    EXPECT_EQ(view->content().commands->at(0).id, "menu:File›New");
+    EXPECT_EQ(view->sectorContentViews()[0]->fields().appearsDisabled, false);
+    EXPECT_EQ(controller.highlightState()->highlightedIndex(), 1);
+    EXPECT_EQ(controller.displayedCommands()->at(0).id, "menu:File›New");
+    const QRect shown(-view->pos(), controller.window()->size());
+    EXPECT_TRUE(shown.contains(view->drawnBounds().intersected(view->rect())));
+
+    // A list that does not fit the ring is not taken.
+    controller.updateAppCommands({hide});
+    EXPECT_EQ(controller.displayedCommands()->size(), 2u);
+
+    move(tracking(), center() + QPointF(100, 0));
+    click(tracking(), center() + QPointF(100, 0));
+    EXPECT_EQ(commands, (std::vector<QString>{"menu:File›New"}));
+}
+
 // What start-up prepares: only what a press can open and what is then kept.
 TEST(OrbikWindowControllerPreparation, PreparesTriggeredMenusThatFitWhatIsKeptInTheirOrder) {
     auto withKey = [](Orbik menu) {

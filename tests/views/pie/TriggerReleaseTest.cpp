@@ -36,7 +36,6 @@ protected:
         env.activate = [](const RunningApplication&) {};
         env.execute = [this](const OrbikItem& item, std::optional<std::int32_t>) { executed.push_back(item.title); };
         env.runningAppsItems = [](const Orbik&) { return menuOf(3).items; };
-        env.currentModifierFlags = [this] { return desktop.pieWindowSystem->currentModifierFlags(); };
         env.snippetCaption = [] { return QString(); };
         router.emplace(pie, appCommands, trackpad, snippets, env);
     }

@@ -5,6 +5,7 @@
 #include "support/Eventually.h"
 
 #include "models/ModifierMasks.h"
+#include "platform/fake/FakeDesktop.h"
 #include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
@@ -13,6 +14,7 @@
 #include "views/pie/OrbikView.h"
 #include "views/pie/OrbikWindowController.h"
 #include "views/pie/OverlayPanel.h"
+#include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieTestMenus.h"
 
 #include <X11/XKBlib.h>
@@ -210,6 +212,24 @@ TEST_F(OrbikWindowX11Test, KeysTypedWhileThePieIsOpenChooseByTheirLabel) {
 
 // The text of a key without its modifiers is still the text of the layout in
 // use: with a German second layout the key in the place of Y gives "z".
+// The pictures of the sectors drawn ahead at start-up are drawn with the
+// palette the pie's sectors take on this desktop, so that placing and drawing
+// the first frame, the last two steps, draw no sector again.
+TEST(OrbikWindowPreparationX11Test, TheFirstFrameIsMadeOfThePicturesDrawnAhead) {
+    FakeDesktop desktop;
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1}});
+    // Turned as no other test's, so that no picture is left from another.
+    Orbik menu = menuOf(5);
+    menu.rotationDegrees = 7;
+    OrbikWindowController prepared{desktop.platform(), [] { return true; }, [menu] { return std::vector{menu}; }};
+    std::vector<std::size_t> pictures{PieSegmentPictureCache::shared().size()};
+    while (desktop.scheduler->runNext()) pictures.push_back(PieSegmentPictureCache::shared().size());
+    ASSERT_GE(pictures.size(), 4u);
+    EXPECT_GT(pictures.back(), pictures.front());
+    EXPECT_EQ(pictures.back(), pictures[pictures.size() - 3]);
+    EXPECT_EQ(prepared.keptFrameCount(), 1u);
+}
+
 TEST(X11PieWindowSystemTest, TextWithoutModifiersKeepsShiftAndTheLayoutGroup) {
     for (int group = 0; group < 4; ++group) {
         SCOPED_TRACE(group);
