@@ -1,11 +1,11 @@
 #include "views/design/SettingsSwitch.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/FocusRing.h"
 
@@ -13,28 +13,17 @@ namespace quillet {
 
 namespace {
 
-// What a screen reader hears: a check box, on while the bound value is;
-// toggled by its press action as by a click.
-class SwitchAccessible final : public QAccessibleWidget {
-public:
-    explicit SwitchAccessible(SettingsSwitch* control) : QAccessibleWidget(control, QAccessible::CheckBox) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = static_cast<const SettingsSwitch*>(widget())->isOn();
-        return state;
-    }
-    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == toggleAction() || name == pressAction()) static_cast<SettingsSwitch*>(widget())->click();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(SettingsSwitch::staticMetaObject.className())) return nullptr;
-    return new SwitchAccessible(static_cast<SettingsSwitch*>(object));
+    // What a screen reader hears: a check box, on while the bound value is;
+    // toggled by its press action as by a click.
+    return new ButtonAccessible(
+            static_cast<SettingsSwitch*>(object), QAccessible::CheckBox,
+            [](const QAbstractButton& control, QAccessible::State& state) {
+                state.checkable = true;
+                state.checked = static_cast<const SettingsSwitch&>(control).isOn();
+            },
+            {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()});
 }
 
 }  // namespace

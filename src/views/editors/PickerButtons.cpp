@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/IconView.h"
@@ -39,36 +39,18 @@ QFont labelFont() {
     return DS::systemFont(tabLabelPoints, QFont::Medium);
 }
 
-// A screen reader hears a tab of the picker as a tab, chosen or not, so the
-// "Symbols" tab is not mistaken for the emoji category of the same name.
-class PickerTabAccessible final : public QAccessibleWidget {
-public:
-    explicit PickerTabAccessible(PickerTabButton* button) : QAccessibleWidget(button, QAccessible::PageTab) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectable = true;
-        state.selected = tab()->isSelected();
-        return state;
-    }
-
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
-
-    void doAction(const QString& name) override {
-        if (name != pressAction()) return QAccessibleWidget::doAction(name);
-        tab()->click();
-    }
-
-private:
-    PickerTabButton* tab() const { return static_cast<PickerTabButton*>(widget()); }
-};
-
 QAccessibleInterface* tabAccessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(PickerTabButton::staticMetaObject.className()) || !object ||
         !object->isWidgetType()) {
         return nullptr;
     }
-    return new PickerTabAccessible(static_cast<PickerTabButton*>(object));
+    // A screen reader hears a tab of the picker as a tab, chosen or not, so
+    // the "Symbols" tab is not mistaken for the emoji category of that name.
+    return new ButtonAccessible(static_cast<PickerTabButton*>(object), QAccessible::PageTab,
+                                [](const QAbstractButton& tab, QAccessible::State& state) {
+                                    state.selectable = true;
+                                    state.selected = tab.isChecked();
+                                });
 }
 
 }  // namespace

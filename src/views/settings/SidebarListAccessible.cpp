@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DSPlainButton.h"
 #include "views/settings/SidebarRow.h"
 
@@ -13,30 +14,17 @@ namespace {
 
 const char* const listProperty = "quilletSidebarList";
 
-class RowAccessible final : public QAccessibleWidget {
-public:
-    explicit RowAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::ListItem) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectable = true;
-        const auto* row = qobject_cast<const SidebarRow*>(widget()->parentWidget());
-        state.selected = row && row->isSelected();
-        return state;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction()) static_cast<QAbstractButton*>(widget())->click();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (className == QLatin1String(DSPlainButton::staticMetaObject.className()) &&
         qobject_cast<SidebarRow*>(widget->parentWidget()))
-        return new RowAccessible(static_cast<QAbstractButton*>(widget));
+        return new ButtonAccessible(static_cast<QAbstractButton*>(widget), QAccessible::ListItem,
+                                    [](const QAbstractButton& button, QAccessible::State& state) {
+                                        state.selectable = true;
+                                        const auto* row = qobject_cast<const SidebarRow*>(button.parentWidget());
+                                        state.selected = row && row->isSelected();
+                                    });
     if (className == QLatin1String("QWidget") && widget->property(listProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::List);
     return nullptr;
