@@ -299,10 +299,10 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     click("Snippet text", "text");
     type(snippetText);
     ASSERT_NO_FATAL_FAILURE(click("Change icon", "push button"));
-    ASSERT_NO_FATAL_FAILURE(click("Emoji", "check box"));
+    ASSERT_NO_FATAL_FAILURE(click("Emoji", "page tab"));
     ASSERT_NO_FATAL_FAILURE(click(chosenEmoji));
     key("Escape");
-    ASSERT_TRUE(eventually([&] { return !shows("Emoji", "check box"); })) << "the icon picker stays open";
+    ASSERT_TRUE(eventually([&] { return !shows("Emoji", "page tab"); })) << "the icon picker stays open";
     // Ends the snippet's editing too.
     ASSERT_NO_FATAL_FAILURE(click("Close", "push button"));
     workMenuOnce(
