@@ -44,13 +44,6 @@ public:
 
     // True when an enabled tap of this process receives key-down events.
     virtual bool deliversKeyEvents() const = 0;
-
-    // Whether some application currently asks for secure keyboard input
-    // (password fields), which hides keys from taps.
-    virtual bool isSecureEventInputEnabled() const = 0;
-    // Whether the system has such a mode at all; where it has none there is
-    // nothing to watch for.
-    virtual bool hasSecureEventInput() const = 0;
 };
 
 }  // namespace quillet

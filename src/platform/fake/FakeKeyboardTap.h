@@ -5,7 +5,7 @@
 namespace quillet {
 
 // A keyboard tap that a test types into. It can lack the permission, be deaf
-// (created before the permission was granted) and see secure input switch on.
+// (created before the permission was granted).
 class FakeKeyboardTap final : public KeyboardTap {
 public:
     bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) override;
@@ -13,14 +13,9 @@ public:
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_ && !deaf; }
-    bool isSecureEventInputEnabled() const override { return secureInput; }
-    bool hasSecureEventInput() const override { return secureInputExists; }
 
     bool permissionGranted = true;
     bool deaf = false;
-    bool secureInput = false;
-    // False for a system without secure input, as X11.
-    bool secureInputExists = true;
 
     // Feeds an event through the installed, enabled tap; true when consumed.
     // Without a tap every event passes.

@@ -12,7 +12,7 @@ namespace quillet {
 // The keyboard tap on X11: X shows no client the keys of others, so the tap
 // grabs the combinations it is given (Super+Tab and its family) and sees the
 // key events those grabs bring, ahead of the hotkeys. Fn does not exist for
-// X11 and no application can hide keys, so secure input is never on.
+// X11.
 class X11KeyboardTap final : public KeyboardTap {
 public:
     explicit X11KeyboardTap(std::shared_ptr<X11KeyGrabs> grabs);
@@ -23,8 +23,6 @@ public:
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_; }
-    bool isSecureEventInputEnabled() const override { return false; }
-    bool hasSecureEventInput() const override { return false; }
 
 private:
     bool handle(const X11KeyGrabs::KeyEvent& event);

@@ -2,14 +2,12 @@
 
 #include "logging/PieLog.h"
 #include "services/triggers/NativeAppSwitcher.h"
-#include "services/triggers/SwitcherPolicy.h"
 #include "services/triggers/TriggerRules.h"
 
 namespace quillet {
 
 namespace {
 HotkeyHIDTap* sharedTap = nullptr;
-constexpr double secureInputInterval = 1.0;
 }  // namespace
 
 HotkeyHIDTap::HotkeyHIDTap(std::shared_ptr<KeyboardTap> tap, std::shared_ptr<Scheduler> scheduler)
@@ -45,19 +43,10 @@ void HotkeyHIDTap::start(const std::vector<Orbik>& menus) {
     port_ = true;
     tap_->setEnabled(true);
 
-    claimsCommandTab_ = bindings_.claimsCommandTab();
-    claimsCommandShiftTab_ = bindings_.claimsCommandShiftTab();
-    secureInputActive_ = tap_->isSecureEventInputEnabled();
-    applySwitcherPolicy();
-    if (claimsCommandTab_ || claimsCommandShiftTab_) startSecureInputWatch();
+    NativeAppSwitcher::suspend(bindings_.claimsCommandTab(), bindings_.claimsCommandShiftTab());
 }
 
 void HotkeyHIDTap::stop() {
-    secureInputTimer_.cancel();
-    secureInputTimer_ = {};
-    setCarbonBacksUpCommandTab(false);
-    claimsCommandTab_ = false;
-    claimsCommandShiftTab_ = false;
     NativeAppSwitcher::restore();
     if (port_) {
         tap_->setEnabled(false);
@@ -69,22 +58,7 @@ void HotkeyHIDTap::stop() {
     if (sharedTap == this) sharedTap = nullptr;
 }
 
-void HotkeyHIDTap::setCarbonBacksUpCommandTab(bool backsUp) {
-    carbonBacksUpCommandTab_ = backsUp;
-    applySwitcherPolicy();
-}
-
 bool HotkeyHIDTap::deliversKeyEvents() const { return port_ && tap_->deliversKeyEvents(); }
-
-void HotkeyHIDTap::applySwitcherPolicy() {
-    if (!port_) return;
-    auto suspension = SwitcherPolicy::decide(secureInputActive_, carbonBacksUpCommandTab_, claimsCommandTab_,
-                                             claimsCommandShiftTab_);
-    if (suspension)
-        NativeAppSwitcher::suspend(suspension->commandTab, suspension->commandShiftTab);
-    else
-        NativeAppSwitcher::restore();
-}
 
 void HotkeyHIDTap::report(const Callback HotkeyHIDTap::*callback, std::vector<std::uint32_t> indices) {
     // Reported after the tap has returned its decision, so a slow handler
@@ -124,27 +98,6 @@ bool HotkeyHIDTap::handleStandaloneFn(const TapEvent& event) {
     if (outcome.report == StandaloneFnState::Report::pressed) report(&HotkeyHIDTap::onPressed, std::move(indices));
     if (outcome.report == StandaloneFnState::Report::released) report(&HotkeyHIDTap::onReleased, std::move(indices));
     return outcome.consumed;
-}
-
-void HotkeyHIDTap::startSecureInputWatch() {
-    if (secureInputActive_) qCInfo(PieLog::hotkey(), "secure input is on at start");
-    // Polled, since nothing announces it; and only where it exists, so a
-    // program at rest does not wake every second for nothing.
-    if (tap_->hasSecureEventInput()) armSecureInputTick();
-}
-
-void HotkeyHIDTap::armSecureInputTick() {
-    secureInputTimer_ = scheduler_->postAfter(secureInputInterval, [this, alive = std::weak_ptr<int>(lifetime_)] {
-        if (!alive.lock()) return;
-        const bool active = tap_->isSecureEventInputEnabled();
-        if (active != secureInputActive_) {
-            secureInputActive_ = active;
-            qCInfo(PieLog::hotkey(), "secure input %s, key grab backup=%s", active ? "on" : "off",
-                   carbonBacksUpCommandTab_ ? "true" : "false");
-            applySwitcherPolicy();
-        }
-        armSecureInputTick();
-    });
 }
 
 }  // namespace quillet

@@ -16,8 +16,8 @@ namespace quillet {
 // Serves the triggers the hotkey service cannot deliver (Fn/Globe chords, the
 // Fn/Globe key alone, Command-Tab) from a keyboard tap that sees key events
 // before any application, swallows the matching ones and reports them on the
-// main queue. While it claims Command-Tab the system switcher is switched off,
-// unless secure input hides the keys from the tap. Main thread only.
+// main queue. While it claims Command-Tab the system switcher is switched off.
+// Main thread only.
 class HotkeyHIDTap final {
 public:
     using Callback = std::function<void(const std::vector<std::uint32_t>& indices)>;
@@ -36,11 +36,6 @@ public:
     // Removes the tap and gives the system switcher back.
     void stop();
 
-    // Set by the hotkey manager when the hotkey service also delivers a
-    // Command-Tab style trigger; every change re-applies the switcher policy.
-    void setCarbonBacksUpCommandTab(bool backsUp);
-    bool carbonBacksUpCommandTab() const { return carbonBacksUpCommandTab_; }
-
     bool isInstalled() const { return port_; }
     // True when the installed tap really receives key events; a tap created
     // before the input permission was granted stays deaf until a restart.
@@ -56,21 +51,13 @@ private:
     bool handle(const TapEvent& event);
     bool handleStandaloneFn(const TapEvent& event);
     void report(const Callback HotkeyHIDTap::*callback, std::vector<std::uint32_t> indices);
-    void applySwitcherPolicy();
-    void startSecureInputWatch();
-    void armSecureInputTick();
 
     std::shared_ptr<KeyboardTap> tap_;
     std::shared_ptr<Scheduler> scheduler_;
     TapMatcher bindings_;
     bool port_ = false;
     StandaloneFnState standaloneFn_;
-    bool carbonBacksUpCommandTab_ = false;
-    bool claimsCommandTab_ = false;
-    bool claimsCommandShiftTab_ = false;
-    bool secureInputActive_ = false;
-    ScheduledTask secureInputTimer_;
-    // Queued reports and ticks hold the instance through this, weakly.
+    // Queued reports hold the instance through this, weakly.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

@@ -39,8 +39,6 @@ void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
     };
     hidTap_->onPressed = forward(&HotkeyManager::onHotkeyPressed);
     hidTap_->onReleased = forward(&HotkeyManager::onHotkeyReleased);
-    // Started before any hotkey is registered, so that a Command-Tab backup
-    // registration can mark it.
     hidTap_->start(menus);
 
     handlerRef_ = hotkeys_->installHandler(
@@ -78,7 +76,6 @@ void HotkeyManager::recordRegistration(bool ok, const HotkeyConfig& hotkey, std:
     if (ok) hotkeyIDToMenuIndices_[carbonID] = menuIndices;
     if (TriggerRules::isCommandTabFamily(hotkey)) {
         qCInfo(PieLog::hotkey(), "key grab backing up the Super+Tab trigger registered=%s", ok ? "true" : "false");
-        if (ok && hidTap_) hidTap_->setCarbonBacksUpCommandTab(true);
         return;
     }
     if (!ok)

@@ -315,7 +315,6 @@ TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
     EXPECT_EQ(seen, (std::vector<TapEvent>{{TapEvent::Type::keyDown, 48, EventFlags::command},
                                            {TapEvent::Type::keyUp, 48, EventFlags::command}}));
     EXPECT_TRUE(tap.deliversKeyEvents());
-    EXPECT_FALSE(tap.isSecureEventInputEnabled());
 }
 
 TEST_F(X11HotkeyServiceTest, ATapCombinationHeldElsewhereIsLeftToItsHolder) {

@@ -95,41 +95,6 @@ TEST_F(HotkeyHIDTapTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {
     EXPECT_FALSE(send(Type::keyDown, 48, EventFlags::command | EventFlags::shift));
 }
 
-TEST_F(HotkeyHIDTapTest, SecureInputHandsCommandTabBackUnlessBackedUp) {
-    testing::LogCapture log;
-    desktop.keyboardTap->secureInput = true;
-    tap.start({menu(48, HotkeyMask::command)});
-    EXPECT_TRUE(switcherKeysOff().empty());
-    EXPECT_TRUE(log.contains("quillet.hotkey: secure input is on at start"));
-
-    tap.setCarbonBacksUpCommandTab(true);
-    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
-    tap.setCarbonBacksUpCommandTab(false);
-    EXPECT_TRUE(switcherKeysOff().empty());
-
-    // The watch notices secure input ending within a second.
-    desktop.keyboardTap->secureInput = false;
-    desktop.scheduler->advance(0.9);
-    EXPECT_TRUE(switcherKeysOff().empty());
-    desktop.scheduler->advance(0.1);
-    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
-    EXPECT_TRUE(log.contains("quillet.hotkey: secure input off, key grab backup=false"));
-
-    desktop.keyboardTap->secureInput = true;
-    desktop.scheduler->advance(1.0);
-    EXPECT_TRUE(switcherKeysOff().empty());
-
-    tap.stop();
-    EXPECT_LT(desktop.scheduler->nextDueIn(), 0) << "the watch ends with the tap";
-}
-
-TEST_F(HotkeyHIDTapTest, WithoutSecureInputOnTheSystemNothingIsWatched) {
-    desktop.keyboardTap->secureInputExists = false;
-    tap.start({menu(48, HotkeyMask::command)});
-    EXPECT_LT(desktop.scheduler->nextDueIn(), 0) << "nothing wakes the program at rest";
-    tap.stop();
-}
-
 TEST_F(HotkeyHIDTapTest, NoTapWithoutTriggersOrPermission) {
     testing::LogCapture log;
     tap.start({menu(49, 0x1800), switchedOff(48, HotkeyMask::command)});
