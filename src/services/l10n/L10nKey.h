@@ -102,7 +102,6 @@ enum class L10nKey : std::uint8_t {
     onboardingIntro,
     skipButton,
     menuBarIconHiddenTitle,
-    menuBarIconHiddenByNotch,
     menuBarIconNotAllowed,
     openMenuBarSettings,
     hotkeysSection,

@@ -14,7 +14,6 @@ MenuBarIconStatus& MenuBarIconStatus::shared() {
 QString MenuBarIconStatus::name(Problem problem) {
     switch (problem) {
     case Problem::notPlacedBySystem: return QStringLiteral("notPlacedBySystem");
-    case Problem::hiddenByNotch: return QStringLiteral("hiddenByNotch");
     }
     return {};
 }

@@ -14,7 +14,7 @@ class MenuBarIconStatus final : public QObject {
     Q_OBJECT
 
 public:
-    enum class Problem { notPlacedBySystem, hiddenByNotch };
+    enum class Problem { notPlacedBySystem };
 
     static MenuBarIconStatus& shared();
     using QObject::QObject;
@@ -22,9 +22,7 @@ public:
     // The case name, as the log writes it.
     static QString name(Problem problem);
 
-    // No item, an item not shown, or no tray host: notPlacedBySystem. No
-    // Linux display has a camera housing in its panel, so hiddenByNotch
-    // never comes up here.
+    // No item, an item not shown, or no tray host: notPlacedBySystem.
     static std::optional<Problem> detectProblem(bool itemExists, bool itemVisible, bool trayHostPresent);
 
     std::optional<Problem> problem() const { return problem_; }

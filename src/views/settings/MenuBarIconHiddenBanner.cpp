@@ -104,7 +104,6 @@ bool MenuBarIconHiddenBanner::event(QEvent* event) {
 }
 
 void MenuBarIconHiddenBanner::showProblem() {
-    using Problem = MenuBarIconStatus::Problem;
     const auto problem = status_.problem();
     if (!problem) {
         hide();
@@ -114,11 +113,10 @@ void MenuBarIconHiddenBanner::showProblem() {
     // shown once it has one.
     if (parentWidget()) show();
     title_->setText(localizer_.text(L10nKey::menuBarIconHiddenTitle));
-    explanation_->setText(localizer_.text(*problem == Problem::hiddenByNotch ? L10nKey::menuBarIconHiddenByNotch
-                                                                              : L10nKey::menuBarIconNotAllowed));
+    explanation_->setText(localizer_.text(L10nKey::menuBarIconNotAllowed));
     button_->setText(localizer_.text(L10nKey::openMenuBarSettings));
     // Only a page the desktop really has gets a button.
-    button_->setVisible(*problem == Problem::notPlacedBySystem && MenuBarIconStatus::hasMenuBarSettings());
+    button_->setVisible(MenuBarIconStatus::hasMenuBarSettings());
     button_->updateGeometry();
     stacking_->update();
     WrappedLabelHeight::fitAll(this);

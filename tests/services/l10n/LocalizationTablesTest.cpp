@@ -42,17 +42,17 @@ std::set<int> unite(std::initializer_list<std::set<int>> parts) {
 
 // Written only in English and Russian: the other eleven languages carry the English text.
 const std::set<int> englishInElevenLanguages =
-    unite({range(32, 35), {44, 49, 83, 85}, range(87, 91), {93, 98, 100}, range(106, 110),
-           {116, 128, 129, 131, 132}, range(134, 157)});
+    unite({range(32, 35), {44, 49, 83, 85}, range(87, 91), {93, 97, 99}, range(105, 109),
+           {115, 127, 128, 130, 131}, range(133, 156)});
 // The texts that tell the user what to do on this desktop, and the names of
 // its places and gestures.
-const std::set<int> desktopStepKeys{23, 64, 80, 84, 86, 92, 94, 95, 96, 97, 99, 101, 102, 103, 112, 166, 188};
+const std::set<int> desktopStepKeys{23, 64, 80, 84, 86, 92, 94, 95, 96, 98, 100, 101, 102, 111, 165, 187};
 // Written in English, Russian and Chinese: the other ten languages carry the English text.
-const std::set<int> englishInTenLanguages{104, 105, 130};
+const std::set<int> englishInTenLanguages{103, 104, 129};
 // "URL" and "%@" read the same in every language.
-const std::set<int> sameInEveryLanguage{42, 133};
-const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 96, 107, 166};
-const std::set<int> placeholderKeys{114, 131, 133, 135, 151, 158, 171, 189, 192, 193, 197, 198, 199, 200};
+const std::set<int> sameInEveryLanguage{42, 132};
+const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 106, 165};
+const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 188, 191, 192, 196, 197, 198, 199};
 
 bool carriesEnglish(AppLanguage language, int key) {
     switch (language) {
@@ -190,30 +190,28 @@ TEST(LocalizationTablesTest, RussianRowsWithPlaceholdersNamesAndSymbols) {
              "приложения» читает меню других приложений через специальные возможности, а касания трекпада "
              "читают тачпад. Quillet просит только то, чем пользуются ваши меню."},
         {94, "Значок Quillet не виден на панели"},
-        {95, "На панели не осталось места для значка Quillet. Уберите часть значков из области уведомлений. "
-             "Настройки всегда доступны: откройте Quillet ещё раз из меню приложений."},
-        {96, "На этом рабочем столе нет области уведомлений, поэтому значку Quillet негде появиться. Quillet "
+        {95, "На этом рабочем столе нет области уведомлений, поэтому значку Quillet негде появиться. Quillet "
              "продолжает работать, горячие клавиши действуют; чтобы открыть настройки, снова откройте "
              "Quillet из меню приложений. Чтобы видеть значок, добавьте на панель область уведомлений; в "
              "GNOME её даёт расширение для значков в трее."},
-        {107, "Автоматически открывать Quillet после входа в систему."},
-        {114, "Касание %d пальцами"},
-        {131, "Настройки сохранены в %@."},
-        {133, "%@"},
-        {135, "Настройки загружены из %@."},
-        {151, "Одновременно показывается не больше %lld приложений."},
-        {158, "Команды: %@"},
-        {166, "Чтобы читать меню приложений, Quillet нужна поддержка специальных возможностей рабочего стола: "
+        {106, "Автоматически открывать Quillet после входа в систему."},
+        {113, "Касание %d пальцами"},
+        {130, "Настройки сохранены в %@."},
+        {132, "%@"},
+        {134, "Настройки загружены из %@."},
+        {150, "Одновременно показывается не больше %lld приложений."},
+        {157, "Команды: %@"},
+        {165, "Чтобы читать меню приложений, Quillet нужна поддержка специальных возможностей рабочего стола: "
               "включите её в разделе «Параметры» → «Разрешения»."},
-        {171, "Команд: %lld"},
+        {170, "Команд: %lld"},
     };
     for (const auto& [key, expected] : rows)
         EXPECT_EQ(text(key, AppLanguage::russian), expected) << "key " << key;
 }
 
 TEST(LocalizationTablesTest, ChineseTranslatesSomeGeneralSettingsOnly) {
-    EXPECT_EQ(text(104, AppLanguage::chinese), "通用");
-    EXPECT_EQ(text(106, AppLanguage::chinese), "Open at login");
+    EXPECT_EQ(text(103, AppLanguage::chinese), "通用");
+    EXPECT_EQ(text(105, AppLanguage::chinese), "Open at login");
 }
 
 TEST(LocalizationTablesTest, GermanWelcomesInEnglish) {

@@ -54,7 +54,7 @@ struct BannerFixture : ::testing::Test {
 
 // The button opens the panel's settings, so it is there only where the
 // desktop has a command for them.
-TEST_F(BannerFixture, EachProblemHasItsTextsAndOnlyOneHasTheButtonWhereTheDesktopHasPanelSettings) {
+TEST_F(BannerFixture, TheProblemHasItsTextsAndTheButtonOnlyWhereTheDesktopHasPanelSettings) {
     struct Case {
         std::optional<Problem> problem;
         bool panelSettings;
@@ -66,7 +66,6 @@ TEST_F(BannerFixture, EachProblemHasItsTextsAndOnlyOneHasTheButtonWhereTheDeskto
         {Problem::notPlacedBySystem, true, L10nKey::menuBarIconNotAllowed, true, "settings-banner-not-placed.png"},
         {Problem::notPlacedBySystem, false, L10nKey::menuBarIconNotAllowed, false,
          "settings-banner-not-placed-no-panel-settings.png"},
-        {Problem::hiddenByNotch, true, L10nKey::menuBarIconHiddenByNotch, false, "settings-banner-notch.png"},
         {std::nullopt, true, L10nKey::menuBarIconNotAllowed, false, nullptr},
     };
     // Each case follows the one before while the banner is on screen.
@@ -127,7 +126,7 @@ TEST(MenuBarIconHiddenBannerTest, TheOnboardingWindowMakesRoomForItAndSpansItOve
     auto* view = window->findChild<PermissionsOnboardingView*>();
     const int plainHeight = window->height();
 
-    MenuBarIconStatus::shared().setProblem(Problem::hiddenByNotch);
+    MenuBarIconStatus::shared().setProblem(Problem::notPlacedBySystem);
     MenuBarIconHiddenBanner* banner = view->banner();
     EXPECT_TRUE(banner->isVisible());
     EXPECT_GE(window->height(), plainHeight + banner->height());

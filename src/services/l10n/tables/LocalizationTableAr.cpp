@@ -15,7 +15,7 @@ const Table& ar() {
         "اللغة",  // 2 language
         "الروسية",  // 3 languageRussian
         "الإنجليزية",  // 4 languageEnglish
-        "حذف",  // 5 delete
+        "حذف",  // 5 delete_
         "إضافة",  // 6 add
         "اختر قائمة أو أنشئ قائمة جديدة",  // 7 selectOrCreateMenu
         "اختيار",  // 8 select
@@ -105,112 +105,111 @@ const Table& ar() {
         "تعمل مفاتيح الاختصار فورًا. تحتاج ميزتان إلى إذن سطح المكتب: قائمة «أوامر التطبيق» تقرأ قوائم التطبيقات الأخرى عبر دعم تسهيلات الاستخدام، ونقرات لوحة اللمس تقرأ لوحة اللمس. لا يطلب Quillet إلا ما تستخدمه قوائمك.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "أيقونة Quillet غير ظاهرة في اللوحة",  // 94 menuBarIconHiddenTitle
-        "لم يعد في اللوحة مكان لأيقونة Quillet. أزل بعض الأيقونات من منطقة الإشعارات فيها. الإعدادات متاحة دائمًا: افتح Quillet مرة أخرى من قائمة التطبيقات.",  // 95 menuBarIconHiddenByNotch
-        "لا يعرض سطح المكتب هذا منطقة إشعارات، لذا لا مكان تظهر فيه أيقونة Quillet. يبقى Quillet قيد التشغيل وتعمل اختصاراته؛ للوصول إلى الإعدادات افتح Quillet مرة أخرى من قائمة التطبيقات. لرؤية الأيقونة أضف منطقة إشعارات إلى لوحتك؛ وفي GNOME توفرها إضافة لأيقونات منطقة الإشعارات.",  // 96 menuBarIconNotAllowed
-        "فتح إعدادات اللوحة",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "تُحجز مفاتيح الاختصار العامة على شاشة X. لا يمكن تسجيل تركيبة يشغلها برنامج آخر بالفعل، ولا يرى X11 مفتاح Fn — اختر اختصارًا آخر.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "الأذونات",  // 101 permissionsWindowTitle
-        "التفضيلات",  // 102 systemPreferences
-        "الأذونات",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "إيماءة لوحة التعقب",  // 111 trackpadGesture
-        "نقرة خفيفة بعدة أصابع تفتح القائمة؛ أشِر إلى قطاع وانقر لاختياره. تبقى إيماءات لوحة اللمس الخاصة بسطح المكتب تعمل كالمعتاد.",  // 112 trackpadGestureHelp
-        "إيقاف",  // 113 trackpadGestureOff
-        "نقرة بـ %d أصابع",  // 114 fingerTapFormat
-        "طريقة الفتح",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "جميع القوائم والإعدادات في ملف JSON واحد.",  // 117 menuConfigurationHint
-        "الشكل",  // 118 sectionShape
-        "المخلب والمركز",  // 119 sectionPawAndCenter
-        "مفاتيح الاختيار السريع",  // 120 sectionQuickSelectKeys
-        "الزجاج",  // 121 sectionGlass
-        "الحجم",  // 122 digitSize
-        "الهامش الأيسر",  // 123 digitLeftInset
-        "الهامش الأيمن",  // 124 digitRightInset
-        "العتامة",  // 125 digitOpacity
-        "اللون",  // 126 digitColor
-        "الصبغة",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "الأوامر: %@",  // 158 commandsForAppFormat
-        "في القائمة",  // 159 inTheMenu
-        "فارغ — أضف أوامر من اللائحة.",  // 160 commandsEmptyHint
-        "النافذة والتطبيق",  // 161 windowAndAppGroup
-        "قوائم التطبيق",  // 162 appMenusGroup
-        "البحث في القوائم",  // 163 searchMenusPlaceholder
-        "التطبيق ليس قيد التشغيل. افتحه لاختيار أوامر من قوائمه.",  // 164 appNotRunningHint
-        "فتح التطبيق",  // 165 openApp
-        "لقراءة قوائم التطبيقات، يحتاج Quillet إلى دعم تسهيلات الاستخدام لسطح المكتب: فعّله من التفضيلات → الأذونات.",  // 166 accessibilityNeededForMenus
-        "جارٍ قراءة القوائم…",  // 167 readingMenus
-        "إعادة تحميل القوائم",  // 168 reloadMenus
-        "إزالة",  // 169 removeCommand
-        "اختيار من مجلد التطبيقات…",  // 170 chooseFromApplications
-        "الأوامر: %lld",  // 171 commandsCountFormat
-        "غير موجود في قوائم التطبيق حاليًا",  // 172 notInAppMenusHint
-        "لا توجد نتائج",  // 173 nothingFound
-        "أوامر التطبيق",  // 174 sectionAppCommands
-        "أوامر التطبيق",  // 175 appCommandsMenuName
-        "أوامر التطبيق الذي تعمل فيه.",  // 176 appCommandsDescription
-        "الأوامر الافتراضية",  // 177 defaultCommands
-        "حجم أيقونة التطبيق",  // 178 appIconSize
-        "القوائم",  // 179 sectionMenus
-        "المدمجة",  // 180 sectionBuiltIn
-        "التطبيقات",  // 181 sectionApps
-        "قائمة جديدة",  // 182 newMenu
-        "إضافة تطبيق",  // 183 addApp
-        "العودة إلى الوضع التلقائي",  // 184 revertToAutomatic
-        "إزالة هذه المجموعة: يعود التطبيق إلى الأوامر المختارة تلقائيًا.",  // 185 revertToAutomaticHelp
-        "أوامر مخصصة لتطبيق ما: أضفه ضمن «التطبيقات».",  // 186 appCommandsFootnote
-        "اختصارات جاهزة",  // 187 hotkeyPresets
-        "تعذّرت قراءة الإعدادات",  // 188 configNotReadTitle
-        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. نُسخ الملف دون تغيير إلى %@.",  // 189 configNotReadCopiedMessageFormat
-        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. تُرك الملف كما هو؛ ولا يمكن حفظ التغييرات التي تُجرى هنا حتى يتمكّن Quillet من قراءته أو يُنقل إلى مكان آخر.",  // 190 configNotReadKeptMessage
-        "لم تُحفظ الإعدادات",  // 191 saveFailedTitle
-        "تعذّر حفظ الإعدادات، لذا تعرض هذه النافذة الإعدادات كما هي على القرص. %@",  // 192 saveFailedMessageFormat
-        "تعذّر حفظ الإعدادات المستوردة، لذا لم يتغيّر شيء. %@",  // 193 importNotSavedMessageFormat
-        "إظهار كل النوافذ",  // 194 showAllWindows
-        "الكل",  // 195 allCategories
-        "إضافة عنصر",  // 196 addItem
-        "تفعيل القائمة %@",  // 197 enableMenuFormat
-        "إضافة %@",  // 198 addCommandFormat
-        "إعادة تعيين %@",  // 199 resetFormat
-        "منح إذن %@",  // 200 allowFormat
+        "لا يعرض سطح المكتب هذا منطقة إشعارات، لذا لا مكان تظهر فيه أيقونة Quillet. يبقى Quillet قيد التشغيل وتعمل اختصاراته؛ للوصول إلى الإعدادات افتح Quillet مرة أخرى من قائمة التطبيقات. لرؤية الأيقونة أضف منطقة إشعارات إلى لوحتك؛ وفي GNOME توفرها إضافة لأيقونات منطقة الإشعارات.",  // 95 menuBarIconNotAllowed
+        "فتح إعدادات اللوحة",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "تُحجز مفاتيح الاختصار العامة على شاشة X. لا يمكن تسجيل تركيبة يشغلها برنامج آخر بالفعل، ولا يرى X11 مفتاح Fn — اختر اختصارًا آخر.",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "الأذونات",  // 100 permissionsWindowTitle
+        "التفضيلات",  // 101 systemPreferences
+        "الأذونات",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "إيماءة لوحة التعقب",  // 110 trackpadGesture
+        "نقرة خفيفة بعدة أصابع تفتح القائمة؛ أشِر إلى قطاع وانقر لاختياره. تبقى إيماءات لوحة اللمس الخاصة بسطح المكتب تعمل كالمعتاد.",  // 111 trackpadGestureHelp
+        "إيقاف",  // 112 trackpadGestureOff
+        "نقرة بـ %d أصابع",  // 113 fingerTapFormat
+        "طريقة الفتح",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "جميع القوائم والإعدادات في ملف JSON واحد.",  // 116 menuConfigurationHint
+        "الشكل",  // 117 sectionShape
+        "المخلب والمركز",  // 118 sectionPawAndCenter
+        "مفاتيح الاختيار السريع",  // 119 sectionQuickSelectKeys
+        "الزجاج",  // 120 sectionGlass
+        "الحجم",  // 121 digitSize
+        "الهامش الأيسر",  // 122 digitLeftInset
+        "الهامش الأيمن",  // 123 digitRightInset
+        "العتامة",  // 124 digitOpacity
+        "اللون",  // 125 digitColor
+        "الصبغة",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "الأوامر: %@",  // 157 commandsForAppFormat
+        "في القائمة",  // 158 inTheMenu
+        "فارغ — أضف أوامر من اللائحة.",  // 159 commandsEmptyHint
+        "النافذة والتطبيق",  // 160 windowAndAppGroup
+        "قوائم التطبيق",  // 161 appMenusGroup
+        "البحث في القوائم",  // 162 searchMenusPlaceholder
+        "التطبيق ليس قيد التشغيل. افتحه لاختيار أوامر من قوائمه.",  // 163 appNotRunningHint
+        "فتح التطبيق",  // 164 openApp
+        "لقراءة قوائم التطبيقات، يحتاج Quillet إلى دعم تسهيلات الاستخدام لسطح المكتب: فعّله من التفضيلات → الأذونات.",  // 165 accessibilityNeededForMenus
+        "جارٍ قراءة القوائم…",  // 166 readingMenus
+        "إعادة تحميل القوائم",  // 167 reloadMenus
+        "إزالة",  // 168 removeCommand
+        "اختيار من مجلد التطبيقات…",  // 169 chooseFromApplications
+        "الأوامر: %lld",  // 170 commandsCountFormat
+        "غير موجود في قوائم التطبيق حاليًا",  // 171 notInAppMenusHint
+        "لا توجد نتائج",  // 172 nothingFound
+        "أوامر التطبيق",  // 173 sectionAppCommands
+        "أوامر التطبيق",  // 174 appCommandsMenuName
+        "أوامر التطبيق الذي تعمل فيه.",  // 175 appCommandsDescription
+        "الأوامر الافتراضية",  // 176 defaultCommands
+        "حجم أيقونة التطبيق",  // 177 appIconSize
+        "القوائم",  // 178 sectionMenus
+        "المدمجة",  // 179 sectionBuiltIn
+        "التطبيقات",  // 180 sectionApps
+        "قائمة جديدة",  // 181 newMenu
+        "إضافة تطبيق",  // 182 addApp
+        "العودة إلى الوضع التلقائي",  // 183 revertToAutomatic
+        "إزالة هذه المجموعة: يعود التطبيق إلى الأوامر المختارة تلقائيًا.",  // 184 revertToAutomaticHelp
+        "أوامر مخصصة لتطبيق ما: أضفه ضمن «التطبيقات».",  // 185 appCommandsFootnote
+        "اختصارات جاهزة",  // 186 hotkeyPresets
+        "تعذّرت قراءة الإعدادات",  // 187 configNotReadTitle
+        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. نُسخ الملف دون تغيير إلى %@.",  // 188 configNotReadCopiedMessageFormat
+        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. تُرك الملف كما هو؛ ولا يمكن حفظ التغييرات التي تُجرى هنا حتى يتمكّن Quillet من قراءته أو يُنقل إلى مكان آخر.",  // 189 configNotReadKeptMessage
+        "لم تُحفظ الإعدادات",  // 190 saveFailedTitle
+        "تعذّر حفظ الإعدادات، لذا تعرض هذه النافذة الإعدادات كما هي على القرص. %@",  // 191 saveFailedMessageFormat
+        "تعذّر حفظ الإعدادات المستوردة، لذا لم يتغيّر شيء. %@",  // 192 importNotSavedMessageFormat
+        "إظهار كل النوافذ",  // 193 showAllWindows
+        "الكل",  // 194 allCategories
+        "إضافة عنصر",  // 195 addItem
+        "تفعيل القائمة %@",  // 196 enableMenuFormat
+        "إضافة %@",  // 197 addCommandFormat
+        "إعادة تعيين %@",  // 198 resetFormat
+        "منح إذن %@",  // 199 allowFormat
     });
     return table;
 }

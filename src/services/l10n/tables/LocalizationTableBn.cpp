@@ -15,7 +15,7 @@ const Table& bn() {
         "ভাষা",  // 2 language
         "রুশ",  // 3 languageRussian
         "ইংরেজি",  // 4 languageEnglish
-        "মুছুন",  // 5 delete
+        "মুছুন",  // 5 delete_
         "যোগ করুন",  // 6 add
         "একটি মেনু বেছে নিন বা নতুন তৈরি করুন",  // 7 selectOrCreateMenu
         "নির্বাচন করুন",  // 8 select
@@ -105,112 +105,111 @@ const Table& bn() {
         "হটকি সঙ্গে সঙ্গে কাজ করে। দুটি ফিচারের জন্য ডেস্কটপের অনুমতি লাগে: “অ্যাপ কমান্ড” মেনু অ্যাক্সেসিবিলিটি সাপোর্টের মাধ্যমে অন্য অ্যাপের মেনু পড়ে, আর ট্র্যাকপ্যাড ট্যাপ টাচপ্যাড পড়ে। আপনার মেনু যা ব্যবহার করে, Quillet শুধু সেটুকুই চায়।",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Quillet আইকন প্যানেলে দেখা যাচ্ছে না",  // 94 menuBarIconHiddenTitle
-        "প্যানেলে Quillet আইকনের জন্য আর জায়গা নেই। এর ট্রে এলাকা থেকে কিছু আইকন সরান। সেটিংস সবসময় খোলা যায়: অ্যাপ্লিকেশন মেনু থেকে Quillet আবার খুলুন।",  // 95 menuBarIconHiddenByNotch
-        "এই ডেস্কটপে কোনো ট্রে এলাকা নেই, তাই Quillet আইকন দেখানোর কোনো জায়গা নেই। Quillet চলতে থাকে এবং এর হটকি কাজ করে; সেটিংসে যেতে অ্যাপ্লিকেশন মেনু থেকে Quillet আবার খুলুন। আইকন দেখতে আপনার প্যানেলে একটি ট্রে (নোটিফিকেশন এলাকা) যোগ করুন; GNOME-এ ট্রে আইকনের একটি এক্সটেনশন এটি দেয়।",  // 96 menuBarIconNotAllowed
-        "প্যানেল সেটিংস খুলুন",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "গ্লোবাল হটকি X ডিসপ্লেতে সংরক্ষিত থাকে। অন্য কোনো প্রোগ্রাম আগেই যে সমন্বয় ব্যবহার করছে তা নিবন্ধন করা যায় না, আর X11 Fn কী দেখতে পায় না — অন্য একটি শর্টকাট বেছে নিন।",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "অনুমতি",  // 101 permissionsWindowTitle
-        "পছন্দসমূহ",  // 102 systemPreferences
-        "অনুমতি",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "ট্র্যাকপ্যাড জেসচার",  // 111 trackpadGesture
-        "কয়েকটি আঙুল দিয়ে হালকা ট্যাপ করলে মেনু খোলে; একটি সেক্টরের দিকে পয়েন্টার নিয়ে ক্লিক করে সেটি বেছে নিন। ডেস্কটপের নিজস্ব টাচপ্যাড জেসচার আগের মতোই কাজ করে।",  // 112 trackpadGestureHelp
-        "বন্ধ",  // 113 trackpadGestureOff
-        "%d আঙুলে ট্যাপ",  // 114 fingerTapFormat
-        "খোলার উপায়",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "সব মেনু ও সেটিংস একটিমাত্র JSON ফাইলে।",  // 117 menuConfigurationHint
-        "আকৃতি",  // 118 sectionShape
-        "থাবা ও কেন্দ্র",  // 119 sectionPawAndCenter
-        "দ্রুত নির্বাচনের কী",  // 120 sectionQuickSelectKeys
-        "কাচ",  // 121 sectionGlass
-        "আকার",  // 122 digitSize
-        "বাঁ দিকের মার্জিন",  // 123 digitLeftInset
-        "ডান দিকের মার্জিন",  // 124 digitRightInset
-        "অস্বচ্ছতা",  // 125 digitOpacity
-        "রং",  // 126 digitColor
-        "আভা",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "কমান্ড: %@",  // 158 commandsForAppFormat
-        "মেনুতে",  // 159 inTheMenu
-        "খালি — তালিকা থেকে কমান্ড যোগ করুন।",  // 160 commandsEmptyHint
-        "উইন্ডো ও অ্যাপ",  // 161 windowAndAppGroup
-        "অ্যাপের মেনু",  // 162 appMenusGroup
-        "মেনুতে খুঁজুন",  // 163 searchMenusPlaceholder
-        "অ্যাপটি চলছে না। এর মেনু থেকে কমান্ড বেছে নিতে অ্যাপটি খুলুন।",  // 164 appNotRunningHint
-        "অ্যাপ খুলুন",  // 165 openApp
-        "অ্যাপের মেনু পড়তে Quillet-এর ডেস্কটপের অ্যাক্সেসিবিলিটি সহায়তা দরকার: পছন্দসমূহ → অনুমতি-তে এটি চালু করুন।",  // 166 accessibilityNeededForMenus
-        "মেনু পড়া হচ্ছে…",  // 167 readingMenus
-        "মেনু আবার লোড করুন",  // 168 reloadMenus
-        "সরান",  // 169 removeCommand
-        "অ্যাপ্লিকেশন ফোল্ডার থেকে বেছে নিন…",  // 170 chooseFromApplications
-        "কমান্ড: %lld",  // 171 commandsCountFormat
-        "এই মুহূর্তে অ্যাপের মেনুতে নেই",  // 172 notInAppMenusHint
-        "কিছু পাওয়া যায়নি",  // 173 nothingFound
-        "অ্যাপ কমান্ড",  // 174 sectionAppCommands
-        "অ্যাপ কমান্ড",  // 175 appCommandsMenuName
-        "আপনি যে অ্যাপে কাজ করছেন তার কমান্ড।",  // 176 appCommandsDescription
-        "ডিফল্ট কমান্ড",  // 177 defaultCommands
-        "অ্যাপ আইকনের আকার",  // 178 appIconSize
-        "মেনু",  // 179 sectionMenus
-        "অন্তর্নির্মিত",  // 180 sectionBuiltIn
-        "অ্যাপ",  // 181 sectionApps
-        "নতুন মেনু",  // 182 newMenu
-        "অ্যাপ যোগ করুন",  // 183 addApp
-        "স্বয়ংক্রিয়তে ফিরে যান",  // 184 revertToAutomatic
-        "এই সেটটি সরান: অ্যাপটি আবার স্বয়ংক্রিয়ভাবে বাছাই করা কমান্ডে ফিরে যাবে।",  // 185 revertToAutomaticHelp
-        "কোনো অ্যাপের জন্য কাস্টম কমান্ড: সেটি 'অ্যাপ' বিভাগে যোগ করুন।",  // 186 appCommandsFootnote
-        "প্রিসেট হটকি",  // 187 hotkeyPresets
-        "কনফিগারেশন পড়া যায়নি",  // 188 configNotReadTitle
-        "Quillet তার কনফিগারেশন ফাইল পড়তে পারেনি, তাই ডিফল্ট মেনু নিয়ে শুরু হয়েছে। ফাইলটি অপরিবর্তিত অবস্থায় %@-এ কপি করা হয়েছে।",  // 189 configNotReadCopiedMessageFormat
-        "Quillet তার কনফিগারেশন ফাইল পড়তে পারেনি, তাই ডিফল্ট মেনু নিয়ে শুরু হয়েছে। ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে; Quillet যতক্ষণ না সেটি পড়তে পারে বা সেটি সরিয়ে নেওয়া হয়, ততক্ষণ এখানে করা পরিবর্তন সংরক্ষণ করা যাবে না।",  // 190 configNotReadKeptMessage
-        "সেটিংস সংরক্ষিত হয়নি",  // 191 saveFailedTitle
-        "সেটিংস সংরক্ষণ করা যায়নি, তাই এই উইন্ডোতে ডিস্কে যেমন আছে তেমন সেটিংস দেখানো হচ্ছে। %@",  // 192 saveFailedMessageFormat
-        "ইমপোর্ট করা সেটিংস সংরক্ষণ করা যায়নি, তাই কিছুই বদলানো হয়নি। %@",  // 193 importNotSavedMessageFormat
-        "সব উইন্ডো দেখান",  // 194 showAllWindows
-        "সব",  // 195 allCategories
-        "আইটেম যোগ করুন",  // 196 addItem
-        "%@ মেনু চালু করুন",  // 197 enableMenuFormat
-        "%@ যোগ করুন",  // 198 addCommandFormat
-        "%@ রিসেট করুন",  // 199 resetFormat
-        "%@ অনুমতি দিন",  // 200 allowFormat
+        "এই ডেস্কটপে কোনো ট্রে এলাকা নেই, তাই Quillet আইকন দেখানোর কোনো জায়গা নেই। Quillet চলতে থাকে এবং এর হটকি কাজ করে; সেটিংসে যেতে অ্যাপ্লিকেশন মেনু থেকে Quillet আবার খুলুন। আইকন দেখতে আপনার প্যানেলে একটি ট্রে (নোটিফিকেশন এলাকা) যোগ করুন; GNOME-এ ট্রে আইকনের একটি এক্সটেনশন এটি দেয়।",  // 95 menuBarIconNotAllowed
+        "প্যানেল সেটিংস খুলুন",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "গ্লোবাল হটকি X ডিসপ্লেতে সংরক্ষিত থাকে। অন্য কোনো প্রোগ্রাম আগেই যে সমন্বয় ব্যবহার করছে তা নিবন্ধন করা যায় না, আর X11 Fn কী দেখতে পায় না — অন্য একটি শর্টকাট বেছে নিন।",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "অনুমতি",  // 100 permissionsWindowTitle
+        "পছন্দসমূহ",  // 101 systemPreferences
+        "অনুমতি",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "ট্র্যাকপ্যাড জেসচার",  // 110 trackpadGesture
+        "কয়েকটি আঙুল দিয়ে হালকা ট্যাপ করলে মেনু খোলে; একটি সেক্টরের দিকে পয়েন্টার নিয়ে ক্লিক করে সেটি বেছে নিন। ডেস্কটপের নিজস্ব টাচপ্যাড জেসচার আগের মতোই কাজ করে।",  // 111 trackpadGestureHelp
+        "বন্ধ",  // 112 trackpadGestureOff
+        "%d আঙুলে ট্যাপ",  // 113 fingerTapFormat
+        "খোলার উপায়",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "সব মেনু ও সেটিংস একটিমাত্র JSON ফাইলে।",  // 116 menuConfigurationHint
+        "আকৃতি",  // 117 sectionShape
+        "থাবা ও কেন্দ্র",  // 118 sectionPawAndCenter
+        "দ্রুত নির্বাচনের কী",  // 119 sectionQuickSelectKeys
+        "কাচ",  // 120 sectionGlass
+        "আকার",  // 121 digitSize
+        "বাঁ দিকের মার্জিন",  // 122 digitLeftInset
+        "ডান দিকের মার্জিন",  // 123 digitRightInset
+        "অস্বচ্ছতা",  // 124 digitOpacity
+        "রং",  // 125 digitColor
+        "আভা",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "কমান্ড: %@",  // 157 commandsForAppFormat
+        "মেনুতে",  // 158 inTheMenu
+        "খালি — তালিকা থেকে কমান্ড যোগ করুন।",  // 159 commandsEmptyHint
+        "উইন্ডো ও অ্যাপ",  // 160 windowAndAppGroup
+        "অ্যাপের মেনু",  // 161 appMenusGroup
+        "মেনুতে খুঁজুন",  // 162 searchMenusPlaceholder
+        "অ্যাপটি চলছে না। এর মেনু থেকে কমান্ড বেছে নিতে অ্যাপটি খুলুন।",  // 163 appNotRunningHint
+        "অ্যাপ খুলুন",  // 164 openApp
+        "অ্যাপের মেনু পড়তে Quillet-এর ডেস্কটপের অ্যাক্সেসিবিলিটি সহায়তা দরকার: পছন্দসমূহ → অনুমতি-তে এটি চালু করুন।",  // 165 accessibilityNeededForMenus
+        "মেনু পড়া হচ্ছে…",  // 166 readingMenus
+        "মেনু আবার লোড করুন",  // 167 reloadMenus
+        "সরান",  // 168 removeCommand
+        "অ্যাপ্লিকেশন ফোল্ডার থেকে বেছে নিন…",  // 169 chooseFromApplications
+        "কমান্ড: %lld",  // 170 commandsCountFormat
+        "এই মুহূর্তে অ্যাপের মেনুতে নেই",  // 171 notInAppMenusHint
+        "কিছু পাওয়া যায়নি",  // 172 nothingFound
+        "অ্যাপ কমান্ড",  // 173 sectionAppCommands
+        "অ্যাপ কমান্ড",  // 174 appCommandsMenuName
+        "আপনি যে অ্যাপে কাজ করছেন তার কমান্ড।",  // 175 appCommandsDescription
+        "ডিফল্ট কমান্ড",  // 176 defaultCommands
+        "অ্যাপ আইকনের আকার",  // 177 appIconSize
+        "মেনু",  // 178 sectionMenus
+        "অন্তর্নির্মিত",  // 179 sectionBuiltIn
+        "অ্যাপ",  // 180 sectionApps
+        "নতুন মেনু",  // 181 newMenu
+        "অ্যাপ যোগ করুন",  // 182 addApp
+        "স্বয়ংক্রিয়তে ফিরে যান",  // 183 revertToAutomatic
+        "এই সেটটি সরান: অ্যাপটি আবার স্বয়ংক্রিয়ভাবে বাছাই করা কমান্ডে ফিরে যাবে।",  // 184 revertToAutomaticHelp
+        "কোনো অ্যাপের জন্য কাস্টম কমান্ড: সেটি 'অ্যাপ' বিভাগে যোগ করুন।",  // 185 appCommandsFootnote
+        "প্রিসেট হটকি",  // 186 hotkeyPresets
+        "কনফিগারেশন পড়া যায়নি",  // 187 configNotReadTitle
+        "Quillet তার কনফিগারেশন ফাইল পড়তে পারেনি, তাই ডিফল্ট মেনু নিয়ে শুরু হয়েছে। ফাইলটি অপরিবর্তিত অবস্থায় %@-এ কপি করা হয়েছে।",  // 188 configNotReadCopiedMessageFormat
+        "Quillet তার কনফিগারেশন ফাইল পড়তে পারেনি, তাই ডিফল্ট মেনু নিয়ে শুরু হয়েছে। ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে; Quillet যতক্ষণ না সেটি পড়তে পারে বা সেটি সরিয়ে নেওয়া হয়, ততক্ষণ এখানে করা পরিবর্তন সংরক্ষণ করা যাবে না।",  // 189 configNotReadKeptMessage
+        "সেটিংস সংরক্ষিত হয়নি",  // 190 saveFailedTitle
+        "সেটিংস সংরক্ষণ করা যায়নি, তাই এই উইন্ডোতে ডিস্কে যেমন আছে তেমন সেটিংস দেখানো হচ্ছে। %@",  // 191 saveFailedMessageFormat
+        "ইমপোর্ট করা সেটিংস সংরক্ষণ করা যায়নি, তাই কিছুই বদলানো হয়নি। %@",  // 192 importNotSavedMessageFormat
+        "সব উইন্ডো দেখান",  // 193 showAllWindows
+        "সব",  // 194 allCategories
+        "আইটেম যোগ করুন",  // 195 addItem
+        "%@ মেনু চালু করুন",  // 196 enableMenuFormat
+        "%@ যোগ করুন",  // 197 addCommandFormat
+        "%@ রিসেট করুন",  // 198 resetFormat
+        "%@ অনুমতি দিন",  // 199 allowFormat
     });
     return table;
 }

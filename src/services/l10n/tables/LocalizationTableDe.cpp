@@ -12,7 +12,7 @@ const Table& de() {
         "Sprache",  // 2 language
         "Russisch",  // 3 languageRussian
         "Englisch",  // 4 languageEnglish
-        "Löschen",  // 5 delete
+        "Löschen",  // 5 delete_
         "Hinzufügen",  // 6 add
         "Menü auswählen oder erstellen",  // 7 selectOrCreateMenu
         "Auswählen",  // 8 select
@@ -102,112 +102,111 @@ const Table& de() {
         "Tastenkürzel funktionieren sofort. Zwei Funktionen brauchen die Erlaubnis des Desktops: Das Menü „App-Befehle“ liest die Menüs anderer Programme über die Barrierefreiheitsunterstützung, und das Tippen auf dem Trackpad liest das Touchpad. Quillet fragt nur nach dem, was Ihre Menüs verwenden.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Das Quillet-Symbol wird in der Leiste nicht angezeigt",  // 94 menuBarIconHiddenTitle
-        "In der Leiste ist kein Platz mehr für das Quillet-Symbol. Entfernen Sie einige Symbole aus ihrem Infobereich. Die Einstellungen sind immer erreichbar: Öffnen Sie Quillet erneut aus dem Anwendungsmenü.",  // 95 menuBarIconHiddenByNotch
-        "Dieser Desktop zeigt keinen Infobereich, daher kann das Quillet-Symbol nirgends erscheinen. Quillet läuft weiter und seine Tastenkürzel funktionieren; die Einstellungen erreichen Sie, indem Sie Quillet erneut aus dem Anwendungsmenü öffnen. Um das Symbol zu sehen, fügen Sie Ihrer Leiste einen Infobereich hinzu; unter GNOME stellt eine Erweiterung für Tray-Symbole einen bereit.",  // 96 menuBarIconNotAllowed
-        "Leisteneinstellungen öffnen",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "Globale Tastenkürzel werden auf dem X-Display reserviert. Eine Kombination, die schon ein anderes Programm belegt, lässt sich nicht registrieren, und X11 sieht die Fn-Taste nicht — wählen Sie ein anderes Kürzel.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Berechtigungen",  // 101 permissionsWindowTitle
-        "Voreinstellungen",  // 102 systemPreferences
-        "Berechtigungen",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "Trackpad-Geste",  // 111 trackpadGesture
-        "Ein leichtes Tippen mit mehreren Fingern öffnet das Menü; auf einen Sektor zeigen und klicken, um ihn zu wählen. Die eigenen Touchpad-Gesten des Desktops funktionieren weiterhin.",  // 112 trackpadGestureHelp
-        "Aus",  // 113 trackpadGestureOff
-        "Tippen mit %d Fingern",  // 114 fingerTapFormat
-        "Öffnen mit",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "Alle Menüs und Einstellungen in einer einzigen JSON-Datei.",  // 117 menuConfigurationHint
-        "Form",  // 118 sectionShape
-        "Pfote und Mitte",  // 119 sectionPawAndCenter
-        "Schnellwahltasten",  // 120 sectionQuickSelectKeys
-        "Glas",  // 121 sectionGlass
-        "Größe",  // 122 digitSize
-        "Abstand links",  // 123 digitLeftInset
-        "Abstand rechts",  // 124 digitRightInset
-        "Deckkraft",  // 125 digitOpacity
-        "Farbe",  // 126 digitColor
-        "Tönung",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "Befehle: %@",  // 158 commandsForAppFormat
-        "Im Menü",  // 159 inTheMenu
-        "Leer — Befehle aus der Liste hinzufügen.",  // 160 commandsEmptyHint
-        "Fenster und App",  // 161 windowAndAppGroup
-        "App-Menüs",  // 162 appMenusGroup
-        "Menüs durchsuchen",  // 163 searchMenusPlaceholder
-        "Die App ist nicht geöffnet. Öffnen Sie sie, um Befehle aus ihren Menüs auszuwählen.",  // 164 appNotRunningHint
-        "App öffnen",  // 165 openApp
-        "Um App-Menüs zu lesen, braucht Quillet die Bedienungshilfen des Desktops: Schalten Sie sie unter Voreinstellungen → Berechtigungen ein.",  // 166 accessibilityNeededForMenus
-        "Menüs werden gelesen…",  // 167 readingMenus
-        "Menüs neu laden",  // 168 reloadMenus
-        "Entfernen",  // 169 removeCommand
-        "Aus Programmen auswählen…",  // 170 chooseFromApplications
-        "Befehle: %lld",  // 171 commandsCountFormat
-        "Derzeit nicht in den Menüs der App",  // 172 notInAppMenusHint
-        "Nichts gefunden",  // 173 nothingFound
-        "App-Befehle",  // 174 sectionAppCommands
-        "App-Befehle",  // 175 appCommandsMenuName
-        "Befehle für die App, in der Sie gerade arbeiten.",  // 176 appCommandsDescription
-        "Standardbefehle",  // 177 defaultCommands
-        "Größe der App-Symbole",  // 178 appIconSize
-        "Menüs",  // 179 sectionMenus
-        "Integriert",  // 180 sectionBuiltIn
-        "Apps",  // 181 sectionApps
-        "Neues Menü",  // 182 newMenu
-        "App hinzufügen",  // 183 addApp
-        "Auf automatisch zurücksetzen",  // 184 revertToAutomatic
-        "Diesen Satz entfernen: Die App erhält wieder automatisch gewählte Befehle.",  // 185 revertToAutomaticHelp
-        "Eigene Befehle für eine App: Fügen Sie sie unter „Apps“ hinzu.",  // 186 appCommandsFootnote
-        "Tastenkürzel-Vorlagen",  // 187 hotkeyPresets
-        "Konfiguration nicht gelesen",  // 188 configNotReadTitle
-        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei wurde unverändert nach %@ kopiert.",  // 189 configNotReadCopiedMessageFormat
-        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei bleibt unverändert; Änderungen hier können erst gespeichert werden, wenn Quillet sie lesen kann oder sie verschoben wurde.",  // 190 configNotReadKeptMessage
-        "Einstellungen nicht gespeichert",  // 191 saveFailedTitle
-        "Die Einstellungen konnten nicht gespeichert werden; dieses Fenster zeigt sie so, wie sie auf dem Datenträger stehen. %@",  // 192 saveFailedMessageFormat
-        "Die importierten Einstellungen konnten nicht gespeichert werden; es wurde nichts geändert. %@",  // 193 importNotSavedMessageFormat
-        "Alle Fenster anzeigen",  // 194 showAllWindows
-        "Alle",  // 195 allCategories
-        "Element hinzufügen",  // 196 addItem
-        "Menü %@ aktivieren",  // 197 enableMenuFormat
-        "%@ hinzufügen",  // 198 addCommandFormat
-        "%@ zurücksetzen",  // 199 resetFormat
-        "%@ erlauben",  // 200 allowFormat
+        "Dieser Desktop zeigt keinen Infobereich, daher kann das Quillet-Symbol nirgends erscheinen. Quillet läuft weiter und seine Tastenkürzel funktionieren; die Einstellungen erreichen Sie, indem Sie Quillet erneut aus dem Anwendungsmenü öffnen. Um das Symbol zu sehen, fügen Sie Ihrer Leiste einen Infobereich hinzu; unter GNOME stellt eine Erweiterung für Tray-Symbole einen bereit.",  // 95 menuBarIconNotAllowed
+        "Leisteneinstellungen öffnen",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "Globale Tastenkürzel werden auf dem X-Display reserviert. Eine Kombination, die schon ein anderes Programm belegt, lässt sich nicht registrieren, und X11 sieht die Fn-Taste nicht — wählen Sie ein anderes Kürzel.",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "Berechtigungen",  // 100 permissionsWindowTitle
+        "Voreinstellungen",  // 101 systemPreferences
+        "Berechtigungen",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "Trackpad-Geste",  // 110 trackpadGesture
+        "Ein leichtes Tippen mit mehreren Fingern öffnet das Menü; auf einen Sektor zeigen und klicken, um ihn zu wählen. Die eigenen Touchpad-Gesten des Desktops funktionieren weiterhin.",  // 111 trackpadGestureHelp
+        "Aus",  // 112 trackpadGestureOff
+        "Tippen mit %d Fingern",  // 113 fingerTapFormat
+        "Öffnen mit",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "Alle Menüs und Einstellungen in einer einzigen JSON-Datei.",  // 116 menuConfigurationHint
+        "Form",  // 117 sectionShape
+        "Pfote und Mitte",  // 118 sectionPawAndCenter
+        "Schnellwahltasten",  // 119 sectionQuickSelectKeys
+        "Glas",  // 120 sectionGlass
+        "Größe",  // 121 digitSize
+        "Abstand links",  // 122 digitLeftInset
+        "Abstand rechts",  // 123 digitRightInset
+        "Deckkraft",  // 124 digitOpacity
+        "Farbe",  // 125 digitColor
+        "Tönung",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "Befehle: %@",  // 157 commandsForAppFormat
+        "Im Menü",  // 158 inTheMenu
+        "Leer — Befehle aus der Liste hinzufügen.",  // 159 commandsEmptyHint
+        "Fenster und App",  // 160 windowAndAppGroup
+        "App-Menüs",  // 161 appMenusGroup
+        "Menüs durchsuchen",  // 162 searchMenusPlaceholder
+        "Die App ist nicht geöffnet. Öffnen Sie sie, um Befehle aus ihren Menüs auszuwählen.",  // 163 appNotRunningHint
+        "App öffnen",  // 164 openApp
+        "Um App-Menüs zu lesen, braucht Quillet die Bedienungshilfen des Desktops: Schalten Sie sie unter Voreinstellungen → Berechtigungen ein.",  // 165 accessibilityNeededForMenus
+        "Menüs werden gelesen…",  // 166 readingMenus
+        "Menüs neu laden",  // 167 reloadMenus
+        "Entfernen",  // 168 removeCommand
+        "Aus Programmen auswählen…",  // 169 chooseFromApplications
+        "Befehle: %lld",  // 170 commandsCountFormat
+        "Derzeit nicht in den Menüs der App",  // 171 notInAppMenusHint
+        "Nichts gefunden",  // 172 nothingFound
+        "App-Befehle",  // 173 sectionAppCommands
+        "App-Befehle",  // 174 appCommandsMenuName
+        "Befehle für die App, in der Sie gerade arbeiten.",  // 175 appCommandsDescription
+        "Standardbefehle",  // 176 defaultCommands
+        "Größe der App-Symbole",  // 177 appIconSize
+        "Menüs",  // 178 sectionMenus
+        "Integriert",  // 179 sectionBuiltIn
+        "Apps",  // 180 sectionApps
+        "Neues Menü",  // 181 newMenu
+        "App hinzufügen",  // 182 addApp
+        "Auf automatisch zurücksetzen",  // 183 revertToAutomatic
+        "Diesen Satz entfernen: Die App erhält wieder automatisch gewählte Befehle.",  // 184 revertToAutomaticHelp
+        "Eigene Befehle für eine App: Fügen Sie sie unter „Apps“ hinzu.",  // 185 appCommandsFootnote
+        "Tastenkürzel-Vorlagen",  // 186 hotkeyPresets
+        "Konfiguration nicht gelesen",  // 187 configNotReadTitle
+        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei wurde unverändert nach %@ kopiert.",  // 188 configNotReadCopiedMessageFormat
+        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei bleibt unverändert; Änderungen hier können erst gespeichert werden, wenn Quillet sie lesen kann oder sie verschoben wurde.",  // 189 configNotReadKeptMessage
+        "Einstellungen nicht gespeichert",  // 190 saveFailedTitle
+        "Die Einstellungen konnten nicht gespeichert werden; dieses Fenster zeigt sie so, wie sie auf dem Datenträger stehen. %@",  // 191 saveFailedMessageFormat
+        "Die importierten Einstellungen konnten nicht gespeichert werden; es wurde nichts geändert. %@",  // 192 importNotSavedMessageFormat
+        "Alle Fenster anzeigen",  // 193 showAllWindows
+        "Alle",  // 194 allCategories
+        "Element hinzufügen",  // 195 addItem
+        "Menü %@ aktivieren",  // 196 enableMenuFormat
+        "%@ hinzufügen",  // 197 addCommandFormat
+        "%@ zurücksetzen",  // 198 resetFormat
+        "%@ erlauben",  // 199 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

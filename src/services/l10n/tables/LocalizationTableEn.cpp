@@ -99,112 +99,111 @@ const Table& en() {
         "Hotkeys work right away. Two features need the desktop’s permission: the App commands menu reads other applications’ menus through the desktop’s accessibility support, and trackpad taps read the touchpad. Quillet asks only for what your menus use.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "The Quillet icon is not shown in the panel",  // 94 menuBarIconHiddenTitle
-        "The panel has no room left for the Quillet icon. Remove some icons from its tray area. The settings are always reachable: open Quillet again from the applications menu.",  // 95 menuBarIconHiddenByNotch
-        "This desktop shows no tray area, so the Quillet icon has nowhere to appear. Quillet keeps running and its hotkeys work; to reach the settings, open Quillet again from the applications menu. To see the icon, add a tray (notification area) to your panel; on GNOME, an extension for tray icons provides one.",  // 96 menuBarIconNotAllowed
-        "Open Panel Settings",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "Global hotkeys are reserved on the X display. A combination another program already holds cannot register, and X11 does not see the Fn key — pick another shortcut.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissions",  // 101 permissionsWindowTitle
-        "Preferences",  // 102 systemPreferences
-        "Permissions",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "Trackpad gesture",  // 111 trackpadGesture
-        "A light tap with several fingers opens the menu; point at a sector and click to choose it. The desktop’s own touchpad gestures keep working.",  // 112 trackpadGestureHelp
-        "Off",  // 113 trackpadGestureOff
-        "%d-finger tap",  // 114 fingerTapFormat
-        "Open with",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "All menus and settings in a single JSON file.",  // 117 menuConfigurationHint
-        "Shape",  // 118 sectionShape
-        "Paw and center",  // 119 sectionPawAndCenter
-        "Quick-select keys",  // 120 sectionQuickSelectKeys
-        "Glass",  // 121 sectionGlass
-        "Size",  // 122 digitSize
-        "Left inset",  // 123 digitLeftInset
-        "Right inset",  // 124 digitRightInset
-        "Opacity",  // 125 digitOpacity
-        "Color",  // 126 digitColor
-        "Tint",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "Commands: %@",  // 158 commandsForAppFormat
-        "In the menu",  // 159 inTheMenu
-        "Empty — add commands from the list.",  // 160 commandsEmptyHint
-        "Window and app",  // 161 windowAndAppGroup
-        "App menus",  // 162 appMenusGroup
-        "Search menus",  // 163 searchMenusPlaceholder
-        "The app isn't running. Open it to pick commands from its menus.",  // 164 appNotRunningHint
-        "Open App",  // 165 openApp
-        "To read app menus, Quillet needs the desktop’s accessibility support: switch it on under Preferences → Permissions.",  // 166 accessibilityNeededForMenus
-        "Reading menus…",  // 167 readingMenus
-        "Reload menus",  // 168 reloadMenus
-        "Remove",  // 169 removeCommand
-        "Choose from Applications…",  // 170 chooseFromApplications
-        "Commands: %lld",  // 171 commandsCountFormat
-        "Not in the app's menus right now",  // 172 notInAppMenusHint
-        "Nothing found",  // 173 nothingFound
-        "App commands",  // 174 sectionAppCommands
-        "App commands",  // 175 appCommandsMenuName
-        "Commands for the app you're working in.",  // 176 appCommandsDescription
-        "Default commands",  // 177 defaultCommands
-        "App icon size",  // 178 appIconSize
-        "Menus",  // 179 sectionMenus
-        "Built-in",  // 180 sectionBuiltIn
-        "Apps",  // 181 sectionApps
-        "New menu",  // 182 newMenu
-        "Add app",  // 183 addApp
-        "Revert to automatic",  // 184 revertToAutomatic
-        "Remove this set: the app goes back to automatically picked commands.",  // 185 revertToAutomaticHelp
-        "Custom commands for an app: add it under Apps.",  // 186 appCommandsFootnote
-        "Hotkey presets",  // 187 hotkeyPresets
-        "Configuration not read",  // 188 configNotReadTitle
-        "Quillet could not read its configuration file and started with the default menus. The file was copied, unchanged, to %@.",  // 189 configNotReadCopiedMessageFormat
-        "Quillet could not read its configuration file and started with the default menus. The file is left as it is; changes made here cannot be saved until Quillet can read it or it is moved away.",  // 190 configNotReadKeptMessage
-        "Settings not saved",  // 191 saveFailedTitle
-        "The settings could not be saved, so this window shows them as they are on disk. %@",  // 192 saveFailedMessageFormat
-        "The imported settings could not be saved, so nothing was changed. %@",  // 193 importNotSavedMessageFormat
-        "Show all windows",  // 194 showAllWindows
-        "All",  // 195 allCategories
-        "Add item",  // 196 addItem
-        "Enable menu %@",  // 197 enableMenuFormat
-        "Add %@",  // 198 addCommandFormat
-        "Reset %@",  // 199 resetFormat
-        "Allow %@",  // 200 allowFormat
+        "This desktop shows no tray area, so the Quillet icon has nowhere to appear. Quillet keeps running and its hotkeys work; to reach the settings, open Quillet again from the applications menu. To see the icon, add a tray (notification area) to your panel; on GNOME, an extension for tray icons provides one.",  // 95 menuBarIconNotAllowed
+        "Open Panel Settings",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "Global hotkeys are reserved on the X display. A combination another program already holds cannot register, and X11 does not see the Fn key — pick another shortcut.",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "Permissions",  // 100 permissionsWindowTitle
+        "Preferences",  // 101 systemPreferences
+        "Permissions",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "Trackpad gesture",  // 110 trackpadGesture
+        "A light tap with several fingers opens the menu; point at a sector and click to choose it. The desktop’s own touchpad gestures keep working.",  // 111 trackpadGestureHelp
+        "Off",  // 112 trackpadGestureOff
+        "%d-finger tap",  // 113 fingerTapFormat
+        "Open with",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "All menus and settings in a single JSON file.",  // 116 menuConfigurationHint
+        "Shape",  // 117 sectionShape
+        "Paw and center",  // 118 sectionPawAndCenter
+        "Quick-select keys",  // 119 sectionQuickSelectKeys
+        "Glass",  // 120 sectionGlass
+        "Size",  // 121 digitSize
+        "Left inset",  // 122 digitLeftInset
+        "Right inset",  // 123 digitRightInset
+        "Opacity",  // 124 digitOpacity
+        "Color",  // 125 digitColor
+        "Tint",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "Commands: %@",  // 157 commandsForAppFormat
+        "In the menu",  // 158 inTheMenu
+        "Empty — add commands from the list.",  // 159 commandsEmptyHint
+        "Window and app",  // 160 windowAndAppGroup
+        "App menus",  // 161 appMenusGroup
+        "Search menus",  // 162 searchMenusPlaceholder
+        "The app isn't running. Open it to pick commands from its menus.",  // 163 appNotRunningHint
+        "Open App",  // 164 openApp
+        "To read app menus, Quillet needs the desktop’s accessibility support: switch it on under Preferences → Permissions.",  // 165 accessibilityNeededForMenus
+        "Reading menus…",  // 166 readingMenus
+        "Reload menus",  // 167 reloadMenus
+        "Remove",  // 168 removeCommand
+        "Choose from Applications…",  // 169 chooseFromApplications
+        "Commands: %lld",  // 170 commandsCountFormat
+        "Not in the app's menus right now",  // 171 notInAppMenusHint
+        "Nothing found",  // 172 nothingFound
+        "App commands",  // 173 sectionAppCommands
+        "App commands",  // 174 appCommandsMenuName
+        "Commands for the app you're working in.",  // 175 appCommandsDescription
+        "Default commands",  // 176 defaultCommands
+        "App icon size",  // 177 appIconSize
+        "Menus",  // 178 sectionMenus
+        "Built-in",  // 179 sectionBuiltIn
+        "Apps",  // 180 sectionApps
+        "New menu",  // 181 newMenu
+        "Add app",  // 182 addApp
+        "Revert to automatic",  // 183 revertToAutomatic
+        "Remove this set: the app goes back to automatically picked commands.",  // 184 revertToAutomaticHelp
+        "Custom commands for an app: add it under Apps.",  // 185 appCommandsFootnote
+        "Hotkey presets",  // 186 hotkeyPresets
+        "Configuration not read",  // 187 configNotReadTitle
+        "Quillet could not read its configuration file and started with the default menus. The file was copied, unchanged, to %@.",  // 188 configNotReadCopiedMessageFormat
+        "Quillet could not read its configuration file and started with the default menus. The file is left as it is; changes made here cannot be saved until Quillet can read it or it is moved away.",  // 189 configNotReadKeptMessage
+        "Settings not saved",  // 190 saveFailedTitle
+        "The settings could not be saved, so this window shows them as they are on disk. %@",  // 191 saveFailedMessageFormat
+        "The imported settings could not be saved, so nothing was changed. %@",  // 192 importNotSavedMessageFormat
+        "Show all windows",  // 193 showAllWindows
+        "All",  // 194 allCategories
+        "Add item",  // 195 addItem
+        "Enable menu %@",  // 196 enableMenuFormat
+        "Add %@",  // 197 addCommandFormat
+        "Reset %@",  // 198 resetFormat
+        "Allow %@",  // 199 allowFormat
     }};
     return table;
 }

@@ -15,7 +15,7 @@ const Table& es() {
         "Idioma",  // 2 language
         "Ruso",  // 3 languageRussian
         "Inglés",  // 4 languageEnglish
-        "Eliminar",  // 5 delete
+        "Eliminar",  // 5 delete_
         "Añadir",  // 6 add
         "Selecciona o crea un menú",  // 7 selectOrCreateMenu
         "Seleccionar",  // 8 select
@@ -105,112 +105,111 @@ const Table& es() {
         "Los atajos de teclado funcionan desde el primer momento. Dos funciones necesitan permiso del escritorio: el menú «Comandos de la aplicación» lee los menús de otras aplicaciones mediante el soporte de accesibilidad, y los toques en el trackpad leen el panel táctil. Quillet solo pide lo que usan tus menús.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "El icono de Quillet no se muestra en el panel",  // 94 menuBarIconHiddenTitle
-        "El panel no tiene más espacio para el icono de Quillet. Quita algunos iconos de su área de notificación. Los ajustes siempre están disponibles: vuelve a abrir Quillet desde el menú de aplicaciones.",  // 95 menuBarIconHiddenByNotch
-        "Este escritorio no muestra un área de notificación, así que el icono de Quillet no tiene dónde aparecer. Quillet sigue en marcha y sus atajos funcionan; para llegar a los ajustes, vuelve a abrir Quillet desde el menú de aplicaciones. Para ver el icono, añade un área de notificación a tu panel; en GNOME la proporciona una extensión para iconos de bandeja.",  // 96 menuBarIconNotAllowed
-        "Abrir ajustes del panel",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "Los atajos globales se reservan en la pantalla X. Una combinación que ya ocupa otro programa no se puede registrar, y X11 no ve la tecla Fn — elige otro atajo.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permisos",  // 101 permissionsWindowTitle
-        "Preferencias",  // 102 systemPreferences
-        "Permisos",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "Gesto del trackpad",  // 111 trackpadGesture
-        "Un toque ligero con varios dedos abre el menú; apunta a un sector y haz clic para elegirlo. Los gestos del panel táctil propios del escritorio siguen funcionando.",  // 112 trackpadGestureHelp
-        "Desactivado",  // 113 trackpadGestureOff
-        "Toque con %d dedos",  // 114 fingerTapFormat
-        "Abrir con",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "Todos los menús y ajustes en un único archivo JSON.",  // 117 menuConfigurationHint
-        "Forma",  // 118 sectionShape
-        "Pata y centro",  // 119 sectionPawAndCenter
-        "Teclas de selección rápida",  // 120 sectionQuickSelectKeys
-        "Cristal",  // 121 sectionGlass
-        "Tamaño",  // 122 digitSize
-        "Margen izquierdo",  // 123 digitLeftInset
-        "Margen derecho",  // 124 digitRightInset
-        "Opacidad",  // 125 digitOpacity
-        "Color",  // 126 digitColor
-        "Tinte",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "Comandos: %@",  // 158 commandsForAppFormat
-        "En el menú",  // 159 inTheMenu
-        "Vacío — añade comandos de la lista.",  // 160 commandsEmptyHint
-        "Ventana y aplicación",  // 161 windowAndAppGroup
-        "Menús de la aplicación",  // 162 appMenusGroup
-        "Buscar en los menús",  // 163 searchMenusPlaceholder
-        "La aplicación no está abierta. Ábrela para elegir comandos de sus menús.",  // 164 appNotRunningHint
-        "Abrir aplicación",  // 165 openApp
-        "Para leer los menús de las aplicaciones, Quillet necesita la accesibilidad del escritorio: actívala en Preferencias → Permisos.",  // 166 accessibilityNeededForMenus
-        "Leyendo menús…",  // 167 readingMenus
-        "Volver a cargar menús",  // 168 reloadMenus
-        "Quitar",  // 169 removeCommand
-        "Elegir de Aplicaciones…",  // 170 chooseFromApplications
-        "Comandos: %lld",  // 171 commandsCountFormat
-        "Ahora no está en los menús de la aplicación",  // 172 notInAppMenusHint
-        "No se ha encontrado nada",  // 173 nothingFound
-        "Comandos de la aplicación",  // 174 sectionAppCommands
-        "Comandos de la aplicación",  // 175 appCommandsMenuName
-        "Comandos de la aplicación con la que estás trabajando.",  // 176 appCommandsDescription
-        "Comandos predeterminados",  // 177 defaultCommands
-        "Tamaño del icono de la aplicación",  // 178 appIconSize
-        "Menús",  // 179 sectionMenus
-        "Integrados",  // 180 sectionBuiltIn
-        "Aplicaciones",  // 181 sectionApps
-        "Nuevo menú",  // 182 newMenu
-        "Añadir aplicación",  // 183 addApp
-        "Volver al modo automático",  // 184 revertToAutomatic
-        "Eliminar este conjunto: la aplicación vuelve a los comandos elegidos automáticamente.",  // 185 revertToAutomaticHelp
-        "Comandos personalizados para una aplicación: añádela en Aplicaciones.",  // 186 appCommandsFootnote
-        "Atajos predefinidos",  // 187 hotkeyPresets
-        "Configuración no leída",  // 188 configNotReadTitle
-        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se copió, sin cambios, en %@.",  // 189 configNotReadCopiedMessageFormat
-        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se deja como está; los cambios hechos aquí no se podrán guardar hasta que Quillet pueda leerlo o se mueva a otro lugar.",  // 190 configNotReadKeptMessage
-        "Ajustes no guardados",  // 191 saveFailedTitle
-        "No se pudieron guardar los ajustes; esta ventana los muestra tal como están en el disco. %@",  // 192 saveFailedMessageFormat
-        "No se pudieron guardar los ajustes importados; no se ha cambiado nada. %@",  // 193 importNotSavedMessageFormat
-        "Mostrar todas las ventanas",  // 194 showAllWindows
-        "Todas",  // 195 allCategories
-        "Añadir elemento",  // 196 addItem
-        "Activar el menú %@",  // 197 enableMenuFormat
-        "Añadir %@",  // 198 addCommandFormat
-        "Restablecer %@",  // 199 resetFormat
-        "Permitir %@",  // 200 allowFormat
+        "Este escritorio no muestra un área de notificación, así que el icono de Quillet no tiene dónde aparecer. Quillet sigue en marcha y sus atajos funcionan; para llegar a los ajustes, vuelve a abrir Quillet desde el menú de aplicaciones. Para ver el icono, añade un área de notificación a tu panel; en GNOME la proporciona una extensión para iconos de bandeja.",  // 95 menuBarIconNotAllowed
+        "Abrir ajustes del panel",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "Los atajos globales se reservan en la pantalla X. Una combinación que ya ocupa otro programa no se puede registrar, y X11 no ve la tecla Fn — elige otro atajo.",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "Permisos",  // 100 permissionsWindowTitle
+        "Preferencias",  // 101 systemPreferences
+        "Permisos",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "Gesto del trackpad",  // 110 trackpadGesture
+        "Un toque ligero con varios dedos abre el menú; apunta a un sector y haz clic para elegirlo. Los gestos del panel táctil propios del escritorio siguen funcionando.",  // 111 trackpadGestureHelp
+        "Desactivado",  // 112 trackpadGestureOff
+        "Toque con %d dedos",  // 113 fingerTapFormat
+        "Abrir con",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "Todos los menús y ajustes en un único archivo JSON.",  // 116 menuConfigurationHint
+        "Forma",  // 117 sectionShape
+        "Pata y centro",  // 118 sectionPawAndCenter
+        "Teclas de selección rápida",  // 119 sectionQuickSelectKeys
+        "Cristal",  // 120 sectionGlass
+        "Tamaño",  // 121 digitSize
+        "Margen izquierdo",  // 122 digitLeftInset
+        "Margen derecho",  // 123 digitRightInset
+        "Opacidad",  // 124 digitOpacity
+        "Color",  // 125 digitColor
+        "Tinte",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "Comandos: %@",  // 157 commandsForAppFormat
+        "En el menú",  // 158 inTheMenu
+        "Vacío — añade comandos de la lista.",  // 159 commandsEmptyHint
+        "Ventana y aplicación",  // 160 windowAndAppGroup
+        "Menús de la aplicación",  // 161 appMenusGroup
+        "Buscar en los menús",  // 162 searchMenusPlaceholder
+        "La aplicación no está abierta. Ábrela para elegir comandos de sus menús.",  // 163 appNotRunningHint
+        "Abrir aplicación",  // 164 openApp
+        "Para leer los menús de las aplicaciones, Quillet necesita la accesibilidad del escritorio: actívala en Preferencias → Permisos.",  // 165 accessibilityNeededForMenus
+        "Leyendo menús…",  // 166 readingMenus
+        "Volver a cargar menús",  // 167 reloadMenus
+        "Quitar",  // 168 removeCommand
+        "Elegir de Aplicaciones…",  // 169 chooseFromApplications
+        "Comandos: %lld",  // 170 commandsCountFormat
+        "Ahora no está en los menús de la aplicación",  // 171 notInAppMenusHint
+        "No se ha encontrado nada",  // 172 nothingFound
+        "Comandos de la aplicación",  // 173 sectionAppCommands
+        "Comandos de la aplicación",  // 174 appCommandsMenuName
+        "Comandos de la aplicación con la que estás trabajando.",  // 175 appCommandsDescription
+        "Comandos predeterminados",  // 176 defaultCommands
+        "Tamaño del icono de la aplicación",  // 177 appIconSize
+        "Menús",  // 178 sectionMenus
+        "Integrados",  // 179 sectionBuiltIn
+        "Aplicaciones",  // 180 sectionApps
+        "Nuevo menú",  // 181 newMenu
+        "Añadir aplicación",  // 182 addApp
+        "Volver al modo automático",  // 183 revertToAutomatic
+        "Eliminar este conjunto: la aplicación vuelve a los comandos elegidos automáticamente.",  // 184 revertToAutomaticHelp
+        "Comandos personalizados para una aplicación: añádela en Aplicaciones.",  // 185 appCommandsFootnote
+        "Atajos predefinidos",  // 186 hotkeyPresets
+        "Configuración no leída",  // 187 configNotReadTitle
+        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se copió, sin cambios, en %@.",  // 188 configNotReadCopiedMessageFormat
+        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se deja como está; los cambios hechos aquí no se podrán guardar hasta que Quillet pueda leerlo o se mueva a otro lugar.",  // 189 configNotReadKeptMessage
+        "Ajustes no guardados",  // 190 saveFailedTitle
+        "No se pudieron guardar los ajustes; esta ventana los muestra tal como están en el disco. %@",  // 191 saveFailedMessageFormat
+        "No se pudieron guardar los ajustes importados; no se ha cambiado nada. %@",  // 192 importNotSavedMessageFormat
+        "Mostrar todas las ventanas",  // 193 showAllWindows
+        "Todas",  // 194 allCategories
+        "Añadir elemento",  // 195 addItem
+        "Activar el menú %@",  // 196 enableMenuFormat
+        "Añadir %@",  // 197 addCommandFormat
+        "Restablecer %@",  // 198 resetFormat
+        "Permitir %@",  // 199 allowFormat
     });
     return table;
 }

@@ -15,7 +15,7 @@ const Table& fr() {
         "Langue",  // 2 language
         "Russe",  // 3 languageRussian
         "Anglais",  // 4 languageEnglish
-        "Supprimer",  // 5 delete
+        "Supprimer",  // 5 delete_
         "Ajouter",  // 6 add
         "Sélectionnez ou créez un menu",  // 7 selectOrCreateMenu
         "Sélectionner",  // 8 select
@@ -105,112 +105,111 @@ const Table& fr() {
         "Les raccourcis clavier fonctionnent tout de suite. Deux fonctions ont besoin de l’autorisation du bureau : le menu « Commandes de l’application » lit les menus des autres applications via la prise en charge de l’accessibilité, et les touchers lisent le pavé tactile. Quillet ne demande que ce que vos menus utilisent.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "L’icône de Quillet n’apparaît pas dans le panneau",  // 94 menuBarIconHiddenTitle
-        "Le panneau n’a plus de place pour l’icône de Quillet. Retirez quelques icônes de sa zone de notification. Les réglages restent toujours accessibles : rouvrez Quillet depuis le menu des applications.",  // 95 menuBarIconHiddenByNotch
-        "Ce bureau n’affiche pas de zone de notification : l’icône de Quillet n’a donc nulle part où apparaître. Quillet continue de fonctionner et ses raccourcis aussi ; pour atteindre les réglages, rouvrez Quillet depuis le menu des applications. Pour voir l’icône, ajoutez une zone de notification à votre panneau ; sous GNOME, une extension pour les icônes de notification en fournit une.",  // 96 menuBarIconNotAllowed
-        "Ouvrir les réglages du panneau",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "Les raccourcis globaux sont réservés sur l’affichage X. Une combinaison déjà prise par un autre programme ne peut pas être enregistrée, et X11 ne voit pas la touche Fn — choisissez un autre raccourci.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Autorisations",  // 101 permissionsWindowTitle
-        "Préférences",  // 102 systemPreferences
-        "Autorisations",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "Geste du trackpad",  // 111 trackpadGesture
-        "Un léger toucher à plusieurs doigts ouvre le menu ; pointez un secteur et cliquez pour le choisir. Les gestes du pavé tactile propres au bureau continuent de fonctionner.",  // 112 trackpadGestureHelp
-        "Désactivé",  // 113 trackpadGestureOff
-        "Toucher à %d doigts",  // 114 fingerTapFormat
-        "Ouvrir avec",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "Tous les menus et réglages dans un seul fichier JSON.",  // 117 menuConfigurationHint
-        "Forme",  // 118 sectionShape
-        "Patte et centre",  // 119 sectionPawAndCenter
-        "Touches de sélection rapide",  // 120 sectionQuickSelectKeys
-        "Verre",  // 121 sectionGlass
-        "Taille",  // 122 digitSize
-        "Marge gauche",  // 123 digitLeftInset
-        "Marge droite",  // 124 digitRightInset
-        "Opacité",  // 125 digitOpacity
-        "Couleur",  // 126 digitColor
-        "Teinte",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "Commandes : %@",  // 158 commandsForAppFormat
-        "Dans le menu",  // 159 inTheMenu
-        "Vide — ajoutez des commandes depuis la liste.",  // 160 commandsEmptyHint
-        "Fenêtre et application",  // 161 windowAndAppGroup
-        "Menus de l’application",  // 162 appMenusGroup
-        "Rechercher dans les menus",  // 163 searchMenusPlaceholder
-        "L’application n’est pas ouverte. Ouvrez-la pour choisir des commandes dans ses menus.",  // 164 appNotRunningHint
-        "Ouvrir l’application",  // 165 openApp
-        "Pour lire les menus des applications, Quillet a besoin de l’accessibilité du bureau : activez-la dans Préférences → Autorisations.",  // 166 accessibilityNeededForMenus
-        "Lecture des menus…",  // 167 readingMenus
-        "Recharger les menus",  // 168 reloadMenus
-        "Retirer",  // 169 removeCommand
-        "Choisir dans Applications…",  // 170 chooseFromApplications
-        "Commandes : %lld",  // 171 commandsCountFormat
-        "Absent des menus de l’application pour le moment",  // 172 notInAppMenusHint
-        "Aucun résultat",  // 173 nothingFound
-        "Commandes de l’application",  // 174 sectionAppCommands
-        "Commandes de l’application",  // 175 appCommandsMenuName
-        "Commandes de l’application dans laquelle vous travaillez.",  // 176 appCommandsDescription
-        "Commandes par défaut",  // 177 defaultCommands
-        "Taille de l’icône d’application",  // 178 appIconSize
-        "Menus",  // 179 sectionMenus
-        "Intégrés",  // 180 sectionBuiltIn
-        "Applications",  // 181 sectionApps
-        "Nouveau menu",  // 182 newMenu
-        "Ajouter une application",  // 183 addApp
-        "Revenir au mode automatique",  // 184 revertToAutomatic
-        "Supprimer cet ensemble : l’application revient aux commandes choisies automatiquement.",  // 185 revertToAutomaticHelp
-        "Commandes personnalisées pour une application : ajoutez-la dans Applications.",  // 186 appCommandsFootnote
-        "Raccourcis prédéfinis",  // 187 hotkeyPresets
-        "Configuration non lue",  // 188 configNotReadTitle
-        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier a été copié, sans modification, vers %@.",  // 189 configNotReadCopiedMessageFormat
-        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier reste tel quel ; les modifications faites ici ne pourront être enregistrées que lorsque Quillet pourra le lire ou qu’il aura été déplacé.",  // 190 configNotReadKeptMessage
-        "Réglages non enregistrés",  // 191 saveFailedTitle
-        "Les réglages n’ont pas pu être enregistrés ; cette fenêtre les montre tels qu’ils sont sur le disque. %@",  // 192 saveFailedMessageFormat
-        "Les réglages importés n’ont pas pu être enregistrés ; rien n’a été modifié. %@",  // 193 importNotSavedMessageFormat
-        "Afficher toutes les fenêtres",  // 194 showAllWindows
-        "Toutes",  // 195 allCategories
-        "Ajouter un élément",  // 196 addItem
-        "Activer le menu %@",  // 197 enableMenuFormat
-        "Ajouter %@",  // 198 addCommandFormat
-        "Réinitialiser %@",  // 199 resetFormat
-        "Autoriser %@",  // 200 allowFormat
+        "Ce bureau n’affiche pas de zone de notification : l’icône de Quillet n’a donc nulle part où apparaître. Quillet continue de fonctionner et ses raccourcis aussi ; pour atteindre les réglages, rouvrez Quillet depuis le menu des applications. Pour voir l’icône, ajoutez une zone de notification à votre panneau ; sous GNOME, une extension pour les icônes de notification en fournit une.",  // 95 menuBarIconNotAllowed
+        "Ouvrir les réglages du panneau",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "Les raccourcis globaux sont réservés sur l’affichage X. Une combinaison déjà prise par un autre programme ne peut pas être enregistrée, et X11 ne voit pas la touche Fn — choisissez un autre raccourci.",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "Autorisations",  // 100 permissionsWindowTitle
+        "Préférences",  // 101 systemPreferences
+        "Autorisations",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "Geste du trackpad",  // 110 trackpadGesture
+        "Un léger toucher à plusieurs doigts ouvre le menu ; pointez un secteur et cliquez pour le choisir. Les gestes du pavé tactile propres au bureau continuent de fonctionner.",  // 111 trackpadGestureHelp
+        "Désactivé",  // 112 trackpadGestureOff
+        "Toucher à %d doigts",  // 113 fingerTapFormat
+        "Ouvrir avec",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "Tous les menus et réglages dans un seul fichier JSON.",  // 116 menuConfigurationHint
+        "Forme",  // 117 sectionShape
+        "Patte et centre",  // 118 sectionPawAndCenter
+        "Touches de sélection rapide",  // 119 sectionQuickSelectKeys
+        "Verre",  // 120 sectionGlass
+        "Taille",  // 121 digitSize
+        "Marge gauche",  // 122 digitLeftInset
+        "Marge droite",  // 123 digitRightInset
+        "Opacité",  // 124 digitOpacity
+        "Couleur",  // 125 digitColor
+        "Teinte",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "Commandes : %@",  // 157 commandsForAppFormat
+        "Dans le menu",  // 158 inTheMenu
+        "Vide — ajoutez des commandes depuis la liste.",  // 159 commandsEmptyHint
+        "Fenêtre et application",  // 160 windowAndAppGroup
+        "Menus de l’application",  // 161 appMenusGroup
+        "Rechercher dans les menus",  // 162 searchMenusPlaceholder
+        "L’application n’est pas ouverte. Ouvrez-la pour choisir des commandes dans ses menus.",  // 163 appNotRunningHint
+        "Ouvrir l’application",  // 164 openApp
+        "Pour lire les menus des applications, Quillet a besoin de l’accessibilité du bureau : activez-la dans Préférences → Autorisations.",  // 165 accessibilityNeededForMenus
+        "Lecture des menus…",  // 166 readingMenus
+        "Recharger les menus",  // 167 reloadMenus
+        "Retirer",  // 168 removeCommand
+        "Choisir dans Applications…",  // 169 chooseFromApplications
+        "Commandes : %lld",  // 170 commandsCountFormat
+        "Absent des menus de l’application pour le moment",  // 171 notInAppMenusHint
+        "Aucun résultat",  // 172 nothingFound
+        "Commandes de l’application",  // 173 sectionAppCommands
+        "Commandes de l’application",  // 174 appCommandsMenuName
+        "Commandes de l’application dans laquelle vous travaillez.",  // 175 appCommandsDescription
+        "Commandes par défaut",  // 176 defaultCommands
+        "Taille de l’icône d’application",  // 177 appIconSize
+        "Menus",  // 178 sectionMenus
+        "Intégrés",  // 179 sectionBuiltIn
+        "Applications",  // 180 sectionApps
+        "Nouveau menu",  // 181 newMenu
+        "Ajouter une application",  // 182 addApp
+        "Revenir au mode automatique",  // 183 revertToAutomatic
+        "Supprimer cet ensemble : l’application revient aux commandes choisies automatiquement.",  // 184 revertToAutomaticHelp
+        "Commandes personnalisées pour une application : ajoutez-la dans Applications.",  // 185 appCommandsFootnote
+        "Raccourcis prédéfinis",  // 186 hotkeyPresets
+        "Configuration non lue",  // 187 configNotReadTitle
+        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier a été copié, sans modification, vers %@.",  // 188 configNotReadCopiedMessageFormat
+        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier reste tel quel ; les modifications faites ici ne pourront être enregistrées que lorsque Quillet pourra le lire ou qu’il aura été déplacé.",  // 189 configNotReadKeptMessage
+        "Réglages non enregistrés",  // 190 saveFailedTitle
+        "Les réglages n’ont pas pu être enregistrés ; cette fenêtre les montre tels qu’ils sont sur le disque. %@",  // 191 saveFailedMessageFormat
+        "Les réglages importés n’ont pas pu être enregistrés ; rien n’a été modifié. %@",  // 192 importNotSavedMessageFormat
+        "Afficher toutes les fenêtres",  // 193 showAllWindows
+        "Toutes",  // 194 allCategories
+        "Ajouter un élément",  // 195 addItem
+        "Activer le menu %@",  // 196 enableMenuFormat
+        "Ajouter %@",  // 197 addCommandFormat
+        "Réinitialiser %@",  // 198 resetFormat
+        "Autoriser %@",  // 199 allowFormat
     });
     return table;
 }

@@ -15,7 +15,7 @@ const Table& hi() {
         "भाषा",  // 2 language
         "रूसी",  // 3 languageRussian
         "अंग्रेज़ी",  // 4 languageEnglish
-        "हटाएँ",  // 5 delete
+        "हटाएँ",  // 5 delete_
         "जोड़ें",  // 6 add
         "कोई मेनू चुनें या नया बनाएँ",  // 7 selectOrCreateMenu
         "चुनें",  // 8 select
@@ -105,112 +105,111 @@ const Table& hi() {
         "हॉटकी तुरंत काम करती हैं। दो सुविधाओं को डेस्कटॉप की अनुमति चाहिए: “ऐप कमांड” मेनू ऐक्सेसिबिलिटी सपोर्ट के ज़रिए दूसरे ऐप्स के मेनू पढ़ता है, और ट्रैकपैड टैप टचपैड को पढ़ते हैं। Quillet सिर्फ़ वही माँगता है जो आपके मेनू इस्तेमाल करते हैं।",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Quillet आइकन पैनल में नहीं दिख रहा",  // 94 menuBarIconHiddenTitle
-        "पैनल में Quillet आइकन के लिए जगह नहीं बची। उसके ट्रे क्षेत्र से कुछ आइकन हटाएँ। सेटिंग्स हमेशा उपलब्ध हैं: ऐप्लिकेशन मेनू से Quillet फिर से खोलें।",  // 95 menuBarIconHiddenByNotch
-        "इस डेस्कटॉप में कोई ट्रे क्षेत्र नहीं है, इसलिए Quillet आइकन के दिखने की कोई जगह नहीं है। Quillet चलता रहता है और उसकी हॉटकी काम करती हैं; सेटिंग्स तक पहुँचने के लिए ऐप्लिकेशन मेनू से Quillet फिर से खोलें। आइकन देखने के लिए अपने पैनल में ट्रे (सूचना क्षेत्र) जोड़ें; GNOME में ट्रे आइकनों का एक एक्सटेंशन इसे उपलब्ध कराता है।",  // 96 menuBarIconNotAllowed
-        "पैनल सेटिंग्स खोलें",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "ग्लोबल हॉटकी X डिस्प्ले पर आरक्षित की जाती हैं। जो संयोजन कोई दूसरा प्रोग्राम पहले से इस्तेमाल कर रहा है वह रजिस्टर नहीं हो सकता, और X11 को Fn कुंजी नहीं दिखती — कोई दूसरा शॉर्टकट चुनें।",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "अनुमतियाँ",  // 101 permissionsWindowTitle
-        "प्राथमिकताएँ",  // 102 systemPreferences
-        "अनुमतियाँ",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "ट्रैकपैड जेस्चर",  // 111 trackpadGesture
-        "कई उँगलियों से हल्का टैप करने पर मेनू खुलता है; पॉइंटर को किसी सेक्टर पर ले जाएँ और उसे चुनने के लिए क्लिक करें। डेस्कटॉप के अपने टचपैड जेस्चर पहले की तरह काम करते रहते हैं।",  // 112 trackpadGestureHelp
-        "बंद",  // 113 trackpadGestureOff
-        "%d उँगलियों से टैप",  // 114 fingerTapFormat
-        "खोलने का तरीका",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "सभी मेनू और सेटिंग्स एक ही JSON फ़ाइल में।",  // 117 menuConfigurationHint
-        "आकृति",  // 118 sectionShape
-        "पंजा और केंद्र",  // 119 sectionPawAndCenter
-        "त्वरित चयन कुंजियाँ",  // 120 sectionQuickSelectKeys
-        "ग्लास",  // 121 sectionGlass
-        "आकार",  // 122 digitSize
-        "बायाँ मार्जिन",  // 123 digitLeftInset
-        "दायाँ मार्जिन",  // 124 digitRightInset
-        "अपारदर्शिता",  // 125 digitOpacity
-        "रंग",  // 126 digitColor
-        "रंगत",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "कमांड: %@",  // 158 commandsForAppFormat
-        "मेनू में",  // 159 inTheMenu
-        "खाली — सूची से कमांड जोड़ें।",  // 160 commandsEmptyHint
-        "विंडो और ऐप",  // 161 windowAndAppGroup
-        "ऐप के मेनू",  // 162 appMenusGroup
-        "मेनू खोजें",  // 163 searchMenusPlaceholder
-        "ऐप नहीं चल रहा है। इसके मेनू से कमांड चुनने के लिए इसे खोलें।",  // 164 appNotRunningHint
-        "ऐप खोलें",  // 165 openApp
-        "ऐप के मेनू पढ़ने के लिए Quillet को डेस्कटॉप की ऐक्सेसिबिलिटी सहायता चाहिए: इसे प्राथमिकताएँ → अनुमतियाँ में चालू करें।",  // 166 accessibilityNeededForMenus
-        "मेनू पढ़े जा रहे हैं…",  // 167 readingMenus
-        "मेनू फिर से लोड करें",  // 168 reloadMenus
-        "हटाएँ",  // 169 removeCommand
-        "ऐप्लिकेशन फ़ोल्डर से चुनें…",  // 170 chooseFromApplications
-        "कमांड: %lld",  // 171 commandsCountFormat
-        "अभी ऐप के मेनू में नहीं है",  // 172 notInAppMenusHint
-        "कुछ नहीं मिला",  // 173 nothingFound
-        "ऐप कमांड",  // 174 sectionAppCommands
-        "ऐप कमांड",  // 175 appCommandsMenuName
-        "उस ऐप के कमांड जिसमें आप काम कर रहे हैं।",  // 176 appCommandsDescription
-        "डिफ़ॉल्ट कमांड",  // 177 defaultCommands
-        "ऐप आइकन का आकार",  // 178 appIconSize
-        "मेनू",  // 179 sectionMenus
-        "अंतर्निर्मित",  // 180 sectionBuiltIn
-        "ऐप्स",  // 181 sectionApps
-        "नया मेनू",  // 182 newMenu
-        "ऐप जोड़ें",  // 183 addApp
-        "स्वचालित पर लौटें",  // 184 revertToAutomatic
-        "यह सेट हटाएँ: ऐप फिर से अपने आप चुने गए कमांड पर लौट जाएगा।",  // 185 revertToAutomaticHelp
-        "किसी ऐप के लिए कस्टम कमांड: उसे 'ऐप्स' में जोड़ें।",  // 186 appCommandsFootnote
-        "प्रीसेट हॉटकी",  // 187 hotkeyPresets
-        "कॉन्फ़िगरेशन पढ़ा नहीं जा सका",  // 188 configNotReadTitle
-        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल को बिना बदले %@ पर कॉपी कर दिया गया है।",  // 189 configNotReadCopiedMessageFormat
-        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल जैसी थी वैसी ही छोड़ दी गई है; जब तक Quillet उसे पढ़ न सके या उसे कहीं और न ले जाया जाए, तब तक यहाँ किए गए बदलाव सहेजे नहीं जा सकते।",  // 190 configNotReadKeptMessage
-        "सेटिंग्स सहेजी नहीं गईं",  // 191 saveFailedTitle
-        "सेटिंग्स सहेजी नहीं जा सकीं, इसलिए यह विंडो उन्हें वैसे ही दिखा रही है जैसी वे डिस्क पर हैं। %@",  // 192 saveFailedMessageFormat
-        "आयात की गई सेटिंग्स सहेजी नहीं जा सकीं, इसलिए कुछ भी नहीं बदला गया। %@",  // 193 importNotSavedMessageFormat
-        "सभी विंडो दिखाएँ",  // 194 showAllWindows
-        "सभी",  // 195 allCategories
-        "आइटम जोड़ें",  // 196 addItem
-        "%@ मेनू चालू करें",  // 197 enableMenuFormat
-        "%@ जोड़ें",  // 198 addCommandFormat
-        "%@ रीसेट करें",  // 199 resetFormat
-        "%@ की अनुमति दें",  // 200 allowFormat
+        "इस डेस्कटॉप में कोई ट्रे क्षेत्र नहीं है, इसलिए Quillet आइकन के दिखने की कोई जगह नहीं है। Quillet चलता रहता है और उसकी हॉटकी काम करती हैं; सेटिंग्स तक पहुँचने के लिए ऐप्लिकेशन मेनू से Quillet फिर से खोलें। आइकन देखने के लिए अपने पैनल में ट्रे (सूचना क्षेत्र) जोड़ें; GNOME में ट्रे आइकनों का एक एक्सटेंशन इसे उपलब्ध कराता है।",  // 95 menuBarIconNotAllowed
+        "पैनल सेटिंग्स खोलें",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "ग्लोबल हॉटकी X डिस्प्ले पर आरक्षित की जाती हैं। जो संयोजन कोई दूसरा प्रोग्राम पहले से इस्तेमाल कर रहा है वह रजिस्टर नहीं हो सकता, और X11 को Fn कुंजी नहीं दिखती — कोई दूसरा शॉर्टकट चुनें।",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "अनुमतियाँ",  // 100 permissionsWindowTitle
+        "प्राथमिकताएँ",  // 101 systemPreferences
+        "अनुमतियाँ",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "ट्रैकपैड जेस्चर",  // 110 trackpadGesture
+        "कई उँगलियों से हल्का टैप करने पर मेनू खुलता है; पॉइंटर को किसी सेक्टर पर ले जाएँ और उसे चुनने के लिए क्लिक करें। डेस्कटॉप के अपने टचपैड जेस्चर पहले की तरह काम करते रहते हैं।",  // 111 trackpadGestureHelp
+        "बंद",  // 112 trackpadGestureOff
+        "%d उँगलियों से टैप",  // 113 fingerTapFormat
+        "खोलने का तरीका",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "सभी मेनू और सेटिंग्स एक ही JSON फ़ाइल में।",  // 116 menuConfigurationHint
+        "आकृति",  // 117 sectionShape
+        "पंजा और केंद्र",  // 118 sectionPawAndCenter
+        "त्वरित चयन कुंजियाँ",  // 119 sectionQuickSelectKeys
+        "ग्लास",  // 120 sectionGlass
+        "आकार",  // 121 digitSize
+        "बायाँ मार्जिन",  // 122 digitLeftInset
+        "दायाँ मार्जिन",  // 123 digitRightInset
+        "अपारदर्शिता",  // 124 digitOpacity
+        "रंग",  // 125 digitColor
+        "रंगत",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "कमांड: %@",  // 157 commandsForAppFormat
+        "मेनू में",  // 158 inTheMenu
+        "खाली — सूची से कमांड जोड़ें।",  // 159 commandsEmptyHint
+        "विंडो और ऐप",  // 160 windowAndAppGroup
+        "ऐप के मेनू",  // 161 appMenusGroup
+        "मेनू खोजें",  // 162 searchMenusPlaceholder
+        "ऐप नहीं चल रहा है। इसके मेनू से कमांड चुनने के लिए इसे खोलें।",  // 163 appNotRunningHint
+        "ऐप खोलें",  // 164 openApp
+        "ऐप के मेनू पढ़ने के लिए Quillet को डेस्कटॉप की ऐक्सेसिबिलिटी सहायता चाहिए: इसे प्राथमिकताएँ → अनुमतियाँ में चालू करें।",  // 165 accessibilityNeededForMenus
+        "मेनू पढ़े जा रहे हैं…",  // 166 readingMenus
+        "मेनू फिर से लोड करें",  // 167 reloadMenus
+        "हटाएँ",  // 168 removeCommand
+        "ऐप्लिकेशन फ़ोल्डर से चुनें…",  // 169 chooseFromApplications
+        "कमांड: %lld",  // 170 commandsCountFormat
+        "अभी ऐप के मेनू में नहीं है",  // 171 notInAppMenusHint
+        "कुछ नहीं मिला",  // 172 nothingFound
+        "ऐप कमांड",  // 173 sectionAppCommands
+        "ऐप कमांड",  // 174 appCommandsMenuName
+        "उस ऐप के कमांड जिसमें आप काम कर रहे हैं।",  // 175 appCommandsDescription
+        "डिफ़ॉल्ट कमांड",  // 176 defaultCommands
+        "ऐप आइकन का आकार",  // 177 appIconSize
+        "मेनू",  // 178 sectionMenus
+        "अंतर्निर्मित",  // 179 sectionBuiltIn
+        "ऐप्स",  // 180 sectionApps
+        "नया मेनू",  // 181 newMenu
+        "ऐप जोड़ें",  // 182 addApp
+        "स्वचालित पर लौटें",  // 183 revertToAutomatic
+        "यह सेट हटाएँ: ऐप फिर से अपने आप चुने गए कमांड पर लौट जाएगा।",  // 184 revertToAutomaticHelp
+        "किसी ऐप के लिए कस्टम कमांड: उसे 'ऐप्स' में जोड़ें।",  // 185 appCommandsFootnote
+        "प्रीसेट हॉटकी",  // 186 hotkeyPresets
+        "कॉन्फ़िगरेशन पढ़ा नहीं जा सका",  // 187 configNotReadTitle
+        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल को बिना बदले %@ पर कॉपी कर दिया गया है।",  // 188 configNotReadCopiedMessageFormat
+        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल जैसी थी वैसी ही छोड़ दी गई है; जब तक Quillet उसे पढ़ न सके या उसे कहीं और न ले जाया जाए, तब तक यहाँ किए गए बदलाव सहेजे नहीं जा सकते।",  // 189 configNotReadKeptMessage
+        "सेटिंग्स सहेजी नहीं गईं",  // 190 saveFailedTitle
+        "सेटिंग्स सहेजी नहीं जा सकीं, इसलिए यह विंडो उन्हें वैसे ही दिखा रही है जैसी वे डिस्क पर हैं। %@",  // 191 saveFailedMessageFormat
+        "आयात की गई सेटिंग्स सहेजी नहीं जा सकीं, इसलिए कुछ भी नहीं बदला गया। %@",  // 192 importNotSavedMessageFormat
+        "सभी विंडो दिखाएँ",  // 193 showAllWindows
+        "सभी",  // 194 allCategories
+        "आइटम जोड़ें",  // 195 addItem
+        "%@ मेनू चालू करें",  // 196 enableMenuFormat
+        "%@ जोड़ें",  // 197 addCommandFormat
+        "%@ रीसेट करें",  // 198 resetFormat
+        "%@ की अनुमति दें",  // 199 allowFormat
     });
     return table;
 }

@@ -12,7 +12,7 @@ const Table& id() {
         "Bahasa",  // 2 language
         "Rusia",  // 3 languageRussian
         "Inggris",  // 4 languageEnglish
-        "Hapus",  // 5 delete
+        "Hapus",  // 5 delete_
         "Tambah",  // 6 add
         "Pilih atau buat menu",  // 7 selectOrCreateMenu
         "Pilih",  // 8 select
@@ -102,112 +102,111 @@ const Table& id() {
         "Pintasan keyboard langsung berfungsi. Dua fitur memerlukan izin desktop: menu “Perintah aplikasi” membaca menu aplikasi lain melalui dukungan aksesibilitas, dan ketukan trackpad membaca touchpad. Quillet hanya meminta apa yang dipakai menu Anda.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Ikon Quillet tidak tampil di panel",  // 94 menuBarIconHiddenTitle
-        "Panel tidak punya ruang lagi untuk ikon Quillet. Hapus beberapa ikon dari area notifikasinya. Pengaturan selalu bisa dibuka: buka Quillet lagi dari menu aplikasi.",  // 95 menuBarIconHiddenByNotch
-        "Desktop ini tidak menampilkan area notifikasi, jadi ikon Quillet tidak punya tempat untuk muncul. Quillet tetap berjalan dan pintasannya berfungsi; untuk membuka pengaturan, buka Quillet lagi dari menu aplikasi. Untuk melihat ikonnya, tambahkan area notifikasi ke panel Anda; di GNOME, ekstensi untuk ikon baki menyediakannya.",  // 96 menuBarIconNotAllowed
-        "Buka Pengaturan Panel",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "Pintasan global dipesan pada tampilan X. Kombinasi yang sudah dipakai program lain tidak dapat didaftarkan, dan X11 tidak melihat tombol Fn — pilih pintasan lain.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Izin",  // 101 permissionsWindowTitle
-        "Preferensi",  // 102 systemPreferences
-        "Izin",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "Gerakan trackpad",  // 111 trackpadGesture
-        "Ketukan ringan dengan beberapa jari membuka menu; arahkan ke sebuah sektor lalu klik untuk memilihnya. Gerakan touchpad bawaan desktop tetap berfungsi.",  // 112 trackpadGestureHelp
-        "Mati",  // 113 trackpadGestureOff
-        "Ketukan %d jari",  // 114 fingerTapFormat
-        "Buka dengan",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "Semua menu dan pengaturan dalam satu file JSON.",  // 117 menuConfigurationHint
-        "Bentuk",  // 118 sectionShape
-        "Cakar dan tengah",  // 119 sectionPawAndCenter
-        "Tombol pilih cepat",  // 120 sectionQuickSelectKeys
-        "Kaca",  // 121 sectionGlass
-        "Ukuran",  // 122 digitSize
-        "Jarak kiri",  // 123 digitLeftInset
-        "Jarak kanan",  // 124 digitRightInset
-        "Opasitas",  // 125 digitOpacity
-        "Warna",  // 126 digitColor
-        "Rona",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "Perintah: %@",  // 158 commandsForAppFormat
-        "Di menu",  // 159 inTheMenu
-        "Kosong — tambahkan perintah dari daftar.",  // 160 commandsEmptyHint
-        "Jendela dan aplikasi",  // 161 windowAndAppGroup
-        "Menu aplikasi",  // 162 appMenusGroup
-        "Cari menu",  // 163 searchMenusPlaceholder
-        "Aplikasi tidak sedang berjalan. Buka aplikasi untuk memilih perintah dari menunya.",  // 164 appNotRunningHint
-        "Buka Aplikasi",  // 165 openApp
-        "Untuk membaca menu aplikasi, Quillet memerlukan dukungan aksesibilitas desktop: aktifkan di Preferensi → Izin.",  // 166 accessibilityNeededForMenus
-        "Membaca menu…",  // 167 readingMenus
-        "Muat ulang menu",  // 168 reloadMenus
-        "Hapus",  // 169 removeCommand
-        "Pilih dari Aplikasi…",  // 170 chooseFromApplications
-        "Perintah: %lld",  // 171 commandsCountFormat
-        "Saat ini tidak ada di menu aplikasi",  // 172 notInAppMenusHint
-        "Tidak ada yang ditemukan",  // 173 nothingFound
-        "Perintah aplikasi",  // 174 sectionAppCommands
-        "Perintah aplikasi",  // 175 appCommandsMenuName
-        "Perintah untuk aplikasi yang sedang Anda gunakan.",  // 176 appCommandsDescription
-        "Perintah default",  // 177 defaultCommands
-        "Ukuran ikon aplikasi",  // 178 appIconSize
-        "Menu",  // 179 sectionMenus
-        "Bawaan",  // 180 sectionBuiltIn
-        "Aplikasi",  // 181 sectionApps
-        "Menu baru",  // 182 newMenu
-        "Tambah aplikasi",  // 183 addApp
-        "Kembalikan ke otomatis",  // 184 revertToAutomatic
-        "Hapus set ini: aplikasi kembali memakai perintah yang dipilih otomatis.",  // 185 revertToAutomaticHelp
-        "Perintah khusus untuk aplikasi: tambahkan aplikasinya di bagian Aplikasi.",  // 186 appCommandsFootnote
-        "Hotkey prasetel",  // 187 hotkeyPresets
-        "Konfigurasi tidak terbaca",  // 188 configNotReadTitle
-        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut telah disalin tanpa perubahan ke %@.",  // 189 configNotReadCopiedMessageFormat
-        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut dibiarkan apa adanya; perubahan di sini tidak dapat disimpan sampai Quillet dapat membacanya atau berkas itu dipindahkan.",  // 190 configNotReadKeptMessage
-        "Pengaturan tidak tersimpan",  // 191 saveFailedTitle
-        "Pengaturan tidak dapat disimpan, jadi jendela ini menampilkannya sebagaimana tersimpan di disk. %@",  // 192 saveFailedMessageFormat
-        "Pengaturan yang diimpor tidak dapat disimpan, jadi tidak ada yang diubah. %@",  // 193 importNotSavedMessageFormat
-        "Tampilkan semua jendela",  // 194 showAllWindows
-        "Semua",  // 195 allCategories
-        "Tambah item",  // 196 addItem
-        "Aktifkan menu %@",  // 197 enableMenuFormat
-        "Tambah %@",  // 198 addCommandFormat
-        "Atur ulang %@",  // 199 resetFormat
-        "Izinkan %@",  // 200 allowFormat
+        "Desktop ini tidak menampilkan area notifikasi, jadi ikon Quillet tidak punya tempat untuk muncul. Quillet tetap berjalan dan pintasannya berfungsi; untuk membuka pengaturan, buka Quillet lagi dari menu aplikasi. Untuk melihat ikonnya, tambahkan area notifikasi ke panel Anda; di GNOME, ekstensi untuk ikon baki menyediakannya.",  // 95 menuBarIconNotAllowed
+        "Buka Pengaturan Panel",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "Pintasan global dipesan pada tampilan X. Kombinasi yang sudah dipakai program lain tidak dapat didaftarkan, dan X11 tidak melihat tombol Fn — pilih pintasan lain.",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "Izin",  // 100 permissionsWindowTitle
+        "Preferensi",  // 101 systemPreferences
+        "Izin",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "Gerakan trackpad",  // 110 trackpadGesture
+        "Ketukan ringan dengan beberapa jari membuka menu; arahkan ke sebuah sektor lalu klik untuk memilihnya. Gerakan touchpad bawaan desktop tetap berfungsi.",  // 111 trackpadGestureHelp
+        "Mati",  // 112 trackpadGestureOff
+        "Ketukan %d jari",  // 113 fingerTapFormat
+        "Buka dengan",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "Semua menu dan pengaturan dalam satu file JSON.",  // 116 menuConfigurationHint
+        "Bentuk",  // 117 sectionShape
+        "Cakar dan tengah",  // 118 sectionPawAndCenter
+        "Tombol pilih cepat",  // 119 sectionQuickSelectKeys
+        "Kaca",  // 120 sectionGlass
+        "Ukuran",  // 121 digitSize
+        "Jarak kiri",  // 122 digitLeftInset
+        "Jarak kanan",  // 123 digitRightInset
+        "Opasitas",  // 124 digitOpacity
+        "Warna",  // 125 digitColor
+        "Rona",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "Perintah: %@",  // 157 commandsForAppFormat
+        "Di menu",  // 158 inTheMenu
+        "Kosong — tambahkan perintah dari daftar.",  // 159 commandsEmptyHint
+        "Jendela dan aplikasi",  // 160 windowAndAppGroup
+        "Menu aplikasi",  // 161 appMenusGroup
+        "Cari menu",  // 162 searchMenusPlaceholder
+        "Aplikasi tidak sedang berjalan. Buka aplikasi untuk memilih perintah dari menunya.",  // 163 appNotRunningHint
+        "Buka Aplikasi",  // 164 openApp
+        "Untuk membaca menu aplikasi, Quillet memerlukan dukungan aksesibilitas desktop: aktifkan di Preferensi → Izin.",  // 165 accessibilityNeededForMenus
+        "Membaca menu…",  // 166 readingMenus
+        "Muat ulang menu",  // 167 reloadMenus
+        "Hapus",  // 168 removeCommand
+        "Pilih dari Aplikasi…",  // 169 chooseFromApplications
+        "Perintah: %lld",  // 170 commandsCountFormat
+        "Saat ini tidak ada di menu aplikasi",  // 171 notInAppMenusHint
+        "Tidak ada yang ditemukan",  // 172 nothingFound
+        "Perintah aplikasi",  // 173 sectionAppCommands
+        "Perintah aplikasi",  // 174 appCommandsMenuName
+        "Perintah untuk aplikasi yang sedang Anda gunakan.",  // 175 appCommandsDescription
+        "Perintah default",  // 176 defaultCommands
+        "Ukuran ikon aplikasi",  // 177 appIconSize
+        "Menu",  // 178 sectionMenus
+        "Bawaan",  // 179 sectionBuiltIn
+        "Aplikasi",  // 180 sectionApps
+        "Menu baru",  // 181 newMenu
+        "Tambah aplikasi",  // 182 addApp
+        "Kembalikan ke otomatis",  // 183 revertToAutomatic
+        "Hapus set ini: aplikasi kembali memakai perintah yang dipilih otomatis.",  // 184 revertToAutomaticHelp
+        "Perintah khusus untuk aplikasi: tambahkan aplikasinya di bagian Aplikasi.",  // 185 appCommandsFootnote
+        "Hotkey prasetel",  // 186 hotkeyPresets
+        "Konfigurasi tidak terbaca",  // 187 configNotReadTitle
+        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut telah disalin tanpa perubahan ke %@.",  // 188 configNotReadCopiedMessageFormat
+        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut dibiarkan apa adanya; perubahan di sini tidak dapat disimpan sampai Quillet dapat membacanya atau berkas itu dipindahkan.",  // 189 configNotReadKeptMessage
+        "Pengaturan tidak tersimpan",  // 190 saveFailedTitle
+        "Pengaturan tidak dapat disimpan, jadi jendela ini menampilkannya sebagaimana tersimpan di disk. %@",  // 191 saveFailedMessageFormat
+        "Pengaturan yang diimpor tidak dapat disimpan, jadi tidak ada yang diubah. %@",  // 192 importNotSavedMessageFormat
+        "Tampilkan semua jendela",  // 193 showAllWindows
+        "Semua",  // 194 allCategories
+        "Tambah item",  // 195 addItem
+        "Aktifkan menu %@",  // 196 enableMenuFormat
+        "Tambah %@",  // 197 addCommandFormat
+        "Atur ulang %@",  // 198 resetFormat
+        "Izinkan %@",  // 199 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -12,7 +12,7 @@ const Table& ja() {
         "言語",  // 2 language
         "ロシア語",  // 3 languageRussian
         "英語",  // 4 languageEnglish
-        "削除",  // 5 delete
+        "削除",  // 5 delete_
         "追加",  // 6 add
         "メニューを選択または作成",  // 7 selectOrCreateMenu
         "選択",  // 8 select
@@ -102,112 +102,111 @@ const Table& ja() {
         "ホットキーはすぐに使えます。デスクトップの許可が必要な機能は2つです。「アプリのコマンド」メニューはアクセシビリティ機能を通じて他のアプリのメニューを読み取り、トラックパッドのタップはタッチパッドを読み取ります。Quilletはメニューで使われているものだけを求めます。",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Quilletのアイコンがパネルに表示されていません",  // 94 menuBarIconHiddenTitle
-        "パネルにQuilletのアイコンを置く余地がありません。トレイ領域のアイコンをいくつか外してください。設定はいつでも開けます。アプリケーションメニューからQuilletをもう一度開いてください。",  // 95 menuBarIconHiddenByNotch
-        "このデスクトップにはトレイ領域がないため、Quilletのアイコンを表示する場所がありません。Quilletは動作を続け、ホットキーも使えます。設定を開くには、アプリケーションメニューからQuilletをもう一度開いてください。アイコンを表示するには、パネルにトレイ（通知領域）を追加してください。GNOMEではトレイアイコン用の拡張機能で追加できます。",  // 96 menuBarIconNotAllowed
-        "パネルの設定を開く",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "グローバルホットキーはXディスプレイ上で予約されます。他のプログラムがすでに使っている組み合わせは登録できず、X11からはFnキーが見えません — 別のショートカットを選んでください。",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "アクセス許可",  // 101 permissionsWindowTitle
-        "環境設定",  // 102 systemPreferences
-        "アクセス許可",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "トラックパッドジェスチャ",  // 111 trackpadGesture
-        "複数の指で軽くタップするとメニューが開きます。セクターにポインタを合わせてクリックすると選択できます。デスクトップ独自のタッチパッドジェスチャーはそのまま使えます。",  // 112 trackpadGestureHelp
-        "オフ",  // 113 trackpadGestureOff
-        "%d本指でタップ",  // 114 fingerTapFormat
-        "このアプリケーションで開く",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "すべてのメニューと設定を1つのJSONファイルにまとめます。",  // 117 menuConfigurationHint
-        "形状",  // 118 sectionShape
-        "肉球と中央",  // 119 sectionPawAndCenter
-        "クイック選択キー",  // 120 sectionQuickSelectKeys
-        "ガラス",  // 121 sectionGlass
-        "サイズ",  // 122 digitSize
-        "左の余白",  // 123 digitLeftInset
-        "右の余白",  // 124 digitRightInset
-        "不透明度",  // 125 digitOpacity
-        "色",  // 126 digitColor
-        "色合い",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "コマンド: %@",  // 158 commandsForAppFormat
-        "メニュー内",  // 159 inTheMenu
-        "空です — リストからコマンドを追加してください。",  // 160 commandsEmptyHint
-        "ウインドウとアプリ",  // 161 windowAndAppGroup
-        "アプリのメニュー",  // 162 appMenusGroup
-        "メニューを検索",  // 163 searchMenusPlaceholder
-        "アプリが起動していません。アプリを開くと、そのメニューからコマンドを選べます。",  // 164 appNotRunningHint
-        "アプリを開く",  // 165 openApp
-        "アプリのメニューを読み取るには、Quillet にデスクトップのアクセシビリティ機能が必要です。「環境設定」→「アクセス許可」でオンにしてください。",  // 166 accessibilityNeededForMenus
-        "メニューを読み込み中…",  // 167 readingMenus
-        "メニューを再読み込み",  // 168 reloadMenus
-        "削除",  // 169 removeCommand
-        "アプリケーションから選択…",  // 170 chooseFromApplications
-        "コマンド: %lld",  // 171 commandsCountFormat
-        "現在アプリのメニューにありません",  // 172 notInAppMenusHint
-        "見つかりません",  // 173 nothingFound
-        "アプリのコマンド",  // 174 sectionAppCommands
-        "アプリのコマンド",  // 175 appCommandsMenuName
-        "作業中のアプリ用のコマンドです。",  // 176 appCommandsDescription
-        "デフォルトのコマンド",  // 177 defaultCommands
-        "アプリアイコンのサイズ",  // 178 appIconSize
-        "メニュー",  // 179 sectionMenus
-        "組み込み",  // 180 sectionBuiltIn
-        "アプリ",  // 181 sectionApps
-        "新規メニュー",  // 182 newMenu
-        "アプリを追加",  // 183 addApp
-        "自動に戻す",  // 184 revertToAutomatic
-        "このセットを削除します。アプリは自動で選ばれるコマンドに戻ります。",  // 185 revertToAutomaticHelp
-        "アプリ専用のコマンドは「アプリ」で追加してください。",  // 186 appCommandsFootnote
-        "ホットキーのプリセット",  // 187 hotkeyPresets
-        "設定を読み込めませんでした",  // 188 configNotReadTitle
-        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルは変更せずに %@ にコピーしました。",  // 189 configNotReadCopiedMessageFormat
-        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルはそのまま残してあります。Quillet がファイルを読み込めるようになるか、ファイルを移動するまで、ここでの変更は保存できません。",  // 190 configNotReadKeptMessage
-        "設定を保存できませんでした",  // 191 saveFailedTitle
-        "設定を保存できなかったため、このウインドウにはディスク上の設定を表示しています。%@",  // 192 saveFailedMessageFormat
-        "読み込んだ設定を保存できなかったため、何も変更していません。%@",  // 193 importNotSavedMessageFormat
-        "すべてのウインドウを表示",  // 194 showAllWindows
-        "すべて",  // 195 allCategories
-        "項目を追加",  // 196 addItem
-        "メニュー「%@」を有効にする",  // 197 enableMenuFormat
-        "%@を追加",  // 198 addCommandFormat
-        "%@をリセット",  // 199 resetFormat
-        "%@を許可",  // 200 allowFormat
+        "このデスクトップにはトレイ領域がないため、Quilletのアイコンを表示する場所がありません。Quilletは動作を続け、ホットキーも使えます。設定を開くには、アプリケーションメニューからQuilletをもう一度開いてください。アイコンを表示するには、パネルにトレイ（通知領域）を追加してください。GNOMEではトレイアイコン用の拡張機能で追加できます。",  // 95 menuBarIconNotAllowed
+        "パネルの設定を開く",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "グローバルホットキーはXディスプレイ上で予約されます。他のプログラムがすでに使っている組み合わせは登録できず、X11からはFnキーが見えません — 別のショートカットを選んでください。",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "アクセス許可",  // 100 permissionsWindowTitle
+        "環境設定",  // 101 systemPreferences
+        "アクセス許可",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "トラックパッドジェスチャ",  // 110 trackpadGesture
+        "複数の指で軽くタップするとメニューが開きます。セクターにポインタを合わせてクリックすると選択できます。デスクトップ独自のタッチパッドジェスチャーはそのまま使えます。",  // 111 trackpadGestureHelp
+        "オフ",  // 112 trackpadGestureOff
+        "%d本指でタップ",  // 113 fingerTapFormat
+        "このアプリケーションで開く",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "すべてのメニューと設定を1つのJSONファイルにまとめます。",  // 116 menuConfigurationHint
+        "形状",  // 117 sectionShape
+        "肉球と中央",  // 118 sectionPawAndCenter
+        "クイック選択キー",  // 119 sectionQuickSelectKeys
+        "ガラス",  // 120 sectionGlass
+        "サイズ",  // 121 digitSize
+        "左の余白",  // 122 digitLeftInset
+        "右の余白",  // 123 digitRightInset
+        "不透明度",  // 124 digitOpacity
+        "色",  // 125 digitColor
+        "色合い",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "コマンド: %@",  // 157 commandsForAppFormat
+        "メニュー内",  // 158 inTheMenu
+        "空です — リストからコマンドを追加してください。",  // 159 commandsEmptyHint
+        "ウインドウとアプリ",  // 160 windowAndAppGroup
+        "アプリのメニュー",  // 161 appMenusGroup
+        "メニューを検索",  // 162 searchMenusPlaceholder
+        "アプリが起動していません。アプリを開くと、そのメニューからコマンドを選べます。",  // 163 appNotRunningHint
+        "アプリを開く",  // 164 openApp
+        "アプリのメニューを読み取るには、Quillet にデスクトップのアクセシビリティ機能が必要です。「環境設定」→「アクセス許可」でオンにしてください。",  // 165 accessibilityNeededForMenus
+        "メニューを読み込み中…",  // 166 readingMenus
+        "メニューを再読み込み",  // 167 reloadMenus
+        "削除",  // 168 removeCommand
+        "アプリケーションから選択…",  // 169 chooseFromApplications
+        "コマンド: %lld",  // 170 commandsCountFormat
+        "現在アプリのメニューにありません",  // 171 notInAppMenusHint
+        "見つかりません",  // 172 nothingFound
+        "アプリのコマンド",  // 173 sectionAppCommands
+        "アプリのコマンド",  // 174 appCommandsMenuName
+        "作業中のアプリ用のコマンドです。",  // 175 appCommandsDescription
+        "デフォルトのコマンド",  // 176 defaultCommands
+        "アプリアイコンのサイズ",  // 177 appIconSize
+        "メニュー",  // 178 sectionMenus
+        "組み込み",  // 179 sectionBuiltIn
+        "アプリ",  // 180 sectionApps
+        "新規メニュー",  // 181 newMenu
+        "アプリを追加",  // 182 addApp
+        "自動に戻す",  // 183 revertToAutomatic
+        "このセットを削除します。アプリは自動で選ばれるコマンドに戻ります。",  // 184 revertToAutomaticHelp
+        "アプリ専用のコマンドは「アプリ」で追加してください。",  // 185 appCommandsFootnote
+        "ホットキーのプリセット",  // 186 hotkeyPresets
+        "設定を読み込めませんでした",  // 187 configNotReadTitle
+        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルは変更せずに %@ にコピーしました。",  // 188 configNotReadCopiedMessageFormat
+        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルはそのまま残してあります。Quillet がファイルを読み込めるようになるか、ファイルを移動するまで、ここでの変更は保存できません。",  // 189 configNotReadKeptMessage
+        "設定を保存できませんでした",  // 190 saveFailedTitle
+        "設定を保存できなかったため、このウインドウにはディスク上の設定を表示しています。%@",  // 191 saveFailedMessageFormat
+        "読み込んだ設定を保存できなかったため、何も変更していません。%@",  // 192 importNotSavedMessageFormat
+        "すべてのウインドウを表示",  // 193 showAllWindows
+        "すべて",  // 194 allCategories
+        "項目を追加",  // 195 addItem
+        "メニュー「%@」を有効にする",  // 196 enableMenuFormat
+        "%@を追加",  // 197 addCommandFormat
+        "%@をリセット",  // 198 resetFormat
+        "%@を許可",  // 199 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

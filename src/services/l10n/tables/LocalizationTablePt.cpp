@@ -12,7 +12,7 @@ const Table& pt() {
         "Idioma",  // 2 language
         "Russo",  // 3 languageRussian
         "Inglês",  // 4 languageEnglish
-        "Excluir",  // 5 delete
+        "Excluir",  // 5 delete_
         "Adicionar",  // 6 add
         "Selecione ou crie um menu",  // 7 selectOrCreateMenu
         "Selecionar",  // 8 select
@@ -102,112 +102,111 @@ const Table& pt() {
         "Os atalhos de teclado funcionam de imediato. Dois recursos precisam de permissão da área de trabalho: o menu “Comandos do aplicativo” lê os menus de outros aplicativos pelo suporte de acessibilidade, e os toques no trackpad leem o touchpad. O Quillet pede apenas o que seus menus usam.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "O ícone do Quillet não aparece no painel",  // 94 menuBarIconHiddenTitle
-        "O painel ficou sem espaço para o ícone do Quillet. Remova alguns ícones da área de notificação dele. Os ajustes estão sempre acessíveis: abra o Quillet novamente pelo menu de aplicativos.",  // 95 menuBarIconHiddenByNotch
-        "Esta área de trabalho não mostra uma área de notificação, então o ícone do Quillet não tem onde aparecer. O Quillet continua em execução e seus atalhos funcionam; para chegar aos ajustes, abra o Quillet novamente pelo menu de aplicativos. Para ver o ícone, adicione uma área de notificação ao painel; no GNOME, uma extensão para ícones de bandeja oferece uma.",  // 96 menuBarIconNotAllowed
-        "Abrir ajustes do painel",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "Os atalhos globais são reservados na tela X. Uma combinação que outro programa já ocupa não pode ser registrada, e o X11 não vê a tecla Fn — escolha outro atalho.",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "Permissões",  // 101 permissionsWindowTitle
-        "Preferências",  // 102 systemPreferences
-        "Permissões",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "Gesto do trackpad",  // 111 trackpadGesture
-        "Um toque leve com vários dedos abre o menu; aponte para um setor e clique para escolhê-lo. Os gestos do touchpad da própria área de trabalho continuam funcionando.",  // 112 trackpadGestureHelp
-        "Desativado",  // 113 trackpadGestureOff
-        "Toque com %d dedos",  // 114 fingerTapFormat
-        "Abrir com",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "Todos os menus e configurações em um único arquivo JSON.",  // 117 menuConfigurationHint
-        "Forma",  // 118 sectionShape
-        "Pata e centro",  // 119 sectionPawAndCenter
-        "Teclas de seleção rápida",  // 120 sectionQuickSelectKeys
-        "Vidro",  // 121 sectionGlass
-        "Tamanho",  // 122 digitSize
-        "Margem esquerda",  // 123 digitLeftInset
-        "Margem direita",  // 124 digitRightInset
-        "Opacidade",  // 125 digitOpacity
-        "Cor",  // 126 digitColor
-        "Tonalidade",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "Comandos: %@",  // 158 commandsForAppFormat
-        "No menu",  // 159 inTheMenu
-        "Vazio — adicione comandos da lista.",  // 160 commandsEmptyHint
-        "Janela e aplicativo",  // 161 windowAndAppGroup
-        "Menus do aplicativo",  // 162 appMenusGroup
-        "Buscar menus",  // 163 searchMenusPlaceholder
-        "O aplicativo não está aberto. Abra-o para escolher comandos nos menus dele.",  // 164 appNotRunningHint
-        "Abrir aplicativo",  // 165 openApp
-        "Para ler os menus dos aplicativos, o Quillet precisa da acessibilidade da área de trabalho: ative-a em Preferências → Permissões.",  // 166 accessibilityNeededForMenus
-        "Lendo menus…",  // 167 readingMenus
-        "Recarregar menus",  // 168 reloadMenus
-        "Remover",  // 169 removeCommand
-        "Escolher em Aplicativos…",  // 170 chooseFromApplications
-        "Comandos: %lld",  // 171 commandsCountFormat
-        "Não está nos menus do aplicativo no momento",  // 172 notInAppMenusHint
-        "Nada encontrado",  // 173 nothingFound
-        "Comandos do aplicativo",  // 174 sectionAppCommands
-        "Comandos do aplicativo",  // 175 appCommandsMenuName
-        "Comandos para o aplicativo que você está usando.",  // 176 appCommandsDescription
-        "Comandos padrão",  // 177 defaultCommands
-        "Tamanho do ícone dos aplicativos",  // 178 appIconSize
-        "Menus",  // 179 sectionMenus
-        "Integrados",  // 180 sectionBuiltIn
-        "Aplicativos",  // 181 sectionApps
-        "Novo menu",  // 182 newMenu
-        "Adicionar aplicativo",  // 183 addApp
-        "Voltar ao automático",  // 184 revertToAutomatic
-        "Remover este conjunto: o aplicativo volta a usar comandos escolhidos automaticamente.",  // 185 revertToAutomaticHelp
-        "Comandos personalizados para um aplicativo: adicione-o em Aplicativos.",  // 186 appCommandsFootnote
-        "Atalhos predefinidos",  // 187 hotkeyPresets
-        "Configuração não lida",  // 188 configNotReadTitle
-        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi copiado, sem alterações, para %@.",  // 189 configNotReadCopiedMessageFormat
-        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi mantido como está; as alterações feitas aqui só poderão ser salvas quando o Quillet conseguir lê-lo ou quando ele for movido.",  // 190 configNotReadKeptMessage
-        "Configurações não salvas",  // 191 saveFailedTitle
-        "Não foi possível salvar as configurações, então esta janela as mostra como estão no disco. %@",  // 192 saveFailedMessageFormat
-        "Não foi possível salvar as configurações importadas, então nada foi alterado. %@",  // 193 importNotSavedMessageFormat
-        "Mostrar todas as janelas",  // 194 showAllWindows
-        "Todas",  // 195 allCategories
-        "Adicionar item",  // 196 addItem
-        "Ativar o menu %@",  // 197 enableMenuFormat
-        "Adicionar %@",  // 198 addCommandFormat
-        "Redefinir %@",  // 199 resetFormat
-        "Permitir %@",  // 200 allowFormat
+        "Esta área de trabalho não mostra uma área de notificação, então o ícone do Quillet não tem onde aparecer. O Quillet continua em execução e seus atalhos funcionam; para chegar aos ajustes, abra o Quillet novamente pelo menu de aplicativos. Para ver o ícone, adicione uma área de notificação ao painel; no GNOME, uma extensão para ícones de bandeja oferece uma.",  // 95 menuBarIconNotAllowed
+        "Abrir ajustes do painel",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "Os atalhos globais são reservados na tela X. Uma combinação que outro programa já ocupa não pode ser registrada, e o X11 não vê a tecla Fn — escolha outro atalho.",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "Permissões",  // 100 permissionsWindowTitle
+        "Preferências",  // 101 systemPreferences
+        "Permissões",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "Gesto do trackpad",  // 110 trackpadGesture
+        "Um toque leve com vários dedos abre o menu; aponte para um setor e clique para escolhê-lo. Os gestos do touchpad da própria área de trabalho continuam funcionando.",  // 111 trackpadGestureHelp
+        "Desativado",  // 112 trackpadGestureOff
+        "Toque com %d dedos",  // 113 fingerTapFormat
+        "Abrir com",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "Todos os menus e configurações em um único arquivo JSON.",  // 116 menuConfigurationHint
+        "Forma",  // 117 sectionShape
+        "Pata e centro",  // 118 sectionPawAndCenter
+        "Teclas de seleção rápida",  // 119 sectionQuickSelectKeys
+        "Vidro",  // 120 sectionGlass
+        "Tamanho",  // 121 digitSize
+        "Margem esquerda",  // 122 digitLeftInset
+        "Margem direita",  // 123 digitRightInset
+        "Opacidade",  // 124 digitOpacity
+        "Cor",  // 125 digitColor
+        "Tonalidade",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "Comandos: %@",  // 157 commandsForAppFormat
+        "No menu",  // 158 inTheMenu
+        "Vazio — adicione comandos da lista.",  // 159 commandsEmptyHint
+        "Janela e aplicativo",  // 160 windowAndAppGroup
+        "Menus do aplicativo",  // 161 appMenusGroup
+        "Buscar menus",  // 162 searchMenusPlaceholder
+        "O aplicativo não está aberto. Abra-o para escolher comandos nos menus dele.",  // 163 appNotRunningHint
+        "Abrir aplicativo",  // 164 openApp
+        "Para ler os menus dos aplicativos, o Quillet precisa da acessibilidade da área de trabalho: ative-a em Preferências → Permissões.",  // 165 accessibilityNeededForMenus
+        "Lendo menus…",  // 166 readingMenus
+        "Recarregar menus",  // 167 reloadMenus
+        "Remover",  // 168 removeCommand
+        "Escolher em Aplicativos…",  // 169 chooseFromApplications
+        "Comandos: %lld",  // 170 commandsCountFormat
+        "Não está nos menus do aplicativo no momento",  // 171 notInAppMenusHint
+        "Nada encontrado",  // 172 nothingFound
+        "Comandos do aplicativo",  // 173 sectionAppCommands
+        "Comandos do aplicativo",  // 174 appCommandsMenuName
+        "Comandos para o aplicativo que você está usando.",  // 175 appCommandsDescription
+        "Comandos padrão",  // 176 defaultCommands
+        "Tamanho do ícone dos aplicativos",  // 177 appIconSize
+        "Menus",  // 178 sectionMenus
+        "Integrados",  // 179 sectionBuiltIn
+        "Aplicativos",  // 180 sectionApps
+        "Novo menu",  // 181 newMenu
+        "Adicionar aplicativo",  // 182 addApp
+        "Voltar ao automático",  // 183 revertToAutomatic
+        "Remover este conjunto: o aplicativo volta a usar comandos escolhidos automaticamente.",  // 184 revertToAutomaticHelp
+        "Comandos personalizados para um aplicativo: adicione-o em Aplicativos.",  // 185 appCommandsFootnote
+        "Atalhos predefinidos",  // 186 hotkeyPresets
+        "Configuração não lida",  // 187 configNotReadTitle
+        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi copiado, sem alterações, para %@.",  // 188 configNotReadCopiedMessageFormat
+        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi mantido como está; as alterações feitas aqui só poderão ser salvas quando o Quillet conseguir lê-lo ou quando ele for movido.",  // 189 configNotReadKeptMessage
+        "Configurações não salvas",  // 190 saveFailedTitle
+        "Não foi possível salvar as configurações, então esta janela as mostra como estão no disco. %@",  // 191 saveFailedMessageFormat
+        "Não foi possível salvar as configurações importadas, então nada foi alterado. %@",  // 192 importNotSavedMessageFormat
+        "Mostrar todas as janelas",  // 193 showAllWindows
+        "Todas",  // 194 allCategories
+        "Adicionar item",  // 195 addItem
+        "Ativar o menu %@",  // 196 enableMenuFormat
+        "Adicionar %@",  // 197 addCommandFormat
+        "Redefinir %@",  // 198 resetFormat
+        "Permitir %@",  // 199 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -12,7 +12,7 @@ const Table& ur() {
         "زبان",  // 2 language
         "روسی",  // 3 languageRussian
         "انگریزی",  // 4 languageEnglish
-        "حذف کریں",  // 5 delete
+        "حذف کریں",  // 5 delete_
         "شامل کریں",  // 6 add
         "مینو منتخب کریں یا نیا بنائیں",  // 7 selectOrCreateMenu
         "منتخب کریں",  // 8 select
@@ -102,112 +102,111 @@ const Table& ur() {
         "ہاٹ کیز فوراً کام کرتی ہیں۔ دو خصوصیات کو ڈیسک ٹاپ کی اجازت درکار ہے: “ایپ کمانڈز” مینو رسائی پذیری کی سہولت کے ذریعے دوسری ایپس کے مینو پڑھتا ہے، اور ٹریک پیڈ ٹیپ ٹچ پیڈ پڑھتے ہیں۔ Quillet صرف وہی مانگتا ہے جو آپ کے مینو استعمال کرتے ہیں۔",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Quillet کا آئیکن پینل میں نظر نہیں آ رہا",  // 94 menuBarIconHiddenTitle
-        "پینل میں Quillet کے آئیکن کے لیے جگہ نہیں بچی۔ اس کے ٹرے والے حصے سے کچھ آئیکن ہٹا دیں۔ ترتیبات ہمیشہ دستیاب ہیں: ایپلیکیشن مینو سے Quillet دوبارہ کھولیں۔",  // 95 menuBarIconHiddenByNotch
-        "اس ڈیسک ٹاپ پر کوئی ٹرے والا حصہ نہیں ہے، اس لیے Quillet کے آئیکن کے ظاہر ہونے کی کوئی جگہ نہیں۔ Quillet چلتا رہتا ہے اور اس کی ہاٹ کیز کام کرتی ہیں؛ ترتیبات تک پہنچنے کے لیے ایپلیکیشن مینو سے Quillet دوبارہ کھولیں۔ آئیکن دیکھنے کے لیے اپنے پینل میں ٹرے (نوٹیفکیشن ایریا) شامل کریں؛ GNOME میں ٹرے آئیکنز کی ایک ایکسٹینشن یہ فراہم کرتی ہے۔",  // 96 menuBarIconNotAllowed
-        "پینل کی ترتیبات کھولیں",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "گلوبل ہاٹ کیز X ڈسپلے پر محفوظ کی جاتی ہیں۔ جو مجموعہ کوئی دوسرا پروگرام پہلے سے استعمال کر رہا ہو وہ رجسٹر نہیں ہو سکتا، اور X11 کو Fn کلید نظر نہیں آتی — کوئی دوسرا شارٹ کٹ چنیں۔",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "اجازتیں",  // 101 permissionsWindowTitle
-        "ترجیحات",  // 102 systemPreferences
-        "اجازتیں",  // 103 privacyAndSecurity
-        "General",  // 104 sectionGeneral
-        "Menu & backup",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "ٹریک پیڈ اشارہ",  // 111 trackpadGesture
-        "کئی انگلیوں سے ہلکا سا ٹیپ مینو کھولتا ہے؛ کسی سیکٹر پر پوائنٹر لے جائیں اور اسے منتخب کرنے کے لیے کلک کریں۔ ڈیسک ٹاپ کے اپنے ٹچ پیڈ اشارے بدستور کام کرتے رہتے ہیں۔",  // 112 trackpadGestureHelp
-        "بند",  // 113 trackpadGestureOff
-        "%d انگلیوں سے ٹیپ",  // 114 fingerTapFormat
-        "اس کے ساتھ کھولیں",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "تمام مینو اور ترتیبات ایک ہی JSON فائل میں۔",  // 117 menuConfigurationHint
-        "شکل",  // 118 sectionShape
-        "پنجہ اور مرکز",  // 119 sectionPawAndCenter
-        "فوری انتخاب کی کلیدیں",  // 120 sectionQuickSelectKeys
-        "شیشہ",  // 121 sectionGlass
-        "سائز",  // 122 digitSize
-        "بایاں حاشیہ",  // 123 digitLeftInset
-        "دایاں حاشیہ",  // 124 digitRightInset
-        "غیر شفافیت",  // 125 digitOpacity
-        "رنگ",  // 126 digitColor
-        "رنگت",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "Settings saved",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "کمانڈز: %@",  // 158 commandsForAppFormat
-        "مینو میں",  // 159 inTheMenu
-        "خالی — فہرست سے کمانڈز شامل کریں۔",  // 160 commandsEmptyHint
-        "ونڈو اور ایپ",  // 161 windowAndAppGroup
-        "ایپ کے مینو",  // 162 appMenusGroup
-        "مینو تلاش کریں",  // 163 searchMenusPlaceholder
-        "ایپ نہیں چل رہی۔ اس کے مینو سے کمانڈز منتخب کرنے کے لیے اسے کھولیں۔",  // 164 appNotRunningHint
-        "ایپ کھولیں",  // 165 openApp
-        "ایپ کے مینو پڑھنے کے لیے Quillet کو ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت درکار ہے: اسے ترجیحات → اجازتیں میں آن کریں۔",  // 166 accessibilityNeededForMenus
-        "مینو پڑھے جا رہے ہیں…",  // 167 readingMenus
-        "مینو دوبارہ لوڈ کریں",  // 168 reloadMenus
-        "ہٹائیں",  // 169 removeCommand
-        "ایپلیکیشنز میں سے منتخب کریں…",  // 170 chooseFromApplications
-        "کمانڈز: %lld",  // 171 commandsCountFormat
-        "اس وقت ایپ کے مینو میں موجود نہیں",  // 172 notInAppMenusHint
-        "کچھ نہیں ملا",  // 173 nothingFound
-        "ایپ کمانڈز",  // 174 sectionAppCommands
-        "ایپ کمانڈز",  // 175 appCommandsMenuName
-        "اس ایپ کے لیے کمانڈز جس میں آپ کام کر رہے ہیں۔",  // 176 appCommandsDescription
-        "ڈیفالٹ کمانڈز",  // 177 defaultCommands
-        "ایپ آئیکن کا سائز",  // 178 appIconSize
-        "مینو",  // 179 sectionMenus
-        "بلٹ اِن",  // 180 sectionBuiltIn
-        "ایپس",  // 181 sectionApps
-        "نیا مینو",  // 182 newMenu
-        "ایپ شامل کریں",  // 183 addApp
-        "خودکار پر واپس جائیں",  // 184 revertToAutomatic
-        "یہ سیٹ ہٹائیں: ایپ دوبارہ خودکار طور پر منتخب کردہ کمانڈز استعمال کرے گی۔",  // 185 revertToAutomaticHelp
-        "کسی ایپ کے لیے اپنی کمانڈز: اسے ایپس کے تحت شامل کریں۔",  // 186 appCommandsFootnote
-        "پہلے سے طے شدہ ہاٹ کیز",  // 187 hotkeyPresets
-        "کنفیگریشن پڑھی نہیں جا سکی",  // 188 configNotReadTitle
-        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل بغیر کسی تبدیلی کے %@ پر کاپی کر دی گئی ہے۔",  // 189 configNotReadCopiedMessageFormat
-        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے؛ جب تک Quillet اسے پڑھ نہ سکے یا اسے کہیں اور منتقل نہ کیا جائے، یہاں کی گئی تبدیلیاں محفوظ نہیں ہو سکتیں۔",  // 190 configNotReadKeptMessage
-        "ترتیبات محفوظ نہیں ہوئیں",  // 191 saveFailedTitle
-        "ترتیبات محفوظ نہیں ہو سکیں، اس لیے یہ ونڈو انہیں ویسے ہی دکھا رہی ہے جیسے وہ ڈسک پر ہیں۔ %@",  // 192 saveFailedMessageFormat
-        "درآمد کی گئی ترتیبات محفوظ نہیں ہو سکیں، اس لیے کچھ نہیں بدلا گیا۔ %@",  // 193 importNotSavedMessageFormat
-        "تمام ونڈوز دکھائیں",  // 194 showAllWindows
-        "تمام",  // 195 allCategories
-        "آئٹم شامل کریں",  // 196 addItem
-        "مینو %@ فعال کریں",  // 197 enableMenuFormat
-        "%@ شامل کریں",  // 198 addCommandFormat
-        "%@ ری سیٹ کریں",  // 199 resetFormat
-        "%@ کی اجازت دیں",  // 200 allowFormat
+        "اس ڈیسک ٹاپ پر کوئی ٹرے والا حصہ نہیں ہے، اس لیے Quillet کے آئیکن کے ظاہر ہونے کی کوئی جگہ نہیں۔ Quillet چلتا رہتا ہے اور اس کی ہاٹ کیز کام کرتی ہیں؛ ترتیبات تک پہنچنے کے لیے ایپلیکیشن مینو سے Quillet دوبارہ کھولیں۔ آئیکن دیکھنے کے لیے اپنے پینل میں ٹرے (نوٹیفکیشن ایریا) شامل کریں؛ GNOME میں ٹرے آئیکنز کی ایک ایکسٹینشن یہ فراہم کرتی ہے۔",  // 95 menuBarIconNotAllowed
+        "پینل کی ترتیبات کھولیں",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "گلوبل ہاٹ کیز X ڈسپلے پر محفوظ کی جاتی ہیں۔ جو مجموعہ کوئی دوسرا پروگرام پہلے سے استعمال کر رہا ہو وہ رجسٹر نہیں ہو سکتا، اور X11 کو Fn کلید نظر نہیں آتی — کوئی دوسرا شارٹ کٹ چنیں۔",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "اجازتیں",  // 100 permissionsWindowTitle
+        "ترجیحات",  // 101 systemPreferences
+        "اجازتیں",  // 102 privacyAndSecurity
+        "General",  // 103 sectionGeneral
+        "Menu & backup",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "ٹریک پیڈ اشارہ",  // 110 trackpadGesture
+        "کئی انگلیوں سے ہلکا سا ٹیپ مینو کھولتا ہے؛ کسی سیکٹر پر پوائنٹر لے جائیں اور اسے منتخب کرنے کے لیے کلک کریں۔ ڈیسک ٹاپ کے اپنے ٹچ پیڈ اشارے بدستور کام کرتے رہتے ہیں۔",  // 111 trackpadGestureHelp
+        "بند",  // 112 trackpadGestureOff
+        "%d انگلیوں سے ٹیپ",  // 113 fingerTapFormat
+        "اس کے ساتھ کھولیں",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "تمام مینو اور ترتیبات ایک ہی JSON فائل میں۔",  // 116 menuConfigurationHint
+        "شکل",  // 117 sectionShape
+        "پنجہ اور مرکز",  // 118 sectionPawAndCenter
+        "فوری انتخاب کی کلیدیں",  // 119 sectionQuickSelectKeys
+        "شیشہ",  // 120 sectionGlass
+        "سائز",  // 121 digitSize
+        "بایاں حاشیہ",  // 122 digitLeftInset
+        "دایاں حاشیہ",  // 123 digitRightInset
+        "غیر شفافیت",  // 124 digitOpacity
+        "رنگ",  // 125 digitColor
+        "رنگت",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "Settings saved",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "کمانڈز: %@",  // 157 commandsForAppFormat
+        "مینو میں",  // 158 inTheMenu
+        "خالی — فہرست سے کمانڈز شامل کریں۔",  // 159 commandsEmptyHint
+        "ونڈو اور ایپ",  // 160 windowAndAppGroup
+        "ایپ کے مینو",  // 161 appMenusGroup
+        "مینو تلاش کریں",  // 162 searchMenusPlaceholder
+        "ایپ نہیں چل رہی۔ اس کے مینو سے کمانڈز منتخب کرنے کے لیے اسے کھولیں۔",  // 163 appNotRunningHint
+        "ایپ کھولیں",  // 164 openApp
+        "ایپ کے مینو پڑھنے کے لیے Quillet کو ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت درکار ہے: اسے ترجیحات → اجازتیں میں آن کریں۔",  // 165 accessibilityNeededForMenus
+        "مینو پڑھے جا رہے ہیں…",  // 166 readingMenus
+        "مینو دوبارہ لوڈ کریں",  // 167 reloadMenus
+        "ہٹائیں",  // 168 removeCommand
+        "ایپلیکیشنز میں سے منتخب کریں…",  // 169 chooseFromApplications
+        "کمانڈز: %lld",  // 170 commandsCountFormat
+        "اس وقت ایپ کے مینو میں موجود نہیں",  // 171 notInAppMenusHint
+        "کچھ نہیں ملا",  // 172 nothingFound
+        "ایپ کمانڈز",  // 173 sectionAppCommands
+        "ایپ کمانڈز",  // 174 appCommandsMenuName
+        "اس ایپ کے لیے کمانڈز جس میں آپ کام کر رہے ہیں۔",  // 175 appCommandsDescription
+        "ڈیفالٹ کمانڈز",  // 176 defaultCommands
+        "ایپ آئیکن کا سائز",  // 177 appIconSize
+        "مینو",  // 178 sectionMenus
+        "بلٹ اِن",  // 179 sectionBuiltIn
+        "ایپس",  // 180 sectionApps
+        "نیا مینو",  // 181 newMenu
+        "ایپ شامل کریں",  // 182 addApp
+        "خودکار پر واپس جائیں",  // 183 revertToAutomatic
+        "یہ سیٹ ہٹائیں: ایپ دوبارہ خودکار طور پر منتخب کردہ کمانڈز استعمال کرے گی۔",  // 184 revertToAutomaticHelp
+        "کسی ایپ کے لیے اپنی کمانڈز: اسے ایپس کے تحت شامل کریں۔",  // 185 appCommandsFootnote
+        "پہلے سے طے شدہ ہاٹ کیز",  // 186 hotkeyPresets
+        "کنفیگریشن پڑھی نہیں جا سکی",  // 187 configNotReadTitle
+        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل بغیر کسی تبدیلی کے %@ پر کاپی کر دی گئی ہے۔",  // 188 configNotReadCopiedMessageFormat
+        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے؛ جب تک Quillet اسے پڑھ نہ سکے یا اسے کہیں اور منتقل نہ کیا جائے، یہاں کی گئی تبدیلیاں محفوظ نہیں ہو سکتیں۔",  // 189 configNotReadKeptMessage
+        "ترتیبات محفوظ نہیں ہوئیں",  // 190 saveFailedTitle
+        "ترتیبات محفوظ نہیں ہو سکیں، اس لیے یہ ونڈو انہیں ویسے ہی دکھا رہی ہے جیسے وہ ڈسک پر ہیں۔ %@",  // 191 saveFailedMessageFormat
+        "درآمد کی گئی ترتیبات محفوظ نہیں ہو سکیں، اس لیے کچھ نہیں بدلا گیا۔ %@",  // 192 importNotSavedMessageFormat
+        "تمام ونڈوز دکھائیں",  // 193 showAllWindows
+        "تمام",  // 194 allCategories
+        "آئٹم شامل کریں",  // 195 addItem
+        "مینو %@ فعال کریں",  // 196 enableMenuFormat
+        "%@ شامل کریں",  // 197 addCommandFormat
+        "%@ ری سیٹ کریں",  // 198 resetFormat
+        "%@ کی اجازت دیں",  // 199 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -101,112 +101,111 @@ const Table& zh() {
         "快捷键可立即使用。有两项功能需要桌面的许可：“应用命令”菜单通过辅助功能支持读取其他应用的菜单，触控板轻点需要读取触控板。Quillet 只会请求你的菜单实际用到的权限。",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Quillet 图标未显示在面板中",  // 94 menuBarIconHiddenTitle
-        "面板上已没有空间放置 Quillet 图标。请从托盘区域移除一些图标。设置始终可以打开：从应用程序菜单再次打开 Quillet 即可。",  // 95 menuBarIconHiddenByNotch
-        "此桌面没有托盘区域，因此 Quillet 图标无处显示。Quillet 仍在运行，快捷键照常可用；要打开设置，请从应用程序菜单再次打开 Quillet。若想看到图标，请在面板上添加托盘（通知区域）；在 GNOME 中，可由托盘图标扩展提供。",  // 96 menuBarIconNotAllowed
-        "打开面板设置",  // 97 openMenuBarSettings
-        "Hotkeys",  // 98 hotkeysSection
-        "全局快捷键在 X 显示上预留。已被其他程序占用的组合无法注册，而且 X11 看不到 Fn 键 — 请选择其他快捷键。",  // 99 hotkeysCarbonNote
-        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 100 snippetClipboardHint
-        "权限",  // 101 permissionsWindowTitle
-        "偏好设置",  // 102 systemPreferences
-        "权限",  // 103 privacyAndSecurity
-        "通用",  // 104 sectionGeneral
-        "菜单与备份",  // 105 sectionMenuAndBackup
-        "Open at login",  // 106 openAtLogin
-        "Automatically open Quillet when you log in.",  // 107 openAtLoginHint
-        "Open Login Items…",  // 108 openLoginItems
-        "Haptic feedback",  // 109 hapticFeedback
-        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 110 hapticFeedbackHint
-        "触控板手势",  // 111 trackpadGesture
-        "用多根手指轻点即可打开菜单；指向一个扇区并点按即可选中。桌面自带的触控板手势仍可照常使用。",  // 112 trackpadGestureHelp
-        "关闭",  // 113 trackpadGestureOff
-        "%d 指轻点",  // 114 fingerTapFormat
-        "打开方式",  // 115 sectionOpenWith
-        "Menu configuration",  // 116 menuConfiguration
-        "所有菜单和设置都保存在一个 JSON 文件中。",  // 117 menuConfigurationHint
-        "形状",  // 118 sectionShape
-        "猫爪与中心",  // 119 sectionPawAndCenter
-        "快速选择键",  // 120 sectionQuickSelectKeys
-        "玻璃",  // 121 sectionGlass
-        "大小",  // 122 digitSize
-        "左边距",  // 123 digitLeftInset
-        "右边距",  // 124 digitRightInset
-        "不透明度",  // 125 digitOpacity
-        "颜色",  // 126 digitColor
-        "色调",  // 127 glassTint
-        "Export settings…",  // 128 exportSettings
-        "Import settings…",  // 129 importSettings
-        "设置已保存",  // 130 settingsSavedTitle
-        "Settings were saved to %@.",  // 131 settingsSavedMessageFormat
-        "Export failed",  // 132 exportFailedTitle
-        "%@",  // 133 errorMessageFormat
-        "Import complete",  // 134 importCompleteTitle
-        "Settings were loaded from %@.",  // 135 settingsLoadedMessageFormat
-        "Import failed",  // 136 importFailedTitle
-        "Couldn't read this file. Please choose a valid settings backup.",  // 137 importFailedMessage
-        "Apply style",  // 138 applyStyle
-        "Copy style to all menus",  // 139 copyStyleToAllMenus
-        "Copy style to specific menu",  // 140 copyStyleToSpecificMenus
-        "Which menus should get this style",  // 141 applyStyleSheetTitle
-        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 142 applyStyleSheetHint
-        "Apply",  // 143 applyButton
-        "Cancel",  // 144 cancelButton
-        "Running apps menu…",  // 145 runningAppsMenuEllipsis
-        "Running apps",  // 146 sectionRunningApps
-        "Active apps",  // 147 activeAppsMenuName
-        "Sectors show open windowed apps; items are not configured manually.",  // 148 runningAppsSectorsNote
-        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 149 runningAppsDescription
-        "No matching running apps (check exclusions).",  // 150 noMatchingRunningApps
-        "At most %lld apps are shown at once.",  // 151 maxAppsShownFormat
-        "Exclusions",  // 152 exclusions
-        "These apps are excluded from the menu even when running.",  // 153 exclusionsHint
-        "Enable menu",  // 154 enableMenu
-        "When off, the menu won’t open from its hotkey.",  // 155 enableMenuHelp
-        "Add app…",  // 156 addAppEllipsis
-        "Remove",  // 157 removeExclusion
-        "命令：%@",  // 158 commandsForAppFormat
-        "在菜单中",  // 159 inTheMenu
-        "空 — 从列表中添加命令。",  // 160 commandsEmptyHint
-        "窗口与应用",  // 161 windowAndAppGroup
-        "应用菜单",  // 162 appMenusGroup
-        "搜索菜单",  // 163 searchMenusPlaceholder
-        "该应用未在运行。请打开它，以便从其菜单中选取命令。",  // 164 appNotRunningHint
-        "打开应用",  // 165 openApp
-        "若要读取应用菜单，Quillet 需要桌面的辅助功能支持：请在“偏好设置”→“权限”中开启。",  // 166 accessibilityNeededForMenus
-        "正在读取菜单…",  // 167 readingMenus
-        "重新载入菜单",  // 168 reloadMenus
-        "移除",  // 169 removeCommand
-        "从“应用程序”中选取…",  // 170 chooseFromApplications
-        "命令数：%lld",  // 171 commandsCountFormat
-        "当前不在该应用的菜单中",  // 172 notInAppMenusHint
-        "未找到任何内容",  // 173 nothingFound
-        "应用命令",  // 174 sectionAppCommands
-        "应用命令",  // 175 appCommandsMenuName
-        "适用于你正在使用的应用的命令。",  // 176 appCommandsDescription
-        "默认命令",  // 177 defaultCommands
-        "应用图标大小",  // 178 appIconSize
-        "菜单",  // 179 sectionMenus
-        "内置",  // 180 sectionBuiltIn
-        "应用",  // 181 sectionApps
-        "新建菜单",  // 182 newMenu
-        "添加应用",  // 183 addApp
-        "恢复为自动",  // 184 revertToAutomatic
-        "移除此命令集：该应用将恢复为自动选取的命令。",  // 185 revertToAutomaticHelp
-        "为应用自定义命令：请在“应用”下添加该应用。",  // 186 appCommandsFootnote
-        "预设热键",  // 187 hotkeyPresets
-        "未能读取配置",  // 188 configNotReadTitle
-        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件已原样复制到 %@。",  // 189 configNotReadCopiedMessageFormat
-        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件保持原样；在 Quillet 能够读取它或将它移走之前，这里所做的更改无法保存。",  // 190 configNotReadKeptMessage
-        "设置未保存",  // 191 saveFailedTitle
-        "无法保存设置，此窗口显示的是磁盘上的设置。%@",  // 192 saveFailedMessageFormat
-        "无法保存导入的设置，未做任何更改。%@",  // 193 importNotSavedMessageFormat
-        "显示所有窗口",  // 194 showAllWindows
-        "全部",  // 195 allCategories
-        "添加项目",  // 196 addItem
-        "启用菜单“%@”",  // 197 enableMenuFormat
-        "添加“%@”",  // 198 addCommandFormat
-        "重置“%@”",  // 199 resetFormat
-        "允许“%@”",  // 200 allowFormat
+        "此桌面没有托盘区域，因此 Quillet 图标无处显示。Quillet 仍在运行，快捷键照常可用；要打开设置，请从应用程序菜单再次打开 Quillet。若想看到图标，请在面板上添加托盘（通知区域）；在 GNOME 中，可由托盘图标扩展提供。",  // 95 menuBarIconNotAllowed
+        "打开面板设置",  // 96 openMenuBarSettings
+        "Hotkeys",  // 97 hotkeysSection
+        "全局快捷键在 X 显示上预留。已被其他程序占用的组合无法注册，而且 X11 看不到 Fn 键 — 请选择其他快捷键。",  // 98 hotkeysCarbonNote
+        "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
+        "权限",  // 100 permissionsWindowTitle
+        "偏好设置",  // 101 systemPreferences
+        "权限",  // 102 privacyAndSecurity
+        "通用",  // 103 sectionGeneral
+        "菜单与备份",  // 104 sectionMenuAndBackup
+        "Open at login",  // 105 openAtLogin
+        "Automatically open Quillet when you log in.",  // 106 openAtLoginHint
+        "Open Login Items…",  // 107 openLoginItems
+        "Haptic feedback",  // 108 hapticFeedback
+        "Trackpad haptics when hovering pie sectors in the menu and in the editor.",  // 109 hapticFeedbackHint
+        "触控板手势",  // 110 trackpadGesture
+        "用多根手指轻点即可打开菜单；指向一个扇区并点按即可选中。桌面自带的触控板手势仍可照常使用。",  // 111 trackpadGestureHelp
+        "关闭",  // 112 trackpadGestureOff
+        "%d 指轻点",  // 113 fingerTapFormat
+        "打开方式",  // 114 sectionOpenWith
+        "Menu configuration",  // 115 menuConfiguration
+        "所有菜单和设置都保存在一个 JSON 文件中。",  // 116 menuConfigurationHint
+        "形状",  // 117 sectionShape
+        "猫爪与中心",  // 118 sectionPawAndCenter
+        "快速选择键",  // 119 sectionQuickSelectKeys
+        "玻璃",  // 120 sectionGlass
+        "大小",  // 121 digitSize
+        "左边距",  // 122 digitLeftInset
+        "右边距",  // 123 digitRightInset
+        "不透明度",  // 124 digitOpacity
+        "颜色",  // 125 digitColor
+        "色调",  // 126 glassTint
+        "Export settings…",  // 127 exportSettings
+        "Import settings…",  // 128 importSettings
+        "设置已保存",  // 129 settingsSavedTitle
+        "Settings were saved to %@.",  // 130 settingsSavedMessageFormat
+        "Export failed",  // 131 exportFailedTitle
+        "%@",  // 132 errorMessageFormat
+        "Import complete",  // 133 importCompleteTitle
+        "Settings were loaded from %@.",  // 134 settingsLoadedMessageFormat
+        "Import failed",  // 135 importFailedTitle
+        "Couldn't read this file. Please choose a valid settings backup.",  // 136 importFailedMessage
+        "Apply style",  // 137 applyStyle
+        "Copy style to all menus",  // 138 copyStyleToAllMenus
+        "Copy style to specific menu",  // 139 copyStyleToSpecificMenus
+        "Which menus should get this style",  // 140 applyStyleSheetTitle
+        "Applies this menu's style: ring size, look, and animation. Names, hotkeys, and items stay the same.",  // 141 applyStyleSheetHint
+        "Apply",  // 142 applyButton
+        "Cancel",  // 143 cancelButton
+        "Running apps menu…",  // 144 runningAppsMenuEllipsis
+        "Running apps",  // 145 sectionRunningApps
+        "Active apps",  // 146 activeAppsMenuName
+        "Sectors show open windowed apps; items are not configured manually.",  // 147 runningAppsSectorsNote
+        "Switch quickly between open apps: the pie menu lists running windowed apps; choosing a sector activates that app.",  // 148 runningAppsDescription
+        "No matching running apps (check exclusions).",  // 149 noMatchingRunningApps
+        "At most %lld apps are shown at once.",  // 150 maxAppsShownFormat
+        "Exclusions",  // 151 exclusions
+        "These apps are excluded from the menu even when running.",  // 152 exclusionsHint
+        "Enable menu",  // 153 enableMenu
+        "When off, the menu won’t open from its hotkey.",  // 154 enableMenuHelp
+        "Add app…",  // 155 addAppEllipsis
+        "Remove",  // 156 removeExclusion
+        "命令：%@",  // 157 commandsForAppFormat
+        "在菜单中",  // 158 inTheMenu
+        "空 — 从列表中添加命令。",  // 159 commandsEmptyHint
+        "窗口与应用",  // 160 windowAndAppGroup
+        "应用菜单",  // 161 appMenusGroup
+        "搜索菜单",  // 162 searchMenusPlaceholder
+        "该应用未在运行。请打开它，以便从其菜单中选取命令。",  // 163 appNotRunningHint
+        "打开应用",  // 164 openApp
+        "若要读取应用菜单，Quillet 需要桌面的辅助功能支持：请在“偏好设置”→“权限”中开启。",  // 165 accessibilityNeededForMenus
+        "正在读取菜单…",  // 166 readingMenus
+        "重新载入菜单",  // 167 reloadMenus
+        "移除",  // 168 removeCommand
+        "从“应用程序”中选取…",  // 169 chooseFromApplications
+        "命令数：%lld",  // 170 commandsCountFormat
+        "当前不在该应用的菜单中",  // 171 notInAppMenusHint
+        "未找到任何内容",  // 172 nothingFound
+        "应用命令",  // 173 sectionAppCommands
+        "应用命令",  // 174 appCommandsMenuName
+        "适用于你正在使用的应用的命令。",  // 175 appCommandsDescription
+        "默认命令",  // 176 defaultCommands
+        "应用图标大小",  // 177 appIconSize
+        "菜单",  // 178 sectionMenus
+        "内置",  // 179 sectionBuiltIn
+        "应用",  // 180 sectionApps
+        "新建菜单",  // 181 newMenu
+        "添加应用",  // 182 addApp
+        "恢复为自动",  // 183 revertToAutomatic
+        "移除此命令集：该应用将恢复为自动选取的命令。",  // 184 revertToAutomaticHelp
+        "为应用自定义命令：请在“应用”下添加该应用。",  // 185 appCommandsFootnote
+        "预设热键",  // 186 hotkeyPresets
+        "未能读取配置",  // 187 configNotReadTitle
+        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件已原样复制到 %@。",  // 188 configNotReadCopiedMessageFormat
+        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件保持原样；在 Quillet 能够读取它或将它移走之前，这里所做的更改无法保存。",  // 189 configNotReadKeptMessage
+        "设置未保存",  // 190 saveFailedTitle
+        "无法保存设置，此窗口显示的是磁盘上的设置。%@",  // 191 saveFailedMessageFormat
+        "无法保存导入的设置，未做任何更改。%@",  // 192 importNotSavedMessageFormat
+        "显示所有窗口",  // 193 showAllWindows
+        "全部",  // 194 allCategories
+        "添加项目",  // 195 addItem
+        "启用菜单“%@”",  // 196 enableMenuFormat
+        "添加“%@”",  // 197 addCommandFormat
+        "重置“%@”",  // 198 resetFormat
+        "允许“%@”",  // 199 allowFormat
     }};
     return table;
 }
