@@ -28,16 +28,6 @@ QByteArray shippedCatalog();
 // that shape or holds no category with symbols.
 std::optional<std::vector<SFSymbolCategory>> categoriesFromCatalog(const QByteArray& json);
 
-// The folder of the glyph bundle's lists. Only macOS ships it; elsewhere the
-// folder does not exist and the built-in categories serve.
-QString systemListsFolder();
-
-// The categories that "symbol_categories.plist" (symbol → category keys) and
-// "categories.plist" (the categories in order, with their icons) in `folder`
-// describe; the built-in ones when either list is missing or not of the
-// expected shape, or when they yield no category with symbols.
-std::vector<SFSymbolCategory> categoriesFrom(const QString& folder);
-
 // The English name shown for a category key.
 QString displayName(const QString& key);
 
