@@ -5,8 +5,8 @@
 
 #include <QString>
 
+#include "models/AccessibilityElement.h"
 #include "models/MenuShortcut.h"
-#include "platform/AccessibilityElement.h"
 
 namespace quillet {
 

@@ -6,9 +6,9 @@
 
 #include <QString>
 
+#include "models/AccessibilityElement.h"
 #include "models/AppMenuCommand.h"
 #include "models/WindowTile.h"
-#include "platform/AccessibilityElement.h"
 
 namespace quillet {
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "platform/AccessibilityElement.h"
+#include "models/AccessibilityElement.h"
 
 namespace quillet {
 

@@ -6,9 +6,9 @@
 
 #include <QString>
 
+#include "models/AccessibilityElement.h"
 #include "models/AppMenuItemInfo.h"
 #include "models/MenuShortcut.h"
-#include "platform/AccessibilityElement.h"
 
 // Reads another application's menu bar: every command with its path, key
 // equivalent and enabled state, or one command found again by path or key.

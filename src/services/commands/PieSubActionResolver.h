@@ -10,11 +10,11 @@
 #include <QSet>
 #include <QString>
 
+#include "models/AccessibilityElement.h"
 #include "models/AppLanguage.h"
 #include "models/AppMenuItemInfo.h"
 #include "models/AppSubMenuEntry.h"
 #include "models/PieSubAction.h"
-#include "platform/AccessibilityElement.h"
 #include "platform/Workspace.h"
 
 namespace quillet {

@@ -7,8 +7,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "models/AccessibilityElement.h"
 #include "models/WindowTile.h"
-#include "platform/AccessibilityElement.h"
 
 // What the app-commands menu does to another application's window: find the
 // window to act on, ask what it allows, tile, centre and toggle full screen.
