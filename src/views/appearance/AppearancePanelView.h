@@ -5,7 +5,7 @@
 
 #include "models/Orbik.h"
 #include "views/design/Binding.h"
-#include "views/settings/SettingsPane.h"
+#include "views/panes/SettingsPane.h"
 
 class QScrollArea;
 

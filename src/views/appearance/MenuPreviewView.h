@@ -5,7 +5,7 @@
 #include "services/l10n/L10nKey.h"
 #include "views/appearance/MenuPreviewInputs.h"
 #include "views/appearance/MenuPreviewServices.h"
-#include "views/settings/SettingsPane.h"
+#include "views/panes/SettingsPane.h"
 
 class QVBoxLayout;
 

@@ -11,8 +11,8 @@
 
 #include "views/design/Binding.h"
 #include "views/editors/IconPickerPopover.h"
-#include "views/settings/SettingsPane.h"
-#include "views/settings/SettingsPaneContexts.h"
+#include "views/panes/SettingsPane.h"
+#include "views/panes/SettingsPaneContexts.h"
 
 class QLabel;
 

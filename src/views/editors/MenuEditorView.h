@@ -8,8 +8,8 @@
 
 #include "models/AppLanguage.h"
 #include "views/editors/MenuEditorServices.h"
-#include "views/settings/SettingsPane.h"
-#include "views/settings/SettingsPaneContexts.h"
+#include "views/panes/SettingsPane.h"
+#include "views/panes/SettingsPaneContexts.h"
 
 class QScrollArea;
 

@@ -6,7 +6,7 @@
 
 #include "views/design/DSPopUpPicker.h"
 #include "views/editors/MenuEditorServices.h"
-#include "views/settings/SettingsPaneContexts.h"
+#include "views/panes/SettingsPaneContexts.h"
 
 namespace quillet {
 

@@ -10,9 +10,9 @@
 #include "services/triggers/HotkeyRecording.h"
 #include "views/design/DS.h"
 #include "views/design/FieldClearButton.h"
+#include "views/design/SidebarAppMenuPickerChevronLabel.h"
 #include "views/design/SymbolGlyphs.h"
 #include "views/design/TransparentNSMenuPullDown.h"
-#include "views/settings/SidebarAppMenuPickerChevronLabel.h"
 
 namespace quillet {
 

@@ -10,7 +10,7 @@
 #include "views/design/DS.h"
 #include "views/design/Mirroring.h"
 #include "views/design/SpringAnimation.h"
-#include "views/settings/SettingsPane.h"
+#include "views/panes/SettingsPane.h"
 
 namespace quillet {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "views/settings/SettingsPane.h"
+#include "views/panes/SettingsPane.h"
 
 namespace quillet {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "views/settings/SettingsPane.h"
+#include "views/panes/SettingsPane.h"
 
 namespace quillet {
 

@@ -12,8 +12,8 @@
 #include "services/settings/MenuRenameSession.h"
 #include "services/settings/SidebarSelection.h"
 #include "views/design/PullDownMenuEntry.h"
-#include "views/settings/SettingsPane.h"
-#include "views/settings/SettingsPaneContexts.h"
+#include "views/panes/SettingsPane.h"
+#include "views/panes/SettingsPaneContexts.h"
 
 class QAbstractButton;
 class QScrollArea;

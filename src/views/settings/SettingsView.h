@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "services/settings/SettingsDetailRoute.h"
-#include "views/settings/SettingsPaneContexts.h"
+#include "views/panes/SettingsPaneContexts.h"
 
 namespace quillet {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/settings/SettingsPane.h"
-#include "views/settings/SettingsPaneContexts.h"
+#include "views/panes/SettingsPane.h"
+#include "views/panes/SettingsPaneContexts.h"
 
 namespace quillet {
 

@@ -23,7 +23,7 @@
 #include "views/editors/MenuEditorServices.h"
 #include "views/design/PopUpPickerBase.h"
 #include "views/editors/MenuEditorView.h"
-#include "views/settings/SettingsPane.h"
+#include "views/panes/SettingsPane.h"
 
 namespace quillet::testing {
 

@@ -14,10 +14,10 @@
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/panes/SettingsPane.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/PermissionsOnboardingView.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
-#include "views/settings/SettingsPane.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/WindowLayoutDirection.h"
 

@@ -1,4 +1,4 @@
-#include "views/settings/SidebarAppMenuPickerChevronLabel.h"
+#include "views/design/SidebarAppMenuPickerChevronLabel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "views/settings/SettingsPaneContexts.h"
+#include "views/panes/SettingsPaneContexts.h"
 
 #include "platform/Haptics.h"
 #include "platform/Platform.h"
