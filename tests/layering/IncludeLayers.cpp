@@ -1,8 +1,11 @@
 #include "IncludeLayers.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 
 namespace quillet::IncludeLayers {
 namespace {
@@ -21,18 +24,6 @@ constexpr Layer layers[] = {
     {"platform", 2}, {"models", 1}, {"extensions", 1}, {"logging", 0},
 };
 
-struct Exception {
-    const char* fromFolder;
-    const char* header;
-    const char* why;
-};
-
-constexpr Exception exceptions[] = {
-    // Run-time command records carry the element they were read from; only
-    // the accessibility backend ever looks inside it.
-    {"models", "platform/AccessibilityElement.h", "an opaque handle the records carry"},
-};
-
 std::string topFolder(const std::string& path) {
     if (path == "main.cpp") return "main";
     const auto slash = path.find('/');
@@ -46,10 +37,13 @@ const Layer* layerOf(const std::string& path) {
     return nullptr;
 }
 
-const Exception* exceptionFor(const std::string& file, const std::string& header) {
-    for (const Exception& exception : exceptions)
-        if (topFolder(file) == exception.fromFolder && header == exception.header) return &exception;
-    return nullptr;
+// "views/settings" for "views/settings/SettingsView.cpp": the folder within
+// views/ or services/ that a file lies in, or nothing for other files.
+std::string siblingFolder(const std::string& path) {
+    const std::string top = topFolder(path);
+    if (top != "views" && top != "services") return {};
+    const auto second = path.find('/', top.size() + 1);
+    return second == std::string::npos ? std::string() : path.substr(0, second);
 }
 
 // The file an include names, relative to src/, as the compiler finds it: a
@@ -98,7 +92,6 @@ std::optional<std::string> problem(const std::string& file, const std::string& h
     const Layer* to = layerOf(header);
     if (!to) return header + " lies in no layer; add its folder to the layers";
     if (std::string(from->folder) == to->folder || to->level < from->level) return std::nullopt;
-    if (exceptionFor(file, header)) return std::nullopt;
     return std::string(from->folder) + " may not include " + to->folder +
            ": includes only point down (main → app → views → services → platform → models; "
            "extensions beside models, logging below them); move the shared piece down";
@@ -112,18 +105,51 @@ std::vector<Finding> findings(const fs::path& sourceRoot) {
     return found;
 }
 
-std::vector<std::string> unusedExceptions(const fs::path& sourceRoot) {
-    std::set<std::string> used;
-    forEachInclude(sourceRoot, [&](const std::string& file, int, const std::string& header) {
-        if (const Exception* exception = exceptionFor(file, header))
-            used.insert(std::string(exception->fromFolder) + " → " + exception->header);
+std::vector<Cycle> siblingCycles(const fs::path& sourceRoot) {
+    std::vector<Finding> crossings;
+    std::map<std::string, std::set<std::string>> reaches;  // folder → folders it includes directly
+    forEachInclude(sourceRoot, [&](const std::string& file, int line, const std::string& header) {
+        const std::string from = siblingFolder(file);
+        const std::string to = siblingFolder(header);
+        if (from.empty() || to.empty() || from == to || topFolder(file) != topFolder(header)) return;
+        crossings.push_back({file, line, header, from + " → " + to});
+        reaches[from].insert(to);
+        reaches[to];
     });
-    std::vector<std::string> unused;
-    for (const Exception& exception : exceptions) {
-        const std::string name = std::string(exception.fromFolder) + " → " + exception.header;
-        if (!used.count(name)) unused.push_back(name + " (" + exception.why + ")");
+
+    // A few dozen folders at most: grow each folder's reach until nothing changes.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto& [folder, reached] : reaches) {
+            std::set<std::string> more;
+            for (const std::string& next : reached)
+                for (const std::string& further : reaches[next])
+                    if (!reached.count(further)) more.insert(further);
+            if (more.empty()) continue;
+            reached.insert(more.begin(), more.end());
+            grown = true;
+        }
     }
-    return unused;
+
+    // Folders that reach each other form one cycle.
+    std::vector<Cycle> cycles;
+    std::set<std::string> placed;
+    for (const auto& [folder, reached] : reaches) {
+        if (placed.count(folder) || !reached.count(folder)) continue;
+        Cycle cycle;
+        for (const std::string& other : reached)
+            if (reaches[other].count(folder)) cycle.folders.push_back(other);
+        placed.insert(cycle.folders.begin(), cycle.folders.end());
+        const std::set<std::string> members(cycle.folders.begin(), cycle.folders.end());
+        for (const Finding& crossing : crossings)
+            if (members.count(siblingFolder(crossing.file)) && members.count(siblingFolder(crossing.header)))
+                cycle.includes.push_back(crossing);
+        std::sort(cycle.includes.begin(), cycle.includes.end(), [](const Finding& a, const Finding& b) {
+            return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+        });
+        cycles.push_back(std::move(cycle));
+    }
+    return cycles;
 }
 
 }  // namespace quillet::IncludeLayers

@@ -7,12 +7,14 @@
 
 // The layers of src/ and the one direction includes may take between them:
 // main → app → views → services → platform → models. src/extensions sits
-// beside models, and src/logging below both, so every layer may log.
+// beside models, and src/logging below both, so every layer may log. Within
+// views/ and services/, the sibling folders may include one another only
+// along a chain that never comes back: no folder reaches itself.
 namespace quillet::IncludeLayers {
 
 // Why `header` may not be included from `file` (both relative to src/, with
-// "/" separators), or nothing when the include points down, stays within one
-// top folder or is one of the written exceptions.
+// "/" separators), or nothing when the include points down or stays within
+// one top folder.
 std::optional<std::string> problem(const std::string& file, const std::string& header);
 
 struct Finding {
@@ -27,7 +29,13 @@ struct Finding {
 // standard library) are not looked at.
 std::vector<Finding> findings(const std::filesystem::path& sourceRoot);
 
-// Written exceptions that no include of the tree uses any more.
-std::vector<std::string> unusedExceptions(const std::filesystem::path& sourceRoot);
+// Sibling folders of views/ or services/ that include one another in a
+// circle, with every include that runs between two of them.
+struct Cycle {
+    std::vector<std::string> folders;  // sorted, e.g. "views/editors", "views/settings"
+    std::vector<Finding> includes;     // in file order
+};
+
+std::vector<Cycle> siblingCycles(const std::filesystem::path& sourceRoot);
 
 }  // namespace quillet::IncludeLayers
