@@ -29,7 +29,7 @@ MenuAction decodeCase(std::string_view name, const json::Json& payload) {
     if (name == "systemShortcut") {
         const auto raw = reader.required<QString>("_0");
         if (isRemoved(raw)) return MenuAction::unassigned();
-        if (auto kind = fromRaw<MacOSSystemActionKind>(raw)) return MenuAction::systemShortcut(*kind);
+        if (auto kind = fromRaw<SystemActionKind>(raw)) return MenuAction::systemShortcut(*kind);
         return MenuAction::unassigned();
     }
     return MenuAction::snippet(reader.valueOr<QString>("text", {}));

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "models/MacOSSystemActionKind.h"
+#include "models/SystemActionKind.h"
 #include "models/json/Json.h"
 
 namespace quillet {
@@ -28,7 +28,7 @@ struct MenuAction {
         bool operator==(const Keystroke&) const = default;
     };
     struct SystemShortcut {
-        MacOSSystemActionKind kind = MacOSSystemActionKind::missionControl;
+        SystemActionKind kind = SystemActionKind::missionControl;
         bool operator==(const SystemShortcut&) const = default;
     };
     struct Snippet {
@@ -47,7 +47,7 @@ struct MenuAction {
     static MenuAction launchApp(QString bundleIdentifier) { return {LaunchApp{std::move(bundleIdentifier)}}; }
     static MenuAction openURL(QString url) { return {OpenURL{std::move(url)}}; }
     static MenuAction keystroke(std::int64_t keyCode, std::int64_t modifiers) { return {Keystroke{keyCode, modifiers}}; }
-    static MenuAction systemShortcut(MacOSSystemActionKind kind) { return {SystemShortcut{kind}}; }
+    static MenuAction systemShortcut(SystemActionKind kind) { return {SystemShortcut{kind}}; }
     static MenuAction snippet(QString text) { return {Snippet{std::move(text)}}; }
     static MenuAction unassigned() { return {Unassigned{}}; }
 

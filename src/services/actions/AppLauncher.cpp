@@ -7,7 +7,7 @@
 #include "platform/Workspace.h"
 #include "services/actions/ApplicationResolver.h"
 #include "services/actions/KeystrokeSender.h"
-#include "services/actions/MacOSSystemActionRunner.h"
+#include "services/actions/SystemActionRunner.h"
 #include "services/actions/RunningAppFocus.h"
 #include "logging/PieLog.h"
 
@@ -56,7 +56,7 @@ void execute(const OrbikItem& item, std::optional<std::int32_t> targetPID) {
     } else if (auto keystroke = action.as<MenuAction::Keystroke>()) {
         KeystrokeSender::perform(keystroke->keyCode, keystroke->modifiers, targetPID);
     } else if (auto system = action.as<MenuAction::SystemShortcut>()) {
-        MacOSSystemActionRunner::run(system->kind);
+        SystemActionRunner::run(system->kind);
     } else if (auto snippet = action.as<MenuAction::Snippet>()) {
         // An empty snippet would only wipe what the user had copied.
         if (!snippet->text.isEmpty()) Platform::shared().pasteboard->setText(snippet->text);

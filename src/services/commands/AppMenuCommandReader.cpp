@@ -27,7 +27,7 @@ struct ItemValues {
     Elements submenus;
 };
 
-Accessibility& ax() { return *Platform::shared().accessibility; }
+Accessibility& accessibility() { return *Platform::shared().accessibility; }
 double currentTime() { return Platform::shared().scheduler->uptime(); }
 
 const std::vector<QStringView>& itemAttributes() {
@@ -63,8 +63,8 @@ std::optional<MenuShortcut> shortcutFrom(const std::optional<Accessibility::Valu
 }
 
 std::optional<ItemValues> readItem(const AccessibilityElement& item) {
-    ax().setMessagingTimeout(item, messagingTimeout);
-    auto values = ax().attributes(item, itemAttributes());
+    accessibility().setMessagingTimeout(item, messagingTimeout);
+    auto values = accessibility().attributes(item, itemAttributes());
     if (!values || values->size() != itemAttributes().size()) return std::nullopt;
     ItemValues result;
     result.title = as<QString>((*values)[0]);
@@ -75,8 +75,8 @@ std::optional<ItemValues> readItem(const AccessibilityElement& item) {
 }
 
 Elements childrenOf(const AccessibilityElement& element) {
-    ax().setMessagingTimeout(element, messagingTimeout);
-    return ax().attributeAs<Elements>(element, A::children).value_or(Elements{});
+    accessibility().setMessagingTimeout(element, messagingTimeout);
+    return accessibility().attributeAs<Elements>(element, A::children).value_or(Elements{});
 }
 
 std::optional<std::pair<AccessibilityElement, ItemValues>> firstItem(const QString& title, const Elements& menus) {
@@ -101,21 +101,21 @@ bool sameText(const QString& a, const QString& b) {
 }
 
 std::vector<TopMenu> topMenus(std::int32_t pid) {
-    auto app = ax().applicationElement(pid);
-    ax().setMessagingTimeout(app, messagingTimeout);
-    auto bar = ax().attributeAs<AccessibilityElement>(app, A::menuBar);
+    auto app = accessibility().applicationElement(pid);
+    accessibility().setMessagingTimeout(app, messagingTimeout);
+    auto bar = accessibility().attributeAs<AccessibilityElement>(app, A::menuBar);
     if (!bar) return {};
-    ax().setMessagingTimeout(*bar, messagingTimeout);
-    auto items = ax().attributeAs<Elements>(*bar, A::children);
+    accessibility().setMessagingTimeout(*bar, messagingTimeout);
+    auto items = accessibility().attributeAs<Elements>(*bar, A::children);
     if (!items) return {};
     auto first = items->begin();
-    if (ax().menuBarStartsWithSystemMenu() && first != items->end()) ++first;
+    if (accessibility().menuBarStartsWithSystemMenu() && first != items->end()) ++first;
     std::vector<TopMenu> result;
     for (auto it = first; it != items->end(); ++it) {
-        ax().setMessagingTimeout(*it, messagingTimeout);
-        auto title = ax().attributeAs<QString>(*it, A::title);
+        accessibility().setMessagingTimeout(*it, messagingTimeout);
+        auto title = accessibility().attributeAs<QString>(*it, A::title);
         if (!title || title->isEmpty()) continue;
-        result.push_back({*title, ax().attributeAs<Elements>(*it, A::children).value_or(Elements{})});
+        result.push_back({*title, accessibility().attributeAs<Elements>(*it, A::children).value_or(Elements{})});
     }
     return result;
 }
@@ -178,7 +178,7 @@ std::optional<AppMenuItemInfo> walk(std::int32_t pid, const std::vector<QString>
 
 std::optional<AppMenuItemInfo> item(std::int32_t pid, const std::vector<QString>& path,
                                     const std::optional<MenuShortcut>& shortcut) {
-    if (!ax().isProcessTrusted()) return std::nullopt;
+    if (!accessibility().isProcessTrusted()) return std::nullopt;
     if (auto found = walk(pid, path)) return found;
     if (!shortcut) return std::nullopt;
     for (auto& candidate : readItems(pid, shortcutSearchBudget, shortcutSearchDepth)) {

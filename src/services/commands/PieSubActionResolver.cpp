@@ -10,7 +10,7 @@
 #include "services/actions/RunningAppsActivationHistory.h"
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/config/ConfigManager.h"
-#include "services/commands/WindowAX.h"
+#include "services/commands/WindowOperations.h"
 #include "models/MenuTitles.h"
 
 namespace quillet::PieSubActionResolver {
@@ -61,7 +61,7 @@ std::shared_ptr<State> currentState() {
     return state;
 }
 
-Accessibility& ax() { return *Platform::shared().accessibility; }
+Accessibility& accessibility() { return *Platform::shared().accessibility; }
 
 bool isWindowOperation(Kind kind) {
     switch (kind) {
@@ -217,7 +217,7 @@ std::shared_ptr<Ticket> resolve(const Request& request, std::function<void(std::
     queue()->async([ticket, request, completion = std::move(completion), mainQueue]() mutable {
         if (ticket->isCancelled()) return;
         const auto& [entries, context] = request;
-        const bool trusted = ax().isProcessTrusted();
+        const bool trusted = accessibility().isProcessTrusted();
         std::vector<std::size_t> unread;
         auto list = build(entries, context, trusted, &unread);
         if (!unread.empty()) {
@@ -251,7 +251,7 @@ std::vector<PieSubAction> placeholders(const Request& request) {
 }
 
 void prepare() {
-    queue()->async([] { ax().isProcessTrusted(); });
+    queue()->async([] { accessibility().isProcessTrusted(); });
 }
 
 namespace {
@@ -265,8 +265,8 @@ std::optional<AppMenuItemInfo> lookUp(std::int32_t pid, const std::vector<QStrin
 
     const ItemKey key{pid, path};
     if (auto it = cache.find(key); it != cache.end()) {
-        ax().setMessagingTimeout(it->second.info.element, messagingTimeout);
-        if (auto enabled = ax().attribute(it->second.info.element, A::enabled)) {
+        accessibility().setMessagingTimeout(it->second.info.element, messagingTimeout);
+        if (auto enabled = accessibility().attribute(it->second.info.element, A::enabled)) {
             AppMenuItemInfo info = it->second.info;
             const bool* flag = std::get_if<bool>(&*enabled);
             info.isEnabled = flag ? *flag : true;
@@ -302,11 +302,11 @@ struct WindowFacts {
     std::optional<std::optional<bool>> fullScreen;
 
     bool canMoveAndResize() {
-        if (!movable) movable = WindowAX::canMoveAndResize(window);
+        if (!movable) movable = WindowOperations::canMoveAndResize(window);
         return *movable;
     }
     std::optional<bool> fullScreenState() {
-        if (!fullScreen) fullScreen = WindowAX::fullScreenState(window);
+        if (!fullScreen) fullScreen = WindowOperations::fullScreenState(window);
         return *fullScreen;
     }
 };
@@ -328,14 +328,14 @@ std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context, Window
     }
     switch (kind) {
     case Kind::minimizeWindow:
-        if (!ax().isAttributeSettable(window, A::minimized)) return std::nullopt;
+        if (!accessibility().isAttributeSettable(window, A::minimized)) return std::nullopt;
         action.kind = PieSubAction::Kind::minimizeWindow(window);
         return action;
     case Kind::closeWindow: {
-        auto button = ax().attributeAs<AccessibilityElement>(window, A::closeButton);
+        auto button = accessibility().attributeAs<AccessibilityElement>(window, A::closeButton);
         if (!button || button->isNull()) return std::nullopt;
-        ax().setMessagingTimeout(*button, messagingTimeout);
-        if (ax().attributeAs<bool>(*button, A::enabled) == false) return std::nullopt;
+        accessibility().setMessagingTimeout(*button, messagingTimeout);
+        if (accessibility().attributeAs<bool>(*button, A::enabled) == false) return std::nullopt;
         action.kind = PieSubAction::Kind::closeWindow(window);
         return action;
     }
@@ -368,7 +368,7 @@ std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, con
                                 std::vector<std::size_t>* unread) {
     std::optional<AccessibilityElement> window;
     if (trusted && std::any_of(entries.begin(), entries.end(), [](const auto& e) { return isWindowOperation(e.kind); }))
-        window = WindowAX::targetWindow(context.pid);
+        window = WindowOperations::targetWindow(context.pid);
 
     std::optional<WindowFacts> facts;
     if (window) facts.emplace(WindowFacts{*window, {}, {}});
@@ -394,7 +394,7 @@ std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, con
 }  // namespace
 
 std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, const AppContext& context) {
-    return build(entries, context, ax().isProcessTrusted(), nullptr);
+    return build(entries, context, accessibility().isProcessTrusted(), nullptr);
 }
 
 }  // namespace quillet::PieSubActionResolver

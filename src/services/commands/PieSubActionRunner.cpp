@@ -12,7 +12,7 @@
 #include "services/actions/RunningAppFocus.h"
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/commands/PieSubActionResolver.h"
-#include "services/commands/WindowAX.h"
+#include "services/commands/WindowOperations.h"
 #include "logging/PieLog.h"
 
 namespace quillet::PieSubActionRunner {
@@ -27,7 +27,7 @@ using AppMenuCommandReader::messagingTimeout;
 // target this long to come forward before acting anyway.
 constexpr double frontmostWait = 0.5;
 
-Accessibility& ax() { return *Platform::shared().accessibility; }
+Accessibility& accessibility() { return *Platform::shared().accessibility; }
 
 std::optional<RunningApplication> runningApplication(std::int32_t pid) {
     for (auto& app : Platform::shared().workspace->runningApplications()) {
@@ -83,22 +83,22 @@ void perform(const PieSubAction& action, const std::optional<RunningApplication>
         onQueueWhenFrontmost(pid, [command = menu->command, pid] { press(command, pid); });
     } else if (const auto* full = action.kind.as<Kind::ToggleFullScreen>()) {
         bringForward(*target);
-        onQueueWhenFrontmost(pid, [window = full->window] { WindowAX::toggleFullScreen(window); });
+        onQueueWhenFrontmost(pid, [window = full->window] { WindowOperations::toggleFullScreen(window); });
     } else if (const auto* tile = action.kind.as<Kind::TileWindow>()) {
         bringForward(*target);
         // The screens as they are now, when the user chose, read here on the
         // main thread: the queue never touches the interface.
         queue->async([window = tile->window, where = tile->tile, areas = workAreas()] {
-            WindowAX::tile(window, where, areas);
+            WindowOperations::tile(window, where, areas);
         });
     } else if (const auto* minimize = action.kind.as<Kind::MinimizeWindow>()) {
         giveFocusBack(previousApp, *target);
-        queue->async([window = minimize->window] { ax().setAttribute(window, A::minimized, true); });
+        queue->async([window = minimize->window] { accessibility().setAttribute(window, A::minimized, true); });
     } else if (const auto* close = action.kind.as<Kind::CloseWindow>()) {
         giveFocusBack(previousApp, *target);
         queue->async([window = close->window] {
-            auto button = ax().attributeAs<AccessibilityElement>(window, A::closeButton);
-            if (button && !button->isNull()) ax().performAction(*button, Accessibility::Action::press);
+            auto button = accessibility().attributeAs<AccessibilityElement>(window, A::closeButton);
+            if (button && !button->isNull()) accessibility().performAction(*button, Accessibility::Action::press);
         });
     } else if (action.kind.is<Kind::HideApp>()) {
         Platform::shared().workspace->hide(pid);
@@ -112,14 +112,14 @@ void perform(const PieSubAction& action, const std::optional<RunningApplication>
 }
 
 void press(const AppMenuCommand& command, std::int32_t pid) {
-    ax().setMessagingTimeout(command.element, messagingTimeout);
-    const auto result = ax().performAction(command.element, Accessibility::Action::press);
+    accessibility().setMessagingTimeout(command.element, messagingTimeout);
+    const auto result = accessibility().performAction(command.element, Accessibility::Action::press);
     // A time-out may still have pressed it: pressing again could run the
     // command twice.
     if (result == Accessibility::Error::success || result == Accessibility::Error::cannotComplete) return;
     if (auto found = AppMenuCommandReader::item(pid, command.path, command.shortcut)) {
-        ax().setMessagingTimeout(found->element, messagingTimeout);
-        ax().performAction(found->element, Accessibility::Action::press);
+        accessibility().setMessagingTimeout(found->element, messagingTimeout);
+        accessibility().performAction(found->element, Accessibility::Action::press);
         return;
     }
     const QString path = QStringList(command.path.begin(), command.path.end()).join(QStringLiteral(" \u203A "));

@@ -111,7 +111,7 @@ void ItemEditorState::setKeystrokeModifiers(std::int64_t modifiers) {
     if (changes(fields_.keystrokeModifiers, modifiers)) updateAction();
 }
 
-void ItemEditorState::setSystemKind(MacOSSystemActionKind kind) {
+void ItemEditorState::setSystemKind(SystemActionKind kind) {
     if (changes(fields_.systemKind, kind)) updateAction();
 }
 
@@ -190,7 +190,7 @@ void ItemEditorState::updateAction() {
         const auto offered = offeredSystemActions();
         if (!offered.empty() && std::find(offered.begin(), offered.end(), fields_.systemKind) == offered.end())
             fields_.systemKind = offered.front();
-        const MacOSSystemActionKind kind = fields_.systemKind;
+        const SystemActionKind kind = fields_.systemKind;
         const AppLanguage language = environment_.language ? environment_.language() : AppLanguage::english;
         modifyItem([&](OrbikItem& item) {
             item.action = MenuAction::systemShortcut(kind);
@@ -238,13 +238,13 @@ std::optional<QString> ItemEditorState::extractHost(const QString& text) {
     return host;
 }
 
-std::vector<MacOSSystemActionKind> ItemEditorState::offeredSystemActions() const {
+std::vector<SystemActionKind> ItemEditorState::offeredSystemActions() const {
     return environment_.offeredSystemActions ? environment_.offeredSystemActions()
                                              : SystemActionKinds::appStoreCases();
 }
 
-std::vector<MacOSSystemActionKind> ItemEditorState::systemActionChoices() const {
-    std::vector<MacOSSystemActionKind> choices = offeredSystemActions();
+std::vector<SystemActionKind> ItemEditorState::systemActionChoices() const {
+    std::vector<SystemActionKind> choices = offeredSystemActions();
     const auto stored = item();
     const auto* system = stored ? stored->action.as<MenuAction::SystemShortcut>() : nullptr;
     if (system && std::find(choices.begin(), choices.end(), system->kind) == choices.end()) {
@@ -255,14 +255,14 @@ std::vector<MacOSSystemActionKind> ItemEditorState::systemActionChoices() const 
     return choices;
 }
 
-QString ItemEditorState::systemActionName(MacOSSystemActionKind kind, AppLanguage language) {
+QString ItemEditorState::systemActionName(SystemActionKind kind, AppLanguage language) {
     // The overview is named as on Linux, in every language.
-    if (kind == MacOSSystemActionKind::missionControl) return LocalizationStore::text(L10nKey::showAllWindows, language);
+    if (kind == SystemActionKind::missionControl) return LocalizationStore::text(L10nKey::showAllWindows, language);
     return SystemActionKinds::displayName(kind, language);
 }
 
-QString ItemEditorState::systemActionSymbol(MacOSSystemActionKind kind) {
-    return kind == MacOSSystemActionKind::startScreenSaver ? QStringLiteral("sparkles.tv")
+QString ItemEditorState::systemActionSymbol(SystemActionKind kind) {
+    return kind == SystemActionKind::startScreenSaver ? QStringLiteral("sparkles.tv")
                                                            : QStringLiteral("square.grid.3x3.fill");
 }
 

@@ -12,7 +12,7 @@
 #include <QUuid>
 
 #include "models/AppLanguage.h"
-#include "models/MacOSSystemActionKind.h"
+#include "models/SystemActionKind.h"
 #include "models/OrbikItem.h"
 #include "services/actions/AppDescriptor.h"
 
@@ -53,7 +53,7 @@ public:
         std::function<QString(const QSet<QString>& avoiding)> randomUnassignedSymbol;
         // The system actions this desktop carries out, in the order offered;
         // all that are offered anywhere when not given.
-        std::function<std::vector<MacOSSystemActionKind>()> offeredSystemActions;
+        std::function<std::vector<SystemActionKind>()> offeredSystemActions;
     };
 
     // What the editor shows. The kind's own fields stay when the kind changes.
@@ -64,7 +64,7 @@ public:
         QString urlString;
         std::int64_t keystrokeKeyCode = 0;
         std::int64_t keystrokeModifiers = 0;
-        MacOSSystemActionKind systemKind = MacOSSystemActionKind::missionControl;
+        SystemActionKind systemKind = SystemActionKind::missionControl;
         QString snippetText;
         QColor iconColorValue;
         QString sectorColorHex;
@@ -95,7 +95,7 @@ public:
     void setUrlString(const QString& url);
     void setKeystrokeKeyCode(std::int64_t keyCode);
     void setKeystrokeModifiers(std::int64_t modifiers);
-    void setSystemKind(MacOSSystemActionKind kind);
+    void setSystemKind(SystemActionKind kind);
     void setSnippetText(const QString& text);
     void setIconColor(const QColor& colour);
     void setSectorColorHex(const QString& hex);
@@ -113,16 +113,16 @@ public:
     // The host of a URL as typed; "https://" is assumed without a scheme.
     static std::optional<QString> extractHost(const QString& text);
     // The symbol a system action shows.
-    static QString systemActionSymbol(MacOSSystemActionKind kind);
+    static QString systemActionSymbol(SystemActionKind kind);
     // The name a system action item takes, in `language`.
-    static QString systemActionName(MacOSSystemActionKind kind, AppLanguage language);
+    static QString systemActionName(SystemActionKind kind, AppLanguage language);
     // The system actions to choose from: those offered here, and the item's
     // own where it is not among them, so that the choice shows what is
     // stored.
-    std::vector<MacOSSystemActionKind> systemActionChoices() const;
+    std::vector<SystemActionKind> systemActionChoices() const;
 
 private:
-    std::vector<MacOSSystemActionKind> offeredSystemActions() const;
+    std::vector<SystemActionKind> offeredSystemActions() const;
     void updateAction();
     void fetchFavicon();
     void modifyItem(const std::function<void(OrbikItem&)>& change);

@@ -30,7 +30,7 @@ void HotkeyManagerTriggers::unregisterAll() {
 }
 
 bool HotkeyManagerTriggers::tapInstalledButDeaf() const {
-    const HotkeyHIDTap* tap = manager_.hidTap();
+    const KeyboardTapTriggers* tap = manager_.keyboardTapTriggers();
     return tap && tap->isInstalled() && !tap->deliversKeyEvents();
 }
 

@@ -28,7 +28,7 @@ void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
     unregisterAll();
     failedRegistrationMenuIndices_.clear();
 
-    if (!hidTap_) hidTap_ = std::make_unique<HotkeyHIDTap>(keyboardTap_, scheduler_);
+    if (!keyboardTapTriggers_) keyboardTapTriggers_ = std::make_unique<KeyboardTapTriggers>(keyboardTap_, scheduler_);
     // The forwarders read the callbacks when they fire, so the shell may set
     // them at any time.
     auto forward = [this, alive = std::weak_ptr<int>(lifetime_)](Callback HotkeyManager::*callback) {
@@ -37,9 +37,9 @@ void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
             if (const auto& handler = this->*callback) handler(indices);
         };
     };
-    hidTap_->onPressed = forward(&HotkeyManager::onHotkeyPressed);
-    hidTap_->onReleased = forward(&HotkeyManager::onHotkeyReleased);
-    hidTap_->start(menus);
+    keyboardTapTriggers_->onPressed = forward(&HotkeyManager::onHotkeyPressed);
+    keyboardTapTriggers_->onReleased = forward(&HotkeyManager::onHotkeyReleased);
+    keyboardTapTriggers_->start(menus);
 
     handlerRef_ = hotkeys_->installHandler(
         [this, alive = std::weak_ptr<int>(lifetime_)](HotkeyService::EventKind kind, std::uint32_t id) {
@@ -71,9 +71,9 @@ void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
     }
 }
 
-void HotkeyManager::recordRegistration(bool ok, const HotkeyConfig& hotkey, std::uint32_t carbonID,
+void HotkeyManager::recordRegistration(bool ok, const HotkeyConfig& hotkey, std::uint32_t hotkeyID,
                                        const std::vector<std::uint32_t>& menuIndices) {
-    if (ok) hotkeyIDToMenuIndices_[carbonID] = menuIndices;
+    if (ok) hotkeyIDToMenuIndices_[hotkeyID] = menuIndices;
     if (TriggerRules::isCommandTabFamily(hotkey)) {
         qCInfo(PieLog::hotkey(), "key grab backing up the Super+Tab trigger registered=%s", ok ? "true" : "false");
         return;
@@ -91,7 +91,7 @@ void HotkeyManager::unregisterAll() {
         hotkeys_->removeHandler(*handlerRef_);
         handlerRef_.reset();
     }
-    if (hidTap_) hidTap_->stop();
+    if (keyboardTapTriggers_) keyboardTapTriggers_->stop();
 }
 
 void HotkeyManager::handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id) {

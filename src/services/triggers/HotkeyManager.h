@@ -11,7 +11,7 @@
 #include "platform/KeyboardTap.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
-#include "services/triggers/HotkeyHIDTap.h"
+#include "services/triggers/KeyboardTapTriggers.h"
 #include "models/Orbik.h"
 
 namespace quillet {
@@ -47,10 +47,10 @@ public:
     void unregisterAll();
 
     // Created by the first registerAll() and kept for the manager's life.
-    HotkeyHIDTap* hidTap() const { return hidTap_.get(); }
+    KeyboardTapTriggers* keyboardTapTriggers() const { return keyboardTapTriggers_.get(); }
 
 private:
-    void recordRegistration(bool ok, const HotkeyConfig& hotkey, std::uint32_t carbonID,
+    void recordRegistration(bool ok, const HotkeyConfig& hotkey, std::uint32_t hotkeyID,
                             const std::vector<std::uint32_t>& menuIndices);
     void handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id);
 
@@ -61,7 +61,7 @@ private:
     std::map<std::uint32_t, HotkeyService::Ref> hotKeyRefs_;
     std::map<std::uint32_t, std::vector<std::uint32_t>> hotkeyIDToMenuIndices_;
     std::optional<HotkeyService::Ref> handlerRef_;
-    std::unique_ptr<HotkeyHIDTap> hidTap_;
+    std::unique_ptr<KeyboardTapTriggers> keyboardTapTriggers_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

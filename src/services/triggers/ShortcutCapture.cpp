@@ -1,6 +1,6 @@
 #include "services/triggers/ShortcutCapture.h"
 
-#include "models/CarbonModifiers.h"
+#include "models/ModifierMaskConversion.h"
 #include "models/HotkeyConfig.h"
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
@@ -44,7 +44,7 @@ RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeReco
     if (isModifierKey(*keyCode)) return {Kind::passOn, {}};
     if (!press) return {Kind::swallow, {}};
     if (*keyCode == escapeKeyCode) return {Kind::escape, {}};
-    return {Kind::capture, {*keyCode, CarbonModifiers::carbonFromXState(event.coreState), fnState.modifierDown}};
+    return {Kind::capture, {*keyCode, ModifierMaskConversion::maskFromXState(event.coreState), fnState.modifierDown}};
 }
 
 CapturedKeysRelease::CapturedKeysRelease(const CapturedKey& key)
@@ -59,7 +59,7 @@ void CapturedKeysRelease::read(const RecordingKeyEvent& event) {
     // The event's state is the one before it: a modifier key's own move
     // comes on top.
     const std::int64_t own = keyCode ? maskOfModifierKey(*keyCode) : 0;
-    std::int64_t held = CarbonModifiers::carbonFromXState(event.coreState);
+    std::int64_t held = ModifierMaskConversion::maskFromXState(event.coreState);
     held = press ? held | own : held & ~own;
     heldModifiers_ = held & modifiers_;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "models/CarbonModifiers.h"
+#include "models/ModifierMaskConversion.h"
 #include "models/ModifierMasks.h"
 #include "services/triggers/TriggerRules.h"
 
@@ -30,7 +30,7 @@ TapMatcher::TapMatcher(const std::vector<Orbik>& menus) {
 }
 
 const TapMatcher::Binding* TapMatcher::match(std::int64_t keyCode, std::uint64_t eventFlags) const {
-    const std::int64_t mask = CarbonModifiers::carbon(eventFlags) & triggerModifiers;
+    const std::int64_t mask = ModifierMaskConversion::maskFromEventFlags(eventFlags) & triggerModifiers;
     for (const auto& binding : bindings_)
         if (!binding.isStandaloneFn && binding.keyCode == keyCode && binding.carbonModifiers == mask) return &binding;
     return nullptr;

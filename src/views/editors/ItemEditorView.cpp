@@ -143,7 +143,7 @@ QWidget* ItemEditorView::actionTypeSection() {
         {ActionType::launchApp, localizer_.text(L10nKey::application)},
         {ActionType::openURL, localizer_.text(L10nKey::url)},
         {ActionType::keystroke, localizer_.text(L10nKey::keyCombination)},
-        {ActionType::systemShortcut, localizer_.text(L10nKey::macOSSystemAction)},
+        {ActionType::systemShortcut, localizer_.text(L10nKey::systemAction)},
         {ActionType::snippet, localizer_.text(L10nKey::snippet)},
     };
     actionTypePicker_ = new DSPopUpPicker<std::optional<ActionType>>(
@@ -219,12 +219,12 @@ QWidget* ItemEditorView::actionFields(ActionType type) {
                                                        localizer_);
         return keystrokeRecorder_;
     case ActionType::systemShortcut: {
-        std::vector<DSPopUpPicker<MacOSSystemActionKind>::Option> options;
+        std::vector<DSPopUpPicker<SystemActionKind>::Option> options;
         for (const auto kind : state_->systemActionChoices())
             options.push_back({kind, ItemEditorState::systemActionName(kind, localizer_.language())});
-        systemActionPicker_ = new DSPopUpPicker<MacOSSystemActionKind>(
+        systemActionPicker_ = new DSPopUpPicker<SystemActionKind>(
             {[this] { return state_->fields().systemKind; },
-             [this](const MacOSSystemActionKind& kind) {
+             [this](const SystemActionKind& kind) {
                  state_->setSystemKind(kind);
                  edited();
              }},

@@ -77,7 +77,7 @@ public:
     ItemApplicationButton* applicationButton() const { return applicationButton_; }
     ModernTextField* urlField() const { return urlField_; }
     KeystrokeRecorderView* keystrokeRecorder() const { return keystrokeRecorder_; }
-    DSPopUpPicker<MacOSSystemActionKind>* systemActionPicker() const { return systemActionPicker_; }
+    DSPopUpPicker<SystemActionKind>* systemActionPicker() const { return systemActionPicker_; }
     SnippetTextEditor* snippetEditor() const { return snippetEditor_; }
 
 private:
@@ -115,7 +115,7 @@ private:
     ItemApplicationButton* applicationButton_ = nullptr;
     ModernTextField* urlField_ = nullptr;
     KeystrokeRecorderView* keystrokeRecorder_ = nullptr;
-    DSPopUpPicker<MacOSSystemActionKind>* systemActionPicker_ = nullptr;
+    DSPopUpPicker<SystemActionKind>* systemActionPicker_ = nullptr;
     SnippetTextEditor* snippetEditor_ = nullptr;
     SectorColorPickerView* sectorColorPicker_ = nullptr;
     ShortcutDigitKeyField* quickKeyField_ = nullptr;

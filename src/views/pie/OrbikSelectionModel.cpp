@@ -1,7 +1,7 @@
 #include "views/pie/OrbikSelectionModel.h"
 
 #include "models/AppCommandsMenuItems.h"
-#include "models/CarbonModifiers.h"
+#include "models/ModifierMaskConversion.h"
 
 namespace quillet {
 
@@ -152,7 +152,7 @@ bool OrbikSelectionModel::handleKeyEvent(const PieKeyEvent& event) {
         }
     }
     if (isChordKey && !chordNavigationHotkey->isBareFn() &&
-        CarbonModifiers::carbon(event.modifierFlags) == chordNavigationHotkey->carbonModifiers) {
+        ModifierMaskConversion::maskFromEventFlags(event.modifierFlags) == chordNavigationHotkey->carbonModifiers) {
         if (chordNavigationIgnoreUntilMainKeyUp) return false;
         advanceRunningAppsSelection();
         return true;

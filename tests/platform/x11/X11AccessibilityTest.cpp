@@ -12,7 +12,7 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Workspace.h"
 #include "services/commands/PieSubActionResolver.h"
-#include "services/commands/WindowAX.h"
+#include "services/commands/WindowOperations.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -88,7 +88,7 @@ protected:
                 accessibility->applicationElement(pid), A::windows);
             if (!windows || windows->empty()) return false;
             found = windows->front();
-            return !x11->cardinals(windowOf(pid), "_NET_FRAME_EXTENTS").empty() && WindowAX::isStandardWindow(found);
+            return !x11->cardinals(windowOf(pid), "_NET_FRAME_EXTENTS").empty() && WindowOperations::isStandardWindow(found);
         })) << "subrole " << accessibility->attributeAs<QString>(found, A::subrole).value_or("-").toStdString()
             << " minimized " << accessibility->attributeAs<bool>(found, A::minimized).value_or(false) << " extents "
             << x11->cardinals(windowOf(pid), "_NET_FRAME_EXTENTS").size();
@@ -114,30 +114,30 @@ TEST_F(X11AccessibilityTest, TilingLeftGivesTheLeftHalfOfTheWorkAreaFrameInclude
     TestWindow test(910001);
     auto window = managed(910001);
     ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(WindowAX::canMoveAndResize(window));
-    EXPECT_EQ(WindowAX::targetWindow(910001), window);
+    EXPECT_TRUE(WindowOperations::canMoveAndResize(window));
+    EXPECT_EQ(WindowOperations::targetWindow(910001), window);
     auto extents = x11->cardinals(test.window, "_NET_FRAME_EXTENTS");
     ASSERT_EQ(extents.size(), 4u);
     EXPECT_EQ(frame(window).height(), 300 + extents[2] + extents[3]);
 
-    ASSERT_TRUE(WindowAX::tile(window, WindowTile::left, {workArea()}));
-    const QRectF expected = WindowAX::tileFrame(WindowTile::left, workArea());
+    ASSERT_TRUE(WindowOperations::tile(window, WindowTile::left, {workArea()}));
+    const QRectF expected = WindowOperations::tileFrame(WindowTile::left, workArea());
     EXPECT_TRUE(eventually([&] { return frame(window) == expected; })) << frame(window).x() << " " << frame(window).width();
 
-    ASSERT_TRUE(WindowAX::tile(window, WindowTile::center, {workArea()}));
+    ASSERT_TRUE(WindowOperations::tile(window, WindowTile::center, {workArea()}));
     EXPECT_TRUE(eventually([&] { return frame(window).center() == workArea().center(); }));
 }
 
 TEST_F(X11AccessibilityTest, FullScreenTogglesAndHidesTheTilingCommands) {
     TestWindow test(910002);
     auto window = managed(910002);
-    ASSERT_EQ(WindowAX::fullScreenState(window), false);
-    ASSERT_TRUE(WindowAX::toggleFullScreen(window));
-    ASSERT_TRUE(eventually([&] { return WindowAX::fullScreenState(window) == true; }));
+    ASSERT_EQ(WindowOperations::fullScreenState(window), false);
+    ASSERT_TRUE(WindowOperations::toggleFullScreen(window));
+    ASSERT_TRUE(eventually([&] { return WindowOperations::fullScreenState(window) == true; }));
     PieSubActionResolver::AppContext context{910002, "Test", true, true, AppLanguage::english};
     EXPECT_FALSE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::tileLeft, context, window, std::nullopt));
-    ASSERT_TRUE(WindowAX::toggleFullScreen(window));
-    EXPECT_TRUE(eventually([&] { return WindowAX::fullScreenState(window) == false; }));
+    ASSERT_TRUE(WindowOperations::toggleFullScreen(window));
+    EXPECT_TRUE(eventually([&] { return WindowOperations::fullScreenState(window) == false; }));
 }
 
 TEST_F(X11AccessibilityTest, MinimisingIconifiesTheWindow) {
@@ -146,7 +146,7 @@ TEST_F(X11AccessibilityTest, MinimisingIconifiesTheWindow) {
     ASSERT_TRUE(accessibility->isAttributeSettable(window, A::minimized));
     ASSERT_EQ(accessibility->setAttribute(window, A::minimized, true), Accessibility::Error::success);
     EXPECT_TRUE(eventually([&] { return accessibility->attributeAs<bool>(window, A::minimized) == true; }));
-    EXPECT_EQ(WindowAX::targetWindow(910003), std::nullopt);
+    EXPECT_EQ(WindowOperations::targetWindow(910003), std::nullopt);
 }
 
 TEST_F(X11AccessibilityTest, TheCloseButtonAsksTheWindowToCloseAndWhatTheWindowManagerForbidsIsNotOffered) {
@@ -174,7 +174,7 @@ TEST_F(X11AccessibilityTest, AWindowThatIsGoneAnswersNothing) {
     }
     EXPECT_TRUE(eventually([&] { return !accessibility->attribute(window, A::position); }));
     EXPECT_EQ(accessibility->setAttribute(window, A::size, QSizeF(10, 10)), Accessibility::Error::invalidElement);
-    EXPECT_FALSE(WindowAX::tile(window, WindowTile::left, {workArea()}));
+    EXPECT_FALSE(WindowOperations::tile(window, WindowTile::left, {workArea()}));
 }
 
 TEST_F(X11AccessibilityTest, HidingMinimisesEveryWindowOfTheApplicationAndQuittingAsksEachToClose) {

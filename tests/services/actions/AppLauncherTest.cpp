@@ -104,14 +104,14 @@ TEST_F(AppLauncherTest, SnippetReplacesTheClipboardUnlessItIsEmpty) {
 }
 
 TEST_F(AppLauncherTest, SystemActionsActOnlyWhereTheirTargetExists) {
-    const auto run = [&](MacOSSystemActionKind kind) {
+    const auto run = [&](SystemActionKind kind) {
         AppLauncher::execute(itemDoing(MenuAction::systemShortcut(kind)), std::nullopt);
     };
-    run(MacOSSystemActionKind::startScreenSaver);  // xdg-screensaver not installed
+    run(SystemActionKind::startScreenSaver);  // xdg-screensaver not installed
     EXPECT_TRUE(desktop.workspace->ranPrograms.empty());
 
     desktop.workspace->programsOnPath = {"xdg-screensaver"};
-    for (auto kind : allCases<MacOSSystemActionKind>()) run(kind);
+    for (auto kind : allCases<SystemActionKind>()) run(kind);
     using Run = std::pair<QString, QStringList>;
     EXPECT_EQ(desktop.workspace->ranPrograms, (std::vector<Run>{{"xdg-screensaver", {"activate"}}}));
     EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());
@@ -121,7 +121,7 @@ TEST_F(AppLauncherTest, SystemActionsActOnlyWhereTheirTargetExists) {
                              "all windows that a program can open"));
 
     desktop.desktopShell->hasOverview = true;
-    run(MacOSSystemActionKind::missionControl);
+    run(SystemActionKind::missionControl);
     EXPECT_EQ(desktop.desktopShell->overviewsShown, 1);
 }
 

@@ -38,15 +38,15 @@ class PieSubActionResolverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         desktop.install();
-        ax().setMenuBar(pid, {{"File",
+        accessibility().setMenuBar(pid, {{"File",
                                {{.title = "New", .cmdChar = "n"},
                                 {.title = "Save", .cmdChar = "s", .enabled = false},
                                 {.title = "Close", .cmdChar = "w"}}}});
-        window = ax().addWindow(pid, {});
-        ax().setFocusedWindow(pid, window);
+        window = accessibility().addWindow(pid, {});
+        accessibility().setFocusedWindow(pid, window);
     }
 
-    FakeAccessibility& ax() { return *desktop.accessibility; }
+    FakeAccessibility& accessibility() { return *desktop.accessibility; }
 
     std::vector<PieSubAction> resolve(const std::vector<AppSubMenuEntry>& entries, const AppContext& ctx) {
         std::optional<std::vector<PieSubAction>> result;
@@ -78,8 +78,8 @@ TEST_F(PieSubActionResolverTest, OffersTheAutomaticCommandsOnAnOrdinaryWindow) {
 }
 
 TEST_F(PieSubActionResolverTest, AFullScreenWindowOffersOnlyTheToggleWithTheExitIcon) {
-    auto full = ax().addWindow(pid, {.fullScreen = true});
-    ax().setFocusedWindow(pid, full);
+    auto full = accessibility().addWindow(pid, {.fullScreen = true});
+    accessibility().setFocusedWindow(pid, full);
     auto actions = resolve({entry(Kind::tileLeft), entry(Kind::toggleFullScreen), entry(Kind::centerWindow),
                             entry(Kind::toggleFullScreen, "star")},
                            context);
@@ -101,19 +101,19 @@ TEST_F(PieSubActionResolverTest, WithholdsWhatTheWindowDoesNotAllow) {
         {{.fullScreen = std::nullopt}, Kind::toggleFullScreen},
     };
     for (const auto& c : cases) {
-        auto w = ax().addWindow(pid, c.window);
-        ax().setFocusedWindow(pid, w);
+        auto w = accessibility().addWindow(pid, c.window);
+        accessibility().setFocusedWindow(pid, w);
         auto actions = resolve({entry(Kind::hideApp), entry(c.kind)}, context);
         EXPECT_EQ(actions[1].id, "unavailable:1") << toRaw(c.kind).toStdString();
     }
-    ax().setFocusedWindow(pid, window);
+    accessibility().setFocusedWindow(pid, window);
     auto open = resolve({entry(Kind::closeWindow), entry(Kind::minimizeWindow)}, context);
     EXPECT_EQ(open[0].kind, PieSubAction::Kind::closeWindow(window));
     EXPECT_EQ(open[1].kind, PieSubAction::Kind::minimizeWindow(window));
 }
 
 TEST_F(PieSubActionResolverTest, WithoutAWindowEveryWindowCommandIsUnavailable) {
-    ax().node(window).values[A::minimized.toString()] = true;
+    accessibility().node(window).values[A::minimized.toString()] = true;
     auto actions = resolve({entry(Kind::fillScreen), entry(Kind::closeWindow), entry(Kind::hideApp)}, context);
     EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "unavailable:1", "hideApp"}));
 }
@@ -132,7 +132,7 @@ TEST_F(PieSubActionResolverTest, AHiddenOrUnquittableApplicationGetsNoHideOrQuit
 }
 
 TEST_F(PieSubActionResolverTest, UntrustedKeepsOnlyHideAndQuit) {
-    ax().trusted = false;
+    accessibility().trusted = false;
     auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::tileLeft), entry(Kind::hideApp),
                             entry(Kind::quitApp)},
                            context);
@@ -156,7 +156,7 @@ TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
     EXPECT_EQ(actions[4].title, "");
     const auto* command = actions[0].kind.as<PieSubAction::Kind::MenuCommand>();
     ASSERT_TRUE(command);
-    EXPECT_EQ(command->command.element, ax().menuItem(pid, {"File", "New"}));
+    EXPECT_EQ(command->command.element, accessibility().menuItem(pid, {"File", "New"}));
     EXPECT_EQ(command->command.path, (std::vector<QString>{"File", "New"}));
 }
 
@@ -164,23 +164,23 @@ TEST_F(PieSubActionResolverTest, CachedCommandsLiveTwentySecondsFromTheirFirstRe
     using PieSubActionResolver::cachedItem;
     const std::vector<QString> path{"File", "New"};
     ASSERT_TRUE(cachedItem(pid, path, std::nullopt));
-    EXPECT_EQ(ax().readCount(A::menuBar), 1);
+    EXPECT_EQ(accessibility().readCount(A::menuBar), 1);
 
     desktop.scheduler->advance(19.9);
-    ax().node(ax().menuItem(pid, path)).values[A::enabled.toString()] = false;
+    accessibility().node(accessibility().menuItem(pid, path)).values[A::enabled.toString()] = false;
     auto cached = cachedItem(pid, path, std::nullopt);
     ASSERT_TRUE(cached);
     EXPECT_FALSE(cached->isEnabled);
-    EXPECT_EQ(ax().readCount(A::menuBar), 1);
+    EXPECT_EQ(accessibility().readCount(A::menuBar), 1);
 
     desktop.scheduler->advance(0.1);
     ASSERT_TRUE(cachedItem(pid, path, std::nullopt));
-    EXPECT_EQ(ax().readCount(A::menuBar), 2);
+    EXPECT_EQ(accessibility().readCount(A::menuBar), 2);
 }
 
 TEST_F(PieSubActionResolverTest, ACommandOfAnApplicationThatQuitIsDroppedFromTheCache) {
     ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
-    ax().quit(pid);
+    accessibility().quit(pid);
     EXPECT_FALSE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
     EXPECT_EQ(resolve({menuEntry({"File", "New"})}, context)[0].id, "unavailable:0");
 }
@@ -205,13 +205,13 @@ TEST_F(PieSubActionResolverTest, CommandsFoundWithoutReadingMenusComeFirst) {
 }
 
 TEST_F(PieSubActionResolverTest, PlaceholdersAskNothingAndKeepHideAndQuit) {
-    const auto before = ax().readCount(A::menuBar);
+    const auto before = accessibility().readCount(A::menuBar);
     auto shown = PieSubActionResolver::placeholders(
         {{menuEntry({"File", "New"}, "n"), entry(Kind::tileLeft), entry(Kind::hideApp), entry(Kind::quitApp)}, context});
     EXPECT_EQ(ids(shown), (std::vector<QString>{"unavailable:0", "unavailable:1", "hideApp", "quitApp"}));
     EXPECT_EQ(shown[0].title, "New");
     EXPECT_EQ(shown[1].title, "Tile Left");
-    EXPECT_EQ(ax().readCount(A::menuBar), before);
+    EXPECT_EQ(accessibility().readCount(A::menuBar), before);
     EXPECT_EQ(desktop.queues->drainAll(), 0u);
 }
 

@@ -22,11 +22,11 @@ protected:
         other = desktop.workspace->launch("org.example.Viewer", otherPID, "Viewer");
         desktop.windowServer->addWindow(targetWindow, targetPID);
         desktop.windowServer->addWindow(otherWindow, otherPID);
-        ax().setMenuBar(targetPID, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "Close"}}}});
-        window = ax().addWindow(targetPID, {.frame = {1500, 100, 400, 300}});
+        accessibility().setMenuBar(targetPID, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "Close"}}}});
+        window = accessibility().addWindow(targetPID, {.frame = {1500, 100, 400, 300}});
     }
 
-    FakeAccessibility& ax() { return *desktop.accessibility; }
+    FakeAccessibility& accessibility() { return *desktop.accessibility; }
     PieSubAction action(Kind kind, QString id = "x") { return {id, "", "", std::nullopt, false, kind, targetPID}; }
     void drain() {
         desktop.queues->drainAll();
@@ -69,15 +69,15 @@ TEST_F(PieSubActionRunnerTest, CommandsThatLeaveTheTargetGiveTheFocusBackToAnoth
 TEST_F(PieSubActionRunnerTest, MinimiseAndCloseActOnTheWindowAfterTheFocusWentBack) {
     PieSubActionRunner::perform(action(Kind::minimizeWindow(window)), other);
     EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{otherWindow}));
-    EXPECT_EQ(ax().changes(window).size(), 0u);
+    EXPECT_EQ(accessibility().changes(window).size(), 0u);
     drain();
-    ASSERT_EQ(ax().changes(window).size(), 1u);
-    EXPECT_EQ(ax().changes(window)[0], (std::pair<QString, Accessibility::Value>{A::minimized.toString(), true}));
+    ASSERT_EQ(accessibility().changes(window).size(), 1u);
+    EXPECT_EQ(accessibility().changes(window)[0], (std::pair<QString, Accessibility::Value>{A::minimized.toString(), true}));
 
     PieSubActionRunner::perform(action(Kind::closeWindow(window)), target);
     drain();
-    auto button = std::get<AccessibilityElement>(ax().node(window).values[A::closeButton.toString()]);
-    EXPECT_EQ(ax().node(button).pressCount, 1);
+    auto button = std::get<AccessibilityElement>(accessibility().node(window).values[A::closeButton.toString()]);
+    EXPECT_EQ(accessibility().node(button).pressCount, 1);
 }
 
 TEST_F(PieSubActionRunnerTest, TilesWithinTheScreensAsTheyWereWhenChosen) {
@@ -87,44 +87,44 @@ TEST_F(PieSubActionRunnerTest, TilesWithinTheScreensAsTheyWereWhenChosen) {
     EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{targetWindow}));
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1.0}});
     drain();
-    EXPECT_EQ(ax().frame(window), QRectF(1440, 0, 500, 760));
+    EXPECT_EQ(accessibility().frame(window), QRectF(1440, 0, 500, 760));
 }
 
 TEST_F(PieSubActionRunnerTest, MenuCommandsWaitForTheTargetThenPress) {
     auto save = menuAction({"File", "New"});
     PieSubActionRunner::perform(save, other);
     drain();
-    EXPECT_EQ(ax().node(ax().menuItem(targetPID, {"File", "New"})).pressCount, 0);
+    EXPECT_EQ(accessibility().node(accessibility().menuItem(targetPID, {"File", "New"})).pressCount, 0);
     desktop.scheduler->advance(0.5);
     drain();
     EXPECT_TRUE(log.contains("quillet.launcher: target pid 42 not frontmost in time, acting anyway"));
-    EXPECT_EQ(ax().node(ax().menuItem(targetPID, {"File", "New"})).pressCount, 1);
+    EXPECT_EQ(accessibility().node(accessibility().menuItem(targetPID, {"File", "New"})).pressCount, 1);
 
     desktop.workspace->activate(targetPID);
     PieSubActionRunner::perform(action(Kind::toggleFullScreen(window)), other);
     drain();
-    EXPECT_EQ(ax().frame(window), QRectF(1500, 100, 400, 300));
-    EXPECT_EQ(ax().node(window).values[A::fullScreen.toString()], Accessibility::Value(true));
+    EXPECT_EQ(accessibility().frame(window), QRectF(1500, 100, 400, 300));
+    EXPECT_EQ(accessibility().node(window).values[A::fullScreen.toString()], Accessibility::Value(true));
 }
 
 TEST_F(PieSubActionRunnerTest, AStaleMenuItemIsFoundAgainAndATimedOutPressIsNotRepeated) {
     desktop.workspace->activate(targetPID);
     auto stale = menuAction({"File", "New"});
-    ax().setMenuBar(targetPID, {{"File", {{.title = "New", .cmdChar = "n"}}}});
-    ax().node(stale.kind.as<Kind::MenuCommand>()->command.element).alive = false;
+    accessibility().setMenuBar(targetPID, {{"File", {{.title = "New", .cmdChar = "n"}}}});
+    accessibility().node(stale.kind.as<Kind::MenuCommand>()->command.element).alive = false;
     PieSubActionRunner::perform(stale, std::nullopt);
     drain();
-    EXPECT_EQ(ax().node(ax().menuItem(targetPID, {"File", "New"})).pressCount, 1);
+    EXPECT_EQ(accessibility().node(accessibility().menuItem(targetPID, {"File", "New"})).pressCount, 1);
 
     auto slow = menuAction({"File", "New"});
-    auto& node = ax().node(slow.kind.as<Kind::MenuCommand>()->command.element);
+    auto& node = accessibility().node(slow.kind.as<Kind::MenuCommand>()->command.element);
     node.pressResult = Accessibility::Error::cannotComplete;
-    const int walks = ax().readCount(A::menuBar);
+    const int walks = accessibility().readCount(A::menuBar);
     PieSubActionRunner::press(slow.kind.as<Kind::MenuCommand>()->command, targetPID);
     EXPECT_EQ(node.pressCount, 2);
-    EXPECT_EQ(ax().readCount(A::menuBar), walks);
+    EXPECT_EQ(accessibility().readCount(A::menuBar), walks);
 
-    ax().quit(targetPID);
+    accessibility().quit(targetPID);
     PieSubActionRunner::press(slow.kind.as<Kind::MenuCommand>()->command, targetPID);
     EXPECT_TRUE(log.contains("quillet.launcher: sub-action: menu item File › New not found"));
 }

@@ -90,8 +90,8 @@ TEST_F(ItemEditorStateTest, EachActionFillsItsOwnFieldsAndLeavesTheOthersEmpty) 
         {MenuAction::openURL("example.com/a b"), fields(ActionType::openURL, [](auto& f) { f.urlString = "example.com/a b"; })},
         {MenuAction::keystroke(17, 0x100000),
          fields(ActionType::keystroke, [](auto& f) { f.keystrokeKeyCode = 17; f.keystrokeModifiers = 0x100000; })},
-        {MenuAction::systemShortcut(MacOSSystemActionKind::lockScreen),
-         fields(ActionType::systemShortcut, [](auto& f) { f.systemKind = MacOSSystemActionKind::lockScreen; })},
+        {MenuAction::systemShortcut(SystemActionKind::lockScreen),
+         fields(ActionType::systemShortcut, [](auto& f) { f.systemKind = SystemActionKind::lockScreen; })},
         {MenuAction::snippet("hello\tthere"), fields(ActionType::snippet, [](auto& f) { f.snippetText = "hello\tthere"; })},
         {MenuAction::unassigned(), fields(std::nullopt, [](auto&) {})},
     };
@@ -167,17 +167,17 @@ TEST_F(ItemEditorStateTest, AChosenApplicationNamesTheItemByItsInstalledName) {
 }
 
 TEST_F(ItemEditorStateTest, ASystemActionIsNamedInTheInterfaceLanguageAndOnlyOfferedKindsAreStored) {
-    stored = item(MenuAction::systemShortcut(MacOSSystemActionKind::lockScreen));
+    stored = item(MenuAction::systemShortcut(SystemActionKind::lockScreen));
     language = AppLanguage::russian;
     ItemEditorState state = makeState();
     state.setActionType(ActionType::snippet);
     state.setActionType(ActionType::systemShortcut);
-    EXPECT_EQ(stored->action, MenuAction::systemShortcut(MacOSSystemActionKind::missionControl));
-    EXPECT_EQ(state.fields().systemKind, MacOSSystemActionKind::missionControl);
+    EXPECT_EQ(stored->action, MenuAction::systemShortcut(SystemActionKind::missionControl));
+    EXPECT_EQ(state.fields().systemKind, SystemActionKind::missionControl);
     EXPECT_EQ(stored->title, "Показать все окна");
     EXPECT_EQ(stored->icon, "square.grid.3x3.fill");
-    state.setSystemKind(MacOSSystemActionKind::startScreenSaver);
-    EXPECT_EQ(stored->action, MenuAction::systemShortcut(MacOSSystemActionKind::startScreenSaver));
+    state.setSystemKind(SystemActionKind::startScreenSaver);
+    EXPECT_EQ(stored->action, MenuAction::systemShortcut(SystemActionKind::startScreenSaver));
     EXPECT_EQ(stored->title, "Включить заставку");
     EXPECT_EQ(stored->icon, "sparkles.tv");
 }
@@ -185,7 +185,7 @@ TEST_F(ItemEditorStateTest, ASystemActionIsNamedInTheInterfaceLanguageAndOnlyOff
 // The overview is offered where the desktop has one a program can open; an
 // item that has it keeps it elsewhere, and the choice shows it.
 TEST_F(ItemEditorStateTest, TheOverviewIsOfferedOnlyWhereTheDesktopHasOneAndAnItemKeepsItsOwn) {
-    using Kind = MacOSSystemActionKind;
+    using Kind = SystemActionKind;
     struct Case {
         bool overview;
         MenuAction action;

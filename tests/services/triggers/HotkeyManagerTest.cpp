@@ -105,7 +105,7 @@ TEST_F(HotkeyManagerTest, NothingFiresAfterUnregistering) {
     EXPECT_FALSE(desktop.keyboardTap->send({TapEvent::Type::flagsChanged, 63, EventFlags::secondaryFn}));
     desktop.scheduler->runPending();
     EXPECT_TRUE(reports.empty());
-    EXPECT_NE(manager.hidTap(), nullptr) << "the tap stays with the manager";
+    EXPECT_NE(manager.keyboardTapTriggers(), nullptr) << "the tap stays with the manager";
 }
 
 TEST_F(HotkeyManagerTest, AManagerThatIsGoneHearsNothingMore) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "models/ModifierMasks.h"
-#include "services/triggers/HotkeyHIDTap.h"
+#include "services/triggers/KeyboardTapTriggers.h"
 #include "TriggerMenus.h"
 
 namespace quillet {
@@ -99,7 +99,7 @@ TEST(TapMatcherTest, AccessibilityIsNeededOnlyForActiveMenusOnTapTriggers) {
         {{menu(-1, function)}, false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(HotkeyHIDTap::requiresAccessibility(cases[i].menus), cases[i].required) << "case " << i;
+        EXPECT_EQ(KeyboardTapTriggers::requiresAccessibility(cases[i].menus), cases[i].required) << "case " << i;
 }
 
 }  // namespace

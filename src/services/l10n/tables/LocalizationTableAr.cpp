@@ -54,7 +54,7 @@ const Table& ar() {
         "التطبيق",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "تركيبة المفاتيح",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "مقتطف نصي",  // 45 snippet
         "نص المقتطف",  // 46 snippetText
         "أدخل نصًا...",  // 47 enterTextPlaceholder
@@ -108,7 +108,7 @@ const Table& ar() {
         "لا يعرض سطح المكتب هذا منطقة إشعارات، لذا لا مكان تظهر فيه أيقونة Quillet. يبقى Quillet قيد التشغيل وتعمل اختصاراته؛ للوصول إلى الإعدادات افتح Quillet مرة أخرى من قائمة التطبيقات. لرؤية الأيقونة أضف منطقة إشعارات إلى لوحتك؛ وفي GNOME توفرها إضافة لأيقونات منطقة الإشعارات.",  // 95 menuBarIconNotAllowed
         "فتح إعدادات اللوحة",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "تُحجز مفاتيح الاختصار العامة على شاشة X. لا يمكن تسجيل تركيبة يشغلها برنامج آخر بالفعل، ولا يرى X11 مفتاح Fn — اختر اختصارًا آخر.",  // 98 hotkeysCarbonNote
+        "تُحجز مفاتيح الاختصار العامة على شاشة X. لا يمكن تسجيل تركيبة يشغلها برنامج آخر بالفعل، ولا يرى X11 مفتاح Fn — اختر اختصارًا آخر.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "الأذونات",  // 100 permissionsWindowTitle
         "التفضيلات",  // 101 systemPreferences

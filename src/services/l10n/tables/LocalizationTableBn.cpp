@@ -54,7 +54,7 @@ const Table& bn() {
         "অ্যাপ্লিকেশন",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "কী কম্বিনেশন",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "স্নিপেট",  // 45 snippet
         "স্নিপেটের টেক্সট",  // 46 snippetText
         "টেক্সট লিখুন...",  // 47 enterTextPlaceholder
@@ -108,7 +108,7 @@ const Table& bn() {
         "এই ডেস্কটপে কোনো ট্রে এলাকা নেই, তাই Quillet আইকন দেখানোর কোনো জায়গা নেই। Quillet চলতে থাকে এবং এর হটকি কাজ করে; সেটিংসে যেতে অ্যাপ্লিকেশন মেনু থেকে Quillet আবার খুলুন। আইকন দেখতে আপনার প্যানেলে একটি ট্রে (নোটিফিকেশন এলাকা) যোগ করুন; GNOME-এ ট্রে আইকনের একটি এক্সটেনশন এটি দেয়।",  // 95 menuBarIconNotAllowed
         "প্যানেল সেটিংস খুলুন",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "গ্লোবাল হটকি X ডিসপ্লেতে সংরক্ষিত থাকে। অন্য কোনো প্রোগ্রাম আগেই যে সমন্বয় ব্যবহার করছে তা নিবন্ধন করা যায় না, আর X11 Fn কী দেখতে পায় না — অন্য একটি শর্টকাট বেছে নিন।",  // 98 hotkeysCarbonNote
+        "গ্লোবাল হটকি X ডিসপ্লেতে সংরক্ষিত থাকে। অন্য কোনো প্রোগ্রাম আগেই যে সমন্বয় ব্যবহার করছে তা নিবন্ধন করা যায় না, আর X11 Fn কী দেখতে পায় না — অন্য একটি শর্টকাট বেছে নিন।",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "অনুমতি",  // 100 permissionsWindowTitle
         "পছন্দসমূহ",  // 101 systemPreferences

@@ -51,7 +51,7 @@ const Table& de() {
         "Anwendung",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Tastenkombination",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "Textbaustein",  // 45 snippet
         "Text des Bausteins",  // 46 snippetText
         "Text eingeben...",  // 47 enterTextPlaceholder
@@ -105,7 +105,7 @@ const Table& de() {
         "Dieser Desktop zeigt keinen Infobereich, daher kann das Quillet-Symbol nirgends erscheinen. Quillet läuft weiter und seine Tastenkürzel funktionieren; die Einstellungen erreichen Sie, indem Sie Quillet erneut aus dem Anwendungsmenü öffnen. Um das Symbol zu sehen, fügen Sie Ihrer Leiste einen Infobereich hinzu; unter GNOME stellt eine Erweiterung für Tray-Symbole einen bereit.",  // 95 menuBarIconNotAllowed
         "Leisteneinstellungen öffnen",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "Globale Tastenkürzel werden auf dem X-Display reserviert. Eine Kombination, die schon ein anderes Programm belegt, lässt sich nicht registrieren, und X11 sieht die Fn-Taste nicht — wählen Sie ein anderes Kürzel.",  // 98 hotkeysCarbonNote
+        "Globale Tastenkürzel werden auf dem X-Display reserviert. Eine Kombination, die schon ein anderes Programm belegt, lässt sich nicht registrieren, und X11 sieht die Fn-Taste nicht — wählen Sie ein anderes Kürzel.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Berechtigungen",  // 100 permissionsWindowTitle
         "Voreinstellungen",  // 101 systemPreferences

@@ -48,7 +48,7 @@ const Table& en() {
         "Application",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Key combination",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "Snippet",  // 45 snippet
         "Snippet text",  // 46 snippetText
         "Enter text...",  // 47 enterTextPlaceholder
@@ -102,7 +102,7 @@ const Table& en() {
         "This desktop shows no tray area, so the Quillet icon has nowhere to appear. Quillet keeps running and its hotkeys work; to reach the settings, open Quillet again from the applications menu. To see the icon, add a tray (notification area) to your panel; on GNOME, an extension for tray icons provides one.",  // 95 menuBarIconNotAllowed
         "Open Panel Settings",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "Global hotkeys are reserved on the X display. A combination another program already holds cannot register, and X11 does not see the Fn key — pick another shortcut.",  // 98 hotkeysCarbonNote
+        "Global hotkeys are reserved on the X display. A combination another program already holds cannot register, and X11 does not see the Fn key — pick another shortcut.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Permissions",  // 100 permissionsWindowTitle
         "Preferences",  // 101 systemPreferences

@@ -54,7 +54,7 @@ const Table& es() {
         "Aplicación",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinación de teclas",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "Fragmento de texto",  // 45 snippet
         "Texto del fragmento",  // 46 snippetText
         "Introduce el texto...",  // 47 enterTextPlaceholder
@@ -108,7 +108,7 @@ const Table& es() {
         "Este escritorio no muestra un área de notificación, así que el icono de Quillet no tiene dónde aparecer. Quillet sigue en marcha y sus atajos funcionan; para llegar a los ajustes, vuelve a abrir Quillet desde el menú de aplicaciones. Para ver el icono, añade un área de notificación a tu panel; en GNOME la proporciona una extensión para iconos de bandeja.",  // 95 menuBarIconNotAllowed
         "Abrir ajustes del panel",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "Los atajos globales se reservan en la pantalla X. Una combinación que ya ocupa otro programa no se puede registrar, y X11 no ve la tecla Fn — elige otro atajo.",  // 98 hotkeysCarbonNote
+        "Los atajos globales se reservan en la pantalla X. Una combinación que ya ocupa otro programa no se puede registrar, y X11 no ve la tecla Fn — elige otro atajo.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Permisos",  // 100 permissionsWindowTitle
         "Preferencias",  // 101 systemPreferences

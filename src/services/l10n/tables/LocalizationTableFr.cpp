@@ -54,7 +54,7 @@ const Table& fr() {
         "Application",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinaison de touches",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "Extrait de texte",  // 45 snippet
         "Texte de l’extrait",  // 46 snippetText
         "Saisissez du texte...",  // 47 enterTextPlaceholder
@@ -108,7 +108,7 @@ const Table& fr() {
         "Ce bureau n’affiche pas de zone de notification : l’icône de Quillet n’a donc nulle part où apparaître. Quillet continue de fonctionner et ses raccourcis aussi ; pour atteindre les réglages, rouvrez Quillet depuis le menu des applications. Pour voir l’icône, ajoutez une zone de notification à votre panneau ; sous GNOME, une extension pour les icônes de notification en fournit une.",  // 95 menuBarIconNotAllowed
         "Ouvrir les réglages du panneau",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "Les raccourcis globaux sont réservés sur l’affichage X. Une combinaison déjà prise par un autre programme ne peut pas être enregistrée, et X11 ne voit pas la touche Fn — choisissez un autre raccourci.",  // 98 hotkeysCarbonNote
+        "Les raccourcis globaux sont réservés sur l’affichage X. Une combinaison déjà prise par un autre programme ne peut pas être enregistrée, et X11 ne voit pas la touche Fn — choisissez un autre raccourci.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Autorisations",  // 100 permissionsWindowTitle
         "Préférences",  // 101 systemPreferences

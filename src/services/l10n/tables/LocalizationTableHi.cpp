@@ -54,7 +54,7 @@ const Table& hi() {
         "ऐप्लिकेशन",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "कुंजी संयोजन",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "स्निपेट",  // 45 snippet
         "स्निपेट का टेक्स्ट",  // 46 snippetText
         "टेक्स्ट दर्ज करें...",  // 47 enterTextPlaceholder
@@ -108,7 +108,7 @@ const Table& hi() {
         "इस डेस्कटॉप में कोई ट्रे क्षेत्र नहीं है, इसलिए Quillet आइकन के दिखने की कोई जगह नहीं है। Quillet चलता रहता है और उसकी हॉटकी काम करती हैं; सेटिंग्स तक पहुँचने के लिए ऐप्लिकेशन मेनू से Quillet फिर से खोलें। आइकन देखने के लिए अपने पैनल में ट्रे (सूचना क्षेत्र) जोड़ें; GNOME में ट्रे आइकनों का एक एक्सटेंशन इसे उपलब्ध कराता है।",  // 95 menuBarIconNotAllowed
         "पैनल सेटिंग्स खोलें",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "ग्लोबल हॉटकी X डिस्प्ले पर आरक्षित की जाती हैं। जो संयोजन कोई दूसरा प्रोग्राम पहले से इस्तेमाल कर रहा है वह रजिस्टर नहीं हो सकता, और X11 को Fn कुंजी नहीं दिखती — कोई दूसरा शॉर्टकट चुनें।",  // 98 hotkeysCarbonNote
+        "ग्लोबल हॉटकी X डिस्प्ले पर आरक्षित की जाती हैं। जो संयोजन कोई दूसरा प्रोग्राम पहले से इस्तेमाल कर रहा है वह रजिस्टर नहीं हो सकता, और X11 को Fn कुंजी नहीं दिखती — कोई दूसरा शॉर्टकट चुनें।",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "अनुमतियाँ",  // 100 permissionsWindowTitle
         "प्राथमिकताएँ",  // 101 systemPreferences

@@ -51,7 +51,7 @@ const Table& id() {
         "Aplikasi",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Kombinasi tombol",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "Cuplikan",  // 45 snippet
         "Teks cuplikan",  // 46 snippetText
         "Masukkan teks...",  // 47 enterTextPlaceholder
@@ -105,7 +105,7 @@ const Table& id() {
         "Desktop ini tidak menampilkan area notifikasi, jadi ikon Quillet tidak punya tempat untuk muncul. Quillet tetap berjalan dan pintasannya berfungsi; untuk membuka pengaturan, buka Quillet lagi dari menu aplikasi. Untuk melihat ikonnya, tambahkan area notifikasi ke panel Anda; di GNOME, ekstensi untuk ikon baki menyediakannya.",  // 95 menuBarIconNotAllowed
         "Buka Pengaturan Panel",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "Pintasan global dipesan pada tampilan X. Kombinasi yang sudah dipakai program lain tidak dapat didaftarkan, dan X11 tidak melihat tombol Fn — pilih pintasan lain.",  // 98 hotkeysCarbonNote
+        "Pintasan global dipesan pada tampilan X. Kombinasi yang sudah dipakai program lain tidak dapat didaftarkan, dan X11 tidak melihat tombol Fn — pilih pintasan lain.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Izin",  // 100 permissionsWindowTitle
         "Preferensi",  // 101 systemPreferences

@@ -51,7 +51,7 @@ const Table& ja() {
         "アプリケーション",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "キーの組み合わせ",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "スニペット",  // 45 snippet
         "スニペットのテキスト",  // 46 snippetText
         "テキストを入力...",  // 47 enterTextPlaceholder
@@ -105,7 +105,7 @@ const Table& ja() {
         "このデスクトップにはトレイ領域がないため、Quilletのアイコンを表示する場所がありません。Quilletは動作を続け、ホットキーも使えます。設定を開くには、アプリケーションメニューからQuilletをもう一度開いてください。アイコンを表示するには、パネルにトレイ（通知領域）を追加してください。GNOMEではトレイアイコン用の拡張機能で追加できます。",  // 95 menuBarIconNotAllowed
         "パネルの設定を開く",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "グローバルホットキーはXディスプレイ上で予約されます。他のプログラムがすでに使っている組み合わせは登録できず、X11からはFnキーが見えません — 別のショートカットを選んでください。",  // 98 hotkeysCarbonNote
+        "グローバルホットキーはXディスプレイ上で予約されます。他のプログラムがすでに使っている組み合わせは登録できず、X11からはFnキーが見えません — 別のショートカットを選んでください。",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "アクセス許可",  // 100 permissionsWindowTitle
         "環境設定",  // 101 systemPreferences

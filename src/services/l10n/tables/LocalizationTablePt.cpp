@@ -51,7 +51,7 @@ const Table& pt() {
         "Aplicativo",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "Combinação de teclas",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "Trecho de texto",  // 45 snippet
         "Texto do trecho",  // 46 snippetText
         "Digite o texto...",  // 47 enterTextPlaceholder
@@ -105,7 +105,7 @@ const Table& pt() {
         "Esta área de trabalho não mostra uma área de notificação, então o ícone do Quillet não tem onde aparecer. O Quillet continua em execução e seus atalhos funcionam; para chegar aos ajustes, abra o Quillet novamente pelo menu de aplicativos. Para ver o ícone, adicione uma área de notificação ao painel; no GNOME, uma extensão para ícones de bandeja oferece uma.",  // 95 menuBarIconNotAllowed
         "Abrir ajustes do painel",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "Os atalhos globais são reservados na tela X. Uma combinação que outro programa já ocupa não pode ser registrada, e o X11 não vê a tecla Fn — escolha outro atalho.",  // 98 hotkeysCarbonNote
+        "Os atalhos globais são reservados na tela X. Uma combinação que outro programa já ocupa não pode ser registrada, e o X11 não vê a tecla Fn — escolha outro atalho.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Permissões",  // 100 permissionsWindowTitle
         "Preferências",  // 101 systemPreferences

@@ -51,7 +51,7 @@ const Table& ur() {
         "ایپلیکیشن",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "کلیدوں کا مجموعہ",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "متنی ٹکڑا",  // 45 snippet
         "ٹکڑے کا متن",  // 46 snippetText
         "متن درج کریں...",  // 47 enterTextPlaceholder
@@ -105,7 +105,7 @@ const Table& ur() {
         "اس ڈیسک ٹاپ پر کوئی ٹرے والا حصہ نہیں ہے، اس لیے Quillet کے آئیکن کے ظاہر ہونے کی کوئی جگہ نہیں۔ Quillet چلتا رہتا ہے اور اس کی ہاٹ کیز کام کرتی ہیں؛ ترتیبات تک پہنچنے کے لیے ایپلیکیشن مینو سے Quillet دوبارہ کھولیں۔ آئیکن دیکھنے کے لیے اپنے پینل میں ٹرے (نوٹیفکیشن ایریا) شامل کریں؛ GNOME میں ٹرے آئیکنز کی ایک ایکسٹینشن یہ فراہم کرتی ہے۔",  // 95 menuBarIconNotAllowed
         "پینل کی ترتیبات کھولیں",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "گلوبل ہاٹ کیز X ڈسپلے پر محفوظ کی جاتی ہیں۔ جو مجموعہ کوئی دوسرا پروگرام پہلے سے استعمال کر رہا ہو وہ رجسٹر نہیں ہو سکتا، اور X11 کو Fn کلید نظر نہیں آتی — کوئی دوسرا شارٹ کٹ چنیں۔",  // 98 hotkeysCarbonNote
+        "گلوبل ہاٹ کیز X ڈسپلے پر محفوظ کی جاتی ہیں۔ جو مجموعہ کوئی دوسرا پروگرام پہلے سے استعمال کر رہا ہو وہ رجسٹر نہیں ہو سکتا، اور X11 کو Fn کلید نظر نہیں آتی — کوئی دوسرا شارٹ کٹ چنیں۔",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "اجازتیں",  // 100 permissionsWindowTitle
         "ترجیحات",  // 101 systemPreferences

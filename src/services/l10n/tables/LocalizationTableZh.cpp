@@ -50,7 +50,7 @@ const Table& zh() {
         "应用程序",  // 41 applicationFieldLabel
         "URL",  // 42 url
         "组合键",  // 43 keyCombinationFieldLabel
-        "System action",  // 44 macOSSystemAction
+        "System action",  // 44 systemAction
         "文本片段",  // 45 snippet
         "片段文本",  // 46 snippetText
         "输入文本...",  // 47 enterTextPlaceholder
@@ -104,7 +104,7 @@ const Table& zh() {
         "此桌面没有托盘区域，因此 Quillet 图标无处显示。Quillet 仍在运行，快捷键照常可用；要打开设置，请从应用程序菜单再次打开 Quillet。若想看到图标，请在面板上添加托盘（通知区域）；在 GNOME 中，可由托盘图标扩展提供。",  // 95 menuBarIconNotAllowed
         "打开面板设置",  // 96 openMenuBarSettings
         "Hotkeys",  // 97 hotkeysSection
-        "全局快捷键在 X 显示上预留。已被其他程序占用的组合无法注册，而且 X11 看不到 Fn 键 — 请选择其他快捷键。",  // 98 hotkeysCarbonNote
+        "全局快捷键在 X 显示上预留。已被其他程序占用的组合无法注册，而且 X11 看不到 Fn 键 — 请选择其他快捷键。",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "权限",  // 100 permissionsWindowTitle
         "偏好设置",  // 101 systemPreferences

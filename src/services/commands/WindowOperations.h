@@ -14,7 +14,7 @@
 // window to act on, ask what it allows, tile, centre and toggle full screen.
 // Geometry is global, y downwards, frames include the window's decoration.
 // Every call blocks on the other application: run it on the commands queue.
-namespace quillet::WindowAX {
+namespace quillet::WindowOperations {
 
 // A normal window that is not minimised.
 bool isStandardWindow(const AccessibilityElement& window);
@@ -32,4 +32,4 @@ QRectF tileFrame(WindowTile tile, const QRectF& area);
 bool tile(const AccessibilityElement& window, WindowTile tile, const std::vector<QRectF>& screens);
 bool toggleFullScreen(const AccessibilityElement& window);
 
-}  // namespace quillet::WindowAX
+}  // namespace quillet::WindowOperations

@@ -1,4 +1,4 @@
-#include "services/commands/WindowAX.h"
+#include "services/commands/WindowOperations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "services/commands/AppMenuCommandReader.h"
 
-namespace quillet::WindowAX {
+namespace quillet::WindowOperations {
 
 namespace {
 
@@ -17,7 +17,7 @@ using Error = Accessibility::Error;
 
 using AppMenuCommandReader::messagingTimeout;
 
-Accessibility& ax() { return *Platform::shared().accessibility; }
+Accessibility& accessibility() { return *Platform::shared().accessibility; }
 
 // Half-open, so that a point on the edge shared by two screens belongs to
 // the one it starts.
@@ -40,18 +40,18 @@ std::optional<AccessibilityElement> standard(const std::optional<AccessibilityEl
 }  // namespace
 
 bool isStandardWindow(const AccessibilityElement& window) {
-    ax().setMessagingTimeout(window, messagingTimeout);
-    auto subrole = ax().attributeAs<QString>(window, A::subrole);
-    auto minimized = ax().attributeAs<bool>(window, A::minimized);
+    accessibility().setMessagingTimeout(window, messagingTimeout);
+    auto subrole = accessibility().attributeAs<QString>(window, A::subrole);
+    auto minimized = accessibility().attributeAs<bool>(window, A::minimized);
     return subrole == Accessibility::standardWindowSubrole && minimized != true;
 }
 
 std::optional<AccessibilityElement> targetWindow(std::int32_t pid) {
-    auto app = ax().applicationElement(pid);
-    ax().setMessagingTimeout(app, messagingTimeout);
-    if (auto focused = standard(ax().attributeAs<AccessibilityElement>(app, A::focusedWindow))) return focused;
-    if (auto main = standard(ax().attributeAs<AccessibilityElement>(app, A::mainWindow))) return main;
-    auto windows = ax().attributeAs<std::vector<AccessibilityElement>>(app, A::windows);
+    auto app = accessibility().applicationElement(pid);
+    accessibility().setMessagingTimeout(app, messagingTimeout);
+    if (auto focused = standard(accessibility().attributeAs<AccessibilityElement>(app, A::focusedWindow))) return focused;
+    if (auto main = standard(accessibility().attributeAs<AccessibilityElement>(app, A::mainWindow))) return main;
+    auto windows = accessibility().attributeAs<std::vector<AccessibilityElement>>(app, A::windows);
     for (const auto& window : windows.value_or(std::vector<AccessibilityElement>{})) {
         if (auto found = standard(window)) return found;
     }
@@ -59,12 +59,12 @@ std::optional<AccessibilityElement> targetWindow(std::int32_t pid) {
 }
 
 std::optional<bool> fullScreenState(const AccessibilityElement& window) {
-    if (!ax().isAttributeSettable(window, A::fullScreen)) return std::nullopt;
-    return ax().attributeAs<bool>(window, A::fullScreen).value_or(false);
+    if (!accessibility().isAttributeSettable(window, A::fullScreen)) return std::nullopt;
+    return accessibility().attributeAs<bool>(window, A::fullScreen).value_or(false);
 }
 
 bool canMoveAndResize(const AccessibilityElement& window) {
-    return ax().isAttributeSettable(window, A::position) && ax().isAttributeSettable(window, A::size);
+    return accessibility().isAttributeSettable(window, A::position) && accessibility().isAttributeSettable(window, A::size);
 }
 
 std::optional<QRectF> screenFrame(QPointF point, const std::vector<QRectF>& areas) {
@@ -98,32 +98,32 @@ QRectF tileFrame(WindowTile tile, const QRectF& area) {
 }
 
 bool tile(const AccessibilityElement& window, WindowTile tile, const std::vector<QRectF>& screens) {
-    auto position = ax().attributeAs<QPointF>(window, A::position);
-    auto size = ax().attributeAs<QSizeF>(window, A::size);
+    auto position = accessibility().attributeAs<QPointF>(window, A::position);
+    auto size = accessibility().attributeAs<QSizeF>(window, A::size);
     if (!position || !size) return false;
     auto area = screenFrame(QRectF(*position, *size).center(), screens);
     if (!area) return false;
 
     if (tile == WindowTile::center) {
         const QSizeF clamped(std::min(size->width(), area->width()), std::min(size->height(), area->height()));
-        if (clamped != *size && ax().setAttribute(window, A::size, clamped) != Error::success) return false;
+        if (clamped != *size && accessibility().setAttribute(window, A::size, clamped) != Error::success) return false;
         // std::round takes an exact half away from zero.
         const QPointF origin(std::round(area->center().x() - clamped.width() / 2),
                              std::round(area->center().y() - clamped.height() / 2));
-        return ax().setAttribute(window, A::position, origin) == Error::success;
+        return accessibility().setAttribute(window, A::position, origin) == Error::success;
     }
 
     const QRectF target = tileFrame(tile, *area);
     // Sizing before and after the move: a window too large to move into place
     // is shrunk first, and one the move pushed against an edge gets its size.
-    if (ax().setAttribute(window, A::size, target.size()) != Error::success) return false;
-    if (ax().setAttribute(window, A::position, target.topLeft()) != Error::success) return false;
-    return ax().setAttribute(window, A::size, target.size()) == Error::success;
+    if (accessibility().setAttribute(window, A::size, target.size()) != Error::success) return false;
+    if (accessibility().setAttribute(window, A::position, target.topLeft()) != Error::success) return false;
+    return accessibility().setAttribute(window, A::size, target.size()) == Error::success;
 }
 
 bool toggleFullScreen(const AccessibilityElement& window) {
-    const bool inFullScreen = ax().attributeAs<bool>(window, A::fullScreen).value_or(false);
-    return ax().setAttribute(window, A::fullScreen, !inFullScreen) == Error::success;
+    const bool inFullScreen = accessibility().attributeAs<bool>(window, A::fullScreen).value_or(false);
+    return accessibility().setAttribute(window, A::fullScreen, !inFullScreen) == Error::success;
 }
 
-}  // namespace quillet::WindowAX
+}  // namespace quillet::WindowOperations

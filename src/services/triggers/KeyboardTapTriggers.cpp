@@ -1,4 +1,4 @@
-#include "services/triggers/HotkeyHIDTap.h"
+#include "services/triggers/KeyboardTapTriggers.h"
 
 #include "logging/PieLog.h"
 #include "services/triggers/NativeAppSwitcher.h"
@@ -7,24 +7,24 @@
 namespace quillet {
 
 namespace {
-HotkeyHIDTap* sharedTap = nullptr;
+KeyboardTapTriggers* sharedTap = nullptr;
 }  // namespace
 
-HotkeyHIDTap::HotkeyHIDTap(std::shared_ptr<KeyboardTap> tap, std::shared_ptr<Scheduler> scheduler)
+KeyboardTapTriggers::KeyboardTapTriggers(std::shared_ptr<KeyboardTap> tap, std::shared_ptr<Scheduler> scheduler)
     : tap_(std::move(tap)), scheduler_(std::move(scheduler)) {}
 
-HotkeyHIDTap::~HotkeyHIDTap() {
+KeyboardTapTriggers::~KeyboardTapTriggers() {
     stop();
     if (sharedTap == this) sharedTap = nullptr;
 }
 
-HotkeyHIDTap* HotkeyHIDTap::shared() { return sharedTap; }
+KeyboardTapTriggers* KeyboardTapTriggers::shared() { return sharedTap; }
 
-bool HotkeyHIDTap::requiresAccessibility(const std::vector<Orbik>& menus) {
+bool KeyboardTapTriggers::requiresAccessibility(const std::vector<Orbik>& menus) {
     return TriggerRules::requiresTap(menus);
 }
 
-void HotkeyHIDTap::start(const std::vector<Orbik>& menus) {
+void KeyboardTapTriggers::start(const std::vector<Orbik>& menus) {
     stop();
     bindings_ = TapMatcher(menus);
     if (bindings_.isEmpty()) return;
@@ -33,34 +33,34 @@ void HotkeyHIDTap::start(const std::vector<Orbik>& menus) {
     std::vector<HotkeyConfig> combinations;
     for (const auto& binding : bindings_.bindings()) combinations.push_back({binding.keyCode, binding.carbonModifiers});
     const bool created = tap_->install(combinations, [](const TapEvent& event) {
-        auto* tap = HotkeyHIDTap::shared();
+        auto* tap = KeyboardTapTriggers::shared();
         return tap ? tap->handle(event) : false;
     });
     if (!created) {
         qCCritical(PieLog::hotkey(), "keyboard tap unavailable: no X display to grab keys on");
         return;
     }
-    port_ = true;
+    installed_ = true;
     tap_->setEnabled(true);
 
     NativeAppSwitcher::suspend(bindings_.claimsCommandTab(), bindings_.claimsCommandShiftTab());
 }
 
-void HotkeyHIDTap::stop() {
+void KeyboardTapTriggers::stop() {
     NativeAppSwitcher::restore();
-    if (port_) {
+    if (installed_) {
         tap_->setEnabled(false);
         tap_->uninstall();
     }
-    port_ = false;
+    installed_ = false;
     bindings_ = TapMatcher();
     standaloneFn_.reset();
     if (sharedTap == this) sharedTap = nullptr;
 }
 
-bool HotkeyHIDTap::deliversKeyEvents() const { return port_ && tap_->deliversKeyEvents(); }
+bool KeyboardTapTriggers::deliversKeyEvents() const { return installed_ && tap_->deliversKeyEvents(); }
 
-void HotkeyHIDTap::report(const Callback HotkeyHIDTap::*callback, std::vector<std::uint32_t> indices) {
+void KeyboardTapTriggers::report(const Callback KeyboardTapTriggers::*callback, std::vector<std::uint32_t> indices) {
     // Reported after the tap has returned its decision, so a slow handler
     // never holds up the keyboard.
     scheduler_->post([this, callback, indices = std::move(indices), alive = std::weak_ptr<int>(lifetime_)] {
@@ -69,19 +69,19 @@ void HotkeyHIDTap::report(const Callback HotkeyHIDTap::*callback, std::vector<st
     });
 }
 
-bool HotkeyHIDTap::handle(const TapEvent& event) {
+bool KeyboardTapTriggers::handle(const TapEvent& event) {
     switch (event.type) {
     case TapEvent::Type::disabledByTimeout:
     case TapEvent::Type::disabledByUserInput:
         qCCritical(PieLog::hotkey(), "keyboard tap switched off (%u), switching it on again",
                    static_cast<unsigned>(event.type));
-        if (port_) tap_->setEnabled(true);
+        if (installed_) tap_->setEnabled(true);
         return false;
     case TapEvent::Type::keyDown:
     case TapEvent::Type::keyUp: {
         const auto* binding = bindings_.match(event.keyCode, event.flags);
         if (!binding) return false;
-        report(event.type == TapEvent::Type::keyDown ? &HotkeyHIDTap::onPressed : &HotkeyHIDTap::onReleased,
+        report(event.type == TapEvent::Type::keyDown ? &KeyboardTapTriggers::onPressed : &KeyboardTapTriggers::onReleased,
                binding->indices);
         return true;
     }
@@ -91,12 +91,12 @@ bool HotkeyHIDTap::handle(const TapEvent& event) {
     return false;
 }
 
-bool HotkeyHIDTap::handleStandaloneFn(const TapEvent& event) {
+bool KeyboardTapTriggers::handleStandaloneFn(const TapEvent& event) {
     auto indices = bindings_.standaloneFnIndices();
     if (indices.empty()) return false;
     const auto outcome = standaloneFn_.handle(event.keyCode, event.flags);
-    if (outcome.report == StandaloneFnState::Report::pressed) report(&HotkeyHIDTap::onPressed, std::move(indices));
-    if (outcome.report == StandaloneFnState::Report::released) report(&HotkeyHIDTap::onReleased, std::move(indices));
+    if (outcome.report == StandaloneFnState::Report::pressed) report(&KeyboardTapTriggers::onPressed, std::move(indices));
+    if (outcome.report == StandaloneFnState::Report::released) report(&KeyboardTapTriggers::onReleased, std::move(indices));
     return outcome.consumed;
 }
 

@@ -11,7 +11,7 @@ namespace quillet {
 
 // System features an item can open instead of an application. All six survive
 // in files; only the ones in appStoreCases() are offered and carried out.
-enum class MacOSSystemActionKind {
+enum class SystemActionKind {
     missionControl,
     applicationWindows,
     quickNote,
@@ -21,15 +21,15 @@ enum class MacOSSystemActionKind {
 };
 
 template <>
-struct RawValues<MacOSSystemActionKind> {
+struct RawValues<SystemActionKind> {
     static constexpr std::string_view typeName = "MacOSSystemActionKind";
-    static constexpr std::array<std::pair<MacOSSystemActionKind, std::string_view>, 6> table{{
-        {MacOSSystemActionKind::missionControl, "missionControl"},
-        {MacOSSystemActionKind::applicationWindows, "applicationWindows"},
-        {MacOSSystemActionKind::quickNote, "quickNote"},
-        {MacOSSystemActionKind::startScreenSaver, "startScreenSaver"},
-        {MacOSSystemActionKind::displaySleep, "displaySleep"},
-        {MacOSSystemActionKind::lockScreen, "lockScreen"},
+    static constexpr std::array<std::pair<SystemActionKind, std::string_view>, 6> table{{
+        {SystemActionKind::missionControl, "missionControl"},
+        {SystemActionKind::applicationWindows, "applicationWindows"},
+        {SystemActionKind::quickNote, "quickNote"},
+        {SystemActionKind::startScreenSaver, "startScreenSaver"},
+        {SystemActionKind::displaySleep, "displaySleep"},
+        {SystemActionKind::lockScreen, "lockScreen"},
     }};
     static std::string unknownValueMessage(const std::string& text) {
         return "Unknown MacOSSystemActionKind: " + text;
@@ -39,13 +39,13 @@ struct RawValues<MacOSSystemActionKind> {
 namespace SystemActionKinds {
 
 // The kinds the item editor offers: missionControl, then startScreenSaver.
-const std::vector<MacOSSystemActionKind>& appStoreCases();
+const std::vector<SystemActionKind>& appStoreCases();
 // Those of them this desktop can carry out: missionControl opens the
 // desktop's overview of all windows, so it is offered only where there is one.
-std::vector<MacOSSystemActionKind> offeredCases(bool overviewAvailable);
+std::vector<SystemActionKind> offeredCases(bool overviewAvailable);
 
 // Russian for russian, English for every other language.
-QString displayName(MacOSSystemActionKind kind, AppLanguage language);
+QString displayName(SystemActionKind kind, AppLanguage language);
 
 }  // namespace SystemActionKinds
 

@@ -1,4 +1,4 @@
-#include "services/triggers/HotkeyHIDTap.h"
+#include "services/triggers/KeyboardTapTriggers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,14 @@ using Indices = std::vector<std::uint32_t>;
 using Type = TapEvent::Type;
 
 
-class HotkeyHIDTapTest : public ::testing::Test {
+class KeyboardTapTriggersTest : public ::testing::Test {
 protected:
-    HotkeyHIDTapTest() {
+    KeyboardTapTriggersTest() {
         desktop.install();
         tap.onPressed = [this](const Indices& indices) { reports.push_back({"pressed", indices}); };
         tap.onReleased = [this](const Indices& indices) { reports.push_back({"released", indices}); };
     }
-    ~HotkeyHIDTapTest() override { NativeAppSwitcher::restore(); }
+    ~KeyboardTapTriggersTest() override { NativeAppSwitcher::restore(); }
 
     // Sends an event and runs the main queue, as the run loop would next.
     bool send(Type type, std::int64_t keyCode, std::uint64_t flags = 0) {
@@ -36,11 +36,11 @@ protected:
     std::set<std::int32_t> switcherKeysOff() const { return desktop.symbolicHotkeys->disabled; }
 
     FakeDesktop desktop;
-    HotkeyHIDTap tap{desktop.keyboardTap, desktop.scheduler};
+    KeyboardTapTriggers tap{desktop.keyboardTap, desktop.scheduler};
     std::vector<std::pair<std::string, Indices>> reports;
 };
 
-TEST_F(HotkeyHIDTapTest, BareFnKeyIsOnePressAndOneRelease) {
+TEST_F(KeyboardTapTriggersTest, BareFnKeyIsOnePressAndOneRelease) {
     tap.start({menu(63, 0), menu(49, 0x1800), menu(63, 0)});
     ASSERT_TRUE(tap.isInstalled());
 
@@ -52,7 +52,7 @@ TEST_F(HotkeyHIDTapTest, BareFnKeyIsOnePressAndOneRelease) {
     EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0, 2}}, {"released", {0, 2}}}));
 }
 
-TEST_F(HotkeyHIDTapTest, FnChordIsConsumedAndEveryRepeatIsAPress) {
+TEST_F(KeyboardTapTriggersTest, FnChordIsConsumedAndEveryRepeatIsAPress) {
     tap.start({menu(49, HotkeyMask::function)});
     EXPECT_TRUE(send(Type::keyDown, 49, EventFlags::secondaryFn));
     EXPECT_TRUE(send(Type::keyDown, 49, EventFlags::secondaryFn));
@@ -63,21 +63,21 @@ TEST_F(HotkeyHIDTapTest, FnChordIsConsumedAndEveryRepeatIsAPress) {
                            {"pressed", {0}}, {"pressed", {0}}, {"released", {0}}}));
 }
 
-TEST_F(HotkeyHIDTapTest, ReportsWaitForTheMainQueueAndDieWithTheTap) {
-    auto owned = std::make_unique<HotkeyHIDTap>(desktop.keyboardTap, desktop.scheduler);
+TEST_F(KeyboardTapTriggersTest, ReportsWaitForTheMainQueueAndDieWithTheTap) {
+    auto owned = std::make_unique<KeyboardTapTriggers>(desktop.keyboardTap, desktop.scheduler);
     owned->onPressed = [this](const Indices& indices) { reports.push_back({"pressed", indices}); };
     owned->start({menu(63, 0)});
-    EXPECT_EQ(HotkeyHIDTap::shared(), owned.get());
+    EXPECT_EQ(KeyboardTapTriggers::shared(), owned.get());
     EXPECT_TRUE(desktop.keyboardTap->send({Type::flagsChanged, 63, EventFlags::secondaryFn}));
     EXPECT_TRUE(reports.empty());
     owned.reset();
     desktop.scheduler->runPending();
     EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(desktop.keyboardTap->isInstalled());
-    EXPECT_EQ(HotkeyHIDTap::shared(), nullptr);
+    EXPECT_EQ(KeyboardTapTriggers::shared(), nullptr);
 }
 
-TEST_F(HotkeyHIDTapTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {
+TEST_F(KeyboardTapTriggersTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {
     tap.start({menu(48, HotkeyMask::command), menu(48, HotkeyMask::command | HotkeyMask::option)});
     // A tap that cannot see every key watches exactly these.
     EXPECT_EQ(desktop.keyboardTap->combinations(),
@@ -95,12 +95,12 @@ TEST_F(HotkeyHIDTapTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {
     EXPECT_FALSE(send(Type::keyDown, 48, EventFlags::command | EventFlags::shift));
 }
 
-TEST_F(HotkeyHIDTapTest, NoTapWithoutTriggersOrPermission) {
+TEST_F(KeyboardTapTriggersTest, NoTapWithoutTriggersOrPermission) {
     testing::LogCapture log;
     tap.start({menu(49, 0x1800), switchedOff(48, HotkeyMask::command)});
     EXPECT_FALSE(tap.isInstalled());
     EXPECT_FALSE(tap.deliversKeyEvents());
-    EXPECT_EQ(HotkeyHIDTap::shared(), nullptr);
+    EXPECT_EQ(KeyboardTapTriggers::shared(), nullptr);
 
     desktop.keyboardTap->permissionGranted = false;
     tap.start({menu(48, HotkeyMask::command)});
@@ -109,14 +109,14 @@ TEST_F(HotkeyHIDTapTest, NoTapWithoutTriggersOrPermission) {
     EXPECT_TRUE(log.contains("quillet.hotkey: keyboard tap unavailable: no X display to grab keys on"));
 }
 
-TEST_F(HotkeyHIDTapTest, DeliversKeyEventsOnlyWhenTheInstalledTapHearsThem) {
+TEST_F(KeyboardTapTriggersTest, DeliversKeyEventsOnlyWhenTheInstalledTapHearsThem) {
     tap.start({menu(63, 0)});
     EXPECT_TRUE(tap.deliversKeyEvents());
     desktop.keyboardTap->deaf = true;
     EXPECT_FALSE(tap.deliversKeyEvents());
 }
 
-TEST_F(HotkeyHIDTapTest, ADisabledTapIsReEnabledAtOnce) {
+TEST_F(KeyboardTapTriggersTest, ADisabledTapIsReEnabledAtOnce) {
     testing::LogCapture log;
     tap.start({menu(63, 0)});
     desktop.keyboardTap->setEnabled(false);

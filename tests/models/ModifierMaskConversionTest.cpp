@@ -1,4 +1,4 @@
-#include "models/CarbonModifiers.h"
+#include "models/ModifierMaskConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace quillet {
 namespace {
 
-TEST(CarbonModifiersTest, EventFlagsToMaskDropsOtherBits) {
+TEST(ModifierMaskConversionTest, EventFlagsToMaskDropsOtherBits) {
     struct Case {
         std::uint64_t flags;
         std::int64_t mask;
@@ -19,28 +19,28 @@ TEST(CarbonModifiersTest, EventFlagsToMaskDropsOtherBits) {
         {0x80000 | 0x40000, 0x1800},
         {0x200000 | 0x400000 | 0x1 | 0x2, 0},  // numeric pad, help, device bits
     };
-    for (const auto& c : cases) EXPECT_EQ(CarbonModifiers::carbon(c.flags), c.mask) << std::hex << c.flags;
+    for (const auto& c : cases) EXPECT_EQ(ModifierMaskConversion::maskFromEventFlags(c.flags), c.mask) << std::hex << c.flags;
 }
 
-TEST(CarbonModifiersTest, RoundTripsEveryModifierCombination) {
+TEST(ModifierMaskConversionTest, RoundTripsEveryModifierCombination) {
     for (std::int64_t mask = 0; mask < 32; ++mask) {
         const std::int64_t bits[] = {0x100, 0x200, 0x800, 0x1000, 0x20000};
         std::int64_t hotkeyMask = 0;
         for (int i = 0; i < 5; ++i)
             if (mask & (1 << i)) hotkeyMask |= bits[i];
         const auto flags = static_cast<std::uint64_t>(HotkeyConfig::cgEventModifiers(hotkeyMask));
-        EXPECT_EQ(CarbonModifiers::carbon(flags), hotkeyMask);
+        EXPECT_EQ(ModifierMaskConversion::maskFromEventFlags(flags), hotkeyMask);
     }
 }
 
-TEST(CarbonModifiersTest, QtModifiersMapSuperToCommandWithoutTheMacSwap) {
-    EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::MetaModifier), 0x100);
-    EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::ControlModifier), 0x1000);
-    EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::AltModifier | Qt::ShiftModifier), 0xA00);
-    EXPECT_EQ(CarbonModifiers::carbonFromQt(Qt::KeypadModifier), 0);
+TEST(ModifierMaskConversionTest, QtModifiersMapSuperToCommandWithoutTheMacSwap) {
+    EXPECT_EQ(ModifierMaskConversion::maskFromQt(Qt::MetaModifier), 0x100);
+    EXPECT_EQ(ModifierMaskConversion::maskFromQt(Qt::ControlModifier), 0x1000);
+    EXPECT_EQ(ModifierMaskConversion::maskFromQt(Qt::AltModifier | Qt::ShiftModifier), 0xA00);
+    EXPECT_EQ(ModifierMaskConversion::maskFromQt(Qt::KeypadModifier), 0);
 }
 
-TEST(CarbonModifiersTest, XCoreStateMapsSuperToCommandAndDropsLocksAndLayoutGroup) {
+TEST(ModifierMaskConversionTest, XCoreStateMapsSuperToCommandAndDropsLocksAndLayoutGroup) {
     struct Case {
         std::uint32_t state;
         std::int64_t mask;
@@ -51,7 +51,7 @@ TEST(CarbonModifiersTest, XCoreStateMapsSuperToCommandAndDropsLocksAndLayoutGrou
         {0x1 | 0x2, 0x200},      // Shift + Caps lock
         {0x10 | 0x80 | 0x2000, 0},  // Num lock, Mod5, the second layout group
     };
-    for (const auto& c : cases) EXPECT_EQ(CarbonModifiers::carbonFromXState(c.state), c.mask) << std::hex << c.state;
+    for (const auto& c : cases) EXPECT_EQ(ModifierMaskConversion::maskFromXState(c.state), c.mask) << std::hex << c.state;
 }
 
 }  // namespace

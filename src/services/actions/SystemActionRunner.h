@@ -1,13 +1,13 @@
 #pragma once
 
-#include "models/MacOSSystemActionKind.h"
+#include "models/SystemActionKind.h"
 
 // Opens the system features behind the system actions.
-namespace quillet::MacOSSystemActionRunner {
+namespace quillet::SystemActionRunner {
 
 // The screen saver starts through xdg-screensaver when it is installed;
 // Mission Control opens the desktop's overview of all windows where it has
 // one. Every other kind does nothing.
-void run(MacOSSystemActionKind kind);
+void run(SystemActionKind kind);
 
-}  // namespace quillet::MacOSSystemActionRunner
+}  // namespace quillet::SystemActionRunner

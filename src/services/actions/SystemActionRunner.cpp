@@ -1,31 +1,31 @@
-#include "services/actions/MacOSSystemActionRunner.h"
+#include "services/actions/SystemActionRunner.h"
 
 #include "platform/DesktopShell.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "logging/PieLog.h"
 
-namespace quillet::MacOSSystemActionRunner {
+namespace quillet::SystemActionRunner {
 
-void run(MacOSSystemActionKind kind) {
+void run(SystemActionKind kind) {
     switch (kind) {
-    case MacOSSystemActionKind::missionControl:
+    case SystemActionKind::missionControl:
         // An item made on a desktop with an overview keeps its action on one
         // without.
         if (const auto& shell = Platform::shared().desktopShell; !shell || !shell->showOverview())
             qCInfo(PieLog::launcher(), "system action missionControl: this desktop has no overview of all windows "
                                        "that a program can open");
         return;
-    case MacOSSystemActionKind::startScreenSaver:
+    case SystemActionKind::startScreenSaver:
         if (!Platform::shared().workspace->runProgram(QStringLiteral("xdg-screensaver"), {QStringLiteral("activate")}))
             qCInfo(PieLog::launcher(), "system action startScreenSaver: xdg-screensaver is not installed");
         return;
-    case MacOSSystemActionKind::applicationWindows:
-    case MacOSSystemActionKind::quickNote:
-    case MacOSSystemActionKind::displaySleep:
-    case MacOSSystemActionKind::lockScreen:
+    case SystemActionKind::applicationWindows:
+    case SystemActionKind::quickNote:
+    case SystemActionKind::displaySleep:
+    case SystemActionKind::lockScreen:
         return;
     }
 }
 
-}  // namespace quillet::MacOSSystemActionRunner
+}  // namespace quillet::SystemActionRunner

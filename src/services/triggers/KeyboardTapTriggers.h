@@ -18,14 +18,14 @@ namespace quillet {
 // before any application, swallows the matching ones and reports them on the
 // main queue. While it claims Command-Tab the system switcher is switched off.
 // Main thread only.
-class HotkeyHIDTap final {
+class KeyboardTapTriggers final {
 public:
     using Callback = std::function<void(const std::vector<std::uint32_t>& indices)>;
 
-    HotkeyHIDTap(std::shared_ptr<KeyboardTap> tap, std::shared_ptr<Scheduler> scheduler);
-    ~HotkeyHIDTap();
-    HotkeyHIDTap(const HotkeyHIDTap&) = delete;
-    HotkeyHIDTap& operator=(const HotkeyHIDTap&) = delete;
+    KeyboardTapTriggers(std::shared_ptr<KeyboardTap> tap, std::shared_ptr<Scheduler> scheduler);
+    ~KeyboardTapTriggers();
+    KeyboardTapTriggers(const KeyboardTapTriggers&) = delete;
+    KeyboardTapTriggers& operator=(const KeyboardTapTriggers&) = delete;
 
     Callback onPressed;
     Callback onReleased;
@@ -36,7 +36,7 @@ public:
     // Removes the tap and gives the system switcher back.
     void stop();
 
-    bool isInstalled() const { return port_; }
+    bool isInstalled() const { return installed_; }
     // True when the installed tap really receives key events; a tap created
     // before the input permission was granted stays deaf until a restart.
     bool deliversKeyEvents() const;
@@ -45,17 +45,17 @@ public:
     static bool requiresAccessibility(const std::vector<Orbik>& menus);
 
     // The instance whose start() installed (or tried to install) the tap.
-    static HotkeyHIDTap* shared();
+    static KeyboardTapTriggers* shared();
 
 private:
     bool handle(const TapEvent& event);
     bool handleStandaloneFn(const TapEvent& event);
-    void report(const Callback HotkeyHIDTap::*callback, std::vector<std::uint32_t> indices);
+    void report(const Callback KeyboardTapTriggers::*callback, std::vector<std::uint32_t> indices);
 
     std::shared_ptr<KeyboardTap> tap_;
     std::shared_ptr<Scheduler> scheduler_;
     TapMatcher bindings_;
-    bool port_ = false;
+    bool installed_ = false;
     StandaloneFnState standaloneFn_;
     // Queued reports hold the instance through this, weakly.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

@@ -1,10 +1,10 @@
-#include "models/CarbonModifiers.h"
+#include "models/ModifierMaskConversion.h"
 
 #include "models/ModifierMasks.h"
 
-namespace quillet::CarbonModifiers {
+namespace quillet::ModifierMaskConversion {
 
-std::int64_t carbon(std::uint64_t flags) {
+std::int64_t maskFromEventFlags(std::uint64_t flags) {
     std::int64_t mask = 0;
     if (flags & EventFlags::command) mask |= HotkeyMask::command;
     if (flags & EventFlags::shift) mask |= HotkeyMask::shift;
@@ -14,7 +14,7 @@ std::int64_t carbon(std::uint64_t flags) {
     return mask;
 }
 
-std::int64_t carbonFromQt(Qt::KeyboardModifiers modifiers) {
+std::int64_t maskFromQt(Qt::KeyboardModifiers modifiers) {
     std::int64_t mask = 0;
     if (modifiers & Qt::MetaModifier) mask |= HotkeyMask::command;
     if (modifiers & Qt::ShiftModifier) mask |= HotkeyMask::shift;
@@ -23,7 +23,7 @@ std::int64_t carbonFromQt(Qt::KeyboardModifiers modifiers) {
     return mask;
 }
 
-std::int64_t carbonFromXState(std::uint32_t coreState) {
+std::int64_t maskFromXState(std::uint32_t coreState) {
     std::int64_t mask = 0;
     if (coreState & XCoreModifiers::super) mask |= HotkeyMask::command;
     if (coreState & XCoreModifiers::shift) mask |= HotkeyMask::shift;
@@ -32,4 +32,4 @@ std::int64_t carbonFromXState(std::uint32_t coreState) {
     return mask;
 }
 
-}  // namespace quillet::CarbonModifiers
+}  // namespace quillet::ModifierMaskConversion

@@ -1,0 +1,111 @@
+#include "services/commands/WindowOperations.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/FakeDesktop.h"
+
+namespace quillet {
+namespace {
+
+using A = Accessibility::Attribute;
+using Window = FakeAccessibility::Window;
+constexpr std::int32_t pid = 42;
+const QRectF workArea(0, 25, 1440, 875);
+
+TEST(WindowOperationsTest, TileFramesHalveTheAreaGivingTheRemainderToTheRightAndBottom) {
+    const QRectF odd(0, 25, 1441, 875);
+    struct Case {
+        WindowTile tile;
+        QRectF frame;
+    } cases[] = {
+        {WindowTile::left, {0, 25, 720, 875}},    {WindowTile::right, {720, 25, 721, 875}},
+        {WindowTile::top, {0, 25, 1441, 437}},    {WindowTile::bottom, {0, 462, 1441, 438}},
+        {WindowTile::fill, odd},                  {WindowTile::center, odd},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WindowOperations::tileFrame(c.tile, odd), c.frame) << int(c.tile);
+}
+
+TEST(WindowOperationsTest, ScreenFrameTakesTheContainingThenTheNearestAreaTiesGoingToTheEarlier) {
+    const QRectF a(0, 0, 1000, 800), b(1100, 0, 1000, 800);
+    EXPECT_EQ(WindowOperations::screenFrame({1100, 10}, {a, b}), b);
+    EXPECT_EQ(WindowOperations::screenFrame({1040, 400}, {a, b}), a);
+    EXPECT_EQ(WindowOperations::screenFrame({1070, 400}, {a, b}), b);
+    EXPECT_EQ(WindowOperations::screenFrame({1050, 400}, {a, b}), a);
+    EXPECT_EQ(WindowOperations::screenFrame({1050, 400}, {b, a}), b);
+    EXPECT_EQ(WindowOperations::screenFrame({1050, 400}, {}), std::nullopt);
+}
+
+class WindowAXOnDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override { desktop.install(); }
+    FakeAccessibility& accessibility() { return *desktop.accessibility; }
+    FakeDesktop desktop;
+};
+
+TEST_F(WindowAXOnDesktopTest, CentringMovesAWindowThatFitsWithoutResizingIt) {
+    auto window = accessibility().addWindow(pid, {.frame = {10, 40, 800, 600}});
+    EXPECT_TRUE(WindowOperations::tile(window, WindowTile::center, {workArea}));
+    EXPECT_EQ(accessibility().frame(window), QRectF(320, 163, 800, 600));
+    EXPECT_EQ(accessibility().changes(window).size(), 1u);
+}
+
+TEST_F(WindowAXOnDesktopTest, CentringShrinksAWindowTooLargeForTheArea) {
+    auto window = accessibility().addWindow(pid, {.frame = {0, 30, 1600, 600}});
+    EXPECT_TRUE(WindowOperations::tile(window, WindowTile::center, {workArea}));
+    EXPECT_EQ(accessibility().frame(window), QRectF(0, 163, 1440, 600));
+}
+
+TEST_F(WindowAXOnDesktopTest, TilesOnTheScreenNearestToTheWindowsCentre) {
+    const QRectF left(0, 0, 1000, 800), right(1100, 0, 1000, 800);
+    auto window = accessibility().addWindow(pid, {.frame = {900, 100, 260, 300}});  // centre x 1030
+    EXPECT_TRUE(WindowOperations::tile(window, WindowTile::right, {left, right}));
+    EXPECT_EQ(accessibility().frame(window), QRectF(500, 0, 500, 800));
+    auto changes = accessibility().changes(window);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].first, A::size.toString());
+    EXPECT_EQ(changes[1].first, A::position.toString());
+    EXPECT_EQ(changes[2].first, A::size.toString());
+}
+
+TEST_F(WindowAXOnDesktopTest, RefusesWindowsThatCannotMoveOrAreGone) {
+    auto fixed = accessibility().addWindow(pid, {.movable = false});
+    EXPECT_FALSE(WindowOperations::tile(fixed, WindowTile::left, {workArea}));
+    EXPECT_FALSE(WindowOperations::canMoveAndResize(fixed));
+    auto window = accessibility().addWindow(pid, {});
+    EXPECT_FALSE(WindowOperations::tile(window, WindowTile::left, {}));
+    accessibility().quit(pid);
+    EXPECT_FALSE(WindowOperations::tile(window, WindowTile::left, {workArea}));
+    EXPECT_FALSE(WindowOperations::toggleFullScreen(window));
+}
+
+TEST_F(WindowAXOnDesktopTest, TargetWindowPassesOverPanelsAndMinimisedWindows) {
+    auto sheet = accessibility().addWindow(pid, {.subrole = "AXSheet"});
+    auto minimised = accessibility().addWindow(pid, {.minimized = true});
+    auto standard = accessibility().addWindow(pid, {});
+    accessibility().setFocusedWindow(pid, sheet);
+    EXPECT_EQ(WindowOperations::targetWindow(pid), standard);
+    accessibility().setMainWindow(pid, minimised);
+    EXPECT_EQ(WindowOperations::targetWindow(pid), standard);
+    auto main = accessibility().addWindow(pid, {});
+    accessibility().setMainWindow(pid, main);
+    EXPECT_EQ(WindowOperations::targetWindow(pid), main);
+    accessibility().setFocusedWindow(pid, standard);
+    EXPECT_EQ(WindowOperations::targetWindow(pid), standard);
+    EXPECT_EQ(accessibility().node(standard).timeout, 0.2);
+
+    accessibility().addWindow(7, {.minimized = true});
+    EXPECT_EQ(WindowOperations::targetWindow(7), std::nullopt);
+}
+
+TEST_F(WindowAXOnDesktopTest, FullScreenStateAndToggle) {
+    auto window = accessibility().addWindow(pid, {.fullScreen = false});
+    EXPECT_EQ(WindowOperations::fullScreenState(window), false);
+    EXPECT_TRUE(WindowOperations::toggleFullScreen(window));
+    EXPECT_EQ(WindowOperations::fullScreenState(window), true);
+    EXPECT_TRUE(WindowOperations::toggleFullScreen(window));
+    EXPECT_EQ(WindowOperations::fullScreenState(window), false);
+    EXPECT_EQ(WindowOperations::fullScreenState(accessibility().addWindow(pid, {.fullScreen = std::nullopt})), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillet
