@@ -63,7 +63,7 @@ struct Preview {
         inputs.onAddItem = [] {};
         view = std::make_unique<MenuPreviewView>(
             std::move(inputs), localizer,
-            MenuPreviewServices{desktop.scheduler, desktop.haptics, desktop.pasteboard, {}, {}});
+            MenuPreviewServices{desktop.scheduler, desktop.haptics, desktop.clipboard, {}, {}});
         view->resize(460, 460);
         view->show();
         QApplication::processEvents();

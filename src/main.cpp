@@ -32,11 +32,11 @@ int main(int argc, char* argv[]) {
     int status = 0;
     {
         AppDelegate delegate(StandardShell::environment());
-        instance.onOpenSettingsRequested = [&delegate] { delegate.applicationShouldHandleReopen(); };
+        instance.onOpenSettingsRequested = [&delegate] { delegate.openSettingsOnSecondStart(); };
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
-                         [&delegate] { delegate.applicationWillTerminate(); });
+                         [&delegate] { delegate.aboutToQuit(); });
         // Launching has finished once the event loop runs.
-        QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+        QTimer::singleShot(0, &delegate, [&delegate] { delegate.start(); });
         // Ended by the session, it quits as through its Quit command. Only
         // from here on: a signal waits for the event loop, and until now
         // nothing was taken that a quit would give back or save, so a large

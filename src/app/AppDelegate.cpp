@@ -12,14 +12,14 @@
 #include "services/shell/AppCommandsService.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/HotkeyTriggers.h"
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/PermissionsOnboarding.h"
 #include "services/shell/PieMenuWindow.h"
 #include "services/shell/SettingsWindow.h"
 #include "services/shell/SnippetPreview.h"
-#include "services/shell/StatusItem.h"
+#include "services/shell/TrayIcon.h"
 #include "services/shell/TrackpadTriggers.h"
 
 namespace quillet {
@@ -37,7 +37,7 @@ void AppDelegate::later(std::function<void(AppDelegate&)> work) {
     });
 }
 
-void AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::start() {
     QSettings& defaults = AppLaunchState::settings();
     if (!defaults.contains(QStringLiteral("NSInitialToolTipDelay")))
         defaults.setValue(QStringLiteral("NSInitialToolTipDelay"), initialToolTipDelay);
@@ -72,7 +72,7 @@ void AppDelegate::finishLaunching() {
             if (state != Qt::ApplicationActive) return;
             later([](AppDelegate& self) {
                 self.presentSettingsOnceIfFirstLaunchPermissionsComplete();
-                self.evaluateStatusItemVisibility(false);
+                self.evaluateTrayIconVisibility(false);
             });
         });
     }
@@ -91,7 +91,7 @@ void AppDelegate::finishLaunching() {
     });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         const auto screensChanged = [this] {
-            later([](AppDelegate& self) { self.evaluateStatusItemVisibility(false); });
+            later([](AppDelegate& self) { self.evaluateTrayIconVisibility(false); });
         };
         // A panel that starts or ends changes a screen's available area.
         const auto watchScreen = [this, screensChanged](QScreen* screen) {
@@ -112,12 +112,12 @@ void AppDelegate::finishLaunching() {
         if (auto front = self.env_.workspace->frontmostApplication()) self.router_->prefetchAppCommands(*front);
     });
     later([](AppDelegate& self) { self.presentFirstLaunchPermissionsIfNeeded(); });
-    env_.scheduler->postAfter(statusItemCheckDelay, [this, alive] {
-        if (alive.lock()) evaluateStatusItemVisibility(true);
+    env_.scheduler->postAfter(trayIconCheckDelay, [this, alive] {
+        if (alive.lock()) evaluateTrayIconVisibility(true);
     });
 }
 
-void AppDelegate::applicationWillTerminate() {
+void AppDelegate::aboutToQuit() {
     // First, while everything a save announces itself to is still there.
     if (settingsWindow_) settingsWindow_->flushPendingSave();
     if (hotkeyManager_) hotkeyManager_->unregisterAll();
@@ -150,21 +150,21 @@ void AppDelegate::setupMainMenu() {
 }
 
 void AppDelegate::setupStatusBar() {
-    statusItem_ = env_.makeStatusItem();
+    trayIcon_ = env_.makeTrayIcon();
     std::weak_ptr<int> alive = lifetime_;
-    statusItem_->onOpenSettings = [this, alive] {
+    trayIcon_->onOpenSettings = [this, alive] {
         if (alive.lock()) openSettings();
     };
-    statusItem_->onQuit = [this, alive] {
+    trayIcon_->onQuit = [this, alive] {
         if (alive.lock()) quitApp();
     };
     const LocalizationStore& l10n = LocalizationStore::shared();
-    statusItem_->setMenuTitles(l10n.text(L10nKey::settings), l10n.text(L10nKey::quit));
+    trayIcon_->setMenuTitles(l10n.text(L10nKey::settings), l10n.text(L10nKey::quit));
 }
 
 void AppDelegate::refreshLocalizedTitles() {
     const LocalizationStore& l10n = LocalizationStore::shared();
-    if (statusItem_) statusItem_->setMenuTitles(l10n.text(L10nKey::settings), l10n.text(L10nKey::quit));
+    if (trayIcon_) trayIcon_->setMenuTitles(l10n.text(L10nKey::settings), l10n.text(L10nKey::quit));
     setupMainMenu();
 }
 
@@ -237,13 +237,13 @@ void AppDelegate::presentSettingsOnceIfFirstLaunchPermissionsComplete() {
     openSettings();
 }
 
-void AppDelegate::evaluateStatusItemVisibility(bool openSettingsIfHidden) {
-    MenuBarIconStatus& status = MenuBarIconStatus::shared();
-    status.setProblem(MenuBarIconStatus::detectProblem(statusItem_ != nullptr, statusItem_ && statusItem_->isVisible(),
-                                                       statusItem_ && statusItem_->trayHostPresent()));
+void AppDelegate::evaluateTrayIconVisibility(bool openSettingsIfHidden) {
+    TrayIconStatus& status = TrayIconStatus::shared();
+    status.setProblem(TrayIconStatus::detectProblem(trayIcon_ != nullptr, trayIcon_ && trayIcon_->isVisible(),
+                                                       trayIcon_ && trayIcon_->trayHostPresent()));
     const auto problem = status.problem();
     if (!problem) return;
-    qCCritical(PieLog::ui(), "tray icon not visible: %s", qUtf8Printable(MenuBarIconStatus::name(*problem)));
+    qCCritical(PieLog::ui(), "tray icon not visible: %s", qUtf8Printable(TrayIconStatus::name(*problem)));
     if (openSettingsIfHidden && !onboarding_) openSettings();
 }
 

@@ -16,7 +16,7 @@
 #include "services/shell/PieMenuWindow.h"
 #include "services/shell/SettingsWindow.h"
 #include "services/shell/SnippetPreview.h"
-#include "services/shell/StatusItem.h"
+#include "services/shell/TrayIcon.h"
 #include "services/shell/TrackpadTriggers.h"
 #include "services/shell/TriggerRouter.h"
 
@@ -46,7 +46,7 @@ public:
         std::function<std::unique_ptr<PieMenuWindow>()> makePie;
         std::unique_ptr<AppCommandsService> appCommands;
         std::unique_ptr<SnippetPreview> snippetPreview;
-        std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
+        std::function<std::unique_ptr<TrayIcon>()> makeTrayIcon;
         std::function<std::unique_ptr<SettingsWindow>()> makeSettingsWindow;
         std::function<std::unique_ptr<PermissionsOnboarding>()> makeOnboarding;
         // Installs the main menu; its settings and quit entries call the two
@@ -63,15 +63,15 @@ public:
     // The tool-tip delay in milliseconds a fresh installation gets.
     static constexpr int initialToolTipDelay = 500;
     // How long after start-up the status item is checked.
-    static constexpr double statusItemCheckDelay = 1.0;
+    static constexpr double trayIconCheckDelay = 1.0;
 
     explicit AppDelegate(Environment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    void applicationDidFinishLaunching();
-    void applicationWillTerminate();
+    void start();
+    void aboutToQuit();
     // Another start of the program while this one runs.
-    void applicationShouldHandleReopen() { openSettings(); }
+    void openSettingsOnSecondStart() { openSettings(); }
 
     void openSettings();
     void quitApp();
@@ -91,12 +91,12 @@ private:
     void handlePermissionsChange(const PermissionsSnapshot& snapshot);
     void presentFirstLaunchPermissionsIfNeeded();
     void presentSettingsOnceIfFirstLaunchPermissionsComplete();
-    void evaluateStatusItemVisibility(bool openSettingsIfHidden);
+    void evaluateTrayIconVisibility(bool openSettingsIfHidden);
     // Runs `work` on a later turn of the main queue, if the delegate is still there.
     void later(std::function<void(AppDelegate&)> work);
 
     Environment env_;
-    std::unique_ptr<StatusItem> statusItem_;
+    std::unique_ptr<TrayIcon> trayIcon_;
     std::unique_ptr<HotkeyTriggers> hotkeyManager_;
     std::unique_ptr<PieMenuWindow> orbikWindow_;
     std::unique_ptr<TriggerRouter> router_;

@@ -6,7 +6,7 @@
 
 #include "app/MainMenuBar.h"
 #include "app/SnippetBubble.h"
-#include "app/TrayStatusItem.h"
+#include "app/QtTrayIcon.h"
 #include "platform/Platform.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
@@ -38,8 +38,8 @@ AppDelegate::Environment environment() {
     // The bubble hangs from the tray icon, which exists from start-up on.
     auto trayIcon = std::make_shared<QPointer<QSystemTrayIcon>>();
     env.snippetPreview = std::make_unique<SnippetBubble>([trayIcon] { return trayIcon->data(); });
-    env.makeStatusItem = [trayIcon] {
-        auto item = std::make_unique<TrayStatusItem>();
+    env.makeTrayIcon = [trayIcon] {
+        auto item = std::make_unique<QtTrayIcon>();
         *trayIcon = item->icon();
         return item;
     };

@@ -14,11 +14,11 @@
 #include "services/l10n/LocalizationStore.h"
 #include "models/MenuTitles.h"
 #include "services/shell/AppLaunchState.h"
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/PermissionsOnboarding.h"
 #include "services/shell/SettingsWindow.h"
-#include "services/shell/StatusItem.h"
+#include "services/shell/TrayIcon.h"
 #include "support/LogCapture.h"
 
 namespace quillet {
@@ -26,9 +26,9 @@ namespace {
 
 using namespace quillet::testing;
 
-class FakeStatusItem final : public StatusItem {
+class FakeTrayIcon final : public TrayIcon {
 public:
-    explicit FakeStatusItem(bool& trayHost) : trayHost_(trayHost) {}
+    explicit FakeTrayIcon(bool& trayHost) : trayHost_(trayHost) {}
     void setMenuTitles(const QString& settings, const QString& quit) override { titles = {settings, quit}; }
     bool isVisible() const override { return true; }
     bool trayHostPresent() const override { return trayHost_; }
@@ -104,10 +104,10 @@ struct Shell {
         appCommands = madeCommands.get();
         env.appCommands = std::move(madeCommands);
         env.snippetPreview = std::make_unique<FakeSnippetPreview>();
-        env.makeStatusItem = [this] {
+        env.makeTrayIcon = [this] {
             log << "statusItem.create";
-            auto made = std::make_unique<FakeStatusItem>(trayHost);
-            statusItem = made.get();
+            auto made = std::make_unique<FakeTrayIcon>(trayHost);
+            trayIcon = made.get();
             return made;
         };
         env.makeSettingsWindow = [this] { return std::make_unique<FakeSettingsWindow>(log); };
@@ -130,7 +130,7 @@ struct Shell {
 
     // Start-up, over the turns of the event loop it takes.
     void launch() {
-        delegate->applicationDidFinishLaunching();
+        delegate->start();
         while (!delegate->router() && desktop.scheduler->runNext()) {
         }
     }
@@ -155,7 +155,7 @@ struct Shell {
     FakeTrackpad* trackpad = nullptr;
     FakePie* pie = nullptr;
     FakeAppCommands* appCommands = nullptr;
-    FakeStatusItem* statusItem = nullptr;
+    FakeTrayIcon* trayIcon = nullptr;
     FakeOnboarding* onboarding = nullptr;
     std::optional<AppDelegate> delegate;
 };
@@ -174,15 +174,15 @@ TEST(AppDelegateTest, StartsUpInOrder) {
                                       "hotkeys.registerAll", "trackpad.start"}));
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toInt(), 500);
     EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::migrationDoneKey));
-    EXPECT_EQ(shell.statusItem->titles, (QStringList{LocalizationStore::text(L10nKey::settings, AppLanguage::russian),
+    EXPECT_EQ(shell.trayIcon->titles, (QStringList{LocalizationStore::text(L10nKey::settings, AppLanguage::russian),
                                                       LocalizationStore::text(L10nKey::quit, AppLanguage::russian)}));
 
     shell.log.clear();
     shell.desktop.scheduler->runPending();  // the next turn: a fresh install is introduced
     EXPECT_EQ(shell.log, QStringList{"onboarding.present"});
-    shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay);
+    shell.desktop.scheduler->advance(AppDelegate::trayIconCheckDelay);
     EXPECT_TRUE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));
-    EXPECT_EQ(MenuBarIconStatus::shared().problem(), MenuBarIconStatus::Problem::notPlacedBySystem);
+    EXPECT_EQ(TrayIconStatus::shared().problem(), TrayIconStatus::Problem::notPlacedBySystem);
     // The onboarding is open, so the settings wait.
     EXPECT_EQ(shell.log, QStringList{"onboarding.present"});
 }
@@ -195,7 +195,7 @@ TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
     LogCapture logs;
     shell.launch();
     shell.log.clear();
-    shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay - 0.01);
+    shell.desktop.scheduler->advance(AppDelegate::trayIconCheckDelay - 0.01);
     EXPECT_TRUE(shell.log.isEmpty());
     shell.desktop.scheduler->advance(0.01);
     EXPECT_EQ(shell.log, QStringList{"settings.show"});
@@ -208,7 +208,7 @@ TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheStatusItemAgain) {
     shell.introduce();
     shell.trayHost = false;
     shell.launch();
-    shell.desktop.scheduler->advance(AppDelegate::statusItemCheckDelay);
+    shell.desktop.scheduler->advance(AppDelegate::trayIconCheckDelay);
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     for (const auto& change : {&QScreen::geometryChanged, &QScreen::availableGeometryChanged}) {
@@ -295,7 +295,7 @@ TEST(AppDelegateTest, TeardownUnregistersStopsTheTrackpadAndRestoresTheSwitcherI
     shell.introduce();
     shell.launch();
     shell.log.clear();
-    shell.delegate->applicationWillTerminate();
+    shell.delegate->aboutToQuit();
     EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "trackpad.stop", "switcher.restore"}));
 }
 
@@ -305,7 +305,7 @@ TEST(AppDelegateTest, QuittingWritesAPendingSettingsEditBeforeAnythingElse) {
     shell.launch();
     shell.delegate->openSettings();
     shell.log.clear();
-    shell.delegate->applicationWillTerminate();
+    shell.delegate->aboutToQuit();
     EXPECT_EQ(shell.log,
               (QStringList{"settings.flush", "hotkeys.unregisterAll", "trackpad.stop", "switcher.restore"}));
 }
@@ -323,7 +323,7 @@ TEST(AppDelegateTest, ASavedConfigurationRetitlesThenReregisters) {
     shell.desktop.scheduler->runPending();
     EXPECT_EQ(shell.log, (QStringList{"mainMenu " + MenuTitles::edit(AppLanguage::german), "hotkeys.unregisterAll",
                                       "hotkeys.registerAll"}));
-    EXPECT_EQ(shell.statusItem->titles.at(1), LocalizationStore::text(L10nKey::quit, AppLanguage::german));
+    EXPECT_EQ(shell.trayIcon->titles.at(1), LocalizationStore::text(L10nKey::quit, AppLanguage::german));
 }
 
 TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
@@ -353,7 +353,7 @@ TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
 TEST(AppDelegateTest, TheStatusItemAndThePieEachComeOnATurnOfTheirOwn) {
     Shell shell;
     shell.introduce();
-    shell.delegate->applicationDidFinishLaunching();
+    shell.delegate->start();
     ASSERT_EQ(shell.log.size(), 1);
     EXPECT_TRUE(shell.log[0].startsWith("mainMenu "));
     ASSERT_TRUE(shell.desktop.scheduler->runNext());

@@ -9,7 +9,7 @@ Platform FakeDesktop::platform() const {
     platform.scheduler = scheduler;
     platform.queues = queues;
     platform.screens = screens;
-    platform.pasteboard = pasteboard;
+    platform.clipboard = clipboard;
     platform.haptics = haptics;
     platform.desktopShell = desktopShell;
     platform.pieWindowSystem = pieWindowSystem;
@@ -19,7 +19,7 @@ Platform FakeDesktop::platform() const {
     platform.touchSource = touchSource;
     platform.keyPoster = keyPoster;
     platform.workspace = workspace;
-    platform.windowServer = windowServer;
+    platform.windowStack = windowStack;
     platform.permissions = permissions;
     platform.loginItems = loginItems;
     platform.accessibility = accessibility;

@@ -10,14 +10,14 @@
 #include "platform/fake/FakeHotkeyService.h"
 #include "platform/fake/FakeKeyPoster.h"
 #include "platform/fake/FakeKeyboardTap.h"
-#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakePieWindowSystem.h"
 #include "platform/fake/FakeScheduler.h"
 #include "platform/fake/FakeScreens.h"
 #include "platform/fake/FakeSerialQueue.h"
 #include "platform/fake/FakeSymbolicHotkeys.h"
 #include "platform/fake/FakeTouchSource.h"
-#include "platform/fake/FakeWindowServer.h"
+#include "platform/fake/FakeWindowStack.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "platform/fake/FakePermissions.h"
 #include "platform/fake/FakeLoginItems.h"
@@ -34,7 +34,7 @@ public:
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
     std::shared_ptr<FakeSerialQueueFactory> queues = std::make_shared<FakeSerialQueueFactory>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
-    std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
     std::shared_ptr<FakeDesktopShell> desktopShell = std::make_shared<FakeDesktopShell>();
     std::shared_ptr<FakePieWindowSystem> pieWindowSystem = std::make_shared<FakePieWindowSystem>();
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<FakeTouchSource> touchSource = std::make_shared<FakeTouchSource>();
     std::shared_ptr<FakeKeyPoster> keyPoster = std::make_shared<FakeKeyPoster>();
     std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
-    std::shared_ptr<FakeWindowServer> windowServer = std::make_shared<FakeWindowServer>();
+    std::shared_ptr<FakeWindowStack> windowStack = std::make_shared<FakeWindowStack>();
     std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
     std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>(scheduler);

@@ -3,7 +3,7 @@
 #include "models/DesktopEntryId.h"
 #include "platform/x11/EvdevTouchSource.h"
 #include "platform/x11/NullHaptics.h"
-#include "platform/x11/QtPasteboard.h"
+#include "platform/x11/QtClipboard.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
@@ -16,7 +16,7 @@
 #include "platform/x11/X11KeyboardTap.h"
 #include "platform/x11/X11PieWindowSystem.h"
 #include "platform/x11/X11SymbolicHotkeys.h"
-#include "platform/x11/X11WindowServer.h"
+#include "platform/x11/X11WindowStack.h"
 #include "platform/x11/X11Workspace.h"
 #include "platform/x11/DesktopDisplayAccessibility.h"
 #include "platform/x11/DesktopPermissions.h"
@@ -29,7 +29,7 @@ Platform makeRealPlatform() {
     platform.scheduler = std::make_shared<QtScheduler>();
     platform.queues = std::make_shared<QtSerialQueueFactory>();
     platform.screens = std::make_shared<QtScreens>();
-    platform.pasteboard = std::make_shared<QtPasteboard>();
+    platform.clipboard = std::make_shared<QtClipboard>();
     platform.haptics = std::make_shared<NullHaptics>();
     platform.desktopShell = std::make_shared<SessionDesktopShell>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
@@ -41,7 +41,7 @@ Platform makeRealPlatform() {
     auto x11 = X11Connection::open();
     platform.keyPoster = std::make_shared<X11KeyPoster>(x11);
     platform.workspace = std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
-    platform.windowServer = std::make_shared<X11WindowServer>(x11);
+    platform.windowStack = std::make_shared<X11WindowStack>(x11);
     platform.permissions = std::make_shared<DesktopPermissions>();
     platform.loginItems = std::make_shared<XdgAutostartLoginItems>();
     platform.accessibility = std::make_shared<X11Accessibility>(x11);

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "platform/Pasteboard.h"
+#include "platform/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "services/actions/ApplicationResolver.h"
@@ -59,7 +59,7 @@ void execute(const OrbikItem& item, std::optional<std::int32_t> targetPID) {
         SystemActionRunner::run(system->kind);
     } else if (auto snippet = action.as<MenuAction::Snippet>()) {
         // An empty snippet would only wipe what the user had copied.
-        if (!snippet->text.isEmpty()) Platform::shared().pasteboard->setText(snippet->text);
+        if (!snippet->text.isEmpty()) Platform::shared().clipboard->setText(snippet->text);
     }
 }
 

@@ -35,7 +35,7 @@ struct SpaceMove {
     int steps;
 };
 
-std::optional<SpaceMove> spaceMove(WindowServer& server, WindowNumber window) {
+std::optional<SpaceMove> spaceMove(WindowStack& server, WindowNumber window) {
     const auto windows = server.windows();
     auto it = std::find_if(windows.begin(), windows.end(), [&](const WindowInfo& w) { return w.number == window; });
     if (it == windows.end() || !it->desktop) return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<SpaceMove> spaceMove(WindowServer& server, WindowNumber window) {
     return SpaceMove{*it->desktop, *it->desktop - *current};
 }
 
-void switchSpace(WindowServer& server, WindowNumber window, const QString& logName) {
+void switchSpace(WindowStack& server, WindowNumber window, const QString& logName) {
     const auto move = spaceMove(server, window);
     if (!move || move->steps == 0) return;
     // The window manager moves between desktops directly: no shortcut has to
@@ -59,7 +59,7 @@ void raiseWindow(Platform& platform, WindowNumber window, std::int32_t ownerPID,
         qCInfo(PieLog::launcher(), "focus %s: XTest unavailable, skip raise", qUtf8Printable(logName));
         return;
     }
-    WindowServer& server = *platform.windowServer;
+    WindowStack& server = *platform.windowStack;
     std::vector<WindowInfo> windows = server.windows();
     std::erase_if(windows, [&](const WindowInfo& w) { return w.ownerPID != ownerPID; });
 
@@ -103,7 +103,7 @@ std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& win
 bool focus(const RunningApplication& application) {
     Platform& platform = Platform::shared();
     const QString logName = application.bundleIdentifier.value_or(QStringLiteral("?"));
-    WindowServer& server = *platform.windowServer;
+    WindowStack& server = *platform.windowStack;
     if (!server.canActivateWindows()) {
         qCInfo(PieLog::launcher(), "focus %s: the window manager cannot activate windows", qUtf8Printable(logName));
         return false;

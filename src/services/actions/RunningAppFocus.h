@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/WindowServer.h"
+#include "platform/WindowStack.h"
 #include "platform/Workspace.h"
 
 // Brings a running application to the front together with its frontmost

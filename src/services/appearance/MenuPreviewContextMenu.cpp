@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/config/OrbikItemPasteboard.h"
+#include "services/config/OrbikItemClipboard.h"
 
 namespace quillet::MenuPreviewContextMenu {
 
@@ -15,13 +15,13 @@ void clearSelectionOf(const MenuPreviewHost& host, const QUuid& id) {
 }  // namespace
 
 Entries entries(const Orbik& menu, const MenuPreviewContent& content, const std::vector<OrbikItem>& shownItems,
-                std::optional<int> hoveredIndex, bool showsAppSet, bool pasteboardHoldsItem) {
+                std::optional<int> hoveredIndex, bool showsAppSet, bool clipboardHoldsItem) {
     Entries e;
     const bool hoversItem = hoveredIndex && *hoveredIndex >= 0 && *hoveredIndex < static_cast<int>(shownItems.size());
     if (showsAppSet && hoversItem) e.removeEntryId = shownItems[*hoveredIndex].id;
     if (menu.kind != OrbikKind::standard) return e;
     if (hoversItem && !content.showsGhosts) e.itemId = shownItems[*hoveredIndex].id;
-    if (!pasteboardHoldsItem) return e;
+    if (!clipboardHoldsItem) return e;
     if (content.standardMenuShowsGhostPreview) {
         e.paste = true;
     } else if (hoversItem && *hoveredIndex < static_cast<int>(content.realItems.size())) {
@@ -33,16 +33,16 @@ Entries entries(const Orbik& menu, const MenuPreviewContent& content, const std:
     return e;
 }
 
-void copyItem(const MenuPreviewHost& host, QUuid itemId, Pasteboard& pasteboard) {
+void copyItem(const MenuPreviewHost& host, QUuid itemId, Clipboard& clipboard) {
     const Orbik menu = host.menu();
     const auto item = std::find_if(menu.items.begin(), menu.items.end(), [&](const OrbikItem& i) { return i.id == itemId; });
-    if (item != menu.items.end()) OrbikItemPasteboard::copy(*item, pasteboard);
+    if (item != menu.items.end()) OrbikItemClipboard::copy(*item, clipboard);
 }
 
-void pasteItem(const MenuPreviewHost& host, const Pasteboard& pasteboard, std::optional<QUuid> targetId) {
+void pasteItem(const MenuPreviewHost& host, const Clipboard& clipboard, std::optional<QUuid> targetId) {
     Orbik menu = host.menu();
     if (menu.kind != OrbikKind::standard) return;
-    const std::optional<OrbikItem> pasted = OrbikItemPasteboard::read(pasteboard);
+    const std::optional<OrbikItem> pasted = OrbikItemClipboard::read(clipboard);
     if (!pasted) return;
     OrbikItem item;
     item.title = pasted->title;

@@ -12,7 +12,7 @@
 
 namespace quillet {
 
-class Pasteboard;
+class Clipboard;
 
 // The wheel preview's context menu: the entries it offers for the sector
 // under the pointer, and what each does to the menu. Every entry acts on the
@@ -38,17 +38,17 @@ struct Entries {
 // `hoveredIndex`: the position under the pointer, none over the hub, beyond
 // the ring or along a divider.
 Entries entries(const Orbik& menu, const MenuPreviewContent& content, const std::vector<OrbikItem>& shownItems,
-                std::optional<int> hoveredIndex, bool showsAppSet, bool pasteboardHoldsItem);
+                std::optional<int> hoveredIndex, bool showsAppSet, bool clipboardHoldsItem);
 
 // The identifiers are taken by value: a caller's may lie in the very menu
 // these replace through the host.
 
-// Puts the menu's stored item with that identifier on the pasteboard.
-void copyItem(const MenuPreviewHost& host, QUuid itemId, Pasteboard& pasteboard);
-// Takes the pasteboard's item into the menu in place of the target, in the
+// Puts the menu's stored item with that identifier on the clipboard.
+void copyItem(const MenuPreviewHost& host, QUuid itemId, Clipboard& clipboard);
+// Takes the clipboard's item into the menu in place of the target, in the
 // target's sector and with a new identifier, or as the first item of an
 // empty menu. The selection follows a replaced selected item.
-void pasteItem(const MenuPreviewHost& host, const Pasteboard& pasteboard, std::optional<QUuid> targetId);
+void pasteItem(const MenuPreviewHost& host, const Clipboard& clipboard, std::optional<QUuid> targetId);
 // Deletes the item while the menu keeps at least three, and snaps the
 // rotation to the new number of sectors.
 void deleteItem(const MenuPreviewHost& host, QUuid itemId);

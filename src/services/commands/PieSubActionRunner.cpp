@@ -7,7 +7,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "platform/SerialQueue.h"
-#include "platform/WindowServer.h"
+#include "platform/WindowStack.h"
 #include "services/actions/FrontmostAppWaiter.h"
 #include "services/actions/RunningAppFocus.h"
 #include "services/commands/AppMenuCommandReader.h"
@@ -40,9 +40,9 @@ std::optional<RunningApplication> runningApplication(std::int32_t pid) {
 void activate(const RunningApplication& app) {
     Platform& platform = Platform::shared();
     if (app.isHidden) platform.workspace->unhide(app.processIdentifier);
-    for (const auto& window : platform.windowServer->windows()) {
+    for (const auto& window : platform.windowStack->windows()) {
         if (window.ownerPID == app.processIdentifier) {
-            platform.windowServer->activate(window.number);
+            platform.windowStack->activate(window.number);
             return;
         }
     }

@@ -41,7 +41,7 @@ void run() {
 }
 
 void run(const Locations& locations, QSettings& ownSettings, QSettings& formerSettings) {
-    migrateUserDefaults(ownSettings, formerSettings);
+    migrateSettings(ownSettings, formerSettings);
     if (!locations.cacheRoot.isEmpty())
         copyIfMissing(locations.cacheRoot + "/" + formerName + "/favicons",
                       locations.cacheRoot + "/" + ownName + "/favicons");
@@ -54,7 +54,7 @@ void run(const Locations& locations, QSettings& ownSettings, QSettings& formerSe
     }
 }
 
-void migrateUserDefaults(QSettings& ownSettings, QSettings& formerSettings) {
+void migrateSettings(QSettings& ownSettings, QSettings& formerSettings) {
     if (ownSettings.fileName() == formerSettings.fileName()) return;
     if (!ownSettings.allKeys().isEmpty()) return;
     const QStringList keys = formerSettings.allKeys();

@@ -24,7 +24,7 @@ void run();
 void run(const Locations& locations, QSettings& ownSettings, QSettings& formerSettings);
 
 // Copies every former setting when the own settings hold no key at all.
-void migrateUserDefaults(QSettings& ownSettings, QSettings& formerSettings);
+void migrateSettings(QSettings& ownSettings, QSettings& formerSettings);
 
 // Copies a file or a folder with its content unless something already exists
 // at the destination. Failures are ignored: the next launch tries again.

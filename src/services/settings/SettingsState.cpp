@@ -108,10 +108,10 @@ void SettingsState::setSelectedAppBundleId(const std::optional<QString>& bundleI
     stepChanged_ = true;
 }
 
-void SettingsState::setShowingSystemPreferencesPane(bool showing) {
-    if (showing == showingSystemPreferencesPane_) return;
+void SettingsState::setShowingPreferencesPane(bool showing) {
+    if (showing == showingPreferencesPane_) return;
     Step step(*this);
-    showingSystemPreferencesPane_ = showing;
+    showingPreferencesPane_ = showing;
     stepChanged_ = true;
 }
 
@@ -175,12 +175,12 @@ std::optional<std::size_t> SettingsState::menuIndex() const {
 }
 
 SettingsDetailRoute SettingsState::detailRoute() const {
-    return SettingsDetailRoute::resolve(config_, selectedMenuId_, selectedAppBundleId_, showingSystemPreferencesPane_);
+    return SettingsDetailRoute::resolve(config_, selectedMenuId_, selectedAppBundleId_, showingPreferencesPane_);
 }
 
 bool SettingsState::drawerLayersExist() const {
     return SettingsDetailRoute::drawerLayersExist(config_, selectedMenuId_, selectedAppBundleId_,
-                                                  showingSystemPreferencesPane_);
+                                                  showingPreferencesPane_);
 }
 
 Orbik SettingsState::menu(const QUuid& id) const {
@@ -248,7 +248,7 @@ void SettingsState::addMenu() {
         PieConfiguration next = config_;
         next.menus.push_back(menu);
         setConfig(next);
-        setShowingSystemPreferencesPane(false);
+        setShowingPreferencesPane(false);
         setSelectedAppBundleId(std::nullopt);
         setSelectedMenuId(menu.id);
     });
@@ -275,7 +275,7 @@ void SettingsState::addApp(const QString& bundleIdentifier) {
             setConfig(next);
         }
         setShowAppearancePanel(false);
-        setShowingSystemPreferencesPane(false);
+        setShowingPreferencesPane(false);
         setSelectedAppBundleId(bundleIdentifier);
     });
 }
@@ -334,7 +334,7 @@ void SettingsState::importSettingsFromFile() {
         return;
     }
     takeOverStoredConfiguration();
-    setShowingSystemPreferencesPane(false);
+    setShowingPreferencesPane(false);
     setSelectedAppBundleId(std::nullopt);
     setSelectedMenuId(firstMenuId(config_));
     showAlert(BackupAlert::Kind::success, localizer_.text(L10nKey::importCompleteTitle),

@@ -55,8 +55,8 @@ public:
     void setSelectedMenuId(const std::optional<QUuid>& menuId);
     const std::optional<QString>& selectedAppBundleId() const { return selectedAppBundleId_; }
     void setSelectedAppBundleId(const std::optional<QString>& bundleIdentifier);
-    bool showingSystemPreferencesPane() const { return showingSystemPreferencesPane_; }
-    void setShowingSystemPreferencesPane(bool showing);
+    bool showingPreferencesPane() const { return showingPreferencesPane_; }
+    void setShowingPreferencesPane(bool showing);
     // The appearance drawer. Selecting another menu closes it.
     bool showAppearancePanel() const { return showAppearancePanel_; }
     void setShowAppearancePanel(bool open);
@@ -137,7 +137,7 @@ private:
     PieConfiguration config_;
     std::optional<QUuid> selectedMenuId_;
     std::optional<QString> selectedAppBundleId_;
-    bool showingSystemPreferencesPane_ = false;
+    bool showingPreferencesPane_ = false;
     std::optional<BackupAlert> backupAlert_;
     bool showAppearancePanel_ = false;
     bool skipNextConfigSave_ = false;

@@ -17,7 +17,7 @@ namespace quillet {
 struct SidebarSelection {
     std::optional<QUuid> selectedMenuId;
     std::optional<QString> selectedAppBundleId;
-    bool showingSystemPreferencesPane = false;
+    bool showingPreferencesPane = false;
 
     // The menu drawn as selected and the one the delete button acts on: none
     // while the preferences pane or an application is shown.

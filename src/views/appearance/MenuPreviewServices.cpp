@@ -8,7 +8,7 @@ namespace quillet {
 
 MenuPreviewServices MenuPreviewServices::standard() {
     const Platform& platform = Platform::shared();
-    return {platform.scheduler, platform.haptics, platform.pasteboard, &RunningAppsMenuItems::build,
+    return {platform.scheduler, platform.haptics, platform.clipboard, &RunningAppsMenuItems::build,
             []() -> std::optional<QString> {
                 const auto app = PieSubActionResolver::targetApp();
                 return app ? app->bundleIdentifier : std::nullopt;

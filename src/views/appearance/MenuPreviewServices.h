@@ -12,7 +12,7 @@ namespace quillet {
 
 class DisplayAccessibility;
 class Haptics;
-class Pasteboard;
+class Clipboard;
 class Scheduler;
 
 // What the wheel preview uses of the desktop. standard() takes the installed
@@ -20,7 +20,7 @@ class Scheduler;
 struct MenuPreviewServices {
     std::shared_ptr<Scheduler> scheduler;
     std::shared_ptr<Haptics> haptics;
-    std::shared_ptr<Pasteboard> pasteboard;
+    std::shared_ptr<Clipboard> clipboard;
     // The applications the running-apps menu would list now.
     MenuPreviewContent::RunningApps runningApps;
     // The application the app-commands menu would act on now.

@@ -13,9 +13,9 @@
 
 #include "extensions/SystemColors.h"
 #include "platform/DisplayAccessibility.h"
-#include "platform/Pasteboard.h"
+#include "platform/Clipboard.h"
 #include "services/appearance/MenuPreviewSectors.h"
-#include "services/config/OrbikItemPasteboard.h"
+#include "services/config/OrbikItemClipboard.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/appearance/MenuPreviewWheelAccessible.h"
 #include "views/design/DS.h"
@@ -543,7 +543,7 @@ void MenuPreviewWheelCanvas::contextMenuEvent(QContextMenuEvent* event) {
 void MenuPreviewWheelCanvas::openContextMenu(const QPoint& globalPosition, std::optional<int> sector) {
     if (contextMenu_) contextMenu_->close();
     contextMenu_ = nullptr;
-    const bool holdsItem = services_.pasteboard && OrbikItemPasteboard::read(*services_.pasteboard).has_value();
+    const bool holdsItem = services_.clipboard && OrbikItemClipboard::read(*services_.clipboard).has_value();
     // The entries keep the sector under the pointer now: the pointer leaves
     // the canvas for the menu, and the hover ends with it.
     const MenuPreviewContextMenu::Entries entries =
@@ -561,12 +561,12 @@ void MenuPreviewWheelCanvas::openContextMenu(const QPoint& globalPosition, std::
     };
     if (const auto id = entries.removeEntryId)
         add("minus.circle", L10nKey::removeCommand, [this, id = *id] { MenuPreviewContextMenu::removeAppSetEntry(host_, id); });
-    if (const auto id = entries.itemId; id && services_.pasteboard)
+    if (const auto id = entries.itemId; id && services_.clipboard)
         add("doc.on.doc", L10nKey::copyItem,
-            [this, id = *id] { MenuPreviewContextMenu::copyItem(host_, id, *services_.pasteboard); });
+            [this, id = *id] { MenuPreviewContextMenu::copyItem(host_, id, *services_.clipboard); });
     if (entries.paste)
         add("doc.on.clipboard", L10nKey::pasteItem, [this, target = entries.pasteTargetId] {
-            MenuPreviewContextMenu::pasteItem(host_, *services_.pasteboard, target);
+            MenuPreviewContextMenu::pasteItem(host_, *services_.clipboard, target);
         });
     if (const auto id = entries.itemId) {
         menu->addSeparator();

@@ -34,8 +34,8 @@ SidebarContext sidebar(SettingsState& state) {
     context.selectedAppBundleId = {
         [&state] { return state.selectedAppBundleId(); },
         [&state](const std::optional<QString>& value) { state.setSelectedAppBundleId(value); }};
-    context.showingSystemPreferencesPane = {[&state] { return state.showingSystemPreferencesPane(); },
-                                            [&state](const bool& value) { state.setShowingSystemPreferencesPane(value); }};
+    context.showingPreferencesPane = {[&state] { return state.showingPreferencesPane(); },
+                                            [&state](const bool& value) { state.setShowingPreferencesPane(value); }};
     context.showAppearancePanel = {[&state] { return state.showAppearancePanel(); },
                                    [&state](const bool& value) { state.setShowAppearancePanel(value); }};
     context.onAddMenu = [&state] { state.addMenu(); };

@@ -29,7 +29,7 @@ struct SidebarContext {
     Binding<PieConfiguration> config;
     Binding<std::optional<QUuid>> selectedMenuId;
     Binding<std::optional<QString>> selectedAppBundleId;
-    Binding<bool> showingSystemPreferencesPane;
+    Binding<bool> showingPreferencesPane;
     Binding<bool> showAppearancePanel;
     std::function<void()> onAddMenu;
     std::function<void(const QUuid& menuId)> onRemoveMenu;

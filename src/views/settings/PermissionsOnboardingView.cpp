@@ -7,13 +7,13 @@
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
 #include "services/l10n/LocalizationStore.h"
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FocusRing.h"
-#include "views/settings/MenuBarIconHiddenBanner.h"
+#include "views/settings/TrayIconHiddenBanner.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/WrappedLabelHeight.h"
 
@@ -40,7 +40,7 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
 
     card_ = new PermissionAccessCard(localizer_, monitor_);
     layout->addWidget(card_);
-    banner_ = new MenuBarIconHiddenBanner(localizer_, MenuBarIconStatus::shared());
+    banner_ = new TrayIconHiddenBanner(localizer_, TrayIconStatus::shared());
     banner_->setSideMargins(0);
     layout->addWidget(banner_);
 

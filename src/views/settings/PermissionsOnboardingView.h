@@ -9,7 +9,7 @@ namespace quillet {
 class DSFieldButton;
 class DSLabel;
 class LocalizationStore;
-class MenuBarIconHiddenBanner;
+class TrayIconHiddenBanner;
 class PermissionAccessCard;
 class PermissionsMonitor;
 
@@ -26,7 +26,7 @@ public:
 
     DSFieldButton* finishButton() const { return finish_; }
     PermissionAccessCard* card() const { return card_; }
-    MenuBarIconHiddenBanner* banner() const { return banner_; }
+    TrayIconHiddenBanner* banner() const { return banner_; }
 
 private:
     void update();
@@ -36,7 +36,7 @@ private:
     DSLabel* title_;
     DSLabel* intro_;
     PermissionAccessCard* card_;
-    MenuBarIconHiddenBanner* banner_;
+    TrayIconHiddenBanner* banner_;
     DSFieldButton* finish_;
 };
 

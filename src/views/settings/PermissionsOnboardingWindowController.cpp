@@ -10,7 +10,7 @@
 #include "platform/Permissions.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppLaunchState.h"
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/settings/PermissionsOnboardingView.h"
 #include "views/settings/WindowLayoutDirection.h"
@@ -59,7 +59,7 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     });
     connect(&monitor_, &PermissionsMonitor::snapshotChanged, window, [this] { fitToContent(); });
     // So does the hidden-icon warning coming or going (it updates first).
-    connect(&MenuBarIconStatus::shared(), &MenuBarIconStatus::problemChanged, window, [this] { fitToContent(); });
+    connect(&TrayIconStatus::shared(), &TrayIconStatus::problemChanged, window, [this] { fitToContent(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
     showFront();

@@ -145,7 +145,7 @@ void PermissionsSettingsView::refresh() {
 
 void PermissionsSettingsView::retranslate() {
     const auto text = [this](L10nKey key) { return localizer_.text(key); };
-    privacyHeader_->titleLabel()->setText(text(L10nKey::privacyAndSecurity));
+    privacyHeader_->titleLabel()->setText(text(L10nKey::permissionsSection));
     generalHeader_->titleLabel()->setText(text(L10nKey::sectionGeneral));
     menuAndBackupHeader_->titleLabel()->setText(text(L10nKey::sectionMenuAndBackup));
 

@@ -31,7 +31,7 @@
 #include "views/settings/SidebarListAccessible.h"
 #include "views/settings/SidebarMenuRow.h"
 #include "views/settings/SidebarRenameField.h"
-#include "views/settings/SidebarSystemPreferencesBar.h"
+#include "views/settings/SidebarPreferencesBar.h"
 
 namespace quillet {
 
@@ -111,7 +111,7 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
     content_->setAutoFillBackground(false);
 
     addDeleteBar_ = new SidebarAddDeleteBar(context_.onAddMenu, [this] { deleteSelected(); }, localizer_);
-    preferencesBar_ = new SidebarSystemPreferencesBar([this] { openSystemPreferences(); }, localizer_);
+    preferencesBar_ = new SidebarPreferencesBar([this] { openPreferences(); }, localizer_);
     barBlock_ = new QWidget;
     auto* bars = new QVBoxLayout(barBlock_);
     bars->setContentsMargins(0, 0, 0, DS::Metrics::spacingL);
@@ -148,7 +148,7 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
 
 SidebarSelection SettingsSidebarView::selection() const {
     return {context_.selectedMenuId.get(), context_.selectedAppBundleId.get(),
-            context_.showingSystemPreferencesPane.get()};
+            context_.showingPreferencesPane.get()};
 }
 
 void SettingsSidebarView::refresh() {
@@ -256,7 +256,7 @@ void SettingsSidebarView::rebuild() {
     }
     addAppRow_->refresh();
     addDeleteBar_->refresh(selected.canDelete(config.menus));
-    preferencesBar_->refresh(selected.showingSystemPreferencesPane);
+    preferencesBar_->refresh(selected.showingPreferencesPane);
     updateListTabStop();
     updateListHeight();
 }
@@ -574,7 +574,7 @@ QString SettingsSidebarView::displayName(const QString& bundleIdentifier) const 
 
 void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
     if (rename_.isActive()) commitMenuRename();
-    context_.showingSystemPreferencesPane.set(false);
+    context_.showingPreferencesPane.set(false);
     context_.selectedAppBundleId.set(std::nullopt);
     context_.selectedMenuId.set(menuId);
 }
@@ -582,13 +582,13 @@ void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
 void SettingsSidebarView::selectApp(const QString& bundleIdentifier) {
     if (rename_.isActive()) commitMenuRename();
     context_.showAppearancePanel.set(false);
-    context_.showingSystemPreferencesPane.set(false);
+    context_.showingPreferencesPane.set(false);
     context_.selectedAppBundleId.set(bundleIdentifier);
 }
 
-void SettingsSidebarView::openSystemPreferences() {
+void SettingsSidebarView::openPreferences() {
     context_.showAppearancePanel.set(false);
-    context_.showingSystemPreferencesPane.set(true);
+    context_.showingPreferencesPane.set(true);
 }
 
 void SettingsSidebarView::deleteSelected() {

@@ -28,7 +28,7 @@ class SidebarAddAppRow;
 class SidebarAddDeleteBar;
 class SidebarAppRow;
 class SidebarMenuRow;
-class SidebarSystemPreferencesBar;
+class SidebarPreferencesBar;
 class Workspace;
 
 // The left column of the settings window: the user's menus, the built-in
@@ -57,7 +57,7 @@ public:
     // What the rows and bars do.
     void sidebarSelectMenu(const QUuid& menuId);
     void selectApp(const QString& bundleIdentifier);
-    void openSystemPreferences();
+    void openPreferences();
     void deleteSelected();
     void beginMenuRename(const QUuid& menuId);
     void commitMenuRename();
@@ -83,7 +83,7 @@ public:
     SidebarAddAppRow* addAppRow() const { return addAppRow_; }
     QWidget* barBlock() const { return barBlock_; }
     SidebarAddDeleteBar* addDeleteBar() const { return addDeleteBar_; }
-    SidebarSystemPreferencesBar* systemPreferencesBar() const { return preferencesBar_; }
+    SidebarPreferencesBar* systemPreferencesBar() const { return preferencesBar_; }
 
     QSize minimumSizeHint() const override;
 
@@ -160,7 +160,7 @@ private:
     SidebarAddAppRow* addAppRow_ = nullptr;
     QWidget* barBlock_ = nullptr;
     SidebarAddDeleteBar* addDeleteBar_ = nullptr;
-    SidebarSystemPreferencesBar* preferencesBar_ = nullptr;
+    SidebarPreferencesBar* preferencesBar_ = nullptr;
 
     std::map<QUuid, SidebarMenuRow*> menuRows_;
     // By identity: the lower-cased identifier.

@@ -106,7 +106,7 @@ SettingsPane* SettingsView::makeDetail(const SettingsDetailRoute& route) {
     switch (route.kind) {
     case Kind::preferences:
         if (panes_.preferences) return panes_.preferences(SettingsPaneContexts::preferences(state), localizer);
-        return new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::systemPreferences); });
+        return new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::preferencesTitle); });
     case Kind::appCommandSet: {
         const QString bundleIdentifier = route.bundleIdentifier.value_or(QString());
         if (panes_.appSubMenuEditor)

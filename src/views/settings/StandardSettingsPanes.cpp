@@ -2,14 +2,14 @@
 
 #include "platform/Platform.h"
 #include "services/icons/AppIconResolver.h"
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/appearance/AppearancePanelView.h"
 #include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/MenuEditorView.h"
-#include "views/settings/MenuBarIconHiddenBanner.h"
+#include "views/settings/TrayIconHiddenBanner.h"
 #include "views/settings/SettingsSidebarView.h"
-#include "views/settings/SystemPreferencesView.h"
+#include "views/settings/PreferencesView.h"
 
 namespace quillet {
 
@@ -22,14 +22,14 @@ SettingsView::Panes standardSettingsPanes() {
         return new SettingsSidebarView(std::move(context), localizer, std::move(workspace), AppIconResolver::shared());
     };
     panes.preferences = [](PreferencesContext context, LocalizationStore& localizer) -> SettingsPane* {
-        return new SystemPreferencesView(std::move(context), localizer, PermissionsMonitor::shared());
+        return new PreferencesView(std::move(context), localizer, PermissionsMonitor::shared());
     };
     panes.appearancePanel = [](AppearanceDrawerContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new AppearancePanelView(std::move(context.menu), std::move(context.onClose), localizer,
                                        std::move(context.holdSaves));
     };
     panes.banner = [](LocalizationStore& localizer) -> QWidget* {
-        return new MenuBarIconHiddenBanner(localizer, MenuBarIconStatus::shared());
+        return new TrayIconHiddenBanner(localizer, TrayIconStatus::shared());
     };
     panes.menuEditor = [](MenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new MenuEditorView(std::move(context), localizer, MenuEditorServices::standard(localizer));

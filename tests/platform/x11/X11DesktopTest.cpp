@@ -17,7 +17,7 @@
 #include "models/VirtualKeyCodes.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11KeyPoster.h"
-#include "platform/x11/X11WindowServer.h"
+#include "platform/x11/X11WindowStack.h"
 #include "platform/x11/X11Workspace.h"
 
 #include <X11/Xatom.h>
@@ -88,7 +88,7 @@ protected:
 
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
     X11Workspace workspace{x11, X11Connection::open(), DesktopEntryId::applicationFolders()};
-    X11WindowServer windowServer{x11};
+    X11WindowStack windowStack{x11};
     X11KeyPoster keyPoster{x11};
     const std::int32_t ownPID = static_cast<std::int32_t>(::getpid());
 };
@@ -142,11 +142,11 @@ TEST_F(X11DesktopTest, TheLaunchEnvironmentNamesTheEntryOnlyForTheProcessItWasMa
 TEST_F(X11DesktopTest, AWindowWithoutItsPidIsTracedToItsProcessByTheServer) {
     ProbeWindow probe("nopid", "NoPid", false);
     ASSERT_TRUE(eventually([&] {
-        for (const auto& w : windowServer.windows())
+        for (const auto& w : windowStack.windows())
             if (w.number == probe.window) return true;
         return false;
     }));
-    for (const auto& w : windowServer.windows()) {
+    for (const auto& w : windowStack.windows()) {
         if (w.number != probe.window) continue;
         EXPECT_EQ(w.ownerPID, ownPID);
         EXPECT_EQ(w.layer, 0);
@@ -157,7 +157,7 @@ TEST_F(X11DesktopTest, AWindowWithoutItsPidIsTracedToItsProcessByTheServer) {
 }
 
 TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
-    ASSERT_TRUE(windowServer.canActivateWindows());
+    ASSERT_TRUE(windowStack.canActivateWindows());
     ASSERT_TRUE(keyPoster.isTrusted());
     std::vector<RunningApplication> announced;
     workspace.addActivationObserver([&](const RunningApplication& app) { announced.push_back(app); });
@@ -166,7 +166,7 @@ TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
     auto isActive = [&] {
         return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(probe.window);
     };
-    ASSERT_TRUE(eventually([&] { return windowServer.activate(probe.window) == 0 && isActive(); }));
+    ASSERT_TRUE(eventually([&] { return windowStack.activate(probe.window) == 0 && isActive(); }));
     ASSERT_TRUE(eventually([&] { return !announced.empty(); }));
     EXPECT_EQ(announced.back().processIdentifier, ownPID);
     EXPECT_EQ(announced.back().bundleIdentifier, QString("quillet-probe"));
@@ -179,7 +179,7 @@ TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
     const unsigned keycodeA = static_cast<unsigned>(*VirtualKeyCodes::toXKeycode(0));
     ASSERT_TRUE(eventually([&] {
         if (!isActive()) {
-            windowServer.activate(probe.window);
+            windowStack.activate(probe.window);
             return false;
         }
         EXPECT_TRUE(keyPoster.postKey(0, EventFlags::shift));
@@ -194,7 +194,7 @@ TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
             EXPECT_TRUE(state & ShiftMask);
         }
     EXPECT_FALSE(keyPoster.postKey(-5, 0));
-    EXPECT_EQ(windowServer.activate(0x7ffffff0), BadWindow);
+    EXPECT_EQ(windowStack.activate(0x7ffffff0), BadWindow);
 }
 
 // A switcher's trigger comes on another connection than the notice of the
@@ -221,11 +221,11 @@ TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest
             if (app.processIdentifier == ownPID || app.processIdentifier == parentPID) ++managed;
         return managed == 2;
     }));
-    ASSERT_TRUE(eventually([&] { return windowServer.activate(ours.window) == 0 && isActive(ours.window); }));
+    ASSERT_TRUE(eventually([&] { return windowStack.activate(ours.window) == 0 && isActive(ours.window); }));
     ASSERT_TRUE(eventually([&] { return !announced.empty() && announced.back().processIdentifier == ownPID; }));
 
     // Waits without running the event loop, so the notice stays unread.
-    ASSERT_EQ(windowServer.activate(other.window), 0);
+    ASSERT_EQ(windowStack.activate(other.window), 0);
     QElapsedTimer waited;
     waited.start();
     while (!isActive(other.window) && waited.elapsed() < testing::otherProcessGuardMs) {}
@@ -241,7 +241,7 @@ TEST_F(X11DesktopTest, AKeystrokeCarriesOnlyItsOwnModifiersWhileTheUserHoldsCont
     auto isActive = [&] {
         return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(probe.window);
     };
-    ASSERT_TRUE(eventually([&] { return windowServer.activate(probe.window) == 0 && isActive(); }));
+    ASSERT_TRUE(eventually([&] { return windowStack.activate(probe.window) == 0 && isActive(); }));
     // Control still held from the trigger: it joins neither Shift-A nor
     // leaves Control-A, and it is still held afterwards.
     const KeyCode control = XKeysymToKeycode(probe.display, XK_Control_L);
@@ -260,7 +260,7 @@ TEST_F(X11DesktopTest, AKeystrokeCarriesOnlyItsOwnModifiersWhileTheUserHoldsCont
         bool stillHeld = true;
         ASSERT_TRUE(eventually([&] {
             if (!isActive()) {
-                windowServer.activate(probe.window);
+                windowStack.activate(probe.window);
                 return false;
             }
             XTestFakeKeyEvent(probe.display, control, True, CurrentTime);
@@ -290,7 +290,7 @@ TEST_F(X11DesktopTest, AKeystrokeReachesTheWindowInFrontWhileATriggersKeyIsStill
     auto isActive = [&] {
         return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(probe.window);
     };
-    ASSERT_TRUE(eventually([&] { return windowServer.activate(probe.window) == 0 && isActive(); }));
+    ASSERT_TRUE(eventually([&] { return windowStack.activate(probe.window) == 0 && isActive(); }));
     Display* qtDisplay = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
     const KeyCode trigger = XKeysymToKeycode(qtDisplay, XK_F9);
     XGrabKey(qtDisplay, trigger, AnyModifier, DefaultRootWindow(qtDisplay), False, GrabModeAsync, GrabModeAsync);
@@ -304,7 +304,7 @@ TEST_F(X11DesktopTest, AKeystrokeReachesTheWindowInFrontWhileATriggersKeyIsStill
     const unsigned keycodeA = static_cast<unsigned>(*VirtualKeyCodes::toXKeycode(0));
     const bool arrived = eventually([&] {
         if (!isActive()) {
-            windowServer.activate(probe.window);
+            windowStack.activate(probe.window);
             return false;
         }
         EXPECT_TRUE(keyPoster.postKey(0, 0));
@@ -325,16 +325,16 @@ TEST_F(X11DesktopTest, AKeystrokeReachesTheWindowInFrontWhileATriggersKeyIsStill
 TEST_F(X11DesktopTest, AWindowOnAnotherWorkspaceIsReachedBySwitchingToIt) {
     ProbeWindow probe("probe", "QuilletProbe", true);
     ASSERT_TRUE(eventually([&] { return x11->cardinal(probe.window, "_NET_WM_DESKTOP").has_value(); }));
-    const auto home = windowServer.currentDesktop();
+    const auto home = windowStack.currentDesktop();
     ASSERT_TRUE(home);
     ASSERT_TRUE(x11->cardinal(x11->root(), "_NET_NUMBER_OF_DESKTOPS").value_or(1) > 1);
     const int other = *home == 0 ? 1 : 0;
-    windowServer.switchToDesktop(other);
-    ASSERT_TRUE(eventually([&] { return windowServer.currentDesktop() == other; }));
-    EXPECT_FALSE(windowServer.raise(probe.window));
-    windowServer.switchToDesktop(*home);
-    ASSERT_TRUE(eventually([&] { return windowServer.currentDesktop() == home; }));
-    EXPECT_TRUE(windowServer.raise(probe.window));
+    windowStack.switchToDesktop(other);
+    ASSERT_TRUE(eventually([&] { return windowStack.currentDesktop() == other; }));
+    EXPECT_FALSE(windowStack.raise(probe.window));
+    windowStack.switchToDesktop(*home);
+    ASSERT_TRUE(eventually([&] { return windowStack.currentDesktop() == home; }));
+    EXPECT_TRUE(windowStack.raise(probe.window));
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ protected:
 
 TEST_F(AppLauncherTest, ARunningApplicationIsBroughtForwardWithoutLaunching) {
     desktop.workspace->launch("org.example.Editor", 100);
-    desktop.windowServer->addWindow(7, 100);
+    desktop.windowStack->addWindow(7, 100);
     AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), 555);
-    EXPECT_EQ(desktop.windowServer->activated, std::vector<WindowNumber>{7});
+    EXPECT_EQ(desktop.windowStack->activated, std::vector<WindowNumber>{7});
     EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());
 }
 
@@ -38,7 +38,7 @@ TEST_F(AppLauncherTest, LaunchesWhenNotRunningOnlyPanelsRunOrFocusingFails) {
     AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), std::nullopt);
     // Running, but only as a panel.
     desktop.workspace->launch("org.example.Editor", 100).isRegular = false;
-    desktop.windowServer->addWindow(7, 100);
+    desktop.windowStack->addWindow(7, 100);
     AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), std::nullopt);
     // Running without a window that can be brought forward.
     desktop.workspace->launch("org.example.Editor", 101);
@@ -46,7 +46,7 @@ TEST_F(AppLauncherTest, LaunchesWhenNotRunningOnlyPanelsRunOrFocusingFails) {
 
     EXPECT_EQ(desktop.workspace->openedApplications,
               QStringList(3, "/usr/share/applications/org.example.Editor.desktop"));
-    EXPECT_TRUE(desktop.windowServer->activated.empty());
+    EXPECT_TRUE(desktop.windowStack->activated.empty());
 }
 
 TEST_F(AppLauncherTest, AnApplicationThatIsNotInstalledIsOnlyLogged) {
@@ -64,9 +64,9 @@ TEST_F(AppLauncherTest, ADefaultItemStartsAndFocusesTheDesktopsApplicationForIts
     EXPECT_EQ(desktop.workspace->openedApplications, QStringList{"/usr/share/applications/debian-xterm.desktop"});
 
     desktop.workspace->launch("debian-xterm", 100);
-    desktop.windowServer->addWindow(7, 100);
+    desktop.windowStack->addWindow(7, 100);
     AppLauncher::execute(terminal, std::nullopt);
-    EXPECT_EQ(desktop.windowServer->activated, std::vector<WindowNumber>{7});
+    EXPECT_EQ(desktop.windowStack->activated, std::vector<WindowNumber>{7});
     EXPECT_EQ(desktop.workspace->openedApplications.size(), 1);
 
     // The desktop has no file manager: the item stays a logged miss.
@@ -92,14 +92,14 @@ TEST_F(AppLauncherTest, KeystrokeGoesToTheGivenProcessOnceItIsInFront) {
 }
 
 TEST_F(AppLauncherTest, SnippetReplacesTheClipboardUnlessItIsEmpty) {
-    desktop.pasteboard->setData("application/x-other", "kept");
+    desktop.clipboard->setData("application/x-other", "kept");
     AppLauncher::execute(itemDoing(MenuAction::snippet("")), std::nullopt);
-    EXPECT_EQ(desktop.pasteboard->data("application/x-other"), QByteArray("kept"));
-    EXPECT_EQ(desktop.pasteboard->changeCount(), 1);
+    EXPECT_EQ(desktop.clipboard->data("application/x-other"), QByteArray("kept"));
+    EXPECT_EQ(desktop.clipboard->changeCount(), 1);
 
     AppLauncher::execute(itemDoing(MenuAction::snippet("Kind regards,\nA")), std::nullopt);
-    EXPECT_EQ(desktop.pasteboard->text(), QString("Kind regards,\nA"));
-    EXPECT_EQ(desktop.pasteboard->data("application/x-other"), std::nullopt);
+    EXPECT_EQ(desktop.clipboard->text(), QString("Kind regards,\nA"));
+    EXPECT_EQ(desktop.clipboard->data("application/x-other"), std::nullopt);
     EXPECT_TRUE(desktop.keyPoster->posted.empty());  // no paste is typed
 }
 
@@ -127,7 +127,7 @@ TEST_F(AppLauncherTest, SystemActionsActOnlyWhereTheirTargetExists) {
 
 TEST_F(AppLauncherTest, UnassignedDoesNothing) {
     AppLauncher::execute(itemDoing(MenuAction::unassigned()), 100);
-    EXPECT_EQ(desktop.pasteboard->changeCount(), 0);
+    EXPECT_EQ(desktop.clipboard->changeCount(), 0);
     EXPECT_TRUE(desktop.keyPoster->posted.empty());
     EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());
     EXPECT_EQ(desktop.scheduler->pendingCount(), 0u);

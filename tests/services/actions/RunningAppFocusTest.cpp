@@ -50,27 +50,27 @@ TEST_F(RunningAppFocusTest, EligibleWindowIsTheFirstOrdinaryVisibleOneOfAtLeastH
 }
 
 TEST_F(RunningAppFocusTest, ActivatesTheFrontWindowAndRaisesItOnTheQueue) {
-    desktop.windowServer->addWindow(11, 100, 2);  // front, on another workspace
-    desktop.windowServer->addWindow(12, 100, 0);
+    desktop.windowStack->addWindow(11, 100, 2);  // front, on another workspace
+    desktop.windowStack->addWindow(12, 100, 0);
     EXPECT_TRUE(RunningAppFocus::focus(app));
-    EXPECT_EQ(desktop.windowServer->activated, std::vector<WindowNumber>{11});
-    EXPECT_TRUE(desktop.windowServer->raised.empty());  // not before the queue runs
+    EXPECT_EQ(desktop.windowStack->activated, std::vector<WindowNumber>{11});
+    EXPECT_TRUE(desktop.windowStack->raised.empty());  // not before the queue runs
     EXPECT_EQ(drainRaise(), 1u);
     // Not raisable where it is: the workspace is switched to it.
-    EXPECT_EQ(desktop.windowServer->switchedTo, std::vector<int>{2});
+    EXPECT_EQ(desktop.windowStack->switchedTo, std::vector<int>{2});
     EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: switching directly to the window's desktop 2 (2 step(s) away)"));
 }
 
 TEST_F(RunningAppFocusTest, FailuresBeforeActivationReturnFalse) {
-    desktop.windowServer->addWindow(11, 100).bounds = QRectF(0, 0, 50, 50);
+    desktop.windowStack->addWindow(11, 100).bounds = QRectF(0, 0, 50, 50);
     EXPECT_FALSE(RunningAppFocus::focus(app));
-    desktop.windowServer->addWindow(12, 100);
-    desktop.windowServer->activateStatus = 3;
+    desktop.windowStack->addWindow(12, 100);
+    desktop.windowStack->activateStatus = 3;
     RunningApplication anonymous = app;
     anonymous.bundleIdentifier.reset();
     anonymous.isHidden = true;
     EXPECT_FALSE(RunningAppFocus::focus(anonymous));
-    desktop.windowServer->supportsActivation = false;
+    desktop.windowStack->supportsActivation = false;
     EXPECT_FALSE(RunningAppFocus::focus(app));
 
     EXPECT_EQ(log.lines(), (QStringList{"quillet.launcher: focus org.example.Editor: no eligible window",
@@ -98,41 +98,41 @@ TEST_F(RunningAppFocusTest, RaiseChoosesWhichWindowToShow) {
         fresh.install();
         WindowNumber number = 0;
         for (auto [standard, minimized] : c.standardAndMinimized) {
-            auto& w = fresh.windowServer->addWindow(++number, 100);
+            auto& w = fresh.windowStack->addWindow(++number, 100);
             w.isStandard = standard;
             w.isMinimized = minimized;
         }
         ASSERT_TRUE(RunningAppFocus::focus(app)) << c.name;
         fresh.queues->drainAll();
-        EXPECT_EQ(fresh.windowServer->restored, c.restored) << c.name;
-        EXPECT_EQ(fresh.windowServer->raised, c.raised) << c.name;
-        EXPECT_TRUE(fresh.windowServer->switchedTo.empty()) << c.name;
+        EXPECT_EQ(fresh.windowStack->restored, c.restored) << c.name;
+        EXPECT_EQ(fresh.windowStack->raised, c.raised) << c.name;
+        EXPECT_TRUE(fresh.windowStack->switchedTo.empty()) << c.name;
     }
 }
 
 TEST_F(RunningAppFocusTest, WithoutTrustTheActivationStillCountsButNothingIsRaised) {
     desktop.keyPoster->trusted = false;
-    desktop.windowServer->addWindow(11, 100, 3);
+    desktop.windowStack->addWindow(11, 100, 3);
     EXPECT_TRUE(RunningAppFocus::focus(app));
     drainRaise();
-    EXPECT_TRUE(desktop.windowServer->raised.empty());
-    EXPECT_TRUE(desktop.windowServer->switchedTo.empty());
+    EXPECT_TRUE(desktop.windowStack->raised.empty());
+    EXPECT_TRUE(desktop.windowStack->switchedTo.empty());
     EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: XTest unavailable, skip raise"));
 }
 
 TEST_F(RunningAppFocusTest, AWindowThatCannotBeRaisedOnTheCurrentWorkspaceSwitchesNothing) {
-    desktop.windowServer->addWindow(11, 100, 0);
-    desktop.windowServer->unraisable = {11};
+    desktop.windowStack->addWindow(11, 100, 0);
+    desktop.windowStack->unraisable = {11};
     EXPECT_TRUE(RunningAppFocus::focus(app));
     drainRaise();
-    EXPECT_TRUE(desktop.windowServer->switchedTo.empty());
+    EXPECT_TRUE(desktop.windowStack->switchedTo.empty());
     // A window gone by the time the raise runs leaves the workspace alone.
-    desktop.windowServer->desktop = 1;
-    desktop.windowServer->list.front().desktop = 3;
+    desktop.windowStack->desktop = 1;
+    desktop.windowStack->list.front().desktop = 3;
     EXPECT_TRUE(RunningAppFocus::focus(app));
-    desktop.windowServer->list.clear();
+    desktop.windowStack->list.clear();
     drainRaise();
-    EXPECT_TRUE(desktop.windowServer->switchedTo.empty());
+    EXPECT_TRUE(desktop.windowStack->switchedTo.empty());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PreviewTestHost.h"
-#include "platform/fake/FakePasteboard.h"
-#include "services/config/OrbikItemPasteboard.h"
+#include "platform/fake/FakeClipboard.h"
+#include "services/config/OrbikItemClipboard.h"
 
 namespace quillet {
 namespace {
@@ -18,17 +18,17 @@ using Entries = MenuPreviewContextMenu::Entries;
 class MenuPreviewContextMenuTest : public ::testing::Test {
 protected:
     HostState state;
-    FakePasteboard pasteboard;
+    FakeClipboard clipboard;
 
     void SetUp() override { state.menu = lettered(4); }
 
     Entries entriesAt(std::optional<int> hovered) {
         const auto content = state.host().content();
         return MenuPreviewContextMenu::entries(state.menu, content, content.previewItems, hovered, state.showsAppSet,
-                                               OrbikItemPasteboard::read(pasteboard).has_value());
+                                               OrbikItemClipboard::read(clipboard).has_value());
     }
 
-    void copyOnPasteboard(OrbikItem item) { OrbikItemPasteboard::copy(item, pasteboard); }
+    void copyToClipboard(OrbikItem item) { OrbikItemClipboard::copy(item, clipboard); }
 };
 
 TEST_F(MenuPreviewContextMenuTest, TheEntriesDependOnTheMenuThePointerAndThePasteboard) {
@@ -61,11 +61,11 @@ TEST_F(MenuPreviewContextMenuTest, TheEntriesDependOnTheMenuThePointerAndThePast
         state.showsAppSet = c.showsAppSet;
         state.runningApps = lettered(3).items;
         for (int i = 0; i < 3; ++i) state.menu.appCommandsDefaultEntries.push_back(AppSubMenuEntry{});
-        pasteboard = FakePasteboard();
+        clipboard = FakeClipboard();
         if (c.holdsItem)
-            copyOnPasteboard(pasted);
+            copyToClipboard(pasted);
         else
-            pasteboard.setText("plain text");
+            clipboard.setText("plain text");
         const Entries e = entriesAt(c.hovered);
         EXPECT_EQ(e.removeEntryId.has_value(), c.remove) << c.what;
         EXPECT_EQ(e.itemId.has_value(), c.copyAndDelete) << c.what;
@@ -81,14 +81,14 @@ TEST_F(MenuPreviewContextMenuTest, TheEntriesDependOnTheMenuThePointerAndThePast
 
 TEST_F(MenuPreviewContextMenuTest, CopiedItemsPasteOverTheTargetInItsSectorWithANewIdentity) {
     const OrbikItem a = state.item("A");
-    MenuPreviewContextMenu::copyItem(state.host(), a.id, pasteboard);
+    MenuPreviewContextMenu::copyItem(state.host(), a.id, clipboard);
     state.selection = a.id;
 
     // Pasted back over its own sector: a copy with a new identity, selected
     // in place of the original.
     const Entries overA = entriesAt(0);
     EXPECT_EQ(overA.pasteTargetId, a.id);
-    MenuPreviewContextMenu::pasteItem(state.host(), pasteboard, overA.pasteTargetId);
+    MenuPreviewContextMenu::pasteItem(state.host(), clipboard, overA.pasteTargetId);
     ASSERT_EQ(state.menu.items.size(), 4u);
     const OrbikItem copy = state.menu.items[0];
     EXPECT_NE(copy.id, a.id);
@@ -101,9 +101,9 @@ TEST_F(MenuPreviewContextMenuTest, CopiedItemsPasteOverTheTargetInItsSectorWithA
     OrbikItem carried = titled("Z", 9);
     carried.customShortcut = QStringLiteral("  q \n");
     carried.iconColor = QStringLiteral("#112233");
-    copyOnPasteboard(carried);
+    copyToClipboard(carried);
     const QUuid b = state.item("B").id;
-    MenuPreviewContextMenu::pasteItem(state.host(), pasteboard, b);
+    MenuPreviewContextMenu::pasteItem(state.host(), clipboard, b);
     EXPECT_EQ(titlesOf(state.menu.items), "A Z C D");
     EXPECT_EQ(state.item("Z").sectorIndex, 1);
     EXPECT_EQ(state.item("Z").customShortcut, QStringLiteral("Q"));
@@ -112,7 +112,7 @@ TEST_F(MenuPreviewContextMenuTest, CopiedItemsPasteOverTheTargetInItsSectorWithA
 
     // A target gone meanwhile changes nothing.
     const Orbik before = state.menu;
-    MenuPreviewContextMenu::pasteItem(state.host(), pasteboard, b);
+    MenuPreviewContextMenu::pasteItem(state.host(), clipboard, b);
     EXPECT_EQ(state.menu, before);
 }
 
@@ -121,8 +121,8 @@ TEST_F(MenuPreviewContextMenuTest, AQuickKeyThatIsNoSingleLetterOrDigitIsDropped
         state.menu = lettered(4);
         OrbikItem carried = titled("Z", 0);
         carried.customShortcut = QString::fromUtf8(key);
-        copyOnPasteboard(carried);
-        MenuPreviewContextMenu::pasteItem(state.host(), pasteboard, state.item("C").id);
+        copyToClipboard(carried);
+        MenuPreviewContextMenu::pasteItem(state.host(), clipboard, state.item("C").id);
         EXPECT_EQ(state.item("Z").customShortcut, std::nullopt) << key;
     }
 }
@@ -131,17 +131,17 @@ TEST_F(MenuPreviewContextMenuTest, PastingIntoAnEmptyMenuAddsTheFirstItemOnly) {
     state.menu = Orbik();
     state.selection = QUuid::createUuid();
     const auto selection = state.selection;
-    copyOnPasteboard(titled("Z", 6));
+    copyToClipboard(titled("Z", 6));
     const Entries overGhost = entriesAt(2);
     EXPECT_TRUE(overGhost.paste);
     EXPECT_EQ(overGhost.pasteTargetId, std::nullopt);
-    MenuPreviewContextMenu::pasteItem(state.host(), pasteboard, overGhost.pasteTargetId);
+    MenuPreviewContextMenu::pasteItem(state.host(), clipboard, overGhost.pasteTargetId);
     ASSERT_EQ(titlesOf(state.menu.items), "Z");
     EXPECT_EQ(state.menu.items[0].sectorIndex, 0);
     EXPECT_EQ(state.selection, selection);
 
     // The menu is no longer empty: paste without a target cannot add.
-    MenuPreviewContextMenu::pasteItem(state.host(), pasteboard, std::nullopt);
+    MenuPreviewContextMenu::pasteItem(state.host(), clipboard, std::nullopt);
     EXPECT_EQ(state.menu.items.size(), 1u);
 }
 

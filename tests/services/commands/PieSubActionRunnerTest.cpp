@@ -20,8 +20,8 @@ protected:
         desktop.install();
         target = desktop.workspace->launch("org.example.Editor", targetPID, "Editor");
         other = desktop.workspace->launch("org.example.Viewer", otherPID, "Viewer");
-        desktop.windowServer->addWindow(targetWindow, targetPID);
-        desktop.windowServer->addWindow(otherWindow, otherPID);
+        desktop.windowStack->addWindow(targetWindow, targetPID);
+        desktop.windowStack->addWindow(otherWindow, otherPID);
         accessibility().setMenuBar(targetPID, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "Close"}}}});
         window = accessibility().addWindow(targetPID, {.frame = {1500, 100, 400, 300}});
     }
@@ -49,7 +49,7 @@ TEST_F(PieSubActionRunnerTest, AGoneApplicationOnlyGivesTheFocusBack) {
     PieSubActionRunner::perform(action(Kind::hideApp(), "hideApp"), target);
     EXPECT_TRUE(log.contains("quillet.launcher: sub-action hideApp: app is gone"));
     EXPECT_TRUE(desktop.workspace->hidden.empty());
-    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{targetWindow}));
+    EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{targetWindow}));
 }
 
 TEST_F(PieSubActionRunnerTest, CommandsThatLeaveTheTargetGiveTheFocusBackToAnotherApplicationOnly) {
@@ -57,18 +57,18 @@ TEST_F(PieSubActionRunnerTest, CommandsThatLeaveTheTargetGiveTheFocusBackToAnoth
     EXPECT_TRUE(log.contains("quillet.launcher: sub-action unavailable:3 for org.example.Editor"));
     PieSubActionRunner::perform(action(Kind::unavailable()), target);
     PieSubActionRunner::perform(action(Kind::unavailable()), std::nullopt);
-    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{otherWindow}));
+    EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{otherWindow}));
 
     PieSubActionRunner::perform(action(Kind::hideApp()), target);
     PieSubActionRunner::perform(action(Kind::quitApp()), other);
     EXPECT_EQ(desktop.workspace->hidden, (std::vector<std::int32_t>{targetPID}));
     EXPECT_EQ(desktop.workspace->terminated, (std::vector<std::int32_t>{targetPID}));
-    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{otherWindow, otherWindow}));
+    EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{otherWindow, otherWindow}));
 }
 
 TEST_F(PieSubActionRunnerTest, MinimiseAndCloseActOnTheWindowAfterTheFocusWentBack) {
     PieSubActionRunner::perform(action(Kind::minimizeWindow(window)), other);
-    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{otherWindow}));
+    EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{otherWindow}));
     EXPECT_EQ(accessibility().changes(window).size(), 0u);
     drain();
     ASSERT_EQ(accessibility().changes(window).size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(PieSubActionRunnerTest, TilesWithinTheScreensAsTheyWereWhenChosen) {
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1.0},
                                  {QRectF(1440, 0, 1000, 800), QRectF(1440, 0, 1000, 760), 1.0}});
     PieSubActionRunner::perform(action(Kind::tileWindow(window, WindowTile::left)), other);
-    EXPECT_EQ(desktop.windowServer->activated, (std::vector<WindowNumber>{targetWindow}));
+    EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{targetWindow}));
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1.0}});
     drain();
     EXPECT_EQ(accessibility().frame(window), QRectF(1440, 0, 500, 760));

@@ -174,7 +174,7 @@ TEST(SettingsStateOperationsTest, ANewMenuOnTheDefaultConfiguration) {
     styled.menus.at(0).menuRadius = 180;
     styled.menus.at(0).rotationDegrees = 45;
     h.state->setConfig(styled);
-    h.state->setShowingSystemPreferencesPane(true);
+    h.state->setShowingPreferencesPane(true);
     h.state->addMenu();
 
     const Orbik& added = h.state->config().menus.back();
@@ -197,7 +197,7 @@ TEST(SettingsStateOperationsTest, ANewMenuOnTheDefaultConfiguration) {
     EXPECT_EQ(icons.size(), 3);
 
     EXPECT_EQ(h.state->selectedMenuId(), added.id);
-    EXPECT_FALSE(h.state->showingSystemPreferencesPane());
+    EXPECT_FALSE(h.state->showingPreferencesPane());
     EXPECT_EQ(h.state->detailRoute().kind, SettingsDetailRoute::Kind::menu);
 }
 
@@ -422,7 +422,7 @@ TEST(SettingsStateBackupTest, ExportThenImportGivesEverythingBackButTheTimeStamp
 
     h.scheduler->advance(10);
     h.state->setConfig(renamed(h.state->config(), "Changed since"));
-    h.state->setShowingSystemPreferencesPane(true);
+    h.state->setShowingPreferencesPane(true);
     h.dialogs->importPath = folder.filePath("backup.json");
     h.state->importSettingsFromFile();
     PieConfiguration imported = h.store->configuration();
@@ -430,7 +430,7 @@ TEST(SettingsStateBackupTest, ExportThenImportGivesEverythingBackButTheTimeStamp
     imported.lastModified = exported.lastModified;
     EXPECT_EQ(imported, exported);
     EXPECT_EQ(h.state->config(), h.store->configuration());
-    EXPECT_FALSE(h.state->showingSystemPreferencesPane());
+    EXPECT_FALSE(h.state->showingPreferencesPane());
     EXPECT_EQ(h.state->selectedAppBundleId(), std::nullopt);
     EXPECT_EQ(h.state->selectedMenuId(), imported.menus.front().id);
     ASSERT_TRUE(h.state->backupAlert());
@@ -533,7 +533,7 @@ TEST(SettingsStateSaveFailureTest, AnImportOntoAFullDiskSaysSoAndTheWindowShowsW
     file.write(json::writeBytes(renamed(h.store->configuration(), "From the backup").toJson(), json::Style::Pretty));
     file.close();
     const QByteArray onDisk = contentsOf(h.store->configPath());
-    h.state->setShowingSystemPreferencesPane(true);
+    h.state->setShowingPreferencesPane(true);
 
     h.dialogs->importPath = path;
     {
@@ -550,7 +550,7 @@ TEST(SettingsStateSaveFailureTest, AnImportOntoAFullDiskSaysSoAndTheWindowShowsW
     EXPECT_EQ(contentsOf(h.store->configPath()), onDisk);
     EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
     EXPECT_EQ(h.state->config(), h.store->configuration());
-    EXPECT_TRUE(h.state->showingSystemPreferencesPane());
+    EXPECT_TRUE(h.state->showingPreferencesPane());
     h.scheduler->advance(1);
     EXPECT_TRUE(h.saves.empty());
 }

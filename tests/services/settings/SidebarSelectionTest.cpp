@@ -35,7 +35,7 @@ TEST(SidebarSelectionTest, PreferencesWinOverAnApplicationAndAnApplicationOverAM
         SidebarSelection selection;
         selection.selectedMenuId = menu;
         selection.selectedAppBundleId = std::move(app);
-        selection.showingSystemPreferencesPane = preferences;
+        selection.showingPreferencesPane = preferences;
         return selection;
     };
     const std::vector<Case> cases = {
@@ -68,7 +68,7 @@ TEST(SidebarSelectionTest, AnApplicationIsSelectedWhateverItsCaseUnlessThePrefer
     selection.selectedAppBundleId = "org.example.app";
     EXPECT_TRUE(selection.isAppSelected("Org.Example.App"));
     EXPECT_FALSE(selection.isAppSelected("org.example.other"));
-    selection.showingSystemPreferencesPane = true;
+    selection.showingPreferencesPane = true;
     EXPECT_FALSE(selection.isAppSelected("org.example.app"));
 }
 

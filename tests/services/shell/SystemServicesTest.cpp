@@ -24,7 +24,7 @@
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/AppRelauncher.h"
 #include "services/shell/LaunchAtLoginService.h"
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 #include "services/shell/OpenFileLimit.h"
 #include "services/shell/SingleInstance.h"
 
@@ -61,13 +61,13 @@ TEST(LaunchAtLoginServiceTest, PassesTheRefusalOnAndKeepsTheRegistrationAsItIs) 
     EXPECT_TRUE(LaunchAtLoginService::isOpenAtLogin());
 }
 
-TEST(MenuBarIconStatusTest, AnyMissingPieceMeansNotPlaced) {
-    using P = MenuBarIconStatus::Problem;
-    EXPECT_EQ(MenuBarIconStatus::detectProblem(true, true, true), std::nullopt);
-    EXPECT_EQ(MenuBarIconStatus::detectProblem(false, true, true), P::notPlacedBySystem);
-    EXPECT_EQ(MenuBarIconStatus::detectProblem(true, false, true), P::notPlacedBySystem);
-    EXPECT_EQ(MenuBarIconStatus::detectProblem(true, true, false), P::notPlacedBySystem);
-    EXPECT_EQ(MenuBarIconStatus::name(P::notPlacedBySystem), "notPlacedBySystem");
+TEST(TrayIconStatusTest, AnyMissingPieceMeansNotPlaced) {
+    using P = TrayIconStatus::Problem;
+    EXPECT_EQ(TrayIconStatus::detectProblem(true, true, true), std::nullopt);
+    EXPECT_EQ(TrayIconStatus::detectProblem(false, true, true), P::notPlacedBySystem);
+    EXPECT_EQ(TrayIconStatus::detectProblem(true, false, true), P::notPlacedBySystem);
+    EXPECT_EQ(TrayIconStatus::detectProblem(true, true, false), P::notPlacedBySystem);
+    EXPECT_EQ(TrayIconStatus::name(P::notPlacedBySystem), "notPlacedBySystem");
 }
 
 struct AppLaunchStateTest : ::testing::Test {

@@ -11,7 +11,7 @@
 
 #include "PreviewHarness.h"
 #include "services/appearance/PreviewTestHost.h"
-#include "services/config/OrbikItemPasteboard.h"
+#include "services/config/OrbikItemClipboard.h"
 #include "support/Artifacts.h"
 #include "support/HandEditedConfigurations.h"
 #include "views/design/MenuAppearance.h"
@@ -246,7 +246,7 @@ TEST_F(MenuPreviewWheelCanvasTest, TheMenuKeyOpensTheContextMenuOfTheSectorTheKe
     QTest::keyClick(&canvas, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(entries(), (QStringList{"Copy item", "—", "Delete item"}));
     harness.choose("Copy item");
-    EXPECT_EQ(OrbikItemPasteboard::read(*harness.desktop.pasteboard)->title, "D");
+    EXPECT_EQ(OrbikItemClipboard::read(*harness.desktop.clipboard)->title, "D");
     QTest::keyClick(&canvas, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(canvas.keyboardPart(), -1);
     QTest::keyClick(&canvas, Qt::Key_Menu);
@@ -329,7 +329,7 @@ TEST_F(MenuPreviewWheelCanvasTest, TheContextMenuOffersWhatTheSectorUnderThePoin
     harness.open();
     EXPECT_EQ(harness.contextMenuAt(harness.at(135, ring)), (QStringList{"Copy item", "—", "Delete item"}));
     harness.choose("Copy item");
-    EXPECT_EQ(OrbikItemPasteboard::read(*harness.desktop.pasteboard)->id, harness.item("B").id);
+    EXPECT_EQ(OrbikItemClipboard::read(*harness.desktop.clipboard)->id, harness.item("B").id);
     EXPECT_EQ(harness.contextMenuAt(harness.at(135, ring)),
               (QStringList{"Copy item", "Paste item", "—", "Delete item"}));
     harness.canvas().contextMenu()->close();
@@ -340,7 +340,7 @@ TEST_F(MenuPreviewWheelCanvasTest, TheContextMenuOffersWhatTheSectorUnderThePoin
 TEST_F(MenuPreviewWheelCanvasTest, PasteReplacesTheSectorTheMenuWasOpenedOverWhereverThePointerGoes) {
     harness.menu = lettered(4);
     harness.open();
-    OrbikItemPasteboard::copy(titled("Z", 0), *harness.desktop.pasteboard);
+    OrbikItemClipboard::copy(titled("Z", 0), *harness.desktop.clipboard);
     ASSERT_TRUE(harness.contextMenuAt(harness.at(135, ring)).contains("Paste item"));
     // The pointer leaves for the menu, and passes over D on its way.
     harness.leave();

@@ -65,7 +65,7 @@ public:
             inputs.applySharedStyleActions = MenuPreviewInputs::ApplySharedStyleActions{[this] { ++styleToAll; },
                                                                                          [this] { ++styleChoices; }};
         inputs.appSetBundleId = options.appSetBundleId;
-        MenuPreviewServices services{desktop.scheduler, desktop.haptics, desktop.pasteboard,
+        MenuPreviewServices services{desktop.scheduler, desktop.haptics, desktop.clipboard,
                                      [this](const Orbik&) { return runningApps; },
                                      [] { return std::optional<QString>(); }};
         view = std::make_unique<MenuPreviewView>(std::move(inputs), localizer, std::move(services));

@@ -16,7 +16,7 @@
 #include <QWidget>
 
 #include "platform/fake/FakeHaptics.h"
-#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeScheduler.h"
 #include "support/SettingsHarness.h"
 #include "views/appearance/MenuPreviewView.h"
@@ -81,7 +81,7 @@ struct FakeEditorServices {
         } else {
             result.preview = [this](MenuPreviewInputs inputs, LocalizationStore& l) -> SettingsPane* {
                 return new MenuPreviewView(std::move(inputs), l,
-                                           {previewScheduler, haptics, pasteboard, [](const Orbik&) {
+                                           {previewScheduler, haptics, clipboard, [](const Orbik&) {
                                                 return std::vector<OrbikItem>{};
                                             },
                                             [] { return std::optional<QString>(); }});
@@ -106,7 +106,7 @@ struct FakeEditorServices {
     // What the live preview animates on, ticks through and copies to.
     std::shared_ptr<FakeScheduler> previewScheduler = std::make_shared<FakeScheduler>();
     std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
-    std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+    std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
 };
 
 // A menu editor on a settings state, as the settings window would show it:

@@ -1,4 +1,4 @@
-#include "views/settings/SystemPreferencesView.h"
+#include "views/settings/PreferencesView.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ struct PreferencesFixture : ::testing::Test {
     }
 
     PermissionsSettingsView* build(QSize size = {560, 760}) {
-        pane = std::make_unique<SystemPreferencesView>(SettingsPaneContexts::preferences(*h.state), *h.localizer,
+        pane = std::make_unique<PreferencesView>(SettingsPaneContexts::preferences(*h.state), *h.localizer,
                                                        monitor);
         // The pane is the window here, and the window takes the direction.
         WindowLayoutDirection::follow(pane.get(), *h.localizer);
@@ -75,7 +75,7 @@ struct PreferencesFixture : ::testing::Test {
     FakeDesktop desktop;
     PermissionsMonitor monitor{desktop.permissions, desktop.scheduler};
     SettingsHarness h;
-    std::unique_ptr<SystemPreferencesView> pane;
+    std::unique_ptr<PreferencesView> pane;
 };
 
 TEST_F(PreferencesFixture, TheSwitchesAndButtonsWriteTheirBindingsAndRunTheirActions) {
@@ -280,15 +280,15 @@ TEST(PreferencesWindowTest, ALanguageReTitlesPaneAndWindowAtOnceAndIsSavedAfterT
     localizer.follow(config);
     SettingsView::Panes panes;
     panes.preferences = [&monitor](PreferencesContext context, LocalizationStore& store) -> SettingsPane* {
-        return new SystemPreferencesView(std::move(context), store, monitor);
+        return new PreferencesView(std::move(context), store, monitor);
     };
     SettingsWindowController controller(
         localizer, config, desktop.scheduler,
         [](QWidget*) { return std::make_shared<testing::FakeSettingsFileDialogs>(); }, panes);
     controller.show();
     desktop.scheduler->runPending();
-    controller.view()->state().setShowingSystemPreferencesPane(true);
-    auto* pane = qobject_cast<SystemPreferencesView*>(controller.view()->detail());
+    controller.view()->state().setShowingPreferencesPane(true);
+    auto* pane = qobject_cast<PreferencesView*>(controller.view()->detail());
     ASSERT_TRUE(pane);
 
     pane->preferences()->languagePicker()->onSelect(arabicIndex);

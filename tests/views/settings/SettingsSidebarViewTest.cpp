@@ -39,7 +39,7 @@
 #include "views/settings/SidebarMenuRow.h"
 #include "views/settings/SidebarRenameField.h"
 #include "views/settings/SidebarRow.h"
-#include "views/settings/SidebarSystemPreferencesBar.h"
+#include "views/settings/SidebarPreferencesBar.h"
 
 namespace quillet {
 namespace {
@@ -431,13 +431,13 @@ TEST_F(SidebarRenameTest, ChoosingAnotherRowCommitsFirst) {
 
     h.state->addApp("org.example.Editor");
     h.state->setSelectedAppBundleId(std::nullopt);
-    h.state->setShowingSystemPreferencesPane(true);
+    h.state->setShowingPreferencesPane(true);
     field = openField(id);
     QTest::keyClicks(field, "Before app");
     sidebar->appRow("org.example.Editor")->selectButton()->click();
     EXPECT_EQ(name(id), "Before app");
     EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Editor");
-    EXPECT_FALSE(h.state->showingSystemPreferencesPane());
+    EXPECT_FALSE(h.state->showingPreferencesPane());
 }
 
 TEST_F(SidebarRenameTest, AMenuDeletedMidEditRenamesNothing) {
@@ -496,10 +496,10 @@ TEST_F(SidebarFixture, TheDeleteButtonActsOnWhatIsSelectedAndOnlyWhenItMay) {
         {"app commands", [&] { h.state->setSelectedMenuId(menuOfKind(config(), OrbikKind::appCommands).id); }, false},
         {"a menu that is gone", [&] { h.state->setSelectedMenuId(QUuid::createUuid()); }, false},
         {"own menu", [&] { h.state->setSelectedMenuId(own); }, true},
-        {"preferences", [&] { h.state->setShowingSystemPreferencesPane(true); }, false},
+        {"preferences", [&] { h.state->setShowingPreferencesPane(true); }, false},
     };
     for (const Case& c : cases) {
-        h.state->setShowingSystemPreferencesPane(false);
+        h.state->setShowingPreferencesPane(false);
         h.state->setSelectedAppBundleId(std::nullopt);
         c.select();
         EXPECT_EQ(remove->isEnabled(), c.enabled) << c.what;
@@ -507,7 +507,7 @@ TEST_F(SidebarFixture, TheDeleteButtonActsOnWhatIsSelectedAndOnlyWhenItMay) {
     EXPECT_TRUE(sidebar->systemPreferencesBar()->isSelected());
 
     // An application wins over the menu still recorded, and goes as stored.
-    h.state->setShowingSystemPreferencesPane(false);
+    h.state->setShowingPreferencesPane(false);
     h.state->setSelectedMenuId(own);
     h.state->setSelectedAppBundleId("org.example.editor");
     ASSERT_TRUE(remove->isEnabled());
@@ -530,14 +530,14 @@ TEST_F(SidebarFixture, ThePreferencesRowClosesTheDrawerAndOpensThePreferences) {
     h.state->setShowAppearancePanel(true);
     sidebar->systemPreferencesBar()->button()->click();
     EXPECT_FALSE(h.state->showAppearancePanel());
-    EXPECT_TRUE(h.state->showingSystemPreferencesPane());
+    EXPECT_TRUE(h.state->showingPreferencesPane());
     EXPECT_TRUE(sidebar->systemPreferencesBar()->isSelected());
     EXPECT_EQ(sidebar->highlightedMenuId(), std::nullopt);
     for (SidebarMenuRow* menuRow : sidebar->builtInMenuRows()) EXPECT_FALSE(menuRow->isSelected());
 
     // A menu row hides them again and shows itself selected.
     row(OrbikKind::appCommands)->selectButton()->click();
-    EXPECT_FALSE(h.state->showingSystemPreferencesPane());
+    EXPECT_FALSE(h.state->showingPreferencesPane());
     EXPECT_TRUE(row(OrbikKind::appCommands)->isSelected());
 }
 
@@ -575,7 +575,7 @@ TEST_F(SidebarFixture, ApplicationRowsShowTheirSetAndAnUninstalledOneByItsIdenti
     h.state->setSelectedAppBundleId("ORG.EXAMPLE.EDITOR");
     EXPECT_TRUE(editor->isSelected());
     EXPECT_FALSE(gone->isSelected());
-    h.state->setShowingSystemPreferencesPane(true);
+    h.state->setShowingPreferencesPane(true);
     EXPECT_FALSE(editor->isSelected());
 
     // The name gives way in a narrow row; the count never does.
@@ -795,12 +795,12 @@ TEST_F(SidebarKeyboardTest, ArrowsWalkTheRowsAndSelectEachAsAClickWould) {
 }
 
 TEST_F(SidebarKeyboardTest, TabOntoTheListSelectsTheRowItStopsAt) {
-    h.state->setShowingSystemPreferencesPane(true);
+    h.state->setShowingPreferencesPane(true);
     settle();
     // No row is selected while the preferences show: the first is the stop.
     ASSERT_EQ(listStops(), std::vector<QAbstractButton*>{button(OrbikKind::standard)});
     button(OrbikKind::standard)->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !h.state->showingSystemPreferencesPane(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !h.state->showingPreferencesPane(); }));
     EXPECT_EQ(h.state->selectedMenuId(), main().id);
 }
 

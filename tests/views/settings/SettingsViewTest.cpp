@@ -92,12 +92,12 @@ TEST_F(SettingsViewFixture, TheDetailColumnFollowsTheRoutingAndFallsBackToPlaceh
     EXPECT_EQ(view->shownRoute().kind, Kind::appCommandSet);
     EXPECT_EQ(placeholderTitle(), "org.gnome.Terminal");
 
-    h.state->setShowingSystemPreferencesPane(true);
+    h.state->setShowingPreferencesPane(true);
     EXPECT_EQ(placeholderTitle(), "Preferences");
     EXPECT_FALSE(view->drawer());
 
     // Removing the application's set shows the menu again.
-    h.state->setShowingSystemPreferencesPane(false);
+    h.state->setShowingPreferencesPane(false);
     h.state->removeApp("org.gnome.Terminal");
     EXPECT_EQ(view->shownRoute().kind, Kind::menu);
 

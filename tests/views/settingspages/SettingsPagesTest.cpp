@@ -56,8 +56,8 @@
 #include "views/editors/PickerButtons.h"
 #include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/BackupResultSheet.h"
-#include "services/shell/MenuBarIconStatus.h"
-#include "views/settings/MenuBarIconHiddenBanner.h"
+#include "services/shell/TrayIconStatus.h"
+#include "views/settings/TrayIconHiddenBanner.h"
 #include "views/settings/EmptyDetailState.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/PermissionsSettingsView.h"
@@ -67,8 +67,8 @@
 #include "views/settings/SettingsWindowGeometry.h"
 #include "views/settings/SidebarAppRow.h"
 #include "views/settings/SidebarMenuRow.h"
-#include "views/settings/SidebarSystemPreferencesBar.h"
-#include "views/settings/SystemPreferencesView.h"
+#include "views/settings/SidebarPreferencesBar.h"
+#include "views/settings/PreferencesView.h"
 
 namespace quillet {
 namespace {
@@ -163,7 +163,7 @@ protected:
         }
     }
     void TearDown() override {
-        MenuBarIconStatus::shared().setProblem(std::nullopt);
+        TrayIconStatus::shared().setProblem(std::nullopt);
         controller.reset();
         QApplication::setPalette(savedPalette);
     }
@@ -286,7 +286,7 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
 
     // The preferences, from the bar at the foot of the sidebar.
     clickCentre(sidebar()->systemPreferencesBar()->button());
-    auto* preferences = detail<SystemPreferencesView>();
+    auto* preferences = detail<PreferencesView>();
     ASSERT_TRUE(preferences);
     keep("01-preferences");
 
@@ -399,8 +399,8 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     // editor, which it leaves at least half of the column to.
     desktop.desktopShell->hasPanelSettings = true;
     clickCentre(sidebar()->menuRow(menuOfKind(OrbikKind::standard).id)->selectButton());
-    MenuBarIconStatus::shared().setProblem(MenuBarIconStatus::Problem::notPlacedBySystem);
-    auto* banner = window()->findChild<MenuBarIconHiddenBanner*>();
+    TrayIconStatus::shared().setProblem(TrayIconStatus::Problem::notPlacedBySystem);
+    auto* banner = window()->findChild<TrayIconHiddenBanner*>();
     ASSERT_TRUE(banner);
     settle();
     EXPECT_TRUE(banner->isVisible());

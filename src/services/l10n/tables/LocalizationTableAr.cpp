@@ -104,15 +104,15 @@ const Table& ar() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "تعمل مفاتيح الاختصار فورًا. تحتاج ميزتان إلى إذن سطح المكتب: قائمة «أوامر التطبيق» تقرأ قوائم التطبيقات الأخرى عبر دعم تسهيلات الاستخدام، ونقرات لوحة اللمس تقرأ لوحة اللمس. لا يطلب Quillet إلا ما تستخدمه قوائمك.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "أيقونة Quillet غير ظاهرة في اللوحة",  // 94 menuBarIconHiddenTitle
-        "لا يعرض سطح المكتب هذا منطقة إشعارات، لذا لا مكان تظهر فيه أيقونة Quillet. يبقى Quillet قيد التشغيل وتعمل اختصاراته؛ للوصول إلى الإعدادات افتح Quillet مرة أخرى من قائمة التطبيقات. لرؤية الأيقونة أضف منطقة إشعارات إلى لوحتك؛ وفي GNOME توفرها إضافة لأيقونات منطقة الإشعارات.",  // 95 menuBarIconNotAllowed
-        "فتح إعدادات اللوحة",  // 96 openMenuBarSettings
+        "أيقونة Quillet غير ظاهرة في اللوحة",  // 94 trayIconHiddenTitle
+        "لا يعرض سطح المكتب هذا منطقة إشعارات، لذا لا مكان تظهر فيه أيقونة Quillet. يبقى Quillet قيد التشغيل وتعمل اختصاراته؛ للوصول إلى الإعدادات افتح Quillet مرة أخرى من قائمة التطبيقات. لرؤية الأيقونة أضف منطقة إشعارات إلى لوحتك؛ وفي GNOME توفرها إضافة لأيقونات منطقة الإشعارات.",  // 95 trayIconNotAllowed
+        "فتح إعدادات اللوحة",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "تُحجز مفاتيح الاختصار العامة على شاشة X. لا يمكن تسجيل تركيبة يشغلها برنامج آخر بالفعل، ولا يرى X11 مفتاح Fn — اختر اختصارًا آخر.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "الأذونات",  // 100 permissionsWindowTitle
-        "التفضيلات",  // 101 systemPreferences
-        "الأذونات",  // 102 privacyAndSecurity
+        "التفضيلات",  // 101 preferencesTitle
+        "الأذونات",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

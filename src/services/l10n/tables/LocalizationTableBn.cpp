@@ -104,15 +104,15 @@ const Table& bn() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "হটকি সঙ্গে সঙ্গে কাজ করে। দুটি ফিচারের জন্য ডেস্কটপের অনুমতি লাগে: “অ্যাপ কমান্ড” মেনু অ্যাক্সেসিবিলিটি সাপোর্টের মাধ্যমে অন্য অ্যাপের মেনু পড়ে, আর ট্র্যাকপ্যাড ট্যাপ টাচপ্যাড পড়ে। আপনার মেনু যা ব্যবহার করে, Quillet শুধু সেটুকুই চায়।",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet আইকন প্যানেলে দেখা যাচ্ছে না",  // 94 menuBarIconHiddenTitle
-        "এই ডেস্কটপে কোনো ট্রে এলাকা নেই, তাই Quillet আইকন দেখানোর কোনো জায়গা নেই। Quillet চলতে থাকে এবং এর হটকি কাজ করে; সেটিংসে যেতে অ্যাপ্লিকেশন মেনু থেকে Quillet আবার খুলুন। আইকন দেখতে আপনার প্যানেলে একটি ট্রে (নোটিফিকেশন এলাকা) যোগ করুন; GNOME-এ ট্রে আইকনের একটি এক্সটেনশন এটি দেয়।",  // 95 menuBarIconNotAllowed
-        "প্যানেল সেটিংস খুলুন",  // 96 openMenuBarSettings
+        "Quillet আইকন প্যানেলে দেখা যাচ্ছে না",  // 94 trayIconHiddenTitle
+        "এই ডেস্কটপে কোনো ট্রে এলাকা নেই, তাই Quillet আইকন দেখানোর কোনো জায়গা নেই। Quillet চলতে থাকে এবং এর হটকি কাজ করে; সেটিংসে যেতে অ্যাপ্লিকেশন মেনু থেকে Quillet আবার খুলুন। আইকন দেখতে আপনার প্যানেলে একটি ট্রে (নোটিফিকেশন এলাকা) যোগ করুন; GNOME-এ ট্রে আইকনের একটি এক্সটেনশন এটি দেয়।",  // 95 trayIconNotAllowed
+        "প্যানেল সেটিংস খুলুন",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "গ্লোবাল হটকি X ডিসপ্লেতে সংরক্ষিত থাকে। অন্য কোনো প্রোগ্রাম আগেই যে সমন্বয় ব্যবহার করছে তা নিবন্ধন করা যায় না, আর X11 Fn কী দেখতে পায় না — অন্য একটি শর্টকাট বেছে নিন।",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "অনুমতি",  // 100 permissionsWindowTitle
-        "পছন্দসমূহ",  // 101 systemPreferences
-        "অনুমতি",  // 102 privacyAndSecurity
+        "পছন্দসমূহ",  // 101 preferencesTitle
+        "অনুমতি",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

@@ -101,15 +101,15 @@ const Table& de() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "Tastenkürzel funktionieren sofort. Zwei Funktionen brauchen die Erlaubnis des Desktops: Das Menü „App-Befehle“ liest die Menüs anderer Programme über die Barrierefreiheitsunterstützung, und das Tippen auf dem Trackpad liest das Touchpad. Quillet fragt nur nach dem, was Ihre Menüs verwenden.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Das Quillet-Symbol wird in der Leiste nicht angezeigt",  // 94 menuBarIconHiddenTitle
-        "Dieser Desktop zeigt keinen Infobereich, daher kann das Quillet-Symbol nirgends erscheinen. Quillet läuft weiter und seine Tastenkürzel funktionieren; die Einstellungen erreichen Sie, indem Sie Quillet erneut aus dem Anwendungsmenü öffnen. Um das Symbol zu sehen, fügen Sie Ihrer Leiste einen Infobereich hinzu; unter GNOME stellt eine Erweiterung für Tray-Symbole einen bereit.",  // 95 menuBarIconNotAllowed
-        "Leisteneinstellungen öffnen",  // 96 openMenuBarSettings
+        "Das Quillet-Symbol wird in der Leiste nicht angezeigt",  // 94 trayIconHiddenTitle
+        "Dieser Desktop zeigt keinen Infobereich, daher kann das Quillet-Symbol nirgends erscheinen. Quillet läuft weiter und seine Tastenkürzel funktionieren; die Einstellungen erreichen Sie, indem Sie Quillet erneut aus dem Anwendungsmenü öffnen. Um das Symbol zu sehen, fügen Sie Ihrer Leiste einen Infobereich hinzu; unter GNOME stellt eine Erweiterung für Tray-Symbole einen bereit.",  // 95 trayIconNotAllowed
+        "Leisteneinstellungen öffnen",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "Globale Tastenkürzel werden auf dem X-Display reserviert. Eine Kombination, die schon ein anderes Programm belegt, lässt sich nicht registrieren, und X11 sieht die Fn-Taste nicht — wählen Sie ein anderes Kürzel.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Berechtigungen",  // 100 permissionsWindowTitle
-        "Voreinstellungen",  // 101 systemPreferences
-        "Berechtigungen",  // 102 privacyAndSecurity
+        "Voreinstellungen",  // 101 preferencesTitle
+        "Berechtigungen",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

@@ -98,15 +98,15 @@ const Table& en() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "Hotkeys work right away. Two features need the desktop’s permission: the App commands menu reads other applications’ menus through the desktop’s accessibility support, and trackpad taps read the touchpad. Quillet asks only for what your menus use.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "The Quillet icon is not shown in the panel",  // 94 menuBarIconHiddenTitle
-        "This desktop shows no tray area, so the Quillet icon has nowhere to appear. Quillet keeps running and its hotkeys work; to reach the settings, open Quillet again from the applications menu. To see the icon, add a tray (notification area) to your panel; on GNOME, an extension for tray icons provides one.",  // 95 menuBarIconNotAllowed
-        "Open Panel Settings",  // 96 openMenuBarSettings
+        "The Quillet icon is not shown in the panel",  // 94 trayIconHiddenTitle
+        "This desktop shows no tray area, so the Quillet icon has nowhere to appear. Quillet keeps running and its hotkeys work; to reach the settings, open Quillet again from the applications menu. To see the icon, add a tray (notification area) to your panel; on GNOME, an extension for tray icons provides one.",  // 95 trayIconNotAllowed
+        "Open Panel Settings",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "Global hotkeys are reserved on the X display. A combination another program already holds cannot register, and X11 does not see the Fn key — pick another shortcut.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Permissions",  // 100 permissionsWindowTitle
-        "Preferences",  // 101 systemPreferences
-        "Permissions",  // 102 privacyAndSecurity
+        "Preferences",  // 101 preferencesTitle
+        "Permissions",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

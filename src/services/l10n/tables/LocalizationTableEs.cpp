@@ -104,15 +104,15 @@ const Table& es() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "Los atajos de teclado funcionan desde el primer momento. Dos funciones necesitan permiso del escritorio: el menú «Comandos de la aplicación» lee los menús de otras aplicaciones mediante el soporte de accesibilidad, y los toques en el trackpad leen el panel táctil. Quillet solo pide lo que usan tus menús.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "El icono de Quillet no se muestra en el panel",  // 94 menuBarIconHiddenTitle
-        "Este escritorio no muestra un área de notificación, así que el icono de Quillet no tiene dónde aparecer. Quillet sigue en marcha y sus atajos funcionan; para llegar a los ajustes, vuelve a abrir Quillet desde el menú de aplicaciones. Para ver el icono, añade un área de notificación a tu panel; en GNOME la proporciona una extensión para iconos de bandeja.",  // 95 menuBarIconNotAllowed
-        "Abrir ajustes del panel",  // 96 openMenuBarSettings
+        "El icono de Quillet no se muestra en el panel",  // 94 trayIconHiddenTitle
+        "Este escritorio no muestra un área de notificación, así que el icono de Quillet no tiene dónde aparecer. Quillet sigue en marcha y sus atajos funcionan; para llegar a los ajustes, vuelve a abrir Quillet desde el menú de aplicaciones. Para ver el icono, añade un área de notificación a tu panel; en GNOME la proporciona una extensión para iconos de bandeja.",  // 95 trayIconNotAllowed
+        "Abrir ajustes del panel",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "Los atajos globales se reservan en la pantalla X. Una combinación que ya ocupa otro programa no se puede registrar, y X11 no ve la tecla Fn — elige otro atajo.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Permisos",  // 100 permissionsWindowTitle
-        "Preferencias",  // 101 systemPreferences
-        "Permisos",  // 102 privacyAndSecurity
+        "Preferencias",  // 101 preferencesTitle
+        "Permisos",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

@@ -104,15 +104,15 @@ const Table& fr() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "Les raccourcis clavier fonctionnent tout de suite. Deux fonctions ont besoin de l’autorisation du bureau : le menu « Commandes de l’application » lit les menus des autres applications via la prise en charge de l’accessibilité, et les touchers lisent le pavé tactile. Quillet ne demande que ce que vos menus utilisent.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "L’icône de Quillet n’apparaît pas dans le panneau",  // 94 menuBarIconHiddenTitle
-        "Ce bureau n’affiche pas de zone de notification : l’icône de Quillet n’a donc nulle part où apparaître. Quillet continue de fonctionner et ses raccourcis aussi ; pour atteindre les réglages, rouvrez Quillet depuis le menu des applications. Pour voir l’icône, ajoutez une zone de notification à votre panneau ; sous GNOME, une extension pour les icônes de notification en fournit une.",  // 95 menuBarIconNotAllowed
-        "Ouvrir les réglages du panneau",  // 96 openMenuBarSettings
+        "L’icône de Quillet n’apparaît pas dans le panneau",  // 94 trayIconHiddenTitle
+        "Ce bureau n’affiche pas de zone de notification : l’icône de Quillet n’a donc nulle part où apparaître. Quillet continue de fonctionner et ses raccourcis aussi ; pour atteindre les réglages, rouvrez Quillet depuis le menu des applications. Pour voir l’icône, ajoutez une zone de notification à votre panneau ; sous GNOME, une extension pour les icônes de notification en fournit une.",  // 95 trayIconNotAllowed
+        "Ouvrir les réglages du panneau",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "Les raccourcis globaux sont réservés sur l’affichage X. Une combinaison déjà prise par un autre programme ne peut pas être enregistrée, et X11 ne voit pas la touche Fn — choisissez un autre raccourci.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Autorisations",  // 100 permissionsWindowTitle
-        "Préférences",  // 101 systemPreferences
-        "Autorisations",  // 102 privacyAndSecurity
+        "Préférences",  // 101 preferencesTitle
+        "Autorisations",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

@@ -104,15 +104,15 @@ const Table& hi() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "हॉटकी तुरंत काम करती हैं। दो सुविधाओं को डेस्कटॉप की अनुमति चाहिए: “ऐप कमांड” मेनू ऐक्सेसिबिलिटी सपोर्ट के ज़रिए दूसरे ऐप्स के मेनू पढ़ता है, और ट्रैकपैड टैप टचपैड को पढ़ते हैं। Quillet सिर्फ़ वही माँगता है जो आपके मेनू इस्तेमाल करते हैं।",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet आइकन पैनल में नहीं दिख रहा",  // 94 menuBarIconHiddenTitle
-        "इस डेस्कटॉप में कोई ट्रे क्षेत्र नहीं है, इसलिए Quillet आइकन के दिखने की कोई जगह नहीं है। Quillet चलता रहता है और उसकी हॉटकी काम करती हैं; सेटिंग्स तक पहुँचने के लिए ऐप्लिकेशन मेनू से Quillet फिर से खोलें। आइकन देखने के लिए अपने पैनल में ट्रे (सूचना क्षेत्र) जोड़ें; GNOME में ट्रे आइकनों का एक एक्सटेंशन इसे उपलब्ध कराता है।",  // 95 menuBarIconNotAllowed
-        "पैनल सेटिंग्स खोलें",  // 96 openMenuBarSettings
+        "Quillet आइकन पैनल में नहीं दिख रहा",  // 94 trayIconHiddenTitle
+        "इस डेस्कटॉप में कोई ट्रे क्षेत्र नहीं है, इसलिए Quillet आइकन के दिखने की कोई जगह नहीं है। Quillet चलता रहता है और उसकी हॉटकी काम करती हैं; सेटिंग्स तक पहुँचने के लिए ऐप्लिकेशन मेनू से Quillet फिर से खोलें। आइकन देखने के लिए अपने पैनल में ट्रे (सूचना क्षेत्र) जोड़ें; GNOME में ट्रे आइकनों का एक एक्सटेंशन इसे उपलब्ध कराता है।",  // 95 trayIconNotAllowed
+        "पैनल सेटिंग्स खोलें",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "ग्लोबल हॉटकी X डिस्प्ले पर आरक्षित की जाती हैं। जो संयोजन कोई दूसरा प्रोग्राम पहले से इस्तेमाल कर रहा है वह रजिस्टर नहीं हो सकता, और X11 को Fn कुंजी नहीं दिखती — कोई दूसरा शॉर्टकट चुनें।",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "अनुमतियाँ",  // 100 permissionsWindowTitle
-        "प्राथमिकताएँ",  // 101 systemPreferences
-        "अनुमतियाँ",  // 102 privacyAndSecurity
+        "प्राथमिकताएँ",  // 101 preferencesTitle
+        "अनुमतियाँ",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

@@ -101,15 +101,15 @@ const Table& id() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "Pintasan keyboard langsung berfungsi. Dua fitur memerlukan izin desktop: menu “Perintah aplikasi” membaca menu aplikasi lain melalui dukungan aksesibilitas, dan ketukan trackpad membaca touchpad. Quillet hanya meminta apa yang dipakai menu Anda.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Ikon Quillet tidak tampil di panel",  // 94 menuBarIconHiddenTitle
-        "Desktop ini tidak menampilkan area notifikasi, jadi ikon Quillet tidak punya tempat untuk muncul. Quillet tetap berjalan dan pintasannya berfungsi; untuk membuka pengaturan, buka Quillet lagi dari menu aplikasi. Untuk melihat ikonnya, tambahkan area notifikasi ke panel Anda; di GNOME, ekstensi untuk ikon baki menyediakannya.",  // 95 menuBarIconNotAllowed
-        "Buka Pengaturan Panel",  // 96 openMenuBarSettings
+        "Ikon Quillet tidak tampil di panel",  // 94 trayIconHiddenTitle
+        "Desktop ini tidak menampilkan area notifikasi, jadi ikon Quillet tidak punya tempat untuk muncul. Quillet tetap berjalan dan pintasannya berfungsi; untuk membuka pengaturan, buka Quillet lagi dari menu aplikasi. Untuk melihat ikonnya, tambahkan area notifikasi ke panel Anda; di GNOME, ekstensi untuk ikon baki menyediakannya.",  // 95 trayIconNotAllowed
+        "Buka Pengaturan Panel",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "Pintasan global dipesan pada tampilan X. Kombinasi yang sudah dipakai program lain tidak dapat didaftarkan, dan X11 tidak melihat tombol Fn — pilih pintasan lain.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Izin",  // 100 permissionsWindowTitle
-        "Preferensi",  // 101 systemPreferences
-        "Izin",  // 102 privacyAndSecurity
+        "Preferensi",  // 101 preferencesTitle
+        "Izin",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

@@ -101,15 +101,15 @@ const Table& ja() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "ホットキーはすぐに使えます。デスクトップの許可が必要な機能は2つです。「アプリのコマンド」メニューはアクセシビリティ機能を通じて他のアプリのメニューを読み取り、トラックパッドのタップはタッチパッドを読み取ります。Quilletはメニューで使われているものだけを求めます。",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quilletのアイコンがパネルに表示されていません",  // 94 menuBarIconHiddenTitle
-        "このデスクトップにはトレイ領域がないため、Quilletのアイコンを表示する場所がありません。Quilletは動作を続け、ホットキーも使えます。設定を開くには、アプリケーションメニューからQuilletをもう一度開いてください。アイコンを表示するには、パネルにトレイ（通知領域）を追加してください。GNOMEではトレイアイコン用の拡張機能で追加できます。",  // 95 menuBarIconNotAllowed
-        "パネルの設定を開く",  // 96 openMenuBarSettings
+        "Quilletのアイコンがパネルに表示されていません",  // 94 trayIconHiddenTitle
+        "このデスクトップにはトレイ領域がないため、Quilletのアイコンを表示する場所がありません。Quilletは動作を続け、ホットキーも使えます。設定を開くには、アプリケーションメニューからQuilletをもう一度開いてください。アイコンを表示するには、パネルにトレイ（通知領域）を追加してください。GNOMEではトレイアイコン用の拡張機能で追加できます。",  // 95 trayIconNotAllowed
+        "パネルの設定を開く",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "グローバルホットキーはXディスプレイ上で予約されます。他のプログラムがすでに使っている組み合わせは登録できず、X11からはFnキーが見えません — 別のショートカットを選んでください。",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "アクセス許可",  // 100 permissionsWindowTitle
-        "環境設定",  // 101 systemPreferences
-        "アクセス許可",  // 102 privacyAndSecurity
+        "環境設定",  // 101 preferencesTitle
+        "アクセス許可",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

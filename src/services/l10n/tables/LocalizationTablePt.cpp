@@ -101,15 +101,15 @@ const Table& pt() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "Os atalhos de teclado funcionam de imediato. Dois recursos precisam de permissão da área de trabalho: o menu “Comandos do aplicativo” lê os menus de outros aplicativos pelo suporte de acessibilidade, e os toques no trackpad leem o touchpad. O Quillet pede apenas o que seus menus usam.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "O ícone do Quillet não aparece no painel",  // 94 menuBarIconHiddenTitle
-        "Esta área de trabalho não mostra uma área de notificação, então o ícone do Quillet não tem onde aparecer. O Quillet continua em execução e seus atalhos funcionam; para chegar aos ajustes, abra o Quillet novamente pelo menu de aplicativos. Para ver o ícone, adicione uma área de notificação ao painel; no GNOME, uma extensão para ícones de bandeja oferece uma.",  // 95 menuBarIconNotAllowed
-        "Abrir ajustes do painel",  // 96 openMenuBarSettings
+        "O ícone do Quillet não aparece no painel",  // 94 trayIconHiddenTitle
+        "Esta área de trabalho não mostra uma área de notificação, então o ícone do Quillet não tem onde aparecer. O Quillet continua em execução e seus atalhos funcionam; para chegar aos ajustes, abra o Quillet novamente pelo menu de aplicativos. Para ver o ícone, adicione uma área de notificação ao painel; no GNOME, uma extensão para ícones de bandeja oferece uma.",  // 95 trayIconNotAllowed
+        "Abrir ajustes do painel",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "Os atalhos globais são reservados na tela X. Uma combinação que outro programa já ocupa não pode ser registrada, e o X11 não vê a tecla Fn — escolha outro atalho.",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "Permissões",  // 100 permissionsWindowTitle
-        "Preferências",  // 101 systemPreferences
-        "Permissões",  // 102 privacyAndSecurity
+        "Preferências",  // 101 preferencesTitle
+        "Permissões",  // 102 permissionsSection
         "General",  // 103 sectionGeneral
         "Menu & backup",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

@@ -100,15 +100,15 @@ const Table& zh() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "快捷键可立即使用。有两项功能需要桌面的许可：“应用命令”菜单通过辅助功能支持读取其他应用的菜单，触控板轻点需要读取触控板。Quillet 只会请求你的菜单实际用到的权限。",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet 图标未显示在面板中",  // 94 menuBarIconHiddenTitle
-        "此桌面没有托盘区域，因此 Quillet 图标无处显示。Quillet 仍在运行，快捷键照常可用；要打开设置，请从应用程序菜单再次打开 Quillet。若想看到图标，请在面板上添加托盘（通知区域）；在 GNOME 中，可由托盘图标扩展提供。",  // 95 menuBarIconNotAllowed
-        "打开面板设置",  // 96 openMenuBarSettings
+        "Quillet 图标未显示在面板中",  // 94 trayIconHiddenTitle
+        "此桌面没有托盘区域，因此 Quillet 图标无处显示。Quillet 仍在运行，快捷键照常可用；要打开设置，请从应用程序菜单再次打开 Quillet。若想看到图标，请在面板上添加托盘（通知区域）；在 GNOME 中，可由托盘图标扩展提供。",  // 95 trayIconNotAllowed
+        "打开面板设置",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
         "全局快捷键在 X 显示上预留。已被其他程序占用的组合无法注册，而且 X11 看不到 Fn 键 — 请选择其他快捷键。",  // 98 hotkeysGrabNote
         "Text is copied to the clipboard. Paste it manually with Ctrl+V.",  // 99 snippetClipboardHint
         "权限",  // 100 permissionsWindowTitle
-        "偏好设置",  // 101 systemPreferences
-        "权限",  // 102 privacyAndSecurity
+        "偏好设置",  // 101 preferencesTitle
+        "权限",  // 102 permissionsSection
         "通用",  // 103 sectionGeneral
         "菜单与备份",  // 104 sectionMenuAndBackup
         "Open at login",  // 105 openAtLogin

@@ -44,7 +44,7 @@ protected:
         inputs.onToggleAppearancePanel = [] {};
         view = std::make_unique<MenuPreviewView>(
             std::move(inputs), localizer,
-            MenuPreviewServices{std::make_shared<QtScheduler>(), desktop.haptics, desktop.pasteboard, {}, {}});
+            MenuPreviewServices{std::make_shared<QtScheduler>(), desktop.haptics, desktop.clipboard, {}, {}});
         view->resize(420, 420);
         view->show();
         view->activateWindow();

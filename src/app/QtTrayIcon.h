@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "services/shell/StatusItem.h"
+#include "services/shell/TrayIcon.h"
 
 class QAction;
 class QMenu;
@@ -12,11 +12,11 @@ namespace quillet {
 
 // The status item as a tray icon whose click opens its menu: the settings,
 // a separator, and quit.
-class TrayStatusItem final : public QObject, public StatusItem {
+class QtTrayIcon final : public QObject, public TrayIcon {
     Q_OBJECT
 public:
-    explicit TrayStatusItem(QObject* parent = nullptr);
-    ~TrayStatusItem() override;
+    explicit QtTrayIcon(QObject* parent = nullptr);
+    ~QtTrayIcon() override;
 
     void setMenuTitles(const QString& settingsTitle, const QString& quitTitle) override;
     bool isVisible() const override;

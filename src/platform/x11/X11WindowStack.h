@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/WindowServer.h"
+#include "platform/WindowStack.h"
 
 namespace quillet {
 
@@ -11,9 +11,9 @@ class X11Connection;
 // Windows through the window manager's EWMH hints: the stacking list for the
 // order, the active-window request for focus (as a pager sends it, so it is
 // honoured), and the desktop hints for workspaces. Safe from any thread.
-class X11WindowServer final : public WindowServer {
+class X11WindowStack final : public WindowStack {
 public:
-    explicit X11WindowServer(std::shared_ptr<X11Connection> connection);
+    explicit X11WindowStack(std::shared_ptr<X11Connection> connection);
 
     bool canActivateWindows() const override;
     std::vector<WindowInfo> windows() const override;

@@ -30,9 +30,9 @@ struct WindowInfo {
 };
 
 // Windows of every application and the workspaces they live on.
-class WindowServer {
+class WindowStack {
 public:
-    virtual ~WindowServer() = default;
+    virtual ~WindowStack() = default;
 
     // Whether the window manager lets us bring windows forward at all.
     virtual bool canActivateWindows() const = 0;

@@ -1,4 +1,4 @@
-#include "views/settings/SidebarSystemPreferencesBar.h"
+#include "views/settings/SidebarPreferencesBar.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@
 
 namespace quillet {
 
-SidebarSystemPreferencesBar::SidebarSystemPreferencesBar(std::function<void()> onOpen, LocalizationStore& localizer,
+SidebarPreferencesBar::SidebarPreferencesBar(std::function<void()> onOpen, LocalizationStore& localizer,
                                                          QWidget* parent)
     : QWidget(parent), localizer_(localizer) {
     auto* tile = new SidebarIconTile(QStringLiteral("gearshape.fill"), &SystemColors::systemGray,
@@ -28,7 +28,7 @@ SidebarSystemPreferencesBar::SidebarSystemPreferencesBar(std::function<void()> o
         HoverAnimation* selection = nullptr;
     };
     auto looks = std::make_shared<Looks>();
-    label_ = new SidebarButtonLabel(tile, localizer.text(L10nKey::systemPreferences), true,
+    label_ = new SidebarButtonLabel(tile, localizer.text(L10nKey::preferencesTitle), true,
                                     [looks](QPainter& painter, const QRectF& bounds, const QPalette& colours) {
                                         if (!looks->hover) return;
                                         SidebarRowChrome::paint(painter, bounds, colours, looks->selection->amount(),
@@ -51,11 +51,11 @@ SidebarSystemPreferencesBar::SidebarSystemPreferencesBar(std::function<void()> o
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-bool SidebarSystemPreferencesBar::isSelected() const { return selection_->isHovered(); }
+bool SidebarPreferencesBar::isSelected() const { return selection_->isHovered(); }
 
-void SidebarSystemPreferencesBar::refresh(bool selected) {
+void SidebarPreferencesBar::refresh(bool selected) {
     selection_->setHovered(selected);
-    const QString title = localizer_.text(L10nKey::systemPreferences);
+    const QString title = localizer_.text(L10nKey::preferencesTitle);
     if (label_->text()->text() != title) {
         label_->text()->setText(title);
         button_->setAccessibleName(title);

@@ -1,4 +1,4 @@
-#include "app/TrayStatusItem.h"
+#include "app/QtTrayIcon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,7 +27,7 @@ QIcon symbolIcon(QStringView name, const QColor& colour) {
 
 }  // namespace
 
-TrayStatusItem::TrayStatusItem(QObject* parent)
+QtTrayIcon::QtTrayIcon(QObject* parent)
     : QObject(parent), icon_(new QSystemTrayIcon(this)), menu_(new QMenu) {
     icon_->setIcon(StatusBarIcon::make());
     icon_->setToolTip(QStringLiteral("Quillet"));
@@ -51,22 +51,22 @@ TrayStatusItem::TrayStatusItem(QObject* parent)
     qApp->installEventFilter(this);
 }
 
-bool TrayStatusItem::eventFilter(QObject* watched, QEvent* event) {
+bool QtTrayIcon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) icon_->setIcon(StatusBarIcon::make());
     return QObject::eventFilter(watched, event);
 }
 
-TrayStatusItem::~TrayStatusItem() { delete menu_; }
+QtTrayIcon::~QtTrayIcon() { delete menu_; }
 
-void TrayStatusItem::setMenuTitles(const QString& settingsTitle, const QString& quitTitle) {
+void QtTrayIcon::setMenuTitles(const QString& settingsTitle, const QString& quitTitle) {
     settings_->setText(settingsTitle);
     settings_->setIconText(settingsTitle);
     quit_->setText(quitTitle);
     quit_->setIconText(quitTitle);
 }
 
-bool TrayStatusItem::isVisible() const { return icon_->isVisible(); }
+bool QtTrayIcon::isVisible() const { return icon_->isVisible(); }
 
-bool TrayStatusItem::trayHostPresent() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtTrayIcon::trayHostPresent() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 }  // namespace quillet

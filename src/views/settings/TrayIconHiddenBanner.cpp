@@ -1,4 +1,4 @@
-#include "views/settings/MenuBarIconHiddenBanner.h"
+#include "views/settings/TrayIconHiddenBanner.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
 #include "services/l10n/LocalizationStore.h"
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
@@ -21,7 +21,7 @@
 
 namespace quillet {
 
-MenuBarIconHiddenBanner::MenuBarIconHiddenBanner(LocalizationStore& localizer, MenuBarIconStatus& status,
+TrayIconHiddenBanner::TrayIconHiddenBanner(LocalizationStore& localizer, TrayIconStatus& status,
                                                  QWidget* parent)
     : QWidget(parent), localizer_(localizer), status_(status) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -64,7 +64,7 @@ MenuBarIconHiddenBanner::MenuBarIconHiddenBanner(LocalizationStore& localizer, M
     button_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pointingHandCursor(button_);
     // The banner stays until the shell checks the icon again and finds it.
-    connect(button_, &QAbstractButton::clicked, this, [] { MenuBarIconStatus::openMenuBarSettings(); });
+    connect(button_, &QAbstractButton::clicked, this, [] { TrayIconStatus::openPanelSettings(); });
     content->addWidget(button_, 0, Qt::AlignTop);
     // In a narrow column the text takes the width the symbol and the margins
     // leave, with the button below it, rather than going one word to a line
@@ -82,28 +82,28 @@ MenuBarIconHiddenBanner::MenuBarIconHiddenBanner(LocalizationStore& localizer, M
             applyMargins();
         });
 
-    connect(&status_, &MenuBarIconStatus::problemChanged, this, &MenuBarIconHiddenBanner::showProblem);
-    connect(&localizer_, &LocalizationStore::languageChanged, this, &MenuBarIconHiddenBanner::showProblem);
+    connect(&status_, &TrayIconStatus::problemChanged, this, &TrayIconHiddenBanner::showProblem);
+    connect(&localizer_, &LocalizationStore::languageChanged, this, &TrayIconHiddenBanner::showProblem);
     showProblem();
 }
 
-void MenuBarIconHiddenBanner::setSideMargins(int margin) {
+void TrayIconHiddenBanner::setSideMargins(int margin) {
     sideMargin_ = margin;
     applyMargins();
 }
 
-void MenuBarIconHiddenBanner::applyMargins() {
+void TrayIconHiddenBanner::applyMargins() {
     const bool narrow = stacking_ && stacking_->isStacked();
     const int side = narrow ? std::min(sideMargin_, int(DS::Metrics::spacingS)) : sideMargin_;
     layout()->setContentsMargins(side, DS::Metrics::spacingS, side, 0);
 }
 
-bool MenuBarIconHiddenBanner::event(QEvent* event) {
+bool TrayIconHiddenBanner::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) showProblem();
     return QWidget::event(event);
 }
 
-void MenuBarIconHiddenBanner::showProblem() {
+void TrayIconHiddenBanner::showProblem() {
     const auto problem = status_.problem();
     if (!problem) {
         hide();
@@ -112,17 +112,17 @@ void MenuBarIconHiddenBanner::showProblem() {
     // Shown without a parent, it would become a window of its own; it is
     // shown once it has one.
     if (parentWidget()) show();
-    title_->setText(localizer_.text(L10nKey::menuBarIconHiddenTitle));
-    explanation_->setText(localizer_.text(L10nKey::menuBarIconNotAllowed));
-    button_->setText(localizer_.text(L10nKey::openMenuBarSettings));
+    title_->setText(localizer_.text(L10nKey::trayIconHiddenTitle));
+    explanation_->setText(localizer_.text(L10nKey::trayIconNotAllowed));
+    button_->setText(localizer_.text(L10nKey::openPanelSettings));
     // Only a page the desktop really has gets a button.
-    button_->setVisible(MenuBarIconStatus::hasMenuBarSettings());
+    button_->setVisible(TrayIconStatus::hasPanelSettings());
     button_->updateGeometry();
     stacking_->update();
     WrappedLabelHeight::fitAll(this);
 }
 
-void MenuBarIconHiddenBanner::paintEvent(QPaintEvent*) {
+void TrayIconHiddenBanner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The border lies inside the box's edge.

@@ -8,9 +8,9 @@
 namespace quillet {
 
 // The general clipboard. Writing replaces everything on it.
-class Pasteboard {
+class Clipboard {
 public:
-    virtual ~Pasteboard() = default;
+    virtual ~Clipboard() = default;
     virtual void setData(const QString& mimeType, const QByteArray& data) = 0;
     virtual std::optional<QByteArray> data(const QString& mimeType) const = 0;
     virtual void setText(const QString& text) = 0;

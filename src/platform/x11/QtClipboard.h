@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Pasteboard.h"
+#include "platform/Clipboard.h"
 
 namespace quillet {
 
-class QtPasteboard final : public Pasteboard {
+class QtClipboard final : public Clipboard {
 public:
     void setData(const QString& mimeType, const QByteArray& data) override;
     std::optional<QByteArray> data(const QString& mimeType) const override;

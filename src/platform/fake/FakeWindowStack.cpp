@@ -1,21 +1,21 @@
-#include "platform/fake/FakeWindowServer.h"
+#include "platform/fake/FakeWindowStack.h"
 
 #include <algorithm>
 
 namespace quillet {
 
-std::vector<WindowInfo> FakeWindowServer::windows() const {
+std::vector<WindowInfo> FakeWindowStack::windows() const {
     std::lock_guard lock(mutex_);
     return list;
 }
 
-int FakeWindowServer::activate(WindowNumber window) {
+int FakeWindowStack::activate(WindowNumber window) {
     std::lock_guard lock(mutex_);
     activated.push_back(window);
     return activateStatus;
 }
 
-bool FakeWindowServer::raise(WindowNumber window) {
+bool FakeWindowStack::raise(WindowNumber window) {
     std::lock_guard lock(mutex_);
     auto it = std::find_if(list.begin(), list.end(), [&](const WindowInfo& w) { return w.number == window; });
     if (it == list.end() || std::count(unraisable.begin(), unraisable.end(), window) > 0) return false;
@@ -24,25 +24,25 @@ bool FakeWindowServer::raise(WindowNumber window) {
     return true;
 }
 
-void FakeWindowServer::restore(WindowNumber window) {
+void FakeWindowStack::restore(WindowNumber window) {
     std::lock_guard lock(mutex_);
     restored.push_back(window);
     for (auto& w : list)
         if (w.number == window) w.isMinimized = false;
 }
 
-std::optional<int> FakeWindowServer::currentDesktop() const {
+std::optional<int> FakeWindowStack::currentDesktop() const {
     std::lock_guard lock(mutex_);
     return desktop;
 }
 
-void FakeWindowServer::switchToDesktop(int target) {
+void FakeWindowStack::switchToDesktop(int target) {
     std::lock_guard lock(mutex_);
     switchedTo.push_back(target);
     desktop = target;
 }
 
-WindowInfo& FakeWindowServer::addWindow(WindowNumber number, std::int32_t ownerPID, std::optional<int> onDesktop) {
+WindowInfo& FakeWindowStack::addWindow(WindowNumber number, std::int32_t ownerPID, std::optional<int> onDesktop) {
     std::lock_guard lock(mutex_);
     WindowInfo window;
     window.number = number;

@@ -7,9 +7,9 @@
 namespace quillet {
 
 // The program's icon in the panel's tray, with its menu of two entries.
-class StatusItem {
+class TrayIcon {
 public:
-    virtual ~StatusItem() = default;
+    virtual ~TrayIcon() = default;
 
     virtual void setMenuTitles(const QString& settingsTitle, const QString& quitTitle) = 0;
     virtual bool isVisible() const = 0;

@@ -2,13 +2,13 @@
 
 #include <mutex>
 
-#include "platform/WindowServer.h"
+#include "platform/WindowStack.h"
 
 namespace quillet {
 
 // A window list the test arranges; records activations, raises, restores
 // and workspace switches.
-class FakeWindowServer final : public WindowServer {
+class FakeWindowStack final : public WindowStack {
 public:
     bool canActivateWindows() const override { return supportsActivation; }
     std::vector<WindowInfo> windows() const override;

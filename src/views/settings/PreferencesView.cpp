@@ -1,4 +1,4 @@
-#include "views/settings/SystemPreferencesView.h"
+#include "views/settings/PreferencesView.h"
 
 #include <QVBoxLayout>
 
@@ -6,7 +6,7 @@
 
 namespace quillet {
 
-SystemPreferencesView::SystemPreferencesView(PreferencesContext context, LocalizationStore& localizer,
+PreferencesView::PreferencesView(PreferencesContext context, LocalizationStore& localizer,
                                              PermissionsMonitor& monitor, QWidget* parent)
     : SettingsPane(parent),
       preferences_(new PermissionsSettingsView(localizer, monitor, std::move(context.appLanguage),
@@ -19,6 +19,6 @@ SystemPreferencesView::SystemPreferencesView(PreferencesContext context, Localiz
     layout->addWidget(preferences_);
 }
 
-void SystemPreferencesView::refresh() { preferences_->refresh(); }
+void PreferencesView::refresh() { preferences_->refresh(); }
 
 }  // namespace quillet

@@ -1,4 +1,4 @@
-#include "platform/x11/X11WindowServer.h"
+#include "platform/x11/X11WindowStack.h"
 
 #include <algorithm>
 
@@ -16,21 +16,21 @@ constexpr long pagerSource = 2;
 constexpr unsigned long allDesktops = 0xFFFFFFFF;
 }  // namespace
 
-X11WindowServer::X11WindowServer(std::shared_ptr<X11Connection> connection) : x11_(std::move(connection)) {}
+X11WindowStack::X11WindowStack(std::shared_ptr<X11Connection> connection) : x11_(std::move(connection)) {}
 
-bool X11WindowServer::canActivateWindows() const {
+bool X11WindowStack::canActivateWindows() const {
     if (!x11_ || !x11_->display()) return false;
     const auto supported = x11_->atoms(x11_->root(), "_NET_SUPPORTED");
     return std::find(supported.begin(), supported.end(), x11_->atom("_NET_ACTIVE_WINDOW")) != supported.end();
 }
 
-std::optional<int> X11WindowServer::desktopOf(WindowNumber window) const {
+std::optional<int> X11WindowStack::desktopOf(WindowNumber window) const {
     const auto desktop = x11_->cardinal(window, "_NET_WM_DESKTOP");
     if (!desktop || (*desktop & 0xFFFFFFFF) == allDesktops) return std::nullopt;
     return static_cast<int>(*desktop);
 }
 
-std::vector<WindowInfo> X11WindowServer::windows() const {
+std::vector<WindowInfo> X11WindowStack::windows() const {
     if (!x11_ || !x11_->display()) return {};
     auto stacking = x11_->cardinals(x11_->root(), "_NET_CLIENT_LIST_STACKING");
     // The hint lists bottom to top; callers want the frontmost first.
@@ -67,14 +67,14 @@ std::vector<WindowInfo> X11WindowServer::windows() const {
     return result;
 }
 
-int X11WindowServer::activate(WindowNumber window) {
+int X11WindowStack::activate(WindowNumber window) {
     if (!x11_ || !x11_->display()) return BadImplementation;
     if (!x11_->windowExists(window)) return BadWindow;
     x11_->sendRootMessage(window, "_NET_ACTIVE_WINDOW", {pagerSource, CurrentTime, 0});
     return 0;
 }
 
-bool X11WindowServer::raise(WindowNumber window) {
+bool X11WindowStack::raise(WindowNumber window) {
     if (!x11_ || !x11_->display() || !x11_->windowExists(window)) return false;
     const auto desktop = desktopOf(window);
     const auto current = currentDesktop();
@@ -82,19 +82,19 @@ bool X11WindowServer::raise(WindowNumber window) {
     return x11_->trapped([&] { XRaiseWindow(x11_->display(), window); }) == 0;
 }
 
-void X11WindowServer::restore(WindowNumber window) {
+void X11WindowStack::restore(WindowNumber window) {
     if (!x11_ || !x11_->display()) return;
     // Mapping an iconic window asks the window manager to make it normal.
     x11_->trapped([&] { XMapWindow(x11_->display(), window); });
 }
 
-std::optional<int> X11WindowServer::currentDesktop() const {
+std::optional<int> X11WindowStack::currentDesktop() const {
     if (!x11_ || !x11_->display()) return std::nullopt;
     if (auto desktop = x11_->cardinal(x11_->root(), "_NET_CURRENT_DESKTOP")) return static_cast<int>(*desktop);
     return std::nullopt;
 }
 
-void X11WindowServer::switchToDesktop(int desktop) {
+void X11WindowStack::switchToDesktop(int desktop) {
     if (!x11_ || !x11_->display()) return;
     x11_->sendRootMessage(x11_->root(), "_NET_CURRENT_DESKTOP", {desktop, CurrentTime});
 }

@@ -1,4 +1,4 @@
-#include "platform/x11/QtPasteboard.h"
+#include "platform/x11/QtClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,21 +6,21 @@
 
 namespace quillet {
 
-void QtPasteboard::setData(const QString& mimeType, const QByteArray& data) {
+void QtClipboard::setData(const QString& mimeType, const QByteArray& data) {
     auto* mime = new QMimeData;
     mime->setData(mimeType, data);
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
-std::optional<QByteArray> QtPasteboard::data(const QString& mimeType) const {
+std::optional<QByteArray> QtClipboard::data(const QString& mimeType) const {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     if (!mime || !mime->hasFormat(mimeType)) return std::nullopt;
     return mime->data(mimeType);
 }
 
-void QtPasteboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void QtClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-std::optional<QString> QtPasteboard::text() const {
+std::optional<QString> QtClipboard::text() const {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     if (!mime || !mime->hasText()) return std::nullopt;
     return mime->text();

@@ -1,4 +1,4 @@
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 
 #include "logging/PieLog.h"
 #include "platform/DesktopShell.h"
@@ -6,25 +6,25 @@
 
 namespace quillet {
 
-MenuBarIconStatus& MenuBarIconStatus::shared() {
-    static MenuBarIconStatus* status = new MenuBarIconStatus;
+TrayIconStatus& TrayIconStatus::shared() {
+    static TrayIconStatus* status = new TrayIconStatus;
     return *status;
 }
 
-QString MenuBarIconStatus::name(Problem problem) {
+QString TrayIconStatus::name(Problem problem) {
     switch (problem) {
     case Problem::notPlacedBySystem: return QStringLiteral("notPlacedBySystem");
     }
     return {};
 }
 
-std::optional<MenuBarIconStatus::Problem> MenuBarIconStatus::detectProblem(bool itemExists, bool itemVisible,
+std::optional<TrayIconStatus::Problem> TrayIconStatus::detectProblem(bool itemExists, bool itemVisible,
                                                                            bool trayHostPresent) {
     if (!itemExists || !itemVisible || !trayHostPresent) return Problem::notPlacedBySystem;
     return std::nullopt;
 }
 
-void MenuBarIconStatus::setProblem(std::optional<Problem> problem) {
+void TrayIconStatus::setProblem(std::optional<Problem> problem) {
     problem_ = problem;
     emit problemChanged();
 }
@@ -35,12 +35,12 @@ DesktopShell* desktopShell() { return Platform::isInstalled() ? Platform::shared
 
 }  // namespace
 
-bool MenuBarIconStatus::hasMenuBarSettings() {
+bool TrayIconStatus::hasPanelSettings() {
     DesktopShell* shell = desktopShell();
     return shell && shell->canOpenPanelSettings();
 }
 
-void MenuBarIconStatus::openMenuBarSettings() {
+void TrayIconStatus::openPanelSettings() {
     DesktopShell* shell = desktopShell();
     if (!shell || !shell->openPanelSettings()) qCWarning(PieLog::ui(), "the panel's settings could not be opened");
 }

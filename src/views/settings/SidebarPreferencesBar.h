@@ -13,10 +13,10 @@ class SidebarButtonLabel;
 
 // The row at the very foot of the sidebar that opens the general
 // preferences; it looks selected while they are shown.
-class SidebarSystemPreferencesBar final : public QWidget {
+class SidebarPreferencesBar final : public QWidget {
     Q_OBJECT
 public:
-    SidebarSystemPreferencesBar(std::function<void()> onOpen, LocalizationStore& localizer,
+    SidebarPreferencesBar(std::function<void()> onOpen, LocalizationStore& localizer,
                                 QWidget* parent = nullptr);
 
     QAbstractButton* button() const { return button_; }

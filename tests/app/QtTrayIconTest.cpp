@@ -1,4 +1,4 @@
-#include "app/TrayStatusItem.h"
+#include "app/QtTrayIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ QRgb inkOf(const QIcon& icon) {
     return 0;
 }
 
-TEST(TrayStatusItemTest, IconTakesTheNewTextColourWhenThePaletteChanges) {
+TEST(QtTrayIconTest, IconTakesTheNewTextColourWhenThePaletteChanges) {
     const QPalette original = QGuiApplication::palette();
     QPalette light = original;
     light.setColor(QPalette::WindowText, Qt::black);
     QGuiApplication::setPalette(light);
-    TrayStatusItem item;
+    QtTrayIcon item;
     EXPECT_EQ(inkOf(item.icon()->icon()), qRgba(0, 0, 0, 255));
 
     QPalette dark = original;

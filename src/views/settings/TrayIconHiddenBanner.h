@@ -7,7 +7,7 @@ namespace quillet {
 class DSFieldButton;
 class DSLabel;
 class LocalizationStore;
-class MenuBarIconStatus;
+class TrayIconStatus;
 class NarrowStacking;
 
 // The warning shown while the status icon cannot be seen: what is wrong, how
@@ -15,10 +15,10 @@ class NarrowStacking;
 // it. With no problem published it is hidden and takes no space, nor the
 // gap a layout leaves between its neighbours. It follows
 // the published problem and the interface language at once.
-class MenuBarIconHiddenBanner final : public QWidget {
+class TrayIconHiddenBanner final : public QWidget {
     Q_OBJECT
 public:
-    MenuBarIconHiddenBanner(LocalizationStore& localizer, MenuBarIconStatus& status, QWidget* parent = nullptr);
+    TrayIconHiddenBanner(LocalizationStore& localizer, TrayIconStatus& status, QWidget* parent = nullptr);
 
     // The outer margins left and right, 16 unless set; the onboarding
     // window, padded already, sets them to 0.
@@ -37,7 +37,7 @@ private:
     void applyMargins();
 
     LocalizationStore& localizer_;
-    MenuBarIconStatus& status_;
+    TrayIconStatus& status_;
     QWidget* box_;
     DSLabel* symbol_;
     DSLabel* title_;

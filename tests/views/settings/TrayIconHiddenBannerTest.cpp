@@ -1,4 +1,4 @@
-#include "views/settings/MenuBarIconHiddenBanner.h"
+#include "views/settings/TrayIconHiddenBanner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/fake/FakeDesktop.h"
 #include "services/l10n/LocalizationStore.h"
-#include "services/shell/MenuBarIconStatus.h"
+#include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
@@ -24,7 +24,7 @@
 namespace quillet {
 namespace {
 
-using Problem = MenuBarIconStatus::Problem;
+using Problem = TrayIconStatus::Problem;
 
 // The banner in the settings window's detail column, over a detail pane.
 struct BannerFixture : ::testing::Test {
@@ -32,7 +32,7 @@ struct BannerFixture : ::testing::Test {
         desktop.install();
         SettingsView::Panes panes;
         panes.banner = [this](LocalizationStore& localizer) -> QWidget* {
-            banner = new MenuBarIconHiddenBanner(localizer, status);
+            banner = new TrayIconHiddenBanner(localizer, status);
             return banner;
         };
         view = std::make_unique<SettingsView>(*h.state, *h.localizer, panes);
@@ -46,9 +46,9 @@ struct BannerFixture : ::testing::Test {
     QString text(L10nKey key) const { return h.localizer->text(key); }
 
     FakeDesktop desktop;
-    MenuBarIconStatus status;
+    TrayIconStatus status;
     testing::SettingsHarness h;
-    MenuBarIconHiddenBanner* banner = nullptr;
+    TrayIconHiddenBanner* banner = nullptr;
     std::unique_ptr<SettingsView> view;
 };
 
@@ -63,10 +63,10 @@ TEST_F(BannerFixture, TheProblemHasItsTextsAndTheButtonOnlyWhereTheDesktopHasPan
         const char* picture;
     };
     const Case cases[] = {
-        {Problem::notPlacedBySystem, true, L10nKey::menuBarIconNotAllowed, true, "settings-banner-not-placed.png"},
-        {Problem::notPlacedBySystem, false, L10nKey::menuBarIconNotAllowed, false,
+        {Problem::notPlacedBySystem, true, L10nKey::trayIconNotAllowed, true, "settings-banner-not-placed.png"},
+        {Problem::notPlacedBySystem, false, L10nKey::trayIconNotAllowed, false,
          "settings-banner-not-placed-no-panel-settings.png"},
-        {std::nullopt, true, L10nKey::menuBarIconNotAllowed, false, nullptr},
+        {std::nullopt, true, L10nKey::trayIconNotAllowed, false, nullptr},
     };
     // Each case follows the one before while the banner is on screen.
     for (const Case& c : cases) {
@@ -79,10 +79,10 @@ TEST_F(BannerFixture, TheProblemHasItsTextsAndTheButtonOnlyWhereTheDesktopHasPan
             continue;
         }
         ASSERT_TRUE(banner->isVisible());
-        EXPECT_EQ(banner->title()->text(), text(L10nKey::menuBarIconHiddenTitle));
+        EXPECT_EQ(banner->title()->text(), text(L10nKey::trayIconHiddenTitle));
         EXPECT_EQ(banner->explanation()->text(), text(c.explanation));
         EXPECT_EQ(banner->button()->isVisible(), c.button);
-        EXPECT_EQ(banner->button()->text(), text(L10nKey::openMenuBarSettings));
+        EXPECT_EQ(banner->button()->text(), text(L10nKey::openPanelSettings));
         // The explanation takes its lines, then the banner grows to hold them.
         EXPECT_TRUE(testing::eventually([&] {
             const DSLabel* explanation = banner->explanation();
@@ -104,8 +104,8 @@ TEST_F(BannerFixture, FollowsTheLanguageAndTheButtonOpensThePanelSettings) {
     desktop.desktopShell->hasPanelSettings = true;
     status.setProblem(Problem::notPlacedBySystem);
     h.localizer->setLanguage(AppLanguage::german);
-    EXPECT_EQ(banner->explanation()->text(), LocalizationStore::text(L10nKey::menuBarIconNotAllowed, AppLanguage::german));
-    EXPECT_EQ(banner->button()->text(), LocalizationStore::text(L10nKey::openMenuBarSettings, AppLanguage::german));
+    EXPECT_EQ(banner->explanation()->text(), LocalizationStore::text(L10nKey::trayIconNotAllowed, AppLanguage::german));
+    EXPECT_EQ(banner->button()->text(), LocalizationStore::text(L10nKey::openPanelSettings, AppLanguage::german));
     h.localizer->setLanguage(AppLanguage::arabic);
     EXPECT_EQ(banner->layoutDirection(), Qt::RightToLeft);
 
@@ -114,27 +114,27 @@ TEST_F(BannerFixture, FollowsTheLanguageAndTheButtonOpensThePanelSettings) {
     EXPECT_TRUE(banner->isVisible()) << "only the shell's next check removes it";
 }
 
-TEST(MenuBarIconHiddenBannerTest, TheOnboardingWindowMakesRoomForItAndSpansItOverThePaddedWidth) {
+TEST(TrayIconHiddenBannerTest, TheOnboardingWindowMakesRoomForItAndSpansItOverThePaddedWidth) {
     FakeDesktop desktop;
     desktop.install();
     LocalizationStore localizer(AppLanguage::english);
     PermissionsMonitor monitor(desktop.permissions, desktop.scheduler);
-    MenuBarIconStatus::shared().setProblem(std::nullopt);
+    TrayIconStatus::shared().setProblem(std::nullopt);
     PermissionsOnboardingWindowController controller(localizer, monitor, desktop.permissions, desktop.scheduler);
     controller.present([] {});
     QWidget* window = controller.window();
     auto* view = window->findChild<PermissionsOnboardingView*>();
     const int plainHeight = window->height();
 
-    MenuBarIconStatus::shared().setProblem(Problem::notPlacedBySystem);
-    MenuBarIconHiddenBanner* banner = view->banner();
+    TrayIconStatus::shared().setProblem(Problem::notPlacedBySystem);
+    TrayIconHiddenBanner* banner = view->banner();
     EXPECT_TRUE(banner->isVisible());
     EXPECT_GE(window->height(), plainHeight + banner->height());
     const QWidget* row = banner->title()->parentWidget();
     EXPECT_EQ(row->mapTo(view, QPoint()).x(), view->card()->x());
     EXPECT_EQ(row->width(), view->card()->width());
 
-    MenuBarIconStatus::shared().setProblem(std::nullopt);
+    TrayIconStatus::shared().setProblem(std::nullopt);
     EXPECT_EQ(window->height(), plainHeight) << "no gap is left where the banner was";
 }
 

@@ -10,13 +10,13 @@ namespace quillet {
 // Whether the status item can really be seen. A tray icon the program made
 // stays invisible when no panel hosts tray icons. The settings and the
 // permissions windows show a banner while a problem is published.
-class MenuBarIconStatus final : public QObject {
+class TrayIconStatus final : public QObject {
     Q_OBJECT
 
 public:
     enum class Problem { notPlacedBySystem };
 
-    static MenuBarIconStatus& shared();
+    static TrayIconStatus& shared();
     using QObject::QObject;
 
     // The case name, as the log writes it.
@@ -30,9 +30,9 @@ public:
 
     // Whether the running desktop has settings of its panel that a program
     // can open; only then is there something for a button to open.
-    static bool hasMenuBarSettings();
+    static bool hasPanelSettings();
     // Opens them; a refusal is logged.
-    static void openMenuBarSettings();
+    static void openPanelSettings();
 
 signals:
     void problemChanged();

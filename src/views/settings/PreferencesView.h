@@ -11,10 +11,10 @@ class PermissionsSettingsView;
 
 // The detail column while the preferences are open: the preferences view on
 // the window's language and haptics bindings and its export and import.
-class SystemPreferencesView final : public SettingsPane {
+class PreferencesView final : public SettingsPane {
     Q_OBJECT
 public:
-    SystemPreferencesView(PreferencesContext context, LocalizationStore& localizer, PermissionsMonitor& monitor,
+    PreferencesView(PreferencesContext context, LocalizationStore& localizer, PermissionsMonitor& monitor,
                           QWidget* parent = nullptr);
 
     PermissionsSettingsView* preferences() const { return preferences_; }

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "platform/Pasteboard.h"
+#include "platform/Clipboard.h"
 
 namespace quillet {
 
-class FakePasteboard final : public Pasteboard {
+class FakeClipboard final : public Clipboard {
 public:
     static inline const QString textType = QStringLiteral("text/plain");
 
