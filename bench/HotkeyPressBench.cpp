@@ -85,7 +85,7 @@ struct Press {
         env.scheduler = std::make_shared<FakeScheduler>();
         env.configuration = [this]() -> const PieConfiguration& { return configuration; };
         env.frontmostApplication = [] { return std::optional<RunningApplication>(); };
-        env.ownBundleIdentifier = [] { return std::optional<QString>(); };
+        env.ownAppId = [] { return std::optional<QString>(); };
         env.activate = [](const RunningApplication&) {};
         env.execute = [](const OrbikItem&, std::optional<std::int32_t>) {};
         env.runningAppsItems = [](const Orbik& menu) { return menu.items; };

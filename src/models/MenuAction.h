@@ -28,7 +28,7 @@ struct MenuAction {
         bool operator==(const Keystroke&) const = default;
     };
     struct SystemShortcut {
-        SystemActionKind kind = SystemActionKind::missionControl;
+        SystemActionKind kind = SystemActionKind::windowOverview;
         bool operator==(const SystemShortcut&) const = default;
     };
     struct Snippet {

@@ -88,7 +88,7 @@ Orbik Orbik::fromJson(const json::Json& value) {
     menu.globalSidebarIconColorHex = reader.optional<QString>("globalSidebarIconColorHex");
 
     menu.kind = reader.valueOr("kind", OrbikKind::standard);
-    menu.runningAppsExcludedBundleIds = deduplicatedRunningAppsExcludedBundleIds(
+    menu.runningAppsExcludedBundleIds = deduplicatedRunningAppsExcludedIds(
         reader.valueOr("runningAppsExcludedBundleIds", std::vector<QString>{}));
     menu.runningAppsMenuEnabled = reader.valueOr("runningAppsMenuEnabled", true);
     menu.trackpadFingerCount = reader.valueOr("trackpadFingerCount", std::int64_t{0});
@@ -166,7 +166,7 @@ std::optional<Orbik> Orbik::mainTemplateMenu(const std::vector<Orbik>& menus) {
     return std::nullopt;
 }
 
-std::vector<QString> Orbik::deduplicatedRunningAppsExcludedBundleIds(const std::vector<QString>& ids) {
+std::vector<QString> Orbik::deduplicatedRunningAppsExcludedIds(const std::vector<QString>& ids) {
     std::vector<QString> kept;
     std::set<QString> seen;
     for (const auto& id : ids)

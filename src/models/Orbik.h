@@ -71,7 +71,7 @@ struct Orbik {
     static std::optional<Orbik> mainTemplateMenu(const std::vector<Orbik>& menus);
 
     // Keeps the first of entries that differ only in case.
-    static std::vector<QString> deduplicatedRunningAppsExcludedBundleIds(const std::vector<QString>& ids);
+    static std::vector<QString> deduplicatedRunningAppsExcludedIds(const std::vector<QString>& ids);
 
     // The rotation in (−180, 180] snapped to the nearest half sector; 0 for
     // a rotation that is not finite.

@@ -3,7 +3,7 @@
 namespace quillet::SystemActionKinds {
 
 const std::vector<SystemActionKind>& appStoreCases() {
-    static const std::vector<SystemActionKind> cases{SystemActionKind::missionControl,
+    static const std::vector<SystemActionKind> cases{SystemActionKind::windowOverview,
                                                           SystemActionKind::startScreenSaver};
     return cases;
 }
@@ -11,14 +11,14 @@ const std::vector<SystemActionKind>& appStoreCases() {
 std::vector<SystemActionKind> offeredCases(bool overviewAvailable) {
     std::vector<SystemActionKind> cases;
     for (const SystemActionKind kind : appStoreCases())
-        if (kind != SystemActionKind::missionControl || overviewAvailable) cases.push_back(kind);
+        if (kind != SystemActionKind::windowOverview || overviewAvailable) cases.push_back(kind);
     return cases;
 }
 
 QString displayName(SystemActionKind kind, AppLanguage language) {
     const bool russian = language == AppLanguage::russian;
     switch (kind) {
-    case SystemActionKind::missionControl: return QStringLiteral("Mission Control");
+    case SystemActionKind::windowOverview: return QStringLiteral("Mission Control");
     case SystemActionKind::applicationWindows:
         return russian ? QStringLiteral("Окна программы") : QStringLiteral("Application Windows");
     case SystemActionKind::quickNote:

@@ -12,7 +12,7 @@ namespace quillet {
 // System features an item can open instead of an application. All six survive
 // in files; only the ones in appStoreCases() are offered and carried out.
 enum class SystemActionKind {
-    missionControl,
+    windowOverview,
     applicationWindows,
     quickNote,
     startScreenSaver,
@@ -24,7 +24,7 @@ template <>
 struct RawValues<SystemActionKind> {
     static constexpr std::string_view typeName = "MacOSSystemActionKind";
     static constexpr std::array<std::pair<SystemActionKind, std::string_view>, 6> table{{
-        {SystemActionKind::missionControl, "missionControl"},
+        {SystemActionKind::windowOverview, "missionControl"},
         {SystemActionKind::applicationWindows, "applicationWindows"},
         {SystemActionKind::quickNote, "quickNote"},
         {SystemActionKind::startScreenSaver, "startScreenSaver"},
@@ -38,9 +38,9 @@ struct RawValues<SystemActionKind> {
 
 namespace SystemActionKinds {
 
-// The kinds the item editor offers: missionControl, then startScreenSaver.
+// The kinds the item editor offers: windowOverview, then startScreenSaver.
 const std::vector<SystemActionKind>& appStoreCases();
-// Those of them this desktop can carry out: missionControl opens the
+// Those of them this desktop can carry out: windowOverview opens the
 // desktop's overview of all windows, so it is offered only where there is one.
 std::vector<SystemActionKind> offeredCases(bool overviewAvailable);
 

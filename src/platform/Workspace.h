@@ -49,7 +49,7 @@ public:
     virtual std::vector<RunningApplication> runningApplications() const = 0;
     virtual std::optional<RunningApplication> frontmostApplication() const = 0;
     // The ID this program itself is known by, when it has one.
-    virtual std::optional<QString> ownBundleIdentifier() const = 0;
+    virtual std::optional<QString> ownAppId() const = 0;
 
     // The desktop-entry file of an installed application, or none.
     virtual std::optional<QString> applicationPath(const QString& bundleIdentifier) const = 0;

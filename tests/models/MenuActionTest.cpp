@@ -71,7 +71,7 @@ TEST(MenuActionTest, WritesOneMemberPerCase) {
         {MenuAction::launchApp("a.b"), R"({"launchApp":{"bundleIdentifier":"a.b"}})"},
         {MenuAction::openURL("https://x.org/"), R"({"openURL":{"url":"https:\/\/x.org\/"}})"},
         {MenuAction::keystroke(0, 0x100000), R"({"keystroke":{"keyCode":0,"modifiers":1048576}})"},
-        {MenuAction::systemShortcut(SystemActionKind::missionControl), R"({"systemShortcut":{"_0":"missionControl"}})"},
+        {MenuAction::systemShortcut(SystemActionKind::windowOverview), R"({"systemShortcut":{"_0":"missionControl"}})"},
         {MenuAction::snippet(""), R"({"snippet":{"text":""}})"},
         {MenuAction::unassigned(), R"({"unassigned":{}})"},
     };

@@ -11,7 +11,7 @@ TEST(SystemActionKindTest, NamesInEnglishAndRussianOnly) {
         EXPECT_EQ(SystemActionKinds::displayName(K::displaySleep, language), "Put Display to Sleep");
     EXPECT_EQ(SystemActionKinds::displayName(K::displaySleep, AppLanguage::russian),
               QString::fromUtf8("Перевести дисплей в сон"));
-    EXPECT_EQ(SystemActionKinds::displayName(K::missionControl, AppLanguage::russian), "Mission Control");
+    EXPECT_EQ(SystemActionKinds::displayName(K::windowOverview, AppLanguage::russian), "Mission Control");
     EXPECT_EQ(SystemActionKinds::displayName(K::lockScreen, AppLanguage::french), "Lock Screen");
 }
 
@@ -34,7 +34,7 @@ TEST(SystemActionKindTest, DecodingAnUnknownKindFailsWithItsName) {
 
 TEST(SystemActionKindTest, OfferedKinds) {
     EXPECT_EQ(SystemActionKinds::appStoreCases(),
-              (std::vector{SystemActionKind::missionControl, SystemActionKind::startScreenSaver}));
+              (std::vector{SystemActionKind::windowOverview, SystemActionKind::startScreenSaver}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class FakeWorkspace final : public Workspace {
 public:
     std::vector<RunningApplication> runningApplications() const override { return running; }
     std::optional<RunningApplication> frontmostApplication() const override;
-    std::optional<QString> ownBundleIdentifier() const override { return ownIdentifier; }
+    std::optional<QString> ownAppId() const override { return ownIdentifier; }
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
     std::optional<QString> defaultApplication(ApplicationRole role) const override;
     std::vector<InstalledApplication> installedApplications() const override { return menuApplications; }

@@ -183,7 +183,7 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     return application(front.front());
 }
 
-std::optional<QString> X11Workspace::ownBundleIdentifier() const {
+std::optional<QString> X11Workspace::ownAppId() const {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (auto found = entryOf(static_cast<std::int32_t>(::getpid()), program, QCoreApplication::applicationName()))
         return found->id;

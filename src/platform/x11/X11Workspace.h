@@ -31,7 +31,7 @@ public:
 
     std::vector<RunningApplication> runningApplications() const override;
     std::optional<RunningApplication> frontmostApplication() const override;
-    std::optional<QString> ownBundleIdentifier() const override;
+    std::optional<QString> ownAppId() const override;
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
     std::optional<QString> defaultApplication(ApplicationRole role) const override;
     std::vector<InstalledApplication> installedApplications() const override;

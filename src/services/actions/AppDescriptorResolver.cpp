@@ -12,7 +12,7 @@ namespace quillet::AppDescriptorResolver {
 namespace {
 
 // Only where it ends the name: "My.appTool Suite" is a name, not a bundle.
-QString withoutBundleSuffix(QString name) {
+QString withoutAppSuffix(QString name) {
     const QString suffix = QStringLiteral(".app");
     if (name.endsWith(suffix) && name.size() > suffix.size()) name.chop(suffix.size());
     return name;
@@ -29,7 +29,7 @@ std::optional<AppDescriptor> resolve(const QString& path, const QString& locale)
     if (!id) return std::nullopt;
     QString name = entry->localizedName(locale);
     if (name.isEmpty()) name = DesktopEntryId::baseName(path);
-    return AppDescriptor{*id, withoutBundleSuffix(name)};
+    return AppDescriptor{*id, withoutAppSuffix(name)};
 }
 
 std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Workspace& workspace,

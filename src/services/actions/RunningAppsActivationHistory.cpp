@@ -12,8 +12,8 @@ namespace {
 struct State {
     std::weak_ptr<Workspace> workspace;
     std::optional<int> observer;
-    std::optional<QString> lastKnownActiveBundleIdentifier;
-    std::optional<QString> bundleIdentifierBeforeLastActivation;
+    std::optional<QString> lastKnownActiveAppId;
+    std::optional<QString> appIdBeforeLastActivation;
 };
 
 State& state() {
@@ -25,9 +25,9 @@ void applicationActivated(const RunningApplication& application) {
     State& s = state();
     const auto workspace = s.workspace.lock();
     // Our own windows (settings, permissions) leave the history alone.
-    if (!workspace || application.bundleIdentifier == workspace->ownBundleIdentifier()) return;
-    s.bundleIdentifierBeforeLastActivation = s.lastKnownActiveBundleIdentifier;
-    s.lastKnownActiveBundleIdentifier = application.bundleIdentifier;
+    if (!workspace || application.bundleIdentifier == workspace->ownAppId()) return;
+    s.appIdBeforeLastActivation = s.lastKnownActiveAppId;
+    s.lastKnownActiveAppId = application.bundleIdentifier;
 }
 
 }  // namespace
@@ -36,16 +36,16 @@ void startObservingIfNeeded() {
     State& s = state();
     if (s.observer) return;
     const auto& workspace = Platform::shared().workspace;
-    if (auto front = workspace->frontmostApplication()) s.lastKnownActiveBundleIdentifier = front->bundleIdentifier;
+    if (auto front = workspace->frontmostApplication()) s.lastKnownActiveAppId = front->bundleIdentifier;
     s.workspace = workspace;
     s.observer = workspace->addActivationObserver(&applicationActivated);
 }
 
-std::optional<QString> bundleIdentifierBeforeLastActivation() {
+std::optional<QString> appIdBeforeLastActivation() {
     // The trigger travels on another connection than the notice of the switch
     // just before it and can be handled first.
     if (auto workspace = state().workspace.lock()) workspace->deliverPendingActivations();
-    return state().bundleIdentifierBeforeLastActivation;
+    return state().appIdBeforeLastActivation;
 }
 
 void reset() {

@@ -14,7 +14,7 @@ void startObservingIfNeeded();
 
 // The application active before the most recent activation of another one;
 // none until such an activation.
-std::optional<QString> bundleIdentifierBeforeLastActivation();
+std::optional<QString> appIdBeforeLastActivation();
 
 // Forgets everything and stops observing, so that each test starts afresh.
 void reset();

@@ -30,14 +30,14 @@ std::vector<OrbikItem> build(const Orbik& menu) {
     for (const QString& id : menu.runningAppsExcludedBundleIds) excluded.insert(id.toLower());
 
     Workspace& workspace = *Platform::shared().workspace;
-    const auto own = workspace.ownBundleIdentifier();
+    const auto own = workspace.ownAppId();
     std::vector<RunningApplication> apps;
     for (const RunningApplication& app : RunningApplications::offerable(workspace.runningApplications(), own)) {
         if (!excluded.count(app.bundleIdentifier->toLower())) apps.push_back(app);
     }
     RunningApplications::sortByName(apps, nameOf);
 
-    const auto previous = RunningAppsActivationHistory::bundleIdentifierBeforeLastActivation();
+    const auto previous = RunningAppsActivationHistory::appIdBeforeLastActivation();
     const auto front = workspace.frontmostApplication();
     const auto frontIdentifier = front ? front->bundleIdentifier : std::nullopt;
     if (previous && previous != frontIdentifier) {

@@ -9,7 +9,7 @@ namespace quillet::SystemActionRunner {
 
 void run(SystemActionKind kind) {
     switch (kind) {
-    case SystemActionKind::missionControl:
+    case SystemActionKind::windowOverview:
         // An item made on a desktop with an overview keeps its action on one
         // without.
         if (const auto& shell = Platform::shared().desktopShell; !shell || !shell->showOverview())

@@ -159,17 +159,17 @@ bool Ticket::isCancelled() const {
 
 std::shared_ptr<SerialQueue> queue() { return currentState()->queue; }
 
-const QSet<QString>& unquittableBundleIds() {
+const QSet<QString>& unquittableAppIds() {
     static const QSet<QString> ids{QStringLiteral("com.apple.finder")};
     return ids;
 }
 
 std::optional<RunningApplication> targetApp() {
     Workspace& workspace = *Platform::shared().workspace;
-    const auto own = workspace.ownBundleIdentifier();
+    const auto own = workspace.ownAppId();
     if (auto front = workspace.frontmostApplication(); front && front->isRegular && front->bundleIdentifier != own)
         return front;
-    auto before = RunningAppsActivationHistory::bundleIdentifierBeforeLastActivation();
+    auto before = RunningAppsActivationHistory::appIdBeforeLastActivation();
     if (!before) return std::nullopt;
     return runningApp(*before);
 }
@@ -194,7 +194,7 @@ std::optional<Request> request(const RunningApplication& app) {
     result.context.pid = app.processIdentifier;
     result.context.appName = app.localizedName.value_or(id);
     result.context.canHide = !app.isHidden;
-    result.context.canQuit = !unquittableBundleIds().contains(id);
+    result.context.canQuit = !unquittableAppIds().contains(id);
     result.context.language = configuration.language;
     return result;
 }

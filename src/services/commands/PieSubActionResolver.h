@@ -53,7 +53,7 @@ private:
 std::shared_ptr<SerialQueue> queue();
 
 // Applications that are never offered a quit command.
-const QSet<QString>& unquittableBundleIds();
+const QSet<QString>& unquittableAppIds();
 
 // The application the app-commands menu acts on: the front application when
 // it is a regular one other than this program, else the one that was active

@@ -46,7 +46,7 @@ ItemEditorState::Fields ItemEditorState::fieldsFrom(
     Fields fields;
     if (const auto* launch = item.action.as<MenuAction::LaunchApp>()) {
         fields.actionType = ActionType::launchApp;
-        fields.bundleId = launch->bundleIdentifier;
+        fields.appId = launch->bundleIdentifier;
         const auto installed = installedAppName ? installedAppName(launch->bundleIdentifier) : std::nullopt;
         fields.selectedAppName = installed.value_or(item.title);
     } else if (const auto* url = item.action.as<MenuAction::OpenURL>()) {
@@ -93,8 +93,8 @@ void ItemEditorState::setActionType(std::optional<ActionType> type) {
     if (changes(fields_.actionType, type)) updateAction();
 }
 
-void ItemEditorState::setBundleId(const QString& bundleIdentifier) {
-    if (changes(fields_.bundleId, bundleIdentifier)) updateAction();
+void ItemEditorState::setAppId(const QString& bundleIdentifier) {
+    if (changes(fields_.appId, bundleIdentifier)) updateAction();
 }
 
 void ItemEditorState::setUrlString(const QString& url) {
@@ -142,7 +142,7 @@ void ItemEditorState::setCustomShortcutInput(const QString& text) {
 }
 
 void ItemEditorState::chooseApplication(const AppDescriptor& application) {
-    const bool changed = changes(fields_.bundleId, application.bundleIdentifier);
+    const bool changed = changes(fields_.appId, application.bundleIdentifier);
     fields_.selectedAppName = application.displayName;
     modifyItem([&](OrbikItem& item) {
         item.title = application.displayName;
@@ -163,13 +163,13 @@ void ItemEditorState::updateAction() {
     }
     switch (*fields_.actionType) {
     case ActionType::launchApp: {
-        const QString bundleId = fields_.bundleId;
+        const QString appId = fields_.appId;
         std::optional<QString> installed;
-        if (!bundleId.isEmpty() && environment_.installedAppName) installed = environment_.installedAppName(bundleId);
+        if (!appId.isEmpty() && environment_.installedAppName) installed = environment_.installedAppName(appId);
         modifyItem([&](OrbikItem& item) {
-            item.action = MenuAction::launchApp(bundleId);
-            if (bundleId.isEmpty()) return;
-            item.icon = QStringLiteral("app:") + bundleId;
+            item.action = MenuAction::launchApp(appId);
+            if (appId.isEmpty()) return;
+            item.icon = QStringLiteral("app:") + appId;
             if (installed) {
                 item.title = *installed;
             } else if (!fields_.selectedAppName.isEmpty()) {
@@ -257,7 +257,7 @@ std::vector<SystemActionKind> ItemEditorState::systemActionChoices() const {
 
 QString ItemEditorState::systemActionName(SystemActionKind kind, AppLanguage language) {
     // The overview is named as on Linux, in every language.
-    if (kind == SystemActionKind::missionControl) return LocalizationStore::text(L10nKey::showAllWindows, language);
+    if (kind == SystemActionKind::windowOverview) return LocalizationStore::text(L10nKey::showAllWindows, language);
     return SystemActionKinds::displayName(kind, language);
 }
 

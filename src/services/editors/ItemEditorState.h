@@ -59,12 +59,12 @@ public:
     // What the editor shows. The kind's own fields stay when the kind changes.
     struct Fields {
         std::optional<ActionType> actionType;
-        QString bundleId;
+        QString appId;
         QString selectedAppName;
         QString urlString;
         std::int64_t keystrokeKeyCode = 0;
         std::int64_t keystrokeModifiers = 0;
-        SystemActionKind systemKind = SystemActionKind::missionControl;
+        SystemActionKind systemKind = SystemActionKind::windowOverview;
         QString snippetText;
         QColor iconColorValue;
         QString sectorColorHex;
@@ -89,7 +89,7 @@ public:
     // Each setter changes the item only when the value differs from the one
     // shown: choosing the kind already set does nothing.
     void setActionType(std::optional<ActionType> type);
-    void setBundleId(const QString& bundleIdentifier);
+    void setAppId(const QString& bundleIdentifier);
     // The URL as committed (when its field ends editing): stored as typed,
     // then the site's icon is fetched for its host.
     void setUrlString(const QString& url);

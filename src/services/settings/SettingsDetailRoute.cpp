@@ -22,20 +22,20 @@ std::optional<std::size_t> SettingsDetailRoute::menuIndex(const PieConfiguration
 
 SettingsDetailRoute SettingsDetailRoute::resolve(const PieConfiguration& configuration,
                                                  const std::optional<QUuid>& selectedMenuId,
-                                                 const std::optional<QString>& selectedAppBundleId,
+                                                 const std::optional<QString>& selectedAppId,
                                                  bool showingPreferences) {
     if (showingPreferences) return {Kind::preferences, std::nullopt, std::nullopt};
-    if (selectedAppBundleId && configuration.appSubMenu(*selectedAppBundleId))
-        return {Kind::appCommandSet, std::nullopt, selectedAppBundleId};
+    if (selectedAppId && configuration.appSubMenu(*selectedAppId))
+        return {Kind::appCommandSet, std::nullopt, selectedAppId};
     if (menuIndex(configuration, selectedMenuId)) return {Kind::menu, selectedMenuId, std::nullopt};
     return {};
 }
 
 bool SettingsDetailRoute::drawerLayersExist(const PieConfiguration& configuration,
                                             const std::optional<QUuid>& selectedMenuId,
-                                            const std::optional<QString>& selectedAppBundleId,
+                                            const std::optional<QString>& selectedAppId,
                                             bool showingPreferences) {
-    return menuIndex(configuration, selectedMenuId).has_value() && !showingPreferences && !selectedAppBundleId;
+    return menuIndex(configuration, selectedMenuId).has_value() && !showingPreferences && !selectedAppId;
 }
 
 }  // namespace quillet

@@ -29,12 +29,12 @@ struct SettingsDetailRoute {
     QString identity() const;
 
     static SettingsDetailRoute resolve(const PieConfiguration& configuration, const std::optional<QUuid>& selectedMenuId,
-                                       const std::optional<QString>& selectedAppBundleId, bool showingPreferences);
+                                       const std::optional<QString>& selectedAppId, bool showingPreferences);
 
     // Whether the appearance drawer belongs on screen at all: a menu that
     // exists is selected and neither the preferences nor an application is.
     static bool drawerLayersExist(const PieConfiguration& configuration, const std::optional<QUuid>& selectedMenuId,
-                                  const std::optional<QString>& selectedAppBundleId, bool showingPreferences);
+                                  const std::optional<QString>& selectedAppId, bool showingPreferences);
 
     // Position of the first menu with `menuId`.
     static std::optional<std::size_t> menuIndex(const PieConfiguration& configuration,

@@ -101,10 +101,10 @@ void SettingsState::setSelectedMenuId(const std::optional<QUuid>& menuId) {
     stepChanged_ = true;
 }
 
-void SettingsState::setSelectedAppBundleId(const std::optional<QString>& bundleIdentifier) {
-    if (bundleIdentifier == selectedAppBundleId_) return;
+void SettingsState::setSelectedAppId(const std::optional<QString>& bundleIdentifier) {
+    if (bundleIdentifier == selectedAppId_) return;
     Step step(*this);
-    selectedAppBundleId_ = bundleIdentifier;
+    selectedAppId_ = bundleIdentifier;
     stepChanged_ = true;
 }
 
@@ -167,7 +167,7 @@ void SettingsState::takeOverStoredConfiguration() {
     setConfig(stored);
     if (selectedMenuId_ && !SettingsDetailRoute::menuIndex(stored, selectedMenuId_))
         setSelectedMenuId(firstMenuId(stored));
-    if (selectedAppBundleId_ && !stored.appSubMenu(*selectedAppBundleId_)) setSelectedAppBundleId(std::nullopt);
+    if (selectedAppId_ && !stored.appSubMenu(*selectedAppId_)) setSelectedAppId(std::nullopt);
 }
 
 std::optional<std::size_t> SettingsState::menuIndex() const {
@@ -175,11 +175,11 @@ std::optional<std::size_t> SettingsState::menuIndex() const {
 }
 
 SettingsDetailRoute SettingsState::detailRoute() const {
-    return SettingsDetailRoute::resolve(config_, selectedMenuId_, selectedAppBundleId_, showingPreferencesPane_);
+    return SettingsDetailRoute::resolve(config_, selectedMenuId_, selectedAppId_, showingPreferencesPane_);
 }
 
 bool SettingsState::drawerLayersExist() const {
-    return SettingsDetailRoute::drawerLayersExist(config_, selectedMenuId_, selectedAppBundleId_,
+    return SettingsDetailRoute::drawerLayersExist(config_, selectedMenuId_, selectedAppId_,
                                                   showingPreferencesPane_);
 }
 
@@ -249,7 +249,7 @@ void SettingsState::addMenu() {
         next.menus.push_back(menu);
         setConfig(next);
         setShowingPreferencesPane(false);
-        setSelectedAppBundleId(std::nullopt);
+        setSelectedAppId(std::nullopt);
         setSelectedMenuId(menu.id);
     });
 }
@@ -276,7 +276,7 @@ void SettingsState::addApp(const QString& bundleIdentifier) {
         }
         setShowAppearancePanel(false);
         setShowingPreferencesPane(false);
-        setSelectedAppBundleId(bundleIdentifier);
+        setSelectedAppId(bundleIdentifier);
     });
 }
 
@@ -293,8 +293,8 @@ void SettingsState::removeApp(const QString& bundleIdentifier) {
         std::erase_if(next.appSubMenus,
                       [&](const AppSubMenu& set) { return sameApplication(set.bundleIdentifier, bundleIdentifier); });
         setConfig(next);
-        if (!selectedAppBundleId_ || !sameApplication(*selectedAppBundleId_, bundleIdentifier)) return;
-        setSelectedAppBundleId(std::nullopt);
+        if (!selectedAppId_ || !sameApplication(*selectedAppId_, bundleIdentifier)) return;
+        setSelectedAppId(std::nullopt);
         for (const auto& menu : config_.menus) {
             if (menu.kind != OrbikKind::appCommands) continue;
             setSelectedMenuId(menu.id);
@@ -335,7 +335,7 @@ void SettingsState::importSettingsFromFile() {
     }
     takeOverStoredConfiguration();
     setShowingPreferencesPane(false);
-    setSelectedAppBundleId(std::nullopt);
+    setSelectedAppId(std::nullopt);
     setSelectedMenuId(firstMenuId(config_));
     showAlert(BackupAlert::Kind::success, localizer_.text(L10nKey::importCompleteTitle),
               LocalizationStore::format(localizer_.text(L10nKey::settingsLoadedMessageFormat),

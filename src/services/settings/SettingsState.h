@@ -53,8 +53,8 @@ public:
 
     const std::optional<QUuid>& selectedMenuId() const { return selectedMenuId_; }
     void setSelectedMenuId(const std::optional<QUuid>& menuId);
-    const std::optional<QString>& selectedAppBundleId() const { return selectedAppBundleId_; }
-    void setSelectedAppBundleId(const std::optional<QString>& bundleIdentifier);
+    const std::optional<QString>& selectedAppId() const { return selectedAppId_; }
+    void setSelectedAppId(const std::optional<QString>& bundleIdentifier);
     bool showingPreferencesPane() const { return showingPreferencesPane_; }
     void setShowingPreferencesPane(bool showing);
     // The appearance drawer. Selecting another menu closes it.
@@ -136,7 +136,7 @@ private:
 
     PieConfiguration config_;
     std::optional<QUuid> selectedMenuId_;
-    std::optional<QString> selectedAppBundleId_;
+    std::optional<QString> selectedAppId_;
     bool showingPreferencesPane_ = false;
     std::optional<BackupAlert> backupAlert_;
     bool showAppearancePanel_ = false;

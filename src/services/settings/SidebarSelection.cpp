@@ -5,23 +5,23 @@
 namespace quillet {
 
 std::optional<QUuid> SidebarSelection::highlightedMenuId() const {
-    if (showingPreferencesPane || selectedAppBundleId) return std::nullopt;
+    if (showingPreferencesPane || selectedAppId) return std::nullopt;
     return selectedMenuId;
 }
 
 bool SidebarSelection::isAppSelected(const QString& bundleIdentifier) const {
-    return !showingPreferencesPane && selectedAppBundleId &&
-           selectedAppBundleId->compare(bundleIdentifier, Qt::CaseInsensitive) == 0;
+    return !showingPreferencesPane && selectedAppId &&
+           selectedAppId->compare(bundleIdentifier, Qt::CaseInsensitive) == 0;
 }
 
 SidebarSelection::DeleteTarget SidebarSelection::deleteTarget() const {
-    if (!showingPreferencesPane && selectedAppBundleId) return RemoveApp{*selectedAppBundleId};
+    if (!showingPreferencesPane && selectedAppId) return RemoveApp{*selectedAppId};
     if (const auto menuId = highlightedMenuId()) return RemoveMenu{*menuId};
     return std::monostate{};
 }
 
 bool SidebarSelection::canDelete(const std::vector<Orbik>& menus) const {
-    if (!showingPreferencesPane && selectedAppBundleId) return true;
+    if (!showingPreferencesPane && selectedAppId) return true;
     const auto menuId = highlightedMenuId();
     if (!menuId) return false;
     const auto menu = std::find_if(menus.begin(), menus.end(), [&](const Orbik& m) { return m.id == *menuId; });

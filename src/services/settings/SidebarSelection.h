@@ -16,7 +16,7 @@ namespace quillet {
 // application over a menu.
 struct SidebarSelection {
     std::optional<QUuid> selectedMenuId;
-    std::optional<QString> selectedAppBundleId;
+    std::optional<QString> selectedAppId;
     bool showingPreferencesPane = false;
 
     // The menu drawn as selected and the one the delete button acts on: none

@@ -32,7 +32,7 @@ TriggerRouter::Environment TriggerRouter::standardEnvironment() {
     env.scheduler = Platform::shared().scheduler;
     env.configuration = []() -> const PieConfiguration& { return ConfigManager::shared().configuration(); };
     env.frontmostApplication = [] { return Platform::shared().workspace->frontmostApplication(); };
-    env.ownBundleIdentifier = [] { return Platform::shared().workspace->ownBundleIdentifier(); };
+    env.ownAppId = [] { return Platform::shared().workspace->ownAppId(); };
     env.activate = [](const RunningApplication& app) {
         if (!RunningAppFocus::focus(app)) Platform::shared().workspace->unhide(app.processIdentifier);
     };
@@ -276,7 +276,7 @@ void TriggerRouter::appCommandsArrived(const QUuid& token, std::vector<PieSubAct
 }
 
 void TriggerRouter::prefetchAppCommands(const RunningApplication& application) {
-    if (application.bundleIdentifier == env_.ownBundleIdentifier()) return;
+    if (application.bundleIdentifier == env_.ownAppId()) return;
     if (!application.isRegular) return;
     const PieConfiguration& configuration = env_.configuration();
     const auto menu = std::find_if(configuration.menus.begin(), configuration.menus.end(),

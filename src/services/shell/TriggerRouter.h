@@ -41,7 +41,7 @@ public:
         // menus.
         std::function<const PieConfiguration&()> configuration;
         std::function<std::optional<RunningApplication>()> frontmostApplication;
-        std::function<std::optional<QString>()> ownBundleIdentifier;
+        std::function<std::optional<QString>()> ownAppId;
         // Brings an application forward, without options.
         std::function<void(const RunningApplication&)> activate;
         // Runs an item's action; a keystroke goes to the process given.

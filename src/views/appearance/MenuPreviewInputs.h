@@ -33,7 +33,7 @@ struct MenuPreviewInputs {
     // None while there is no other menu to copy the style to.
     std::optional<ApplySharedStyleActions> applySharedStyleActions;
     // The application whose command set is shown; none for a configured menu.
-    std::optional<QString> appSetBundleId;
+    std::optional<QString> appSetId;
     // What a screen reader calls the sector of an item, where its title is
     // not what the user reads for it (a command set's entries); empty: the
     // item's title.

@@ -24,7 +24,7 @@ struct MenuPreviewServices {
     // The applications the running-apps menu would list now.
     MenuPreviewContent::RunningApps runningApps;
     // The application the app-commands menu would act on now.
-    std::function<std::optional<QString>()> targetAppBundleId;
+    std::function<std::optional<QString>()> targetAppId;
     // What the desktop asks of the drawing; none: nothing.
     std::shared_ptr<DisplayAccessibility> displayAccessibility = {};
 

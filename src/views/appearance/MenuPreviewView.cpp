@@ -60,7 +60,7 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
     const int margin = MenuPreviewToolbarButton::growthMargin;
     buttons->setContentsMargins(0, DS::Metrics::spacingS - margin, DS::Metrics::spacingS - margin, 0);
     buttons->setSpacing(DS::Metrics::spacingS - 2 * margin);
-    if (!inputs_.appSetBundleId) {
+    if (!inputs_.appSetId) {
         gear_ = new MenuPreviewToolbarButton(QStringLiteral("gearshape.fill"), toolbar);
         connect(gear_, &QAbstractButton::clicked, this, [this] {
             if (inputs_.onToggleAppearancePanel) inputs_.onToggleAppearancePanel();

@@ -108,7 +108,7 @@ MenuPreviewHost MenuPreviewWheelCanvas::makeHost() {
         update();
     };
     host.onAddItem = inputs_.onAddItem;
-    host.showsAppSet = inputs_.appSetBundleId.has_value();
+    host.showsAppSet = inputs_.appSetId.has_value();
     host.runningApps = services_.runningApps;
     host.alignmentTick = [this] { tick(HapticPattern::alignment); };
     return host;
@@ -118,7 +118,7 @@ void MenuPreviewWheelCanvas::refresh() {
     const Orbik menu = inputs_.menu.get();
     content_ = MenuPreviewContent::of(menu, host_.showsAppSet, services_.runningApps);
     followHubScales(menu);
-    heldAppBundleId_ = heldApp();
+    heldAppId_ = heldApp();
     describeSelection();
     // Tab stops here only where the keyboard can do something.
     const bool hasParts = offersHub() || ringEntry().has_value();
@@ -142,7 +142,7 @@ MenuPreviewWheelCanvas::RestingLook MenuPreviewWheelCanvas::restingLook(const Or
                      content_.showsGhosts,
                      inputs_.selectedItemId.get(),
                      inputs_.isAppearancePanelVisible && inputs_.isAppearancePanelVisible(),
-                     heldAppBundleId_};
+                     heldAppId_};
     for (OrbikItem& item : look.items) {
         item.title.clear();
         item.action = PieSegmentView::drawnAction(item.action);
@@ -354,7 +354,7 @@ MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
     w.eyeOpenScaleY = blink_->eyeOpenScaleY();
     w.centerCatScale = catScale_->value();
     w.centerAppIconScale = appIconScale_->value();
-    if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) w.heldAppBundleId = heldAppBundleId_;
+    if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) w.heldAppId = heldAppId_;
     w.pictures = pictures_.get();
     w.reduceTransparency = services_.displayAccessibility && services_.displayAccessibility->options().reduceTransparency;
     return w;
@@ -381,8 +381,8 @@ void MenuPreviewWheelCanvas::followBlink() {
 }
 
 QString MenuPreviewWheelCanvas::heldApp() const {
-    std::optional<QString> app = inputs_.appSetBundleId;
-    if (!app && services_.targetAppBundleId) app = services_.targetAppBundleId();
+    std::optional<QString> app = inputs_.appSetId;
+    if (!app && services_.targetAppId) app = services_.targetAppId();
     return app && !app->isEmpty() ? *app : fallbackHeldApp;
 }
 
@@ -488,7 +488,7 @@ void MenuPreviewWheelCanvas::setHoveredSectorIndex(std::optional<int> position) 
     // A new hover is a new look at the menu: the running applications and
     // the application in front may have changed since.
     content_ = MenuPreviewContent::of(inputs_.menu.get(), host_.showsAppSet, services_.runningApps);
-    heldAppBundleId_ = heldApp();
+    heldAppId_ = heldApp();
     shownLook_.reset();
 }
 

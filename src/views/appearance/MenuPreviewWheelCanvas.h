@@ -155,7 +155,7 @@ private:
     bool isCenterHovered_ = false;
     std::optional<QPointF> pointerForCatEyes_;
     std::optional<QPointF> pressStart_;
-    QString heldAppBundleId_;
+    QString heldAppId_;
 
     std::vector<std::unique_ptr<ScheduledMotion>> hoverMotions_;
     std::unique_ptr<ScheduledMotion> hubHover_;

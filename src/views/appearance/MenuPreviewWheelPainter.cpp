@@ -170,7 +170,7 @@ void MenuPreviewWheelPainter::paintHub(QPainter& painter, const QPalette& palett
         // At rest the cat looks down at the icon it holds.
         const QPointF look = PieCenterCatEyesView::lookOffset(pointerForCatEyes.value_or(square), face,
                                                               CatHoldingAppIconView::eyesDiameter(s));
-        CatHoldingAppIconView::paint(painter, QRectF(square.x() - s / 2, square.y() - s / 2, s, s), heldAppBundleId,
+        CatHoldingAppIconView::paint(painter, QRectF(square.x() - s / 2, square.y() - s / 2, s, s), heldAppId,
                                      look, eyeOpenScaleY, palette);
         return;
     }

@@ -49,7 +49,7 @@ struct MenuPreviewWheelPainter {
     double eyeOpenScaleY = 1;
     double centerCatScale = 0.75;
     double centerAppIconScale = 0.4;
-    QString heldAppBundleId;
+    QString heldAppId;
     // Where sectors at rest are kept once drawn, so that a frame redraws only
     // what moved (the dragged sector, a sector on its way to or from its
     // hovered look); none: everything is drawn live.

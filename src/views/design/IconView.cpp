@@ -84,9 +84,9 @@ void drawFramedText(QPainter& painter, const QPointF& centre, const QString& tex
 
 }  // namespace
 
-IconView::IconView(QString icon, double size, QColor color, std::optional<QString> appBundleId, QWidget* parent)
+IconView::IconView(QString icon, double size, QColor color, std::optional<QString> appId, QWidget* parent)
     : QWidget(parent), icon_(std::move(icon)), size_(size), color_(std::move(color)),
-      appBundleId_(std::move(appBundleId)) {
+      appId_(std::move(appId)) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -106,8 +106,8 @@ void IconView::setColor(const QColor& color) {
     update();
 }
 
-void IconView::setAppBundleId(const std::optional<QString>& appBundleId) {
-    appBundleId_ = appBundleId;
+void IconView::setAppId(const std::optional<QString>& appId) {
+    appId_ = appId;
     update();
 }
 
@@ -156,13 +156,13 @@ double IconView::textFontSize(double size) {
 }
 
 IconView::Rendering IconView::resolve(const QString& icon, double size,
-                                      const std::optional<QString>& appBundleId, AppIconResolver& resolver) {
+                                      const std::optional<QString>& appId, AppIconResolver& resolver) {
     using Kind = Rendering::Kind;
     std::optional<QString> candidate;
     if (icon.startsWith(appPrefix) && icon.size() >= 5) {
         candidate = icon.mid(4);
     } else {
-        candidate = appBundleId;
+        candidate = appId;
     }
     if (candidate && !candidate->isEmpty()) {
         if (auto image = resolver.icon(*candidate)) return Rendering{Kind::applicationIcon, *image, {}, {}, size};
@@ -183,9 +183,9 @@ IconView::Rendering IconView::resolve(const QString& icon, double size,
 }
 
 void IconView::draw(QPainter& painter, const QPointF& centre, const QString& icon, double size,
-                    const QColor& color, const std::optional<QString>& appBundleId, const QPalette& palette,
+                    const QColor& color, const std::optional<QString>& appId, const QPalette& palette,
                     AppIconResolver& resolver) {
-    draw(painter, centre, resolve(icon, size, appBundleId, resolver), size, color, palette);
+    draw(painter, centre, resolve(icon, size, appId, resolver), size, color, palette);
 }
 
 void IconView::draw(QPainter& painter, const QPointF& centre, const Rendering& rendering, double size,
@@ -227,7 +227,7 @@ void IconView::draw(QPainter& painter, const QPointF& centre, const Rendering& r
 
 void IconView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    draw(painter, QRectF(rect()).center(), icon_, size_, color_, appBundleId_, palette(), AppIconResolver::shared());
+    draw(painter, QRectF(rect()).center(), icon_, size_, color_, appId_, palette(), AppIconResolver::shared());
 }
 
 }  // namespace quillet

@@ -21,24 +21,24 @@ class AppIconResolver;
 //   ""              a faint placeholder
 //   all ASCII       a symbol name, tinted with `color`
 //   anything else   the text itself, typically one emoji, untinted
-// A resolvable `appBundleId` shows that application's icon in place of every
+// A resolvable `appId` shows that application's icon in place of every
 // form but "app:". Nothing is cached here: files are read at every paint and
 // application icons come from the shared icon cache.
 class IconView final : public QWidget {
     Q_OBJECT
 public:
-    IconView(QString icon, double size, QColor color, std::optional<QString> appBundleId = std::nullopt,
+    IconView(QString icon, double size, QColor color, std::optional<QString> appId = std::nullopt,
              QWidget* parent = nullptr);
 
     const QString& icon() const { return icon_; }
     double iconSize() const { return size_; }
     const QColor& color() const { return color_; }
-    const std::optional<QString>& appBundleId() const { return appBundleId_; }
+    const std::optional<QString>& appId() const { return appId_; }
 
     void setIcon(const QString& icon);
     void setIconSize(double size);
     void setColor(const QColor& color);
-    void setAppBundleId(const std::optional<QString>& appBundleId);
+    void setAppId(const std::optional<QString>& appId);
 
     QSize sizeHint() const override;
 
@@ -60,13 +60,13 @@ public:
         double frame = 0;
     };
 
-    static Rendering resolve(const QString& icon, double size, const std::optional<QString>& appBundleId,
+    static Rendering resolve(const QString& icon, double size, const std::optional<QString>& appId,
                              AppIconResolver& resolver);
 
     // Paints an icon string centred on `centre`, for views that draw icons
     // among their own artwork.
     static void draw(QPainter& painter, const QPointF& centre, const QString& icon, double size,
-                     const QColor& color, const std::optional<QString>& appBundleId, const QPalette& palette,
+                     const QColor& color, const std::optional<QString>& appId, const QPalette& palette,
                      AppIconResolver& resolver);
     static void draw(QPainter& painter, const QPointF& centre, const Rendering& rendering, double size,
                      const QColor& color, const QPalette& palette);
@@ -89,7 +89,7 @@ private:
     QString icon_;
     double size_;
     QColor color_;
-    std::optional<QString> appBundleId_;
+    std::optional<QString> appId_;
 };
 
 }  // namespace quillet

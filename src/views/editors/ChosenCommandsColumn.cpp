@@ -47,7 +47,7 @@ ChosenCommandsColumn::ChosenCommandsColumn(AppSubMenuEditorModel& model, Localiz
     inputs.hapticFeedbackEnabled = std::move(hapticFeedbackEnabled);
     inputs.isAppearancePanelVisible = [] { return false; };
     inputs.onToggleAppearancePanel = [] {};
-    inputs.appSetBundleId = model_.bundleIdentifier();
+    inputs.appSetId = model_.bundleIdentifier();
     // A sector reads as the footer shows its command ("Tile Left"), not by
     // the entry's stored kind.
     inputs.sectorTitle = [this](const QUuid& entryId) {

@@ -26,8 +26,8 @@ using namespace DS::IconPicker;
 
 IconPickerAppTab::IconPickerAppTab(IconPickerContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     auto* layout = makeRowsLayout(this);
-    if (context_.launchAppBundleId && !context_.launchAppBundleId->isEmpty()) {
-        applicationButton_ = makeApplicationButton(*context_.launchAppBundleId);
+    if (context_.launchAppId && !context_.launchAppId->isEmpty()) {
+        applicationButton_ = makeApplicationButton(*context_.launchAppId);
         layout->addWidget(applicationButton_);
     }
     browseButton_ = new PickerBrowseButton(QStringLiteral("app.badge"),
@@ -39,17 +39,17 @@ IconPickerAppTab::IconPickerAppTab(IconPickerContext& context, QWidget* parent) 
 }
 
 QString IconPickerAppTab::applicationIcon() const {
-    return context_.launchAppBundleId ? IconString::appPrefix + *context_.launchAppBundleId : QString();
+    return context_.launchAppId ? IconString::appPrefix + *context_.launchAppId : QString();
 }
 
-DSPlainButton* IconPickerAppTab::makeApplicationButton(const QString& bundleId) {
+DSPlainButton* IconPickerAppTab::makeApplicationButton(const QString& appId) {
     applicationBox_ = new RoundedBox(rowCornerRadius, DS::Colors::tertiaryFill);
     auto* row = new QHBoxLayout(applicationBox_);
     const int padding = int(rowPadding);
     row->setContentsMargins(padding, padding, padding, padding);
     row->setSpacing(int(rowSpacing));
     // Where the application has no icon, nothing stands in for it.
-    if (AppIconResolver::shared().icon(bundleId)) {
+    if (AppIconResolver::shared().icon(appId)) {
         auto* icon = new IconView(applicationIcon(), rowIcon, SystemColors::primaryLabel(palette()));
         icon->setFixedSize(int(rowIcon), int(rowIcon));
         row->addWidget(icon);
@@ -71,8 +71,8 @@ DSPlainButton* IconPickerAppTab::makeApplicationButton(const QString& bundleId) 
 
 void IconPickerAppTab::browseAppForIcon() {
     if (!context_.panels.chooseApplication) return;
-    if (const auto bundleId = context_.panels.chooseApplication(window())) {
-        context_.selectedIcon.set(IconString::appPrefix + *bundleId);
+    if (const auto appId = context_.panels.chooseApplication(window())) {
+        context_.selectedIcon.set(IconString::appPrefix + *appId);
     }
 }
 

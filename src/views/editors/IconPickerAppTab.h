@@ -29,7 +29,7 @@ public:
     PickerBrowseButton* browseButton() const { return browseButton_; }
 
 private:
-    DSPlainButton* makeApplicationButton(const QString& bundleId);
+    DSPlainButton* makeApplicationButton(const QString& appId);
     QString applicationIcon() const;
 
     IconPickerContext& context_;

@@ -30,7 +30,7 @@ struct IconPickerState {
 // owner at once and brings the whole picker up to date.
 struct IconPickerContext {
     Binding<QString> selectedIcon;
-    std::optional<QString> launchAppBundleId;
+    std::optional<QString> launchAppId;
     IconPickerState* state;
     IconPickerPanels panels;
     // The texts of the window the picker opens from.

@@ -17,9 +17,9 @@
 namespace quillet {
 
 IconPickerPopover* IconPickerPopover::open(QWidget* anchor, Binding<QString> selectedIcon,
-                                           std::optional<QString> launchAppBundleId, LocalizationStore& localizer,
+                                           std::optional<QString> launchAppId, LocalizationStore& localizer,
                                            IconPickerPanels panels) {
-    auto* popover = new IconPickerPopover(anchor, std::move(selectedIcon), std::move(launchAppBundleId), localizer,
+    auto* popover = new IconPickerPopover(anchor, std::move(selectedIcon), std::move(launchAppId), localizer,
                                           std::move(panels));
     popover->placeBeside(anchor);
     popover->show();
@@ -28,10 +28,10 @@ IconPickerPopover* IconPickerPopover::open(QWidget* anchor, Binding<QString> sel
 }
 
 IconPickerPopover::IconPickerPopover(QWidget* anchor, Binding<QString> selectedIcon,
-                                     std::optional<QString> launchAppBundleId, LocalizationStore& localizer,
+                                     std::optional<QString> launchAppId, LocalizationStore& localizer,
                                      IconPickerPanels panels)
     : QWidget(anchor ? anchor->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint), anchor_(anchor),
-      picker_(new IconPickerView(std::move(selectedIcon), std::move(launchAppBundleId), localizer,
+      picker_(new IconPickerView(std::move(selectedIcon), std::move(launchAppId), localizer,
                                  std::move(panels))) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(picker_->accessibleName());

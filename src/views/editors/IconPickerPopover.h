@@ -26,7 +26,7 @@ public:
     // Opens a picker for `selectedIcon`, which every choice is written into
     // at once, beside `anchor`, in the language of `localizer`.
     static IconPickerPopover* open(QWidget* anchor, Binding<QString> selectedIcon,
-                                   std::optional<QString> launchAppBundleId, LocalizationStore& localizer,
+                                   std::optional<QString> launchAppId, LocalizationStore& localizer,
                                    IconPickerPanels panels = IconPickerPanels::standard());
 
     // Where a picker of `size` opens beside an anchor at `anchor` (global
@@ -47,7 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    IconPickerPopover(QWidget* anchor, Binding<QString> selectedIcon, std::optional<QString> launchAppBundleId,
+    IconPickerPopover(QWidget* anchor, Binding<QString> selectedIcon, std::optional<QString> launchAppId,
                       LocalizationStore& localizer, IconPickerPanels panels);
     void placeBeside(QWidget* anchor);
 

@@ -50,7 +50,7 @@ std::optional<IconPickerView::Tab> IconPickerView::tabFromRaw(int raw) {
     return Tab(raw);
 }
 
-IconPickerView::IconPickerView(Binding<QString> selectedIcon, std::optional<QString> launchAppBundleId,
+IconPickerView::IconPickerView(Binding<QString> selectedIcon, std::optional<QString> launchAppId,
                                LocalizationStore& localizer, IconPickerPanels panels, QWidget* parent)
     : QWidget(parent), owner_(std::move(selectedIcon)) {
     context_.selectedIcon = Binding<QString>{[this] { return owner_.get(); },
@@ -59,7 +59,7 @@ IconPickerView::IconPickerView(Binding<QString> selectedIcon, std::optional<QStr
                                                  refresh();
                                                  emit selectedIconChanged(icon);
                                              }};
-    context_.launchAppBundleId = std::move(launchAppBundleId);
+    context_.launchAppId = std::move(launchAppId);
     context_.state = &state_;
     context_.panels = std::move(panels);
     context_.localizer = &localizer;
@@ -118,7 +118,7 @@ QWidget* IconPickerView::makeHeader() {
     box->setBorder(DS::Colors::stroke, previewBorderWidth);
     box->setFixedSize(int(previewBox), int(previewBox));
     preview_ = new IconView(owner_.get(), previewIcon, SystemColors::primaryLabel(palette()),
-                            context_.launchAppBundleId);
+                            context_.launchAppId);
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     boxLayout->addWidget(preview_, 0, Qt::AlignCenter);

@@ -31,7 +31,7 @@ class IconPickerTextTab;
 // `selectedIcon` at once, and whatever it holds when the owner closes the
 // picker is the result. A new picker always opens on the application tab.
 //
-// `launchAppBundleId` names the application the edited item launches, if
+// `launchAppId` names the application the edited item launches, if
 // any: the application tab then offers its icon, and the preview shows that
 // icon unless the icon string is itself an "app:" icon.
 //
@@ -44,7 +44,7 @@ public:
     static constexpr std::array<Tab, 5> allTabs{Tab::sfSymbols, Tab::emoji, Tab::app, Tab::file, Tab::text};
     static std::optional<Tab> tabFromRaw(int raw);
 
-    IconPickerView(Binding<QString> selectedIcon, std::optional<QString> launchAppBundleId,
+    IconPickerView(Binding<QString> selectedIcon, std::optional<QString> launchAppId,
                    LocalizationStore& localizer, IconPickerPanels panels = IconPickerPanels::standard(),
                    QWidget* parent = nullptr);
 

@@ -31,9 +31,9 @@ SidebarContext sidebar(SettingsState& state) {
                       [&state](const PieConfiguration& value) { state.setConfig(value); }};
     context.selectedMenuId = {[&state] { return state.selectedMenuId(); },
                               [&state](const std::optional<QUuid>& value) { state.setSelectedMenuId(value); }};
-    context.selectedAppBundleId = {
-        [&state] { return state.selectedAppBundleId(); },
-        [&state](const std::optional<QString>& value) { state.setSelectedAppBundleId(value); }};
+    context.selectedAppId = {
+        [&state] { return state.selectedAppId(); },
+        [&state](const std::optional<QString>& value) { state.setSelectedAppId(value); }};
     context.showingPreferencesPane = {[&state] { return state.showingPreferencesPane(); },
                                             [&state](const bool& value) { state.setShowingPreferencesPane(value); }};
     context.showAppearancePanel = {[&state] { return state.showAppearancePanel(); },

@@ -28,7 +28,7 @@ namespace quillet {
 struct SidebarContext {
     Binding<PieConfiguration> config;
     Binding<std::optional<QUuid>> selectedMenuId;
-    Binding<std::optional<QString>> selectedAppBundleId;
+    Binding<std::optional<QString>> selectedAppId;
     Binding<bool> showingPreferencesPane;
     Binding<bool> showAppearancePanel;
     std::function<void()> onAddMenu;

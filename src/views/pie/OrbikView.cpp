@@ -162,7 +162,7 @@ void OrbikView::updateCommands(std::vector<OrbikItem> items, std::vector<PieSubA
 void OrbikView::buildHub() {
     const QPointF center = content_.menuCenter;
     const double r = content_.appearance.innerRadius;
-    if (content_.commandsAppBundleId) {
+    if (content_.commandsAppId) {
         const double side = 2 * r * std::clamp(content_.appearance.centerAppIconScale, 0.3, 0.7);
         // The icon's square sits a little below the centre so that the cat
         // peeking over it stays inside the hub.
@@ -170,7 +170,7 @@ void OrbikView::buildHub() {
         hubCenter_ = squareCenter;
         hubEyesCenter_ = squareCenter + CatHoldingAppIconView::eyesOffsetFromCenter(side);
         hubEyesDiameter_ = CatHoldingAppIconView::eyesDiameter(side);
-        auto* hub = new CatHoldingAppIconView(*content_.commandsAppBundleId, side,
+        auto* hub = new CatHoldingAppIconView(*content_.commandsAppId, side,
                                               PieCenterCatEyesView::lookOffset(center, hubEyesCenter_,
                                                                                hubEyesDiameter_),
                                               services_.scheduler, {}, this);

@@ -21,7 +21,7 @@ struct OrbikViewContent {
     bool sectorGlassInteractive = false;
     bool appearsInstantly = false;
     std::optional<std::vector<PieSubAction>> commands;
-    std::optional<QString> commandsAppBundleId;
+    std::optional<QString> commandsAppId;
     bool hapticFeedbackEnabled = true;
 
     bool operator==(const OrbikViewContent&) const = default;

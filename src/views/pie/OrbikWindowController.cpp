@@ -37,7 +37,7 @@ OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearanc
     content.sectorGlassInteractive = false;
     content.appearsInstantly = menu.kind == OrbikKind::runningApps;
     content.commands = commands;
-    if (appCommands) content.commandsAppBundleId = appCommands->bundleIdentifier;
+    if (appCommands) content.commandsAppId = appCommands->bundleIdentifier;
     content.hapticFeedbackEnabled = hapticFeedbackEnabled;
     return content;
 }
@@ -210,10 +210,10 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
 }
 
 void OrbikWindowController::updateAppCommands(std::vector<PieSubAction> commands) {
-    if (!isVisible() || !model_.displayedCommands() || !view_->content().commandsAppBundleId) return;
+    if (!isVisible() || !model_.displayedCommands() || !view_->content().commandsAppId) return;
     if (commands.size() != model_.displayedItems().size() || commands == *model_.displayedCommands()) return;
     std::vector<OrbikItem> items = OrbikItem::sortedBySector(
-        AppCommandsMenuItems::pieItems({*view_->content().commandsAppBundleId, commands}));
+        AppCommandsMenuItems::pieItems({*view_->content().commandsAppId, commands}));
     model_.replaceCommands(items, commands);
     view_->updateCommands(std::move(items), std::move(commands));
     // The window covers what the earlier commands could draw; a longer label

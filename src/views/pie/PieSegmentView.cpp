@@ -69,11 +69,11 @@ void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, co
         PieShadow::drawWithShadow(painter, bounds, glow, 8, {}, [&](QPainter& p) { arcText.paint(p); });
     } else {
         const auto* launch = f.item.action.as<MenuAction::LaunchApp>();
-        const std::optional<QString> appBundleId = launch ? std::optional(launch->bundleIdentifier) : std::nullopt;
+        const std::optional<QString> appId = launch ? std::optional(launch->bundleIdentifier) : std::nullopt;
         const QPointF at = PiePath::pointAt(c, d, mid);
         const QRectF bounds(at.x() - s / 2, at.y() - s / 2, s, s);
         PieShadow::drawWithShadow(painter, bounds, glow, 8, {}, [&](QPainter& p) {
-            IconView::draw(p, at, f.item.icon, s, colour, appBundleId, palette, AppIconResolver::shared());
+            IconView::draw(p, at, f.item.icon, s, colour, appId, palette, AppIconResolver::shared());
         });
     }
     painter.restore();

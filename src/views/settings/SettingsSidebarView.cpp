@@ -147,7 +147,7 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
 }
 
 SidebarSelection SettingsSidebarView::selection() const {
-    return {context_.selectedMenuId.get(), context_.selectedAppBundleId.get(),
+    return {context_.selectedMenuId.get(), context_.selectedAppId.get(),
             context_.showingPreferencesPane.get()};
 }
 
@@ -575,7 +575,7 @@ QString SettingsSidebarView::displayName(const QString& bundleIdentifier) const 
 void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
     if (rename_.isActive()) commitMenuRename();
     context_.showingPreferencesPane.set(false);
-    context_.selectedAppBundleId.set(std::nullopt);
+    context_.selectedAppId.set(std::nullopt);
     context_.selectedMenuId.set(menuId);
 }
 
@@ -583,7 +583,7 @@ void SettingsSidebarView::selectApp(const QString& bundleIdentifier) {
     if (rename_.isActive()) commitMenuRename();
     context_.showAppearancePanel.set(false);
     context_.showingPreferencesPane.set(false);
-    context_.selectedAppBundleId.set(bundleIdentifier);
+    context_.selectedAppId.set(bundleIdentifier);
 }
 
 void SettingsSidebarView::openPreferences() {
@@ -656,7 +656,7 @@ std::vector<PullDownMenuEntry> SettingsSidebarView::addAppMenuEntries() {
     std::vector<PullDownMenuEntry> entries;
     if (workspace_) {
         const auto candidates = AddAppCandidates::eligible(workspace_->runningApplications(),
-                                                           workspace_->ownBundleIdentifier(), context_.config.get());
+                                                           workspace_->ownAppId(), context_.config.get());
         for (const RunningApplication& app : candidates) {
             const QString bundleIdentifier = *app.bundleIdentifier;
             QIcon image;

@@ -121,7 +121,7 @@ TEST_F(AppLauncherTest, SystemActionsActOnlyWhereTheirTargetExists) {
                              "all windows that a program can open"));
 
     desktop.desktopShell->hasOverview = true;
-    run(SystemActionKind::missionControl);
+    run(SystemActionKind::windowOverview);
     EXPECT_EQ(desktop.desktopShell->overviewsShown, 1);
 }
 

@@ -74,14 +74,14 @@ TEST_F(RunningAppsMenuItemsTest, ThePreviouslyActiveApplicationComesFirst) {
     ws.activate(1);
     RunningAppsActivationHistory::startObservingIfNeeded();
     RunningAppsActivationHistory::startObservingIfNeeded();  // a second start changes nothing
-    EXPECT_EQ(RunningAppsActivationHistory::bundleIdentifierBeforeLastActivation(), std::nullopt);
+    EXPECT_EQ(RunningAppsActivationHistory::appIdBeforeLastActivation(), std::nullopt);
 
     ws.activate(3);
     ws.activate(2);  // Zulu was active before Beta
     EXPECT_EQ(titles(), (QStringList{"Zulu", "Alpha", "Beta"}));
     // Our own settings window coming forward does not count.
     ws.activate(4);
-    EXPECT_EQ(RunningAppsActivationHistory::bundleIdentifierBeforeLastActivation(), QString("org.example.zulu"));
+    EXPECT_EQ(RunningAppsActivationHistory::appIdBeforeLastActivation(), QString("org.example.zulu"));
     // When the remembered application is itself in front, pure name order.
     ws.activate(3);
     ws.activate(3);

@@ -128,7 +128,7 @@ TEST_F(PieSubActionResolverTest, AHiddenOrUnquittableApplicationGetsNoHideOrQuit
     EXPECT_EQ(actions[0].icon, "eye.slash");
     EXPECT_EQ(actions[1].icon, "x.circle");
     EXPECT_FALSE(actions[1].isDestructive);
-    EXPECT_TRUE(PieSubActionResolver::unquittableBundleIds().contains("com.apple.finder"));
+    EXPECT_TRUE(PieSubActionResolver::unquittableAppIds().contains("com.apple.finder"));
 }
 
 TEST_F(PieSubActionResolverTest, UntrustedKeepsOnlyHideAndQuit) {

@@ -84,9 +84,9 @@ TEST_F(ItemEditorStateTest, EachActionFillsItsOwnFieldsAndLeavesTheOthersEmpty) 
     };
     const Case cases[] = {
         {MenuAction::launchApp("org.gnome.Terminal"),
-         fields(ActionType::launchApp, [](auto& f) { f.bundleId = "org.gnome.Terminal"; f.selectedAppName = "Terminal"; })},
+         fields(ActionType::launchApp, [](auto& f) { f.appId = "org.gnome.Terminal"; f.selectedAppName = "Terminal"; })},
         {MenuAction::launchApp("com.apple.Gone"),
-         fields(ActionType::launchApp, [](auto& f) { f.bundleId = "com.apple.Gone"; f.selectedAppName = "Item"; })},
+         fields(ActionType::launchApp, [](auto& f) { f.appId = "com.apple.Gone"; f.selectedAppName = "Item"; })},
         {MenuAction::openURL("example.com/a b"), fields(ActionType::openURL, [](auto& f) { f.urlString = "example.com/a b"; })},
         {MenuAction::keystroke(17, 0x100000),
          fields(ActionType::keystroke, [](auto& f) { f.keystrokeKeyCode = 17; f.keystrokeModifiers = 0x100000; })},
@@ -172,8 +172,8 @@ TEST_F(ItemEditorStateTest, ASystemActionIsNamedInTheInterfaceLanguageAndOnlyOff
     ItemEditorState state = makeState();
     state.setActionType(ActionType::snippet);
     state.setActionType(ActionType::systemShortcut);
-    EXPECT_EQ(stored->action, MenuAction::systemShortcut(SystemActionKind::missionControl));
-    EXPECT_EQ(state.fields().systemKind, SystemActionKind::missionControl);
+    EXPECT_EQ(stored->action, MenuAction::systemShortcut(SystemActionKind::windowOverview));
+    EXPECT_EQ(state.fields().systemKind, SystemActionKind::windowOverview);
     EXPECT_EQ(stored->title, "Показать все окна");
     EXPECT_EQ(stored->icon, "square.grid.3x3.fill");
     state.setSystemKind(SystemActionKind::startScreenSaver);
@@ -193,9 +193,9 @@ TEST_F(ItemEditorStateTest, TheOverviewIsOfferedOnlyWhereTheDesktopHasOneAndAnIt
         Kind chosenOnSwitch;
     };
     const Case cases[] = {
-        {true, MenuAction::unassigned(), {Kind::missionControl, Kind::startScreenSaver}, Kind::missionControl},
+        {true, MenuAction::unassigned(), {Kind::windowOverview, Kind::startScreenSaver}, Kind::windowOverview},
         {false, MenuAction::unassigned(), {Kind::startScreenSaver}, Kind::startScreenSaver},
-        {false, MenuAction::systemShortcut(Kind::missionControl), {Kind::missionControl, Kind::startScreenSaver},
+        {false, MenuAction::systemShortcut(Kind::windowOverview), {Kind::windowOverview, Kind::startScreenSaver},
          Kind::startScreenSaver},
         {false, MenuAction::systemShortcut(Kind::lockScreen), {Kind::startScreenSaver, Kind::lockScreen},
          Kind::startScreenSaver},
@@ -213,7 +213,7 @@ TEST_F(ItemEditorStateTest, TheOverviewIsOfferedOnlyWhereTheDesktopHasOneAndAnIt
         writes = 0;
     }
     for (const AppLanguage each : allCases<AppLanguage>())
-        EXPECT_EQ(ItemEditorState::systemActionName(Kind::missionControl, each),
+        EXPECT_EQ(ItemEditorState::systemActionName(Kind::windowOverview, each),
                   LocalizationStore::text(L10nKey::showAllWindows, each));
 }
 

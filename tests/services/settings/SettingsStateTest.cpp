@@ -158,11 +158,11 @@ TEST(SettingsStateTakeOverTest, AnApplicationKeepsItsSelectionInAnyCaseAndLosesI
     PieConfiguration outside = h.store->configuration();
     outside.appSubMenus.at(0).bundleIdentifier = "ORG.GNOME.TERMINAL";
     h.store->save(outside);
-    EXPECT_EQ(h.state->selectedAppBundleId(), "org.gnome.Terminal");
+    EXPECT_EQ(h.state->selectedAppId(), "org.gnome.Terminal");
 
     outside.appSubMenus.clear();
     h.store->save(outside);
-    EXPECT_EQ(h.state->selectedAppBundleId(), std::nullopt);
+    EXPECT_EQ(h.state->selectedAppId(), std::nullopt);
 }
 
 // --- menus and command sets -------------------------------------------------
@@ -253,7 +253,7 @@ TEST(SettingsStateOperationsTest, AddingAnApplicationAndItsCaseVariant) {
 
     h.state->addApp("ORG.gnome.terminal");
     EXPECT_EQ(h.state->config().appSubMenus.size(), 1u);
-    EXPECT_EQ(h.state->selectedAppBundleId(), "ORG.gnome.terminal");
+    EXPECT_EQ(h.state->selectedAppId(), "ORG.gnome.terminal");
     const SettingsDetailRoute route = h.state->detailRoute();
     EXPECT_EQ(route.kind, SettingsDetailRoute::Kind::appCommandSet);
     EXPECT_FALSE(h.state->drawerLayersExist());
@@ -267,11 +267,11 @@ TEST(SettingsStateOperationsTest, RemovingAnApplication) {
 
     h.state->removeApp("org.example.one");
     EXPECT_EQ(h.state->config().appSubMenus.size(), 1u) << "a case variant should remove the stored set";
-    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Two");
+    EXPECT_EQ(h.state->selectedAppId(), "org.example.Two");
 
     h.state->removeApp("ORG.EXAMPLE.TWO");
     EXPECT_TRUE(h.state->config().appSubMenus.empty());
-    EXPECT_EQ(h.state->selectedAppBundleId(), std::nullopt);
+    EXPECT_EQ(h.state->selectedAppId(), std::nullopt);
     EXPECT_EQ(h.state->selectedMenuId(), appCommands);
 }
 
@@ -286,7 +286,7 @@ TEST(SettingsStateOperationsTest, ChoosingAnApplication) {
     h.state->chooseApp();
     ASSERT_EQ(h.state->config().appSubMenus.size(), 1u);
     EXPECT_EQ(h.state->config().appSubMenus[0].bundleIdentifier, "org.example.Editor");
-    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Editor");
+    EXPECT_EQ(h.state->selectedAppId(), "org.example.Editor");
 }
 
 TEST(SettingsStateOperationsTest, AnOperationIsOneChangeAndOneSave) {
@@ -431,7 +431,7 @@ TEST(SettingsStateBackupTest, ExportThenImportGivesEverythingBackButTheTimeStamp
     EXPECT_EQ(imported, exported);
     EXPECT_EQ(h.state->config(), h.store->configuration());
     EXPECT_FALSE(h.state->showingPreferencesPane());
-    EXPECT_EQ(h.state->selectedAppBundleId(), std::nullopt);
+    EXPECT_EQ(h.state->selectedAppId(), std::nullopt);
     EXPECT_EQ(h.state->selectedMenuId(), imported.menus.front().id);
     ASSERT_TRUE(h.state->backupAlert());
     EXPECT_EQ(h.state->backupAlert()->title, "Import complete");
@@ -490,7 +490,7 @@ TEST(SettingsStateBackupTest, AnUnreadableFileChangesNothing) {
         EXPECT_EQ(h.state->backupAlert()->message, "Couldn't read this file. Please choose a valid settings backup.");
         EXPECT_EQ(h.saves.size(), savesBefore);
         EXPECT_EQ(h.state->config(), before);
-        EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Kept");
+        EXPECT_EQ(h.state->selectedAppId(), "org.example.Kept");
     }
 }
 

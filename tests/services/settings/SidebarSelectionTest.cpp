@@ -34,7 +34,7 @@ TEST(SidebarSelectionTest, PreferencesWinOverAnApplicationAndAnApplicationOverAM
     const auto selecting = [](std::optional<QUuid> menu, std::optional<QString> app, bool preferences) {
         SidebarSelection selection;
         selection.selectedMenuId = menu;
-        selection.selectedAppBundleId = std::move(app);
+        selection.selectedAppId = std::move(app);
         selection.showingPreferencesPane = preferences;
         return selection;
     };
@@ -65,7 +65,7 @@ TEST(SidebarSelectionTest, PreferencesWinOverAnApplicationAndAnApplicationOverAM
 
 TEST(SidebarSelectionTest, AnApplicationIsSelectedWhateverItsCaseUnlessThePreferencesShow) {
     SidebarSelection selection;
-    selection.selectedAppBundleId = "org.example.app";
+    selection.selectedAppId = "org.example.app";
     EXPECT_TRUE(selection.isAppSelected("Org.Example.App"));
     EXPECT_FALSE(selection.isAppSelected("org.example.other"));
     selection.showingPreferencesPane = true;

@@ -73,7 +73,7 @@ struct Harness {
         env.scheduler = scheduler;
         env.configuration = [this]() -> const PieConfiguration& { return config; };
         env.frontmostApplication = [this] { return front; };
-        env.ownBundleIdentifier = [] { return std::optional<QString>("quillet"); };
+        env.ownAppId = [] { return std::optional<QString>("quillet"); };
         env.activate = [this](const RunningApplication& app) { log << QStringLiteral("activate %1").arg(app.processIdentifier); };
         env.execute = [this](const OrbikItem& chosen, std::optional<std::int32_t> pid) {
             log << QStringLiteral("execute %1 %2").arg(chosen.title, pid ? QString::number(*pid) : QStringLiteral("none"));

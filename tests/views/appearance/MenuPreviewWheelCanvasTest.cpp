@@ -379,7 +379,7 @@ TEST_F(MenuPreviewWheelCanvasTest, TheHubShowsTheAddButtonTheCatOrTheCatHoldingA
     harness.view->refresh();
     const auto frame = harness.canvas().frame();
     EXPECT_EQ(frame.hub, MenuPreviewWheelPainter::Hub::catHoldingIcon);
-    EXPECT_EQ(frame.heldAppBundleId, "com.apple.finder");
+    EXPECT_EQ(frame.heldAppId, "com.apple.finder");
     EXPECT_TRUE(frame.shownItems.empty());
 }
 

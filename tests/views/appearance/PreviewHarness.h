@@ -23,7 +23,7 @@ namespace quillet::testing {
 struct PreviewOptions {
     bool offersAdding = true;
     bool offersStyle = true;
-    std::optional<QString> appSetBundleId;
+    std::optional<QString> appSetId;
 };
 
 // A stand-in for the menu editor: it keeps the menu, the selection and the
@@ -64,7 +64,7 @@ public:
         if (options.offersStyle)
             inputs.applySharedStyleActions = MenuPreviewInputs::ApplySharedStyleActions{[this] { ++styleToAll; },
                                                                                          [this] { ++styleChoices; }};
-        inputs.appSetBundleId = options.appSetBundleId;
+        inputs.appSetId = options.appSetId;
         MenuPreviewServices services{desktop.scheduler, desktop.haptics, desktop.clipboard,
                                      [this](const Orbik&) { return runningApps; },
                                      [] { return std::optional<QString>(); }};

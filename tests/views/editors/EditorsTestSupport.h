@@ -53,7 +53,7 @@ struct PickerHarness {
     LocalizationStore localizer{AppLanguage::english};
     std::unique_ptr<IconPickerView> picker;
 
-    IconPickerView& open(const QString& start, std::optional<QString> launchAppBundleId = std::nullopt) {
+    IconPickerView& open(const QString& start, std::optional<QString> launchAppId = std::nullopt) {
         icon = start;
         IconPickerPanels panels{[this](QWidget*) {
                                     ++applicationRuns;
@@ -68,7 +68,7 @@ struct PickerHarness {
                                                                        icon = value;
                                                                        ++writes;
                                                                    }},
-                                                  std::move(launchAppBundleId), localizer, std::move(panels));
+                                                  std::move(launchAppId), localizer, std::move(panels));
         picker->setPalette(lightPalette());
         picker->show();
         QApplication::setActiveWindow(picker.get());

@@ -101,7 +101,7 @@ TEST(IconPickerViewTest, AChoiceInAnyTabReachesTheOwnerAndTheHeaderAtOnce) {
     EXPECT_EQ(picker.iconDescription(), QString::fromUtf8("😂"));
     EXPECT_EQ(picker.preview()->icon(), QString::fromUtf8("😂"));
     // The launched application's icon still has the preview's first say.
-    EXPECT_EQ(picker.preview()->appBundleId(), QStringLiteral("org.example.App"));
+    EXPECT_EQ(picker.preview()->appId(), QStringLiteral("org.example.App"));
     EXPECT_EQ(announced, QStringList{QString::fromUtf8("😂")});
 }
 

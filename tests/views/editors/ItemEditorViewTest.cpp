@@ -67,7 +67,7 @@ TEST_F(ItemEditorViewTest, EachActionKindShowsItsSectionsAndIsKeptAsAPicture) {
          "item-editor-open-url.png"},
         {MenuAction::keystroke(17, 0x100000), {"Action type", "Icon", "Key combination", "Sector color", "Quick key"},
          "item-editor-keystroke.png"},
-        {MenuAction::systemShortcut(SystemActionKind::missionControl),
+        {MenuAction::systemShortcut(SystemActionKind::windowOverview),
          {"Action type", "Icon", "Action", "Sector color", "Quick key"}, "item-editor-system-action.png"},
         {MenuAction::snippet("Kind regards,\nQuillet"), {"Action type", "Icon", "Snippet text", "Sector color", "Quick key"},
          "item-editor-snippet.png"},

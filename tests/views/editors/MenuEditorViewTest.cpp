@@ -227,7 +227,7 @@ TEST_F(MenuEditorViewTest, ThePreviewGetsAddingOnlyForStandardMenusAndStyleActio
         ASSERT_TRUE(fakes.previewInputs);
         EXPECT_EQ(bool(fakes.previewInputs->onAddItem), kind == OrbikKind::standard);
         EXPECT_TRUE(fakes.previewInputs->applySharedStyleActions);
-        EXPECT_FALSE(fakes.previewInputs->appSetBundleId);
+        EXPECT_FALSE(fakes.previewInputs->appSetId);
     }
 
     // Alone, a menu has nobody to copy its style to.

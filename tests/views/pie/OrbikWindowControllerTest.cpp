@@ -314,7 +314,7 @@ TEST_F(OrbikWindowControllerTest, AppCommandsOpenWithTheirOwnItems) {
     controller.show(menuOf(5, OrbikKind::appCommands), std::nullopt, std::nullopt,
                     OrbikAppCommands{"org.example.App", {quit}});
     ASSERT_EQ(controller.displayedItems().size(), 1u);
-    EXPECT_EQ(controller.view()->content().commandsAppBundleId, QString("org.example.App"));
+    EXPECT_EQ(controller.view()->content().commandsAppId, QString("org.example.App"));
     click(tracking(), center() + QPointF(0, -200));
     EXPECT_EQ(commands, (std::vector<QString>{"quit"}));
 }

@@ -32,7 +32,7 @@ protected:
         env.scheduler = desktop.scheduler;
         env.configuration = [this]() -> const PieConfiguration& { return config; };
         env.frontmostApplication = [] { return std::optional<RunningApplication>(); };
-        env.ownBundleIdentifier = [] { return std::optional<QString>("quillet"); };
+        env.ownAppId = [] { return std::optional<QString>("quillet"); };
         env.activate = [](const RunningApplication&) {};
         env.execute = [this](const OrbikItem& item, std::optional<std::int32_t>) { executed.push_back(item.title); };
         env.runningAppsItems = [](const Orbik&) { return menuOf(3).items; };

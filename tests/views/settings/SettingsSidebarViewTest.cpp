@@ -430,13 +430,13 @@ TEST_F(SidebarRenameTest, ChoosingAnotherRowCommitsFirst) {
     EXPECT_EQ(h.state->selectedMenuId(), running->menuId());
 
     h.state->addApp("org.example.Editor");
-    h.state->setSelectedAppBundleId(std::nullopt);
+    h.state->setSelectedAppId(std::nullopt);
     h.state->setShowingPreferencesPane(true);
     field = openField(id);
     QTest::keyClicks(field, "Before app");
     sidebar->appRow("org.example.Editor")->selectButton()->click();
     EXPECT_EQ(name(id), "Before app");
-    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Editor");
+    EXPECT_EQ(h.state->selectedAppId(), "org.example.Editor");
     EXPECT_FALSE(h.state->showingPreferencesPane());
 }
 
@@ -500,7 +500,7 @@ TEST_F(SidebarFixture, TheDeleteButtonActsOnWhatIsSelectedAndOnlyWhenItMay) {
     };
     for (const Case& c : cases) {
         h.state->setShowingPreferencesPane(false);
-        h.state->setSelectedAppBundleId(std::nullopt);
+        h.state->setSelectedAppId(std::nullopt);
         c.select();
         EXPECT_EQ(remove->isEnabled(), c.enabled) << c.what;
     }
@@ -509,7 +509,7 @@ TEST_F(SidebarFixture, TheDeleteButtonActsOnWhatIsSelectedAndOnlyWhenItMay) {
     // An application wins over the menu still recorded, and goes as stored.
     h.state->setShowingPreferencesPane(false);
     h.state->setSelectedMenuId(own);
-    h.state->setSelectedAppBundleId("org.example.editor");
+    h.state->setSelectedAppId("org.example.editor");
     ASSERT_TRUE(remove->isEnabled());
     remove->click();
     EXPECT_TRUE(config().appSubMenus.empty());
@@ -572,7 +572,7 @@ TEST_F(SidebarFixture, ApplicationRowsShowTheirSetAndAnUninstalledOneByItsIdenti
     EXPECT_EQ(iconLookups, (QStringList{"Org.Example.Editor", "com.example.Gone"}));
 
     // Selected whatever the case of the selection, but not under the preferences.
-    h.state->setSelectedAppBundleId("ORG.EXAMPLE.EDITOR");
+    h.state->setSelectedAppId("ORG.EXAMPLE.EDITOR");
     EXPECT_TRUE(editor->isSelected());
     EXPECT_FALSE(gone->isSelected());
     h.state->setShowingPreferencesPane(true);
@@ -596,11 +596,11 @@ TEST_F(SidebarFixture, AnApplicationRowsMenuDeletesThatRowsSetAndItsClickSelects
     menu->actions()[0]->trigger();
     ASSERT_EQ(config().appSubMenus.size(), 1u);
     EXPECT_EQ(config().appSubMenus[0].bundleIdentifier, "org.example.Two");
-    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Two");
+    EXPECT_EQ(h.state->selectedAppId(), "org.example.Two");
 
-    h.state->setSelectedAppBundleId(std::nullopt);
+    h.state->setSelectedAppId(std::nullopt);
     sidebar->appRow("org.example.Two")->selectButton()->click();
-    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Two");
+    EXPECT_EQ(h.state->selectedAppId(), "org.example.Two");
 
     // Only a menu of the user's own has a context menu.
     EXPECT_FALSE(std::unique_ptr<QMenu>(row(OrbikKind::runningApps)->makeContextMenu()));
@@ -631,7 +631,7 @@ TEST_F(SidebarFixture, TheAddAppMenuOffersRunningApplicationsWithoutASetThenTheC
 
     // Choosing an application adds its set; it is not offered again.
     sidebar->addAppMenuEntries()[0].action();
-    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.zeta");
+    EXPECT_EQ(h.state->selectedAppId(), "org.example.zeta");
     EXPECT_EQ(entryTitlesNow(), QStringList{"Choose from Applications…"});
     // Deleted, it is offered again while it runs.
     h.state->removeApp("org.example.zeta");
@@ -639,7 +639,7 @@ TEST_F(SidebarFixture, TheAddAppMenuOffersRunningApplicationsWithoutASetThenTheC
 
     h.dialogs->application = "org.example.Chosen";
     sidebar->addAppMenuEntries().back().action();
-    EXPECT_EQ(h.state->selectedAppBundleId(), "org.example.Chosen");
+    EXPECT_EQ(h.state->selectedAppId(), "org.example.Chosen");
 
     // The row never looks selected; its hover comes and goes with the pointer.
     SidebarAddAppRow* addApp = sidebar->addAppRow();
@@ -697,7 +697,7 @@ TEST_P(SidebarPictureTest, RowsShowTheirSelectionAndHover) {
     view->setPalette(dark ? testing::darkPalette() : testing::lightPalette());
     h.state->addApp("org.example.Editor");
     h.state->addApp("org.example.Viewer");
-    h.state->setSelectedAppBundleId("org.example.Editor");
+    h.state->setSelectedAppId("org.example.Editor");
     hover(sidebar->appRow("org.example.Viewer"), true);
     settle();
     const QImage picture = view->grab(QRect(0, 0, 360, 600)).toImage();
@@ -746,7 +746,7 @@ struct SidebarKeyboardTest : SidebarFixture {
     void SetUp() override {
         build();
         h.state->addApp("org.example.Editor");
-        h.state->setSelectedAppBundleId(std::nullopt);
+        h.state->setSelectedAppId(std::nullopt);
         h.state->setSelectedMenuId(main().id);
         QApplication::setActiveWindow(view.get());
         settle();
@@ -778,7 +778,7 @@ TEST_F(SidebarKeyboardTest, ArrowsWalkTheRowsAndSelectEachAsAClickWould) {
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), appButton());
-    EXPECT_EQ(h.state->selectedAppBundleId(), QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(h.state->selectedAppId(), QStringLiteral("org.example.Editor"));
     // The list ends there; the selected row is now the one Tab stops at.
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), appButton());
@@ -786,7 +786,7 @@ TEST_F(SidebarKeyboardTest, ArrowsWalkTheRowsAndSelectEachAsAClickWould) {
 
     press(Qt::Key_Up);
     EXPECT_EQ(focused(), button(OrbikKind::appCommands));
-    EXPECT_FALSE(h.state->selectedAppBundleId());
+    EXPECT_FALSE(h.state->selectedAppId());
     press(Qt::Key_Home);
     EXPECT_EQ(focused(), button(OrbikKind::standard));
     EXPECT_EQ(h.state->selectedMenuId(), main().id);

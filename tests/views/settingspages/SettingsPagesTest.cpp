@@ -104,7 +104,7 @@ PieConfiguration walkedConfiguration(AppLanguage language) {
         {"Terminal", "terminal", MenuAction::launchApp("org.example.Terminal")},
         {"Example", "globe", MenuAction::openURL("https://example.org")},
         {"New tab", "plus.square", MenuAction::keystroke(17, 0x100000 | 0x20000)},
-        {"Overview", "rectangle.3.group", MenuAction::systemShortcut(SystemActionKind::missionControl)},
+        {"Overview", "rectangle.3.group", MenuAction::systemShortcut(SystemActionKind::windowOverview)},
         {"Signature", "text.quote", MenuAction::snippet("Kind regards,\nQuillet")},
     };
     for (Orbik& menu : configuration.menus) {
