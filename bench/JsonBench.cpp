@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "models/HotkeyConfig.h"
-#include "models/LiquidGlassSettings.h"
+#include "models/GlassSettings.h"
 #include "models/json/Json.h"
 
 namespace {
@@ -24,7 +24,7 @@ quillet::json::Json largeDocument() {
                             .set("hotkey", HotkeyConfig{49, 0x1800})
                             .setJson("items", items)
                             .set("menuRadius", 150.0)
-                            .set("liquidGlass", LiquidGlassSettings{})
+                            .set("liquidGlass", GlassSettings{})
                             .take());
     }
     return json::ObjectWriter().set("schemaVersion", std::int64_t{3}).setJson("menus", menus).take();

@@ -64,7 +64,7 @@ Orbik Orbik::fromJson(const json::Json& value) {
     menu.iconSize = reader.valueOr("iconSize", 42.0);
     menu.appearanceScale = AppearanceRanges::appearanceScale.clamped(reader.valueOr("appearanceScale", 1.0));
     menu.rotationDegrees = reader.valueOr("rotationDegrees", 0.0);
-    menu.liquidGlass = reader.valueOr("liquidGlass", LiquidGlassSettings{});
+    menu.liquidGlass = reader.valueOr("liquidGlass", GlassSettings{});
     menu.animationDuration = reader.required<double>("animationDuration");
 
     menu.pawDecorationEnabled = reader.valueOr("pawDecorationEnabled", true);

@@ -11,7 +11,7 @@
 
 #include "models/AppSubMenuEntry.h"
 #include "models/HotkeyConfig.h"
-#include "models/LiquidGlassSettings.h"
+#include "models/GlassSettings.h"
 #include "models/OrbikItem.h"
 #include "models/OrbikKind.h"
 #include "models/json/Json.h"
@@ -39,7 +39,7 @@ struct Orbik {
     double iconSize = 42;
     double appearanceScale = 1;
     double rotationDegrees = 0;
-    LiquidGlassSettings liquidGlass;
+    GlassSettings liquidGlass;
     // Kept and written back; the pie's animations have their own timings.
     double animationDuration = 0.2;
     bool pawDecorationEnabled = true;

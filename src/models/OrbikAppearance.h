@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "models/LiquidGlassSettings.h"
+#include "models/GlassSettings.h"
 #include "models/Orbik.h"
 
 namespace quillet {
@@ -19,7 +19,7 @@ struct OrbikAppearance {
     double iconDistance = 0.5;
     double iconSize = 42;
     double rotationDegrees = 0;
-    LiquidGlassSettings liquidGlass;
+    GlassSettings liquidGlass;
     bool pawDecorationEnabled = true;
     double pawSizeScale = 0.8;
     double pawRadialInset = 0.5;

@@ -29,7 +29,7 @@ TEST(OrbikTest, RequiredKeysOnlyGiveTheDefaults) {
     EXPECT_EQ(menu.iconSize, 42);
     EXPECT_EQ(menu.appearanceScale, 1);
     EXPECT_EQ(menu.rotationDegrees, 0);
-    EXPECT_EQ(menu.liquidGlass, LiquidGlassSettings{});
+    EXPECT_EQ(menu.liquidGlass, GlassSettings{});
     EXPECT_TRUE(menu.pawDecorationEnabled);
     EXPECT_EQ(menu.pawSizeScale, 0.8);
     EXPECT_EQ(menu.pawRadialInset, 0.5);

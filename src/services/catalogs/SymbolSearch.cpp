@@ -3,20 +3,20 @@
 namespace quillet::SymbolSearch {
 namespace {
 
-SymbolSection sectionOf(const SFSymbolCategory& category) {
+SymbolSection sectionOf(const SymbolCategory& category) {
     return SymbolSection{category.name, category.symbols};
 }
 
 }  // namespace
 
-std::vector<SymbolSection> filtered(const std::vector<SFSymbolCategory>& categories, const QString& searchText) {
+std::vector<SymbolSection> filtered(const std::vector<SymbolCategory>& categories, const QString& searchText) {
     std::vector<SymbolSection> sections;
     if (searchText.isEmpty()) {
-        for (const SFSymbolCategory& category : categories) sections.push_back(sectionOf(category));
+        for (const SymbolCategory& category : categories) sections.push_back(sectionOf(category));
         return sections;
     }
     const QString query = searchText.toLower();
-    for (const SFSymbolCategory& category : categories) {
+    for (const SymbolCategory& category : categories) {
         QStringList kept;
         for (const QString& symbol : category.symbols) {
             if (symbol.toLower().contains(query)) kept << symbol;
@@ -26,7 +26,7 @@ std::vector<SymbolSection> filtered(const std::vector<SFSymbolCategory>& categor
     return sections;
 }
 
-std::vector<SymbolSection> browsed(const std::vector<SFSymbolCategory>& categories, std::optional<int> index) {
+std::vector<SymbolSection> browsed(const std::vector<SymbolCategory>& categories, std::optional<int> index) {
     if (index && *index >= 0 && size_t(*index) < categories.size()) return {sectionOf(categories[size_t(*index)])};
     return filtered(categories, QString());
 }

@@ -71,7 +71,7 @@ enum class L10nKey : std::uint8_t {
     previewLabel,
     applicationTab,
     fromFileTab,
-    sfSymbolsTab,
+    symbolsTab,
     emojiTab,
     textTab,
     categoryGeneral,

@@ -20,7 +20,7 @@ FocusTrackingTextField::FocusTrackingTextField(QWidget* parent) : QLineEdit(pare
     });
 }
 
-void FocusTrackingTextField::setInputs(const PlainTextFieldRepresentable& inputs) {
+void FocusTrackingTextField::setInputs(const PlainTextFieldSetup& inputs) {
     inputs_ = inputs;
 }
 
@@ -61,7 +61,7 @@ void FocusTrackingTextField::handleResignFirstResponder() {
     if (!editing_) return;
     editing_ = false;
     setCursor(Qt::PointingHandCursor);
-    const PlainTextFieldRepresentable inputs = inputs_;
+    const PlainTextFieldSetup inputs = inputs_;
     if (inputs.isFocused.set) inputs.isFocused.set(false);
     removeClickMonitor();
     setPlaceholderText(inputs_.placeholder);

@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 
-#include "views/design/PlainTextFieldRepresentable.h"
+#include "views/design/PlainTextFieldSetup.h"
 
 namespace quillet {
 
-// The borderless line edit behind PlainTextFieldRepresentable. It reports
+// The borderless line edit behind PlainTextFieldSetup. It reports
 // focus, hides the placeholder while focused, commits on every edit or only
 // when editing ends, ends editing on Return and on a click anywhere outside
 // it, and turns a select-all on focus into a caret at the end.
@@ -16,7 +16,7 @@ public:
     explicit FocusTrackingTextField(QWidget* parent = nullptr);
 
     // Takes the inputs' bindings and callbacks (not the text or the font).
-    void setInputs(const PlainTextFieldRepresentable& inputs);
+    void setInputs(const PlainTextFieldSetup& inputs);
 
     // Whether the user is editing: between gaining and giving up focus.
     bool isEditing() const { return editing_; }
@@ -38,7 +38,7 @@ private:
     void endEditing();
     void commit(const QString& value);
 
-    PlainTextFieldRepresentable inputs_;
+    PlainTextFieldSetup inputs_;
     bool editing_ = false;
     bool clickMonitor_ = false;
 };

@@ -10,7 +10,7 @@
 #include "views/design/FieldClearButton.h"
 #include "views/design/FocusTrackingTextField.h"
 #include "views/design/HoverAnimation.h"
-#include "views/design/PlainTextFieldRepresentable.h"
+#include "views/design/PlainTextFieldSetup.h"
 
 namespace quillet {
 namespace {
@@ -41,8 +41,8 @@ ModernTextField::ModernTextField(LocalizationStore& localizer, QString placehold
     refresh();
 }
 
-PlainTextFieldRepresentable ModernTextField::makeInputs() {
-    PlainTextFieldRepresentable inputs;
+PlainTextFieldSetup ModernTextField::makeInputs() {
+    PlainTextFieldSetup inputs;
     inputs.text = text_.followedBy([this] { refresh(); });
     inputs.placeholder = placeholder_;
     inputs.isFocused = Binding<bool>::to(focused_).followedBy([this] { update(); });

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "views/design/Binding.h"
-#include "views/design/PlainTextFieldRepresentable.h"
+#include "views/design/PlainTextFieldSetup.h"
 
 namespace quillet {
 
@@ -48,7 +48,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    PlainTextFieldRepresentable makeInputs();
+    PlainTextFieldSetup makeInputs();
 
     QString placeholder_;
     Binding<QString> text_;

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "extensions/ViewHelpers.h"
-#include "services/catalogs/SFSymbolCatalog.h"
+#include "services/catalogs/SymbolCatalog.h"
 #include "services/catalogs/SymbolSearch.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
@@ -61,7 +61,7 @@ QWidget* IconPickerSymbolTab::makeSearchField() {
 }
 
 QWidget* IconPickerSymbolTab::makeBrowser() {
-    const auto categories = SFSymbolCatalog::categories(context_.localizer->language());
+    const auto categories = SymbolCatalog::categories(context_.localizer->language());
     std::vector<PickerButton*> buttons;
     auto* all = new SFCategorySidebarButton(QStringLiteral("square.grid.2x2"), false,
                                             [this] { chooseCategory(std::nullopt); });
@@ -107,14 +107,14 @@ void IconPickerSymbolTab::fill(TileGrid& grid, const std::vector<SymbolSection>&
 }
 
 void IconPickerSymbolTab::rebuildBrowserGrid() {
-    fill(*browserGrid_, SymbolSearch::browsed(SFSymbolCatalog::categories(context_.localizer->language()),
+    fill(*browserGrid_, SymbolSearch::browsed(SymbolCatalog::categories(context_.localizer->language()),
                                               context_.state->sfCategoryIndex));
     shownCategory_ = context_.state->sfCategoryIndex;
     browserBuilt_ = true;
 }
 
 void IconPickerSymbolTab::rebuildSearchGrid() {
-    fill(*searchGrid_, SymbolSearch::filtered(SFSymbolCatalog::categories(context_.localizer->language()),
+    fill(*searchGrid_, SymbolSearch::filtered(SymbolCatalog::categories(context_.localizer->language()),
                                               context_.state->searchText));
     shownSearch_ = context_.state->searchText;
 }

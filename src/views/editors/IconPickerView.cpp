@@ -32,7 +32,7 @@ struct TabLook {
 };
 
 constexpr TabLook tabLooks[] = {
-        {"star.circle", L10nKey::sfSymbolsTab},
+        {"star.circle", L10nKey::symbolsTab},
         {"face.smiling", L10nKey::emojiTab},
         {"app.badge", L10nKey::applicationTab},
         {"doc.badge.plus", L10nKey::fromFileTab},
@@ -170,7 +170,7 @@ void IconPickerView::changeEvent(QEvent* event) {
 
 IconPickerView::Tab IconPickerView::shownTab() const {
     const auto tab = tabFromRaw(state_.mode);
-    return tab.value_or(Tab::sfSymbols);
+    return tab.value_or(Tab::symbols);
 }
 
 QString IconPickerView::iconDescription() const {

@@ -40,8 +40,8 @@ class IconPickerTextTab;
 class IconPickerView final : public QWidget {
     Q_OBJECT
 public:
-    enum class Tab { sfSymbols = 0, emoji = 1, app = 2, file = 3, text = 4 };
-    static constexpr std::array<Tab, 5> allTabs{Tab::sfSymbols, Tab::emoji, Tab::app, Tab::file, Tab::text};
+    enum class Tab { symbols = 0, emoji = 1, app = 2, file = 3, text = 4 };
+    static constexpr std::array<Tab, 5> allTabs{Tab::symbols, Tab::emoji, Tab::app, Tab::file, Tab::text};
     static std::optional<Tab> tabFromRaw(int raw);
 
     IconPickerView(Binding<QString> selectedIcon, std::optional<QString> launchAppId,

@@ -7,7 +7,7 @@
 #include "views/design/DSIconPicker.h"
 #include "views/design/FieldClearButton.h"
 #include "views/design/FocusTrackingTextField.h"
-#include "views/design/PlainTextFieldRepresentable.h"
+#include "views/design/PlainTextFieldSetup.h"
 #include "views/design/SymbolLabel.h"
 
 namespace quillet {
@@ -15,7 +15,7 @@ namespace quillet {
 PickerInputRow::PickerInputRow(LocalizationStore& localizer, const QString& symbol, QString placeholder,
                                Binding<QString> text, Binding<bool> focused, QWidget* parent)
     : QWidget(parent), text_(std::move(text)) {
-    PlainTextFieldRepresentable inputs;
+    PlainTextFieldSetup inputs;
     inputs.text = Binding<QString>{text_.get, [this](const QString& value) {
                                        text_.set(value);
                                        refresh();

@@ -24,7 +24,7 @@ double PieCenterHubView::tintOpacity() const {
     return reduceTransparency ? 0.9 * f : unit(glassSettings.tintOpacity) * f;
 }
 
-PieCenterHubView PieCenterHubView::behindCat(double innerRadius, const LiquidGlassSettings& glassSettings) {
+PieCenterHubView PieCenterHubView::behindCat(double innerRadius, const GlassSettings& glassSettings) {
     const double radius = std::max(0.0, innerRadius - 2 * PieSectorShape::halfGap(innerRadius));
     PieCenterHubView disc;
     disc.diameter = 2 * radius;

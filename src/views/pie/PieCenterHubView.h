@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "models/LiquidGlassSettings.h"
+#include "models/GlassSettings.h"
 
 class QPainter;
 
@@ -22,7 +22,7 @@ struct PieCenterHubView {
     QColor iconColor;
     QColor tintColor;
     double fillOpacityFactor = 1;
-    LiquidGlassSettings glassSettings;
+    GlassSettings glassSettings;
     bool stableBackground = false;
     // The desktop's reduce-transparency preference, handed down by the owner.
     bool reduceTransparency = false;
@@ -33,7 +33,7 @@ struct PieCenterHubView {
     // The plain disc behind the cat in a ring whose hole has `innerRadius`:
     // it keeps the cat readable over any window, set off from the ring by the
     // width of the gaps between sectors.
-    static PieCenterHubView behindCat(double innerRadius, const LiquidGlassSettings& glassSettings);
+    static PieCenterHubView behindCat(double innerRadius, const GlassSettings& glassSettings);
 
     // Draws the hub centred on `center`.
     void paint(QPainter& painter, QPointF center, const QPalette& palette) const;

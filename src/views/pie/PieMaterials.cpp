@@ -20,8 +20,8 @@ QColor thick(const QPalette& palette) {
                                                    : QColor::fromRgbF(0.96f, 0.96f, 0.97f, 0.86f);
 }
 
-QColor glass(const QPalette& palette, LiquidGlassVariant variant) {
-    if (variant == LiquidGlassVariant::regular || !SystemColors::isDarkAppearance(palette)) return ultraThin(palette);
+QColor glass(const QPalette& palette, GlassVariant variant) {
+    if (variant == GlassVariant::regular || !SystemColors::isDarkAppearance(palette)) return ultraThin(palette);
     // Over white 101 of 255.
     return darkVeil(0.72f);
 }

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "models/LiquidGlassSettings.h"
+#include "models/GlassSettings.h"
 
 namespace quillet {
 
@@ -20,7 +20,7 @@ QColor ultraThin(const QPalette& palette);
 QColor thick(const QPalette& palette);
 // Glass of either variant: the regular one is the ultra-thin material, the
 // clear one lets a little more of the window behind through.
-QColor glass(const QPalette& palette, LiquidGlassVariant variant);
+QColor glass(const QPalette& palette, GlassVariant variant);
 
 }  // namespace PieMaterials
 

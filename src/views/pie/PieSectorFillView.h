@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QRectF>
 
-#include "models/LiquidGlassSettings.h"
+#include "models/GlassSettings.h"
 
 class QPainter;
 
@@ -23,7 +23,7 @@ struct PieSectorFillView {
     double cornerRadius = 0;
     QColor tintColor;
     double fillOpacityFactor = 1;
-    LiquidGlassSettings glassSettings;
+    GlassSettings glassSettings;
     bool interactiveGlass = false;
     double scale = 1;
     // The desktop's reduce-transparency preference, handed down by the owner.

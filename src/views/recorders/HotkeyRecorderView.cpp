@@ -12,7 +12,7 @@
 #include "views/design/FieldClearButton.h"
 #include "views/design/SidebarAppMenuPickerChevronLabel.h"
 #include "views/design/SymbolGlyphs.h"
-#include "views/design/TransparentNSMenuPullDown.h"
+#include "views/design/PullDownOverlay.h"
 
 namespace quillet {
 
@@ -25,7 +25,7 @@ HotkeyRecorderView::HotkeyRecorderView(Binding<HotkeyConfig> hotkey, Localizatio
 
     auto* chevron = new SidebarAppMenuPickerChevronLabel(false);
     presetsButton_ = chevron;
-    presetsMenu_ = new TransparentNSMenuPullDown(QString(), [this] { return presetEntries(); }, nullptr, chevron);
+    presetsMenu_ = new PullDownOverlay(QString(), [this] { return presetEntries(); }, nullptr, chevron);
     presetsMenu_->setCursor(Qt::PointingHandCursor);
     presetsMenu_->setGeometry(chevron->rect());
     row()->addWidget(chevron, 0, Qt::AlignVCenter);

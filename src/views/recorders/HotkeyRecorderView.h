@@ -10,7 +10,7 @@
 namespace quillet {
 
 class FieldClearButton;
-class TransparentNSMenuPullDown;
+class PullDownOverlay;
 
 // The field that sets a menu's trigger. A click starts recording and the next
 // key pressed, with the modifiers held, becomes the trigger; Escape unassigns
@@ -27,7 +27,7 @@ public:
     FieldClearButton* clearButton() const { return clearButton_; }
     // The chevron with the presets menu laid over it.
     QWidget* presetsButton() const { return presetsButton_; }
-    TransparentNSMenuPullDown* presetsMenu() const { return presetsMenu_; }
+    PullDownOverlay* presetsMenu() const { return presetsMenu_; }
 
     // The presets menu as it opens now: two switcher combinations, a
     // separator, then the keys.
@@ -51,7 +51,7 @@ private:
     Binding<HotkeyConfig> hotkey_;
     FieldClearButton* clearButton_;
     QWidget* presetsButton_;
-    TransparentNSMenuPullDown* presetsMenu_;
+    PullDownOverlay* presetsMenu_;
 };
 
 }  // namespace quillet

@@ -7,7 +7,7 @@
 #include "views/design/DS.h"
 #include "views/design/FieldClearButton.h"
 #include "views/design/FocusTrackingTextField.h"
-#include "views/design/PlainTextFieldRepresentable.h"
+#include "views/design/PlainTextFieldSetup.h"
 
 namespace quillet {
 
@@ -43,8 +43,8 @@ ShortcutDigitKeyField::ShortcutDigitKeyField(QString placeholder, Binding<QStrin
     refresh();
 }
 
-PlainTextFieldRepresentable ShortcutDigitKeyField::inputs() {
-    PlainTextFieldRepresentable inputs;
+PlainTextFieldSetup ShortcutDigitKeyField::inputs() {
+    PlainTextFieldSetup inputs;
     inputs.text = text_.followedBy([this] { refresh(); });
     inputs.placeholder = placeholder_;
     inputs.isFocused = Binding<bool>::to(focused_);

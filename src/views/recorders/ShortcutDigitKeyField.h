@@ -10,7 +10,7 @@ namespace quillet {
 class FieldClearButton;
 class FocusTrackingTextField;
 class LocalizationStore;
-struct PlainTextFieldRepresentable;
+struct PlainTextFieldSetup;
 
 // The one-character field where the item editor takes an item's quick-select
 // key. It looks like the recording fields but is a plain text field: a click
@@ -35,7 +35,7 @@ protected:
     Leading leading() const override { return {u"textformat.123", Tone::secondary, QString(), Tone::secondary, QString()}; }
 
 private:
-    PlainTextFieldRepresentable inputs();
+    PlainTextFieldSetup inputs();
 
     QString placeholder_;
     Binding<QString> text_;

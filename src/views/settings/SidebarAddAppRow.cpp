@@ -10,7 +10,7 @@
 #include "views/design/DSLabel.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/SymbolGlyphs.h"
-#include "views/design/TransparentNSMenuPullDown.h"
+#include "views/design/PullDownOverlay.h"
 #include "views/settings/SidebarButtonLabel.h"
 #include "views/settings/SidebarIconTile.h"
 
@@ -52,7 +52,7 @@ SidebarAddAppRow::SidebarAddAppRow(std::function<std::vector<PullDownMenuEntry>(
     label_->addTrailing(new Chevron);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    pullDown_ = new TransparentNSMenuPullDown(localizer.text(L10nKey::addApp), std::move(makeEntries),
+    pullDown_ = new PullDownOverlay(localizer.text(L10nKey::addApp), std::move(makeEntries),
                                               [this](bool hovered) { hover_->setHovered(hovered); });
     pullDown_->setMinimumHeight(DS::Metrics::sidebarRowHeight);
 

@@ -12,7 +12,7 @@ namespace quillet {
 class HoverAnimation;
 class LocalizationStore;
 class SidebarButtonLabel;
-class TransparentNSMenuPullDown;
+class PullDownOverlay;
 
 // The last row of the sidebar's applications: "Add app" behind a dashed
 // outline. A press opens a menu of the entries asked for at that moment.
@@ -22,7 +22,7 @@ public:
     SidebarAddAppRow(std::function<std::vector<PullDownMenuEntry>()> makeEntries, LocalizationStore& localizer,
                      QWidget* parent = nullptr);
 
-    TransparentNSMenuPullDown* pullDown() const { return pullDown_; }
+    PullDownOverlay* pullDown() const { return pullDown_; }
     bool isHovered() const;
 
     // Takes the texts of the current language.
@@ -34,7 +34,7 @@ protected:
 private:
     LocalizationStore& localizer_;
     SidebarButtonLabel* label_;
-    TransparentNSMenuPullDown* pullDown_;
+    PullDownOverlay* pullDown_;
     HoverAnimation* hover_;
 };
 

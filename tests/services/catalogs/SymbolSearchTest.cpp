@@ -5,7 +5,7 @@
 namespace quillet {
 namespace {
 
-const std::vector<SFSymbolCategory> categories{
+const std::vector<SymbolCategory> categories{
         {"a", "General", "star.fill", {"star.fill", "heart.fill", "Star", "bell"}},
         {"b", "Media", "play", {"play.fill", "mic"}},
         {"c", "Stars", "sparkles", {"sparkles", "star.fill"}},

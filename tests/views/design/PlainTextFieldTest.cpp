@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "views/design/PlainTextFieldRepresentable.h"
+#include "views/design/PlainTextFieldSetup.h"
 
 namespace quillet {
 namespace {
@@ -26,7 +26,7 @@ protected:
     QStringList writes;
     bool focused = false;
     QStringList events;
-    PlainTextFieldRepresentable inputs;
+    PlainTextFieldSetup inputs;
 
     void build(bool commitsOnBlur, QString initial = {}) {
         bound = initial;
@@ -108,7 +108,7 @@ TEST_F(PlainTextFieldTest, AnOwnerThatHandsNewInputsWhileTakingTheValueGetsItWho
     build(true);
     int refreshes = 0;
     const auto rebind = [&](auto& self) -> void {
-        PlainTextFieldRepresentable fresh = inputs;
+        PlainTextFieldSetup fresh = inputs;
         fresh.text = Binding<QString>{[this] { return bound; },
                                       [this, &self](const QString& value) {
                                           bound = value;

@@ -12,7 +12,7 @@
 #include "MenuTestSupport.h"
 #include "extensions/SystemColors.h"
 #include "views/design/MenuAppearance.h"
-#include "views/design/TransparentNSMenuPullDown.h"
+#include "views/design/PullDownOverlay.h"
 
 namespace quillet {
 namespace {
@@ -159,7 +159,7 @@ protected:
     QStringList ran;
     std::vector<PullDownMenuEntry> entries;
     QList<bool> hovers;
-    TransparentNSMenuPullDown pullDown{QStringLiteral("Add app"), [this] { return entries; },
+    PullDownOverlay pullDown{QStringLiteral("Add app"), [this] { return entries; },
                                        [this](bool hovered) { hovers << hovered; }};
 };
 

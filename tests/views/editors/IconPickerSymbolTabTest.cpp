@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         harness.open(QStringLiteral("heart.fill"));
-        harness.showTab(Tab::sfSymbols);
+        harness.showTab(Tab::symbols);
         tab = harness.picker->symbolTab();
     }
 
@@ -89,9 +89,9 @@ TEST_F(IconPickerSymbolTabTest, CategoriesAreNamedInThePickersLanguage) {
     IconPickerSymbolTab* arabic = harness.picker->symbolTab();
     EXPECT_EQ(arabic->categoryButtons()[0]->toolTip(), LocalizationStore::text(L10nKey::allCategories, AppLanguage::arabic));
     EXPECT_EQ(arabic->grid()->titles(), QStringList{LocalizationStore::text(L10nKey::categoryMedia, AppLanguage::arabic)});
-    EXPECT_EQ(harness.picker->tabButton(Tab::sfSymbols)->accessibleName(),
-              LocalizationStore::text(L10nKey::sfSymbolsTab, AppLanguage::arabic));
-    EXPECT_EQ(harness.picker->shownTab(), Tab::sfSymbols);
+    EXPECT_EQ(harness.picker->tabButton(Tab::symbols)->accessibleName(),
+              LocalizationStore::text(L10nKey::symbolsTab, AppLanguage::arabic));
+    EXPECT_EQ(harness.picker->shownTab(), Tab::symbols);
 }
 
 TEST_F(IconPickerSymbolTabTest, PressingATileWritesItsNameAndMarksItInEveryGrid) {

@@ -42,7 +42,7 @@ TEST(IconPickerViewTest, TabsSwitchWithoutLosingWhatEachTabHolds) {
     testing::PickerHarness harness;
     IconPickerView& picker = harness.open(QStringLiteral("star.fill"));
 
-    harness.showTab(Tab::sfSymbols);
+    harness.showTab(Tab::symbols);
     QTest::keyClicks(picker.symbolTab()->searchField()->field(), QStringLiteral("pla"));
     harness.showTab(Tab::emoji);
     press(picker.emojiTab()->categoryButtons()[8]);
@@ -52,7 +52,7 @@ TEST(IconPickerViewTest, TabsSwitchWithoutLosingWhatEachTabHolds) {
     harness.showTab(Tab::app);
     EXPECT_EQ(picker.shownTab(), Tab::app);
 
-    harness.showTab(Tab::sfSymbols);
+    harness.showTab(Tab::symbols);
     EXPECT_EQ(picker.symbolTab()->searchField()->field()->text(), "pla");
     EXPECT_TRUE(picker.symbolTab()->isSearching());
     harness.showTab(Tab::emoji);
@@ -83,7 +83,7 @@ TEST(IconPickerViewTest, AModeOutsideTheTabsShowsTheSymbols) {
     testing::PickerHarness harness;
     IconPickerView& picker = harness.open(QString());
     picker.setMode(7);
-    EXPECT_EQ(picker.shownTab(), Tab::sfSymbols);
+    EXPECT_EQ(picker.shownTab(), Tab::symbols);
     for (const Tab tab : IconPickerView::allTabs) EXPECT_FALSE(picker.tabButton(tab)->isSelected());
     EXPECT_FALSE(IconPickerView::tabFromRaw(5));
     EXPECT_FALSE(IconPickerView::tabFromRaw(-1));
@@ -109,7 +109,7 @@ TEST(IconPickerViewTest, EveryControlHasAnAccessibleName) {
     QTemporaryDir folder;
     testing::PickerHarness harness;
     IconPickerView& picker = harness.open("file:" + folder.filePath("cat.png"), QStringLiteral("org.example.App"));
-    harness.showTab(Tab::sfSymbols);
+    harness.showTab(Tab::symbols);
     QTest::keyClicks(picker.symbolTab()->searchField()->field(), QStringLiteral("fill"));
     int controls = 0;
     for (QAbstractButton* button : picker.findChildren<QAbstractButton*>()) {
@@ -132,7 +132,7 @@ TEST(IconPickerViewTest, EachTabIsKeptAsAScreenshot) {
     ASSERT_TRUE(image.save(file));
 
     const std::tuple<Tab, QString, const char*> shots[] = {
-            {Tab::sfSymbols, QStringLiteral("heart.fill"), "symbols"},
+            {Tab::symbols, QStringLiteral("heart.fill"), "symbols"},
             {Tab::emoji, QString::fromUtf8("😄"), "emoji"},
             {Tab::app, QStringLiteral("app:org.example.App"), "application"},
             {Tab::file, "file:" + file, "file"},

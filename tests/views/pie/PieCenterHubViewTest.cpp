@@ -12,7 +12,7 @@ namespace {
 
 PieCenterHubView hub(double tintOpacity, double factor, bool reduce, bool hovered = false) {
     return {56, hovered, QStringLiteral("plus"), Qt::white, Qt::blue, factor,
-            {LiquidGlassVariant::clear, tintOpacity}, false, reduce};
+            {GlassVariant::clear, tintOpacity}, false, reduce};
 }
 
 QImage render(const PieCenterHubView& view) {
@@ -47,7 +47,7 @@ TEST(PieCenterHubViewTest, ReducedTransparencyMakesAnOpaqueDiscAndHoverGrowsIt) 
 // from the sectors, dark over a white window in either glass; the clear glass
 // shows more of the window than the regular one.
 TEST(PieCenterHubViewTest, TheDiscBehindTheCatIsDarkInEitherGlassAndTheClearOneLighter) {
-    auto overWhite = [](LiquidGlassVariant variant, QPoint at) {
+    auto overWhite = [](GlassVariant variant, QPoint at) {
         const PieCenterHubView disc = PieCenterHubView::behindCat(76, {variant, 0.07});
         EXPECT_DOUBLE_EQ(disc.diameter, 2 * (76 - 7));
         QImage image(160, 160, QImage::Format_RGB32);
@@ -56,13 +56,13 @@ TEST(PieCenterHubViewTest, TheDiscBehindTheCatIsDarkInEitherGlassAndTheClearOneL
         disc.paint(painter, {80, 80}, appearancePalette(true));
         return image.pixelColor(at);
     };
-    const QColor regular = overWhite(LiquidGlassVariant::regular, {80, 30});
-    const QColor clear = overWhite(LiquidGlassVariant::clear, {80, 30});
+    const QColor regular = overWhite(GlassVariant::regular, {80, 30});
+    const QColor clear = overWhite(GlassVariant::clear, {80, 30});
     EXPECT_LE(regular.lightness(), 110);
     EXPECT_LE(clear.lightness(), 110);
     EXPECT_GE(clear.lightness(), regular.lightness() + 8);
     // The band between the disc and the ring is left open.
-    EXPECT_EQ(overWhite(LiquidGlassVariant::regular, {80, 80 - 72}), QColor(Qt::white));
+    EXPECT_EQ(overWhite(GlassVariant::regular, {80, 80 - 72}), QColor(Qt::white));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "RecorderTestSupport.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/FieldClearButton.h"
-#include "views/design/TransparentNSMenuPullDown.h"
+#include "views/design/PullDownOverlay.h"
 
 namespace quillet {
 namespace {

@@ -27,7 +27,7 @@
 #include "views/design/DSPlainButton.h"
 #include "views/design/DSSectionHeader.h"
 #include "views/design/HotkeyCaption.h"
-#include "views/design/TransparentNSMenuPullDown.h"
+#include "views/design/PullDownOverlay.h"
 #include "views/design/DesignTestSupport.h"
 #include "views/design/FocusOrder.h"
 #include "views/settings/RunningAppsMenuEnabledSwitch.h"

@@ -363,7 +363,7 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
         const char* page;
     };
     for (const TabPage& tabPage : {TabPage{IconPickerView::Tab::app, "13-icon-picker-application"},
-                                   TabPage{IconPickerView::Tab::sfSymbols, "14-icon-picker-symbols"},
+                                   TabPage{IconPickerView::Tab::symbols, "14-icon-picker-symbols"},
                                    TabPage{IconPickerView::Tab::emoji, "15-icon-picker-emoji"},
                                    TabPage{IconPickerView::Tab::file, "16-icon-picker-file"},
                                    TabPage{IconPickerView::Tab::text, "17-icon-picker-text"}}) {

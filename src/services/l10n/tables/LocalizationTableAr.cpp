@@ -74,7 +74,7 @@ const Table& ar() {
         "معاينة",  // 61 previewLabel
         "التطبيق",  // 62 applicationTab
         "من ملف",  // 63 fromFileTab
-        "الرموز",  // 64 sfSymbolsTab
+        "الرموز",  // 64 symbolsTab
         "الرموز التعبيرية",  // 65 emojiTab
         "نص",  // 66 textTab
         "عام",  // 67 categoryGeneral

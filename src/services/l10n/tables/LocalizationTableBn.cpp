@@ -74,7 +74,7 @@ const Table& bn() {
         "প্রিভিউ",  // 61 previewLabel
         "অ্যাপ্লিকেশন",  // 62 applicationTab
         "ফাইল থেকে",  // 63 fromFileTab
-        "প্রতীক",  // 64 sfSymbolsTab
+        "প্রতীক",  // 64 symbolsTab
         "ইমোজি",  // 65 emojiTab
         "টেক্সট",  // 66 textTab
         "সাধারণ",  // 67 categoryGeneral

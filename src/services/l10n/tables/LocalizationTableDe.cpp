@@ -71,7 +71,7 @@ const Table& de() {
         "Vorschau",  // 61 previewLabel
         "Anwendung",  // 62 applicationTab
         "Aus Datei",  // 63 fromFileTab
-        "Symbole",  // 64 sfSymbolsTab
+        "Symbole",  // 64 symbolsTab
         "Emoji",  // 65 emojiTab
         "Text",  // 66 textTab
         "Allgemein",  // 67 categoryGeneral

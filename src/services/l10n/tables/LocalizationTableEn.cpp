@@ -68,7 +68,7 @@ const Table& en() {
         "Preview",  // 61 previewLabel
         "Application",  // 62 applicationTab
         "From file",  // 63 fromFileTab
-        "Symbols",  // 64 sfSymbolsTab
+        "Symbols",  // 64 symbolsTab
         "Emoji",  // 65 emojiTab
         "Text",  // 66 textTab
         "General",  // 67 categoryGeneral

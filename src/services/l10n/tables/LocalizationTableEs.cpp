@@ -74,7 +74,7 @@ const Table& es() {
         "Vista previa",  // 61 previewLabel
         "Aplicación",  // 62 applicationTab
         "Desde archivo",  // 63 fromFileTab
-        "Símbolos",  // 64 sfSymbolsTab
+        "Símbolos",  // 64 symbolsTab
         "Emoji",  // 65 emojiTab
         "Texto",  // 66 textTab
         "General",  // 67 categoryGeneral

@@ -74,7 +74,7 @@ const Table& fr() {
         "Aperçu",  // 61 previewLabel
         "Application",  // 62 applicationTab
         "Depuis un fichier",  // 63 fromFileTab
-        "Symboles",  // 64 sfSymbolsTab
+        "Symboles",  // 64 symbolsTab
         "Emoji",  // 65 emojiTab
         "Texte",  // 66 textTab
         "Général",  // 67 categoryGeneral

@@ -74,7 +74,7 @@ const Table& hi() {
         "पूर्वावलोकन",  // 61 previewLabel
         "ऐप्लिकेशन",  // 62 applicationTab
         "फ़ाइल से",  // 63 fromFileTab
-        "प्रतीक",  // 64 sfSymbolsTab
+        "प्रतीक",  // 64 symbolsTab
         "इमोजी",  // 65 emojiTab
         "टेक्स्ट",  // 66 textTab
         "सामान्य",  // 67 categoryGeneral

@@ -71,7 +71,7 @@ const Table& id() {
         "Pratinjau",  // 61 previewLabel
         "Aplikasi",  // 62 applicationTab
         "Dari file",  // 63 fromFileTab
-        "Simbol",  // 64 sfSymbolsTab
+        "Simbol",  // 64 symbolsTab
         "Emoji",  // 65 emojiTab
         "Teks",  // 66 textTab
         "Umum",  // 67 categoryGeneral

@@ -71,7 +71,7 @@ const Table& ja() {
         "プレビュー",  // 61 previewLabel
         "アプリケーション",  // 62 applicationTab
         "ファイルから",  // 63 fromFileTab
-        "シンボル",  // 64 sfSymbolsTab
+        "シンボル",  // 64 symbolsTab
         "絵文字",  // 65 emojiTab
         "テキスト",  // 66 textTab
         "一般",  // 67 categoryGeneral

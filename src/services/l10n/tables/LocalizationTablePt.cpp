@@ -71,7 +71,7 @@ const Table& pt() {
         "Pré-visualização",  // 61 previewLabel
         "Aplicativo",  // 62 applicationTab
         "De um arquivo",  // 63 fromFileTab
-        "Símbolos",  // 64 sfSymbolsTab
+        "Símbolos",  // 64 symbolsTab
         "Emoji",  // 65 emojiTab
         "Texto",  // 66 textTab
         "Geral",  // 67 categoryGeneral

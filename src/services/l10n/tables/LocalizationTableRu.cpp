@@ -68,7 +68,7 @@ const Table& ru() {
         "Предпросмотр",  // 61 previewLabel
         "Приложение",  // 62 applicationTab
         "Из файла",  // 63 fromFileTab
-        "Символы",  // 64 sfSymbolsTab
+        "Символы",  // 64 symbolsTab
         "Эмоджи",  // 65 emojiTab
         "Текст",  // 66 textTab
         "Общие",  // 67 categoryGeneral

@@ -71,7 +71,7 @@ const Table& ur() {
         "پیش نظارہ",  // 61 previewLabel
         "ایپلیکیشن",  // 62 applicationTab
         "فائل سے",  // 63 fromFileTab
-        "علامات",  // 64 sfSymbolsTab
+        "علامات",  // 64 symbolsTab
         "ایموجی",  // 65 emojiTab
         "متن",  // 66 textTab
         "عمومی",  // 67 categoryGeneral

@@ -70,7 +70,7 @@ const Table& zh() {
         "预览",  // 61 previewLabel
         "应用程序",  // 62 applicationTab
         "来自文件",  // 63 fromFileTab
-        "符号",  // 64 sfSymbolsTab
+        "符号",  // 64 symbolsTab
         "表情符号",  // 65 emojiTab
         "文本",  // 66 textTab
         "通用",  // 67 categoryGeneral

@@ -1,4 +1,4 @@
-#include "views/design/PlainTextFieldRepresentable.h"
+#include "views/design/PlainTextFieldSetup.h"
 
 #include <QPointer>
 
@@ -7,7 +7,7 @@
 
 namespace quillet {
 
-FocusTrackingTextField* PlainTextFieldRepresentable::makeField(QWidget* parent) const {
+FocusTrackingTextField* PlainTextFieldSetup::makeField(QWidget* parent) const {
     auto* field = new FocusTrackingTextField(parent);
     field->setInputs(*this);
     field->setFont(controlFont.value_or(DS::systemFont(13, QFont::Normal)));
@@ -16,7 +16,7 @@ FocusTrackingTextField* PlainTextFieldRepresentable::makeField(QWidget* parent) 
     return field;
 }
 
-void PlainTextFieldRepresentable::update(FocusTrackingTextField& field) const {
+void PlainTextFieldSetup::update(FocusTrackingTextField& field) const {
     field.setInputs(*this);
     if (controlFont && field.font() != *controlFont) field.setFont(*controlFont);
 

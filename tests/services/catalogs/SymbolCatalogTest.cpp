@@ -1,4 +1,4 @@
-#include "services/catalogs/SFSymbolCatalog.h"
+#include "services/catalogs/SymbolCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@ namespace {
 
 // The catalog that ships with the program offers each symbol it can draw,
 // once, under a category named in the interface language.
-TEST(SFSymbolCatalogTest, TheShippedCatalogOffersEverySymbolTheProgramCanDrawOnce) {
-    const auto& categories = SFSymbolCatalog::categories();
-    EXPECT_EQ(&SFSymbolCatalog::categories(), &categories);
+TEST(SymbolCatalogTest, TheShippedCatalogOffersEverySymbolTheProgramCanDrawOnce) {
+    const auto& categories = SymbolCatalog::categories();
+    EXPECT_EQ(&SymbolCatalog::categories(), &categories);
     QStringList keys, offered;
-    for (const SFSymbolCategory& category : categories) {
+    for (const SymbolCategory& category : categories) {
         keys << category.key;
         offered << category.symbols;
         EXPECT_TRUE(category.symbols.contains(category.icon)) << category.key.toStdString();
@@ -26,7 +26,7 @@ TEST(SFSymbolCatalogTest, TheShippedCatalogOffersEverySymbolTheProgramCanDrawOnc
     const std::pair<AppLanguage, L10nKey> named[] = {{AppLanguage::english, L10nKey::categoryGeneral},
                                                      {AppLanguage::arabic, L10nKey::categoryGeneral}};
     for (const auto& [language, key] : named) {
-        const auto inLanguage = SFSymbolCatalog::categories(language);
+        const auto inLanguage = SymbolCatalog::categories(language);
         ASSERT_EQ(inLanguage.size(), categories.size());
         EXPECT_EQ(inLanguage.front().name, LocalizationStore::text(key, language));
         EXPECT_EQ(inLanguage.back().name, LocalizationStore::text(L10nKey::categoryShapes, language));
@@ -34,7 +34,7 @@ TEST(SFSymbolCatalogTest, TheShippedCatalogOffersEverySymbolTheProgramCanDrawOnc
     }
 }
 
-TEST(SFSymbolCatalogTest, ACatalogOfAnotherShapeGivesNoCategories) {
+TEST(SymbolCatalogTest, ACatalogOfAnotherShapeGivesNoCategories) {
     const char* broken[] = {
             "",
             "{\"key\": \"general\"}",
@@ -44,14 +44,14 @@ TEST(SFSymbolCatalogTest, ACatalogOfAnotherShapeGivesNoCategories) {
             "[\"general\"]",
             "[{\"key\": \"general\", \"icon\": \"star.fill\", \"symbols\": []}]",
     };
-    for (const char* text : broken) EXPECT_EQ(SFSymbolCatalog::categoriesFromCatalog(text), std::nullopt) << text;
-    const auto one = SFSymbolCatalog::categoriesFromCatalog(
+    for (const char* text : broken) EXPECT_EQ(SymbolCatalog::categoriesFromCatalog(text), std::nullopt) << text;
+    const auto one = SymbolCatalog::categoriesFromCatalog(
             R"([{"key": "media", "icon": "play.fill", "symbols": ["play.fill", "pause.fill"]}])");
     ASSERT_TRUE(one);
-    EXPECT_EQ(*one, (std::vector<SFSymbolCategory>{{"media", "Media", "play.fill", {"play.fill", "pause.fill"}}}));
+    EXPECT_EQ(*one, (std::vector<SymbolCategory>{{"media", "Media", "play.fill", {"play.fill", "pause.fill"}}}));
 }
 
-TEST(SFSymbolCatalogTest, DisplayNamesOfCategoryKeys) {
+TEST(SymbolCatalogTest, DisplayNamesOfCategoryKeys) {
     const std::pair<const char*, const char*> cases[] = {
             {"whatsnew", "What's New"},
             {"objectsandtools", "Objects & Tools"},
@@ -66,7 +66,7 @@ TEST(SFSymbolCatalogTest, DisplayNamesOfCategoryKeys) {
             {"a__b", "A B"},
             {"", ""},
     };
-    for (const auto& [key, name] : cases) EXPECT_EQ(SFSymbolCatalog::displayName(key), name) << key;
+    for (const auto& [key, name] : cases) EXPECT_EQ(SymbolCatalog::displayName(key), name) << key;
 }
 
 }  // namespace

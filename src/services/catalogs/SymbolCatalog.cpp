@@ -1,4 +1,4 @@
-#include "services/catalogs/SFSymbolCatalog.h"
+#include "services/catalogs/SymbolCatalog.h"
 
 #include <algorithm>
 #include <map>
@@ -11,11 +11,11 @@
 #include "logging/PieLog.h"
 #include "services/l10n/LocalizationStore.h"
 
-namespace quillet::SFSymbolCatalog {
+namespace quillet::SymbolCatalog {
 namespace {
 
-const std::vector<SFSymbolCategory>& fallbackCategories() {
-    static const std::vector<SFSymbolCategory> fallback{
+const std::vector<SymbolCategory>& fallbackCategories() {
+    static const std::vector<SymbolCategory> fallback{
             {"general", "General", "star.fill",
              {"star.fill", "heart.fill", "bookmark.fill", "flag.fill", "bell.fill", "tag.fill", "pin.fill", "mappin",
               "eye.fill", "hand.thumbsup.fill", "rosette", "sparkles"}},
@@ -65,10 +65,10 @@ QByteArray shippedCatalog() {
     return file.readAll();
 }
 
-std::optional<std::vector<SFSymbolCategory>> categoriesFromCatalog(const QByteArray& json) {
+std::optional<std::vector<SymbolCategory>> categoriesFromCatalog(const QByteArray& json) {
     const QJsonDocument document = QJsonDocument::fromJson(json);
     if (!document.isArray()) return std::nullopt;
-    std::vector<SFSymbolCategory> categories;
+    std::vector<SymbolCategory> categories;
     for (const QJsonValue& entry : document.array()) {
         const QJsonObject category = entry.toObject();
         const QJsonValue key = category.value(QStringLiteral("key"));
@@ -101,8 +101,8 @@ QString displayName(const QString& key) {
     return pieces.join(QLatin1Char(' '));
 }
 
-const std::vector<SFSymbolCategory>& categories() {
-    static const std::vector<SFSymbolCategory> loaded = [] {
+const std::vector<SymbolCategory>& categories() {
+    static const std::vector<SymbolCategory> loaded = [] {
         if (auto shipped = categoriesFromCatalog(shippedCatalog())) return *shipped;
         qCWarning(PieLog::ui(), "the symbol catalog cannot be read; the icon picker offers a few symbols only");
         return fallbackCategories();
@@ -110,10 +110,10 @@ const std::vector<SFSymbolCategory>& categories() {
     return loaded;
 }
 
-std::vector<SFSymbolCategory> categories(AppLanguage language) {
-    std::vector<SFSymbolCategory> named = categories();
-    for (SFSymbolCategory& category : named) category.name = nameOf(category.key, language);
+std::vector<SymbolCategory> categories(AppLanguage language) {
+    std::vector<SymbolCategory> named = categories();
+    for (SymbolCategory& category : named) category.name = nameOf(category.key, language);
     return named;
 }
 
-}  // namespace quillet::SFSymbolCatalog
+}  // namespace quillet::SymbolCatalog

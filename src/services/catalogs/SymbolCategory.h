@@ -6,13 +6,13 @@
 namespace quillet {
 
 // One group of symbols of the icon picker's symbol tab.
-struct SFSymbolCategory {
+struct SymbolCategory {
     QString key;          // "whatsnew"
     QString name;         // shown to the user
     QString icon;         // the symbol that stands for the category
     QStringList symbols;  // symbol names, in the order shown
 
-    bool operator==(const SFSymbolCategory&) const = default;
+    bool operator==(const SymbolCategory&) const = default;
 };
 
 }  // namespace quillet

@@ -1,16 +1,16 @@
-#include "models/LiquidGlassSettings.h"
+#include "models/GlassSettings.h"
 
 namespace quillet {
 
-LiquidGlassSettings LiquidGlassSettings::fromJson(const json::Json& value) {
+GlassSettings GlassSettings::fromJson(const json::Json& value) {
     json::ObjectReader reader(value);
-    LiquidGlassSettings settings;
+    GlassSettings settings;
     settings.variant = reader.valueOr("variant", settings.variant);
     settings.tintOpacity = reader.valueOr("tintOpacity", settings.tintOpacity);
     return settings;
 }
 
-json::Json LiquidGlassSettings::toJson() const {
+json::Json GlassSettings::toJson() const {
     return json::ObjectWriter().set("variant", variant).set("tintOpacity", tintOpacity).take();
 }
 

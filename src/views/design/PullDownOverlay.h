@@ -14,10 +14,10 @@ namespace quillet {
 // An invisible area laid over any look that opens a pull-down menu at the
 // press. The entries are asked for afresh at every press, so the menu shows
 // the state of that moment; a chosen item runs the entry that was shown.
-class TransparentNSMenuPullDown final : public QWidget {
+class PullDownOverlay final : public QWidget {
     Q_OBJECT
 public:
-    TransparentNSMenuPullDown(const QString& accessibilityLabel,
+    PullDownOverlay(const QString& accessibilityLabel,
                               std::function<std::vector<PullDownMenuEntry>()> makeEntries,
                               std::function<void(bool)> onHover, QWidget* parent = nullptr);
 

@@ -17,7 +17,7 @@ class FocusTrackingTextField;
 // What a borderless single-line text field shows and reports, so that the
 // design system can draw its own chrome around it. The owner keeps the state
 // and calls update() whenever it changes.
-struct PlainTextFieldRepresentable {
+struct PlainTextFieldSetup {
     Binding<QString> text;  // the committed value
     QString placeholder;    // shown while empty and not focused
     Binding<bool> isFocused;  // written by the field

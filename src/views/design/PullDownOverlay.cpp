@@ -1,4 +1,4 @@
-#include "views/design/TransparentNSMenuPullDown.h"
+#include "views/design/PullDownOverlay.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -26,12 +26,12 @@ public:
     void doAction(const QString& name) override {
         if (name != pressAction() && name != showMenuAction()) return QAccessibleWidget::doAction(name);
         QWidget* area = widget();
-        static_cast<TransparentNSMenuPullDown*>(area)->popUp(area->mapToGlobal(QPoint(0, area->height())));
+        static_cast<PullDownOverlay*>(area)->popUp(area->mapToGlobal(QPoint(0, area->height())));
     }
 };
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(TransparentNSMenuPullDown::staticMetaObject.className()) || !object ||
+    if (className != QLatin1String(PullDownOverlay::staticMetaObject.className()) || !object ||
         !object->isWidgetType()) {
         return nullptr;
     }
@@ -40,7 +40,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 }  // namespace
 
-TransparentNSMenuPullDown::TransparentNSMenuPullDown(const QString& accessibilityLabel,
+PullDownOverlay::PullDownOverlay(const QString& accessibilityLabel,
                                                      std::function<std::vector<PullDownMenuEntry>()> makeEntries,
                                                      std::function<void(bool)> onHover, QWidget* parent)
     : QWidget(parent), makeEntries_(std::move(makeEntries)), onHover_(std::move(onHover)) {
@@ -53,29 +53,29 @@ TransparentNSMenuPullDown::TransparentNSMenuPullDown(const QString& accessibilit
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-void TransparentNSMenuPullDown::setMakeEntries(std::function<std::vector<PullDownMenuEntry>()> makeEntries) {
+void PullDownOverlay::setMakeEntries(std::function<std::vector<PullDownMenuEntry>()> makeEntries) {
     makeEntries_ = std::move(makeEntries);
 }
 
-void TransparentNSMenuPullDown::setOnHover(std::function<void(bool)> onHover) {
+void PullDownOverlay::setOnHover(std::function<void(bool)> onHover) {
     onHover_ = std::move(onHover);
 }
 
-void TransparentNSMenuPullDown::setAccessibilityLabel(const QString& label) {
+void PullDownOverlay::setAccessibilityLabel(const QString& label) {
     setAccessibleName(label);
 }
 
-QSize TransparentNSMenuPullDown::sizeHint() const {
+QSize PullDownOverlay::sizeHint() const {
     return QSize(0, DS::Metrics::pullDownHeight);
 }
 
-bool TransparentNSMenuPullDown::event(QEvent* event) {
+bool PullDownOverlay::event(QEvent* event) {
     if (onHover_ && (event->type() == QEvent::Enter)) onHover_(true);
     if (onHover_ && (event->type() == QEvent::Leave)) onHover_(false);
     return QWidget::event(event);
 }
 
-QMenu* TransparentNSMenuPullDown::buildMenu() {
+QMenu* PullDownOverlay::buildMenu() {
     shownEntries_ = makeEntries_ ? makeEntries_() : std::vector<PullDownMenuEntry>{};
     auto* menu = new QMenu(this);
     for (size_t i = 0; i < shownEntries_.size(); ++i) {
@@ -91,19 +91,19 @@ QMenu* TransparentNSMenuPullDown::buildMenu() {
     return menu;
 }
 
-void TransparentNSMenuPullDown::itemClicked(int tag) {
+void PullDownOverlay::itemClicked(int tag) {
     if (tag < 0 || size_t(tag) >= shownEntries_.size()) return;
     // Copied: the action may rebuild the entries while it runs.
     const auto action = shownEntries_[size_t(tag)].action;
     if (action) action();
 }
 
-void TransparentNSMenuPullDown::mousePressEvent(QMouseEvent* event) {
+void PullDownOverlay::mousePressEvent(QMouseEvent* event) {
     event->accept();
     popUp(event->globalPosition().toPoint());
 }
 
-void TransparentNSMenuPullDown::keyPressEvent(QKeyEvent* event) {
+void PullDownOverlay::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -117,7 +117,7 @@ void TransparentNSMenuPullDown::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TransparentNSMenuPullDown::popUp(const QPoint& globalPosition) {
+void PullDownOverlay::popUp(const QPoint& globalPosition) {
     QMenu* menu = buildMenu();
     applyStableMenuAppearance(menu, this);
     menu->exec(globalPosition);
