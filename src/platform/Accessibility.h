@@ -33,28 +33,26 @@ public:
         actionUnsupported,
     };
 
-    // The names the program asks for. Geometry is in global coordinates with
-    // y growing downwards; a window's position and size include its frame.
-    struct Attribute {
-        static constexpr QStringView menuBar = u"AXMenuBar";
-        static constexpr QStringView children = u"AXChildren";
-        static constexpr QStringView title = u"AXTitle";
-        static constexpr QStringView menuItemCmdChar = u"AXMenuItemCmdChar";
-        static constexpr QStringView menuItemCmdModifiers = u"AXMenuItemCmdModifiers";
-        static constexpr QStringView enabled = u"AXEnabled";
-        static constexpr QStringView focusedWindow = u"AXFocusedWindow";
-        static constexpr QStringView mainWindow = u"AXMainWindow";
-        static constexpr QStringView windows = u"AXWindows";
-        static constexpr QStringView subrole = u"AXSubrole";
-        static constexpr QStringView minimized = u"AXMinimized";
-        static constexpr QStringView position = u"AXPosition";
-        static constexpr QStringView size = u"AXSize";
-        static constexpr QStringView fullScreen = u"AXFullScreen";
-        static constexpr QStringView closeButton = u"AXCloseButton";
+    // What the program asks of an element. Geometry is in global coordinates
+    // with y growing downwards; a window's position and size include its frame.
+    enum class Attribute {
+        menuBar,
+        children,
+        title,
+        menuItemCmdChar,
+        menuItemCmdModifiers,
+        enabled,
+        focusedWindow,
+        mainWindow,
+        windows,
+        subrole,
+        minimized,
+        position,
+        size,
+        fullScreen,
+        closeButton,
     };
-    struct Action {
-        static constexpr QStringView press = u"AXPress";
-    };
+    enum class Action { press };
     static constexpr QStringView standardWindowSubrole = u"AXStandardWindow";
 
     virtual ~Accessibility() = default;
@@ -70,19 +68,19 @@ public:
     virtual void setMessagingTimeout(const AccessibilityElement& element, double seconds) = 0;
 
     // The value, or nothing when the request fails or the value is missing.
-    virtual std::optional<Value> attribute(const AccessibilityElement& element, QStringView name) = 0;
+    virtual std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) = 0;
     // Several values in one request: nothing when the request as a whole
     // fails, else one slot per name, empty where that attribute failed.
     virtual std::optional<std::vector<std::optional<Value>>> attributes(const AccessibilityElement& element,
-                                                                        const std::vector<QStringView>& names) = 0;
+                                                                        const std::vector<Attribute>& names) = 0;
     // False also when the question itself fails.
-    virtual bool isAttributeSettable(const AccessibilityElement& element, QStringView name) = 0;
-    virtual Error setAttribute(const AccessibilityElement& element, QStringView name, const Value& value) = 0;
-    virtual Error performAction(const AccessibilityElement& element, QStringView action) = 0;
+    virtual bool isAttributeSettable(const AccessibilityElement& element, Attribute name) = 0;
+    virtual Error setAttribute(const AccessibilityElement& element, Attribute name, const Value& value) = 0;
+    virtual Error performAction(const AccessibilityElement& element, Action action) = 0;
 
     // Typed reads: the value when the request succeeds and has type T.
     template <typename T>
-    std::optional<T> attributeAs(const AccessibilityElement& element, QStringView name) {
+    std::optional<T> attributeAs(const AccessibilityElement& element, Attribute name) {
         auto value = attribute(element, name);
         if (!value) return std::nullopt;
         if (const T* typed = std::get_if<T>(&*value)) return *typed;

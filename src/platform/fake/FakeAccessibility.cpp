@@ -10,7 +10,6 @@ namespace {
 
 using A = Accessibility::Attribute;
 
-QString key(QStringView name) { return name.toString(); }
 
 }  // namespace
 
@@ -38,16 +37,16 @@ AccessibilityElement FakeAccessibility::buildMenu(std::int32_t pid, const std::v
         auto element = newElement();
         owned_[pid].push_back(element);
         auto& values = node(element).values;
-        values[key(A::title)] = item.title;
-        if (item.cmdChar) values[key(A::menuItemCmdChar)] = *item.cmdChar;
-        if (item.cmdModifiers) values[key(A::menuItemCmdModifiers)] = *item.cmdModifiers;
-        if (item.enabled) values[key(A::enabled)] = *item.enabled;
+        values[A::title] = item.title;
+        if (item.cmdChar) values[A::menuItemCmdChar] = *item.cmdChar;
+        if (item.cmdModifiers) values[A::menuItemCmdModifiers] = *item.cmdModifiers;
+        if (item.enabled) values[A::enabled] = *item.enabled;
         std::vector<AccessibilityElement> submenus;
         if (!item.submenu.empty()) submenus.push_back(buildMenu(pid, item.submenu));
-        values[key(A::children)] = submenus;
+        values[A::children] = submenus;
         children.push_back(element);
     }
-    node(menu).values[key(A::children)] = children;
+    node(menu).values[A::children] = children;
     return menu;
 }
 
@@ -60,26 +59,26 @@ void FakeAccessibility::setMenuBar(std::int32_t pid, const std::vector<Menu>& me
     for (const auto& menu : all) {
         auto barItem = newElement();
         owned_[pid].push_back(barItem);
-        node(barItem).values[key(A::title)] = menu.title;
-        node(barItem).values[key(A::children)] = std::vector<AccessibilityElement>{buildMenu(pid, menu.items)};
+        node(barItem).values[A::title] = menu.title;
+        node(barItem).values[A::children] = std::vector<AccessibilityElement>{buildMenu(pid, menu.items)};
         barItems.push_back(barItem);
     }
-    node(bar).values[key(A::children)] = barItems;
-    node(applicationElement(pid)).values[key(A::menuBar)] = bar;
+    node(bar).values[A::children] = barItems;
+    node(applicationElement(pid)).values[A::menuBar] = bar;
 }
 
 AccessibilityElement FakeAccessibility::menuItem(std::int32_t pid, const std::vector<QString>& path) {
     auto titleOf = [&](const AccessibilityElement& e) {
-        auto it = node(e).values.find(key(A::title));
+        auto it = node(e).values.find(A::title);
         return it == node(e).values.end() ? QString() : std::get<QString>(it->second);
     };
     auto childrenOf = [&](const AccessibilityElement& e) {
-        auto it = node(e).values.find(key(A::children));
+        auto it = node(e).values.find(A::children);
         return it == node(e).values.end() ? std::vector<AccessibilityElement>{}
                                           : std::get<std::vector<AccessibilityElement>>(it->second);
     };
     auto app = node(applicationElement(pid)).values;
-    auto barIt = app.find(key(A::menuBar));
+    auto barIt = app.find(A::menuBar);
     if (barIt == app.end() || path.empty()) return {};
     std::vector<AccessibilityElement> level = childrenOf(std::get<AccessibilityElement>(barIt->second));
     AccessibilityElement found;
@@ -105,43 +104,43 @@ AccessibilityElement FakeAccessibility::addWindow(std::int32_t pid, const Window
     auto element = newElement();
     owned_[pid].push_back(element);
     auto& n = node(element);
-    n.values[key(A::subrole)] = window.subrole;
-    n.values[key(A::minimized)] = window.minimized;
-    n.values[key(A::position)] = window.frame.topLeft();
-    n.values[key(A::size)] = window.frame.size();
+    n.values[A::subrole] = window.subrole;
+    n.values[A::minimized] = window.minimized;
+    n.values[A::position] = window.frame.topLeft();
+    n.values[A::size] = window.frame.size();
     if (window.fullScreen) {
-        n.values[key(A::fullScreen)] = *window.fullScreen;
-        n.settable.push_back(key(A::fullScreen));
+        n.values[A::fullScreen] = *window.fullScreen;
+        n.settable.push_back(A::fullScreen);
     }
     if (window.movable) {
-        n.settable.push_back(key(A::position));
-        n.settable.push_back(key(A::size));
+        n.settable.push_back(A::position);
+        n.settable.push_back(A::size);
     }
-    if (window.minimizable) n.settable.push_back(key(A::minimized));
+    if (window.minimizable) n.settable.push_back(A::minimized);
     if (window.closeButtonEnabled) {
         auto button = newElement();
         owned_[pid].push_back(button);
-        node(button).values[key(A::enabled)] = *window.closeButtonEnabled;
-        n.values[key(A::closeButton)] = button;
+        node(button).values[A::enabled] = *window.closeButtonEnabled;
+        n.values[A::closeButton] = button;
     }
     auto& app = node(applicationElement(pid)).values;
-    auto& list = app[key(A::windows)];
+    auto& list = app[A::windows];
     if (!std::holds_alternative<std::vector<AccessibilityElement>>(list)) list = std::vector<AccessibilityElement>{};
     std::get<std::vector<AccessibilityElement>>(list).push_back(element);
     return element;
 }
 
 void FakeAccessibility::setFocusedWindow(std::int32_t pid, const AccessibilityElement& window) {
-    node(applicationElement(pid)).values[key(A::focusedWindow)] = window;
+    node(applicationElement(pid)).values[A::focusedWindow] = window;
 }
 
 void FakeAccessibility::setMainWindow(std::int32_t pid, const AccessibilityElement& window) {
-    node(applicationElement(pid)).values[key(A::mainWindow)] = window;
+    node(applicationElement(pid)).values[A::mainWindow] = window;
 }
 
 QRectF FakeAccessibility::frame(const AccessibilityElement& window) {
     auto& values = node(window).values;
-    return QRectF(std::get<QPointF>(values[key(A::position)]), std::get<QSizeF>(values[key(A::size)]));
+    return QRectF(std::get<QPointF>(values[A::position]), std::get<QSizeF>(values[A::size]));
 }
 
 void FakeAccessibility::quit(std::int32_t pid) {
@@ -149,15 +148,15 @@ void FakeAccessibility::quit(std::int32_t pid) {
     if (auto it = applications_.find(pid); it != applications_.end()) node(it->second).alive = false;
 }
 
-int FakeAccessibility::readCount(QStringView attribute) const {
-    auto it = reads_.find(attribute.toString());
+int FakeAccessibility::readCount(Attribute attribute) const {
+    auto it = reads_.find(attribute);
     return it == reads_.end() ? 0 : it->second;
 }
 
-std::vector<std::pair<QString, Accessibility::Value>> FakeAccessibility::changes(
+std::vector<std::pair<Accessibility::Attribute, Accessibility::Value>> FakeAccessibility::changes(
     const AccessibilityElement& element) const {
     auto it = changes_.find(element.handle().get());
-    return it == changes_.end() ? std::vector<std::pair<QString, Value>>{} : it->second;
+    return it == changes_.end() ? std::vector<std::pair<Attribute, Value>>{} : it->second;
 }
 
 FakeAccessibility::Node* FakeAccessibility::live(const AccessibilityElement& element) {
@@ -175,49 +174,49 @@ void FakeAccessibility::setMessagingTimeout(const AccessibilityElement& element,
 }
 
 std::optional<Accessibility::Value> FakeAccessibility::attribute(const AccessibilityElement& element,
-                                                                 QStringView name) {
+                                                                 Attribute name) {
     spendRequestTime();
-    ++reads_[key(name)];
+    ++reads_[name];
     Node* n = trusted ? live(element) : nullptr;
     if (!n) return std::nullopt;
-    auto it = n->values.find(key(name));
+    auto it = n->values.find(name);
     if (it == n->values.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<std::vector<std::optional<Accessibility::Value>>> FakeAccessibility::attributes(
-    const AccessibilityElement& element, const std::vector<QStringView>& names) {
+    const AccessibilityElement& element, const std::vector<Attribute>& names) {
     spendRequestTime();
     Node* n = trusted ? live(element) : nullptr;
     if (!n) return std::nullopt;
     std::vector<std::optional<Value>> result;
     for (auto name : names) {
-        ++reads_[key(name)];
-        auto it = n->values.find(key(name));
+        ++reads_[name];
+        auto it = n->values.find(name);
         result.push_back(it == n->values.end() ? std::nullopt : std::optional<Value>(it->second));
     }
     return result;
 }
 
-bool FakeAccessibility::isAttributeSettable(const AccessibilityElement& element, QStringView name) {
+bool FakeAccessibility::isAttributeSettable(const AccessibilityElement& element, Attribute name) {
     spendRequestTime();
     Node* n = trusted ? live(element) : nullptr;
-    return n && std::find(n->settable.begin(), n->settable.end(), key(name)) != n->settable.end();
+    return n && std::find(n->settable.begin(), n->settable.end(), name) != n->settable.end();
 }
 
-Accessibility::Error FakeAccessibility::setAttribute(const AccessibilityElement& element, QStringView name,
+Accessibility::Error FakeAccessibility::setAttribute(const AccessibilityElement& element, Attribute name,
                                                      const Value& value) {
     spendRequestTime();
     Node* n = trusted ? live(element) : nullptr;
     if (!n) return Error::invalidElement;
-    if (std::find(n->settable.begin(), n->settable.end(), key(name)) == n->settable.end())
+    if (std::find(n->settable.begin(), n->settable.end(), name) == n->settable.end())
         return Error::attributeUnsupported;
-    n->values[key(name)] = value;
-    changes_[element.handle().get()].emplace_back(key(name), value);
+    n->values[name] = value;
+    changes_[element.handle().get()].emplace_back(name, value);
     return Error::success;
 }
 
-Accessibility::Error FakeAccessibility::performAction(const AccessibilityElement& element, QStringView action) {
+Accessibility::Error FakeAccessibility::performAction(const AccessibilityElement& element, Action action) {
     spendRequestTime();
     Node* n = trusted ? live(element) : nullptr;
     if (!n) return Error::invalidElement;

@@ -20,8 +20,8 @@ class FakeScheduler;
 class FakeAccessibility final : public Accessibility {
 public:
     struct Node {
-        std::map<QString, Value> values;
-        std::vector<QString> settable;
+        std::map<Attribute, Value> values;
+        std::vector<Attribute> settable;
         bool alive = true;
         std::optional<double> timeout;
         Error pressResult = Error::success;
@@ -74,19 +74,19 @@ public:
     void quit(std::int32_t pid);
 
     // Inspecting.
-    int readCount(QStringView attribute) const;
-    std::vector<std::pair<QString, Value>> changes(const AccessibilityElement& element) const;
+    int readCount(Attribute attribute) const;
+    std::vector<std::pair<Attribute, Value>> changes(const AccessibilityElement& element) const;
 
     bool isProcessTrusted() const override { return trusted; }
     bool menuBarStartsWithSystemMenu() const override { return true; }
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
-    std::optional<Value> attribute(const AccessibilityElement& element, QStringView name) override;
+    std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;
     std::optional<std::vector<std::optional<Value>>> attributes(const AccessibilityElement& element,
-                                                                const std::vector<QStringView>& names) override;
-    bool isAttributeSettable(const AccessibilityElement& element, QStringView name) override;
-    Error setAttribute(const AccessibilityElement& element, QStringView name, const Value& value) override;
-    Error performAction(const AccessibilityElement& element, QStringView action) override;
+                                                                const std::vector<Attribute>& names) override;
+    bool isAttributeSettable(const AccessibilityElement& element, Attribute name) override;
+    Error setAttribute(const AccessibilityElement& element, Attribute name, const Value& value) override;
+    Error performAction(const AccessibilityElement& element, Action action) override;
 
 private:
     Node* live(const AccessibilityElement& element);
@@ -96,8 +96,8 @@ private:
     std::shared_ptr<FakeScheduler> clock_;
     std::map<std::int32_t, AccessibilityElement> applications_;
     std::map<std::int32_t, std::vector<AccessibilityElement>> owned_;
-    std::map<QString, int> reads_;
-    std::map<const void*, std::vector<std::pair<QString, Value>>> changes_;
+    std::map<Attribute, int> reads_;
+    std::map<const void*, std::vector<std::pair<Attribute, Value>>> changes_;
 };
 
 }  // namespace quillet

@@ -135,7 +135,7 @@ bool X11Accessibility::allows(unsigned long window, const char* action) const {
     return std::find(allowed.begin(), allowed.end(), x11_->atom(action)) != allowed.end();
 }
 
-std::optional<Accessibility::Value> X11Accessibility::applicationAttribute(const Node& n, QStringView name) {
+std::optional<Accessibility::Value> X11Accessibility::applicationAttribute(const Node& n, Attribute name) {
     if (name == A::menuBar) {
         if (AtspiRef bar = menus_.menuBar(n.pid, n.timeout)) return element(Kind::menuBar, n.pid, 0, bar);
         return std::nullopt;
@@ -159,7 +159,7 @@ std::optional<Accessibility::Value> X11Accessibility::applicationAttribute(const
     return std::nullopt;
 }
 
-std::optional<Accessibility::Value> X11Accessibility::windowAttribute(const Node& n, QStringView name) {
+std::optional<Accessibility::Value> X11Accessibility::windowAttribute(const Node& n, Attribute name) {
     if (!x11_->display() || !x11_->windowExists(n.window)) return std::nullopt;
     if (n.kind == Kind::closeButton) {
         if (name == A::enabled) return allows(n.window, "_NET_WM_ACTION_CLOSE");
@@ -179,7 +179,7 @@ std::optional<Accessibility::Value> X11Accessibility::windowAttribute(const Node
     return std::nullopt;
 }
 
-std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& n, QStringView name) {
+std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& n, Attribute name) {
     if (name == A::children) {
         auto children = menus_.children(n.object, n.timeout);
         if (!children) return std::nullopt;
@@ -214,7 +214,7 @@ std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& 
     return std::nullopt;
 }
 
-std::optional<Accessibility::Value> X11Accessibility::attribute(const AccessibilityElement& element, QStringView name) {
+std::optional<Accessibility::Value> X11Accessibility::attribute(const AccessibilityElement& element, Attribute name) {
     if (element.isNull()) return std::nullopt;
     const Node& n = node(element);
     switch (n.kind) {
@@ -229,7 +229,7 @@ std::optional<Accessibility::Value> X11Accessibility::attribute(const Accessibil
 }
 
 std::optional<std::vector<std::optional<Accessibility::Value>>> X11Accessibility::attributes(
-    const AccessibilityElement& element, const std::vector<QStringView>& names) {
+    const AccessibilityElement& element, const std::vector<Attribute>& names) {
     if (element.isNull()) return std::nullopt;
     const Node& n = node(element);
     // An item that no longer answers fails as a whole, as one request would.
@@ -255,7 +255,7 @@ std::optional<std::vector<std::optional<Accessibility::Value>>> X11Accessibility
     return values;
 }
 
-bool X11Accessibility::isAttributeSettable(const AccessibilityElement& element, QStringView name) {
+bool X11Accessibility::isAttributeSettable(const AccessibilityElement& element, Attribute name) {
     if (element.isNull()) return false;
     const Node& n = node(element);
     if (n.kind != Kind::window || !x11_->display() || !x11_->windowExists(n.window)) return false;
@@ -266,7 +266,7 @@ bool X11Accessibility::isAttributeSettable(const AccessibilityElement& element, 
     return false;
 }
 
-Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& element, QStringView name,
+Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& element, Attribute name,
                                                     const Value& value) {
     if (element.isNull()) return Error::invalidElement;
     const Node& n = node(element);
@@ -321,7 +321,7 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
     return Error::attributeUnsupported;
 }
 
-Accessibility::Error X11Accessibility::performAction(const AccessibilityElement& element, QStringView action) {
+Accessibility::Error X11Accessibility::performAction(const AccessibilityElement& element, Action action) {
     if (element.isNull()) return Error::invalidElement;
     if (action != Action::press) return Error::actionUnsupported;
     const Node& n = node(element);

@@ -25,12 +25,12 @@ public:
     bool menuBarStartsWithSystemMenu() const override { return false; }
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
-    std::optional<Value> attribute(const AccessibilityElement& element, QStringView name) override;
+    std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;
     std::optional<std::vector<std::optional<Value>>> attributes(const AccessibilityElement& element,
-                                                                const std::vector<QStringView>& names) override;
-    bool isAttributeSettable(const AccessibilityElement& element, QStringView name) override;
-    Error setAttribute(const AccessibilityElement& element, QStringView name, const Value& value) override;
-    Error performAction(const AccessibilityElement& element, QStringView action) override;
+                                                                const std::vector<Attribute>& names) override;
+    bool isAttributeSettable(const AccessibilityElement& element, Attribute name) override;
+    Error setAttribute(const AccessibilityElement& element, Attribute name, const Value& value) override;
+    Error performAction(const AccessibilityElement& element, Action action) override;
 
     struct Node;
 
@@ -41,9 +41,9 @@ private:
     AccessibilityElement element(Kind kind, std::int32_t pid, unsigned long window, AtspiRef object);
     static Node& node(const AccessibilityElement& element);
 
-    std::optional<Value> windowAttribute(const Node& node, QStringView name);
-    std::optional<Value> applicationAttribute(const Node& node, QStringView name);
-    std::optional<Value> menuAttribute(const Node& node, QStringView name);
+    std::optional<Value> windowAttribute(const Node& node, Attribute name);
+    std::optional<Value> applicationAttribute(const Node& node, Attribute name);
+    std::optional<Value> menuAttribute(const Node& node, Attribute name);
     bool allows(unsigned long window, const char* action) const;
 
     std::shared_ptr<X11Connection> x11_;

@@ -30,8 +30,8 @@ struct ItemValues {
 Accessibility& accessibility() { return *Platform::shared().accessibility; }
 double currentTime() { return Platform::shared().scheduler->uptime(); }
 
-const std::vector<QStringView>& itemAttributes() {
-    static const std::vector<QStringView> names{A::title, A::menuItemCmdChar, A::menuItemCmdModifiers, A::enabled,
+const std::vector<Accessibility::Attribute>& itemAttributes() {
+    static const std::vector<Accessibility::Attribute> names{A::title, A::menuItemCmdChar, A::menuItemCmdModifiers, A::enabled,
                                                 A::children};
     return names;
 }

@@ -113,7 +113,7 @@ TEST_F(PieSubActionResolverTest, WithholdsWhatTheWindowDoesNotAllow) {
 }
 
 TEST_F(PieSubActionResolverTest, WithoutAWindowEveryWindowCommandIsUnavailable) {
-    accessibility().node(window).values[A::minimized.toString()] = true;
+    accessibility().node(window).values[A::minimized] = true;
     auto actions = resolve({entry(Kind::fillScreen), entry(Kind::closeWindow), entry(Kind::hideApp)}, context);
     EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "unavailable:1", "hideApp"}));
 }
@@ -167,7 +167,7 @@ TEST_F(PieSubActionResolverTest, CachedCommandsLiveTwentySecondsFromTheirFirstRe
     EXPECT_EQ(accessibility().readCount(A::menuBar), 1);
 
     desktop.scheduler->advance(19.9);
-    accessibility().node(accessibility().menuItem(pid, path)).values[A::enabled.toString()] = false;
+    accessibility().node(accessibility().menuItem(pid, path)).values[A::enabled] = false;
     auto cached = cachedItem(pid, path, std::nullopt);
     ASSERT_TRUE(cached);
     EXPECT_FALSE(cached->isEnabled);

@@ -72,11 +72,11 @@ TEST_F(PieSubActionRunnerTest, MinimiseAndCloseActOnTheWindowAfterTheFocusWentBa
     EXPECT_EQ(accessibility().changes(window).size(), 0u);
     drain();
     ASSERT_EQ(accessibility().changes(window).size(), 1u);
-    EXPECT_EQ(accessibility().changes(window)[0], (std::pair<QString, Accessibility::Value>{A::minimized.toString(), true}));
+    EXPECT_EQ(accessibility().changes(window)[0], (std::pair<Accessibility::Attribute, Accessibility::Value>{A::minimized, true}));
 
     PieSubActionRunner::perform(action(Kind::closeWindow(window)), target);
     drain();
-    auto button = std::get<AccessibilityElement>(accessibility().node(window).values[A::closeButton.toString()]);
+    auto button = std::get<AccessibilityElement>(accessibility().node(window).values[A::closeButton]);
     EXPECT_EQ(accessibility().node(button).pressCount, 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(PieSubActionRunnerTest, MenuCommandsWaitForTheTargetThenPress) {
     PieSubActionRunner::perform(action(Kind::toggleFullScreen(window)), other);
     drain();
     EXPECT_EQ(accessibility().frame(window), QRectF(1500, 100, 400, 300));
-    EXPECT_EQ(accessibility().node(window).values[A::fullScreen.toString()], Accessibility::Value(true));
+    EXPECT_EQ(accessibility().node(window).values[A::fullScreen], Accessibility::Value(true));
 }
 
 TEST_F(PieSubActionRunnerTest, AStaleMenuItemIsFoundAgainAndATimedOutPressIsNotRepeated) {

@@ -62,9 +62,9 @@ TEST_F(WindowAXOnDesktopTest, TilesOnTheScreenNearestToTheWindowsCentre) {
     EXPECT_EQ(accessibility().frame(window), QRectF(500, 0, 500, 800));
     auto changes = accessibility().changes(window);
     ASSERT_EQ(changes.size(), 3u);
-    EXPECT_EQ(changes[0].first, A::size.toString());
-    EXPECT_EQ(changes[1].first, A::position.toString());
-    EXPECT_EQ(changes[2].first, A::size.toString());
+    EXPECT_EQ(changes[0].first, A::size);
+    EXPECT_EQ(changes[1].first, A::position);
+    EXPECT_EQ(changes[2].first, A::size);
 }
 
 TEST_F(WindowAXOnDesktopTest, RefusesWindowsThatCannotMoveOrAreGone) {
