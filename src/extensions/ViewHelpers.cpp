@@ -1,5 +1,7 @@
 #include "extensions/ViewHelpers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QWidget>
@@ -36,6 +38,13 @@ void clearLayoutLater(QLayout* layout) {
         retireLater(item->widget());
         delete item;
     }
+}
+
+bool pressFocusedButton(const QWidget* container) {
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || !container->isAncestorOf(button) || !button->isEnabled()) return false;
+    button->click();
+    return true;
 }
 
 }  // namespace quillet

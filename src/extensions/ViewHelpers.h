@@ -28,4 +28,9 @@ void retireLater(QWidget* widget);
 // Empties `layout`, retiring its widgets the same way.
 void clearLayoutLater(QLayout* layout);
 
+// Presses the enabled button inside `container` that has the keyboard focus,
+// as Return presses a focused button on the desktop (Qt's own buttons answer
+// to Space alone); false when the focus is on no such button.
+bool pressFocusedButton(const QWidget* container);
+
 }  // namespace quillet

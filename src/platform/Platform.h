@@ -21,6 +21,7 @@ class LoginItems;
 class Haptics;
 class DesktopShell;
 class PieWindowSystem;
+class DisplayAccessibility;
 
 // The operating system as the program sees it: one object per role. Start-up
 // installs the real X11 backends once; tests build a FakeDesktop instead and
@@ -43,6 +44,7 @@ struct Platform {
     std::shared_ptr<Haptics> haptics;
     std::shared_ptr<DesktopShell> desktopShell;
     std::shared_ptr<PieWindowSystem> pieWindowSystem;
+    std::shared_ptr<DisplayAccessibility> displayAccessibility;
 
     // The installed platform. Using it before install() is a programming
     // error and aborts with a message.

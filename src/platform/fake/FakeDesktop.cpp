@@ -23,6 +23,7 @@ Platform FakeDesktop::platform() const {
     platform.permissions = permissions;
     platform.loginItems = loginItems;
     platform.accessibility = accessibility;
+    platform.displayAccessibility = displayAccessibility;
     return platform;
 }
 

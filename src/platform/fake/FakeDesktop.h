@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeDisplayAccessibility.h"
 #include "platform/fake/FakeDesktopShell.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeHotkeyService.h"
@@ -47,6 +48,7 @@ public:
     std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
     std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>(scheduler);
+    std::shared_ptr<FakeDisplayAccessibility> displayAccessibility = std::make_shared<FakeDisplayAccessibility>();
 
     Platform platform() const;
     // Installs platform() as Platform::shared().

@@ -18,6 +18,7 @@
 #include "platform/x11/X11SymbolicHotkeys.h"
 #include "platform/x11/X11WindowServer.h"
 #include "platform/x11/X11Workspace.h"
+#include "platform/x11/DesktopDisplayAccessibility.h"
 #include "platform/x11/DesktopPermissions.h"
 #include "platform/x11/XdgAutostartLoginItems.h"
 
@@ -44,6 +45,7 @@ Platform makeRealPlatform() {
     platform.permissions = std::make_shared<DesktopPermissions>();
     platform.loginItems = std::make_shared<XdgAutostartLoginItems>();
     platform.accessibility = std::make_shared<X11Accessibility>(x11);
+    platform.displayAccessibility = std::make_shared<DesktopDisplayAccessibility>(X11Connection::open());
     return platform;
 }
 

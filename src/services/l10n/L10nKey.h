@@ -203,6 +203,11 @@ enum class L10nKey : std::uint8_t {
     importNotSavedMessageFormat,
     showAllWindows,
     allCategories,
+    addItem,
+    enableMenuFormat,
+    addCommandFormat,
+    resetFormat,
+    allowFormat,
 };
 
 }  // namespace quillet

@@ -28,6 +28,9 @@ AppearancePanelView::AppearancePanelView(Binding<Orbik> menu, std::function<void
       quickSelect_(new AppearanceQuickSelectSection({menu_, holdSaves}, localizer)),
       glass_(new AppearanceGlassSection({menu_, holdSaves}, localizer)),
       shownMenuRadius_(menu_.get().menuRadius) {
+    // The panel scrolls to whatever control the keyboard reaches; it is no
+    // stop of its own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* sections = new QVBoxLayout(content);

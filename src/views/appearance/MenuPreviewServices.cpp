@@ -12,7 +12,8 @@ MenuPreviewServices MenuPreviewServices::standard() {
             []() -> std::optional<QString> {
                 const auto app = PieSubActionResolver::targetApp();
                 return app ? app->bundleIdentifier : std::nullopt;
-            }};
+            },
+            platform.displayAccessibility};
 }
 
 }  // namespace quillet

@@ -10,6 +10,7 @@
 
 namespace quillet {
 
+class DisplayAccessibility;
 class Haptics;
 class Pasteboard;
 class Scheduler;
@@ -24,6 +25,8 @@ struct MenuPreviewServices {
     MenuPreviewContent::RunningApps runningApps;
     // The application the app-commands menu would act on now.
     std::function<std::optional<QString>()> targetAppBundleId;
+    // What the desktop asks of the drawing; none: nothing.
+    std::shared_ptr<DisplayAccessibility> displayAccessibility = {};
 
     static MenuPreviewServices standard();
 };

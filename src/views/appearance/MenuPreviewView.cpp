@@ -51,7 +51,11 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
     hintsLayout_->setSpacing(DS::Metrics::spacingXS);
     layers->addWidget(hints_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
 
-    auto* toolbar = new QWidget(wheelArea);
+    toolbar_ = new QWidget(wheelArea);
+    QWidget* toolbar = toolbar_;
+    QSizePolicy keepsPlace = toolbar->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    toolbar->setSizePolicy(keepsPlace);
     auto* buttons = new QVBoxLayout(toolbar);
     const int margin = MenuPreviewToolbarButton::growthMargin;
     buttons->setContentsMargins(0, DS::Metrics::spacingS - margin, DS::Metrics::spacingS - margin, 0);
@@ -95,6 +99,13 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
     connect(&localizer_, &LocalizationStore::languageChanged, this, [this] { refresh(); });
     refresh();
 }
+
+void MenuPreviewView::setCoveredBy(QWidget* panel) {
+    canvas_->setCoveredBy(panel);
+    toolbar_->setVisible((gear_ || applyStyle_) && !panel);
+}
+
+void MenuPreviewView::focusSector(const std::optional<QUuid>& itemId) { canvas_->focusSector(itemId); }
 
 void MenuPreviewView::refresh() {
     canvas_->refresh();

@@ -37,6 +37,13 @@ public:
     const std::vector<DSLabel*>& hintLines() const { return hintLabels_; }
     DSLabel* emptyStateLine() const { return emptyState_; }
 
+    // A panel laid over the preview (the item inspector), none once it is
+    // gone: the toolbar and the sectors under it are then neither seen nor
+    // reached.
+    void setCoveredBy(QWidget* panel);
+    // Puts the keyboard on the sector of `itemId` (on the ring when none).
+    void focusSector(const std::optional<QUuid>& itemId);
+
 private:
     void showTexts();
 
@@ -49,6 +56,7 @@ private:
     std::vector<L10nKey> shownHints_;
     MenuPreviewToolbarButton* gear_ = nullptr;
     MenuPreviewToolbarButton* applyStyle_ = nullptr;
+    QWidget* toolbar_;
     QWidget* emptyStateArea_;
     DSLabel* emptyState_;
 };

@@ -3,23 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
+#include "platform/DisplayAccessibility.h"
 #include "platform/Pasteboard.h"
 #include "services/appearance/MenuPreviewSectors.h"
 #include "services/config/OrbikItemPasteboard.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/appearance/MenuPreviewWheelAccessible.h"
 #include "views/design/DS.h"
+#include "views/design/FocusRing.h"
 #include "views/design/MenuAppearance.h"
 #include "views/design/Spring.h"
 #include "views/design/SymbolGlyphs.h"
 #include "views/pie/CatBlink.h"
 #include "views/pie/PieSegmentPictureCache.h"
+#include "views/pie/PieSectorShape.h"
 #include "views/pie/PieSegmentView.h"
 #include "views/pie/ScheduledMotion.h"
 
@@ -71,12 +77,15 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
       // are kept apart, so the preview never pushes them out.
       pictures_(std::make_unique<PieSegmentPictureCache>(96)) {
     MenuPreviewWheelAccessible::install();
+    FocusRing::setDrawsOwnFocus(this);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (ScheduledMotion* motion : {hubHover_.get(), catScale_.get(), appIconScale_.get()})
         motion->changed = [this] { update(); };
     // A blink moves only the eyes, which lie inside the hub.
     blink_->changed = [this] { update(hubBounds()); };
+    if (services_.displayAccessibility)
+        connect(services_.displayAccessibility.get(), &DisplayAccessibility::changed, this, [this] { update(); });
     connect(&localizer_, &LocalizationStore::languageChanged, this, [this] { describeSelection(); });
     refresh();
 }
@@ -111,6 +120,11 @@ void MenuPreviewWheelCanvas::refresh() {
     followHubScales(menu);
     heldAppBundleId_ = heldApp();
     describeSelection();
+    // Tab stops here only where the keyboard can do something.
+    const bool hasParts = offersHub() || ringEntry().has_value();
+    setFocusPolicy(hasParts ? Qt::TabFocus : Qt::NoFocus);
+    if (keyPart_ && (*keyPart_ < 0 ? !offersHub() : *keyPart_ >= int(content_.previewItems.size()) || !ringEntry()))
+        keyPart_ = hasFocus() ? (offersHub() ? std::optional(-1) : ringEntry()) : std::nullopt;
     // Typing into an item's title, snippet or address changes nothing drawn,
     // and a repaint of the wheel repaints the item editor lying over it too.
     RestingLook look = restingLook(menu);
@@ -148,23 +162,169 @@ QPointF MenuPreviewWheelCanvas::sectorCentre(int position) const {
     return v.center + radius * QPointF(std::cos(angle), std::sin(angle));
 }
 
+bool MenuPreviewWheelCanvas::offersHub() const { return static_cast<bool>(inputs_.onAddItem); }
+
+std::optional<int> MenuPreviewWheelCanvas::ringEntry() const {
+    // Where a tap selects: an application's command set, or a standard menu
+    // that shows its own items rather than the ghosts of an empty one.
+    const bool selects = host_.showsAppSet || (inputs_.menu.get().kind == OrbikKind::standard && !content_.showsGhosts);
+    if (!selects || content_.previewItems.empty()) return std::nullopt;
+    const std::optional<QUuid> selected = inputs_.selectedItemId.get();
+    for (std::size_t position = 0; position < content_.previewItems.size(); ++position)
+        if (content_.previewItems[position].id == selected) return int(position);
+    return 0;
+}
+
 std::vector<MenuPreviewWheelCanvas::AccessiblePart> MenuPreviewWheelCanvas::accessibleParts() const {
     std::vector<AccessiblePart> parts;
     const MenuPreviewCanvasValues v = canvasValues();
     if (!v.drawsRing) return parts;
-    if (inputs_.onAddItem) parts.push_back({localizer_.text(L10nKey::add), v.center, v.hubDiameter(), false});
-    // Where a tap selects: an application's command set, or a standard menu
-    // that shows its own items rather than the ghosts of an empty one.
-    const bool selects = host_.showsAppSet || (inputs_.menu.get().kind == OrbikKind::standard && !content_.showsGhosts);
-    if (!selects) return parts;
+    const auto covered = [this](QPointF centre) {
+        if (!coveringPanel_ || !coveringPanel_->isVisible()) return false;
+        return QRect(coveringPanel_->mapTo(window(), QPoint(0, 0)), coveringPanel_->size())
+            .contains(mapTo(window(), centre.toPoint()));
+    };
+    if (offersHub())
+        parts.push_back({localizer_.text(L10nKey::addItem), v.center, v.hubDiameter(), false, -1, keyPart_ == -1,
+                         covered(v.center)});
+    if (!ringEntry()) return parts;
     const std::optional<QUuid> selected = inputs_.selectedItemId.get();
     const double side = std::max(v.appearance.iconSize, (v.outerRadius - v.innerRadius) / 2);
     for (std::size_t position = 0; position < content_.previewItems.size(); ++position) {
         const OrbikItem& item = content_.previewItems[position];
-        parts.push_back({item.title.isEmpty() ? localizer_.text(L10nKey::newItem) : item.title,
-                         sectorCentre(int(position)), side, selected == item.id});
+        QString name = inputs_.sectorTitle ? inputs_.sectorTitle(item.id) : QString();
+        if (name.isEmpty()) name = item.title.isEmpty() ? localizer_.text(L10nKey::newItem) : item.title;
+        const QPointF centre = sectorCentre(int(position));
+        parts.push_back({name, centre, side, selected == item.id, int(position), keyPart_ == int(position),
+                         covered(centre)});
     }
     return parts;
+}
+
+void MenuPreviewWheelCanvas::focusSector(const std::optional<QUuid>& itemId) {
+    std::optional<int> part = ringEntry();
+    for (std::size_t position = 0; itemId && position < content_.previewItems.size(); ++position)
+        if (content_.previewItems[position].id == *itemId) part = int(position);
+    if (!part && offersHub()) part = -1;
+    if (!part) return;
+    keyPart_ = part;
+    setFocus(Qt::OtherFocusReason);
+    moveKeyboardPart(part);
+}
+
+void MenuPreviewWheelCanvas::setCoveredBy(QWidget* panel) { coveringPanel_ = panel; }
+
+void MenuPreviewWheelCanvas::moveKeyboardPart(std::optional<int> part) {
+    keyPart_ = part;
+    update();
+    if (!part || !hasFocus() || !QAccessible::isActive()) return;
+    // A screen reader follows the focus from part to part.
+    const std::vector<AccessiblePart> parts = accessibleParts();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (parts[index].position != *part) continue;
+        QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(this);
+        if (QAccessibleInterface* shown = wheel ? wheel->child(int(index)) : nullptr) {
+            QAccessibleEvent focus(shown, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+}
+
+void MenuPreviewWheelCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    std::optional<int> part = keyPart_;
+    // Tab comes to the hub first and to the ring after it; Shift+Tab the
+    // other way round.
+    if (event->reason() == Qt::TabFocusReason || !part) part = offersHub() ? std::optional(-1) : ringEntry();
+    if (event->reason() == Qt::BacktabFocusReason) part = ringEntry() ? ringEntry() : (offersHub() ? std::optional(-1) : std::nullopt);
+    moveKeyboardPart(part);
+}
+
+void MenuPreviewWheelCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool MenuPreviewWheelCanvas::focusNextPrevChild(bool next) {
+    if (hasFocus() && keyPart_) {
+        if (next && *keyPart_ == -1 && ringEntry()) {
+            moveKeyboardPart(ringEntry());
+            return true;
+        }
+        if (!next && *keyPart_ >= 0 && offersHub()) {
+            moveKeyboardPart(-1);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void MenuPreviewWheelCanvas::keyPressEvent(QKeyEvent* event) {
+    const int count = int(content_.previewItems.size());
+    const bool onRing = keyPart_ && *keyPart_ >= 0 && *keyPart_ < count;
+    auto step = [&](int by) {
+        if (!ringEntry()) return;
+        // From the hub the arrows go onto the ring; round it they go on in
+        // sector order, past the last back to the first.
+        moveKeyboardPart(onRing ? (*keyPart_ + by + count) % count : *ringEntry());
+    };
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers().testFlag(Qt::ShiftModifier);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step(-1);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step(1);
+        return;
+    case Qt::Key_Home:
+        if (ringEntry()) moveKeyboardPart(0);
+        return;
+    case Qt::Key_End:
+        if (ringEntry()) moveKeyboardPart(count - 1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        if (!keyPart_) break;
+        const std::vector<AccessiblePart> parts = accessibleParts();
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            // A tap on the selected sector would close its editor: Return
+            // opens, and leaves open what is open.
+            if (parts[index].position == *keyPart_ && !parts[index].selected) pressAccessiblePart(index);
+        }
+        return;
+    }
+    case Qt::Key_Menu:
+        openContextMenu(mapToGlobal(sectorCentre(onRing ? *keyPart_ : 0).toPoint()), onRing ? keyPart_ : std::nullopt);
+        return;
+    default:
+        if (shiftF10) {
+            openContextMenu(mapToGlobal(sectorCentre(onRing ? *keyPart_ : 0).toPoint()),
+                            onRing ? keyPart_ : std::nullopt);
+            return;
+        }
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MenuPreviewWheelCanvas::paintKeyboardFocus(QPainter& painter) const {
+    if (!keyPart_ || !hasFocus() || !FocusRing::keyboardUsed(this)) return;
+    const MenuPreviewCanvasValues v = canvasValues();
+    if (!v.drawsRing) return;
+    if (*keyPart_ < 0) {
+        const double d = v.hubDiameter();
+        FocusRing::paint(painter, QRectF(v.center.x() - d / 2, v.center.y() - d / 2, d, d), d / 2, palette());
+        return;
+    }
+    const MenuPreviewSectors sectors{static_cast<int>(content_.previewItems.size()), v.appearance.rotationDegrees};
+    const PieSectorShape shape{sectors.startAngle(*keyPart_), sectors.endAngle(*keyPart_), v.innerRadius,
+                               v.outerRadius, std::min(0.11 * v.outerRadius, 10 * v.fitFactor)};
+    const QRectF square(v.center.x() - v.outerRadius, v.center.y() - v.outerRadius, 2 * v.outerRadius,
+                        2 * v.outerRadius);
+    FocusRing::paint(painter, shape.path(square), palette());
 }
 
 void MenuPreviewWheelCanvas::pressAccessiblePart(std::size_t index) {
@@ -196,6 +356,7 @@ MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
     w.centerAppIconScale = appIconScale_->value();
     if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) w.heldAppBundleId = heldAppBundleId_;
     w.pictures = pictures_.get();
+    w.reduceTransparency = services_.displayAccessibility && services_.displayAccessibility->options().reduceTransparency;
     return w;
 }
 
@@ -230,6 +391,7 @@ void MenuPreviewWheelCanvas::paintEvent(QPaintEvent*) {
     static const QPalette dark = appearancePalette(true);
     QPainter painter(this);
     frame().paint(painter, dark);
+    paintKeyboardFocus(painter);
 }
 
 QSize MenuPreviewWheelCanvas::minimumSizeHint() const { return QSize(0, DS::Metrics::wheelPreviewMinimumHeight); }
@@ -368,19 +530,25 @@ void MenuPreviewWheelCanvas::tick(HapticPattern pattern) {
 }
 
 void MenuPreviewWheelCanvas::contextMenuEvent(QContextMenuEvent* event) {
-    if (event->reason() == QContextMenuEvent::Mouse) hoverAt(QPointF(event->pos()));
-    openContextMenu(event->globalPos());
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        const bool onRing = keyPart_ && *keyPart_ >= 0;
+        openContextMenu(mapToGlobal(sectorCentre(onRing ? *keyPart_ : 0).toPoint()),
+                        onRing ? keyPart_ : std::nullopt);
+        return;
+    }
+    hoverAt(QPointF(event->pos()));
+    openContextMenu(event->globalPos(), hoveredSectorIndex_);
 }
 
-void MenuPreviewWheelCanvas::openContextMenu(const QPoint& globalPosition) {
+void MenuPreviewWheelCanvas::openContextMenu(const QPoint& globalPosition, std::optional<int> sector) {
     if (contextMenu_) contextMenu_->close();
     contextMenu_ = nullptr;
     const bool holdsItem = services_.pasteboard && OrbikItemPasteboard::read(*services_.pasteboard).has_value();
     // The entries keep the sector under the pointer now: the pointer leaves
     // the canvas for the menu, and the hover ends with it.
     const MenuPreviewContextMenu::Entries entries =
-        MenuPreviewContextMenu::entries(inputs_.menu.get(), content_, gestures_->shownItems(content_),
-                                        hoveredSectorIndex_, host_.showsAppSet, holdsItem);
+        MenuPreviewContextMenu::entries(inputs_.menu.get(), content_, gestures_->shownItems(content_), sector,
+                                        host_.showsAppSet, holdsItem);
     if (entries.isEmpty()) return;
 
     auto* menu = new QMenu(this);

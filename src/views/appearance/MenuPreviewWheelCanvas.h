@@ -31,6 +31,11 @@ class ScheduledMotion;
 // fit, the sector under the pointer lit, and every pointer gesture and the
 // context menu of the preview. Its accessible description names the
 // selected item.
+//
+// The keyboard reaches what the pointer does: Tab stops at the hub and then
+// at the ring, the arrow keys go round the sectors, Return or Space taps the
+// part the keyboard is on, and the Menu key or Shift+F10 opens the context
+// menu of that sector.
 class MenuPreviewWheelCanvas final : public QWidget {
     Q_OBJECT
 public:
@@ -61,10 +66,22 @@ public:
         QPointF centre;
         double side = 0;
         bool selected = false;
+        // -1 for the hub, else the sector's position.
+        int position = -1;
+        bool keyboardFocus = false;
+        // Under a panel laid over the wheel.
+        bool covered = false;
     };
     std::vector<AccessiblePart> accessibleParts() const;
     // Does what a tap on the part does; a part that is gone does nothing.
     void pressAccessiblePart(std::size_t index);
+    // The part the keyboard is on: -1 for the hub, else a sector's position.
+    std::optional<int> keyboardPart() const { return keyPart_; }
+    // Takes the focus onto the sector of `itemId` (onto the ring when it has
+    // none).
+    void focusSector(const std::optional<QUuid>& itemId);
+    // A panel over the wheel: the parts under it are not seen.
+    void setCoveredBy(QWidget* panel);
     // What the next paint draws.
     MenuPreviewWheelPainter frame() const;
 
@@ -80,6 +97,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // What the wheel at rest is drawn from, beside its size and its
@@ -113,7 +134,13 @@ private:
     QString heldApp() const;
     void describeSelection();
     void tick(HapticPattern pattern);
-    void openContextMenu(const QPoint& globalPosition);
+    void openContextMenu(const QPoint& globalPosition, std::optional<int> sector);
+    // Where the keyboard goes on the ring: the selected item's sector, else
+    // the first.
+    std::optional<int> ringEntry() const;
+    bool offersHub() const;
+    void moveKeyboardPart(std::optional<int> part);
+    void paintKeyboardFocus(QPainter& painter) const;
 
     MenuPreviewInputs inputs_;
     MenuPreviewServices services_;
@@ -137,6 +164,8 @@ private:
     std::unique_ptr<CatBlink> blink_;
     std::unique_ptr<PieSegmentPictureCache> pictures_;
     QPointer<QMenu> contextMenu_;
+    std::optional<int> keyPart_;
+    QPointer<QWidget> coveringPanel_;
 };
 
 }  // namespace quillet

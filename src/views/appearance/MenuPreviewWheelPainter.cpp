@@ -104,13 +104,14 @@ void MenuPreviewWheelPainter::paintSectors(QPainter& painter, const QPalette& pa
         const bool isSelected = !showsGhosts && item.id == selectedItemId;
         const bool holdsPaw = canvas.appearance.pawDecorationEnabled && p == pawPosition;
         const PieSegmentView::Look look = sectorLook(kind, showsGhosts, isSelected, holdsPaw, h, cornerRadius);
+        const PieSegmentView::Environment environment{reduceTransparency, false};
         if (pictures && !dragged && (h == 0 || h == 1) && painter.device()->devicePixelRatioF() == 1) {
-            const auto& picture = pictures->picture(fields, {}, look, palette);
+            const auto& picture = pictures->picture(fields, environment, look, palette);
             const QRect frame = PieSegmentView::frameFor(QPointF(0, 0), fields.appearance.radius);
             painter.drawImage(canvas.center + QPointF(frame.topLeft() + picture.offset), picture.image);
             return;
         }
-        PieSegmentView::paint(painter, canvas.center, fields, {}, look, palette);
+        PieSegmentView::paint(painter, canvas.center, fields, environment, look, palette);
     };
     int draggedPosition = -1;
     for (int p = 0; p < n; ++p) {
@@ -146,7 +147,8 @@ void MenuPreviewWheelPainter::paintHub(QPainter& painter, const QPalette& palett
                          DS::Colors::blueAccent(palette),
                          1,
                          canvas.appearance.liquidGlass,
-                         false}
+                         false,
+                         reduceTransparency}
             .paint(painter, c, palette);
         painter.restore();
         return;

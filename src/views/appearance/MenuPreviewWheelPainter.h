@@ -54,6 +54,9 @@ struct MenuPreviewWheelPainter {
     // what moved (the dragged sector, a sector on its way to or from its
     // hovered look); none: everything is drawn live.
     PieSegmentPictureCache* pictures = nullptr;
+    // The desktop asks for opaque surfaces: the sectors and the hub are
+    // drawn as the pie draws them then.
+    bool reduceTransparency = false;
 
     void paint(QPainter& painter, const QPalette& palette) const;
 

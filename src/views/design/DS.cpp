@@ -112,6 +112,7 @@ QColor sidebarRowSelectedFill(const QPalette& palette) {
 QColor fieldHoverStroke(const QPalette& palette) {
     return SystemColors::withOpacity(SystemColors::primaryLabel(palette), 0.22);
 }
+QColor focusRing(const QPalette& palette) { return SystemColors::withOpacity(blueAccent(palette), 0.6); }
 QColor warningFill(const QPalette& palette) {
     return SystemColors::withOpacity(SystemColors::systemOrange(palette), 0.10);
 }

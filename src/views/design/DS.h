@@ -57,6 +57,8 @@ QColor blueAccent(const QPalette& palette);
 QColor sidebarMenuSelectedStroke(const QPalette& palette);
 QColor sidebarRowSelectedFill(const QPalette& palette);
 QColor fieldHoverStroke(const QPalette& palette);
+// The ring around the control the keyboard is on: the accent, half seen.
+QColor focusRing(const QPalette& palette);
 // A warning box: the warning orange, faint behind and stronger around it.
 QColor warningFill(const QPalette& palette);
 QColor warningStroke(const QPalette& palette);
@@ -127,6 +129,7 @@ inline constexpr int pullDownHeight = 46;     // the transparent pull-down menu
 // Line widths.
 inline constexpr double hairline = 0.8;          // resting borders of fields and cards, dividers, a panel header's rule
 inline constexpr double focusBorderWidth = 1.1;  // the border of a focused field
+inline constexpr double focusRingWidth = 3.0;    // the ring around the control the keyboard is on
 
 // Corner radii.
 inline constexpr double smallCornerRadius = 6.0;  // small tiles and badges behind an icon

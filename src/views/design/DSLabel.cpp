@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -9,8 +11,32 @@
 
 namespace quillet {
 
+namespace {
+
+// What a screen reader reads: a static text, its words (as shown, upper
+// case included) unless the view gave it a name of its own.
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(DSLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty()) text = static_cast<const DSLabel*>(widget())->text();
+        return text;
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(DSLabel::staticMetaObject.className())) return nullptr;
+    return new LabelAccessible(static_cast<DSLabel*>(object));
+}
+
+}  // namespace
+
 DSLabel::DSLabel(QString text, const QFont& font, ColourRole colour, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), colour_(std::move(colour)) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     setFont(font);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -21,6 +47,10 @@ void DSLabel::setText(const QString& text) {
     text_ = text;
     updateGeometry();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void DSLabel::setWordWrap(bool wrap) {

@@ -12,7 +12,9 @@ DSPlainButton::DSPlainButton(QWidget* label, QWidget* parent) : QAbstractButton(
     layout->setSpacing(0);
     layout->addWidget(label_);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, never by a click: a click must not pull the focus away
+    // from a field whose editing it is about to end.
+    setFocusPolicy(Qt::TabFocus);
     pointingHandCursor(this);
 }
 

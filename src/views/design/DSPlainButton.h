@@ -6,7 +6,8 @@ namespace quillet {
 
 // A button that is only its label: no frame, no pressed or disabled look of
 // its own, and the pointing-hand cursor while the pointer is over it. The
-// label is any widget; clicks on it reach the button.
+// label is any widget; clicks on it reach the button. Tab reaches it, and the
+// focus ring follows the rounded outline that labels of the design have.
 class DSPlainButton final : public QAbstractButton {
     Q_OBJECT
 public:

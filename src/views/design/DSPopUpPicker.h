@@ -51,7 +51,7 @@ public:
     void onSelect(int index) override {
         if (index < 0 || size_t(index) >= options_.size()) return;
         selection_.set(options_[size_t(index)].value);
-        update();
+        announceChoice();
     }
 
 private:

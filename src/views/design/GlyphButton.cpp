@@ -7,6 +7,7 @@
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
+#include "views/design/FocusRing.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/SymbolGlyphs.h"
 
@@ -14,7 +15,8 @@ namespace quillet {
 
 GlyphButton::GlyphButton(const Look& look, QWidget* parent)
     : QAbstractButton(parent), look_(look), hover_(new HoverAnimation(this, look.hoverSeconds)) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::setCornerRadius(this, look.side / 2);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pointingHandCursor(this);

@@ -31,6 +31,7 @@ ModernTextField::ModernTextField(LocalizationStore& localizer, QString placehold
         text_.set(QString());
         refresh();
     });
+    clearButton_->setField(field_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(DS::Metrics::fieldInset, 0, DS::Metrics::fieldInset, 0);
     layout->setSpacing(DS::Metrics::spacingXS);

@@ -1,6 +1,7 @@
 #include "views/design/PopUpPickerBase.h"
 
 #include <cmath>
+#include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,8 +13,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 
 #include "extensions/SystemColors.h"
+#include "views/design/AccessiblePart.h"
 #include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
@@ -31,18 +34,99 @@ constexpr double chevronPoints = 10;
 constexpr int menuOverhang = 11;
 constexpr int menuItemHeight = 22;
 
-// What a screen reader sees: a pop-up button that reads out its choice and can
-// open its menu, as a combo box does.
-class PickerAccessible final : public QAccessibleWidget {
+QString selectedTitle(const PopUpPickerBase* picker) {
+    const auto selected = picker->selectedIndex();
+    const QStringList all = picker->titles();
+    return selected && *selected >= 0 && *selected < all.size() ? all.at(*selected) : QString();
+}
+
+// One entry of a picker's menu: there for a screen reader to list while the
+// menu is closed, the current choice selected and checked.
+class PickerEntryAccessible final : public AccessiblePart {
+public:
+    PickerEntryAccessible(PopUpPickerBase* picker, int index) : AccessiblePart(picker), index_(index) {}
+
+    bool isValid() const override { return picker() && index_ < picker()->titles().size(); }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && isValid() ? picker()->titles().at(index_) : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        // Shown only in the open menu, which has items of its own.
+        state.invisible = true;
+        state.selectable = true;
+        state.checkable = true;
+        state.selected = state.checked = picker()->selectedIndex() == index_;
+        return state;
+    }
+    void press() override { picker()->onSelect(index_); }
+
+private:
+    PopUpPickerBase* picker() const { return static_cast<PopUpPickerBase*>(owner()); }
+
+    int index_;
+};
+
+// What a screen reader sees: a combo box that reads out its choice (as its
+// value and as its text), lists its entries, and can open its menu.
+class PickerAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit PickerAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+    ~PickerAccessible() override {
+        for (const QAccessible::Id id : entryIds_) QAccessible::deleteAccessibleInterface(id);
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Value) return QAccessibleWidget::text(kind);
-        const auto* picker = static_cast<const PopUpPickerBase*>(widget());
-        const auto selected = picker->selectedIndex();
-        const QStringList all = picker->titles();
-        return selected && *selected >= 0 && *selected < all.size() ? all.at(*selected) : QString();
+        return selectedTitle(picker());
+    }
+
+    int childCount() const override { return int(picker()->titles().size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        // One interface per entry for the picker's life, so that a screen
+        // reader keeps talking to the same object.
+        while (entryIds_.size() <= std::size_t(index))
+            entryIds_.push_back(QAccessible::registerAccessibleInterface(
+                new PickerEntryAccessible(const_cast<PopUpPickerBase*>(picker()), int(entryIds_.size()))));
+        return QAccessible::accessibleInterface(entryIds_[std::size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* entry) const override {
+        for (std::size_t i = 0; i < entryIds_.size(); ++i)
+            if (QAccessible::accessibleInterface(entryIds_[i]) == entry) return int(i) < childCount() ? int(i) : -1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The choice as read-only text, which is where screen readers on the
+    // desktop's accessibility bus look for a combo box's value.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return selectedTitle(picker()).mid(start, end - start); }
+    int characterCount() const override { return int(selectedTitle(picker()).size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
     QStringList actionNames() const override {
@@ -52,9 +136,14 @@ public:
     void doAction(const QString& name) override {
         if (name != pressAction() && name != showMenuAction()) return QAccessibleWidget::doAction(name);
         // The menu runs its own loop: the screen reader's call returns first.
-        QMetaObject::invokeMethod(widget(), [picker = static_cast<PopUpPickerBase*>(widget())] { picker->showMenu(); },
+        QMetaObject::invokeMethod(widget(), [picker = static_cast<PopUpPickerBase*>(widget())] { picker->showMenu(true); },
                                   Qt::QueuedConnection);
     }
+
+private:
+    const PopUpPickerBase* picker() const { return static_cast<const PopUpPickerBase*>(widget()); }
+
+    mutable std::vector<QAccessible::Id> entryIds_;
 };
 
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
@@ -111,7 +200,7 @@ void PopUpPickerBase::mousePressEvent(QMouseEvent* event) {
 
 void PopUpPickerBase::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        showMenu();
+        showMenu(true);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -150,7 +239,14 @@ void PopUpPickerBase::paintEvent(QPaintEvent*) {
     }
 }
 
-void PopUpPickerBase::showMenu() {
+void PopUpPickerBase::announceChoice() {
+    update();
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent changed(this, selectedTitle(this));
+    QAccessible::updateAccessibility(&changed);
+}
+
+void PopUpPickerBase::showMenu(bool fromKeyboard) {
     QMenu menu(this);
     menu.setFont(DS::Typography::body());
     applyStableMenuAppearance(&menu, this);
@@ -168,6 +264,9 @@ void PopUpPickerBase::showMenu() {
     // 5 points below the top edge for the 32-point box: the checked item
     // then opens right over the title.
     const QPoint location(-menuOverhang, (height() - menuItemHeight) / 2);
+    // Set once the menu shows: showing it clears what is active.
+    if (fromKeyboard && positioning)
+        QTimer::singleShot(0, &menu, [&menu, positioning] { menu.setActiveAction(positioning); });
     menu.exec(mapToGlobal(location), positioning);
 }
 

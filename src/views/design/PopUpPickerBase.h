@@ -28,8 +28,11 @@ public:
     void setFixedPickerWidth(std::optional<double> width);
     void setAccessibilityLabel(const QString& label);
 
-    // Opens the menu and returns when it closes.
-    void showMenu();
+    // Opens the menu and returns when it closes. Opened from the keyboard, the
+    // menu starts on the current choice, as the arrow keys expect.
+    void showMenu(bool fromKeyboard = false);
+    // Shows the selection anew and tells a screen reader of it.
+    void announceChoice();
 
     bool isHovered() const;
     HoverAnimation& hoverAnimation() { return *hover_; }

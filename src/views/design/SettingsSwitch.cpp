@@ -1,25 +1,55 @@
 #include "views/design/SettingsSwitch.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
+#include "views/design/FocusRing.h"
 
 namespace quillet {
 
+namespace {
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(SettingsSwitch::staticMetaObject.className())) return nullptr;
+    // What a screen reader hears: a check box, on while the bound value is;
+    // toggled by its press action as by a click.
+    return new ButtonAccessible(
+            static_cast<SettingsSwitch*>(object), QAccessible::CheckBox,
+            [](const QAbstractButton& control, QAccessible::State& state) {
+                state.checkable = true;
+                state.checked = static_cast<const SettingsSwitch&>(control).isOn();
+            },
+            {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()});
+}
+
+}  // namespace
+
 SettingsSwitch::SettingsSwitch(Binding<bool> isOn, QWidget* parent) : QAbstractButton(parent), isOn_(std::move(isOn)) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::setCornerRadius(this, sizeHint().height() / 2.0);
     pointingHandCursor(this);
     connect(this, &QAbstractButton::clicked, this, [this] {
         isOn_.set(!isOn_.get());
         update();
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     });
 }
 
 void SettingsSwitch::setControlSize(ControlSize size) {
     controlSize_ = size;
+    FocusRing::setCornerRadius(this, sizeHint().height() / 2.0);
     updateGeometry();
     update();
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -48,6 +49,7 @@ TransparentNSMenuPullDown::TransparentNSMenuPullDown(const QString& accessibilit
     setAccessibleName(accessibilityLabel);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
@@ -99,6 +101,20 @@ void TransparentNSMenuPullDown::itemClicked(int tag) {
 void TransparentNSMenuPullDown::mousePressEvent(QMouseEvent* event) {
     event->accept();
     popUp(event->globalPosition().toPoint());
+}
+
+void TransparentNSMenuPullDown::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        // Below the row, as a pull-down opens.
+        popUp(mapToGlobal(QPoint(0, height())));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TransparentNSMenuPullDown::popUp(const QPoint& globalPosition) {

@@ -37,6 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {}
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -99,6 +99,9 @@ ApplySharedMenuSettingsSheet::ApplySharedMenuSettingsSheet(std::vector<Target> t
     listLayout->addWidget(new SettingsCard(rows, true));
     listLayout->addStretch(1);
     auto* scroll = new QScrollArea;
+    // The page scrolls to whatever control the keyboard reaches; it is no
+    // stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -69,9 +69,10 @@ void AvailableCommandList::clear() {
     setLines({});
 }
 
-void AvailableCommandList::setAddText(const QString& addText) {
+void AvailableCommandList::setAddText(const QString& addText, const QString& addNameFormat) {
     addText_ = addText;
-    for (auto& [position, row] : rows_) row->setAddText(addText_);
+    addNameFormat_ = addNameFormat;
+    for (auto& [position, row] : rows_) row->setAddText(addText_, addNameFormat_);
 }
 
 std::vector<AvailableCommandRow*> AvailableCommandList::rows() const {
@@ -169,7 +170,7 @@ QWidget* AvailableCommandList::titleWidget(const QString& title) {
 
 AvailableCommandRow* AvailableCommandList::rowWidget(std::size_t position) {
     if (const auto found = rows_.find(position); found != rows_.end()) return found->second;
-    auto* row = new AvailableCommandRow(commandAt_(position), addText_, this);
+    auto* row = new AvailableCommandRow(commandAt_(position), addText_, addNameFormat_, this);
     connect(row, &QAbstractButton::clicked, this, [this, position] { onAdd_(position); });
     return row;
 }

@@ -49,7 +49,8 @@ public:
     void setLines(std::vector<Line> lines);
     // Forgets every row made: the commands were read again.
     void clear();
-    void setAddText(const QString& addText);
+    // What every row does, and the format naming a row with its command.
+    void setAddText(const QString& addText, const QString& addNameFormat);
 
     const std::vector<Line>& lines() const { return lines_; }
     // The rows made, by the position of their command.
@@ -80,6 +81,7 @@ private:
     std::function<void(std::size_t)> onAdd_;
     QPointer<QScrollArea> area_;
     QString addText_;
+    QString addNameFormat_;
 
     std::vector<Line> lines_;
     // The top of each line, and below the last one the list's height.

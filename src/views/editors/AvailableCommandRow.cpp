@@ -8,6 +8,7 @@
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
 #include "services/icons/AppIconResolver.h"
+#include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
 #include "views/design/IconView.h"
 #include "views/design/Mirroring.h"
@@ -33,24 +34,30 @@ double lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
 
 }  // namespace
 
-AvailableCommandRow::AvailableCommandRow(const AvailableCommand& command, const QString& addText, QWidget* parent)
+AvailableCommandRow::AvailableCommandRow(const AvailableCommand& command, const QString& addText,
+                                         const QString& addNameFormat, QWidget* parent)
     : QAbstractButton(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     pointingHandCursor(this);
-    setAddText(addText);
+    setAddText(addText, addNameFormat);
     setCommand(command);
 }
 
-void AvailableCommandRow::setAddText(const QString& addText) { iconOnlyHelp(this, addText); }
+void AvailableCommandRow::setAddText(const QString& addText, const QString& addNameFormat) {
+    setToolTip(addText);
+    addNameFormat_ = addNameFormat;
+    setAccessibleName(LocalizationStore::format(addNameFormat_, command_.title));
+}
 
 void AvailableCommandRow::setCommand(const AvailableCommand& command) {
     const bool resized = command.caption.has_value() != command_.caption.has_value();
     command_ = command;
     shortcutText_ = command.shortcut ? command.shortcut->displayString() : QString();
     setEnabled(!command.isAdded);
-    QStringList description{command.title};
-    if (command.caption) description.prepend(*command.caption);
+    setAccessibleName(LocalizationStore::format(addNameFormat_, command.title));
+    QStringList description;
+    if (command.caption) description.append(*command.caption);
     if (command.shortcut) description.append(shortcutText_);
     setAccessibleDescription(description.join(QStringLiteral(", ")));
     if (resized) updateGeometry();

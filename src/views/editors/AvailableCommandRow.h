@@ -30,13 +30,16 @@ struct AvailableCommand {
 class AvailableCommandRow final : public QAbstractButton {
     Q_OBJECT
 public:
-    // `addText` names what every row does, for the tooltip and screen readers;
-    // the command itself is the row's accessible description.
-    AvailableCommandRow(const AvailableCommand& command, const QString& addText, QWidget* parent = nullptr);
+    // `addText` says what every row does, for the tooltip; `addNameFormat`
+    // ("Add %@") names the row for a screen reader with its command's title,
+    // so that each row tells what it adds. The menus above the command and
+    // its shortcut are the row's accessible description.
+    AvailableCommandRow(const AvailableCommand& command, const QString& addText, const QString& addNameFormat,
+                        QWidget* parent = nullptr);
 
     const AvailableCommand& command() const { return command_; }
     void setCommand(const AvailableCommand& command);
-    void setAddText(const QString& addText);
+    void setAddText(const QString& addText, const QString& addNameFormat);
 
     // The colours of the parts, also while the row is disabled.
     QColor iconColour() const;
@@ -54,6 +57,7 @@ protected:
 private:
     AvailableCommand command_;
     QString shortcutText_;
+    QString addNameFormat_;
 };
 
 }  // namespace quillet

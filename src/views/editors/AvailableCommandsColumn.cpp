@@ -75,7 +75,7 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
     builtInsHeaderBox_ = padded(builtInsHeader_, spacingS, 0, spacingS, spacingXXS);
     stack->addWidget(builtInsHeaderBox_);
     for (auto kind : AppSubMenuEntry::builtIns()) {
-        auto* row = new AvailableCommandRow({}, {});
+        auto* row = new AvailableCommandRow({}, {}, {});
         connect(row, &QAbstractButton::clicked, this, [this, kind] {
             model_.add(kind);
             onEdited_();
@@ -128,6 +128,9 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
     stack->addStretch(1);
 
     auto* scroll = new QScrollArea;
+    // The page scrolls to whatever control the keyboard reaches; it is no
+    // stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     commands_->followScrolling(scroll);
     scroll->setWidget(list_);
     scroll->setWidgetResizable(true);
@@ -178,8 +181,9 @@ void AvailableCommandsColumn::retranslate() {
     openApp_->setText(localizer_.text(L10nKey::openApp));
     nothingFound_->setText(localizer_.text(L10nKey::nothingFound));
     const QString add = localizer_.text(L10nKey::add);
-    for (auto* row : builtInRows_) row->setAddText(add);
-    commands_->setAddText(add);
+    const QString addName = localizer_.text(L10nKey::addCommandFormat);
+    for (auto* row : builtInRows_) row->setAddText(add, addName);
+    commands_->setAddText(add, addName);
 }
 
 void AvailableCommandsColumn::refresh() {

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "extensions/ViewHelpers.h"
 #include "views/design/DS.h"
 #include "views/design/DSIconPicker.h"
 #include "views/editors/IconPickerView.h"
@@ -94,6 +95,7 @@ void IconPickerPopover::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pressFocusedButton(this)) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -71,6 +71,9 @@ ItemEditorView::ItemEditorView(const QUuid& itemId, ItemEditorState::ItemAccess 
     sections_->setContentsMargins(padding, padding, padding, padding);
     sections_->setSpacing(DS::Metrics::spacingL);
     scroll_ = new QScrollArea;
+    // The page scrolls to whatever control the keyboard reaches; it is no
+    // stop of its own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(content);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);

@@ -9,7 +9,7 @@ namespace quillet {
 ItemSquareButton::ItemSquareButton(const QString& accessibleText, QWidget* parent)
     : QAbstractButton(parent), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setFixedSize(sizeHint());
     iconOnlyHelp(this, accessibleText);
     pointingHandCursor(this);

@@ -1,5 +1,7 @@
 #include "views/editors/MenuEditorView.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -8,6 +10,7 @@
 #include "extensions/WithoutAnimation.h"
 #include "services/editors/MenuItemOperations.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/appearance/MenuPreviewView.h"
 #include "views/design/DS.h"
 #include "views/editors/ApplySharedMenuSettingsSheet.h"
 #include "views/editors/ItemEditorView.h"
@@ -29,6 +32,9 @@ MenuEditorView::MenuEditorView(MenuEditorContext context, LocalizationStore& loc
     // In a short window the page scrolls rather than squeezing the preview
     // (and the inspector over it) below the least height they are usable at.
     scroll_ = new QScrollArea;
+    // The page scrolls to whatever control the keyboard reaches; it is no
+    // stop of its own.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,9 +113,24 @@ void MenuEditorView::refresh() {
 
 void MenuEditorView::setSelectedItemId(const std::optional<QUuid>& itemId) {
     if (selectedItemId_ == itemId) return;
+    const std::optional<QUuid> closed = selectedItemId_;
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusInInspector = itemEditor_ && focused && itemEditor_->isAncestorOf(focused);
     selectedItemId_ = itemId;
     refreshInspector();
     preview_->refresh();
+    // The keyboard that worked in the inspector goes back to the item's
+    // sector, instead of being lost with the inspector.
+    if (focusInInspector && !itemId)
+        if (auto* preview = dynamic_cast<MenuPreviewView*>(preview_)) preview->focusSector(closed);
+}
+
+void MenuEditorView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && showingInspector()) {
+        setSelectedItemId(std::nullopt);
+        return;
+    }
+    SettingsPane::keyPressEvent(event);
 }
 
 ItemEditorView* MenuEditorView::makeItemEditor(const QUuid& itemId) {
@@ -150,6 +171,8 @@ void MenuEditorView::refreshInspector() {
     }
     // Even a selection that names no item catches the next click.
     layer->setCatchesClicks(showingInspector());
+    if (auto* preview = dynamic_cast<MenuPreviewView*>(preview_))
+        preview->setCoveredBy(itemEditor_ ? layer->panel() : nullptr);
 }
 
 void MenuEditorView::addItem() {

@@ -61,6 +61,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Escape closes the inspector.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildBody();

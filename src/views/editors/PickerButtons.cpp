@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/IconView.h"
@@ -37,6 +39,20 @@ QFont labelFont() {
     return DS::systemFont(tabLabelPoints, QFont::Medium);
 }
 
+QAccessibleInterface* tabAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(PickerTabButton::staticMetaObject.className()) || !object ||
+        !object->isWidgetType()) {
+        return nullptr;
+    }
+    // A screen reader hears a tab of the picker as a tab, chosen or not, so
+    // the "Symbols" tab is not mistaken for the emoji category of that name.
+    return new ButtonAccessible(static_cast<PickerTabButton*>(object), QAccessible::PageTab,
+                                [](const QAbstractButton& tab, QAccessible::State& state) {
+                                    state.selectable = true;
+                                    state.selected = tab.isChecked();
+                                });
+}
+
 }  // namespace
 
 PickerButton::PickerButton(const ButtonLook& look, QString content, std::function<void()> action, QWidget* parent)
@@ -44,7 +60,7 @@ PickerButton::PickerButton(const ButtonLook& look, QString content, std::functio
       hover_(new HoverAnimation(this, look.hoverSeconds,
                                 look.easesOut ? DS::Motion::easeOut() : DS::Motion::easeInOut())) {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     pointingHandCursor(this);
     const int margin = growthMargin(look);
@@ -193,6 +209,8 @@ void EmojiCategorySidebarButton::drawContent(QPainter& painter, const QRectF& fr
 PickerTabButton::PickerTabButton(QString icon, QString label, bool isSelected, std::function<void()> action,
                                  QWidget* parent)
     : PickerButton(tabButton, std::move(icon), std::move(action), parent) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&tabAccessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     setSelected(isSelected);
     setLabel(label);
 }

@@ -34,6 +34,7 @@ PickerInputRow::PickerInputRow(LocalizationStore& localizer, const QString& symb
         text_.set(QString());
         refresh();
     });
+    clearButton_->setField(field_);
 
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);

@@ -15,6 +15,9 @@ using namespace DS::IconPicker;
 
 QScrollArea* makePickerScrollArea(QWidget* content, bool showsIndicators) {
     auto* area = new QScrollArea;
+    // The page scrolls to whatever control the keyboard reaches; it is no
+    // stop of its own.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "models/Orbik.h"
+#include "platform/DisplayAccessibility.h"
 #include "views/design/MenuAppearance.h"
 #include "views/design/Spring.h"
 #include "views/pie/CatHoldingAppIconView.h"
@@ -43,6 +44,9 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
       appear_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
       eyes_(std::make_unique<ScheduledMotion>(services_.scheduler, 1)) {
     setAttribute(Qt::WA_NoSystemBackground);
+    const DisplayAccessibilityOptions desktop = DisplayAccessibility::current();
+    reduceMotion = desktop.reduceMotion;
+    reduceTransparency = desktop.reduceTransparency;
     // The pie is dark whatever the desktop's palette: its white digits,
     // white command icons and faint placeholders are drawn for a dark glass.
     setPalette(drawingPalette());
@@ -108,7 +112,7 @@ void OrbikView::buildRing() {
         for (PieSegmentView::Fields& fields : sectorFields(content_, layer, h)) {
             auto* view = new PieSegmentView(std::move(fields), services_.scheduler, ring_);
             view->setAttribute(Qt::WA_TransparentForMouseEvents);
-            view->setEnvironment({false, reduceMotion});
+            view->setEnvironment({reduceTransparency, reduceMotion});
             view->setGeometry(ring_->rect());
             views.push_back(view);
         }

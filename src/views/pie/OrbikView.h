@@ -98,8 +98,9 @@ public:
     // Where the hub's eyes look from, and their diameter.
     QPointF hubEyesCenter() const { return hubEyesCenter_; }
 
-    // Nothing in the desktop tells Qt to reduce motion, so it is off unless set.
+    // What the desktop asked for when the pie opened.
     bool reduceMotion = false;
+    bool reduceTransparency = false;
 
     // The pointer's choice of an item: reported as what choosing its sector
     // means, the item or the command behind it.

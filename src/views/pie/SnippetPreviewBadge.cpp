@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "platform/DisplayAccessibility.h"
 #include "views/design/DS.h"
 #include "views/design/MenuAppearance.h"
 #include "views/pie/CatSVGHeadShape.h"
@@ -83,7 +84,8 @@ struct SnippetPreviewBadge::Layout {
     double lineHeight = 0;
 };
 
-SnippetPreviewBadge::SnippetPreviewBadge(QWidget* parent) : QWidget(parent) {
+SnippetPreviewBadge::SnippetPreviewBadge(QWidget* parent)
+    : QWidget(parent), reduceTransparency(DisplayAccessibility::current().reduceTransparency) {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.28f));

@@ -22,7 +22,8 @@ public:
     QString text() const { return text_; }
     QString caption() const { return caption_; }
     std::optional<BubbleTail> tail() const { return tail_; }
-    // Whether the desktop asks for less transparency; never passed by callers.
+    // Whether the desktop asks for less transparency, as it did when the
+    // bubble was made; never passed by callers.
     bool reduceTransparency = false;
 
     // An em dash for a text with nothing but white space, else the text as stored.

@@ -20,6 +20,7 @@ HotkeyRecorderView::HotkeyRecorderView(Binding<HotkeyConfig> hotkey, Localizatio
     : ShortcutRecorderField(localizer, L10nKey::hotkey, parent), hotkey_(std::move(hotkey)) {
     row()->addStretch(1);
     clearButton_ = new FieldClearButton(localizer, [this] { setHotkey(HotkeyRecording::unassigned); });
+    clearButton_->setField(this);
     row()->addWidget(clearButton_, 0, Qt::AlignVCenter);
 
     auto* chevron = new SidebarAppMenuPickerChevronLabel(false);

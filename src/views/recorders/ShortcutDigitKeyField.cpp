@@ -29,6 +29,7 @@ ShortcutDigitKeyField::ShortcutDigitKeyField(QString placeholder, Binding<QStrin
             },
             Qt::QueuedConnection);
     });
+    clearButton_->setField(field_);
     row()->addWidget(clearButton_, 0, Qt::AlignVCenter);
 
     // The chrome is the text field's frame: focus and clicks go to the text.

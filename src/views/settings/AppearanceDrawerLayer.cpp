@@ -49,6 +49,7 @@ AppearanceDrawerLayer::AppearanceDrawerLayer(SettingsPane* content, std::functio
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { place(value.toDouble()); });
     connect(animation_, &QAbstractAnimation::finished, this, [this] {
         if (!open_) hide();
+        else if (onCoversChanged) onCoversChanged(true);
     });
     if (parent) parent->installEventFilter(this);
     setGeometry(parent ? parent->rect() : QRect());
@@ -66,10 +67,13 @@ void AppearanceDrawerLayer::setOpen(bool open, bool animated) {
     if (open) {
         show();
         raise();
+    } else if (onCoversChanged) {
+        onCoversChanged(false);
     }
     if (!animated) {
         place(target);
         if (!open) hide();
+        else if (onCoversChanged) onCoversChanged(true);
         return;
     }
     animation_->setStartValue(offset_);

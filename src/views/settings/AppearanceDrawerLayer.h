@@ -27,6 +27,10 @@ public:
     // Where the panel's leading edge is: 0 when open, minus its width when closed.
     double offset() const { return offset_; }
 
+    // Called with true once the open panel rests over what it covers, and
+    // with false as soon as it starts to leave.
+    std::function<void(bool)> onCoversChanged;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

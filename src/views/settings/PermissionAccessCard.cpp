@@ -114,6 +114,9 @@ void PermissionAccessCard::update() {
         if (row.command) row.command->setVisible(!granted);
         if (!row.allow) continue;
         row.allow->setText(localizer_.text(L10nKey::allowButton));
+        // Each Allow button is heard with the grant it asks for.
+        row.allow->setAccessibleName(
+            LocalizationStore::format(localizer_.text(L10nKey::allowFormat), localizer_.text(contents[i].title)));
         row.allow->setVisible(!granted);
     }
 }

@@ -12,6 +12,7 @@
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/FocusRing.h"
 #include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/WrappedLabelHeight.h"
@@ -51,9 +52,12 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
     buttons->addWidget(finish_);
     layout->addLayout(buttons);
 
-    // Return takes the default action, which exists only as Continue.
+    // Return presses the button the keyboard is on, else takes the default
+    // action, which exists only as Continue.
+    FocusRing::install();
     auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(returnKey, &QShortcut::activated, this, [this] {
+        if (pressFocusedButton(this)) return;
         if (monitor_.snapshot().allGranted()) finish_->click();
     });
 

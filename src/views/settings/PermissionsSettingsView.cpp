@@ -66,6 +66,9 @@ PermissionsSettingsView::PermissionsSettingsView(LocalizationStore& localizer, P
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The pane scrolls to whatever control the keyboard reaches; it is no
+    // stop of its own.
+    setFocusPolicy(Qt::NoFocus);
 
     auto* canvas = new Canvas;
     auto* column = new QVBoxLayout(canvas);

@@ -8,6 +8,7 @@
 
 #include "extensions/ViewHelpers.h"
 #include "views/design/DS.h"
+#include "views/design/FocusRing.h"
 #include "views/design/SettingsSwitch.h"
 
 namespace quillet {
@@ -21,6 +22,7 @@ public:
     explicit MenuSwitch(QWidget* parent) : QAbstractButton(parent) {
         setCheckable(true);
         setFocusPolicy(Qt::TabFocus);
+        FocusRing::setCornerRadius(this, sizeHint().height() / 2.0);
         pointingHandCursor(this);
         resize(sizeHint());
     }

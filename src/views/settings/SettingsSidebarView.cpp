@@ -5,6 +5,8 @@
 #include <utility>
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QPainter>
 #include <QScrollArea>
@@ -19,12 +21,14 @@
 #include "services/settings/SidebarMenuSections.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
+#include "views/design/DSPlainButton.h"
 #include "views/design/DSSectionHeader.h"
 #include "views/design/SymbolGlyphs.h"
 #include "extensions/SystemColors.h"
 #include "views/settings/SidebarAddAppRow.h"
 #include "views/settings/SidebarAddDeleteBar.h"
 #include "views/settings/SidebarAppRow.h"
+#include "views/settings/SidebarListAccessible.h"
 #include "views/settings/SidebarMenuRow.h"
 #include "views/settings/SidebarRenameField.h"
 #include "views/settings/SidebarSystemPreferencesBar.h"
@@ -82,6 +86,8 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
     // changed row only on a later turn, and the list's height is measured at
     // once.
     content_ = new QWidget;
+    SidebarListAccessible::install();
+    SidebarListAccessible::markList(content_);
     list_ = new QVBoxLayout(content_);
     list_->setContentsMargins(DS::Metrics::panelInset, DS::Metrics::sidebarListTopInset, DS::Metrics::panelInset,
                               DS::Metrics::sidebarListBottomInset);
@@ -251,7 +257,113 @@ void SettingsSidebarView::rebuild() {
     addAppRow_->refresh();
     addDeleteBar_->refresh(selected.canDelete(config.menus));
     preferencesBar_->refresh(selected.showingSystemPreferencesPane);
+    updateListTabStop();
     updateListHeight();
+}
+
+std::vector<QAbstractButton*> SettingsSidebarView::listButtons() const {
+    std::vector<QAbstractButton*> buttons;
+    for (const auto* rows : {&standardRows_, &builtInRows_})
+        for (SidebarMenuRow* row : *rows) buttons.push_back(row->selectButton());
+    for (SidebarAppRow* row : appRowsInOrder_) buttons.push_back(row->selectButton());
+    return buttons;
+}
+
+void SettingsSidebarView::updateListTabStop() {
+    const std::vector<QAbstractButton*> buttons = listButtons();
+    QAbstractButton* current = nullptr;
+    for (QAbstractButton* button : buttons) {
+        auto* row = qobject_cast<SidebarRow*>(button->parentWidget());
+        if (row && row->isSelected()) current = button;
+    }
+    if (!current)
+        for (QAbstractButton* button : buttons)
+            if (button->hasFocus()) current = button;
+    if (!current && !buttons.empty()) current = buttons.front();
+    for (QAbstractButton* button : buttons) button->setFocusPolicy(button == current ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void SettingsSidebarView::focusListRow(QAbstractButton* button) {
+    if (!button || !button->isVisible()) return;
+    button->setFocus(Qt::OtherFocusReason);
+    listArea_->ensureWidgetVisible(button->parentWidget(), 0, DS::Metrics::spacingS);
+}
+
+void SettingsSidebarView::focusMenuRow(const QUuid& menuId) {
+    if (SidebarMenuRow* row = menuRow(menuId)) focusListRow(row->selectButton());
+}
+
+bool SettingsSidebarView::handleListKey(QAbstractButton* button, int key) {
+    const std::vector<QAbstractButton*> buttons = listButtons();
+    const auto at = std::find(buttons.begin(), buttons.end(), button);
+    if (at == buttons.end()) return false;
+    QAbstractButton* target = nullptr;
+    switch (key) {
+    case Qt::Key_Up:
+        if (at != buttons.begin()) target = *(at - 1);
+        break;
+    case Qt::Key_Down:
+        if (at + 1 != buttons.end()) target = *(at + 1);
+        break;
+    case Qt::Key_Home:
+        target = buttons.front();
+        break;
+    case Qt::Key_End:
+        target = buttons.back();
+        break;
+    case Qt::Key_F2:
+        if (auto* row = qobject_cast<SidebarMenuRow*>(button->parentWidget()); row && row->kind() == OrbikKind::standard)
+            beginMenuRename(row->menuId());
+        return true;
+    case Qt::Key_Delete: {
+        deleteSelected();
+        // The deleted row took the focus with it.
+        QPointer<SettingsSidebarView> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (!self) return;
+                for (QAbstractButton* stop : self->listButtons())
+                    if (stop->focusPolicy() == Qt::TabFocus) self->focusListRow(stop);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        return false;
+    }
+    if (target && target != button) {
+        // Moving is choosing, as in any list: the row is selected as a click
+        // would select it.
+        target->click();
+        focusListRow(target);
+    }
+    return true;
+}
+
+bool SettingsSidebarView::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            if (handleListKey(button, key->key())) return true;
+    }
+    if (button && event->type() == QEvent::FocusIn) {
+        // Tab onto a row that is not the selected one (none is, while the
+        // preferences show) selects it.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* row = qobject_cast<SidebarRow*>(button->parentWidget());
+        if (row && !row->isSelected() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            QPointer<QAbstractButton> focused(button);
+            QMetaObject::invokeMethod(
+                this,
+                [focused] {
+                    if (focused && focused->hasFocus()) focused->click();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return SettingsPane::eventFilter(watched, event);
 }
 
 std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<const Orbik*>& menus, std::size_t& unmade) {
@@ -382,8 +494,16 @@ SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
         if (context_.onRemoveMenu) context_.onRemoveMenu(id);
     };
     actions.editDraft = [this](const QString& draft) { rename_.setDraft(draft); };
-    actions.submitRename = [this] { commitMenuRename(); };
-    actions.cancelRename = [this] { cancelMenuRename(); };
+    // Return and Escape end the edit from the keyboard, which goes back to
+    // the row.
+    actions.submitRename = [this, id] {
+        commitMenuRename();
+        focusMenuRow(id);
+    };
+    actions.cancelRename = [this, id] {
+        cancelMenuRename();
+        focusMenuRow(id);
+    };
     actions.renameFocusLost = [this, id] {
         // Only the field of the menu being renamed ends the edit: a field
         // that closes because another menu's rename began leaves that alone.
@@ -398,7 +518,9 @@ SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
         }
         commitMenuRename();
     };
-    return new SidebarMenuRow(menu, bindingForRunningAppsEnabled(id), std::move(actions), localizer_, content_);
+    auto* row = new SidebarMenuRow(menu, bindingForRunningAppsEnabled(id), std::move(actions), localizer_, content_);
+    row->selectButton()->installEventFilter(this);
+    return row;
 }
 
 SidebarAppRow* SettingsSidebarView::makeAppRow(const QString& key) {
@@ -411,7 +533,9 @@ SidebarAppRow* SettingsSidebarView::makeAppRow(const QString& key) {
         const auto found = appRows_.find(key);
         if (found != appRows_.end() && context_.onRemoveApp) context_.onRemoveApp(found->second.bundleIdentifier);
     };
-    return new SidebarAppRow(std::move(actions), localizer_, content_);
+    auto* row = new SidebarAppRow(std::move(actions), localizer_, content_);
+    row->selectButton()->installEventFilter(this);
+    return row;
 }
 
 void SettingsSidebarView::discard(QWidget* row) {

@@ -15,6 +15,7 @@
 #include "views/settings/SettingsPane.h"
 #include "views/settings/SettingsPaneContexts.h"
 
+class QAbstractButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -88,6 +89,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What stands in the list, top to bottom, each with the gap above it.
@@ -113,6 +115,13 @@ private:
     void setHoveredMenu(const std::optional<QUuid>& menuId);
     void setHoveredApp(const std::optional<QString>& key);
     void updateListHeight();
+    // The rows the list keys move between, top to bottom.
+    std::vector<QAbstractButton*> listButtons() const;
+    // Only the selected row (else the first) is a Tab stop.
+    void updateListTabStop();
+    void focusListRow(QAbstractButton* button);
+    void focusMenuRow(const QUuid& menuId);
+    bool handleListKey(QAbstractButton* button, int key);
     QString displayName(const QString& bundleIdentifier) const;
 
     SidebarContext context_;

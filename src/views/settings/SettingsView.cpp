@@ -1,7 +1,10 @@
 #include "views/settings/SettingsView.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "extensions/ViewHelpers.h"
@@ -10,6 +13,8 @@
 #include "services/settings/MenuDisplayTitle.h"
 #include "services/settings/SettingsState.h"
 #include "views/design/DS.h"
+#include "views/design/FocusOrder.h"
+#include "views/design/FocusRing.h"
 #include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/BackupResultSheet.h"
 #include "views/settings/EmptyDetailState.h"
@@ -41,6 +46,7 @@ protected:
 SettingsView::SettingsView(SettingsState& state, LocalizationStore& localizer, Panes panes, QWidget* parent)
     : QWidget(parent), state_(state), localizer_(localizer), panes_(std::move(panes)) {
     setMinimumSize(int(DS::Metrics::settingsMinimumWidth), int(DS::Metrics::settingsMinimumHeight));
+    FocusRing::install();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -121,15 +127,11 @@ SettingsPane* SettingsView::makeDetail(const SettingsDetailRoute& route) {
 
 void SettingsView::showDrawer() {
     if (!state_.drawerLayersExist()) {
-        retireLater(drawer_);
-        drawer_ = nullptr;
+        retireDrawer();
         return;
     }
     const QUuid menuId = state_.selectedMenuId().value_or(QUuid());
-    if (drawer_ && drawerMenuId_ != menuId) {
-        retireLater(drawer_);
-        drawer_ = nullptr;
-    }
+    if (drawer_ && drawerMenuId_ != menuId) retireDrawer();
     if (!drawer_) {
         SettingsState& state = state_;
         LocalizationStore& localizer = localizer_;
@@ -140,11 +142,41 @@ void SettingsView::showDrawer() {
                 : new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::previewAndFineTuning); },
                                               localizer, context.onClose);
         drawer_ = new AppearanceDrawerLayer(content, [&state] { state.setShowAppearancePanel(false); }, this);
+        drawer_->onCoversChanged = [this](bool covers) { coverSidebar(covers); };
         drawerMenuId_ = menuId;
     } else {
         drawer_->content()->refresh();
     }
-    drawer_->setOpen(state_.showAppearancePanel(), !reduceMotion_ && !animationsDisabled());
+    const bool open = state_.showAppearancePanel();
+    if (open == drawer_->isOpen()) return;
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusInView = focused && isAncestorOf(focused);
+    if (open) focusBeforeDrawer_ = focusInView ? focused : nullptr;
+    const bool focusLeaves = !open && (!focused || drawer_->isAncestorOf(focused));
+    drawer_->setOpen(open, !reduceMotion_ && !animationsDisabled());
+    // Opened from the keyboard, the drawer takes the focus; closed, it hands
+    // the focus back to where it was before.
+    if (open && focusInView && FocusRing::keyboardUsed(this)) {
+        if (QWidget* first = FocusOrder::next(drawer_->panel(), nullptr, true)) first->setFocus(Qt::TabFocusReason);
+    } else if (focusLeaves && focusBeforeDrawer_ && focusBeforeDrawer_->isVisible()) {
+        focusBeforeDrawer_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SettingsView::retireDrawer() {
+    if (!drawer_) return;
+    retireLater(drawer_);
+    drawer_ = nullptr;
+    coverSidebar(false);
+}
+
+void SettingsView::coverSidebar(bool covered) {
+    // Under the open drawer the sidebar is neither seen nor reached: a screen
+    // reader does not list it and Tab passes it by. Its place is kept.
+    QSizePolicy policy = sidebar_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    sidebar_->setSizePolicy(policy);
+    sidebar_->setVisible(!covered);
 }
 
 void SettingsView::showSheet() {
@@ -181,6 +213,45 @@ void SettingsView::showEvent(QShowEvent* event) {
 void SettingsView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     state_.flushPendingConfigSave();
+}
+
+bool SettingsView::focusNextPrevChild(bool next) {
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* target = FocusOrder::next(this, focused, next);
+    if (!target) return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Scrolled to, as a reader's eye follows the focus.
+    for (QWidget* ancestor = target->parentWidget(); ancestor && ancestor != this; ancestor = ancestor->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget() && area->widget()->isAncestorOf(target))
+            area->ensureWidgetVisible(target, 0, DS::Metrics::spacingS);
+    return true;
+}
+
+void SettingsView::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (pressFocusedButton(this)) return;
+        break;
+    case Qt::Key_Escape:
+        if (drawer_ && drawer_->isOpen()) {
+            state_.setShowAppearancePanel(false);
+            return;
+        }
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Out of a text view, where Tab is a character.
+        if (control) {
+            focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace quillet

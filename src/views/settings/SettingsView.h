@@ -22,7 +22,9 @@ class SettingsState;
 // backup result waits, its sheet. What the detail column shows follows the
 // state's routing; an editor is rebuilt only for another menu or
 // application. Every part is re-read after every change of the state.
-// A pending edit is saved at once when the view goes away.
+// A pending edit is saved at once when the view goes away. Tab walks its
+// controls as they are read (FocusOrder), Return presses the focused button,
+// and Escape closes the drawer.
 class SettingsView final : public QWidget {
     Q_OBJECT
 public:
@@ -56,12 +58,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void refresh();
     void showDetail(const SettingsDetailRoute& route);
     SettingsPane* makeDetail(const SettingsDetailRoute& route);
     void showDrawer();
+    void retireDrawer();
+    void coverSidebar(bool covered);
     void showSheet();
 
     SettingsState& state_;
@@ -73,6 +79,8 @@ private:
     SettingsPane* detail_ = nullptr;
     std::optional<SettingsDetailRoute> shownRoute_;
     QPointer<AppearanceDrawerLayer> drawer_;
+    // Where the keyboard was when the drawer opened, to go back to.
+    QPointer<QWidget> focusBeforeDrawer_;
     QUuid drawerMenuId_;
     QPointer<BackupResultSheet> sheet_;
     QUuid sheetAlertId_;

@@ -8,10 +8,13 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/DisplayAccessibility.h"
+#include "platform/Platform.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
@@ -76,6 +79,11 @@ void SettingsWindowController::createWindow() {
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new SettingsView(*state_, localizer_, panes_);
     layout->addWidget(view_);
+    // The drawer moves, or not, as the desktop asks.
+    view_->setReduceMotion(DisplayAccessibility::current().reduceMotion);
+    if (Platform::isInstalled() && Platform::shared().displayAccessibility)
+        connect(Platform::shared().displayAccessibility.get(), &DisplayAccessibility::changed, view_,
+                [view = view_.data()] { view->setReduceMotion(DisplayAccessibility::current().reduceMotion); });
     const QScreen* screen = QGuiApplication::primaryScreen();
     window->setFixedSize(SettingsWindowGeometry::fixedContentSize(
                              screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt)
@@ -87,6 +95,8 @@ void SettingsWindowController::createWindow() {
         window->move(screen->availableGeometry().center() - window->rect().center());
     window->installEventFilter(this);
     qApp->installEventFilter(this);
+    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
+    connect(close, &QShortcut::activated, window, &QWidget::close);
     // The language picker hands the language to the localizer at once; the
     // title follows then and not only after the save.
     connect(&localizer_, &LocalizationStore::languageChanged, window,
@@ -148,12 +158,15 @@ bool SettingsWindowController::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::WindowActivate:
             if (!clearedInitialFieldFocus_) {
                 clearedInitialFieldFocus_ = true;
-                // Two turns later, after the window has given a field the focus.
+                // Two turns later, after the window has given a field the
+                // focus: no field is being edited at first, and the first
+                // Tab goes to the first control as it is read.
                 QPointer<SettingsWindowController> self(this);
                 scheduler_->post([self] {
                     if (!self) return;
                     self->scheduler_->post([self] {
-                        if (self && self->window_ && self->window_->focusWidget()) self->window_->focusWidget()->clearFocus();
+                        if (self && self->view_)
+                            self->view_->setFocus(Qt::OtherFocusReason);
                     });
                 });
             }

@@ -22,7 +22,8 @@ class SettingsState;
 
 // Owns the one settings window: made on first use, sized from the screen
 // and not resizable, hidden rather than closed, titled in the interface
-// language, and ending text editing on a click outside the field.
+// language, ending text editing on a click outside the field, and closed
+// with Ctrl+W as well.
 class SettingsWindowController final : public QObject, public SettingsWindow {
     Q_OBJECT
 public:

@@ -40,7 +40,7 @@ public:
     explicit DeleteButton(QWidget* parent = nullptr)
         : QAbstractButton(parent), hover_(new HoverAnimation(this, DS::Motion::sidebarHoverSeconds)) {
         setFixedSize(DS::Metrics::sidebarRowHeight, DS::Metrics::sidebarRowHeight);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         pointingHandCursor(this);
     }
 

@@ -178,7 +178,9 @@ void SidebarMenuRow::apply(const Look& look) {
     }
     if (switch_) {
         switch_->refresh();
-        switch_->switchControl()->setAccessibleName(localizer().text(L10nKey::enableMenu));
+        // Named with its menu: the two switches are told apart by ear.
+        switch_->switchControl()->setAccessibleName(
+            LocalizationStore::format(localizer().text(L10nKey::enableMenuFormat), look.title));
         switch_->switchControl()->setToolTip(localizer().text(L10nKey::enableMenuHelp));
     }
     if (field_) field_->setAccessibleName(localizer().text(L10nKey::title));

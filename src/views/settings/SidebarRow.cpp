@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
@@ -28,9 +30,21 @@ QSize SidebarRow::sizeHint() const {
 
 void SidebarRow::setChrome(bool selected, bool hovered) {
     if (selected == selected_ && hovered == hovered_) return;
+    const bool reselected = selected != selected_;
     selected_ = selected;
     hovered_ = hovered;
     update();
+    if (reselected && QAccessible::isActive()) {
+        // Said of the row's button, which is the list item a reader meets.
+        for (QObject* child : children()) {
+            auto* button = qobject_cast<QAbstractButton*>(child);
+            if (!button) continue;
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(button, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 QMenu* SidebarRow::makeDeleteMenu(std::function<void()> remove) {

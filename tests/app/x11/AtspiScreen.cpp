@@ -169,6 +169,7 @@ void walk(QDBusConnection& bus, const Node& root, const std::function<void(const
             if (!hasState(states, ATSPI_STATE_SHOWING)) continue;
             control.focused = hasState(states, ATSPI_STATE_FOCUSED);
             control.checked = hasState(states, ATSPI_STATE_CHECKED);
+            control.selected = hasState(states, ATSPI_STATE_SELECTED);
             control.name = answerOf(replies[3 * i + 1]).toString();
             const QVariant role = answerOf(replies[3 * i + 2]);
             if (role.isValid()) control.role = takeText(atspi_role_get_name(AtspiRole(role.toUInt())));
@@ -192,6 +193,7 @@ void walk(QDBusConnection& bus, const Node& root, const std::function<void(const
 void readDetails(QDBusConnection& bus, const std::vector<Node>& nodes, std::vector<AtspiScreen::Control>& controls) {
     const QString component = QStringLiteral("org.a11y.atspi.Component");
     const QString value = QStringLiteral("org.a11y.atspi.Value");
+    const QString text = QStringLiteral("org.a11y.atspi.Text");
     std::vector<QDBusMessage> asked;
     for (const Node& node : nodes) {
         asked.push_back(property(node, accessibleInterface, QStringLiteral("Description")));
@@ -199,12 +201,14 @@ void readDetails(QDBusConnection& bus, const std::vector<Node>& nodes, std::vect
         asked.push_back(property(node, value, QStringLiteral("CurrentValue")));
         asked.push_back(property(node, value, QStringLiteral("MinimumValue")));
         asked.push_back(property(node, value, QStringLiteral("MaximumValue")));
+        // To the end: an end of -1 reads the whole text.
+        asked.push_back(call(node, text, QStringLiteral("GetText"), {0, -1}));
     }
     const auto replies = ask(bus, asked);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         AtspiScreen::Control& control = controls[i];
-        control.description = answerOf(replies[5 * i]).toString();
-        if (const QVariant extents = answerOf(replies[5 * i + 1]); extents.canConvert<QDBusArgument>()) {
+        control.description = answerOf(replies[6 * i]).toString();
+        if (const QVariant extents = answerOf(replies[6 * i + 1]); extents.canConvert<QDBusArgument>()) {
             const auto rect = extents.value<QDBusArgument>();
             int x = 0, y = 0, width = 0, height = 0;
             rect.beginStructure();
@@ -212,9 +216,10 @@ void readDetails(QDBusConnection& bus, const std::vector<Node>& nodes, std::vect
             rect.endStructure();
             control.extents = QRect(x, y, width, height);
         }
-        control.value = answerOf(replies[5 * i + 2]).toDouble();
-        control.minimum = answerOf(replies[5 * i + 3]).toDouble();
-        control.maximum = answerOf(replies[5 * i + 4]).toDouble();
+        control.value = answerOf(replies[6 * i + 2]).toDouble();
+        control.minimum = answerOf(replies[6 * i + 3]).toDouble();
+        control.maximum = answerOf(replies[6 * i + 4]).toDouble();
+        control.text = answerOf(replies[6 * i + 5]).toString();
     }
 }
 
@@ -276,6 +281,17 @@ std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const Match
 
 std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const QString& name, const QString& role) const {
     return waitFor(pid, named(name, role));
+}
+
+QStringList AtspiScreen::focused(qint64 pid) const {
+    QStringList found;
+    if (!connected_) return found;
+    const auto app = applicationNode(pid);
+    if (!app) return found;
+    walk(bus(), *app, [&](const Node&, Control& control, int) {
+        if (control.focused) found << control.role + ":" + control.name;
+    });
+    return found;
 }
 
 QString AtspiScreen::dump(qint64 pid) const {

@@ -36,8 +36,11 @@ public:
         QRect extents;
         bool focused = false;
         bool checked = false;
+        bool selected = false;
         // Of a control with a value (a slider): its range and where it is.
         double value = 0, minimum = 0, maximum = 0;
+        // Of a control with text (a field, a pop-up list's choice).
+        QString text;
 
         QPoint centre() const { return extents.center(); }
     };
@@ -54,6 +57,10 @@ public:
     // Every showing control of `pid`, one a line, indented by depth: what a
     // failure message shows when a control cannot be found.
     QString dump(qint64 pid) const;
+    // The showing controls of `pid` that have the keyboard focus, as "role:
+    // name": the window's focused control, and a part of it (a sector of a
+    // wheel) where it has one. Cheaper than find(): no control's details are read.
+    QStringList focused(qint64 pid) const;
 
 private:
     // The accessibility bus, for reading many controls at once.

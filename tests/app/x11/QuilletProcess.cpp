@@ -1,9 +1,12 @@
 #include "QuilletProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -244,6 +247,20 @@ bool QuilletProcess::startCompositor() {
     compositor_.start("xcompmgr", {});
     if (!compositor_.waitForStarted(5000)) return false;
     return screenSelectionIsOwned("_NET_WM_CM_S");
+}
+
+QJsonObject QuilletProcess::savedConfig() const {
+    QFile file(dataHome() + "/Quillet/config.json");
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QJsonObject QuilletProcess::savedConfigOnce(const std::function<bool(const QJsonObject&)>& condition,
+                                            const char* what) const {
+    QJsonObject current;
+    const bool reached = testing::eventually([&] { return condition(current = savedConfig()); }, otherProcessGuardMs);
+    EXPECT_TRUE(reached) << "config.json never showed " << what << ":\n" << QJsonDocument(current).toJson().toStdString();
+    return current;
 }
 
 bool QuilletProcess::markIntroductionSeen() const {

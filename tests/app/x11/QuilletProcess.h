@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -93,6 +94,12 @@ public:
 
     // The XDG data home it reads config.json and desktop entries from.
     QString dataHome() const { return home_.filePath("data"); }
+    // config.json as the program last wrote it; empty before it has.
+    QJsonObject savedConfig() const;
+    // The same once `condition` holds for it: a save follows an edit after a
+    // short wait. When it never does, a test failure naming `what`, and the
+    // last one read.
+    QJsonObject savedConfigOnce(const std::function<bool(const QJsonObject&)>& condition, const char* what) const;
     static bool write(const QString& path, const QByteArray& content);
     bool writeConfig(const PieConfiguration& configuration) const;
 

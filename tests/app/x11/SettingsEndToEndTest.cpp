@@ -119,22 +119,8 @@ struct SettingsEndToEnd : ::testing::Test {
     void key(const QString& keys) { xdotool({"key", keys}); }
 
     QString configPath() const { return quillet.dataHome() + "/Quillet/config.json"; }
-    QJsonObject config() const {
-        QFile file(configPath());
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }
-    // config.json once `condition` holds for it: saves follow edits after a
-    // short wait.
-    QJsonObject configOnce(const std::function<bool(const QJsonObject&)>& condition, const char* what) {
-        QJsonObject current;
-        const bool reached = eventually([&] { return condition(current = config()); }, otherProcessGuardMs);
-        EXPECT_TRUE(reached) << "config.json never showed " << what << ":\n"
-                             << QJsonDocument(current).toJson().toStdString();
-        return current;
-    }
     QJsonObject workMenuOnce(const std::function<bool(const QJsonObject&)>& condition, const char* what) {
-        const QJsonObject saved = configOnce(
+        const QJsonObject saved = quillet.savedConfigOnce(
             [&](const QJsonObject& c) {
                 const auto menu = menuWithId(c, workId);
                 return menu && condition(*menu);
@@ -153,7 +139,7 @@ struct SettingsEndToEnd : ::testing::Test {
     // that has not moved.
     void chooseActionType(ActionOption option) {
         const QStringList before = endtoend::visibleQuilletWindows();
-        click("Action type");
+        click("Action type", "combo box");
         // Keys pressed before the menu shows would go to the window.
         ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows().size() > before.size(); }))
             << "the action-type menu does not open";
@@ -273,30 +259,30 @@ struct SettingsEndToEnd : ::testing::Test {
 
 TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndComesBackFromAnExport) {
     ASSERT_TRUE(quillet.start());
-    const QJsonObject before = configOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
+    const QJsonObject before = quillet.savedConfigOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
 
     // 1. A new menu, renamed in place, with a recorded hotkey.
     ASSERT_NO_FATAL_FAILURE(openSettings());
     ASSERT_NO_FATAL_FAILURE(click("New menu", "push button"));
     const QJsonObject added =
-        configOnce([&](const QJsonObject& c) { return menusOf(c).size() == menusOf(before).size() + 1; }, "a new menu");
+        quillet.savedConfigOnce([&](const QJsonObject& c) { return menusOf(c).size() == menusOf(before).size() + 1; }, "a new menu");
     QJsonObject fresh;
     for (const QJsonValue& menu : menusOf(added))
         if (!menuWithId(before, menu.toObject().value("id").toString())) fresh = menu.toObject();
     workId = fresh.value("id").toString();
     ASSERT_FALSE(workId.isEmpty());
-    const auto row = control(fresh.value("name").toString(), "push button");
+    const auto row = control(fresh.value("name").toString(), "list item");
     // On the title: a double click there starts the rename.
     clickAt(row.centre(), 2);
-    ASSERT_TRUE(control("Title").focused || eventually([&] { return control("Title").focused; }));
+    ASSERT_TRUE(control("Title", "text").focused || eventually([&] { return control("Title", "text").focused; }));
     key("ctrl+a");
     type("Work");
     key("Return");
-    ASSERT_FALSE(control("Work", "push button").extents.isEmpty());
+    ASSERT_FALSE(control("Work", "list item").extents.isEmpty());
     const auto hotkey = control("Hotkey", "push button");
     // Left of the clear and presets buttons inside the field.
     clickAt(hotkey.extents.topLeft() + QPoint(hotkey.extents.height(), hotkey.extents.height() / 2));
-    ASSERT_TRUE(eventually([&] { return control("Hotkey").description != hotkey.description; }))
+    ASSERT_TRUE(eventually([&] { return control("Hotkey", "push button").description != hotkey.description; }))
         << "the hotkey field never started recording";
     key("ctrl+alt+w");
     workMenuOnce(
@@ -310,13 +296,13 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     // 2. A snippet with an emoji and a key combination.
     ASSERT_NO_FATAL_FAILURE(addItemAndSelectIt());
     ASSERT_NO_FATAL_FAILURE(chooseActionType(ActionOption::snippet));
-    click("Snippet text");
+    click("Snippet text", "text");
     type(snippetText);
     ASSERT_NO_FATAL_FAILURE(click("Change icon", "push button"));
-    ASSERT_NO_FATAL_FAILURE(click("Emoji", "check box"));
+    ASSERT_NO_FATAL_FAILURE(click("Emoji", "page tab"));
     ASSERT_NO_FATAL_FAILURE(click(chosenEmoji));
     key("Escape");
-    ASSERT_TRUE(eventually([&] { return !shows("Emoji", "check box"); })) << "the icon picker stays open";
+    ASSERT_TRUE(eventually([&] { return !shows("Emoji", "page tab"); })) << "the icon picker stays open";
     // Ends the snippet's editing too.
     ASSERT_NO_FATAL_FAILURE(click("Close", "push button"));
     workMenuOnce(
@@ -403,7 +389,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::quit));
     ASSERT_TRUE(quillet.process().waitForFinished(otherProcessGuardMs));
     ASSERT_TRUE(quillet.start());
-    const QJsonObject restarted = config();
+    const QJsonObject restarted = quillet.savedConfig();
     const auto work = menuWithId(restarted, workId);
     ASSERT_TRUE(work);
     QJsonObject others = withoutLastModified(restarted);
@@ -435,14 +421,14 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
                                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
                            }()).object(),
                            workId));
-    ASSERT_NO_FATAL_FAILURE(click("Work", "push button"));
+    ASSERT_NO_FATAL_FAILURE(click("Work", "list item"));
     ASSERT_NO_FATAL_FAILURE(click("Delete", "push button"));
-    configOnce([&](const QJsonObject& c) { return !menuWithId(c, workId); }, "Work deleted");
+    quillet.savedConfigOnce([&](const QJsonObject& c) { return !menuWithId(c, workId); }, "Work deleted");
     ASSERT_NO_FATAL_FAILURE(runBackup("Import settings…", exported));
-    const QJsonObject imported = configOnce([&](const QJsonObject& c) { return menuWithId(c, workId).has_value(); },
+    const QJsonObject imported = quillet.savedConfigOnce([&](const QJsonObject& c) { return menuWithId(c, workId).has_value(); },
                                             "Work back");
     EXPECT_EQ(menuWithId(imported, workId), work);
-    EXPECT_FALSE(control("Work", "push button").extents.isEmpty());
+    EXPECT_FALSE(control("Work", "list item").extents.isEmpty());
 }
 
 // A double click on another menu while one is being renamed moves the rename
@@ -455,20 +441,20 @@ TEST_F(SettingsEndToEnd, ASecondRenameDropsTheFirstDraft) {
     ASSERT_NO_FATAL_FAILURE(openSettings());
 
     const auto renaming = [&](const QString& menu) {
-        const auto fields = screen->find(pid(), endtoend::named("Title"));
-        return !fields.empty() && fields.front().focused && !shows(menu, "push button");
+        const auto fields = screen->find(pid(), endtoend::named("Title", "text"));
+        return !fields.empty() && fields.front().focused && !shows(menu, "list item");
     };
-    clickAt(control("Alpha", "push button").centre(), 2);
+    clickAt(control("Alpha", "list item").centre(), 2);
     ASSERT_TRUE(eventually([&] { return renaming("Alpha"); })) << "no rename field on Alpha";
     key("ctrl+a");
     type("DraftOne");
-    clickAt(control("Beta", "push button").centre(), 2);
+    clickAt(control("Beta", "list item").centre(), 2);
     ASSERT_TRUE(eventually([&] { return renaming("Beta"); })) << "the rename did not move to Beta";
     key("ctrl+a");
     type("Renamed Two");
     key("Return");
 
-    const QJsonObject saved = configOnce(
+    const QJsonObject saved = quillet.savedConfigOnce(
         [](const QJsonObject& c) {
             for (const QJsonValue& menu : menusOf(c))
                 if (menu.toObject().value("name") == "Renamed Two") return true;

@@ -52,7 +52,7 @@ const std::set<int> englishInTenLanguages{104, 105, 130};
 // "URL" and "%@" read the same in every language.
 const std::set<int> sameInEveryLanguage{42, 133};
 const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 96, 107, 166};
-const std::set<int> placeholderKeys{114, 131, 133, 135, 151, 158, 171, 189, 192, 193};
+const std::set<int> placeholderKeys{114, 131, 133, 135, 151, 158, 171, 189, 192, 193, 197, 198, 199, 200};
 
 bool carriesEnglish(AppLanguage language, int key) {
     switch (language) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST_F(MenuPreviewWheelCanvasTest, AScreenReaderReachesTheHubAndEachSectorAndPre
     EXPECT_EQ(wheel->text(QAccessible::Name), "Preview");
     QStringList names;
     for (int i = 0; i < wheel->childCount(); ++i) names << wheel->child(i)->text(QAccessible::Name);
-    EXPECT_EQ(names, (QStringList{"Add", "A", "B", "C", "D", "E", "F"}));
+    EXPECT_EQ(names, (QStringList{"Add item", "A", "B", "C", "D", "E", "F"}));
     const auto press = [&](int index) {
         QAccessibleInterface* part = wheel->child(index);
         ASSERT_TRUE(part && part->actionInterface());
@@ -167,6 +168,91 @@ TEST_F(MenuPreviewWheelCanvasTest, AScreenReaderReachesTheHubAndEachSectorAndPre
     EXPECT_EQ(wheel->childCount(), 4);
 }
 
+TEST_F(MenuPreviewWheelCanvasTest, TabReachesTheHubThenTheRingWhoseSectorsTheArrowsGoRound) {
+    harness.open();
+    MenuPreviewWheelCanvas& canvas = harness.canvas();
+    QApplication::setActiveWindow(harness.view.get());
+    const auto key = [&](int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&canvas, Qt::Key(key), modifiers);
+    };
+    QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&canvas);
+    const auto heard = [&] {
+        QAccessibleInterface* part = wheel->focusChild();
+        return part && part->state().focused ? part->text(QAccessible::Name) : QString();
+    };
+
+    ASSERT_EQ(canvas.focusPolicy(), Qt::TabFocus);
+    canvas.clearFocus();
+    canvas.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(canvas.keyboardPart(), -1);
+    EXPECT_EQ(heard(), "Add item");
+    key(Qt::Key_Return);
+    EXPECT_EQ(harness.addRequests, 1);
+
+    // On to the ring, at its first sector while none is selected.
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(canvas.hasFocus());
+    EXPECT_EQ(canvas.keyboardPart(), 0);
+    EXPECT_EQ(heard(), "A");
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    EXPECT_EQ(heard(), "C");
+    key(Qt::Key_Left);
+    key(Qt::Key_Up);
+    key(Qt::Key_Left);
+    EXPECT_EQ(heard(), "F") << "past the first sector the last one";
+    key(Qt::Key_Home);
+    EXPECT_EQ(canvas.keyboardPart(), 0);
+    key(Qt::Key_End);
+    EXPECT_EQ(canvas.keyboardPart(), 5);
+
+    // Return opens the sector's item as a click does, and keeps it open.
+    key(Qt::Key_Space);
+    EXPECT_EQ(harness.selection, harness.item("F").id);
+    key(Qt::Key_Return);
+    EXPECT_EQ(harness.selection, harness.item("F").id);
+    EXPECT_EQ(harness.addRequests, 1);
+
+    // Back: the hub, then out of the wheel.
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(canvas.keyboardPart(), -1);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(canvas.hasFocus());
+    // Coming back with Shift+Tab lands on the ring, at the selected sector.
+    canvas.setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(heard(), "F");
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, TheMenuKeyOpensTheContextMenuOfTheSectorTheKeyboardIsOn) {
+    harness.open();
+    MenuPreviewWheelCanvas& canvas = harness.canvas();
+    QApplication::setActiveWindow(harness.view.get());
+    canvas.clearFocus();
+    canvas.setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(&canvas, Qt::Key_Right);
+    QTest::keyClick(&canvas, Qt::Key_Right);
+    const auto entries = [&] {
+        QStringList texts;
+        if (QMenu* menu = canvas.contextMenu())
+            for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
+        return texts;
+    };
+    QTest::keyClick(&canvas, Qt::Key_Menu);
+    EXPECT_EQ(entries(), (QStringList{"Copy item", "—", "Delete item"}));
+    harness.choose("Delete item");
+    EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), "A B D E F");
+
+    // Shift+F10 as well; on the hub there is no sector to act on.
+    QTest::keyClick(&canvas, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(entries(), (QStringList{"Copy item", "—", "Delete item"}));
+    harness.choose("Copy item");
+    EXPECT_EQ(OrbikItemPasteboard::read(*harness.desktop.pasteboard)->title, "D");
+    QTest::keyClick(&canvas, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(canvas.keyboardPart(), -1);
+    QTest::keyClick(&canvas, Qt::Key_Menu);
+    EXPECT_TRUE(entries().isEmpty() || !canvas.contextMenu()->isVisible());
+}
+
 TEST_F(MenuPreviewWheelCanvasTest, WithoutAddingOrSelectingTheWheelOffersNoParts) {
     harness.menu.kind = OrbikKind::runningApps;
     testing::PreviewOptions options;
@@ -175,6 +261,7 @@ TEST_F(MenuPreviewWheelCanvasTest, WithoutAddingOrSelectingTheWheelOffersNoParts
     QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&harness.canvas());
     ASSERT_TRUE(wheel);
     EXPECT_EQ(wheel->childCount(), 0);
+    EXPECT_EQ(harness.canvas().focusPolicy(), Qt::NoFocus) << "Tab does not stop where nothing can be done";
 }
 
 // The window manager takes Alt + button, so a press never arrives with Alt

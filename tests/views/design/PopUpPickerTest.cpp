@@ -124,6 +124,36 @@ TEST_F(PopUpPickerTest, AScreenReaderHearsAPopUpWithItsChoiceAndCanOpenIt) {
     EXPECT_EQ(accessible->text(QAccessible::Value), QString()) << "no option chosen";
 }
 
+TEST_F(PopUpPickerTest, AScreenReaderListsTheEntriesWithTheChoiceSelectedAndReadsItAsText) {
+    DSPopUpPicker<int> picker(binding, options, 220, QStringLiteral("Action type"));
+    picker.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picker);
+    ASSERT_TRUE(accessible);
+    QStringList entries, chosen;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* entry = accessible->child(i);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->role(), QAccessible::ListItem);
+        EXPECT_EQ(entry->parent(), accessible);
+        EXPECT_EQ(accessible->indexOfChild(entry), i);
+        entries << entry->text(QAccessible::Name);
+        if (entry->state().selected && entry->state().checked) chosen << entry->text(QAccessible::Name);
+    }
+    EXPECT_EQ(entries, (QStringList{"One", "Two", "Two again", "Three"}));
+    EXPECT_EQ(chosen, QStringList{"Three"});
+    // Where the accessibility bus looks for a combo box's value.
+    ASSERT_TRUE(accessible->textInterface());
+    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), "Three");
+
+    // An entry is chosen by its own press action too.
+    accessible->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(selection, 2);
+    EXPECT_TRUE(accessible->child(1)->state().selected);
+    EXPECT_FALSE(accessible->child(2)->state().selected) << "the first of equal values is the one chosen";
+    EXPECT_FALSE(accessible->child(3)->state().selected);
+    EXPECT_EQ(accessible->textInterface()->text(0, 3), "Two");
+}
+
 class PullDownTest : public ::testing::Test {
 protected:
     QStringList ran;

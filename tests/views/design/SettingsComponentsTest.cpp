@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -172,7 +174,17 @@ TEST(GlyphButtonTest, CloseAndClearButtonsDarkenUnderThePointer) {
     FieldClearButton clear(localizer, [] {});
     EXPECT_EQ(clear.sizeHint(), QSize(18, 18));
     EXPECT_EQ(clear.toolTip(), QString());
-    EXPECT_EQ(clear.accessibleName(), "Reset");
+    const auto heard = [&] { return QAccessible::queryAccessibleInterface(&clear)->text(QAccessible::Name); };
+    EXPECT_EQ(heard(), QStringLiteral("Reset"));
+    // With the field it clears, it names that field: two clear buttons are told apart.
+    QLineEdit field;
+    field.setAccessibleName(QStringLiteral("URL"));
+    clear.setField(&field);
+    EXPECT_EQ(heard(), QStringLiteral("Reset URL"));
+    // In the window's language, not the process's.
+    localizer.setLanguage(AppLanguage::german);
+    EXPECT_EQ(heard(), QStringLiteral("URL zurücksetzen"));
+    localizer.setLanguage(AppLanguage::english);
     EXPECT_TRUE(near(centreOf(clear, false), blend(window, Qt::black, 0.12), 3));
     clear.hoverAnimation().setHovered(false);
     clear.hoverAnimation().setHovered(true);
@@ -201,6 +213,23 @@ TEST(SettingsSwitchTest, WritesTheOppositeOfTheBoundValue) {
     on = false;
     QTest::mouseClick(&toggle, Qt::LeftButton);
     EXPECT_TRUE(on) << "reads the owner's value, not its own copy";
+}
+
+TEST(SettingsSwitchTest, AScreenReaderHearsACheckBoxCheckedWhileTheValueIsOn) {
+    bool on = false;
+    SettingsSwitch toggle(Binding<bool>::to(on));
+    toggle.setAccessibleName(QStringLiteral("Show paw"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&toggle);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Show paw");
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_FALSE(accessible->state().checked);
+    on = true;
+    EXPECT_TRUE(accessible->state().checked) << "the owner's value, whoever changed it";
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(on);
+    EXPECT_FALSE(accessible->state().checked);
 }
 
 TEST(SectionHeaderTest, UpperCasesItsTitleBelowTheInset) {

@@ -200,8 +200,9 @@ TEST_F(AppSubMenuEditorViewTest, ListsTheMenusCommandsOnceShownAndAddsTheOneClic
     EXPECT_EQ(rows[1]->command().shortcut, (MenuShortcut{"S", {0}}));
     EXPECT_EQ(rows[1]->command().icon, "square.and.arrow.down");
     EXPECT_EQ(rows[1]->toolTip(), "Add");
-    EXPECT_EQ(rows[1]->accessibleName(), "Add");
-    EXPECT_EQ(rows[1]->accessibleDescription(), "File, Save, " + (MenuShortcut{"S", {0}}.displayString()));
+    // Each row says what it adds; its menus and shortcut describe it.
+    EXPECT_EQ(rows[1]->accessibleName(), "Add Save");
+    EXPECT_EQ(rows[1]->accessibleDescription(), "File, " + (MenuShortcut{"S", {0}}.displayString()));
 
     QTest::mouseClick(rows[1], Qt::LeftButton);
     ASSERT_EQ(set().entries.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -63,6 +64,21 @@ TEST(IconPickerViewTest, TabsSwitchWithoutLosingWhatEachTabHolds) {
     EXPECT_EQ(harness.writes, 0);
 }
 
+// The tabs' names repeat names of categories ("Symbols"); their role tells
+// a screen reader which is which.
+TEST(IconPickerViewTest, TabsReadAsTabsTheShownOneChosen) {
+    testing::PickerHarness harness;
+    IconPickerView& picker = harness.open(QString());
+    QAccessibleInterface* emoji = QAccessible::queryAccessibleInterface(picker.tabButton(Tab::emoji));
+    ASSERT_TRUE(emoji && emoji->actionInterface());
+    EXPECT_EQ(emoji->role(), QAccessible::PageTab);
+    EXPECT_FALSE(emoji->state().selected);
+    emoji->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(picker.shownTab(), Tab::emoji);
+    EXPECT_TRUE(emoji->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(picker.tabButton(Tab::app))->state().selected);
+}
+
 TEST(IconPickerViewTest, AModeOutsideTheTabsShowsTheSymbols) {
     testing::PickerHarness harness;
     IconPickerView& picker = harness.open(QString());
@@ -98,7 +114,8 @@ TEST(IconPickerViewTest, EveryControlHasAnAccessibleName) {
     int controls = 0;
     for (QAbstractButton* button : picker.findChildren<QAbstractButton*>()) {
         ++controls;
-        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->metaObject()->className() << " " << button->toolTip().toStdString();
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty())
+            << button->metaObject()->className() << " " << button->toolTip().toStdString();
     }
     for (QLineEdit* field : picker.findChildren<QLineEdit*>()) {
         ++controls;

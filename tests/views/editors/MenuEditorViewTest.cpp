@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FieldClearButton.h"
+#include "views/design/FocusOrder.h"
 #include "views/design/SettingsRow.h"
 #include "views/editors/ApplySharedMenuSettingsSheet.h"
 #include "views/editors/ItemDeleteButton.h"
@@ -387,6 +389,40 @@ TEST_F(MenuEditorViewTest, AClickBesideTheOpenInspectorOnlyClosesIt) {
     testing::clickAt(*editor, panel->mapTo(editor.get(), QPoint(panel->width() / 2, panel->height() - 80)));
     settle();
     EXPECT_EQ(editor->selectedItemId(), shown[last - 1]);
+}
+
+TEST_F(MenuEditorViewTest, TheKeyboardOpensAnItemFromItsSectorAndEscapeBringsItBack) {
+    build(OrbikKind::standard);
+    const std::vector<QUuid> shown = shownIds();
+    MenuPreviewWheelCanvas* wheel = preview().canvas();
+    wheel->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(wheel, Qt::Key_Right);
+    withoutAnimation([&] { QTest::keyClick(wheel, Qt::Key_Return); });
+    ASSERT_EQ(editor->selectedItemId(), shown[1]);
+    ASSERT_TRUE(editor->itemEditor());
+
+    // Under the open inspector the toolbar is neither seen nor reached, nor
+    // are the sectors the panel lies over.
+    EXPECT_FALSE(preview().settingsToggleButton()->isVisible());
+    QWidget* panel = inspector()->panel();
+    int covered = 0;
+    for (const auto& part : wheel->accessibleParts()) {
+        const bool underPanel = panel->rect().contains(panel->mapFromGlobal(wheel->mapToGlobal(part.centre.toPoint())));
+        EXPECT_EQ(part.covered, underPanel) << part.name.toStdString();
+        covered += part.covered;
+    }
+    EXPECT_GT(covered, 0);
+
+    // Escape closes it, from inside as from the wheel, and the keyboard goes
+    // back to the item's sector.
+    QWidget* inside = FocusOrder::next(panel, nullptr, true);
+    ASSERT_TRUE(inside);
+    inside->setFocus(Qt::TabFocusReason);
+    withoutAnimation([&] { QTest::keyClick(inside, Qt::Key_Escape); });
+    EXPECT_FALSE(editor->showingInspector());
+    EXPECT_TRUE(wheel->hasFocus());
+    EXPECT_EQ(wheel->keyboardPart(), 1);
+    EXPECT_TRUE(preview().settingsToggleButton()->isVisible());
 }
 
 TEST_F(MenuEditorViewTest, TheWheelAddsAndSelectsItemsOpensTheDrawerAndCopiesTheStyle) {

@@ -425,7 +425,7 @@ TEST(MouseTrackingViewTest, TicksOnEnteringASectorAndReportsEveryMove) {
     EXPECT_EQ(presses, 0);
 }
 
-TEST(OrbikViewTest, RunningAppsAppearAtOnceOthersAnimate) {
+TEST(OrbikViewTest, RunningAppsAndADesktopAskingForLessMotionAppearAtOnceOthersAnimate) {
     FakeDesktop desktop;
     OrbikViewContent content;
     content.items.resize(3);
@@ -442,6 +442,15 @@ TEST(OrbikViewTest, RunningAppsAppearAtOnceOthersAnimate) {
     animated.show();
     EXPECT_TRUE(animated.appeared());
     EXPECT_LT(animated.appearProgress(), 1);
+
+    // A desktop that asks for less motion and opaque surfaces gets both.
+    desktop.install();
+    desktop.displayAccessibility->setOptions({true, true});
+    OrbikView calm(content, highlight, {desktop.haptics, desktop.scheduler, desktop.screens});
+    calm.show();
+    EXPECT_EQ(calm.appearProgress(), 1);
+    EXPECT_TRUE(calm.reduceTransparency);
+    Platform::uninstall();
 }
 
 TEST_F(OrbikWindowControllerTest, SectorsFollowTheSharedHighlight) {

@@ -29,6 +29,7 @@
 #include "views/design/HotkeyCaption.h"
 #include "views/design/TransparentNSMenuPullDown.h"
 #include "views/design/DesignTestSupport.h"
+#include "views/design/FocusOrder.h"
 #include "views/settings/RunningAppsMenuEnabledSwitch.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/SidebarAddAppRow.h"
@@ -37,6 +38,7 @@
 #include "views/settings/SidebarIconTile.h"
 #include "views/settings/SidebarMenuRow.h"
 #include "views/settings/SidebarRenameField.h"
+#include "views/settings/SidebarRow.h"
 #include "views/settings/SidebarSystemPreferencesBar.h"
 
 namespace quillet {
@@ -657,7 +659,7 @@ TEST_F(SidebarFixture, EveryControlReadsByWhatItNamesOrDoes) {
     EXPECT_EQ(nameOf(sidebar->menuRow(main().id)->selectButton()), "Main");
     EXPECT_EQ(nameOf(row(OrbikKind::runningApps)->selectButton()), "Active apps");
     QAbstractButton* enable = row(OrbikKind::runningApps)->switchColumn()->switchControl();
-    EXPECT_EQ(nameOf(enable), "Enable menu");
+    EXPECT_EQ(nameOf(enable), "Enable menu Active apps");
     QAccessibleInterface* switchAccessible = QAccessible::queryAccessibleInterface(enable);
     EXPECT_TRUE(switchAccessible->state().checkable);
     EXPECT_TRUE(switchAccessible->state().checked);
@@ -673,9 +675,16 @@ TEST_F(SidebarFixture, EveryControlReadsByWhatItNamesOrDoes) {
     for (QAbstractButton* button : sidebar->findChildren<QAbstractButton*>()) {
         EXPECT_FALSE(nameOf(button).isEmpty()) << button->metaObject()->className();
         if (button == enable || button->isCheckable()) continue;
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button)
-            << nameOf(button).toStdString();
+        // The rows are the items of one list, the selected one selected.
+        const bool row = qobject_cast<SidebarRow*>(button->parentWidget());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        EXPECT_EQ(accessible->role(), row ? QAccessible::ListItem : QAccessible::Button) << nameOf(button).toStdString();
+        if (row) {
+            EXPECT_EQ(accessible->state().selected, static_cast<SidebarRow*>(button->parentWidget())->isSelected());
+        }
     }
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(sidebar->menuRow(main().id)->parentWidget());
+    EXPECT_EQ(list->role(), QAccessible::List);
 }
 
 // A sidebar with an own menu, the two built-in ones and two applications,
@@ -724,6 +733,124 @@ TEST_F(SidebarFixture, InARightToLeftLanguageTheRowsMirror) {
         EXPECT_GT(tile.left(), title.left()) << "the tile leads, on the right";
         EXPECT_EQ(toggle.left(), DS::Metrics::sidebarRowInset);
     }
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// The rows as the keyboard meets them: one list, one Tab stop.
+struct SidebarKeyboardTest : SidebarFixture {
+    void SetUp() override {
+        build();
+        h.state->addApp("org.example.Editor");
+        h.state->setSelectedAppBundleId(std::nullopt);
+        h.state->setSelectedMenuId(main().id);
+        QApplication::setActiveWindow(view.get());
+        settle();
+        press(sidebar->menuRow(main().id)->selectButton(), Qt::Key_Shift);
+    }
+
+    static void press(QWidget* target, int key) { QTest::keyClick(target, Qt::Key(key)); }
+    void press(int key) { press(QApplication::focusWidget(), key); }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    static void focusWidgetOf(QAbstractButton* row) { row->setFocus(Qt::OtherFocusReason); }
+    QAbstractButton* button(OrbikKind kind) const { return row(kind)->selectButton(); }
+    QAbstractButton* appButton() const { return sidebar->appRow("org.example.Editor")->selectButton(); }
+    std::vector<QAbstractButton*> listStops() const {
+        std::vector<QAbstractButton*> stops;
+        for (QWidget* stop : FocusOrder::tabStops(sidebar))
+            if (auto* found = qobject_cast<QAbstractButton*>(stop); found && qobject_cast<SidebarRow*>(found->parentWidget()))
+                stops.push_back(found);
+        return stops;
+    }
+};
+
+TEST_F(SidebarKeyboardTest, ArrowsWalkTheRowsAndSelectEachAsAClickWould) {
+    focusWidgetOf(button(OrbikKind::standard));
+    EXPECT_EQ(listStops(), std::vector<QAbstractButton*>{button(OrbikKind::standard)});
+
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), button(OrbikKind::runningApps));
+    EXPECT_EQ(h.state->selectedMenuId(), menuOfKind(config(), OrbikKind::runningApps).id);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), appButton());
+    EXPECT_EQ(h.state->selectedAppBundleId(), QStringLiteral("org.example.Editor"));
+    // The list ends there; the selected row is now the one Tab stops at.
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), appButton());
+    EXPECT_EQ(listStops(), std::vector<QAbstractButton*>{appButton()});
+
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused(), button(OrbikKind::appCommands));
+    EXPECT_FALSE(h.state->selectedAppBundleId());
+    press(Qt::Key_Home);
+    EXPECT_EQ(focused(), button(OrbikKind::standard));
+    EXPECT_EQ(h.state->selectedMenuId(), main().id);
+    press(Qt::Key_End);
+    EXPECT_EQ(focused(), appButton());
+}
+
+TEST_F(SidebarKeyboardTest, TabOntoTheListSelectsTheRowItStopsAt) {
+    h.state->setShowingSystemPreferencesPane(true);
+    settle();
+    // No row is selected while the preferences show: the first is the stop.
+    ASSERT_EQ(listStops(), std::vector<QAbstractButton*>{button(OrbikKind::standard)});
+    button(OrbikKind::standard)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !h.state->showingSystemPreferencesPane(); }));
+    EXPECT_EQ(h.state->selectedMenuId(), main().id);
+}
+
+TEST_F(SidebarKeyboardTest, F2RenamesAMenuOfTheUsersOwnAndReturnOrEscapeGoBackToItsRow) {
+    const QUuid id = main().id;
+    focusWidgetOf(button(OrbikKind::standard));
+    press(Qt::Key_F2);
+    SidebarRenameField* field = sidebar->menuRow(id)->renameField();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "Work");
+    press(Qt::Key_Return);
+    EXPECT_EQ(config().menus[0].name, "Work");
+    EXPECT_EQ(focused(), button(OrbikKind::standard));
+
+    press(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    QTest::keyClicks(field, "Dropped");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(config().menus[0].name, "Work");
+    EXPECT_EQ(focused(), button(OrbikKind::standard));
+
+    // A built-in menu keeps its fixed title.
+    press(Qt::Key_Down);
+    press(Qt::Key_F2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sidebar->rename().isActive());
+    EXPECT_EQ(focused(), button(OrbikKind::runningApps));
+}
+
+TEST_F(SidebarKeyboardTest, DeleteDeletesWhatTheButtonWouldAndTheKeyboardStaysInTheList) {
+    h.state->addMenu();
+    settle();
+    const QUuid added = *h.state->selectedMenuId();
+    ASSERT_EQ(config().menus.size(), 4u);
+    focusWidgetOf(sidebar->menuRow(added)->selectButton());
+    press(Qt::Key_Delete);
+    EXPECT_EQ(config().menus.size(), 3u);
+    EXPECT_FALSE(sidebar->menuRow(added));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* now = qobject_cast<QAbstractButton*>(focused());
+        return now && qobject_cast<SidebarRow*>(now->parentWidget());
+    }));
+
+    // The delete button deletes no built-in menu; neither does the key.
+    focusWidgetOf(button(OrbikKind::runningApps));
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(config().menus.size(), 3u);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "views/settings/SettingsView.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessible>
 #include <QFile>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include "support/SettingsHarness.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/FocusOrder.h"
 #include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/BackupResultSheet.h"
 #include "views/settings/EmptyDetailState.h"
@@ -168,6 +172,33 @@ TEST_F(SettingsViewFixture, TheOpenDrawerTakesTheClickThatWouldReachTheDetail) {
     // With an application shown the drawer has no place at all.
     h.state->addApp("org.example.App");
     EXPECT_FALSE(view->drawer());
+}
+
+TEST_F(SettingsViewFixture, ReturnPressesTheFocusedButtonAndEscapeClosesTheDrawerTheKeyboardOpened) {
+    SettingsView::Panes panes;
+    panes.menuEditor = [](MenuEditorContext, LocalizationStore&) { return new ProbePane("editor"); };
+    build(std::move(panes));
+    QApplication::setActiveWindow(view.get());
+    auto* editor = dynamic_cast<ProbePane*>(view->detail());
+    ASSERT_TRUE(editor);
+    editor->button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor->button, Qt::Key_Return);
+    EXPECT_EQ(editor->clicks, 1);
+
+    // Opened while the keyboard is in use, the drawer takes the focus; the
+    // sidebar under it is neither seen nor reached, and keeps its place.
+    h.state->setShowAppearancePanel(true);
+    ASSERT_TRUE(view->drawer() && view->drawer()->isOpen());
+    EXPECT_TRUE(view->drawer()->panel()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_FALSE(view->sidebar()->isVisible());
+    EXPECT_EQ(view->detailColumn()->x(), 361);
+    const auto stops = FocusOrder::tabStops(view.get());
+    EXPECT_TRUE(std::none_of(stops.begin(), stops.end(), [&](QWidget* stop) { return view->sidebar()->isAncestorOf(stop); }));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(h.state->showAppearancePanel());
+    EXPECT_TRUE(view->sidebar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), editor->button) << "back where the keyboard was";
 }
 
 TEST_F(SettingsViewFixture, TheDrawerSlidesOnItsSpringUnlessMotionIsReduced) {

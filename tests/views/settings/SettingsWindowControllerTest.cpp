@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "services/shell/PermissionsMonitor.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "support/OwnMenus.h"
+#include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsPane.h"
@@ -90,6 +92,36 @@ TEST_F(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguag
     config.save(russian);
     scheduler->runPending();
     EXPECT_EQ(window->windowTitle(), LocalizationStore::text(L10nKey::settingsWindowTitle, AppLanguage::russian));
+}
+
+TEST_F(SettingsWindowControllerTest, CtrlWClosesTheWindowAndTheDrawerMovesAsTheDesktopAsks) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [] { return 800000000.0; });
+    LocalizationStore localizer(AppLanguage::english);
+    auto scheduler = std::make_shared<FakeScheduler>();
+    SettingsWindowController controller(localizer, config, scheduler);
+    controller.show();
+    scheduler->runPending();
+    QWidget* window = controller.window();
+    QApplication::setActiveWindow(window);
+    scheduler->runPending();
+    SettingsState& state = controller.view()->state();
+    state.setSelectedMenuId(config.configuration().menus.front().id);
+
+    // The desktop asks for less motion: the drawer is there at once.
+    desktop.displayAccessibility->setOptions({true, false});
+    state.setShowAppearancePanel(true);
+    ASSERT_TRUE(controller.view()->drawer());
+    EXPECT_EQ(controller.view()->drawer()->offset(), 0);
+    state.setShowAppearancePanel(false);
+    EXPECT_FALSE(controller.view()->drawer()->isVisible());
+    // And then for motion again: it slides.
+    desktop.displayAccessibility->setOptions({false, false});
+    state.setShowAppearancePanel(true);
+    EXPECT_LT(controller.view()->drawer()->offset(), 0);
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAndWhenTheProgramQuits) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAbstractSlider>
 #include <QBoxLayout>
 #include <QImage>
@@ -18,12 +17,17 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "models/AppLanguage.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/l10n/LocalizationTables.h"
 #include "views/design/DSLabel.h"
+#include "views/design/FocusOrder.h"
 
 // What every page of the settings window is checked for, whatever it shows.
 namespace quillet::pages {
@@ -185,6 +189,87 @@ inline QStringList unmirroredRows(QWidget* root) {
                               describe(last);
     }
     return unmirrored;
+}
+
+inline QString roleName(QAccessible::Role role) {
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+// What a screen reader would read wrongly under `root`, walking what it
+// reports as shown: a control or a text without a name, a switch without a
+// state, a pop-up list without its entries or its choice, a value control
+// without its value, two controls of one kind in one pane that cannot be
+// told apart (the same command offered in two panes may read the same).
+inline QStringList accessibilityFaults(QWidget* root) {
+    QStringList faults;
+    std::map<std::tuple<const QObject*, int, QString>, int> seen;
+    const QObject* pane = nullptr;
+    const auto describeNode = [](QAccessibleInterface* node) {
+        QObject* object = node->object();
+        return QStringLiteral("%1 \"%2\" (%3)")
+            .arg(roleName(node->role()), node->text(QAccessible::Name),
+                 object ? QString::fromUtf8(object->metaObject()->className()) : QStringLiteral("part"));
+    };
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node || !node->isValid()) return;
+        const QAccessible::State state = node->state();
+        if (state.invisible) return;
+        const QObject* outerPane = pane;
+        if (node->object() && node->object()->inherits("quillet::SettingsPane")) pane = node->object();
+        const QAccessible::Role role = node->role();
+        const QString name = node->text(QAccessible::Name);
+        switch (role) {
+        case QAccessible::Button:
+        case QAccessible::ButtonMenu:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::ComboBox:
+        case QAccessible::ListItem:
+        case QAccessible::EditableText:
+        case QAccessible::Slider:
+        case QAccessible::SpinBox:
+        case QAccessible::PageTab:
+        case QAccessible::StaticText:
+            if (name.trimmed().isEmpty()) faults << QStringLiteral("unnamed ") + describeNode(node);
+            break;
+        default:
+            break;
+        }
+        if (role == QAccessible::CheckBox && !state.checkable) faults << describeNode(node) + " has no checked state";
+        if (role == QAccessible::ComboBox) {
+            QStringList chosen;
+            for (int i = 0; i < node->childCount(); ++i)
+                if (QAccessibleInterface* entry = node->child(i); entry && entry->state().selected)
+                    chosen << entry->text(QAccessible::Name);
+            if (node->childCount() == 0) faults << describeNode(node) + " lists no entries";
+            if (chosen.size() > 1 || (chosen.size() == 1 && chosen.front() != node->text(QAccessible::Value)))
+                faults << describeNode(node) + " reads out \"" + node->text(QAccessible::Value) + "\" but has " +
+                              chosen.join(", ") + " selected";
+            if (!node->textInterface()) faults << describeNode(node) + " has no text for its choice";
+        }
+        if ((role == QAccessible::Slider || role == QAccessible::SpinBox) && !node->valueInterface())
+            faults << describeNode(node) + " has no value";
+        // Controls of one kind are told apart by their names; texts may repeat.
+        if (role != QAccessible::StaticText && role != QAccessible::ListItem && !name.isEmpty() &&
+            (role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::ComboBox ||
+             role == QAccessible::Slider || role == QAccessible::SpinBox))
+            if (++seen[{pane, int(role), name}] == 2) faults << QStringLiteral("two of ") + describeNode(node);
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+        pane = outerPane;
+    };
+    walk(QAccessible::queryAccessibleInterface(root));
+    return faults;
+}
+
+// The stops Tab makes under `root` that a screen reader could not name.
+inline QStringList unnamedTabStops(QWidget* root) {
+    QStringList unnamed;
+    for (QWidget* stop : FocusOrder::tabStops(root)) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(stop);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << describe(stop);
+    }
+    return unnamed;
 }
 
 // The texts of `root` that are the English text of an interface key whose

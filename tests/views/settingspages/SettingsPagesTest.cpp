@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -31,11 +32,14 @@
 #include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
+#include "services/shell/PermissionsMonitor.h"
 #include "services/shell/AppLaunchState.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "views/appearance/AppearancePanelView.h"
+#include "views/appearance/MenuPreviewToolbarButton.h"
+#include "views/appearance/MenuPreviewView.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
@@ -55,6 +59,7 @@
 #include "services/shell/MenuBarIconStatus.h"
 #include "views/settings/MenuBarIconHiddenBanner.h"
 #include "views/settings/EmptyDetailState.h"
+#include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/PermissionsSettingsView.h"
 #include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SettingsView.h"
@@ -182,14 +187,24 @@ protected:
     }
 
     // Lets the clock's pending work and Qt's posted layouts run until what
-    // `shown` shows stops changing.
+    // `shown` shows, and where every widget under it lies, stop changing. The
+    // places count too: a text grown past a box that has yet to follow is
+    // clipped, so its picture alone does not change while the layout moves.
     void settle(QWidget* shown = nullptr) {
         QWidget* subject = shown ? shown : window();
+        const auto places = [subject] {
+            std::vector<QRect> found;
+            for (const QWidget* widget : subject->findChildren<QWidget*>())
+                found.push_back(widget->isVisibleTo(subject) ? widget->geometry() : QRect());
+            return found;
+        };
         ASSERT_TRUE(testing::eventually([&] {
             const QImage before = subject->grab().toImage();
+            const std::vector<QRect> placedBefore = places();
             desktop.scheduler->runPending();
             QCoreApplication::processEvents();
-            return subject->grab().toImage() == before;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return subject->grab().toImage() == before && places() == placedBefore;
         })) << "the page never came to rest";
     }
 
@@ -201,6 +216,10 @@ protected:
         settle(subject);
         SCOPED_TRACE(page.toStdString());
         testing::expectAccessibleNames(subject);
+        const QStringList misread = pages::accessibilityFaults(subject);
+        EXPECT_TRUE(misread.isEmpty()) << misread.join("\n").toStdString();
+        const QStringList unnamedStops = pages::unnamedTabStops(subject);
+        EXPECT_TRUE(unnamedStops.isEmpty()) << unnamedStops.join("\n").toStdString();
         const QStringList cut = pages::cutControls(subject);
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
         // What a page holds fits its width: nothing is scrolled to sideways.
@@ -326,6 +345,10 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
         EXPECT_TRUE(item->sectionLabels().contains(localizer->text(itemPages[index].section)))
             << itemPages[index].page << ": " << item->sectionLabels().join(", ").toStdString();
         keep(QString::fromUtf8(itemPages[index].page));
+        // The inspector covers the preview's toolbar: neither seen nor reached.
+        auto* preview = dynamic_cast<MenuPreviewView*>(detail<MenuEditorView>()->preview());
+        ASSERT_TRUE(preview);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(preview->settingsToggleButton())->state().invisible);
     }
 
     // Every tab of the icon picker, opened from the unassigned item's icon.
@@ -361,6 +384,8 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     EXPECT_TRUE(view()->drawer()->isOpen());
     EXPECT_TRUE(dynamic_cast<AppearancePanelView*>(view()->drawer()->content()));
     keep("18-appearance-drawer");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(view()->sidebar())->state().invisible)
+        << "the sidebar under the drawer is reported as shown";
     state().setShowAppearancePanel(false);
 
     // Nothing selected: the empty detail.
@@ -382,6 +407,20 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     EXPECT_TRUE(banner->button()->isVisible());
     EXPECT_LE(2 * banner->height(), view()->detailColumn()->height());
     keep("20-hidden-icon-banner");
+
+    // The first-run window, with its texts, its card and its button.
+    PermissionsMonitor monitor{desktop.permissions, desktop.scheduler};
+    PermissionsOnboardingWindowController onboarding{*localizer, monitor, desktop.permissions, desktop.scheduler};
+    onboarding.present([] {});
+    ASSERT_TRUE(onboarding.window());
+    EXPECT_EQ(onboarding.window()->layoutDirection(), window()->layoutDirection());
+    QStringList read;
+    for (auto* label : onboarding.window()->findChildren<DSLabel*>())
+        if (label->isVisibleTo(onboarding.window()))
+            read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    EXPECT_TRUE(read.contains(localizer->text(L10nKey::welcomeTitle))) << read.join(" | ").toStdString();
+    EXPECT_TRUE(read.contains(localizer->text(L10nKey::onboardingIntro)));
+    keep("21-first-run", onboarding.window());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsPagesTest,

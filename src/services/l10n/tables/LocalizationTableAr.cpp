@@ -206,6 +206,11 @@ const Table& ar() {
         "تعذّر حفظ الإعدادات المستوردة، لذا لم يتغيّر شيء. %@",  // 193 importNotSavedMessageFormat
         "إظهار كل النوافذ",  // 194 showAllWindows
         "الكل",  // 195 allCategories
+        "إضافة عنصر",  // 196 addItem
+        "تفعيل القائمة %@",  // 197 enableMenuFormat
+        "إضافة %@",  // 198 addCommandFormat
+        "إعادة تعيين %@",  // 199 resetFormat
+        "منح إذن %@",  // 200 allowFormat
     });
     return table;
 }

@@ -206,6 +206,11 @@ const Table& bn() {
         "ইমপোর্ট করা সেটিংস সংরক্ষণ করা যায়নি, তাই কিছুই বদলানো হয়নি। %@",  // 193 importNotSavedMessageFormat
         "সব উইন্ডো দেখান",  // 194 showAllWindows
         "সব",  // 195 allCategories
+        "আইটেম যোগ করুন",  // 196 addItem
+        "%@ মেনু চালু করুন",  // 197 enableMenuFormat
+        "%@ যোগ করুন",  // 198 addCommandFormat
+        "%@ রিসেট করুন",  // 199 resetFormat
+        "%@ অনুমতি দিন",  // 200 allowFormat
     });
     return table;
 }

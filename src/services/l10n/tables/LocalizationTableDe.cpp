@@ -203,6 +203,11 @@ const Table& de() {
         "Die importierten Einstellungen konnten nicht gespeichert werden; es wurde nichts geändert. %@",  // 193 importNotSavedMessageFormat
         "Alle Fenster anzeigen",  // 194 showAllWindows
         "Alle",  // 195 allCategories
+        "Element hinzufügen",  // 196 addItem
+        "Menü %@ aktivieren",  // 197 enableMenuFormat
+        "%@ hinzufügen",  // 198 addCommandFormat
+        "%@ zurücksetzen",  // 199 resetFormat
+        "%@ erlauben",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

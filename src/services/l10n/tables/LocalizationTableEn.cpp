@@ -200,6 +200,11 @@ const Table& en() {
         "The imported settings could not be saved, so nothing was changed. %@",  // 193 importNotSavedMessageFormat
         "Show all windows",  // 194 showAllWindows
         "All",  // 195 allCategories
+        "Add item",  // 196 addItem
+        "Enable menu %@",  // 197 enableMenuFormat
+        "Add %@",  // 198 addCommandFormat
+        "Reset %@",  // 199 resetFormat
+        "Allow %@",  // 200 allowFormat
     }};
     return table;
 }

@@ -206,6 +206,11 @@ const Table& es() {
         "No se pudieron guardar los ajustes importados; no se ha cambiado nada. %@",  // 193 importNotSavedMessageFormat
         "Mostrar todas las ventanas",  // 194 showAllWindows
         "Todas",  // 195 allCategories
+        "Añadir elemento",  // 196 addItem
+        "Activar el menú %@",  // 197 enableMenuFormat
+        "Añadir %@",  // 198 addCommandFormat
+        "Restablecer %@",  // 199 resetFormat
+        "Permitir %@",  // 200 allowFormat
     });
     return table;
 }

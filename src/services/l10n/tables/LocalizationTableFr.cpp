@@ -206,6 +206,11 @@ const Table& fr() {
         "Les réglages importés n’ont pas pu être enregistrés ; rien n’a été modifié. %@",  // 193 importNotSavedMessageFormat
         "Afficher toutes les fenêtres",  // 194 showAllWindows
         "Toutes",  // 195 allCategories
+        "Ajouter un élément",  // 196 addItem
+        "Activer le menu %@",  // 197 enableMenuFormat
+        "Ajouter %@",  // 198 addCommandFormat
+        "Réinitialiser %@",  // 199 resetFormat
+        "Autoriser %@",  // 200 allowFormat
     });
     return table;
 }

@@ -206,6 +206,11 @@ const Table& hi() {
         "आयात की गई सेटिंग्स सहेजी नहीं जा सकीं, इसलिए कुछ भी नहीं बदला गया। %@",  // 193 importNotSavedMessageFormat
         "सभी विंडो दिखाएँ",  // 194 showAllWindows
         "सभी",  // 195 allCategories
+        "आइटम जोड़ें",  // 196 addItem
+        "%@ मेनू चालू करें",  // 197 enableMenuFormat
+        "%@ जोड़ें",  // 198 addCommandFormat
+        "%@ रीसेट करें",  // 199 resetFormat
+        "%@ की अनुमति दें",  // 200 allowFormat
     });
     return table;
 }

@@ -203,6 +203,11 @@ const Table& id() {
         "Pengaturan yang diimpor tidak dapat disimpan, jadi tidak ada yang diubah. %@",  // 193 importNotSavedMessageFormat
         "Tampilkan semua jendela",  // 194 showAllWindows
         "Semua",  // 195 allCategories
+        "Tambah item",  // 196 addItem
+        "Aktifkan menu %@",  // 197 enableMenuFormat
+        "Tambah %@",  // 198 addCommandFormat
+        "Atur ulang %@",  // 199 resetFormat
+        "Izinkan %@",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -203,6 +203,11 @@ const Table& ja() {
         "読み込んだ設定を保存できなかったため、何も変更していません。%@",  // 193 importNotSavedMessageFormat
         "すべてのウインドウを表示",  // 194 showAllWindows
         "すべて",  // 195 allCategories
+        "項目を追加",  // 196 addItem
+        "メニュー「%@」を有効にする",  // 197 enableMenuFormat
+        "%@を追加",  // 198 addCommandFormat
+        "%@をリセット",  // 199 resetFormat
+        "%@を許可",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -203,6 +203,11 @@ const Table& pt() {
         "Não foi possível salvar as configurações importadas, então nada foi alterado. %@",  // 193 importNotSavedMessageFormat
         "Mostrar todas as janelas",  // 194 showAllWindows
         "Todas",  // 195 allCategories
+        "Adicionar item",  // 196 addItem
+        "Ativar o menu %@",  // 197 enableMenuFormat
+        "Adicionar %@",  // 198 addCommandFormat
+        "Redefinir %@",  // 199 resetFormat
+        "Permitir %@",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

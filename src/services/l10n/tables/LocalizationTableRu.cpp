@@ -200,6 +200,11 @@ const Table& ru() {
         "Не удалось сохранить импортированные настройки, поэтому ничего не изменилось. %@",  // 193 importNotSavedMessageFormat
         "Показать все окна",  // 194 showAllWindows
         "Все",  // 195 allCategories
+        "Добавить элемент",  // 196 addItem
+        "Включить меню «%@»",  // 197 enableMenuFormat
+        "Добавить «%@»",  // 198 addCommandFormat
+        "Сбросить «%@»",  // 199 resetFormat
+        "Разрешить «%@»",  // 200 allowFormat
     }};
     return table;
 }

@@ -203,6 +203,11 @@ const Table& ur() {
         "درآمد کی گئی ترتیبات محفوظ نہیں ہو سکیں، اس لیے کچھ نہیں بدلا گیا۔ %@",  // 193 importNotSavedMessageFormat
         "تمام ونڈوز دکھائیں",  // 194 showAllWindows
         "تمام",  // 195 allCategories
+        "آئٹم شامل کریں",  // 196 addItem
+        "مینو %@ فعال کریں",  // 197 enableMenuFormat
+        "%@ شامل کریں",  // 198 addCommandFormat
+        "%@ ری سیٹ کریں",  // 199 resetFormat
+        "%@ کی اجازت دیں",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -202,6 +202,11 @@ const Table& zh() {
         "无法保存导入的设置，未做任何更改。%@",  // 193 importNotSavedMessageFormat
         "显示所有窗口",  // 194 showAllWindows
         "全部",  // 195 allCategories
+        "添加项目",  // 196 addItem
+        "启用菜单“%@”",  // 197 enableMenuFormat
+        "添加“%@”",  // 198 addCommandFormat
+        "重置“%@”",  // 199 resetFormat
+        "允许“%@”",  // 200 allowFormat
     }};
     return table;
 }

@@ -1,0 +1,182 @@
+// A user who works without a pointer sets up a menu in the settings window of
+// the real program: the keyboard alone, and a screen reader's view of the
+// window (AT-SPI) to know where the keyboard is. The configuration on disk
+// then holds exactly what was done, and nothing else.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "AtspiScreen.h"
+#include "QuilletProcess.h"
+#include "support/Eventually.h"
+
+namespace quillet {
+namespace {
+
+using endtoend::AtspiScreen;
+using endtoend::QuilletProcess;
+using endtoend::xdotool;
+using testing::eventually;
+using testing::otherProcessGuardMs;
+
+const QString snippetText = QStringLiteral("typed without a mouse");
+
+QJsonArray menusOf(const QJsonObject& config) { return config.value("menus").toArray(); }
+
+QJsonObject withoutLastModified(QJsonObject object) {
+    object.remove("lastModified");
+    return object;
+}
+
+struct KeyboardEndToEnd : ::testing::Test {
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
+        if (!quillet.startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
+        if (!quillet.startTrayHost()) GTEST_SKIP() << "no tray host (trayer)";
+        screen = std::make_unique<AtspiScreen>(quillet.environment());
+        if (!screen->isConnected()) GTEST_SKIP() << "the accessibility library does not start";
+        ASSERT_TRUE(quillet.markIntroductionSeen());
+    }
+
+    qint64 pid() { return quillet.process().processId(); }
+
+    // What the screen reader says has the keyboard: the focused control, and
+    // the part of it where it has one (a sector of the wheel).
+    QStringList focus() { return screen->focused(pid()); }
+    bool focusIs(const QString& name, const QString& role) { return focus().contains(role + ":" + name); }
+    // Presses `keys` once and waits for the focus to move.
+    void press(const QString& keys) {
+        const QStringList before = focus();
+        xdotool({"key", keys});
+        eventually([&] { return focus() != before; }, 3000);
+    }
+    // Presses `keys` until the screen reader hears `name` focused.
+    void pressUntil(const QString& keys, const QString& name, const QString& role) {
+        for (int presses = 0; presses < 60 && !focusIs(name, role); ++presses) press(keys);
+        ASSERT_TRUE(focusIs(name, role)) << "the keyboard never reached " << role.toStdString() << " \""
+                                         << name.toStdString() << "\"; it is on " << focus().join(", ").toStdString()
+                                         << "\n" << screen->dump(pid()).toStdString();
+    }
+
+    QuilletProcess quillet;
+    std::unique_ptr<AtspiScreen> screen;
+};
+
+TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
+    ASSERT_TRUE(quillet.start());
+    const QJsonObject before = quillet.savedConfigOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
+
+    // Started again from a launcher, the running program shows its settings.
+    QProcess again;
+    again.setProcessEnvironment(quillet.environment());
+    again.start(quillet.process().program(), {});
+    ASSERT_TRUE(again.waitForFinished(otherProcessGuardMs));
+    ASSERT_TRUE(screen->waitFor(pid(), "New menu", "push button")) << screen->dump(pid()).toStdString();
+
+    // A new menu, from the bar under the list.
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "New menu", "push button"));
+    xdotool({"key", "Return"});
+    const QJsonObject added =
+        quillet.savedConfigOnce([&](const QJsonObject& c) { return menusOf(c).size() == menusOf(before).size() + 1; }, "a new menu");
+    const QJsonObject fresh = menusOf(added).last().toObject();
+    const QString workId = fresh.value("id").toString();
+    const auto work = [&](const QJsonObject& c) {
+        for (const QJsonValue& menu : menusOf(c))
+            if (menu.toObject().value("id").toString() == workId) return menu.toObject();
+        return QJsonObject{};
+    };
+
+    // Back into the list, on the new menu, which F2 renames.
+    ASSERT_NO_FATAL_FAILURE(pressUntil("shift+Tab", fresh.value("name").toString(), "list item"));
+    press("F2");
+    ASSERT_TRUE(eventually([&] { return focusIs("Title", "text"); })) << focus().join(", ").toStdString();
+    xdotool({"key", "ctrl+a"});
+    xdotool({"type", "--delay", "20", "Work"});
+    press("Return");
+    EXPECT_TRUE(focusIs("Work", "list item")) << focus().join(", ").toStdString();
+    quillet.savedConfigOnce([&](const QJsonObject& c) { return work(c).value("name") == "Work"; }, "the menu named Work");
+
+    // An item from the wheel's hub, then onto the ring to the new item.
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Add item", "push button"));
+    xdotool({"key", "Return"});
+    quillet.savedConfigOnce([&](const QJsonObject& c) { return work(c).value("items").toArray().size() == 4; }, "a fourth item");
+    press("Tab");
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Right", "New item", "push button"));
+
+    // Its editor, a snippet, and the snippet's text.
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(screen->waitFor(pid(), "Action type", "combo box")) << screen->dump(pid()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Action type", "combo box"));
+    // The list opens on the current choice, Unassigned; Snippet is the fifth
+    // below it. A screen reader hears the menu's items as the keys move, but
+    // no tree lists a menu: the choice is read back from the list after.
+    const QStringList windows = endtoend::visibleQuilletWindows();
+    xdotool({"key", "space"});
+    ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows().size() > windows.size(); }))
+        << "the action-type list does not open";
+    for (int down = 0; down < 5; ++down) xdotool({"key", "Down"});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(eventually([&] {
+        const auto found = screen->find(pid(), endtoend::named("Action type", "combo box"));
+        return !found.empty() && found.front().text == "Snippet";
+    })) << "the list does not read out Snippet";
+    ASSERT_TRUE(screen->waitFor(pid(), "Snippet text")) << screen->dump(pid()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Snippet text", "text"));
+    xdotool({"type", "--delay", "20", snippetText});
+
+    // Ctrl+W closes the window, which saves what is pending.
+    xdotool({"key", "ctrl+w"});
+    ASSERT_TRUE(eventually([&] { return screen->find(pid(), endtoend::named("New menu", "push button")).empty(); },
+                           otherProcessGuardMs))
+        << "the window stays";
+    const QJsonObject after = quillet.savedConfigOnce(
+        [&](const QJsonObject& c) {
+            for (const QJsonValue& item : work(c).value("items").toArray())
+                if (item.toObject().value("action").toObject().value("snippet").toObject().value("text") == snippetText)
+                    return true;
+            return false;
+        },
+        "the snippet's text");
+
+    // Exactly that: the menus there before are untouched, and the new one
+    // holds its name and the one item made a snippet.
+    QJsonObject rest = withoutLastModified(after), restBefore = withoutLastModified(before);
+    rest.remove("menus");
+    restBefore.remove("menus");
+    EXPECT_EQ(rest, restBefore);
+    ASSERT_EQ(menusOf(after).size(), menusOf(before).size() + 1);
+    for (int i = 0; i < menusOf(before).size(); ++i) EXPECT_EQ(menusOf(after)[i], menusOf(before)[i]) << i;
+    QJsonObject made = work(after);
+    EXPECT_EQ(made.value("name"), "Work");
+    QStringList titles, actions;
+    for (const QJsonValue& item : made.value("items").toArray()) {
+        titles << item.toObject().value("title").toString();
+        actions << QString::fromUtf8(QJsonDocument(item.toObject().value("action").toObject()).toJson(QJsonDocument::Compact));
+    }
+    EXPECT_EQ(titles, (QStringList{"New item 1", "New item 2", "New item 3", "New item"}));
+    const QString unassigned = QString::fromUtf8(
+        QJsonDocument(menusOf(added).last().toObject().value("items").toArray()[0].toObject().value("action").toObject())
+            .toJson(QJsonDocument::Compact));
+    EXPECT_EQ(actions, (QStringList{unassigned, unassigned, unassigned,
+                                    QStringLiteral("{\"snippet\":{\"text\":\"%1\"}}").arg(snippetText)}));
+    // Everything but the name and the items is as the new menu was made.
+    made.remove("name");
+    made.remove("items");
+    made.remove("rotationDegrees");
+    QJsonObject madeBefore = fresh;
+    madeBefore.remove("name");
+    madeBefore.remove("items");
+    madeBefore.remove("rotationDegrees");
+    EXPECT_EQ(made, madeBefore);
+}
+
+}  // namespace
+}  // namespace quillet
+
