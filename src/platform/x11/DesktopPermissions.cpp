@@ -150,7 +150,8 @@ void DesktopPermissions::promptAccessibility() {
     }
     QDBusMessage set = QDBusMessage::createMethodCall(a11yService, a11yPath, propertiesInterface, QStringLiteral("Set"));
     set << a11yStatus << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(true));
-    auto* request = new QDBusPendingCallWatcher(bus_.asyncCall(set, busTimeoutMs), questions_.get());
+    // Asked in the background, so a bus that is still starting has its full time.
+    auto* request = new QDBusPendingCallWatcher(bus_.asyncCall(set), questions_.get());
     QObject::connect(request, &QDBusPendingCallWatcher::finished, request, [](QDBusPendingCallWatcher* answered) {
         answered->deleteLater();
         if (answered->isError())
