@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <vector>
+
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -167,6 +173,107 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     QDBusConnection::disconnectFromBus(busName);
     accessibility.terminate();
     accessibility.waitForFinished(5000);
+    session.terminate();
+    session.waitForFinished(5000);
+}
+
+// An accessibility bus that answers the switch's questions only when told
+// to, as a hung or still starting one does.
+class HeldAccessibilityBus final : public QDBusVirtualObject {
+public:
+    explicit HeldAccessibilityBus(QDBusConnection connection) : connection_(std::move(connection)) {}
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
+        std::lock_guard lock(mutex_);
+        if (message.member() != QStringLiteral("Get")) {
+            connection_.send(message.createErrorReply(QDBusError::UnknownMethod, message.member()));
+            return true;
+        }
+        if (answerAtOnce_) connection_.send(message.createReply(QVariant::fromValue(QDBusVariant(enabled_))));
+        else held_.push_back(message);
+        return true;
+    }
+
+    void hold() {
+        std::lock_guard lock(mutex_);
+        answerAtOnce_ = false;
+    }
+    std::size_t heldQuestions() {
+        std::lock_guard lock(mutex_);
+        return held_.size();
+    }
+    // Switches on and announces it.
+    void switchOn() {
+        std::lock_guard lock(mutex_);
+        enabled_ = true;
+        QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/a11y/bus"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("PropertiesChanged"));
+        changed << QStringLiteral("org.a11y.Status") << QVariantMap{{QStringLiteral("IsEnabled"), true}}
+                << QStringList();
+        connection_.send(changed);
+    }
+    void answerHeld() {
+        std::lock_guard lock(mutex_);
+        for (const auto& question : held_)
+            connection_.send(question.createReply(QVariant::fromValue(QDBusVariant(enabled_))));
+        held_.clear();
+    }
+
+private:
+    QDBusConnection connection_;
+    std::mutex mutex_;
+    bool answerAtOnce_ = true;
+    bool enabled_ = false;
+    std::vector<QDBusMessage> held_;
+};
+
+// Every opening of a pie reads the switch: a bus that does not answer must
+// not hold it, and its answer counts whenever it comes.
+TEST(DesktopPermissionsTest, AnAccessibilityBusThatDoesNotAnswerHoldsNothing) {
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
+    QProcess session;
+    session.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    ASSERT_TRUE(testing::eventually([&] { return session.canReadLine() || session.waitForReadyRead(100); }));
+    const QString address = QString::fromUtf8(session.readLine().trimmed());
+    const QString busSide = QStringLiteral("held-accessibility-bus"), programSide = QStringLiteral("held-program");
+    {
+        QDBusConnection busConnection = QDBusConnection::connectToBus(address, busSide);
+        HeldAccessibilityBus bus(busConnection);
+        ASSERT_TRUE(busConnection.registerVirtualObject(QStringLiteral("/org/a11y/bus"), &bus));
+        ASSERT_TRUE(busConnection.registerService(QStringLiteral("org.a11y.Bus")));
+
+        QTemporaryDir root;
+        DesktopPermissions permissions(root.filePath("sys"), root.filePath("dev"), QStringLiteral("GNOME"),
+                                       DesktopPermissions::canRead, QDBusConnection::connectToBus(address, programSide));
+        int notices = 0;
+        EXPECT_FALSE(permissions.isAccessibilityTrusted());
+        EXPECT_TRUE(permissions.watchChanges([&] { ++notices; }));
+
+        bus.hold();
+        // Announced until heard: the program may not have its match rule
+        // in place yet.
+        ASSERT_TRUE(testing::eventually([&] {
+            bus.switchOn();
+            return bus.heldQuestions() > 0;
+        }));
+        // The question of the notice is still open: readings take the last
+        // answer and ask nothing.
+        const std::size_t asked = bus.heldQuestions();
+        EXPECT_FALSE(permissions.isAccessibilityTrusted());
+        EXPECT_FALSE(permissions.isAccessibilityTrusted());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bus.heldQuestions(), asked);
+        EXPECT_EQ(notices, 0);
+
+        bus.answerHeld();
+        EXPECT_TRUE(testing::eventually([&] { return notices == 1; }));
+        EXPECT_TRUE(permissions.isAccessibilityTrusted());
+        busConnection.unregisterObject(QStringLiteral("/org/a11y/bus"));
+    }
+    QDBusConnection::disconnectFromBus(programSide);
+    QDBusConnection::disconnectFromBus(busSide);
     session.terminate();
     session.waitForFinished(5000);
 }

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
@@ -24,8 +26,29 @@ const QString a11yService = QStringLiteral("org.a11y.Bus");
 const QString a11yPath = QStringLiteral("/org/a11y/bus");
 const QString a11yStatus = QStringLiteral("org.a11y.Status");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-// The bus answers at once when it runs; a hung session must not stall polling.
+// The bus answers at once when it runs; a hung one must not hold start-up
+// for long.
 constexpr int busTimeoutMs = 500;
+
+QDBusMessage switchQuestion() {
+    // A plain message: an interface object would first ask the bus to
+    // describe itself, and wait the bus's full time-out for that.
+    QDBusMessage message = QDBusMessage::createMethodCall(a11yService, a11yPath, propertiesInterface, QStringLiteral("Get"));
+    message << a11yStatus << QStringLiteral("IsEnabled");
+    return message;
+}
+
+// None when the bus did not answer in time: it may still be starting.
+// Any other failure means there is no accessibility bus, so no switch on.
+std::optional<bool> switchIn(const QDBusMessage& answer) {
+    if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty())
+        return qvariant_cast<QDBusVariant>(answer.arguments().first()).variant().toBool();
+    const QString error = answer.errorName();
+    if (error == QStringLiteral("org.freedesktop.DBus.Error.NoReply") ||
+        error == QStringLiteral("org.freedesktop.DBus.Error.Timeout"))
+        return std::nullopt;
+    return false;
+}
 
 // ABS_MT_POSITION_X: only devices that track several contacts carry it.
 constexpr int absMtPositionX = 0x35;
@@ -73,7 +96,8 @@ bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
                          }
                      });
 
-    busNotices_ = std::make_unique<AccessibilitySwitchNotices>(onChange, bus_);
+    onChange_ = onChange;
+    busNotices_ = std::make_unique<AccessibilitySwitchNotices>([this] { askSwitch(); }, bus_);
     if (!bus_.isConnected()) return devicesWatched;
     return devicesWatched && busNotices_->isListening();
 }
@@ -83,23 +107,56 @@ bool DesktopPermissions::canRead(const QString& path) {
 }
 
 bool DesktopPermissions::isAccessibilityTrusted() const {
-    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, bus_);
-    if (!properties.isValid()) return false;
-    properties.setTimeout(busTimeoutMs);
-    const QDBusReply<QDBusVariant> reply = properties.call(QStringLiteral("Get"), a11yStatus, QStringLiteral("IsEnabled"));
-    return reply.isValid() && reply.value().variant().toBool();
+    if (!bus_.isConnected()) return false;
+    if (!switch_) {
+        // The first reading decides what start-up shows, before any pie.
+        const auto answer = switchIn(bus_.call(switchQuestion(), QDBus::Block, busTimeoutMs));
+        switch_ = answer.value_or(false);
+        if (!answer) askSwitch();
+    } else if (!busNotices_ || !busNotices_->isListening()) {
+        // Nothing announces a change: each reading asks for the next one.
+        askSwitch();
+    }
+    return *switch_;
+}
+
+void DesktopPermissions::askSwitch() const {
+    if (!bus_.isConnected()) return;
+    if (asking_) {
+        askAgain_ = true;
+        return;
+    }
+    asking_ = true;
+    // Waiting holds nothing here: a slow bus is given its full time.
+    auto* question = new QDBusPendingCallWatcher(bus_.asyncCall(switchQuestion()), questions_.get());
+    QObject::connect(question, &QDBusPendingCallWatcher::finished, question, [this](QDBusPendingCallWatcher* answered) {
+        answered->deleteLater();
+        asking_ = false;
+        takeSwitch(switchIn(answered->reply()));
+        if (std::exchange(askAgain_, false)) askSwitch();
+    });
+}
+
+void DesktopPermissions::takeSwitch(std::optional<bool> answer) const {
+    if (!answer || answer == switch_) return;
+    switch_ = answer;
+    if (onChange_) onChange_();
 }
 
 void DesktopPermissions::promptAccessibility() {
-    QDBusInterface properties(a11yService, a11yPath, propertiesInterface, bus_);
-    if (!properties.isValid()) {
-        qCWarning(PieLog::ui(), "accessibility bus unavailable: %s",
-                  qUtf8Printable(properties.lastError().message()));
+    if (!bus_.isConnected()) {
+        qCWarning(PieLog::ui(), "accessibility bus unavailable: no session bus");
         return;
     }
-    properties.setTimeout(busTimeoutMs);
-    properties.call(QDBus::NoBlock, QStringLiteral("Set"), a11yStatus, QStringLiteral("IsEnabled"),
-                    QVariant::fromValue(QDBusVariant(true)));
+    QDBusMessage set = QDBusMessage::createMethodCall(a11yService, a11yPath, propertiesInterface, QStringLiteral("Set"));
+    set << a11yStatus << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(true));
+    // Asked in the background, so a bus that is still starting has its full time.
+    auto* request = new QDBusPendingCallWatcher(bus_.asyncCall(set), questions_.get());
+    QObject::connect(request, &QDBusPendingCallWatcher::finished, request, [](QDBusPendingCallWatcher* answered) {
+        answered->deleteLater();
+        if (answered->isError())
+            qCWarning(PieLog::ui(), "accessibility bus unavailable: %s", qUtf8Printable(answered->error().message()));
+    });
 }
 
 QStringList DesktopPermissions::unreadableTouchDevices() const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QDBusConnection>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,11 @@ class AccessibilitySwitchNotices;
 // The grants as the Linux desktop has them: the accessibility bus's
 // "IsEnabled" switch on the session bus, and read access to every input
 // device that reports several touch contacts.
+//
+// The switch is read every time the program comes to the front, which every
+// opening of a pie does: the bus is asked once, at the first reading, and
+// after that only in the background, so that a slow or silent accessibility
+// bus never holds the main thread. Its answer is the switch from then on.
 class DesktopPermissions final : public Permissions {
 public:
     // `sysInputFolder` lists the input devices with their capabilities
@@ -34,6 +40,7 @@ public:
     static bool canRead(const QString& path);
 
     Grants grantsNeeded(PermissionFeature feature) const override;
+    // The switch as last answered.
     bool isAccessibilityTrusted() const override;
     bool isInputMonitoringGranted() const override;
     // The accessibility bus announces each change of its switch; the device
@@ -61,6 +68,9 @@ public:
     static std::optional<Command> settingsCommand(const QString& currentDesktop, const QString& anchor);
 
 private:
+    void askSwitch() const;
+    void takeSwitch(std::optional<bool> answer) const;
+
     QString sysInput_;
     QString dev_;
     QString desktop_;
@@ -68,6 +78,15 @@ private:
     QDBusConnection bus_;
     std::unique_ptr<QFileSystemWatcher> devices_;
     std::unique_ptr<AccessibilitySwitchNotices> busNotices_;
+    std::function<void()> onChange_;
+    // None until first answered.
+    mutable std::optional<bool> switch_;
+    mutable bool asking_ = false;
+    // A notice came while a question was on its way: its answer may be older
+    // than the change.
+    mutable bool askAgain_ = false;
+    // Parent of the questions on their way: their answers die with it.
+    std::unique_ptr<QObject> questions_ = std::make_unique<QObject>();
 };
 
 }  // namespace quillet
