@@ -267,8 +267,12 @@ TEST(DesktopPermissionsTest, AnAccessibilityBusThatDoesNotAnswerHoldsNothing) {
         EXPECT_EQ(bus.heldQuestions(), asked);
         EXPECT_EQ(notices, 0);
 
-        bus.answerHeld();
-        EXPECT_TRUE(testing::eventually([&] { return notices == 1; }));
+        // Answered now, and any question asked again after the notices that
+        // came while it waited.
+        EXPECT_TRUE(testing::eventually([&] {
+            bus.answerHeld();
+            return notices == 1;
+        }));
         EXPECT_TRUE(permissions.isAccessibilityTrusted());
         busConnection.unregisterObject(QStringLiteral("/org/a11y/bus"));
     }
