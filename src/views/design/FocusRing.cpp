@@ -139,7 +139,7 @@ RingOverlay* overlayOf(QWidget* window, bool create) {
 // there, and keeps each window's ring on its focused control.
 class Tracker final : public QObject {
 public:
-    Tracker() {
+    explicit Tracker(QObject* application) : QObject(application) {
         qApp->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
             if (old && old->window() != (now ? now->window() : nullptr))
@@ -166,8 +166,9 @@ protected:
 }  // namespace
 
 void FocusRing::install() {
-    static Tracker* tracker = new Tracker;
-    Q_UNUSED(tracker);
+    // One for the application, and gone with it.
+    static QPointer<Tracker> tracker;
+    if (!tracker) tracker = new Tracker(qApp);
 }
 
 void FocusRing::setDrawsOwnFocus(QWidget* control, bool drawsOwn) { control->setProperty(drawsOwnFocusProperty, drawsOwn); }
