@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -72,19 +73,66 @@ X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_
 
 X11Workspace::~X11Workspace() = default;
 
-void X11Workspace::readEvents() {
+void X11Workspace::takeEvents() const {
+    if (!notifier_) return;
     bool activeChanged = false;
+    bool clientsChanged = false;
     {
         std::lock_guard lock(events_->mutex());
         Display* display = events_->display();
         const Atom active = events_->atom("_NET_ACTIVE_WINDOW");
+        const Atom clients = events_->atom("_NET_CLIENT_LIST");
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == PropertyNotify && event.xproperty.atom == active) activeChanged = true;
+            if (event.type != PropertyNotify) continue;
+            activeChanged = activeChanged || event.xproperty.atom == active;
+            clientsChanged = clientsChanged || event.xproperty.atom == clients;
         }
     }
-    if (!activeChanged) return;
+    std::lock_guard lock(factsMutex_);
+    if (activeChanged) {
+        activeWindow_.reset();
+        activeWindowChanged_ = true;
+    }
+    if (clientsChanged) clientList_.reset();
+}
+
+std::vector<unsigned long> X11Workspace::clientList() const {
+    takeEvents();
+    {
+        std::lock_guard lock(factsMutex_);
+        if (clientList_) return *clientList_;
+    }
+    auto clients = requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST");
+    // Kept only while its change would be heard of.
+    if (notifier_) {
+        std::lock_guard lock(factsMutex_);
+        clientList_ = clients;
+    }
+    return clients;
+}
+
+std::optional<unsigned long> X11Workspace::activeWindow() const {
+    takeEvents();
+    {
+        std::lock_guard lock(factsMutex_);
+        if (activeWindow_) return *activeWindow_;
+    }
+    auto window = requests_->cardinal(requests_->root(), "_NET_ACTIVE_WINDOW");
+    if (notifier_) {
+        std::lock_guard lock(factsMutex_);
+        activeWindow_ = window;
+    }
+    return window;
+}
+
+void X11Workspace::readEvents() {
+    takeEvents();
+    {
+        std::lock_guard lock(factsMutex_);
+        if (!std::exchange(activeWindowChanged_, false)) return;
+    }
     auto front = frontmostApplication();
     // A new active window of the same application is no activation.
     if (!front || front->processIdentifier == lastActivePID_) return;
@@ -118,7 +166,7 @@ std::optional<DesktopEntryIndex::Found> X11Workspace::entryOf(std::int32_t pid, 
 
 std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::int32_t> pid) const {
     if (!requests_ || !requests_->display()) return {};
-    const auto clients = requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST");
+    const auto clients = clientList();
     std::lock_guard lock(factsMutex_);
     // Windows that left the list take their facts with them, so an id the
     // server hands out again is read anew.
@@ -168,7 +216,7 @@ std::vector<RunningApplication> X11Workspace::runningApplications() const {
 
 std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     if (!requests_ || !requests_->display()) return std::nullopt;
-    const auto window = requests_->cardinal(requests_->root(), "_NET_ACTIVE_WINDOW");
+    const auto window = activeWindow();
     if (!window || *window == 0) return std::nullopt;
     std::optional<std::int32_t> pid;
     {
