@@ -191,6 +191,10 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
         if (it == result.end()) result.push_back({facts.pid, facts.instanceName, facts.className, facts.regular});
         else it->regular = it->regular || facts.regular;
     }
+    if (!pid)
+        std::erase_if(applications_, [&](const auto& known) {
+            return std::none_of(result.begin(), result.end(), [&](const Process& p) { return p.pid == known.first; });
+        });
     return result;
 }
 
@@ -198,6 +202,13 @@ RunningApplication X11Workspace::application(const Process& process) const {
     RunningApplication app;
     app.processIdentifier = process.pid;
     app.isRegular = process.regular;
+    std::unique_lock lock(factsMutex_);
+    if (const auto known = applications_.find(process.pid); known != applications_.end()) {
+        app.bundleIdentifier = known->second.bundleIdentifier;
+        app.localizedName = known->second.localizedName;
+        return app;
+    }
+    lock.unlock();
     if (auto found = entryOf(process.pid, process.instanceName, process.className)) {
         app.bundleIdentifier = found->id;
         const QString name = found->entry.localizedName(QLocale::system().name());
@@ -205,6 +216,8 @@ RunningApplication X11Workspace::application(const Process& process) const {
     } else if (!process.className.isEmpty()) {
         app.localizedName = process.className;
     }
+    lock.lock();
+    applications_[process.pid] = app;
     return app;
 }
 
@@ -232,10 +245,17 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
 }
 
 std::optional<QString> X11Workspace::ownAppId() const {
+    {
+        std::lock_guard lock(factsMutex_);
+        if (ownAppId_) return *ownAppId_;
+    }
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    std::optional<QString> id;
     if (auto found = entryOf(static_cast<std::int32_t>(::getpid()), program, QCoreApplication::applicationName()))
-        return found->id;
-    return std::nullopt;
+        id = found->id;
+    std::lock_guard lock(factsMutex_);
+    ownAppId_ = id;
+    return id;
 }
 
 std::optional<QString> X11Workspace::applicationPath(const QString& bundleIdentifier) const {

@@ -93,6 +93,10 @@ private:
     mutable std::optional<std::vector<unsigned long>> clientList_;
     mutable std::optional<std::optional<unsigned long>> activeWindow_;
     mutable bool activeWindowChanged_ = false;
+    // What each listed process is, worked out from files once: its entry
+    // and name do not change while it runs.
+    mutable std::map<std::int32_t, RunningApplication> applications_;
+    mutable std::optional<std::optional<QString>> ownAppId_;
     std::int32_t lastActivePID_ = 0;
 };
 
