@@ -46,6 +46,22 @@ LaunchEnvironment environmentOf(std::int32_t pid) {
     return parseEnvironment(file.readAll());
 }
 
+// The value kept under `mutex`, else read now and kept when `keeps`: only
+// while its changes are heard of.
+template <typename T, typename Read>
+T keptOrRead(std::mutex& mutex, std::optional<T>& kept, bool keeps, Read read) {
+    {
+        std::lock_guard lock(mutex);
+        if (kept) return *kept;
+    }
+    T value = read();
+    if (keeps) {
+        std::lock_guard lock(mutex);
+        kept = value;
+    }
+    return value;
+}
+
 // Window types that make an application one with a user-facing window.
 bool isOrdinaryType(const X11Connection& x11, const std::vector<Atom>& types) {
     if (types.empty()) return true;
@@ -100,31 +116,14 @@ void X11Workspace::takeEvents() const {
 
 std::vector<unsigned long> X11Workspace::clientList() const {
     takeEvents();
-    {
-        std::lock_guard lock(factsMutex_);
-        if (clientList_) return *clientList_;
-    }
-    auto clients = requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST");
-    // Kept only while its change would be heard of.
-    if (notifier_) {
-        std::lock_guard lock(factsMutex_);
-        clientList_ = clients;
-    }
-    return clients;
+    return keptOrRead(factsMutex_, clientList_, notifier_ != nullptr,
+                      [&] { return requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST"); });
 }
 
 std::optional<unsigned long> X11Workspace::activeWindow() const {
     takeEvents();
-    {
-        std::lock_guard lock(factsMutex_);
-        if (activeWindow_) return *activeWindow_;
-    }
-    auto window = requests_->cardinal(requests_->root(), "_NET_ACTIVE_WINDOW");
-    if (notifier_) {
-        std::lock_guard lock(factsMutex_);
-        activeWindow_ = window;
-    }
-    return window;
+    return keptOrRead(factsMutex_, activeWindow_, notifier_ != nullptr,
+                      [&] { return requests_->cardinal(requests_->root(), "_NET_ACTIVE_WINDOW"); });
 }
 
 void X11Workspace::readEvents() {
