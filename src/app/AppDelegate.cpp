@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "platform/FreedMemory.h"
 #include "platform/Permissions.h"
 #include "services/actions/RunningAppsActivationHistory.h"
 #include "services/config/ConfigManager.h"
@@ -116,14 +115,6 @@ void AppDelegate::finishLaunching() {
     env_.scheduler->postAfter(trayIconCheckDelay, [this, alive] {
         if (alive.lock()) evaluateTrayIconVisibility(true);
     });
-    giveBackMemoryAtRest();
-}
-
-void AppDelegate::giveBackMemoryAtRest() {
-    std::weak_ptr<int> alive = lifetime_;
-    env_.scheduler->postAfter(restDelay, [this, alive, request = ++restRequest_] {
-        if (alive.lock() && request == restRequest_) FreedMemory::giveBack();
-    });
 }
 
 void AppDelegate::aboutToQuit() {
@@ -182,13 +173,6 @@ void AppDelegate::setupOrbik() {
     // The router answers the pie's callbacks itself.
     router_ = std::make_unique<TriggerRouter>(*orbikWindow_, *env_.appCommands, *env_.trackpad, *env_.snippetPreview,
                                               env_.routing);
-    // What an opening drew and let go of is given back once the pie has
-    // been closed a while.
-    std::weak_ptr<int> alive = lifetime_;
-    orbikWindow_->onHide = [this, alive, routed = std::move(orbikWindow_->onHide)] {
-        if (routed) routed();
-        if (alive.lock()) giveBackMemoryAtRest();
-    };
 }
 
 void AppDelegate::setupHotkeys() {

@@ -64,9 +64,6 @@ public:
     static constexpr int initialToolTipDelay = 500;
     // How long after start-up the status item is checked.
     static constexpr double trayIconCheckDelay = 1.0;
-    // How long the program has been at rest, after start-up or since a pie
-    // closed, before it gives freed memory back.
-    static constexpr double restDelay = 5.0;
 
     explicit AppDelegate(Environment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
@@ -97,8 +94,6 @@ private:
     void evaluateTrayIconVisibility(bool openSettingsIfHidden);
     // Runs `work` on a later turn of the main queue, if the delegate is still there.
     void later(std::function<void(AppDelegate&)> work);
-    // Gives freed memory back once nothing happened for restDelay.
-    void giveBackMemoryAtRest();
 
     Environment env_;
     std::unique_ptr<TrayIcon> trayIcon_;
@@ -112,8 +107,6 @@ private:
     MainMenuModel mainMenu_;
     std::optional<PermissionsSnapshot> lastPermissions_;
     std::optional<int> appActivationObserver_;
-    // Only the latest request to give memory back at rest counts.
-    int restRequest_ = 0;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

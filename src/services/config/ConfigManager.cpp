@@ -16,7 +16,6 @@
 #include "models/ReferenceDate.h"
 #include "logging/PieLog.h"
 #include "platform/DataFile.h"
-#include "platform/FreedMemory.h"
 
 namespace quillet {
 
@@ -100,8 +99,6 @@ void ConfigManager::loadSharedInBackground(QObject* context, std::function<void(
     };
     store.loading = std::thread([&store, app, folder = standardFolder(), deliver = std::move(deliver)]() mutable {
         auto loaded = loadUnlessAbandoned(folder, &ReferenceDate::now, store.abandon);
-        // The parsed file and its encoding were freed on this thread's heap.
-        FreedMemory::giveBack();
         // Its signals are delivered on the main thread, where it is used.
         if (loaded) loaded->moveToThread(app->thread());
         store.loaded = std::move(loaded);
