@@ -458,6 +458,9 @@ TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTh
     harness.panelVisible = true;
     harness.view->refresh();
     QApplication::processEvents();
+    // The cat's first picture may wait for the window's update timer; paint
+    // now so that it cannot land among the blinks counted next.
+    harness.canvas().window()->repaint();
     paints.regions.clear();
     rest();
     // The blink's last frame is asked for by a frame timer of its own.
