@@ -59,9 +59,6 @@ public:
 
     // Whether this program may read and change other applications' elements.
     virtual bool isProcessTrusted() const = 0;
-    // Whether the first item of every menu bar is the system's own menu rather
-    // than the application's, so that readers of commands pass it over.
-    virtual bool menuBarStartsWithSystemMenu() const = 0;
 
     virtual AccessibilityElement applicationElement(std::int32_t pid) = 0;
     // How long each later request to `element` may wait for its application.

@@ -105,7 +105,7 @@ struct Shell {
         env.appCommands = std::move(madeCommands);
         env.snippetPreview = std::make_unique<FakeSnippetPreview>();
         env.makeTrayIcon = [this] {
-            log << "statusItem.create";
+            log << "trayIcon.create";
             auto made = std::make_unique<FakeTrayIcon>(trayHost);
             trayIcon = made.get();
             return made;
@@ -170,7 +170,7 @@ TEST(AppDelegateTest, StartsUpInOrder) {
     LogCapture logs;
 
     shell.launch();
-    EXPECT_EQ(shell.log, (QStringList{"mainMenu Правка", "statusItem.create", "pie.create", "hotkeys.create",
+    EXPECT_EQ(shell.log, (QStringList{"mainMenu Правка", "trayIcon.create", "pie.create", "hotkeys.create",
                                       "hotkeys.registerAll", "trackpad.start"}));
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toInt(), 500);
     EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::migrationDoneKey));
@@ -203,7 +203,7 @@ TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toString(), "slow");
 }
 
-TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheStatusItemAgain) {
+TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheTrayIconAgain) {
     Shell shell;
     shell.introduce();
     shell.trayHost = false;
@@ -350,14 +350,14 @@ TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
 
 // A signal or a request that comes during start-up waits for one long step
 // at most, not for all of them.
-TEST(AppDelegateTest, TheStatusItemAndThePieEachComeOnATurnOfTheirOwn) {
+TEST(AppDelegateTest, TheTrayIconAndThePieEachComeOnATurnOfTheirOwn) {
     Shell shell;
     shell.introduce();
     shell.delegate->start();
     ASSERT_EQ(shell.log.size(), 1);
     EXPECT_TRUE(shell.log[0].startsWith("mainMenu "));
     ASSERT_TRUE(shell.desktop.scheduler->runNext());
-    EXPECT_EQ(shell.log.mid(1), QStringList{"statusItem.create"});
+    EXPECT_EQ(shell.log.mid(1), QStringList{"trayIcon.create"});
     ASSERT_TRUE(shell.desktop.scheduler->runNext());
     EXPECT_EQ(shell.log.mid(2), (QStringList{"pie.create", "hotkeys.create", "hotkeys.registerAll"}));
 }

@@ -51,12 +51,10 @@ AccessibilityElement FakeAccessibility::buildMenu(std::int32_t pid, const std::v
 }
 
 void FakeAccessibility::setMenuBar(std::int32_t pid, const std::vector<Menu>& menus) {
-    std::vector<Menu> all{{QStringLiteral("System"), {{QStringLiteral("About This Computer")}}}};
-    all.insert(all.end(), menus.begin(), menus.end());
     auto bar = newElement();
     owned_[pid].push_back(bar);
     std::vector<AccessibilityElement> barItems;
-    for (const auto& menu : all) {
+    for (const auto& menu : menus) {
         auto barItem = newElement();
         owned_[pid].push_back(barItem);
         node(barItem).values[A::title] = menu.title;

@@ -78,7 +78,6 @@ public:
     std::vector<std::pair<Attribute, Value>> changes(const AccessibilityElement& element) const;
 
     bool isProcessTrusted() const override { return trusted; }
-    bool menuBarStartsWithSystemMenu() const override { return true; }
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
     std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;

@@ -22,7 +22,6 @@ public:
     ~X11Accessibility() override;
 
     bool isProcessTrusted() const override;
-    bool menuBarStartsWithSystemMenu() const override { return false; }
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
     std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;

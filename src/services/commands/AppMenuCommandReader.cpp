@@ -108,14 +108,12 @@ std::vector<TopMenu> topMenus(std::int32_t pid) {
     accessibility().setMessagingTimeout(*bar, messagingTimeout);
     auto items = accessibility().attributeAs<Elements>(*bar, A::children);
     if (!items) return {};
-    auto first = items->begin();
-    if (accessibility().menuBarStartsWithSystemMenu() && first != items->end()) ++first;
     std::vector<TopMenu> result;
-    for (auto it = first; it != items->end(); ++it) {
-        accessibility().setMessagingTimeout(*it, messagingTimeout);
-        auto title = accessibility().attributeAs<QString>(*it, A::title);
+    for (const auto& item : *items) {
+        accessibility().setMessagingTimeout(item, messagingTimeout);
+        auto title = accessibility().attributeAs<QString>(item, A::title);
         if (!title || title->isEmpty()) continue;
-        result.push_back({*title, accessibility().attributeAs<Elements>(*it, A::children).value_or(Elements{})});
+        result.push_back({*title, accessibility().attributeAs<Elements>(item, A::children).value_or(Elements{})});
     }
     return result;
 }

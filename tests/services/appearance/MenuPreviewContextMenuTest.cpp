@@ -31,7 +31,7 @@ protected:
     void copyToClipboard(OrbikItem item) { OrbikItemClipboard::copy(item, clipboard); }
 };
 
-TEST_F(MenuPreviewContextMenuTest, TheEntriesDependOnTheMenuThePointerAndThePasteboard) {
+TEST_F(MenuPreviewContextMenuTest, TheEntriesDependOnTheMenuThePointerAndTheClipboard) {
     const OrbikItem pasted = titled("Copied", 7);
     struct Case {
         const char* what;

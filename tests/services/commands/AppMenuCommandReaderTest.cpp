@@ -47,7 +47,7 @@ protected:
                                        {"File", "Twin"},  {"File", "Stale"}, {"Edit", "Undo"}};
 };
 
-TEST_F(AppMenuCommandReaderTest, ReadsLevelByLevelSkippingTheSystemMenuUntitledMenusAndSeparators) {
+TEST_F(AppMenuCommandReaderTest, ReadsLevelByLevelSkippingUntitledMenusAndSeparators) {
     auto items = AppMenuCommandReader::readItems(pid, 4.0, 3);
 
     auto expected = firstLevel;
@@ -127,7 +127,7 @@ TEST_F(AppMenuCommandReaderTest, WalksToACommandByItsExactPath) {
     desktop.accessibility->setMenuBar(pid, {{"View", {{.title = "Café"}}}});
     EXPECT_TRUE(AppMenuCommandReader::walk(pid, {"View", QString("Cafe") + QChar(0x0301)}));
 
-    for (const Path& path : {Path{"View"}, Path{"View", "Missing"}, Path{"System", "About This Computer"}})
+    for (const Path& path : {Path{"View"}, Path{"View", "Missing"}})
         EXPECT_FALSE(AppMenuCommandReader::walk(pid, path)) << path.back().toStdString();
 }
 

@@ -35,27 +35,27 @@ TEST(WindowOperationsTest, ScreenFrameTakesTheContainingThenTheNearestAreaTiesGo
     EXPECT_EQ(WindowOperations::screenFrame({1050, 400}, {}), std::nullopt);
 }
 
-class WindowAXOnDesktopTest : public ::testing::Test {
+class WindowOperationsOnDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override { desktop.install(); }
     FakeAccessibility& accessibility() { return *desktop.accessibility; }
     FakeDesktop desktop;
 };
 
-TEST_F(WindowAXOnDesktopTest, CentringMovesAWindowThatFitsWithoutResizingIt) {
+TEST_F(WindowOperationsOnDesktopTest, CentringMovesAWindowThatFitsWithoutResizingIt) {
     auto window = accessibility().addWindow(pid, {.frame = {10, 40, 800, 600}});
     EXPECT_TRUE(WindowOperations::tile(window, WindowTile::center, {workArea}));
     EXPECT_EQ(accessibility().frame(window), QRectF(320, 163, 800, 600));
     EXPECT_EQ(accessibility().changes(window).size(), 1u);
 }
 
-TEST_F(WindowAXOnDesktopTest, CentringShrinksAWindowTooLargeForTheArea) {
+TEST_F(WindowOperationsOnDesktopTest, CentringShrinksAWindowTooLargeForTheArea) {
     auto window = accessibility().addWindow(pid, {.frame = {0, 30, 1600, 600}});
     EXPECT_TRUE(WindowOperations::tile(window, WindowTile::center, {workArea}));
     EXPECT_EQ(accessibility().frame(window), QRectF(0, 163, 1440, 600));
 }
 
-TEST_F(WindowAXOnDesktopTest, TilesOnTheScreenNearestToTheWindowsCentre) {
+TEST_F(WindowOperationsOnDesktopTest, TilesOnTheScreenNearestToTheWindowsCentre) {
     const QRectF left(0, 0, 1000, 800), right(1100, 0, 1000, 800);
     auto window = accessibility().addWindow(pid, {.frame = {900, 100, 260, 300}});  // centre x 1030
     EXPECT_TRUE(WindowOperations::tile(window, WindowTile::right, {left, right}));
@@ -67,7 +67,7 @@ TEST_F(WindowAXOnDesktopTest, TilesOnTheScreenNearestToTheWindowsCentre) {
     EXPECT_EQ(changes[2].first, A::size);
 }
 
-TEST_F(WindowAXOnDesktopTest, RefusesWindowsThatCannotMoveOrAreGone) {
+TEST_F(WindowOperationsOnDesktopTest, RefusesWindowsThatCannotMoveOrAreGone) {
     auto fixed = accessibility().addWindow(pid, {.movable = false});
     EXPECT_FALSE(WindowOperations::tile(fixed, WindowTile::left, {workArea}));
     EXPECT_FALSE(WindowOperations::canMoveAndResize(fixed));
@@ -78,7 +78,7 @@ TEST_F(WindowAXOnDesktopTest, RefusesWindowsThatCannotMoveOrAreGone) {
     EXPECT_FALSE(WindowOperations::toggleFullScreen(window));
 }
 
-TEST_F(WindowAXOnDesktopTest, TargetWindowPassesOverPanelsAndMinimisedWindows) {
+TEST_F(WindowOperationsOnDesktopTest, TargetWindowPassesOverPanelsAndMinimisedWindows) {
     auto sheet = accessibility().addWindow(pid, {.subrole = "AXSheet"});
     auto minimised = accessibility().addWindow(pid, {.minimized = true});
     auto standard = accessibility().addWindow(pid, {});
@@ -97,7 +97,7 @@ TEST_F(WindowAXOnDesktopTest, TargetWindowPassesOverPanelsAndMinimisedWindows) {
     EXPECT_EQ(WindowOperations::targetWindow(7), std::nullopt);
 }
 
-TEST_F(WindowAXOnDesktopTest, FullScreenStateAndToggle) {
+TEST_F(WindowOperationsOnDesktopTest, FullScreenStateAndToggle) {
     auto window = accessibility().addWindow(pid, {.fullScreen = false});
     EXPECT_EQ(WindowOperations::fullScreenState(window), false);
     EXPECT_TRUE(WindowOperations::toggleFullScreen(window));

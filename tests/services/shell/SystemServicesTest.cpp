@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QLocalSocket>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -383,6 +384,15 @@ TEST_F(ListeningInstanceTest, AFailedAcceptIsTriedAgainAfterAPause) {
     const sockaddr_un where = address(path);
     const int client = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&where), sizeof where), 0);
+    {
+        // UndefinedBehaviorSanitizer proves an object's type by copying its
+        // memory through a pipe, which a process out of descriptors cannot
+        // open: the calls a failed accept makes are checked once beforehand,
+        // and the sanitizer remembers them.
+        QSocketNotifier checked(client, QSocketNotifier::Write);
+        checked.setEnabled(false);
+        scheduler->postAfter(SingleInstance::acceptRetryPause, [] {}).cancel();
+    }
     {
         testing::LogCapture logs;
         const testing::DescriptorLimit none(testing::DescriptorLimit::lowestFree());
