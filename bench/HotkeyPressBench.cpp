@@ -35,6 +35,7 @@ public:
         ++opened;
     }
     void hide() override {}
+    void prepare(const Orbik&, std::optional<std::vector<OrbikItem>>, std::optional<OrbikAppCommands>) override {}
     void updateAppCommands(std::vector<PieSubAction>) override {}
     void advanceRunningAppsSelection() override {}
     void scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig&, std::function<void()>) override {}
@@ -50,7 +51,7 @@ public:
     void resolve(const RunningApplication&, std::function<void(std::vector<PieSubAction>)> completion) override {
         completion({});
     }
-    void prefetch(const RunningApplication&) override {}
+    void prefetch(const RunningApplication&, std::function<void(std::vector<PieSubAction>)>) override {}
     void perform(const PieSubAction&, const std::optional<RunningApplication>&) override {}
 };
 

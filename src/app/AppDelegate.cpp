@@ -87,7 +87,7 @@ void AppDelegate::finishLaunching() {
     std::weak_ptr<int> alive = lifetime_;
     appActivationObserver_ = env_.workspace->addActivationObserver([this, alive](const RunningApplication& app) {
         if (!alive.lock()) return;
-        later([app](AppDelegate& self) { self.router_->prefetchAppCommands(app); });
+        later([app](AppDelegate& self) { self.router_->frontApplicationChanged(app); });
     });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         const auto screensChanged = [this] {
@@ -109,7 +109,7 @@ void AppDelegate::finishLaunching() {
     env_.appCommands->prepare();
     // The application already in front gives no notice of coming forward.
     later([](AppDelegate& self) {
-        if (auto front = self.env_.workspace->frontmostApplication()) self.router_->prefetchAppCommands(*front);
+        if (auto front = self.env_.workspace->frontmostApplication()) self.router_->frontApplicationChanged(*front);
     });
     later([](AppDelegate& self) { self.presentFirstLaunchPermissionsIfNeeded(); });
     env_.scheduler->postAfter(trayIconCheckDelay, [this, alive] {

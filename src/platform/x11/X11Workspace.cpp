@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -45,6 +46,22 @@ LaunchEnvironment environmentOf(std::int32_t pid) {
     return parseEnvironment(file.readAll());
 }
 
+// The value kept under `mutex`, else read now and kept when `keeps`: only
+// while its changes are heard of.
+template <typename T, typename Read>
+T keptOrRead(std::mutex& mutex, std::optional<T>& kept, bool keeps, Read read) {
+    {
+        std::lock_guard lock(mutex);
+        if (kept) return *kept;
+    }
+    T value = read();
+    if (keeps) {
+        std::lock_guard lock(mutex);
+        kept = value;
+    }
+    return value;
+}
+
 // Window types that make an application one with a user-facing window.
 bool isOrdinaryType(const X11Connection& x11, const std::vector<Atom>& types) {
     if (types.empty()) return true;
@@ -72,19 +89,49 @@ X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_
 
 X11Workspace::~X11Workspace() = default;
 
-void X11Workspace::readEvents() {
+void X11Workspace::takeEvents() const {
+    if (!notifier_) return;
     bool activeChanged = false;
+    bool clientsChanged = false;
     {
         std::lock_guard lock(events_->mutex());
         Display* display = events_->display();
         const Atom active = events_->atom("_NET_ACTIVE_WINDOW");
+        const Atom clients = events_->atom("_NET_CLIENT_LIST");
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == PropertyNotify && event.xproperty.atom == active) activeChanged = true;
+            if (event.type != PropertyNotify) continue;
+            activeChanged = activeChanged || event.xproperty.atom == active;
+            clientsChanged = clientsChanged || event.xproperty.atom == clients;
         }
     }
-    if (!activeChanged) return;
+    std::lock_guard lock(factsMutex_);
+    if (activeChanged) {
+        activeWindow_.reset();
+        activeWindowChanged_ = true;
+    }
+    if (clientsChanged) clientList_.reset();
+}
+
+std::vector<unsigned long> X11Workspace::clientList() const {
+    takeEvents();
+    return keptOrRead(factsMutex_, clientList_, notifier_ != nullptr,
+                      [&] { return requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST"); });
+}
+
+std::optional<unsigned long> X11Workspace::activeWindow() const {
+    takeEvents();
+    return keptOrRead(factsMutex_, activeWindow_, notifier_ != nullptr,
+                      [&] { return requests_->cardinal(requests_->root(), "_NET_ACTIVE_WINDOW"); });
+}
+
+void X11Workspace::readEvents() {
+    takeEvents();
+    {
+        std::lock_guard lock(factsMutex_);
+        if (!std::exchange(activeWindowChanged_, false)) return;
+    }
     auto front = frontmostApplication();
     // A new active window of the same application is no activation.
     if (!front || front->processIdentifier == lastActivePID_) return;
@@ -118,7 +165,7 @@ std::optional<DesktopEntryIndex::Found> X11Workspace::entryOf(std::int32_t pid, 
 
 std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::int32_t> pid) const {
     if (!requests_ || !requests_->display()) return {};
-    const auto clients = requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST");
+    const auto clients = clientList();
     std::lock_guard lock(factsMutex_);
     // Windows that left the list take their facts with them, so an id the
     // server hands out again is read anew.
@@ -143,6 +190,10 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
         if (it == result.end()) result.push_back({facts.pid, facts.instanceName, facts.className, facts.regular});
         else it->regular = it->regular || facts.regular;
     }
+    if (!pid)
+        std::erase_if(applications_, [&](const auto& known) {
+            return std::none_of(result.begin(), result.end(), [&](const Process& p) { return p.pid == known.first; });
+        });
     return result;
 }
 
@@ -150,6 +201,13 @@ RunningApplication X11Workspace::application(const Process& process) const {
     RunningApplication app;
     app.processIdentifier = process.pid;
     app.isRegular = process.regular;
+    std::unique_lock lock(factsMutex_);
+    if (const auto known = applications_.find(process.pid); known != applications_.end()) {
+        app.bundleIdentifier = known->second.bundleIdentifier;
+        app.localizedName = known->second.localizedName;
+        return app;
+    }
+    lock.unlock();
     if (auto found = entryOf(process.pid, process.instanceName, process.className)) {
         app.bundleIdentifier = found->id;
         const QString name = found->entry.localizedName(QLocale::system().name());
@@ -157,6 +215,8 @@ RunningApplication X11Workspace::application(const Process& process) const {
     } else if (!process.className.isEmpty()) {
         app.localizedName = process.className;
     }
+    lock.lock();
+    applications_[process.pid] = app;
     return app;
 }
 
@@ -168,7 +228,7 @@ std::vector<RunningApplication> X11Workspace::runningApplications() const {
 
 std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     if (!requests_ || !requests_->display()) return std::nullopt;
-    const auto window = requests_->cardinal(requests_->root(), "_NET_ACTIVE_WINDOW");
+    const auto window = activeWindow();
     if (!window || *window == 0) return std::nullopt;
     std::optional<std::int32_t> pid;
     {
@@ -184,10 +244,17 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
 }
 
 std::optional<QString> X11Workspace::ownAppId() const {
+    {
+        std::lock_guard lock(factsMutex_);
+        if (ownAppId_) return *ownAppId_;
+    }
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    std::optional<QString> id;
     if (auto found = entryOf(static_cast<std::int32_t>(::getpid()), program, QCoreApplication::applicationName()))
-        return found->id;
-    return std::nullopt;
+        id = found->id;
+    std::lock_guard lock(factsMutex_);
+    ownAppId_ = id;
+    return id;
 }
 
 std::optional<QString> X11Workspace::applicationPath(const QString& bundleIdentifier) const {

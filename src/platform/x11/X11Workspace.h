@@ -65,6 +65,12 @@ private:
     };
 
     void readEvents();
+    // Takes what the root window announced so far: forgets the client list
+    // and the active window when they changed, and notes a change of the
+    // latter for readEvents() to announce.
+    void takeEvents() const;
+    std::vector<unsigned long> clientList() const;
+    std::optional<unsigned long> activeWindow() const;
     std::vector<unsigned long> windowsOf(std::int32_t processIdentifier) const;
     // The processes behind the client list, in its order, with the class of
     // each one's first window; only `pid`'s when given.
@@ -81,6 +87,16 @@ private:
     // server, read once per window and kept while it is listed.
     mutable std::mutex factsMutex_;
     mutable std::map<unsigned long, std::optional<WindowFacts>> windowFacts_;
+    // The root window's lists, read once after each change it announces
+    // rather than at every press; absent until read (and always without the
+    // second connection).
+    mutable std::optional<std::vector<unsigned long>> clientList_;
+    mutable std::optional<std::optional<unsigned long>> activeWindow_;
+    mutable bool activeWindowChanged_ = false;
+    // What each listed process is, worked out from files once: its entry
+    // and name do not change while it runs.
+    mutable std::map<std::int32_t, RunningApplication> applications_;
+    mutable std::optional<std::optional<QString>> ownAppId_;
     std::int32_t lastActivePID_ = 0;
 };
 

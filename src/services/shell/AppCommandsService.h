@@ -29,8 +29,10 @@ public:
     // without them and then with all.
     virtual void resolve(const RunningApplication& app,
                          std::function<void(std::vector<PieSubAction>)> completion) = 0;
-    // Resolves ahead of an opening, so that it shows the commands at once.
-    virtual void prefetch(const RunningApplication& app) = 0;
+    // Resolves ahead of an opening, so that it shows the commands at once;
+    // `resolved` hears of them as resolve()'s completion does.
+    virtual void prefetch(const RunningApplication& app,
+                          std::function<void(std::vector<PieSubAction>)> resolved) = 0;
     // Readies, off the main thread, what every resolution needs, so that
     // the first opening does not wait for it.
     virtual void prepare() {}

@@ -33,6 +33,10 @@ public:
                       std::optional<HotkeyConfig> navigationHotkeyForChordRepeat,
                       std::optional<OrbikAppCommands> appCommands) = 0;
     virtual void hide() = 0;
+    // Draws ahead, in the background, the first frame that show() with the
+    // same arguments opens with, so that the opening only shows it.
+    virtual void prepare(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride,
+                         std::optional<OrbikAppCommands> appCommands) = 0;
     // Brings the open pie's application commands up to date, one for each
     // sector it shows; a list of another length is not taken.
     virtual void updateAppCommands(std::vector<PieSubAction> commands) = 0;

@@ -30,8 +30,11 @@ void ResolverAppCommands::resolve(const RunningApplication& app,
     });
 }
 
-void ResolverAppCommands::prefetch(const RunningApplication& app) {
-    resolve(app, [](std::vector<PieSubAction>) {});
+void ResolverAppCommands::prefetch(const RunningApplication& app,
+                                   std::function<void(std::vector<PieSubAction>)> resolved) {
+    resolve(app, [resolved = std::move(resolved)](std::vector<PieSubAction> commands) {
+        if (resolved) resolved(std::move(commands));
+    });
 }
 
 void ResolverAppCommands::prepare() { PieSubActionResolver::prepare(); }

@@ -14,7 +14,7 @@ public:
     std::optional<RunningApplication> targetApp() override;
     std::vector<PieSubAction> knownCommands(const RunningApplication& app) override;
     void resolve(const RunningApplication& app, std::function<void(std::vector<PieSubAction>)> completion) override;
-    void prefetch(const RunningApplication& app) override;
+    void prefetch(const RunningApplication& app, std::function<void(std::vector<PieSubAction>)> resolved) override;
     void prepare() override;
     void perform(const PieSubAction& action, const std::optional<RunningApplication>& previousApp) override;
 

@@ -252,12 +252,9 @@ void TriggerRouter::showAppCommands(const Orbik& menu, const HotkeyConfig& trigg
         return;
     }
     std::vector<PieSubAction> commands = appCommands_.knownCommands(*target);
-    if (!commands.empty()) {
-        Orbik shown = menu;
-        if (const auto set = env_.configuration().appSubMenu(*target->bundleIdentifier); set && set->rotationDegrees)
-            shown.rotationDegrees = *set->rotationDegrees;
-        pie_.show(shown, std::nullopt, std::nullopt, OrbikAppCommands{*target->bundleIdentifier, std::move(commands)});
-    }
+    if (!commands.empty())
+        pie_.show(appCommandsMenu(menu, *target->bundleIdentifier), std::nullopt, std::nullopt,
+                  OrbikAppCommands{*target->bundleIdentifier, std::move(commands)});
     // After the first frame, as for every menu.
     previousApp_ = env_.frontmostApplication();
     if (!pie_.isVisible()) return;
@@ -275,17 +272,51 @@ void TriggerRouter::appCommandsArrived(const QUuid& token, std::vector<PieSubAct
     pie_.updateAppCommands(std::move(commands));
 }
 
+Orbik TriggerRouter::appCommandsMenu(const Orbik& menu, const QString& appId) const {
+    Orbik shown = menu;
+    if (const auto set = env_.configuration().appSubMenu(appId); set && set->rotationDegrees)
+        shown.rotationDegrees = *set->rotationDegrees;
+    return shown;
+}
+
+bool TriggerRouter::opensByTrigger(const PieConfiguration& configuration, std::size_t index) const {
+    const Orbik& menu = configuration.menus[index];
+    if (isSwitchedOff(menu)) return false;
+    if (menu.hotkey.isAssigned()) return true;
+    const auto targets = configuration.trackpadGestureTargets();
+    return std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return t.second == index; });
+}
+
 void TriggerRouter::prefetchAppCommands(const RunningApplication& application) {
     if (application.bundleIdentifier == env_.ownAppId()) return;
-    if (!application.isRegular) return;
+    if (!application.isRegular || !application.bundleIdentifier) return;
     const PieConfiguration& configuration = env_.configuration();
     const auto menu = std::find_if(configuration.menus.begin(), configuration.menus.end(),
                                    [](const Orbik& m) { return m.kind == OrbikKind::appCommands; });
-    if (menu == configuration.menus.end() || !menu->runningAppsMenuEnabled) return;
-    const auto index = static_cast<std::size_t>(menu - configuration.menus.begin());
-    const auto targets = configuration.trackpadGestureTargets();
-    const bool tapped = std::any_of(targets.begin(), targets.end(), [&](const auto& t) { return t.second == index; });
-    if (menu->hotkey.isAssigned() || tapped) appCommands_.prefetch(application);
+    if (menu == configuration.menus.end()) return;
+    if (!opensByTrigger(configuration, static_cast<std::size_t>(menu - configuration.menus.begin()))) return;
+    // What the menu opens with over this application once its commands are
+    // known is drawn ahead as soon as they are.
+    std::weak_ptr<int> alive = lifetime_;
+    appCommands_.prefetch(application, [this, alive, menuId = menu->id,
+                                        appId = *application.bundleIdentifier](std::vector<PieSubAction> commands) {
+        if (!alive.lock() || commands.empty()) return;
+        const PieConfiguration& configuration = env_.configuration();
+        const auto menu = std::find_if(configuration.menus.begin(), configuration.menus.end(),
+                                       [&](const Orbik& m) { return m.id == menuId; });
+        if (menu == configuration.menus.end()) return;
+        pie_.prepare(appCommandsMenu(*menu, appId), std::nullopt, OrbikAppCommands{appId, std::move(commands)});
+    });
+}
+
+void TriggerRouter::frontApplicationChanged(const RunningApplication& application) {
+    prefetchAppCommands(application);
+    const PieConfiguration& configuration = env_.configuration();
+    for (std::size_t i = 0; i < configuration.menus.size(); ++i) {
+        const Orbik& menu = configuration.menus[i];
+        if (menu.kind == OrbikKind::runningApps && opensByTrigger(configuration, i))
+            pie_.prepare(menu, env_.runningAppsItems(menu), std::nullopt);
+    }
 }
 
 void TriggerRouter::giveFocusBack() {

@@ -84,6 +84,11 @@ public:
 
     // Reads the menu commands of an application that just came to the front.
     void prefetchAppCommands(const RunningApplication& application);
+    // Another application came to the front (or was in front at start):
+    // its commands are read, and the menus that change with it (its
+    // commands, the running applications in their new order) have their
+    // first frames drawn ahead.
+    void frontApplicationChanged(const RunningApplication& application);
 
     const std::optional<RunningApplication>& previousApp() const { return previousApp_; }
     const std::optional<QUuid>& pendingAppCommandsToken() const { return pendingAppCommandsToken_; }
@@ -97,6 +102,12 @@ private:
     void handleClickModeModifierChordReleased();
     void restoreAndExecute(const OrbikItem& item);
     void showAppCommands(const Orbik& menu, const HotkeyConfig& triggerHotkey);
+    // The App commands menu as it opens over the application: turned as the
+    // application's command set says.
+    Orbik appCommandsMenu(const Orbik& menu, const QString& appId) const;
+    // Whether a trigger can open the menu at `index`: switched on, with a
+    // hotkey or a tap.
+    bool opensByTrigger(const PieConfiguration& configuration, std::size_t index) const;
     void appCommandsArrived(const QUuid& token, std::vector<PieSubAction> commands);
     void performCommand(const PieSubAction& action);
     void giveFocusBack();

@@ -5,7 +5,7 @@
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
-#include "views/design/SymbolLabel.h"
+#include "views/design/GlyphLabel.h"
 
 namespace quillet {
 
@@ -14,7 +14,7 @@ AppearanceControlRow::AppearanceControlRow(const QString& label, const QString& 
     : QWidget(parent),
       label_(new DSLabel(label, DS::Typography::label(), &SystemColors::secondaryLabel)),
       control_(control) {
-    auto* symbol = new SymbolLabel(icon, DS::points(DS::Typography::caption()), &SystemColors::secondaryLabel);
+    auto* symbol = GlyphLabel::symbol(icon, DS::points(DS::Typography::caption()), &SystemColors::secondaryLabel);
     symbol->setFixedWidth(DS::Metrics::appearanceRowSymbolWidth);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,7 @@
 #include "views/design/Spring.h"
 #include "views/design/SymbolGlyphs.h"
 #include "views/pie/CatBlink.h"
+#include "views/pie/PieCenterHubPicture.h"
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSectorShape.h"
 #include "views/pie/PieSegmentView.h"
@@ -75,7 +76,8 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
       blink_(std::make_unique<CatBlink>(services_.scheduler)),
       // Two looks of every sector of a large menu; the pie's own pictures
       // are kept apart, so the preview never pushes them out.
-      pictures_(std::make_unique<PieSegmentPictureCache>(96)) {
+      pictures_(std::make_unique<PieSegmentPictureCache>(96)),
+      hubPicture_(std::make_unique<PieCenterHubPicture>()) {
     MenuPreviewWheelAccessible::install();
     FocusRing::setDrawsOwnFocus(this);
     setMouseTracking(true);
@@ -356,6 +358,7 @@ MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
     w.centerAppIconScale = appIconScale_->value();
     if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) w.heldAppId = heldAppId_;
     w.pictures = pictures_.get();
+    w.hubPicture = hubPicture_.get();
     w.reduceTransparency = services_.displayAccessibility && services_.displayAccessibility->options().reduceTransparency;
     return w;
 }

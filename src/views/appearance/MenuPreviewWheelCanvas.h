@@ -24,6 +24,7 @@ namespace quillet {
 
 class CatBlink;
 class LocalizationStore;
+class PieCenterHubPicture;
 class PieSegmentPictureCache;
 class ScheduledMotion;
 
@@ -163,6 +164,7 @@ private:
     std::unique_ptr<ScheduledMotion> appIconScale_;
     std::unique_ptr<CatBlink> blink_;
     std::unique_ptr<PieSegmentPictureCache> pictures_;
+    std::unique_ptr<PieCenterHubPicture> hubPicture_;
     QPointer<QMenu> contextMenu_;
     std::optional<int> keyPart_;
     QPointer<QWidget> coveringPanel_;

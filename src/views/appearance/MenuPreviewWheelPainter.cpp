@@ -11,6 +11,7 @@
 #include "views/design/DS.h"
 #include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/PieCenterCatEyesView.h"
+#include "views/pie/PieCenterHubPicture.h"
 #include "views/pie/PieCenterHubView.h"
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSegmentView.h"
@@ -126,8 +127,13 @@ void MenuPreviewWheelPainter::paintSectors(QPainter& painter, const QPalette& pa
 // As in the pie: the hole is filled behind the cat, so that neither a light
 // window around the wheel nor a dark one swallows it.
 void MenuPreviewWheelPainter::paintDiscBehindCat(QPainter& painter, const QPalette& palette) const {
-    PieCenterHubView::behindCat(canvas.innerRadius, canvas.appearance.liquidGlass)
-        .paint(painter, canvas.center, palette);
+    paintHubView(painter, PieCenterHubView::behindCat(canvas.innerRadius, canvas.appearance.liquidGlass), palette);
+}
+
+void MenuPreviewWheelPainter::paintHubView(QPainter& painter, const PieCenterHubView& hub,
+                                           const QPalette& palette) const {
+    if (hubPicture) hubPicture->paint(painter, hub, canvas.center, palette);
+    else hub.paint(painter, canvas.center, palette);
 }
 
 void MenuPreviewWheelPainter::paintHub(QPainter& painter, const QPalette& palette) const {
@@ -135,21 +141,26 @@ void MenuPreviewWheelPainter::paintHub(QPainter& painter, const QPalette& palett
     switch (hub) {
     case Hub::addButton: {
         if (canvas.hubDiameter() <= 0) return;
+        const PieCenterHubView button{canvas.hubDiameter(),
+                                      hubHoverAmount > 0.5,
+                                      offersAdding ? QStringLiteral("plus") : QStringLiteral("circle.grid.cross"),
+                                      QColor::fromRgbF(1, 1, 1, 0.95f),
+                                      DS::Colors::blueAccent(palette),
+                                      1,
+                                      canvas.appearance.liquidGlass,
+                                      false,
+                                      reduceTransparency};
+        // At rest the button is the same in every frame.
+        if (hubHoverAmount == 0) {
+            paintHubView(painter, button, palette);
+            return;
+        }
         const double scale = lerp(1, 1.04, hubHoverAmount);
         painter.save();
         painter.translate(c);
         painter.scale(scale, scale);
         painter.translate(-c);
-        PieCenterHubView{canvas.hubDiameter(),
-                         hubHoverAmount > 0.5,
-                         offersAdding ? QStringLiteral("plus") : QStringLiteral("circle.grid.cross"),
-                         QColor::fromRgbF(1, 1, 1, 0.95f),
-                         DS::Colors::blueAccent(palette),
-                         1,
-                         canvas.appearance.liquidGlass,
-                         false,
-                         reduceTransparency}
-            .paint(painter, c, palette);
+        button.paint(painter, c, palette);
         painter.restore();
         return;
     }

@@ -16,6 +16,8 @@ class QPainter;
 
 namespace quillet {
 
+class PieCenterHubPicture;
+struct PieCenterHubView;
 class PieSegmentPictureCache;
 
 // One frame of the wheel preview: every shown item's sector drawn by the
@@ -54,6 +56,8 @@ struct MenuPreviewWheelPainter {
     // what moved (the dragged sector, a sector on its way to or from its
     // hovered look); none: everything is drawn live.
     PieSegmentPictureCache* pictures = nullptr;
+    // Where the hub at rest is kept once drawn; none: drawn live.
+    PieCenterHubPicture* hubPicture = nullptr;
     // The desktop asks for opaque surfaces: the sectors and the hub are
     // drawn as the pie draws them then.
     bool reduceTransparency = false;
@@ -64,6 +68,7 @@ private:
     void paintSectors(QPainter& painter, const QPalette& palette) const;
     void paintHub(QPainter& painter, const QPalette& palette) const;
     void paintDiscBehindCat(QPainter& painter, const QPalette& palette) const;
+    void paintHubView(QPainter& painter, const PieCenterHubView& hub, const QPalette& palette) const;
 };
 
 }  // namespace quillet

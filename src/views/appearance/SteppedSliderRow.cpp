@@ -10,7 +10,7 @@
 #include "views/appearance/SteppedSlider.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
-#include "views/design/SymbolLabel.h"
+#include "views/design/GlyphLabel.h"
 
 namespace quillet {
 
@@ -37,7 +37,7 @@ protected:
 SteppedSliderRow::SteppedSliderRow(Inputs inputs, QWidget* parent)
     : QWidget(parent),
       inputs_(std::move(inputs)),
-      symbol_(new SymbolLabel(inputs_.icon, DS::points(DS::Typography::caption()), &SystemColors::secondaryLabel)),
+      symbol_(GlyphLabel::symbol(inputs_.icon, DS::points(DS::Typography::caption()), &SystemColors::secondaryLabel)),
       label_(new DSLabel(inputs_.label, DS::Typography::label(), &SystemColors::secondaryLabel)),
       valueBox_(new ValueBox) {
     const auto rules = [this] {

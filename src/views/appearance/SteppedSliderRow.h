@@ -15,7 +15,7 @@ namespace quillet {
 class DSLabel;
 class SteppedNumericField;
 class SteppedSlider;
-class SymbolLabel;
+class GlyphLabel;
 
 // A row of the appearance panel that edits one number: symbol, label and a
 // value box (the number field and its unit) over a slider. Slider and field
@@ -48,11 +48,11 @@ public:
     // The unit beside the number; none when the row has no unit.
     DSLabel* unitLabel() const { return unit_; }
     QWidget* valueBox() const { return valueBox_; }
-    SymbolLabel* symbol() const { return symbol_; }
+    GlyphLabel* symbol() const { return symbol_; }
 
 private:
     Inputs inputs_;
-    SymbolLabel* symbol_;
+    GlyphLabel* symbol_;
     DSLabel* label_;
     QWidget* valueBox_;
     SteppedNumericField* field_;

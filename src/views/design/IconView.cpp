@@ -24,7 +24,7 @@ const QString appPrefix = QStringLiteral("app:");
 const QString filePrefix = QStringLiteral("file:");
 const QString textPrefix = QStringLiteral("text:");
 const QString faviconFolderMarker = QStringLiteral("/Quillet/favicons/");
-constexpr double symbolScale = 0.82;
+constexpr double symbolScale = IconView::symbolScale;
 constexpr double faviconScale = 0.88;
 
 bool isAllAscii(const QString& text) {

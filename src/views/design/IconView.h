@@ -81,6 +81,10 @@ public:
 
     // The point size of a "text:" icon's font.
     static double textFontSize(double size);
+    // The size of an icon whose symbol is drawn at `points`.
+    static double sizeShowingSymbolAt(double points) { return points / symbolScale; }
+    // How much of an icon's square its symbol fills.
+    static constexpr double symbolScale = 0.82;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

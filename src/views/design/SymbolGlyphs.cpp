@@ -239,9 +239,11 @@ QIcon icon(QStringView symbolName, double points, const QColor& colour) {
     return result;
 }
 
-QFont fontFor(const QFont& textFont) {
+double pointsBeside(double textPoints) {
     constexpr double glyphBoxOverSymbol = 1.25;
-    return font(textFont.pointSizeF() / 0.75 * glyphBoxOverSymbol);
+    return textPoints * glyphBoxOverSymbol;
 }
+
+QFont fontFor(const QFont& textFont) { return font(pointsBeside(textFont.pointSizeF() / 0.75)); }
 
 }  // namespace quillet::SymbolGlyphs

@@ -29,6 +29,8 @@ QFont font(double points);
 // beside text of that font, which is larger than the text's own size since
 // the icon glyphs fill only about four fifths of their box.
 QFont fontFor(const QFont& textFont);
+// The points a symbol is drawn at to look as large as text of `textPoints`.
+double pointsBeside(double textPoints);
 
 // A symbol as an icon for menus and buttons, `points` square, in `colour`;
 // an empty icon for a name without a glyph.

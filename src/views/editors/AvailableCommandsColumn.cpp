@@ -17,10 +17,10 @@
 #include "views/design/DSPlainButton.h"
 #include "views/design/DSSectionHeader.h"
 #include "views/design/FocusTrackingTextField.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/ModernTextField.h"
 #include "views/editors/AvailableCommandList.h"
 #include "views/editors/AvailableCommandRow.h"
-#include "views/editors/FieldIconLabel.h"
 
 namespace quillet {
 
@@ -58,7 +58,7 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
                                  onEdited_();
                              }},
         ModernTextField::UpdateMode::continuous);
-    reload_ = new DSPlainButton(new FieldIconLabel(QStringLiteral("arrow.clockwise"), Look::reloadSymbolPoints,
+    reload_ = new DSPlainButton(GlyphLabel::field(QStringLiteral("arrow.clockwise"), Look::reloadSymbolPoints,
                                                    &SystemColors::secondaryLabel));
     connect(reload_, &QAbstractButton::clicked, this, [this] { model_.catalog().load(model_.bundleIdentifier()); });
     auto* searchRow = new QHBoxLayout;

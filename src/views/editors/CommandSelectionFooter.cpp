@@ -13,8 +13,8 @@
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/HotkeyCaption.h"
-#include "views/editors/FieldIconLabel.h"
 
 namespace quillet {
 
@@ -34,7 +34,7 @@ CommandSelectionFooter::CommandSelectionFooter(AppSubMenuEditorModel& model, Loc
     pages_->addWidget(hintPage);
 
     selection_ = new QWidget;
-    iconLabel_ = new FieldIconLabel({}, DS::CommandSetEditor::footerIconPoints, &SystemColors::primaryLabel);
+    iconLabel_ = GlyphLabel::field({}, DS::CommandSetEditor::footerIconPoints, &SystemColors::primaryLabel);
     iconButton_ = new DSPlainButton(iconLabel_);
     connect(iconButton_, &QAbstractButton::clicked, this, [this, onChangeIcon = std::move(onChangeIcon)] {
         if (const auto entry = model_.selectedEntry(); entry && onChangeIcon) onChangeIcon(iconButton_, entry->id);

@@ -13,7 +13,7 @@ class AppSubMenuEditorModel;
 class DSFieldButton;
 class DSLabel;
 class DSPlainButton;
-class FieldIconLabel;
+class GlyphLabel;
 class HotkeyCaption;
 class LocalizationStore;
 
@@ -34,7 +34,7 @@ public:
 
     DSLabel* hint() const { return hint_; }
     DSPlainButton* iconButton() const { return iconButton_; }
-    FieldIconLabel* iconLabel() const { return iconLabel_; }
+    GlyphLabel* iconLabel() const { return iconLabel_; }
     DSLabel* titleLabel() const { return title_; }
     DSLabel* captionLabel() const { return caption_; }
     HotkeyCaption* shortcutCaption() const { return shortcut_; }
@@ -52,7 +52,7 @@ private:
     DSLabel* hint_;
     QWidget* selection_;
     DSPlainButton* iconButton_;
-    FieldIconLabel* iconLabel_;
+    GlyphLabel* iconLabel_;
     DSLabel* title_;
     DSLabel* caption_;
     HotkeyCaption* shortcut_;

@@ -11,9 +11,9 @@
 #include "views/design/DSIconPicker.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/IconView.h"
 #include "views/design/RoundedBox.h"
-#include "views/design/SymbolLabel.h"
 #include "views/editors/PickerBrowseButton.h"
 #include "views/editors/PickerLayout.h"
 
@@ -56,7 +56,7 @@ DSPlainButton* IconPickerAppTab::makeApplicationButton(const QString& appId) {
     }
     const QString title = context_.localizer->text(L10nKey::selectedApplicationIcon);
     row->addWidget(new DSLabel(title, DS::Typography::bodyCompact(), SystemColors::primaryLabel), 1);
-    checkmark_ = new SymbolLabel(QStringLiteral("checkmark.circle.fill"), DS::points(DS::Typography::footerLeadingIcon()),
+    checkmark_ = GlyphLabel::symbol(QStringLiteral("checkmark.circle.fill"), DS::points(DS::Typography::footerLeadingIcon()),
                                  DS::Colors::blueAccent);
     row->addWidget(checkmark_);
 

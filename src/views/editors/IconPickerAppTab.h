@@ -9,7 +9,7 @@ namespace quillet {
 class DSPlainButton;
 class PickerBrowseButton;
 class RoundedBox;
-class SymbolLabel;
+class GlyphLabel;
 
 // The picker's application tab: the icon of the application the edited item
 // launches, when there is one, and a button that chooses any installed
@@ -35,7 +35,7 @@ private:
     IconPickerContext& context_;
     DSPlainButton* applicationButton_ = nullptr;
     RoundedBox* applicationBox_ = nullptr;
-    SymbolLabel* checkmark_ = nullptr;
+    GlyphLabel* checkmark_ = nullptr;
     PickerBrowseButton* browseButton_ = nullptr;
 };
 

@@ -16,11 +16,11 @@
 #include "views/design/DSIconPicker.h"
 #include "views/design/DSPlainButton.h"
 #include "views/design/FocusTrackingTextField.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/RoundedBox.h"
-#include "views/design/SymbolLabel.h"
 #include "views/editors/PickerButtons.h"
-#include "views/editors/PickerLayout.h"
 #include "views/editors/PickerInputRow.h"
+#include "views/editors/PickerLayout.h"
 #include "views/editors/TileGrid.h"
 
 namespace quillet {
@@ -66,7 +66,7 @@ QWidget* IconPickerEmojiTab::makeInputRow() {
                                                     [this](const QString& text) { applyEmojiFromInput(text); }},
                                    Binding<bool>{[&state] { return state.isEmojiInputFocused; },
                                                  [&state](const bool& focused) { state.isEmojiInputFocused = focused; }});
-    auto* glyph = new SymbolLabel(QStringLiteral("character.book.closed"), DS::points(DS::Typography::control()),
+    auto* glyph = GlyphLabel::symbol(QStringLiteral("character.book.closed"), DS::points(DS::Typography::control()),
                                   SystemColors::secondaryLabel);
     paletteButton_ = new DSPlainButton(glyph);
     iconOnlyHelp(paletteButton_, placeholder);

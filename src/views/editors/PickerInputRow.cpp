@@ -7,8 +7,8 @@
 #include "views/design/DSIconPicker.h"
 #include "views/design/FieldClearButton.h"
 #include "views/design/FocusTrackingTextField.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/PlainTextFieldSetup.h"
-#include "views/design/SymbolLabel.h"
 
 namespace quillet {
 
@@ -39,7 +39,7 @@ PickerInputRow::PickerInputRow(LocalizationStore& localizer, const QString& symb
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(int(DS::IconPicker::inputSpacing));
-    layout_->addWidget(new SymbolLabel(symbol, DS::points(DS::Typography::label()), SystemColors::tertiaryLabel));
+    layout_->addWidget(GlyphLabel::symbol(symbol, DS::points(DS::Typography::label()), SystemColors::tertiaryLabel));
     layout_->addWidget(field_, 1);
     layout_->addWidget(clearButton_);
     refresh();

@@ -35,6 +35,10 @@ std::vector<OrbikItem> OrbikSelectionModel::itemsToShow(const Orbik& menu,
     return itemsOverride ? *itemsOverride : menu.items;
 }
 
+std::optional<int> OrbikSelectionModel::initialHighlight(const Orbik& menu) {
+    return menu.kind == OrbikKind::runningApps ? std::optional<int>(0) : std::nullopt;
+}
+
 const std::map<std::int64_t, int>& OrbikSelectionModel::quickSelectIndexByKeyCode() {
     static const std::map<std::int64_t, int> table = [] {
         const std::vector<std::vector<std::int64_t>> rows{
@@ -69,8 +73,7 @@ void OrbikSelectionModel::open(const Orbik& menu, std::vector<OrbikItem> items,
     ++opening_;
     displayedItems_ = std::move(items);
     displayedShortcutLabels_ = Orbik::resolvedShortcutLabels(displayedItems_);
-    highlightState_ = std::make_shared<OrbikHighlightState>(
-        haptics_, menu.kind == OrbikKind::runningApps ? std::optional<int>(0) : std::nullopt);
+    highlightState_ = std::make_shared<OrbikHighlightState>(haptics_, initialHighlight(menu));
     displayedMenuId_ = menu.id;
     displayedCommands_ = std::move(commands);
     chordNavigationIgnoreUntilMainKeyUp = chordHotkey.has_value();

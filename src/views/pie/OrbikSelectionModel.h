@@ -41,6 +41,9 @@ public:
     static std::vector<OrbikItem> itemsToShow(const Orbik& menu,
                                               const std::optional<std::vector<OrbikItem>>& itemsOverride,
                                               const std::optional<OrbikAppCommands>& appCommands);
+    // The sector highlighted as the menu opens: the first of the running
+    // applications, so that a release switches to the one used before.
+    static std::optional<int> initialHighlight(const Orbik& menu);
     // Virtual key code -> the position whose automatic label that key carries
     // on a US keyboard, so a key chooses by its place on other layouts too.
     static const std::map<std::int64_t, int>& quickSelectIndexByKeyCode();

@@ -42,6 +42,12 @@ OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearanc
     return content;
 }
 
+// The items of these menus follow the desktop: only their latest frame is
+// worth keeping.
+std::optional<QUuid> soleFrameOf(const Orbik& menu) {
+    return menu.kind == OrbikKind::standard ? std::nullopt : std::optional(menu.id);
+}
+
 }  // namespace
 
 OrbikWindowController::OrbikWindowController()
@@ -69,7 +75,7 @@ OrbikWindowController::OrbikWindowController(Platform platform, std::function<bo
             for (const Orbik& menu : menusToPrepare()) {
                 if (menu.kind != OrbikKind::standard || menu.items.empty()) continue;
                 if (planned++ == keptFirstFrames) break;
-                planPreparation(menu);
+                planPreparation(menu, OrbikItem::sortedBySector(menu.items), std::nullopt);
             }
             prepareNext();
         });
@@ -128,7 +134,9 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     if (items.empty()) return;
     if (view_) hide();
     // The window is this opening's now: a first frame placed ahead in it is
-    // given up.
+    // placed again once the pie has closed.
+    if (preparedView_ && placedFrame_)
+        preparation_.push_front({placedFrame_->menu, [this, planned = *placedFrame_] { placeFirstFrame(planned); }});
     delete preparedView_.data();
     model_.resetChordAndWatch();
 
@@ -171,7 +179,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     // program has painted anything in it.
     view->prepareFirstFrame();
     const PieFirstFrames::FirstFrame& first =
-        firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), compositing);
+        firstFrames_.frameOf(*view, QRect(-view->pos(), panel->size()), compositing, soleFrameOf(menu));
     // Without a compositor nothing can be translucent: the window is cut to
     // what the pie draws, which follows the highlight: a hovered sector grows,
     // a command's label comes and goes.
@@ -246,52 +254,79 @@ OrbikView* OrbikWindowController::placeView(OrbikViewContent content, std::share
     return view;
 }
 
-// Places, once, what opening `menu` in the middle of a screen shows first;
-// its first frame is drawn from it on the next turn.
-void OrbikWindowController::placeFirstFrame(const Orbik& menu, OverlayPanel* panel) {
-    if (view_ || !platform_.pieWindowSystem || !platform_.screens || platform_.screens->screens().empty()) return;
+void OrbikWindowController::prepare(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride,
+                                    std::optional<AppCommands> appCommands) {
+    std::vector<OrbikItem> items = OrbikSelectionModel::itemsToShow(menu, itemsOverride, appCommands);
+    if (items.empty()) return;
+    std::erase_if(preparation_, [&](const PreparationStep& step) { return step.menu == menu.id; });
+    if (placedFrame_ && placedFrame_->menu == menu.id) {
+        delete preparedView_.data();
+        placedFrame_.reset();
+    }
+    planPreparation(menu, OrbikItem::sortedBySector(std::move(items)), appCommands);
+    schedulePreparation();
+}
+
+// Places what the planned opening shows first; its first frame is drawn
+// from it on the next turn.
+void OrbikWindowController::placeFirstFrame(const PlannedFrame& planned) {
+    if (view_ || !panel_ || !platform_.pieWindowSystem || !platform_.screens || platform_.screens->screens().empty())
+        return;
     const QRect frame = platform_.screens->screens().front().visibleFrame.toAlignedRect();
-    const std::vector<OrbikItem> items = OrbikItem::sortedBySector(menu.items);
-    const QPointF center(frame.width() / 2.0, frame.height() / 2.0);
-    preparedView_ =
-        placeView(viewContent(menu, appearanceOn(menu, frame), items, std::nullopt, std::nullopt,
-                              model_.hapticFeedbackEnabled(), center),
-                  std::make_shared<OrbikHighlightState>(platform_.haptics, std::nullopt), frame, panel);
+    delete preparedView_.data();
+    preparedView_ = placeView(planned.content,
+                              std::make_shared<OrbikHighlightState>(platform_.haptics, planned.highlighted), frame,
+                              panel_);
+    placedFrame_ = planned;
     preparedView_->prepareFirstFrame();
 }
 
 void OrbikWindowController::drawFirstFrame() {
-    if (!preparedView_ || !panel_) return;
-    firstFrames_.frameOf(*preparedView_, QRect(-preparedView_->pos(), panel_->size()), isCompositing());
+    if (!preparedView_ || !panel_ || !placedFrame_) return;
+    firstFrames_.frameOf(*preparedView_, QRect(-preparedView_->pos(), panel_->size()), isCompositing(),
+                         placedFrame_->soleFrameOf);
     delete preparedView_.data();
+    placedFrame_.reset();
 }
 
-void OrbikWindowController::planPreparation(const Orbik& menu) {
+void OrbikWindowController::planPreparation(const Orbik& menu, const std::vector<OrbikItem>& items,
+                                            const std::optional<AppCommands>& appCommands) {
     if (!platform_.screens || platform_.screens->screens().empty()) return;
     const QRect frame = platform_.screens->screens().front().visibleFrame.toAlignedRect();
-    const OrbikViewContent content =
-        viewContent(menu, appearanceOn(menu, frame), OrbikItem::sortedBySector(menu.items), std::nullopt, std::nullopt,
-                    model_.hapticFeedbackEnabled(), QPointF(frame.width() / 2.0, frame.height() / 2.0));
+    std::optional<std::vector<PieSubAction>> commands;
+    if (appCommands) commands = appCommands->commands;
+    const PlannedFrame planned{
+        menu.id, soleFrameOf(menu),
+        viewContent(menu, appearanceOn(menu, frame), items, commands, appCommands, model_.hapticFeedbackEnabled(),
+                    QPointF(frame.width() / 2.0, frame.height() / 2.0)),
+        OrbikSelectionModel::initialHighlight(menu)};
     // The pictures of the sectors, one a step, which the frame is then made
     // of; the view's own sectors meet them in the shared cache.
     for (const auto layer : {PieSegmentView::Layer::glass, PieSegmentView::Layer::content})
-        for (const PieSegmentView::Fields& fields : OrbikView::sectorFields(content, layer, std::nullopt))
+        for (const PieSegmentView::Fields& fields : OrbikView::sectorFields(planned.content, layer, std::nullopt))
             for (const double hovered : {0.0, 1.0})
-                preparation_.push_back([fields, hovered] {
-                    PieSegmentPictureCache::shared().picture(fields, {}, hovered, OrbikView::drawingPalette());
-                });
-    preparation_.push_back([this, menu] {
-        if (panel_) placeFirstFrame(menu, panel_);
-    });
-    preparation_.push_back([this] { drawFirstFrame(); });
+                preparation_.push_back({menu.id, [fields, hovered] {
+                                            PieSegmentPictureCache::shared().picture(fields, {}, hovered,
+                                                                                     OrbikView::drawingPalette());
+                                        }});
+    preparation_.push_back({menu.id, [this, planned] { placeFirstFrame(planned); }});
+    preparation_.push_back({menu.id, [this] { drawFirstFrame(); }});
 }
 
 void OrbikWindowController::prepareNext() {
-    if (preparation_.empty()) return;
-    const auto step = std::move(preparation_.front());
+    preparationPosted_ = false;
+    // An open pie has the window and the turns to itself; closing it
+    // resumes.
+    if (view_ || preparation_.empty()) return;
+    const auto step = std::move(preparation_.front().run);
     preparation_.pop_front();
     step();
-    if (preparation_.empty()) return;
+    schedulePreparation();
+}
+
+void OrbikWindowController::schedulePreparation() {
+    if (preparationPosted_ || preparation_.empty() || !platform_.scheduler) return;
+    preparationPosted_ = true;
     std::weak_ptr<bool> alive = alive_;
     platform_.scheduler->post([this, alive] {
         if (alive.lock()) prepareNext();
@@ -330,6 +365,7 @@ void OrbikWindowController::hide() {
     removeMonitors();
     dropView();
     if (panel_) panel_->hide();
+    schedulePreparation();
     if (onHide) onHide();
 }
 

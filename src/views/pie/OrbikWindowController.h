@@ -70,6 +70,11 @@ public:
     // Closes the pie; calls onHide every time, also when nothing was open.
     void hide() override;
     void updateAppCommands(std::vector<PieSubAction> commands) override;
+    // Queued behind what is being prepared; a request for a menu replaces
+    // its earlier one still waiting. Nothing is drawn while a pie is open:
+    // the opening has the window and the turns of the event loop to itself.
+    void prepare(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride = std::nullopt,
+                 std::optional<AppCommands> appCommands = std::nullopt) override;
 
     // The open pie's window, cut to what the pie draws; null while closed.
     OverlayPanel* window() const;
@@ -105,12 +110,26 @@ private:
     OverlayPanel* panelFor(bool translucent);
     OrbikView* placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
                          const QRect& frame, OverlayPanel* panel);
-    void placeFirstFrame(const Orbik& menu, OverlayPanel* panel);
+    // A first frame to draw ahead, as an opening in the middle of the
+    // first screen shows it.
+    struct PlannedFrame {
+        QUuid menu;
+        std::optional<QUuid> soleFrameOf;
+        OrbikViewContent content;
+        std::optional<int> highlighted;
+    };
+    struct PreparationStep {
+        QUuid menu;
+        std::function<void()> run;
+    };
+    void placeFirstFrame(const PlannedFrame& planned);
     void drawFirstFrame();
-    // Queues the drawing of `menu`'s first frame: a step for each picture
-    // of a sector, one to place the view and one to draw it.
-    void planPreparation(const Orbik& menu);
+    // Queues the drawing of a first frame: a step for each picture of a
+    // sector, one to place the view and one to draw it.
+    void planPreparation(const Orbik& menu, const std::vector<OrbikItem>& items,
+                         const std::optional<AppCommands>& appCommands);
     void prepareNext();
+    void schedulePreparation();
 
     Platform platform_;
     OrbikSelectionModel model_;
@@ -121,9 +140,11 @@ private:
     PieFirstFrames firstFrames_;
     // Steps of drawing first frames ahead of the first press, one per turn
     // of the event loop.
-    std::deque<std::function<void()>> preparation_;
+    std::deque<PreparationStep> preparation_;
+    bool preparationPosted_ = false;
     // Placed for drawing a first frame on the next step.
     QPointer<OrbikView> preparedView_;
+    std::optional<PlannedFrame> placedFrame_;
     std::optional<PieWindowSystem::MonitorToken> localMonitor_;
     std::optional<PieWindowSystem::MonitorToken> screenParamsObserver_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -27,6 +27,8 @@ struct PieCenterHubView {
     // The desktop's reduce-transparency preference, handed down by the owner.
     bool reduceTransparency = false;
 
+    bool operator==(const PieCenterHubView&) const = default;
+
     // Opacity of the tint laid over the disc.
     double tintOpacity() const;
 

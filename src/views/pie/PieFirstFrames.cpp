@@ -1,6 +1,7 @@
 #include "views/pie/PieFirstFrames.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "views/pie/OrbikHighlightState.h"
 #include "views/pie/OrbikView.h"
@@ -9,7 +10,8 @@ namespace quillet {
 
 PieFirstFrames::PieFirstFrames(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
-const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const QRect& area, bool translucent) {
+const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const QRect& area, bool translucent,
+                                                          std::optional<QUuid> soleFrameOf) {
     OrbikViewContent content = view.content();
     content.menuCenter -= QPointF(area.topLeft());
     const std::optional<int> highlighted = view.highlightState()->highlightedIndex();
@@ -23,9 +25,13 @@ const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const
         return frames_.front().frame;
     }
     const QRegion shape = translucent ? QRegion() : view.drawnRegion().translated(-area.topLeft());
+    FirstFrame frame{view.renderFrame(area, translucent), shape};
+    if (soleFrameOf) std::erase_if(frames_, [&](const Frame& kept) { return kept.soleFrameOf == soleFrameOf; });
     frames_.push_front({content, highlighted, area.size(), view.devicePixelRatioF(), translucent, view.palette(),
-                        {view.renderFrame(area, translucent), shape}});
-    if (frames_.size() > capacity_) frames_.pop_back();
+                        std::move(frame), soleFrameOf});
+    const auto counted = [](const Frame& kept) { return !kept.soleFrameOf; };
+    if (static_cast<std::size_t>(std::count_if(frames_.begin(), frames_.end(), counted)) > capacity_)
+        frames_.erase(std::prev(std::find_if(frames_.rbegin(), frames_.rend(), counted).base()));
     return frames_.front().frame;
 }
 

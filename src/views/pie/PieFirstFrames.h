@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QRegion>
+#include <QUuid>
 
 #include "views/pie/OrbikViewContent.h"
 
@@ -31,8 +32,12 @@ public:
 
     // The first frame of `view` over `area` of it, for a window of that area
     // that is translucent or not: drawn now, or kept from an earlier opening
-    // that looked the same.
-    const FirstFrame& frameOf(OrbikView& view, const QRect& area, bool translucent);
+    // that looked the same. A menu whose items follow the desktop (the
+    // running applications, the front application's commands) is passed as
+    // `soleFrameOf`: only its latest frame is kept, which pushes out none of
+    // the other menus' frames.
+    const FirstFrame& frameOf(OrbikView& view, const QRect& area, bool translucent,
+                              std::optional<QUuid> soleFrameOf = std::nullopt);
 
     std::size_t size() const { return frames_.size(); }
 
@@ -46,6 +51,7 @@ private:
         bool translucent = true;
         QPalette palette;
         FirstFrame frame;
+        std::optional<QUuid> soleFrameOf;
     };
 
     std::size_t capacity_;

@@ -8,11 +8,12 @@
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/HoverAnimation.h"
-#include "views/design/SymbolGlyphs.h"
+#include "views/design/IconView.h"
 #include "views/design/PullDownOverlay.h"
+#include "views/design/SymbolGlyphs.h"
 #include "views/settings/SidebarButtonLabel.h"
-#include "views/settings/SidebarIconTile.h"
 
 namespace quillet {
 
@@ -31,8 +32,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        SidebarIconTile::paintSymbol(painter, QRectF(rect()), u"chevron.down", DS::Metrics::sidebarChevronPoints,
-                                     SystemColors::withOpacity(SystemColors::secondaryLabel(palette()), 0.75));
+        IconView::drawSymbol(painter, QRectF(rect()).center(), QStringLiteral("chevron.down"),
+                             SymbolGlyphs::pointsBeside(DS::Metrics::sidebarChevronPoints),
+                             SystemColors::withOpacity(SystemColors::secondaryLabel(palette()), 0.75), palette());
     }
 };
 
@@ -43,7 +45,7 @@ SidebarAddAppRow::SidebarAddAppRow(std::function<std::vector<PullDownMenuEntry>(
     : QWidget(parent), localizer_(localizer), hover_(new HoverAnimation(this, DS::Motion::sidebarHoverSeconds)) {
     // The pull-down laid over the row reports the pointer.
     hover_->setFollowsPointer(false);
-    auto* tile = new SidebarIconTile(
+    auto* tile = GlyphLabel::tile(
         QStringLiteral("plus"),
         [](const QPalette& colours) { return SystemColors::withOpacity(SystemColors::primaryLabel(colours), 0.06); },
         &SystemColors::secondaryLabel);

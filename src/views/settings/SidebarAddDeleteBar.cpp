@@ -12,9 +12,11 @@
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/HoverAnimation.h"
+#include "views/design/IconView.h"
+#include "views/design/SymbolGlyphs.h"
 #include "views/settings/SidebarButtonLabel.h"
-#include "views/settings/SidebarIconTile.h"
 #include "views/settings/SidebarRowChrome.h"
 
 namespace quillet {
@@ -65,7 +67,8 @@ protected:
         }
         const QRectF bounds(rect());
         paintRowShape(painter, bounds, fill, outline);
-        SidebarIconTile::paintSymbol(painter, bounds, u"trash", DS::Metrics::sidebarIconTileSymbolPoints, symbol);
+        IconView::drawSymbol(painter, bounds.center(), QStringLiteral("trash"),
+                             SymbolGlyphs::pointsBeside(DS::Metrics::sidebarIconTileSymbolPoints), symbol, colours);
     }
 
 private:
@@ -77,7 +80,7 @@ private:
 SidebarAddDeleteBar::SidebarAddDeleteBar(std::function<void()> onAddMenu, std::function<void()> onDelete,
                                          LocalizationStore& localizer, QWidget* parent)
     : QWidget(parent), localizer_(localizer) {
-    auto* tile = new SidebarIconTile(QStringLiteral("plus"), &DS::Colors::blueAccent,
+    auto* tile = GlyphLabel::tile(QStringLiteral("plus"), &DS::Colors::blueAccent,
                                      [](const QPalette&) { return QColor(Qt::white); });
     auto hoverHolder = std::make_shared<HoverAnimation*>(nullptr);
     newMenuLabel_ = new SidebarButtonLabel(

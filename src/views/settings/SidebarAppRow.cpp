@@ -6,14 +6,14 @@
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
+#include "views/design/GlyphLabel.h"
 #include "views/settings/SidebarButtonLabel.h"
-#include "views/settings/SidebarIconTile.h"
 
 namespace quillet {
 
 SidebarAppRow::SidebarAppRow(Actions actions, LocalizationStore& localizer, QWidget* parent)
     : SidebarRow(actions.hover, localizer, parent), actions_(std::move(actions)) {
-    tile_ = new SidebarIconTile(QStringLiteral("app"), &SystemColors::systemGray,
+    tile_ = GlyphLabel::tile(QStringLiteral("app"), &SystemColors::systemGray,
                                 [](const QPalette&) { return QColor(Qt::white); });
     auto* label = new SidebarButtonLabel(tile_, QString(), true, nullptr);
     name_ = label->text();

@@ -15,7 +15,7 @@ namespace quillet {
 class DSLabel;
 class DSPlainButton;
 class LocalizationStore;
-class SidebarIconTile;
+class GlyphLabel;
 
 // One application with a command set of its own, in the settings sidebar:
 // its icon, its name and how many commands the set holds. A click selects
@@ -46,7 +46,7 @@ public:
     QMenu* makeContextMenu();
 
     DSPlainButton* selectButton() const { return button_; }
-    SidebarIconTile* iconTile() const { return tile_; }
+    GlyphLabel* iconTile() const { return tile_; }
     DSLabel* nameLabel() const { return name_; }
     DSLabel* countLabel() const { return count_; }
 
@@ -56,7 +56,7 @@ protected:
 private:
     Actions actions_;
     DSPlainButton* button_;
-    SidebarIconTile* tile_;
+    GlyphLabel* tile_;
     DSLabel* name_;
     DSLabel* count_;
 };

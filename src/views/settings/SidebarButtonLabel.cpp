@@ -8,11 +8,11 @@
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
-#include "views/settings/SidebarIconTile.h"
+#include "views/design/GlyphLabel.h"
 
 namespace quillet {
 
-SidebarButtonLabel::SidebarButtonLabel(SidebarIconTile* tile, const QString& text, bool textFills,
+SidebarButtonLabel::SidebarButtonLabel(GlyphLabel* tile, const QString& text, bool textFills,
                                        Background background, QWidget* parent)
     : QWidget(parent), background_(std::move(background)) {
     auto* layout = new QHBoxLayout(this);

@@ -11,7 +11,7 @@ class QPainter;
 namespace quillet {
 
 class DSLabel;
-class SidebarIconTile;
+class GlyphLabel;
 
 // The visible part of a button at the sidebar's foot or end: an icon tile and
 // a text in a row at least a row's height, over a look its owner paints (so
@@ -23,7 +23,7 @@ public:
 
     // `textFills`: the text takes the free width and is cut at its end;
     // otherwise it keeps its size and the free width follows it.
-    SidebarButtonLabel(SidebarIconTile* tile, const QString& text, bool textFills, Background background,
+    SidebarButtonLabel(GlyphLabel* tile, const QString& text, bool textFills, Background background,
                        QWidget* parent = nullptr);
 
     DSLabel* text() const { return text_; }

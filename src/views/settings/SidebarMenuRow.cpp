@@ -15,9 +15,9 @@
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/HotkeyCaption.h"
 #include "views/settings/RunningAppsMenuEnabledSwitch.h"
-#include "views/settings/SidebarIconTile.h"
 #include "views/settings/SidebarRenameField.h"
 
 namespace quillet {
@@ -36,7 +36,7 @@ QString symbolOf(OrbikKind kind) {
     return QStringLiteral("globe");
 }
 
-SidebarIconTile::ColourRole fillOf(OrbikKind kind, const std::optional<QString>& hex) {
+GlyphLabel::ColourRole fillOf(OrbikKind kind, const std::optional<QString>& hex) {
     switch (kind) {
     case OrbikKind::runningApps:
         return &SystemColors::systemTeal;
@@ -67,7 +67,7 @@ SidebarMenuRow::SidebarMenuRow(const Orbik& menu, Binding<bool> isEnabled, Actio
                                LocalizationStore& localizer, QWidget* parent)
     : SidebarRow(actions.hover, localizer, parent), menuId_(menu.id), kind_(menu.kind), actions_(std::move(actions)) {
     look_.iconColorHex = menu.globalSidebarIconColorHex;
-    tile_ = new SidebarIconTile(symbolOf(kind_), fillOf(kind_, menu.globalSidebarIconColorHex), &white);
+    tile_ = GlyphLabel::tile(symbolOf(kind_), fillOf(kind_, menu.globalSidebarIconColorHex), &white);
     title_ = new DSLabel(QString(), DS::Typography::body(), &SystemColors::primaryLabel);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     title_->setMinimumWidth(0);
@@ -106,7 +106,7 @@ void SidebarMenuRow::buildRenameField() {
     // reach the field.
     editLeading_ = new QWidget;
     auto* editLayout = tightRow(editLeading_);
-    editTile_ = new SidebarIconTile(symbolOf(kind_), fillOf(kind_, look_.iconColorHex), &white);
+    editTile_ = GlyphLabel::tile(symbolOf(kind_), fillOf(kind_, look_.iconColorHex), &white);
     editLayout->addWidget(editTile_);
     field_ = new SidebarRenameField;
     field_->setAccessibleName(localizer().text(L10nKey::title));

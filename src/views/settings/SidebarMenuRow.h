@@ -20,7 +20,7 @@ class DSPlainButton;
 class HotkeyCaption;
 class LocalizationStore;
 class RunningAppsMenuEnabledSwitch;
-class SidebarIconTile;
+class GlyphLabel;
 class SidebarRenameField;
 
 // One menu in the settings sidebar: its tile, its title and the caption of
@@ -71,7 +71,7 @@ public:
 
     DSPlainButton* selectButton() const { return selectButton_; }
     DSLabel* titleLabel() const { return title_; }
-    SidebarIconTile* iconTile() const { return tile_; }
+    GlyphLabel* iconTile() const { return tile_; }
     HotkeyCaption* caption() const { return caption_; }
     // None until the menu is first renamed.
     SidebarRenameField* renameField() const { return field_; }
@@ -93,11 +93,11 @@ private:
     Look look_;
 
     DSPlainButton* selectButton_ = nullptr;
-    SidebarIconTile* tile_ = nullptr;
+    GlyphLabel* tile_ = nullptr;
     DSLabel* title_ = nullptr;
     HotkeyCaption* caption_ = nullptr;
     QWidget* editLeading_ = nullptr;
-    SidebarIconTile* editTile_ = nullptr;
+    GlyphLabel* editTile_ = nullptr;
     SidebarRenameField* field_ = nullptr;
     RunningAppsMenuEnabledSwitch* switch_ = nullptr;
 };

@@ -9,9 +9,9 @@
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/HoverAnimation.h"
 #include "views/settings/SidebarButtonLabel.h"
-#include "views/settings/SidebarIconTile.h"
 #include "views/settings/SidebarRowChrome.h"
 
 namespace quillet {
@@ -19,7 +19,7 @@ namespace quillet {
 SidebarPreferencesBar::SidebarPreferencesBar(std::function<void()> onOpen, LocalizationStore& localizer,
                                                          QWidget* parent)
     : QWidget(parent), localizer_(localizer) {
-    auto* tile = new SidebarIconTile(QStringLiteral("gearshape.fill"), &SystemColors::systemGray,
+    auto* tile = GlyphLabel::tile(QStringLiteral("gearshape.fill"), &SystemColors::systemGray,
                                      [](const QPalette&) { return QColor(Qt::white); });
     // The label paints with the hover and the selection, which exist only
     // once the button around it does.

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
@@ -109,6 +111,32 @@ TEST_F(X11DesktopTest, ListsAWindowsProcessUnderTheEntryItsClassNames) {
     EXPECT_EQ(workspace.applicationPath("quillet-probe"),
               QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet/probe.desktop");
     EXPECT_EQ(workspace.applicationPath("../quillet/probe"), std::nullopt);
+}
+
+// The list is kept between presses: a window that goes must leave it, and
+// one that comes must join it, without the event loop running in between.
+TEST_F(X11DesktopTest, TheKeptListFollowsWindowsThatComeAndGo) {
+    auto listsParent = [&] {
+        for (const auto& app : workspace.runningApplications())
+            if (app.processIdentifier == static_cast<std::int32_t>(::getppid())) return true;
+        return false;
+    };
+    ASSERT_FALSE(listsParent());
+    auto other = std::make_unique<ProbeWindow>("other", "QuilletOther", false);
+    long parentPID = ::getppid();
+    XChangeProperty(other->display, other->window, XInternAtom(other->display, "_NET_WM_PID", False), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<unsigned char*>(&parentPID), 1);
+    XSync(other->display, False);
+    // Asked without running the event loop, as a press handler does.
+    auto withoutEventLoop = [](auto condition) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition() && waited.elapsed() < testing::otherProcessGuardMs) {}
+        return condition();
+    };
+    EXPECT_TRUE(withoutEventLoop(listsParent));
+    other.reset();
+    EXPECT_TRUE(withoutEventLoop([&] { return !listsParent(); }));
 }
 
 TEST_F(X11DesktopTest, LaunchingAnEntryRunsItsCommand) {

@@ -53,6 +53,10 @@ public:
         if (log) log->append(QStringLiteral("hide"));
         if (onHide) onHide();
     }
+    void prepare(const Orbik& menu, std::optional<std::vector<OrbikItem>> itemsOverride,
+                 std::optional<OrbikAppCommands> appCommands) override {
+        prepared.push_back({menu, std::move(itemsOverride), std::nullopt, std::move(appCommands)});
+    }
     void updateAppCommands(std::vector<PieSubAction> commands) override {
         updates.push_back(std::move(commands));
         if (log) log->append(QStringLiteral("update"));
@@ -79,6 +83,7 @@ public:
     bool visible = false;
     bool ignoreUntilKeyUp = false;
     std::vector<Shown> shown;
+    std::vector<Shown> prepared;
     std::vector<std::vector<PieSubAction>> updates;
     int hides = 0;
     int advances = 0;
@@ -98,7 +103,10 @@ public:
         if (log) log->append(QStringLiteral("resolve"));
         completions.push_back(std::move(completion));
     }
-    void prefetch(const RunningApplication& app) override { prefetched.push_back(app); }
+    void prefetch(const RunningApplication& app, std::function<void(std::vector<PieSubAction>)> resolved) override {
+        prefetched.push_back(app);
+        prefetchCompletions.push_back(std::move(resolved));
+    }
     void perform(const PieSubAction& action, const std::optional<RunningApplication>& previousApp) override {
         performed.push_back({action, previousApp});
         if (log) log->append(QStringLiteral("perform ") + action.title);
@@ -111,6 +119,7 @@ public:
     std::vector<RunningApplication> requests;
     std::vector<std::function<void(std::vector<PieSubAction>)>> completions;
     std::vector<RunningApplication> prefetched;
+    std::vector<std::function<void(std::vector<PieSubAction>)>> prefetchCompletions;
     std::vector<std::pair<PieSubAction, std::optional<RunningApplication>>> performed;
     QStringList* log = nullptr;
 };

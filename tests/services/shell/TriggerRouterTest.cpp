@@ -372,6 +372,38 @@ TEST(TriggerRouterTest, PrefetchesOnlyForRegularOtherApplicationsWhenTheMenuCanO
     }
 }
 
+// What a press would open over the new front application is drawn ahead:
+// the running applications at once, its commands once they are known, with
+// the ring turned as its command set says.
+TEST(TriggerRouterTest, ANewFrontApplicationHasTheMenusThatFollowItDrawnAhead) {
+    Harness f;
+    AppSubMenu set;
+    set.bundleIdentifier = "org.other";
+    set.rotationDegrees = 30;
+    f.config.appSubMenus = {set};
+    f.router->frontApplicationChanged(app(5, "org.other"));
+    ASSERT_EQ(f.pie.prepared.size(), 1u);
+    EXPECT_EQ(f.pie.prepared[0].menu.name, "Active");
+    ASSERT_TRUE(f.pie.prepared[0].itemsOverride);
+    EXPECT_EQ(f.pie.prepared[0].itemsOverride->at(0).title, "Terminal");
+
+    ASSERT_EQ(f.appCommands.prefetchCompletions.size(), 1u);
+    f.appCommands.prefetchCompletions[0]({command("Hide Other")});
+    ASSERT_EQ(f.pie.prepared.size(), 2u);
+    const FakePie::Shown& commands = f.pie.prepared[1];
+    EXPECT_EQ(commands.menu.name, "Commands");
+    EXPECT_EQ(commands.menu.rotationDegrees, 30);
+    ASSERT_TRUE(commands.appCommands);
+    EXPECT_EQ(commands.appCommands->bundleIdentifier, "org.other");
+    EXPECT_EQ(commands.appCommands->commands.at(0).title, "Hide Other");
+
+    // A switched-off menu is not drawn.
+    Harness off;
+    off.config.menus[3].runningAppsMenuEnabled = false;
+    off.router->frontApplicationChanged(app(5, "org.other"));
+    EXPECT_TRUE(off.pie.prepared.empty());
+}
+
 TEST(TriggerRouterTest, SnippetBubbleFollowsThePointer) {
     Harness h;
     h.router->hoverChanged(item("S", MenuAction::snippet("first")));

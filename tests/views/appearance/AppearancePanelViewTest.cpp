@@ -13,7 +13,6 @@
 
 #include "support/Artifacts.h"
 #include "support/SettingsHarness.h"
-#include "views/design/DesignTestSupport.h"
 #include "views/appearance/AppearanceColorWell.h"
 #include "views/appearance/AppearanceGlassSection.h"
 #include "views/appearance/AppearancePawSection.h"
@@ -24,10 +23,11 @@
 #include "views/appearance/SteppedSliderRow.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSSectionHeader.h"
+#include "views/design/DesignTestSupport.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/PanelCloseButton.h"
 #include "views/design/PanelHeader.h"
 #include "views/design/SettingsSwitch.h"
-#include "views/design/SymbolLabel.h"
 #include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/StandardSettingsPanes.h"
@@ -240,7 +240,7 @@ TEST_F(AppearancePanelFixture, SwitchingThePawOffFadesAndLocksItsRowsAndKeepsThe
 TEST_F(AppearancePanelFixture, TheHubsRowFollowsTheMenuKind) {
     build();
     EXPECT_EQ(panel->pawSection()->centreRow()->label(), "Cat size");
-    EXPECT_EQ(panel->pawSection()->centreRow()->symbol()->symbol(), "cat.fill");
+    EXPECT_EQ(panel->pawSection()->centreRow()->symbol()->icon(), "cat.fill");
     EXPECT_FALSE(rowLabelled(*panel, "App icon size"));
     for (const Orbik& menu : h.state->config().menus)
         if (menu.kind == OrbikKind::appCommands) h.state->setSelectedMenuId(menu.id);

@@ -636,5 +636,63 @@ TEST_F(OrbikWindowControllerTest, StartUpDrawsAFirstFrameOneStepPerTurnAndTheFir
     prepared.hide();
 }
 
+// The running applications and the front application's commands change
+// with the desktop: their frames are drawn ahead as they change, without
+// pushing out the frames of the menus that always look the same.
+TEST_F(OrbikWindowControllerTest, MenusThatFollowTheDesktopOpenWithAFrameDrawnAheadAndKeepOnlyTheLatest) {
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1}});
+    desktop.screens->movePointer(QPointF(720, 25 + 875 / 2.0));
+    const Orbik main = menuOf(5);
+    const Orbik runningApps = testing::defaultMenu(OrbikKind::runningApps);
+    const Orbik appCommands = testing::defaultMenu(OrbikKind::appCommands);
+    OrbikWindowController prepared{desktop.platform(), [] { return true; }, [main] { return std::vector{main}; }};
+    auto drainSteps = [&] {
+        while (desktop.scheduler->runNext()) {
+        }
+    };
+    drainSteps();
+    prepared.prepare(runningApps, testing::runningAppsItems(3));
+    prepared.prepare(appCommands, std::nullopt, testing::someAppCommands());
+    drainSteps();
+    EXPECT_EQ(prepared.keptFrameCount(), 3u);
+
+    const auto& shownFrames = desktop.pieWindowSystem->firstFrames;
+    const std::size_t pictures = PieSegmentPictureCache::shared().size();
+    prepared.show(runningApps, testing::runningAppsItems(3));
+    ASSERT_TRUE(prepared.isVisible());
+    const qint64 runningAppsFrame = shownFrames.at(prepared.window()->winId()).cacheKey();
+    prepared.hide();
+    prepared.show(appCommands, std::nullopt, std::nullopt, testing::someAppCommands());
+    ASSERT_TRUE(prepared.isVisible());
+    prepared.hide();
+    EXPECT_EQ(PieSegmentPictureCache::shared().size(), pictures) << "no sector is drawn again";
+    EXPECT_EQ(prepared.keptFrameCount(), 3u) << "the prepared frames serve the openings";
+
+    // Another application in front: its frame replaces the earlier one.
+    prepared.prepare(runningApps, testing::runningAppsItems(4));
+    drainSteps();
+    EXPECT_EQ(prepared.keptFrameCount(), 3u);
+    prepared.show(runningApps, testing::runningAppsItems(3));
+    EXPECT_NE(shownFrames.at(prepared.window()->winId()).cacheKey(), runningAppsFrame);
+    prepared.hide();
+    prepared.show(main);
+    EXPECT_EQ(prepared.keptFrameCount(), 3u) << "the main menu's frame is still kept";
+    prepared.hide();
+}
+
+TEST_F(OrbikWindowControllerTest, NothingIsDrawnAheadWhileAPieIsOpen) {
+    controller.show(menuOf(4));
+    controller.prepare(menuOf(6));
+    while (desktop.scheduler->runNext()) {
+    }
+    EXPECT_TRUE(controller.isPreparing());
+    EXPECT_EQ(controller.view()->sectorContentViews().size(), 4u);
+    controller.hide();
+    while (desktop.scheduler->runNext()) {
+    }
+    EXPECT_FALSE(controller.isPreparing());
+    EXPECT_EQ(controller.keptFrameCount(), 2u);
+}
+
 }  // namespace
 }  // namespace quillet

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "views/design/MenuAppearance.h"
+#include "views/pie/PieCenterHubPicture.h"
 
 namespace quillet {
 namespace {
@@ -63,6 +64,43 @@ TEST(PieCenterHubViewTest, TheDiscBehindTheCatIsDarkInEitherGlassAndTheClearOneL
     EXPECT_GE(clear.lightness(), regular.lightness() + 8);
     // The band between the disc and the ring is left open.
     EXPECT_EQ(overWhite(GlassVariant::regular, {80, 80 - 72}), QColor(Qt::white));
+}
+
+// The kept picture must look exactly as drawing live does, wherever in a
+// pixel the centre lies, and follow every change of the hub.
+TEST(PieCenterHubViewTest, AKeptPictureShowsWhatDrawingLiveDoes) {
+    QPalette light;
+    light.setColor(QPalette::Window, Qt::white);
+    auto canvas = [] {
+        QImage image(90, 90, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    PieCenterHubPicture picture;
+    struct Case {
+        PieCenterHubView view;
+        QPointF center;
+    };
+    const Case cases[] = {
+        {hub(0.3, 1, false), {45, 45}},
+        {hub(0.3, 1, false), {45.5, 44.25}},   // the same hub elsewhere in a pixel
+        {hub(0.6, 1, false), {45.5, 44.25}},   // another tint
+        {hub(0.6, 1, true), {45.5, 44.25}},    // opaque
+        {hub(0.6, 1, true, true), {45.5, 44.25}},  // hovered, larger
+    };
+    for (const Case& c : cases) {
+        QImage live = canvas(), kept = canvas();
+        {
+            QPainter painter(&live);
+            c.view.paint(painter, c.center, light);
+        }
+        for (int time = 0; time < 2; ++time) {
+            kept = canvas();
+            QPainter painter(&kept);
+            picture.paint(painter, c.view, c.center, light);
+        }
+        EXPECT_EQ(kept, live) << c.center.x() << "," << c.center.y();
+    }
 }
 
 }  // namespace

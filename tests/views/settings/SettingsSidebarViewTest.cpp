@@ -26,20 +26,20 @@
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
 #include "views/design/DSSectionHeader.h"
-#include "views/design/HotkeyCaption.h"
-#include "views/design/PullDownOverlay.h"
 #include "views/design/DesignTestSupport.h"
 #include "views/design/FocusOrder.h"
+#include "views/design/GlyphLabel.h"
+#include "views/design/HotkeyCaption.h"
+#include "views/design/PullDownOverlay.h"
 #include "views/settings/RunningAppsMenuEnabledSwitch.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/SidebarAddAppRow.h"
 #include "views/settings/SidebarAddDeleteBar.h"
 #include "views/settings/SidebarAppRow.h"
-#include "views/settings/SidebarIconTile.h"
 #include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarPreferencesBar.h"
 #include "views/settings/SidebarRenameField.h"
 #include "views/settings/SidebarRow.h"
-#include "views/settings/SidebarPreferencesBar.h"
 
 namespace quillet {
 namespace {
@@ -564,7 +564,7 @@ TEST_F(SidebarFixture, ApplicationRowsShowTheirSetAndAnUninstalledOneByItsIdenti
     EXPECT_EQ(editor->countLabel()->text(),
               QString("Commands: %1").arg(config().appSubMenus[0].entries.size()));
     EXPECT_FALSE(gone->iconTile()->applicationIcon());
-    EXPECT_EQ(gone->iconTile()->symbol(), "app");
+    EXPECT_EQ(gone->iconTile()->icon(), "app");
 
     // Each identifier is looked up once, a miss included, however often the
     // rows are drawn again.
