@@ -9,7 +9,11 @@
 // Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000; a
 // hover at most 0.5 ms.
 // Before the rows were restyled one by one (same machine, loaded): opening
-// 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms.
+// 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms. Before a
+// filling turn styled only the rows it made: its longest turn 25.5 ms
+// (median of 5, load 33).
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -146,6 +150,12 @@ BENCHMARK(BM_OpenTheSettingsWindow)->Arg(50)->Apply(quillet::bench::singleRuns<5
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
 
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // After the first frame with 2,000 menus, the sidebar makes its other rows a
 // few at a time: one repetition is the longest turn of the event loop after
 // the opening until the list is whole (target: within a frame, 16.7 ms).
@@ -157,17 +167,22 @@ void BM_LongestTurnWhileTheSidebarFills(benchmark::State& bench) {
         controller->show();
         auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());
         double longest = 0;
+        double longestCpu = 0;
         int turns = 0;
         // The first turn is the opening itself, measured above.
         QApplication::processEvents();
         while (sidebar->builtInMenuRows().empty()) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuSeconds();
             QApplication::processEvents();
             longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            longestCpu = std::max(longestCpu, threadCpuSeconds() - cpuStart);
             ++turns;
         }
         bench.SetIterationTime(longest);
         bench.counters["turns"] = turns;
+        // The same turn's processor time, which a busy machine stretches less.
+        bench.counters["cpu_ms"] = longestCpu * 1e3;
         controller.reset();
         QApplication::processEvents();
     }

@@ -1,5 +1,6 @@
+#include <memory>
+
 #include <QApplication>
-#include <QTimer>
 
 #include "app/AppDelegate.h"
 #include "app/StandardShell.h"
@@ -7,6 +8,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/RealPlatform.h"
 #include "platform/x11/TerminationSignals.h"
+#include "services/config/ConfigManager.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/AppTermination.h"
 #include "services/shell/OpenFileLimit.h"
@@ -21,6 +23,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Ended by the session, it quits as through its Quit command, from the
+    // moment the single-instance socket exists on, and while config.json is
+    // still being read.
+    TerminationSignals::install(&AppTermination::terminate);
 
     // Opened again while running: the running instance shows its settings.
     const QString socketPath = SingleInstance::standardSocketPath(qEnvironmentVariable("DISPLAY"));
@@ -31,19 +37,27 @@ int main(int argc, char* argv[]) {
     Platform::install(makeRealPlatform());
     int status = 0;
     {
-        AppDelegate delegate(StandardShell::environment());
-        instance.onOpenSettingsRequested = [&delegate] { delegate.openSettingsOnSecondStart(); };
-        QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
-                         [&delegate] { delegate.aboutToQuit(); });
-        // Launching has finished once the event loop runs.
-        QTimer::singleShot(0, &delegate, [&delegate] { delegate.start(); });
-        // Ended by the session, it quits as through its Quit command. Only
-        // from here on: a signal waits for the event loop, and until now
-        // nothing was taken that a quit would give back or save, so a large
-        // configuration still loading ends at once, as by default.
-        TerminationSignals::install(&AppTermination::terminate);
+        std::unique_ptr<AppDelegate> delegate;
+        // A second start before launching has finished is answered after it.
+        bool settingsAsked = false;
+        instance.onOpenSettingsRequested = [&] {
+            if (delegate) delegate->openSettingsOnSecondStart();
+            else settingsAsked = true;
+        };
+        // config.json is read and written back on a thread of its own: with
+        // a large configuration that takes long, and the event loop answers
+        // meanwhile. Launching finishes once the store is there; everything
+        // shown depends on it, from the language of the first title on.
+        ConfigManager::loadSharedInBackground(&app, [&] {
+            delegate = std::make_unique<AppDelegate>(StandardShell::environment());
+            QObject::connect(&app, &QCoreApplication::aboutToQuit, delegate.get(),
+                             [&delegate] { delegate->aboutToQuit(); });
+            delegate->start();
+            if (settingsAsked) delegate->openSettingsOnSecondStart();
+        });
         status = QApplication::exec();
         instance.onOpenSettingsRequested = nullptr;
+        ConfigManager::endSharedLoad();
     }
     // The backends release their grabs over the application's display
     // connection, so they end before the application does.

@@ -1,10 +1,16 @@
 #include "services/config/ConfigManager.h"
 
+#include <mutex>
+#include <thread>
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 
 #include "models/PieConfigurationMigrator.h"
 #include "models/ReferenceDate.h"
@@ -41,11 +47,70 @@ QString backupStamp(double secondsSinceReferenceDate) {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd'T'HHmmss"));
 }
 
+// The user's store, and the thread that may be loading it. Only the main
+// thread touches this; the loading thread writes `loaded` alone, and the main
+// thread reads it only once that thread has been joined.
+struct SharedStore {
+    std::unique_ptr<ConfigManager> instance;
+    std::thread loading;
+    std::unique_ptr<ConfigManager> loaded;
+    std::atomic<bool> abandon{false};
+
+    // Takes what the loading thread left, if it ran.
+    void finishLoading() {
+        if (!loading.joinable()) return;
+        loading.join();
+        if (!instance) instance = std::move(loaded);
+    }
+};
+
+SharedStore& sharedStore() {
+    // Never destroyed: the store lives until the process ends.
+    static SharedStore* store = new SharedStore;
+    return *store;
+}
+
 }  // namespace
 
 ConfigManager& ConfigManager::shared() {
-    static ConfigManager* instance = new ConfigManager(standardFolder(), &ReferenceDate::now);
-    return *instance;
+    SharedStore& store = sharedStore();
+    store.finishLoading();
+    if (!store.instance) store.instance = std::make_unique<ConfigManager>(standardFolder(), &ReferenceDate::now);
+    return *store.instance;
+}
+
+void ConfigManager::loadSharedInBackground(QObject* context, std::function<void()> ready) {
+    SharedStore& store = sharedStore();
+    if (store.instance || store.loading.joinable()) {
+        QMetaObject::invokeMethod(
+            context,
+            [ready = std::move(ready)] {
+                shared();
+                ready();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // The answer goes to the application, which outlives any context; the
+    // context is looked at on the main thread only.
+    QCoreApplication* app = QCoreApplication::instance();
+    auto deliver = [context = QPointer<QObject>(context), ready = std::move(ready)] {
+        sharedStore().finishLoading();
+        if (context) ready();
+    };
+    store.loading = std::thread([&store, app, folder = standardFolder(), deliver = std::move(deliver)]() mutable {
+        auto loaded = loadUnlessAbandoned(folder, &ReferenceDate::now, store.abandon);
+        // Its signals are delivered on the main thread, where it is used.
+        if (loaded) loaded->moveToThread(app->thread());
+        store.loaded = std::move(loaded);
+        if (!store.abandon) QMetaObject::invokeMethod(app, std::move(deliver), Qt::QueuedConnection);
+    });
+}
+
+void ConfigManager::endSharedLoad() {
+    SharedStore& store = sharedStore();
+    store.abandon = true;
+    if (store.loading.joinable()) store.loading.join();
 }
 
 QString ConfigManager::standardFolder() {
@@ -60,10 +125,29 @@ ConfigManager::ConfigManager(QString folder, std::function<double()> now, qint64
       configPath_(folder_ + QStringLiteral("/config.json")),
       now_(std::move(now)),
       maxFileBytes_(maxFileBytes) {
-    if (load() == StartupWrite::allowed) writeLocal(configuration_);
+    if (load(nullptr) == StartupWrite::allowed) writeLocal(configuration_);
 }
 
-ConfigManager::StartupWrite ConfigManager::load() {
+ConfigManager::ConfigManager(Unloaded, QString folder, std::function<double()> now, qint64 maxFileBytes)
+    : folder_(std::move(folder)),
+      configPath_(folder_ + QStringLiteral("/config.json")),
+      now_(std::move(now)),
+      maxFileBytes_(maxFileBytes) {}
+
+std::unique_ptr<ConfigManager> ConfigManager::loadUnlessAbandoned(QString folder, std::function<double()> now,
+                                                                  const std::atomic<bool>& abandon,
+                                                                  qint64 maxFileBytes) {
+    std::unique_ptr<ConfigManager> manager(new ConfigManager(Unloaded{}, std::move(folder), std::move(now), maxFileBytes));
+    const auto startupWrite = manager->load(&abandon);
+    if (!startupWrite || abandon) return nullptr;
+    if (*startupWrite == StartupWrite::allowed) manager->writeLocal(manager->configuration_);
+    return manager;
+}
+
+std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic<bool>* abandon) {
+    // Checked between the steps that take long with a large file; an
+    // abandoned load has copied nothing aside and written nothing.
+    const auto abandoned = [abandon] { return abandon && abandon->load(); };
     if (!QDir().mkpath(folder_))
         qCCritical(PieLog::config(), "failed to create config dir: %s",
                    qUtf8Printable(QStringLiteral("cannot create ") + folder_));
@@ -72,6 +156,7 @@ ConfigManager::StartupWrite ConfigManager::load() {
     StartupWrite startupWrite = StartupWrite::allowed;
     std::optional<PieConfiguration> loaded;
     const DataFile::ReadResult file = DataFile::read(configPath_, maxFileBytes_);
+    if (abandoned()) return std::nullopt;
     switch (file.status) {
     case DataFile::ReadResult::Status::missing:
         break;
@@ -87,6 +172,7 @@ ConfigManager::StartupWrite ConfigManager::load() {
     case DataFile::ReadResult::Status::read: {
         QString error;
         loaded = decodeConfig(file.data, error);
+        if (abandoned()) return std::nullopt;
         if (loaded) break;
         unreadConfig_ = UnreadConfig{error, backUpUnreadableConfig()};
         if (!unreadConfig_->copyPath) startupWrite = StartupWrite::keepFileAsItIs;

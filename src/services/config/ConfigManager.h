@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QObject>
@@ -33,14 +35,29 @@ public:
         bool operator==(const UnreadConfig&) const = default;
     };
 
-    // The user's store: config.json under the data folder "Quillet".
+    // The user's store: config.json under the data folder "Quillet". While
+    // a background load runs, the first call waits for it.
     static ConfigManager& shared();
     static QString standardFolder();
+    // Reads the user's store on a thread of its own, so that the event loop
+    // turns, and answers signals, while a large configuration is read and
+    // written back. `ready` runs on `context`'s thread once shared() answers
+    // at once.
+    static void loadSharedInBackground(QObject* context, std::function<void()> ready);
+    // For the way out: a background load still running stops before its
+    // next step and its thread is waited for. A write already begun ends
+    // first, so config.json is the old file or the new one, whole.
+    static void endSharedLoad();
 
     // Loads `folder`/config.json at once. `now` gives seconds since 2001.
     // Files larger than `maxFileBytes` are neither read nor written.
     ConfigManager(QString folder, std::function<double()> now, qint64 maxFileBytes = ConfigFile::maxBytes,
                   QObject* parent = nullptr);
+    // Loads as the constructor does, but gives up between steps once
+    // `abandon` is set: nothing then, and config.json is as it was.
+    static std::unique_ptr<ConfigManager> loadUnlessAbandoned(QString folder, std::function<double()> now,
+                                                              const std::atomic<bool>& abandon,
+                                                              qint64 maxFileBytes = ConfigFile::maxBytes);
 
     const PieConfiguration& configuration() const { return configuration_; }
     QString configPath() const { return configPath_; }
@@ -73,8 +90,11 @@ signals:
 
 private:
     enum class StartupWrite { allowed, keepFileAsItIs };
+    struct Unloaded {};
 
-    StartupWrite load();
+    ConfigManager(Unloaded, QString folder, std::function<double()> now, qint64 maxFileBytes);
+    // Nothing once `abandon` was seen set.
+    std::optional<StartupWrite> load(const std::atomic<bool>* abandon);
     std::optional<QString> backUpUnreadableConfig();
     std::optional<QString> writeLocal(const PieConfiguration& configuration);
 

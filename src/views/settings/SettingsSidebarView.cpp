@@ -60,10 +60,11 @@ std::optional<QString> dynamicMenuTitle(const Orbik& menu, const LocalizationSto
 }
 
 // How many menu rows are made in one turn of the event loop: the first turn
-// fills the tallest sidebar, later ones stay well inside a frame, so that a
-// window with thousands of menus opens at once and fills its list after.
+// fills the tallest sidebar, later ones stay inside a frame (the list's
+// layout, which goes through every row, takes part of it), so that a window
+// with thousands of menus opens at once and fills its list after.
 constexpr std::size_t rowsInFirstTurn = 40;
-constexpr std::size_t rowsPerLaterTurn = 50;
+constexpr std::size_t rowsPerLaterTurn = 25;
 
 // A section's title, read out as it is shown.
 void retitle(DSSectionHeader* header, const QString& title) {
@@ -189,11 +190,10 @@ void SettingsSidebarView::rebuild() {
     retitle(menusHeader_, localizer_.text(L10nKey::sectionMenus));
     retitle(builtInHeader_, localizer_.text(L10nKey::sectionBuiltIn));
     retitle(appsHeader_, localizer_.text(L10nKey::sectionApps));
-    std::size_t unmade = 0;
-    const std::vector<QWidget*> standardRows = syncMenuRows(sections.standard, unmade);
-    const std::size_t unmadeStandard = std::exchange(unmade, 0);
-    const std::vector<QWidget*> builtInRows = syncMenuRows(sections.builtIn, unmade);
-    const std::size_t unmadeBuiltIn = unmade;
+    unmadeStandard_.clear();
+    unmadeBuiltIn_.clear();
+    const std::vector<QWidget*> standardRows = syncMenuRows(sections.standard, unmadeStandard_);
+    const std::vector<QWidget*> builtInRows = syncMenuRows(sections.builtIn, unmadeBuiltIn_);
     const std::set<QUuid> present(ids.begin(), ids.end());
     for (auto it = menuRows_.begin(); it != menuRows_.end();) {
         if (present.count(it->first)) {
@@ -218,31 +218,17 @@ void SettingsSidebarView::rebuild() {
         if (unmadeRows > 0)
             placed.push_back({nullptr, int(unmadeRows) * (DS::Metrics::sidebarRowHeight + DS::Metrics::spacingXS)});
     };
-    const bool ownMenus = !standardRows.empty() || unmadeStandard > 0;
-    if (ownMenus) section(menusHeader_, standardRows, unmadeStandard);
-    section(builtInHeader_, builtInRows, unmadeBuiltIn);
+    const bool ownMenus = !standardRows.empty() || !unmadeStandard_.empty();
+    if (ownMenus) section(menusHeader_, standardRows, unmadeStandard_.size());
+    section(builtInHeader_, builtInRows, unmadeBuiltIn_.size());
     section(appsHeader_, appRows, 0);
     placeList(placed);
     menusHeader_->setVisible(ownMenus);
-    rowsUnmade_ = unmadeStandard + unmadeBuiltIn > 0;
-    if (rowsUnmade_) continueNextTurn();
+    if (!unmadeStandard_.empty() || !unmadeBuiltIn_.empty()) continueNextTurn();
 
     const auto highlighted = selected.highlightedMenuId();
-    for (const Orbik& menu : config.menus) {
-        SidebarMenuRow* row = menuRow(menu.id);
-        if (!row) continue;
-        SidebarMenuRow::Look look;
-        look.title = dynamicMenuTitle(menu, localizer_).value_or(menu.name);
-        if (menu.hotkey.isAssigned()) {
-            look.hotkeyGlyphs = menu.hotkey.glyphString();
-            look.hotkeyText = menu.hotkey.displayString(localizer_.language());
-        }
-        look.iconColorHex = menu.globalSidebarIconColorHex;
-        look.selected = highlighted == menu.id;
-        look.hovered = hoveredMenuId_ == menu.id;
-        if (rename_.menuId() == menu.id) look.renameDraft = rename_.draft();
-        row->apply(look);
-    }
+    for (const Orbik& menu : config.menus)
+        if (SidebarMenuRow* row = menuRow(menu.id)) applyLook(row, menu, highlighted);
     for (const auto& [key, entry] : appRows_) {
         const auto set = config.appSubMenu(entry.bundleIdentifier);
         SidebarAppRow::Look look;
@@ -259,6 +245,62 @@ void SettingsSidebarView::rebuild() {
     preferencesBar_->refresh(selected.showingPreferencesPane);
     updateListTabStop();
     updateListHeight();
+}
+
+void SettingsSidebarView::applyLook(SidebarMenuRow* row, const Orbik& menu, const std::optional<QUuid>& highlighted) {
+    SidebarMenuRow::Look look;
+    look.title = dynamicMenuTitle(menu, localizer_).value_or(menu.name);
+    if (menu.hotkey.isAssigned()) {
+        look.hotkeyGlyphs = menu.hotkey.glyphString();
+        look.hotkeyText = menu.hotkey.displayString(localizer_.language());
+    }
+    look.iconColorHex = menu.globalSidebarIconColorHex;
+    look.selected = highlighted == menu.id;
+    look.hovered = hoveredMenuId_ == menu.id;
+    if (rename_.menuId() == menu.id) look.renameDraft = rename_.draft();
+    row->apply(look);
+}
+
+void SettingsSidebarView::makeWaitingRows() {
+    if (unmadeStandard_.empty() && unmadeBuiltIn_.empty()) return;
+    // Whatever changed since the last full pass went through refresh(),
+    // which found the waiting menus anew: these are still the list's.
+    const auto highlighted = selection().highlightedMenuId();
+    list_->setEnabled(false);
+    const auto layOutOnce = qScopeGuard([this] {
+        list_->setEnabled(true);
+        list_->invalidate();
+    });
+    std::vector<Placed> placed = placed_;
+    for (auto [header, unmade] : {std::pair{menusHeader_, &unmadeStandard_}, std::pair{builtInHeader_, &unmadeBuiltIn_}}) {
+        if (unmade->empty()) continue;
+        // The room kept for the waiting rows follows the section's title
+        // and the rows made so far.
+        auto room = std::find_if(placed.begin(), placed.end(), [header](const Placed& p) { return p.widget == header; });
+        room = std::find_if(room, placed.end(), [](const Placed& p) { return p.widget == nullptr; });
+        if (room == placed.end()) return refresh();
+        const bool first = (room - 1)->widget == header;
+        const std::size_t count = std::min(rowsLeftThisTurn_, unmade->size());
+        rowsLeftThisTurn_ -= count;
+        std::vector<Placed> made;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Orbik& menu = (*unmade)[i];
+            SidebarMenuRow* row = menuRows_.emplace(menu.id, makeMenuRow(menu)).first->second;
+            row->show();
+            applyLook(row, menu, highlighted);
+            made.push_back({row, first && i == 0 ? DS::Metrics::spacingS : DS::Metrics::spacingXS});
+        }
+        unmade->erase(unmade->begin(), unmade->begin() + std::ptrdiff_t(count));
+        if (unmade->empty()) room = placed.erase(room);
+        else room->gapAbove = int(unmade->size()) * (DS::Metrics::sidebarRowHeight + DS::Metrics::spacingXS);
+        placed.insert(room, made.begin(), made.end());
+    }
+    placeList(placed);
+    updateListTabStop();
+    // The rows take the room kept for them: the list is measured again
+    // (which goes through every row) only once it is whole.
+    if (!unmadeStandard_.empty() || !unmadeBuiltIn_.empty()) continueNextTurn();
+    else updateListHeight();
 }
 
 std::vector<QAbstractButton*> SettingsSidebarView::listButtons() const {
@@ -366,7 +408,8 @@ bool SettingsSidebarView::eventFilter(QObject* watched, QEvent* event) {
     return SettingsPane::eventFilter(watched, event);
 }
 
-std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<const Orbik*>& menus, std::size_t& unmade) {
+std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<const Orbik*>& menus,
+                                                        std::vector<Orbik>& unmade) {
     std::vector<QWidget*> ordered;
     for (const Orbik* listed : menus) {
         const Orbik& menu = *listed;
@@ -378,7 +421,7 @@ std::vector<QWidget*> SettingsSidebarView::syncMenuRows(const std::vector<const 
             found = menuRows_.end();
         }
         if (found == menuRows_.end() && rowsLeftThisTurn_ == 0) {
-            ++unmade;
+            unmade.push_back(menu);
             continue;
         }
         if (found == menuRows_.end()) {
@@ -435,7 +478,7 @@ void SettingsSidebarView::continueNextTurn() {
             turnEndQueued_ = false;
             rowsLeftThisTurn_ = rowsPerLaterTurn;
             // Rows left unmade are made now, the next ones a turn later.
-            if (rowsUnmade_) refresh();
+            makeWaitingRows();
         },
         Qt::QueuedConnection);
 }

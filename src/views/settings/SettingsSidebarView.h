@@ -101,10 +101,14 @@ private:
 
     void rebuild();
     // The rows of `menus` in order; menus whose rows wait for a later turn
-    // are counted in `unmade`.
-    std::vector<QWidget*> syncMenuRows(const std::vector<const Orbik*>& menus, std::size_t& unmade);
+    // are kept in `unmade`.
+    std::vector<QWidget*> syncMenuRows(const std::vector<const Orbik*>& menus, std::vector<Orbik>& unmade);
     // Opens a new allowance of rows on the next turn of the event loop.
     void continueNextTurn();
+    // A turn of filling a long list: only the rows made now are styled and
+    // placed, where their room was kept.
+    void makeWaitingRows();
+    void applyLook(SidebarMenuRow* row, const Orbik& menu, const std::optional<QUuid>& highlighted);
     std::vector<QWidget*> syncAppRows(const std::vector<AppSubMenu>& sets);
     void placeList(const std::vector<Placed>& placed);
     // How many layout items an entry takes.
@@ -145,7 +149,10 @@ private:
     bool refreshAgain_ = false;
     std::size_t rowsLeftThisTurn_ = 0;
     bool turnEndQueued_ = false;
-    bool rowsUnmade_ = false;
+    // The menus whose rows wait for a later turn, by section, in list order,
+    // as the last full pass found them.
+    std::vector<Orbik> unmadeStandard_;
+    std::vector<Orbik> unmadeBuiltIn_;
 
     QScrollArea* listArea_ = nullptr;
     QWidget* content_ = nullptr;

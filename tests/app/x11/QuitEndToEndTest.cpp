@@ -1,6 +1,8 @@
 // Quits the real program from each state a user can quit it in, through the
 // tray menu and through Ctrl+Q: the process has to end by itself, with status
 // 0, and leave config.json as the last save wrote it.
+#include <csignal>
+
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -222,6 +225,52 @@ TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
     EXPECT_EQ(quillet.process().exitCode(), 0);
     if (state.checkConfig) state.checkConfig(*this, before, config());
     else EXPECT_EQ(config(), before);
+}
+
+// The session ends the program while it still reads and writes back a large
+// configuration of an older schema: it ends by itself with status 0, and
+// config.json is the file it found or the one it wrote, whole.
+TEST(QuitWhileStarting, ASignalDuringTheLoadEndsTheProgramAndLeavesConfigJsonWhole) {
+    QuilletProcess quillet;
+    ASSERT_TRUE(quillet.markIntroductionSeen());
+    PieConfiguration configuration = PieConfiguration::defaultConfig();
+    Orbik& main = configuration.menus.front();
+    const std::vector<OrbikItem> items = main.items;
+    while (main.items.size() < 40000) {
+        OrbikItem item = items[main.items.size() % items.size()];
+        item.id = QUuid::createUuid();
+        item.sectorIndex = std::int64_t(main.items.size());
+        main.items.push_back(item);
+    }
+    json::Json value = configuration.toJson();
+    value["schemaVersion"] = 2;
+    const QByteArray found = json::writeBytes(value, json::Style::Pretty);
+    const QString path = quillet.dataHome() + "/Quillet/config.json";
+    ASSERT_TRUE(QuilletProcess::write(path, found));
+
+    QProcess& process = quillet.process();
+    process.setProcessEnvironment(quillet.environment());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    // Its single-instance socket exists once it answers signals.
+    const QDir runtime(quillet.environment().value("XDG_RUNTIME_DIR"));
+    ASSERT_TRUE(testing::eventually([&] { return !runtime.entryList({"quillet-*.socket"}, QDir::System).isEmpty(); }));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    // A guard against a hang, not a timing.
+    ASSERT_TRUE(process.waitForFinished(20000)) << "still running after the signal";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray left = file.readAll();
+    if (left != found) {
+        const PieConfiguration written = PieConfiguration::fromJson(json::parse(left));
+        EXPECT_EQ(written.schemaVersion, 3);
+        EXPECT_EQ(written.menus.front().items.size(), main.items.size());
+    }
+    EXPECT_TRUE(QDir(quillet.dataHome() + "/Quillet").entryList({"config.broken-*"}, QDir::Files).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, QuitEndToEnd, ::testing::ValuesIn(cases()),

@@ -470,6 +470,32 @@ TEST_F(ConfigManagerTest, StartRemovesTheTemporaryFilesOfSavesThatNeverFinished)
     EXPECT_EQ(temporaries().join(", "), "config.json.Ab3dE9x, config.json.bak, config.json.q1W2e3");
 }
 
+// The program quitting while config.json is still being read: the load stops
+// before it copies anything aside or writes anything back.
+TEST_F(ConfigManagerTest, ALoadGivenUpLeavesTheFolderAsItWas) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {{"older schema", olderSchemaConfig()}, {"broken", "{\"menus\": ["}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        writeConfig(file.bytes);
+        const std::atomic<bool> abandon{true};
+        EXPECT_EQ(ConfigManager::loadUnlessAbandoned(folder(), [this] { return clock; }, abandon), nullptr);
+        EXPECT_EQ(readConfig(), file.bytes);
+        EXPECT_TRUE(backups().isEmpty());
+        EXPECT_TRUE(temporaries().isEmpty());
+
+        // Not given up, it is the load of any start.
+        const std::atomic<bool> goOn{false};
+        const auto store = ConfigManager::loadUnlessAbandoned(folder(), [this] { return clock; }, goOn);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())), store->configuration());
+        EXPECT_EQ(store->configuration().schemaVersion, 3);
+        for (const QString& backup : backups()) QFile::remove(folder() + "/" + backup);
+    }
+}
+
 TEST_F(ConfigManagerTest, TheLanguageFollowsEverySaveAndOnlyRealChangesAreAnnounced) {
     auto store = open();
     LocalizationStore localizer(store->configuration().language);

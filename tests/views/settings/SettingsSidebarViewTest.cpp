@@ -354,6 +354,29 @@ TEST_F(SidebarFixture, AListOfManyMenusIsMadeOverTheNextTurnsAndKeepsItsPlaceMea
         << "the room kept for the rows to come matches what they take";
 }
 
+// Rows made on a later turn show the list as it is then, not as it was when
+// the window opened.
+TEST_F(SidebarFixture, AChangeWhileTheListFillsReachesTheRowsMadeAfterIt) {
+    for (int i = 0; i < 150; ++i) h.state->addMenu();
+    build();
+    ASSERT_TRUE(sidebar->builtInMenuRows().empty());
+    const Orbik removed = config().menus[140];
+    const Orbik selected = config().menus[145];
+    ASSERT_EQ(sidebar->menuRow(removed.id), nullptr);
+    h.state->removeMenu(removed.id);
+    h.state->setSelectedMenuId(selected.id);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar->builtInMenuRows().size() == 2; }));
+    QStringList expected;
+    for (const Orbik& menu : config().menus)
+        if (menu.kind == OrbikKind::standard) expected << menu.name;
+    EXPECT_EQ(titles(sidebar->standardMenuRows()), expected);
+    EXPECT_EQ(sidebar->menuRow(removed.id), nullptr);
+    ASSERT_NE(sidebar->menuRow(selected.id), nullptr);
+    EXPECT_TRUE(sidebar->menuRow(selected.id)->isSelected());
+    EXPECT_FALSE(sidebar->standardMenuRows().front()->isSelected());
+}
+
 struct SidebarRenameTest : SidebarFixture {
     void SetUp() override {
         build();
