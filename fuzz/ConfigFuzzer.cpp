@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "models/PieConfiguration.h"
+#include "models/json/Json.h"
 #include "platform/fake/FakeDesktop.h"
 #include "services/config/ConfigManager.h"
 #include "views/pie/OrbikWindowController.h"

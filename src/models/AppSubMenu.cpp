@@ -1,6 +1,7 @@
 #include "models/AppSubMenu.h"
 
 #include "models/LossyAppSubMenuEntry.h"
+#include "models/json/Json.h"
 
 namespace quillet {
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "models/AppSubMenuEntry.h"
-#include "models/json/Json.h"
+#include "models/json/JsonFwd.h"
 
 namespace quillet {
 

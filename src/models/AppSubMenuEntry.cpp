@@ -4,6 +4,7 @@
 
 #include "models/SubActionIconGuess.h"
 #include "models/MenuTitles.h"
+#include "models/json/Json.h"
 
 namespace quillet {
 

@@ -9,7 +9,7 @@
 
 #include "models/AppLanguage.h"
 #include "models/MenuShortcut.h"
-#include "models/json/Json.h"
+#include "models/json/JsonFwd.h"
 #include "models/json/RawEnum.h"
 
 namespace quillet {

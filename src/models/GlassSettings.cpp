@@ -1,5 +1,7 @@
 #include "models/GlassSettings.h"
 
+#include "models/json/Json.h"
+
 namespace quillet {
 
 GlassSettings GlassSettings::fromJson(const json::Json& value) {

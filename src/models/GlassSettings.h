@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/json/Json.h"
+#include "models/json/JsonFwd.h"
 #include "models/json/RawEnum.h"
 
 namespace quillet {

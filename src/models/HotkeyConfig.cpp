@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "models/ModifierMasks.h"
+#include "models/json/Json.h"
 
 namespace quillet {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "models/AppLanguage.h"
-#include "models/json/Json.h"
+#include "models/json/JsonFwd.h"
 
 namespace quillet {
 

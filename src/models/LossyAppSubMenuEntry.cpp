@@ -1,6 +1,7 @@
 #include "models/LossyAppSubMenuEntry.h"
 
 #include "logging/PieLog.h"
+#include "models/json/Json.h"
 
 namespace quillet {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "models/AppSubMenuEntry.h"
-#include "models/json/Json.h"
+#include "models/json/JsonFwd.h"
 
 namespace quillet {
 

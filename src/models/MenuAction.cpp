@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "models/json/Json.h"
+
 namespace quillet {
 
 namespace {

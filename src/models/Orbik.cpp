@@ -6,6 +6,7 @@
 
 #include "models/LossyAppSubMenuEntry.h"
 #include "models/ValueRange.h"
+#include "models/json/Json.h"
 
 namespace quillet {
 

@@ -14,7 +14,7 @@
 #include "models/GlassSettings.h"
 #include "models/OrbikItem.h"
 #include "models/OrbikKind.h"
-#include "models/json/Json.h"
+#include "models/json/JsonFwd.h"
 
 namespace quillet {
 

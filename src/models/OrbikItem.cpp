@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include "models/json/Json.h"
+
 namespace quillet {
 
 const std::array<QString, 8>& OrbikItem::sectorPalette() {

@@ -11,7 +11,7 @@
 #include <QUuid>
 
 #include "models/MenuAction.h"
-#include "models/json/Json.h"
+#include "models/json/JsonFwd.h"
 
 namespace quillet {
 

@@ -7,6 +7,7 @@
 
 #include "models/PieConfigurationMigrator.h"
 #include "models/TrackpadGesture.h"
+#include "models/json/Json.h"
 
 namespace quillet {
 

@@ -14,7 +14,7 @@
 #include "models/Orbik.h"
 #include "models/OrbikKind.h"
 #include "models/ReferenceDate.h"
-#include "models/json/Json.h"
+#include "models/json/JsonFwd.h"
 
 namespace quillet {
 

@@ -1,4 +1,5 @@
 #include "models/AppLanguage.h"
+#include "models/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "models/AppSubMenuEntry.h"
+#include "models/json/Json.h"
 
 #include <gtest/gtest.h>
 

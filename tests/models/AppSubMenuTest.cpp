@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "models/json/Json.h"
 #include "support/LogCapture.h"
 
 namespace quillet {

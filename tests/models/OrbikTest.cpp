@@ -1,4 +1,5 @@
 #include "models/Orbik.h"
+#include "models/json/Json.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "models/PieConfigurationMigrator.h"
+#include "models/json/Json.h"
 
 #include <set>
 

@@ -7,6 +7,7 @@
 
 #include "models/Orbik.h"
 #include "models/PieConfiguration.h"
+#include "models/json/Json.h"
 
 namespace quillet::testing {
 

@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "models/json/DecodeError.h"
+#include "models/json/JsonFwd.h"
+#include "models/json/RawEnum.h"
 
 // The codec every record of config.json is written with. Records keep their
 // keys in declaration order (ordered_json), leave out optionals that have no
@@ -24,8 +26,6 @@
 // `json::Json toJson() const`, or by specialising json::Codec<T> (enumerations).
 namespace quillet::json {
 
-using Json = nlohmann::ordered_json;
-
 std::string typeName(const Json& value);
 [[noreturn]] void throwTypeMismatch(std::string_view expected, const Json& found);
 
@@ -33,6 +33,23 @@ template <typename T, typename = void>
 struct Codec {
     static T decode(const Json& value) { return T::fromJson(value); }
     static Json encode(const T& value) { return value.toJson(); }
+};
+
+// Enumerations stored by a text raw value (models/json/RawEnum.h).
+template <typename E>
+struct Codec<E, std::enable_if_t<HasRawValues<E>>> {
+    static E decode(const Json& value) {
+        if (!value.is_string()) throwTypeMismatch("String", value);
+        const auto& text = value.get_ref<const std::string&>();
+        if (auto parsed = fromRaw<E>(std::string_view(text))) return *parsed;
+        if constexpr (requires { RawValues<E>::unknownValueMessage(text); }) {
+            throw DecodeError(RawValues<E>::unknownValueMessage(text));
+        } else {
+            throw DecodeError("Cannot initialize " + std::string(RawValues<E>::typeName) +
+                              " from invalid String value " + text);
+        }
+    }
+    static Json encode(E value) { return std::string(rawValueView(value)); }
 };
 
 // Raw JSON, for records that keep a member to look at later.

@@ -10,15 +10,15 @@
 
 #include <QString>
 
-#include "models/json/Json.h"
-
 // Enumerations stored by a text raw value. An enumeration takes part by
 // specialising RawValues<E> with
 //   static constexpr std::string_view typeName = "...";
 //   static constexpr std::array<std::pair<E, std::string_view>, N> table{...};
 // listing its cases in declaration order. It may add
 //   static std::string unknownValueMessage(const std::string& text);
-// when it fails with a message of its own.
+// when it fails with a message of its own. The JSON codec for these
+// enumerations lives in models/json/Json.h, so that naming an enumeration does
+// not bring in the JSON library.
 namespace quillet {
 
 template <typename E>
@@ -61,23 +61,4 @@ std::vector<E> allCases() {
     return cases;
 }
 
-namespace json {
-
-template <typename E>
-struct Codec<E, std::enable_if_t<HasRawValues<E>>> {
-    static E decode(const Json& value) {
-        if (!value.is_string()) throwTypeMismatch("String", value);
-        const auto& text = value.get_ref<const std::string&>();
-        if (auto parsed = fromRaw<E>(std::string_view(text))) return *parsed;
-        if constexpr (requires { RawValues<E>::unknownValueMessage(text); }) {
-            throw DecodeError(RawValues<E>::unknownValueMessage(text));
-        } else {
-            throw DecodeError("Cannot initialize " + std::string(RawValues<E>::typeName) +
-                              " from invalid String value " + text);
-        }
-    }
-    static Json encode(E value) { return std::string(rawValueView(value)); }
-};
-
-}  // namespace json
 }  // namespace quillet

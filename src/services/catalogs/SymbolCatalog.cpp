@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "logging/PieLog.h"
+#include "models/json/Json.h"
 #include "services/l10n/LocalizationStore.h"
 
 namespace quillet::SymbolCatalog {

@@ -1,5 +1,6 @@
 #include "services/config/ConfigFile.h"
 
+#include "models/json/Json.h"
 #include "platform/DataFile.h"
 
 namespace quillet::ConfigFile {

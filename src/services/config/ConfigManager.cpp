@@ -15,6 +15,7 @@
 #include "models/PieConfigurationMigrator.h"
 #include "models/ReferenceDate.h"
 #include "logging/PieLog.h"
+#include "models/json/Json.h"
 #include "platform/DataFile.h"
 
 namespace quillet {

@@ -1,5 +1,6 @@
 #include "services/config/OrbikItemClipboard.h"
 
+#include "models/json/Json.h"
 #include "platform/Clipboard.h"
 #include "platform/Platform.h"
 

@@ -1,5 +1,6 @@
 #include "services/settings/SettingsBackup.h"
 
+#include "models/json/Json.h"
 #include "platform/DataFile.h"
 #include "services/config/ConfigFile.h"
 

@@ -15,6 +15,7 @@
 
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
+#include "models/json/Json.h"
 #include "support/Eventually.h"
 
 namespace quillet {

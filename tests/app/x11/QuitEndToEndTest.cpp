@@ -24,6 +24,7 @@
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
+#include "models/json/Json.h"
 #include "support/Eventually.h"
 
 namespace quillet {

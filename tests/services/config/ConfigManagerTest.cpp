@@ -1,3 +1,4 @@
+#include "models/json/Json.h"
 #include "services/config/ConfigManager.h"
 
 #include <unistd.h>

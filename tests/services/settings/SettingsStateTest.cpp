@@ -1,3 +1,4 @@
+#include "models/json/Json.h"
 #include "services/settings/SettingsState.h"
 
 #include <gtest/gtest.h>
