@@ -24,7 +24,6 @@ const QString appPrefix = QStringLiteral("app:");
 const QString filePrefix = QStringLiteral("file:");
 const QString textPrefix = QStringLiteral("text:");
 const QString faviconFolderMarker = QStringLiteral("/Quillet/favicons/");
-constexpr double symbolScale = IconView::symbolScale;
 constexpr double faviconScale = 0.88;
 
 bool isAllAscii(const QString& text) {
@@ -63,7 +62,7 @@ void drawGlyph(QPainter& painter, const QPointF& centre, char32_t codePoint, dou
 void drawPlaceholder(QPainter& painter, const QPointF& centre, const char* symbol, double size,
                      const QPalette& palette) {
     if (const auto codePoint = SymbolGlyphs::glyph(QString::fromLatin1(symbol))) {
-        drawGlyph(painter, centre, *codePoint, symbolScale * size, SystemColors::quaternaryLabel(palette));
+        drawGlyph(painter, centre, *codePoint, IconView::symbolScale * size, SystemColors::quaternaryLabel(palette));
     }
 }
 

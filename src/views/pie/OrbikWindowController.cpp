@@ -138,6 +138,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     if (preparedView_ && placedFrame_)
         preparation_.push_front({placedFrame_->menu, [this, planned = *placedFrame_] { placeFirstFrame(planned); }});
     delete preparedView_.data();
+    placedFrame_.reset();
     model_.resetChordAndWatch();
 
     // Read once: on X each reading is a round trip to the server.
