@@ -81,16 +81,35 @@ const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const Pie
                                                                       const PieSegmentView::Environment& environment,
                                                                       const PieSegmentView::Look& look,
                                                                       const QPalette& palette) {
+    return find(fields, environment, look, palette, true);
+}
+
+const PieSegmentPictureCache::Picture& PieSegmentPictureCache::outline(const PieSegmentView::Fields& fields,
+                                                                      const PieSegmentView::Environment& environment,
+                                                                      double hoverAmount, const QPalette& palette) {
+    return find(fields, environment, PieSegmentView::look(fields, hoverAmount), palette, false);
+}
+
+const PieSegmentPictureCache::Picture& PieSegmentPictureCache::find(const PieSegmentView::Fields& fields,
+                                                                   const PieSegmentView::Environment& environment,
+                                                                   const PieSegmentView::Look& look,
+                                                                   const QPalette& palette, bool pixels) {
     const PieSegmentView::Fields drawn = drawnPart(fields);
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
         return entry.look == look && entry.environment == environment && entry.fields == drawn &&
                entry.palette == palette;
     });
-    if (found != entries_.end()) {
+    if (found != entries_.end() && (found->keepsPixels || !pixels)) {
         entries_.splice(entries_.begin(), entries_, found);
         return entries_.front().picture;
     }
-    entries_.push_front({drawn, environment, look, palette, draw(fields, environment, look, palette)});
+    if (found != entries_.end()) entries_.erase(found);
+    Picture picture = draw(fields, environment, look, palette);
+    if (!pixels) {
+        picture.coverage();
+        picture.image = QImage();
+    }
+    entries_.push_front({drawn, environment, look, palette, std::move(picture), pixels});
     if (entries_.size() > capacity_) entries_.pop_back();
     return entries_.front().picture;
 }
@@ -107,7 +126,7 @@ PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentVie
     }
     const QRect covered = coveredRect(canvas);
     if (covered.isEmpty()) return {};
-    return {canvas.copy(covered), covered.topLeft(), std::nullopt};
+    return {canvas.copy(covered), covered.topLeft(), covered.size(), std::nullopt};
 }
 
 }  // namespace quillet

@@ -21,17 +21,19 @@ namespace quillet {
 class PieSegmentPictureCache final {
 public:
     struct Picture {
-        // Only the pixels the sector covers.
+        // Only the pixels the sector covers; null for an outline.
         QImage image;
         // Where the image's top-left corner lies in the sector's frame.
         QPoint offset;
+        QSize size;
 
-        // Worked out on the first call to coverage().
+        // Worked out on the first call to coverage(); at once for an outline.
         mutable std::optional<QRegion> drawn;
 
         // The pixels that are more than faintly drawn, in the sector's frame:
         // what a window that cannot be translucent must keep of the sector.
         const QRegion& coverage() const;
+        QRect rect() const { return QRect(offset, size); }
     };
 
     // How many pictures the shared cache keeps: two layers of a dozen
@@ -50,6 +52,12 @@ public:
     // The same for a sector drawn with a look of the caller's own.
     const Picture& picture(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
                            const PieSegmentView::Look& look, const QPalette& palette);
+    // Where that picture lies and what it covers, without its pixels: for a
+    // look that is on screen for moments, such as a hovered sector (drawn
+    // live while its spring moves anyway), whose pixels would only take
+    // memory while the pie rests. A kept picture serves as its own outline.
+    const Picture& outline(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                           double hoverAmount, const QPalette& palette);
 
     std::size_t size() const { return entries_.size(); }
 
@@ -60,8 +68,11 @@ private:
         PieSegmentView::Look look;
         QPalette palette;
         Picture picture;
+        bool keepsPixels = true;
     };
 
+    const Picture& find(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                        const PieSegmentView::Look& look, const QPalette& palette, bool pixels);
     static Picture draw(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
                         const PieSegmentView::Look& look, const QPalette& palette);
 

@@ -258,5 +258,29 @@ TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGo
     EXPECT_NE(cache.picture(f, {}, 0, QPalette()).image.cacheKey(), first.cacheKey());
 }
 
+// A hovered sector keeps where it lies and what it covers, not its pixels;
+// asked for its picture, it is drawn again, and that picture then serves as
+// its outline.
+TEST(PieSegmentPictureCacheTest, AnOutlineKeepsThePlaceAndCoverageButNoPixels) {
+    PieSegmentPictureCache cache(4);
+    PieSegmentView::Fields f;
+    f.appearance.radius = 100;
+    f.appearance.innerRadius = 40;
+    f.appearance.iconSize = 30;
+    f.endAngle = 1;
+    const auto& outline = cache.outline(f, {}, 1, QPalette());
+    EXPECT_TRUE(outline.image.isNull());
+    const QRect place = outline.rect();
+    const QRegion covered = outline.coverage();
+    EXPECT_FALSE(covered.isEmpty());
+
+    const auto& picture = cache.picture(f, {}, 1, QPalette());
+    ASSERT_FALSE(picture.image.isNull());
+    EXPECT_EQ(picture.rect(), place);
+    EXPECT_EQ(picture.coverage(), covered);
+    EXPECT_EQ(cache.outline(f, {}, 1, QPalette()).image.cacheKey(), picture.image.cacheKey());
+    EXPECT_EQ(cache.size(), 1u);
+}
+
 }  // namespace
 }  // namespace quillet
