@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <QBackingStore>
+
 #include "models/AppCommandsMenuItems.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
@@ -370,7 +372,12 @@ void OrbikWindowController::hide() {
     model_.close();
     removeMonitors();
     dropView();
-    if (panel_) panel_->hide();
+    if (panel_) {
+        panel_->hide();
+        // The window's pixels are drawn anew at every opening: kept between,
+        // they would only take memory while the pie rests.
+        if (QBackingStore* store = panel_->backingStore()) store->resize(QSize(1, 1));
+    }
     schedulePreparation();
     if (onHide) onHide();
 }
