@@ -228,13 +228,19 @@ TEST_F(PieSegmentViewTest, AKeptPictureLooksAsTheSectorDrawnLive) {
     }
 }
 
-TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGoesFirst) {
-    PieSegmentPictureCache cache(2);
+// A sector small enough to draw quickly.
+PieSegmentView::Fields smallSector() {
     PieSegmentView::Fields f;
     f.appearance.radius = 100;
     f.appearance.innerRadius = 40;
     f.appearance.iconSize = 30;
     f.endAngle = 1;
+    return f;
+}
+
+TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGoesFirst) {
+    PieSegmentPictureCache cache(2);
+    PieSegmentView::Fields f = smallSector();
     f.item.title = QStringLiteral("One");
     f.item.action = MenuAction::snippet(QStringLiteral("Kind regards"));
     const QImage first = cache.picture(f, {}, 0, QPalette()).image;
@@ -263,11 +269,7 @@ TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGo
 // its outline.
 TEST(PieSegmentPictureCacheTest, AnOutlineKeepsThePlaceAndCoverageButNoPixels) {
     PieSegmentPictureCache cache(4);
-    PieSegmentView::Fields f;
-    f.appearance.radius = 100;
-    f.appearance.innerRadius = 40;
-    f.appearance.iconSize = 30;
-    f.endAngle = 1;
+    const PieSegmentView::Fields f = smallSector();
     const auto& outline = cache.outline(f, {}, 1, QPalette());
     EXPECT_TRUE(outline.image.isNull());
     const QRect place = outline.rect();
