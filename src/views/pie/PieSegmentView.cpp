@@ -285,15 +285,17 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
     painter.restore();
 }
 
-// A sector at rest in its own frame looks the same at every opening of the
-// pie, so it is drawn from a kept picture; a hovered one, or one on its way
-// between looks, is drawn live.
+// A sector at rest or hovered in its own frame looks the same at every
+// opening of the pie, so it is drawn from a kept picture; a sector on its way
+// between looks is drawn live.
 void PieSegmentView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double h = hoverAmount();
-    const bool resting = !hover_->isMoving() && h == 0;
+    const bool resting = !hover_->isMoving() && (h == 0 || h == 1);
     if (resting && devicePixelRatioF() == 1 && size() == frameFor(QPointF(0, 0), fields_.appearance.radius).size()) {
-        const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
+        auto& cache = PieSegmentPictureCache::shared();
+        const auto& picture =
+            h == 0 ? cache.picture(fields_, environment_, 0, palette()) : cache.hovered(fields_, environment_, palette());
         if (!picture.image.isNull()) painter.drawImage(picture.offset, picture.image);
         return;
     }

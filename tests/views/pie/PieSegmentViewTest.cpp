@@ -284,5 +284,27 @@ TEST(PieSegmentPictureCacheTest, AnOutlineKeepsThePlaceAndCoverageButNoPixels) {
     EXPECT_EQ(cache.size(), 1u);
 }
 
+// Hovered pictures keep their pixels while they are among the latest few;
+// older ones keep their outline.
+TEST(PieSegmentPictureCacheTest, OnlyTheLatestHoveredPicturesKeepTheirPixels) {
+    PieSegmentPictureCache cache(64);
+    std::vector<PieSegmentView::Fields> sectors;
+    for (std::size_t i = 0; i <= PieSegmentPictureCache::hoveredWithPixels; ++i) {
+        PieSegmentView::Fields f = smallSector();
+        f.startAngle = 0.1 * double(i);
+        sectors.push_back(f);
+    }
+    const QRect oldest = cache.hovered(sectors.front(), {}, QPalette()).rect();
+    for (std::size_t i = 1; i < sectors.size(); ++i) EXPECT_FALSE(cache.hovered(sectors[i], {}, QPalette()).image.isNull());
+
+    const auto& forgotten = cache.outline(sectors.front(), {}, 1, QPalette());
+    EXPECT_TRUE(forgotten.image.isNull());
+    EXPECT_EQ(forgotten.rect(), oldest);
+    EXPECT_FALSE(forgotten.coverage().isEmpty());
+    EXPECT_FALSE(cache.hovered(sectors.front(), {}, QPalette()).image.isNull());
+    // Sectors at rest are not counted among them.
+    EXPECT_FALSE(cache.picture(sectors.back(), {}, 0, QPalette()).image.isNull());
+}
+
 }  // namespace
 }  // namespace quillet
