@@ -372,13 +372,16 @@ void OrbikWindowController::hide() {
     model_.close();
     removeMonitors();
     dropView();
-    if (panel_) {
-        panel_->hide();
-        // The window's pixels are drawn anew at every opening: kept between,
-        // they would only take memory while the pie rests.
-        if (QBackingStore* store = panel_->backingStore()) store->resize(QSize(1, 1));
-    }
+    if (panel_) panel_->hide();
     schedulePreparation();
+    // The window's pixels are drawn anew at every opening: kept while the
+    // pie rests, they would only take memory.
+    releasePixels_.cancel();
+    if (platform_.scheduler)
+        releasePixels_ = platform_.scheduler->postAfter(pixelsKeptAfterClosing, [this, alive = std::weak_ptr(alive_)] {
+            if (!alive.lock() || !panel_ || panel_->isVisible()) return;
+            if (QBackingStore* store = panel_->backingStore()) store->resize(QSize(1, 1));
+        });
     if (onHide) onHide();
 }
 

@@ -217,7 +217,8 @@ TEST_F(OrbikWindowControllerTest, OneWindowServesEveryOpeningAndNothingOfAClosed
     EXPECT_FALSE(controller.view()->sectorContentViews()[1]->fields().isHovered);
 }
 
-// The window's pixels go with the pie; the next opening has them whole again.
+// The window's pixels go once the pie has rested; the next opening has them
+// whole again.
 TEST_F(OrbikWindowControllerTest, AClosedPiesWindowGivesBackItsPixelsAndTheNextOpeningPaintsItWhole) {
     controller.show(menuOf(4));
     OverlayPanel* window = controller.window();
@@ -226,6 +227,8 @@ TEST_F(OrbikWindowControllerTest, AClosedPiesWindowGivesBackItsPixelsAndTheNextO
     };
     ASSERT_TRUE(QTest::qWaitFor(paintedWhole));
     controller.hide();
+    EXPECT_TRUE(paintedWhole()) << "a pie opened again at once paints into the same pixels";
+    desktop.scheduler->advance(OrbikWindowController::pixelsKeptAfterClosing);
     const QSize kept = window->backingStore()->size();
     EXPECT_LE(kept.width() * kept.height(), 1);
 
