@@ -11,11 +11,13 @@
 #include "services/config/ConfigManager.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/AppTermination.h"
+#include "services/shell/LargeAllocations.h"
 #include "services/shell/OpenFileLimit.h"
 #include "services/shell/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
     using namespace quillet;
+    LargeAllocations::returnToSystemWhenFreed();
     OpenFileLimit::raiseToHardLimit();
     LegacyOrbikMigration::run();
 

@@ -1,5 +1,6 @@
 #include "services/shell/SingleInstance.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -36,11 +36,30 @@ constexpr int acceptsPerTurn = 64;
 
 // The socket file's permissions keep other users out only where the folder
 // is private; the other end's credentials hold everywhere.
-bool peerIsThisUser(qintptr descriptor) {
+bool peerIsThisUser(int descriptor) {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
            peer.uid == ::getuid();
+}
+
+bool addressOf(const QByteArray& path, sockaddr_un& address) {
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+// Whole, or not at all; a peer gone meanwhile is an error, not a signal.
+bool sendAll(int socket, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::send(socket, bytes.constData() + done, std::size_t(bytes.size() - done), MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        done += count;
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,19 +83,30 @@ QString SingleInstance::standardSocketPath(const QString& display) {
 SingleInstance::SingleInstance(QString socketPath, std::shared_ptr<Scheduler> scheduler, QObject* parent)
     : QObject(parent), path_(std::move(socketPath)), scheduler_(std::move(scheduler)) {}
 
-SingleInstance::~SingleInstance() { release(); }
+SingleInstance::~SingleInstance() {
+    release();
+    for (Client& client : waiting_) {
+        delete client.notifier;
+        ::close(client.descriptor);
+    }
+}
 
 bool SingleInstance::askRunningInstanceToOpenSettings(const QString& socketPath) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(connectTimeoutMs)) return false;
-    if (!peerIsThisUser(socket.socketDescriptor())) {
-        qCCritical(PieLog::ui(), "single-instance socket of another user: %s", qUtf8Printable(socketPath));
-        return false;
+    sockaddr_un address{};
+    if (!addressOf(QFile::encodeName(socketPath), address)) return false;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return false;
+    // Bounds both the wait for a full queue of connections and the write.
+    const timeval timeout{connectTimeoutMs / 1000, (connectTimeoutMs % 1000) * 1000};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    bool sent = false;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        if (peerIsThisUser(socket))
+            sent = sendAll(socket, openSettingsRequest);
+        else
+            qCCritical(PieLog::ui(), "single-instance socket of another user: %s", qUtf8Printable(socketPath));
     }
-    socket.write(openSettingsRequest);
-    const bool sent = socket.waitForBytesWritten(connectTimeoutMs);
-    socket.disconnectFromServer();
+    ::close(socket);
     return sent;
 }
 
@@ -84,12 +114,10 @@ bool SingleInstance::listen() {
     if (listener_ >= 0) return true;
     const QByteArray name = QFile::encodeName(path_);
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path) {
+    if (!addressOf(name, address)) {
         qCCritical(PieLog::ui(), "single-instance socket failed: path too long: %s", name.constData());
         return false;
     }
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener < 0) {
         qCCritical(PieLog::ui(), "single-instance socket failed: %s", std::strerror(errno));
@@ -148,58 +176,72 @@ void SingleInstance::acceptPending() {
     }
 }
 
-void SingleInstance::take(int client) {
-    if (!peerIsThisUser(client)) {
-        ::close(client);
-        return;
-    }
-    auto* socket = new QLocalSocket(this);
-    if (!socket->setSocketDescriptor(client, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
-        ::close(client);
-        delete socket;
+void SingleInstance::take(int descriptor) {
+    if (!peerIsThisUser(descriptor)) {
+        ::close(descriptor);
         return;
     }
     // Room for the newcomer: the longest waiting has had its chance. A
     // real second instance sends its request the moment it connects, so
     // idle connections cannot crowd it out.
-    if (waiting_.size() >= std::size_t(maxWaitingClients)) hangUp(waiting_.front());
-    waiting_.push_back(socket);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-    // Every connection ends here, answered, hung up on or gone by itself.
-    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-        std::erase(waiting_, socket);
-        // A short-lived client may be gone before its bytes were announced.
-        read(socket);
-        socket->deleteLater();
-    });
-    if (socket->bytesAvailable() > 0) read(socket);
+    if (waiting_.size() >= std::size_t(maxWaitingClients)) hangUp(waiting_.front().id);
+    const std::uint64_t id = ++nextClient_;
+    auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+    // Also how the end of a connection shows, answered or gone by itself.
+    connect(notifier, &QSocketNotifier::activated, this, [this, id] { receive(id); });
+    waiting_.push_back({id, descriptor, notifier, {}});
+    receive(id);
     // A client that connects and never completes its request would
     // otherwise hold the connection for as long as this instance runs.
-    scheduler_->postAfter(requestTimeout, [this, socket = QPointer<QLocalSocket>(socket)] {
-        if (socket) hangUp(socket);
+    scheduler_->postAfter(requestTimeout, [self = QPointer<SingleInstance>(this), id] {
+        if (self) self->hangUp(id);
     });
 }
 
-void SingleInstance::hangUp(QLocalSocket* socket) {
-    // What it has sent by now still counts.
-    socket->waitForReadyRead(0);
-    read(socket);
-    std::erase(waiting_, socket);
-    if (socket->property("answered").toBool()) return;
-    socket->setProperty("answered", true);
-    socket->abort();
+std::deque<SingleInstance::Client>::iterator SingleInstance::find(std::uint64_t id) {
+    return std::find_if(waiting_.begin(), waiting_.end(), [id](const Client& client) { return client.id == id; });
 }
 
-void SingleInstance::read(QLocalSocket* socket) {
-    const qint64 limit = openSettingsRequest.size();
-    if (socket->property("answered").toBool()) return;
-    if (!socket->canReadLine() && socket->bytesAvailable() < limit && socket->state() == QLocalSocket::ConnectedState)
-        return;
-    socket->setProperty("answered", true);
-    const QByteArray request = socket->read(limit);
+void SingleInstance::receive(std::uint64_t id) {
+    const auto client = find(id);
+    if (client != waiting_.end() && readFrom(*client)) answer(client);
+}
+
+void SingleInstance::hangUp(std::uint64_t id) {
+    const auto client = find(id);
+    if (client == waiting_.end()) return;
+    // What it has sent by now still counts.
+    readFrom(*client);
+    answer(client);
+}
+
+bool SingleInstance::readFrom(Client& client) {
+    const qsizetype limit = openSettingsRequest.size();
+    while (client.received.size() < limit && !client.received.contains('\n')) {
+        char buffer[64];
+        const auto wanted = std::min<std::size_t>(sizeof buffer, std::size_t(limit - client.received.size()));
+        const ssize_t count = ::recv(client.descriptor, buffer, wanted, 0);
+        if (count > 0) {
+            client.received.append(buffer, count);
+            continue;
+        }
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+        // Closed by the other end, or broken: nothing more will come.
+        return true;
+    }
+    return true;
+}
+
+void SingleInstance::answer(std::deque<Client>::iterator client) {
     // Anything but the one request ends the connection unanswered.
-    if (request == openSettingsRequest && onOpenSettingsRequested) onOpenSettingsRequested();
-    socket->abort();
+    const bool asked = client->received == openSettingsRequest;
+    // Possibly inside its own signal: the notifier goes once that is over.
+    client->notifier->setEnabled(false);
+    client->notifier->deleteLater();
+    ::close(client->descriptor);
+    waiting_.erase(client);
+    if (asked && onOpenSettingsRequested) onOpenSettingsRequested();
 }
 
 }  // namespace quillet

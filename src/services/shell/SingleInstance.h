@@ -1,15 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include "platform/Scheduler.h"
 
-class QLocalSocket;
 class QSocketNotifier;
 
 namespace quillet {
@@ -63,11 +64,26 @@ public:
 
     std::function<void()> onOpenSettingsRequested;
 
+    // Connections taken in that have not sent their request yet.
+    std::size_t waitingClients() const { return waiting_.size(); }
+
 private:
+    struct Client {
+        std::uint64_t id = 0;
+        int descriptor = -1;
+        QSocketNotifier* notifier = nullptr;
+        QByteArray received;
+    };
+
     void acceptPending();
     void take(int client);
-    void hangUp(QLocalSocket* socket);
-    void read(QLocalSocket* socket);
+    void receive(std::uint64_t id);
+    void hangUp(std::uint64_t id);
+    // Reads what the client has sent; true once its request is complete or
+    // it will send nothing more.
+    static bool readFrom(Client& client);
+    void answer(std::deque<Client>::iterator client);
+    std::deque<Client>::iterator find(std::uint64_t id);
 
     QString path_;
     std::shared_ptr<Scheduler> scheduler_;
@@ -75,7 +91,8 @@ private:
     QSocketNotifier* notifier_ = nullptr;
     ScheduledTask retry_;
     // Connections without their request yet, the longest waiting first.
-    std::deque<QLocalSocket*> waiting_;
+    std::deque<Client> waiting_;
+    std::uint64_t nextClient_ = 0;
 };
 
 }  // namespace quillet

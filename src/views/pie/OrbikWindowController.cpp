@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <QBackingStore>
+
 #include "models/AppCommandsMenuItems.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
@@ -302,13 +304,18 @@ void OrbikWindowController::planPreparation(const Orbik& menu, const std::vector
                     QPointF(frame.width() / 2.0, frame.height() / 2.0)),
         OrbikSelectionModel::initialHighlight(menu)};
     // The pictures of the sectors, one a step, which the frame is then made
-    // of; the view's own sectors meet them in the shared cache.
+    // of, and the outlines of the sectors hovered, which the window's size
+    // takes in; the view's own sectors meet them in the shared cache.
     for (const auto layer : {PieSegmentView::Layer::glass, PieSegmentView::Layer::content})
         for (const PieSegmentView::Fields& fields : OrbikView::sectorFields(planned.content, layer, std::nullopt))
-            for (const double hovered : {0.0, 1.0})
+            for (const bool hovered : {false, true})
                 preparation_.push_back({menu.id, [fields, hovered] {
-                                            PieSegmentPictureCache::shared().picture(fields, {}, hovered,
-                                                                                     OrbikView::drawingPalette());
+                                            auto& cache = PieSegmentPictureCache::shared();
+                                            const QPalette palette = OrbikView::drawingPalette();
+                                            if (hovered)
+                                                cache.outline(fields, {}, 1, palette);
+                                            else
+                                                cache.picture(fields, {}, 0, palette);
                                         }});
     preparation_.push_back({menu.id, [this, planned] { placeFirstFrame(planned); }});
     preparation_.push_back({menu.id, [this] { drawFirstFrame(); }});
@@ -367,6 +374,14 @@ void OrbikWindowController::hide() {
     dropView();
     if (panel_) panel_->hide();
     schedulePreparation();
+    // The window's pixels are drawn anew at every opening: kept while the
+    // pie rests, they would only take memory.
+    releasePixels_.cancel();
+    if (platform_.scheduler)
+        releasePixels_ = platform_.scheduler->postAfter(pixelsKeptAfterClosing, [this, alive = std::weak_ptr(alive_)] {
+            if (!alive.lock() || !panel_ || panel_->isVisible()) return;
+            if (QBackingStore* store = panel_->backingStore()) store->resize(QSize(1, 1));
+        });
     if (onHide) onHide();
 }
 

@@ -42,6 +42,9 @@ public:
 
     // How many menus' first frames are kept from one opening to the next.
     static constexpr std::size_t keptFirstFrames = 4;
+    // How long the closed pie's window keeps its pixels: a pie opened again
+    // soon paints into them; one opened after a rest paints into new ones.
+    static constexpr double pixelsKeptAfterClosing = 1.0;
 
     // On the installed platform, with the stored configuration's haptic switch.
     OrbikWindowController();
@@ -142,6 +145,7 @@ private:
     // of the event loop.
     std::deque<PreparationStep> preparation_;
     bool preparationPosted_ = false;
+    ScheduledTask releasePixels_;
     // Placed for drawing a first frame on the next step.
     QPointer<OrbikView> preparedView_;
     std::optional<PlannedFrame> placedFrame_;

@@ -81,18 +81,54 @@ const PieSegmentPictureCache::Picture& PieSegmentPictureCache::picture(const Pie
                                                                       const PieSegmentView::Environment& environment,
                                                                       const PieSegmentView::Look& look,
                                                                       const QPalette& palette) {
+    return find(fields, environment, look, palette, Entry::Pixels::kept);
+}
+
+const PieSegmentPictureCache::Picture& PieSegmentPictureCache::outline(const PieSegmentView::Fields& fields,
+                                                                      const PieSegmentView::Environment& environment,
+                                                                      double hoverAmount, const QPalette& palette) {
+    return find(fields, environment, PieSegmentView::look(fields, hoverAmount), palette, Entry::Pixels::none);
+}
+
+const PieSegmentPictureCache::Picture& PieSegmentPictureCache::hovered(const PieSegmentView::Fields& fields,
+                                                                      const PieSegmentView::Environment& environment,
+                                                                      const QPalette& palette) {
+    return find(fields, environment, PieSegmentView::look(fields, 1), palette, Entry::Pixels::keptForAWhile);
+}
+
+const PieSegmentPictureCache::Picture& PieSegmentPictureCache::find(const PieSegmentView::Fields& fields,
+                                                                   const PieSegmentView::Environment& environment,
+                                                                   const PieSegmentView::Look& look,
+                                                                   const QPalette& palette, Entry::Pixels pixels) {
     const PieSegmentView::Fields drawn = drawnPart(fields);
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
         return entry.look == look && entry.environment == environment && entry.fields == drawn &&
                entry.palette == palette;
     });
-    if (found != entries_.end()) {
+    if (found != entries_.end() && (found->pixels != Entry::Pixels::none || pixels == Entry::Pixels::none)) {
         entries_.splice(entries_.begin(), entries_, found);
         return entries_.front().picture;
     }
-    entries_.push_front({drawn, environment, look, palette, draw(fields, environment, look, palette)});
+    if (found != entries_.end()) entries_.erase(found);
+    Picture picture = draw(fields, environment, look, palette);
+    if (pixels == Entry::Pixels::none) {
+        picture.coverage();
+        picture.image = QImage();
+    }
+    entries_.push_front({drawn, environment, look, palette, std::move(picture), pixels});
     if (entries_.size() > capacity_) entries_.pop_back();
+    if (pixels == Entry::Pixels::keptForAWhile) forgetOlderHoveredPixels();
     return entries_.front().picture;
+}
+
+void PieSegmentPictureCache::forgetOlderHoveredPixels() {
+    std::size_t kept = 0;
+    for (Entry& entry : entries_) {
+        if (entry.pixels != Entry::Pixels::keptForAWhile || ++kept <= hoveredWithPixels) continue;
+        entry.picture.coverage();
+        entry.picture.image = QImage();
+        entry.pixels = Entry::Pixels::none;
+    }
 }
 
 PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentView::Fields& fields,
@@ -107,7 +143,7 @@ PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentVie
     }
     const QRect covered = coveredRect(canvas);
     if (covered.isEmpty()) return {};
-    return {canvas.copy(covered), covered.topLeft(), std::nullopt};
+    return {canvas.copy(covered), covered.topLeft(), covered.size(), std::nullopt};
 }
 
 }  // namespace quillet

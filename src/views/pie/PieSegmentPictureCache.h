@@ -21,17 +21,19 @@ namespace quillet {
 class PieSegmentPictureCache final {
 public:
     struct Picture {
-        // Only the pixels the sector covers.
+        // Only the pixels the sector covers; null for an outline.
         QImage image;
         // Where the image's top-left corner lies in the sector's frame.
         QPoint offset;
+        QSize size;
 
-        // Worked out on the first call to coverage().
+        // Worked out on the first call to coverage(); at once for an outline.
         mutable std::optional<QRegion> drawn;
 
         // The pixels that are more than faintly drawn, in the sector's frame:
         // what a window that cannot be translucent must keep of the sector.
         const QRegion& coverage() const;
+        QRect rect() const { return QRect(offset, size); }
     };
 
     // How many pictures the shared cache keeps: two layers of a dozen
@@ -50,6 +52,20 @@ public:
     // The same for a sector drawn with a look of the caller's own.
     const Picture& picture(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
                            const PieSegmentView::Look& look, const QPalette& palette);
+    // Where that picture lies and what it covers, without its pixels. A kept
+    // picture serves as its own outline.
+    const Picture& outline(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                           double hoverAmount, const QPalette& palette);
+    // The sector drawn hovered. Only the latest few keep their pixels: a
+    // hovered sector is on screen for moments (and drawn live while its
+    // spring moves), and kept for every sector of every menu they held half
+    // of the pictures' memory while the pie rested; the few serve a pie that
+    // opens with a sector highlighted and the last sectors hovered.
+    const Picture& hovered(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                           const QPalette& palette);
+
+    // Hovered pictures that keep their pixels at most.
+    static constexpr std::size_t hoveredWithPixels = 8;
 
     std::size_t size() const { return entries_.size(); }
 
@@ -60,8 +76,13 @@ private:
         PieSegmentView::Look look;
         QPalette palette;
         Picture picture;
+        enum class Pixels { kept, keptForAWhile, none } pixels = Pixels::kept;
     };
 
+    const Picture& find(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                        const PieSegmentView::Look& look, const QPalette& palette, Entry::Pixels pixels);
+    // Drops the pixels of all but the latest few hovered pictures.
+    void forgetOlderHoveredPixels();
     static Picture draw(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
                         const PieSegmentView::Look& look, const QPalette& palette);
 

@@ -158,11 +158,11 @@ QPainterPath PieSegmentView::sectorShape() const {
 }
 
 QRect PieSegmentView::drawnRect() const {
+    auto& cache = PieSegmentPictureCache::shared();
     QRect drawn;
-    for (const double h : {0.0, 1.0}) {
-        const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
-        if (!picture.image.isNull()) drawn |= QRect(picture.offset, picture.image.size());
-    }
+    for (const auto* picture :
+         {&cache.picture(fields_, environment_, 0, palette()), &cache.outline(fields_, environment_, 1, palette())})
+        if (!picture->size.isEmpty()) drawn |= picture->rect();
     // The hover spring overshoots its target on the way; this covers its
     // growth past the hovered size.
     constexpr int overshoot = 3;
@@ -173,7 +173,7 @@ QRegion PieSegmentView::drawnRegion() const {
     auto& cache = PieSegmentPictureCache::shared();
     QRegion region = cache.picture(fields_, environment_, 0, palette()).coverage();
     if (fields_.isHovered || hover_->isMoving() || hoverAmount() != 0)
-        region += cache.picture(fields_, environment_, 1, palette()).coverage();
+        region += cache.outline(fields_, environment_, 1, palette()).coverage();
     return region;
 }
 
@@ -285,15 +285,17 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
     painter.restore();
 }
 
-// A sector at rest in its own frame looks the same at every opening of the
-// pie, so it is drawn from a kept picture; a sector on its way between looks
-// is drawn live.
+// A sector at rest or hovered in its own frame looks the same at every
+// opening of the pie, so it is drawn from a kept picture; a sector on its way
+// between looks is drawn live.
 void PieSegmentView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double h = hoverAmount();
     const bool resting = !hover_->isMoving() && (h == 0 || h == 1);
     if (resting && devicePixelRatioF() == 1 && size() == frameFor(QPointF(0, 0), fields_.appearance.radius).size()) {
-        const auto& picture = PieSegmentPictureCache::shared().picture(fields_, environment_, h, palette());
+        auto& cache = PieSegmentPictureCache::shared();
+        const auto& picture =
+            h == 0 ? cache.picture(fields_, environment_, 0, palette()) : cache.hovered(fields_, environment_, palette());
         if (!picture.image.isNull()) painter.drawImage(picture.offset, picture.image);
         return;
     }

@@ -359,12 +359,6 @@ bool handOverSucceeds(const QString& path, const int& requests) {
     return handled && sent;
 }
 
-int connectedSockets(const QObject& owner) {
-    const auto sockets = owner.findChildren<QLocalSocket*>();
-    return int(std::count_if(sockets.begin(), sockets.end(),
-                             [](const QLocalSocket* s) { return s->state() == QLocalSocket::ConnectedState; }));
-}
-
 // Far more idle connections than the instance has descriptors to spare: it
 // keeps a few waiting, and a real second instance still gets through.
 TEST_F(ListeningInstanceTest, AFloodOfConnectionsLeavesTheSocketListening) {
@@ -376,7 +370,7 @@ TEST_F(ListeningInstanceTest, AFloodOfConnectionsLeavesTheSocketListening) {
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(flood.ready());
     EXPECT_TRUE(handOverSucceeds(path, requests));
-    EXPECT_LE(connectedSockets(first), SingleInstance::maxWaitingClients);
+    EXPECT_LE(first.waitingClients(), std::size_t(SingleInstance::maxWaitingClients));
 }
 
 TEST_F(ListeningInstanceTest, AFailedAcceptIsTriedAgainAfterAPause) {

@@ -4,10 +4,12 @@
 #include <numbers>
 
 #include <QApplication>
+#include <QBackingStore>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,25 @@ TEST_F(OrbikWindowControllerTest, OneWindowServesEveryOpeningAndNothingOfAClosed
     EXPECT_EQ(controller.view()->sectorContentViews().size(), 3u);
     EXPECT_EQ(controller.highlightState()->highlightedIndex(), std::nullopt);
     EXPECT_FALSE(controller.view()->sectorContentViews()[1]->fields().isHovered);
+}
+
+// The window's pixels go once the pie has rested; the next opening has them
+// whole again.
+TEST_F(OrbikWindowControllerTest, AClosedPiesWindowGivesBackItsPixelsAndTheNextOpeningPaintsItWhole) {
+    controller.show(menuOf(4));
+    OverlayPanel* window = controller.window();
+    const auto paintedWhole = [window] {
+        return window->backingStore() && window->backingStore()->size() == window->size();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(paintedWhole));
+    controller.hide();
+    EXPECT_TRUE(paintedWhole()) << "a pie opened again at once paints into the same pixels";
+    desktop.scheduler->advance(OrbikWindowController::pixelsKeptAfterClosing);
+    const QSize kept = window->backingStore()->size();
+    EXPECT_LE(kept.width() * kept.height(), 1);
+
+    controller.show(menuOf(4));
+    EXPECT_TRUE(QTest::qWaitFor(paintedWhole));
 }
 
 TEST_F(OrbikWindowControllerTest, TheFirstFrameIsReadyBeforeTheWindowShowsAndDrawnOnce) {

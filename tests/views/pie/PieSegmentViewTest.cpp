@@ -228,13 +228,19 @@ TEST_F(PieSegmentViewTest, AKeptPictureLooksAsTheSectorDrawnLive) {
     }
 }
 
-TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGoesFirst) {
-    PieSegmentPictureCache cache(2);
+// A sector small enough to draw quickly.
+PieSegmentView::Fields smallSector() {
     PieSegmentView::Fields f;
     f.appearance.radius = 100;
     f.appearance.innerRadius = 40;
     f.appearance.iconSize = 30;
     f.endAngle = 1;
+    return f;
+}
+
+TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGoesFirst) {
+    PieSegmentPictureCache cache(2);
+    PieSegmentView::Fields f = smallSector();
     f.item.title = QStringLiteral("One");
     f.item.action = MenuAction::snippet(QStringLiteral("Kind regards"));
     const QImage first = cache.picture(f, {}, 0, QPalette()).image;
@@ -256,6 +262,48 @@ TEST(PieSegmentPictureCacheTest, SectorsThatLookAlikeShareAPictureAndTheOldestGo
     EXPECT_EQ(cache.size(), 2u);
     // The red one at rest was the least recently used.
     EXPECT_NE(cache.picture(f, {}, 0, QPalette()).image.cacheKey(), first.cacheKey());
+}
+
+// A hovered sector keeps where it lies and what it covers, not its pixels;
+// asked for its picture, it is drawn again, and that picture then serves as
+// its outline.
+TEST(PieSegmentPictureCacheTest, AnOutlineKeepsThePlaceAndCoverageButNoPixels) {
+    PieSegmentPictureCache cache(4);
+    const PieSegmentView::Fields f = smallSector();
+    const auto& outline = cache.outline(f, {}, 1, QPalette());
+    EXPECT_TRUE(outline.image.isNull());
+    const QRect place = outline.rect();
+    const QRegion covered = outline.coverage();
+    EXPECT_FALSE(covered.isEmpty());
+
+    const auto& picture = cache.picture(f, {}, 1, QPalette());
+    ASSERT_FALSE(picture.image.isNull());
+    EXPECT_EQ(picture.rect(), place);
+    EXPECT_EQ(picture.coverage(), covered);
+    EXPECT_EQ(cache.outline(f, {}, 1, QPalette()).image.cacheKey(), picture.image.cacheKey());
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+// Hovered pictures keep their pixels while they are among the latest few;
+// older ones keep their outline.
+TEST(PieSegmentPictureCacheTest, OnlyTheLatestHoveredPicturesKeepTheirPixels) {
+    PieSegmentPictureCache cache(64);
+    std::vector<PieSegmentView::Fields> sectors;
+    for (std::size_t i = 0; i <= PieSegmentPictureCache::hoveredWithPixels; ++i) {
+        PieSegmentView::Fields f = smallSector();
+        f.startAngle = 0.1 * double(i);
+        sectors.push_back(f);
+    }
+    const QRect oldest = cache.hovered(sectors.front(), {}, QPalette()).rect();
+    for (std::size_t i = 1; i < sectors.size(); ++i) EXPECT_FALSE(cache.hovered(sectors[i], {}, QPalette()).image.isNull());
+
+    const auto& forgotten = cache.outline(sectors.front(), {}, 1, QPalette());
+    EXPECT_TRUE(forgotten.image.isNull());
+    EXPECT_EQ(forgotten.rect(), oldest);
+    EXPECT_FALSE(forgotten.coverage().isEmpty());
+    EXPECT_FALSE(cache.hovered(sectors.front(), {}, QPalette()).image.isNull());
+    // Sectors at rest are not counted among them.
+    EXPECT_FALSE(cache.picture(sectors.back(), {}, 0, QPalette()).image.isNull());
 }
 
 }  // namespace

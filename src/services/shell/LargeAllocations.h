@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quillet::LargeAllocations {
+
+// Keeps large blocks (pictures of whole windows, a pie's appear effect)
+// out of the heap, so that freeing one gives its memory back to the system
+// at once. By default the C library raises that size after the first such
+// block is freed, and then keeps every later one in the heap, where the
+// pages stay with the process while it rests. Call before anything is
+// allocated in numbers.
+void returnToSystemWhenFreed();
+
+}  // namespace quillet::LargeAllocations
