@@ -186,7 +186,9 @@ void AppDelegate::setupHotkeys() {
     hotkeyManager_->onHotkeyReleased = [this](const std::vector<std::uint32_t>& indices) {
         later([indices](AppDelegate& self) { self.router_->handleHotkeyReleased(indices); });
     };
-    const PieConfiguration configuration = env_.config->configuration();
+    // Nothing below saves, so the store's own configuration serves as is: a
+    // copy would cost as much again as registering with many menus.
+    const PieConfiguration& configuration = env_.config->configuration();
     hotkeyManager_->registerAll(configuration.menus);
     router_->setupTrackpadGesture(configuration);
     router_->dismissRunningAppsMenuIfDisabled(configuration);

@@ -132,8 +132,24 @@ TEST(JsonDecodeTest, ErrorsNameThePathOfTheBadValue) {
     }
 }
 
+TEST(JsonDecodeTest, DocumentsAreBuiltAsTheLibraryBuildsThem) {
+    const char* documents[] = {
+        R"({"b": 1, "a": [true, null, -2, 3.5, 18446744073709551615], "c": {"d": {}, "e": []}})",
+        // A repeated key keeps its first place and takes the last value.
+        R"({"x": 1, "y": [1, {"x": 0}], "x": {"z": "\u00e9\/"}})",
+        R"([[], [{}], "text", 0])",
+        R"("alone")",
+    };
+    for (const char* text : documents) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parse(text).dump(), Json::parse(text).dump());
+    }
+}
+
 TEST(JsonDecodeTest, MalformedTextIsADecodeError) {
     EXPECT_THROW(parse("{\"a\": "), DecodeError);
+    EXPECT_THROW(parse(R"({"a": [1, 2}, "b": 3})"), DecodeError);
+    EXPECT_THROW(parse(""), DecodeError);
     // A number no double can hold is the library's range error, not a syntax error.
     EXPECT_THROW(parse("{\"menus\": 43E49657}"), DecodeError);
     const Json array = parse("[]");

@@ -122,6 +122,82 @@ std::size_t nestingDepth(std::string_view text, std::size_t limit) {
     return deepest;
 }
 
+// Builds the document from the parser's events, each object only once its
+// members are all read. The library's own builder grows every object in
+// place, and an ordered object is a vector of (const key, value) pairs that
+// cannot be moved: each time it grows, every member already read, whole menus
+// with their items among them, is copied deep. Here the members wait in a
+// list of movable pairs, and the object is made at its end at its full size.
+class DocumentBuilder {
+public:
+    Json take() { return std::move(root_); }
+
+    bool null() { return put(Json()); }
+    bool boolean(bool value) { return put(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return put(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return put(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return put(Json(value)); }
+    bool string(Json::string_t& value) { return put(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return put(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) {
+        open_.push_back({true, {}, {}, {}});
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        Level level = std::move(open_.back());
+        open_.pop_back();
+        Json object(Json::value_t::object);
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(level.members.size());
+        for (auto& [name, value] : level.members) {
+            // A repeated key keeps its first place and takes the last value,
+            // as the library's own builder has it.
+            auto [at, added] = members.emplace(name, std::move(value));
+            if (!added) at->second = std::move(value);
+        }
+        return put(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        open_.push_back({false, {}, {}, {}});
+        return true;
+    }
+    bool end_array() {
+        Level level = std::move(open_.back());
+        open_.pop_back();
+        Json array(Json::value_t::array);
+        array.get_ref<Json::array_t&>() = std::move(level.elements);
+        return put(std::move(array));
+    }
+
+    template <typename Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    struct Level {
+        bool isObject;
+        std::string key;
+        std::vector<std::pair<std::string, Json>> members;
+        std::vector<Json> elements;
+    };
+
+    bool put(Json&& value) {
+        if (open_.empty()) root_ = std::move(value);
+        else if (Level& level = open_.back(); level.isObject) level.members.emplace_back(std::move(level.key), std::move(value));
+        else level.elements.push_back(std::move(value));
+        return true;
+    }
+
+    std::vector<Level> open_;
+    Json root_;
+};
+
 }  // namespace
 
 Json parse(std::string_view text) {
@@ -131,7 +207,9 @@ Json parse(std::string_view text) {
         throw DecodeError("The given data was not valid JSON. Nested deeper than " + std::to_string(maxNestingDepth) +
                           " levels.");
     try {
-        return Json::parse(text.begin(), text.end());
+        DocumentBuilder builder;
+        Json::sax_parse(text.begin(), text.end(), &builder);
+        return builder.take();
     } catch (const Json::exception& error) {
         // A syntax error, or a number too large for a double (a range error).
         throw DecodeError(std::string("The given data was not valid JSON. ") + error.what());

@@ -189,15 +189,17 @@ private:
 // Builds one JSON object in the order members are added.
 class ObjectWriter {
 public:
-    // Room for a typical record up front: the ordered map's keys are const, so
-    // every growth of its storage copies them all.
-    ObjectWriter() { members().reserve(8); }
+    // Members wait in a list of movable pairs and the object is made at its
+    // full size in take(): the ordered map's keys are const, so each growth
+    // of its own storage would copy every member set so far, whole lists of
+    // items among them.
+    ObjectWriter() { members_.reserve(16); }
 
     // Keys are the record's own and distinct, so members are appended without
     // the ordered map's linear search for an existing key.
     template <typename T>
     ObjectWriter& set(std::string_view key, const T& value) {
-        members().emplace_back(std::string(key), Codec<T>::encode(value));
+        members_.emplace_back(std::string(key), Codec<T>::encode(value));
         return *this;
     }
 
@@ -209,16 +211,21 @@ public:
     }
 
     ObjectWriter& setJson(std::string_view key, Json value) {
-        members().emplace_back(std::string(key), std::move(value));
+        members_.emplace_back(std::string(key), std::move(value));
         return *this;
     }
 
-    Json take() { return std::move(object_); }
+    Json take() {
+        Json object = Json::object();
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(members_.size());
+        for (auto& [key, value] : members_) members.emplace_back(std::move(key), std::move(value));
+        members_.clear();
+        return object;
+    }
 
 private:
-    Json::object_t& members() { return object_.get_ref<Json::object_t&>(); }
-
-    Json object_ = Json::object();
+    std::vector<std::pair<std::string, Json>> members_;
 };
 
 // Far deeper than any record nests (a configuration reaches about ten

@@ -30,10 +30,11 @@ constexpr int maxBackupAttempts = 100;
 // that never finished, not one another instance is still writing.
 constexpr double staleTemporaryAge = 60;
 
-std::optional<PieConfiguration> decodeConfig(const QByteArray& data, QString& error) {
+// `document` keeps what the file holds, to tell whether it needs writing back.
+std::optional<PieConfiguration> decodeConfig(const QByteArray& data, QString& error, json::Json& document) {
     try {
-        const json::Json value = json::parse(data);
-        return PieConfiguration::fromJson(value);
+        document = json::parse(data);
+        return PieConfiguration::fromJson(document);
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
         qCCritical(PieLog::config(), "decodeConfig failed: %s", failure.what());
@@ -155,6 +156,7 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
     DataFile::removeStaleTemporaries(configPath_, staleTemporaryAge);
     StartupWrite startupWrite = StartupWrite::allowed;
     std::optional<PieConfiguration> loaded;
+    json::Json document;
     const DataFile::ReadResult file = DataFile::read(configPath_, maxFileBytes_);
     if (abandoned()) return std::nullopt;
     switch (file.status) {
@@ -171,7 +173,7 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
         break;
     case DataFile::ReadResult::Status::read: {
         QString error;
-        loaded = decodeConfig(file.data, error);
+        loaded = decodeConfig(file.data, error, document);
         if (abandoned()) return std::nullopt;
         if (loaded) break;
         unreadConfig_ = UnreadConfig{error, backUpUnreadableConfig()};
@@ -180,7 +182,17 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
     }
     }
 
-    configuration_ = normalized(loaded ? std::move(*loaded) : PieConfiguration::defaultConfig());
+    if (!loaded) {
+        configuration_ = normalized(PieConfiguration::defaultConfig());
+        return startupWrite;
+    }
+    configuration_ = normalized(std::move(*loaded));
+    // A file that already holds what would be written back is left as it
+    // is: with many menus, writing it again cost more than all the rest of
+    // start-up. Anything decoding or normalising changed (an older schema,
+    // a repeated or missing identifier, a key of another version) differs
+    // from what the file holds, and is written.
+    if (configuration_.toJson() == document) startupWrite = StartupWrite::keepFileAsItIs;
     return startupWrite;
 }
 

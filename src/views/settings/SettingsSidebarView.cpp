@@ -31,6 +31,7 @@
 #include "views/settings/SidebarListAccessible.h"
 #include "views/settings/SidebarMenuRow.h"
 #include "views/settings/SidebarRenameField.h"
+#include "views/settings/SidebarRowBlock.h"
 #include "views/settings/SidebarPreferencesBar.h"
 
 namespace quillet {
@@ -65,6 +66,9 @@ std::optional<QString> dynamicMenuTitle(const Orbik& menu, const LocalizationSto
 // with thousands of menus opens at once and fills its list after.
 constexpr std::size_t rowsInFirstTurn = 40;
 constexpr std::size_t rowsPerLaterTurn = 25;
+// Rows and titles in a block of the list's layout: a turn changes two or
+// three blocks, and the layout goes through a few dozen blocks, not every row.
+constexpr std::size_t entriesPerBlock = 32;
 
 // A section's title, read out as it is shown.
 void retitle(DSSectionHeader* header, const QString& title) {
@@ -83,9 +87,9 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
       localizer_(localizer),
       workspace_(std::move(workspace)),
       icons_(icons) {
-    // One flat column of headers and rows: a nested layout would learn of a
-    // changed row only on a later turn, and the list's height is measured at
-    // once.
+    // One column of headers and rows, placed in blocks by the list's own
+    // layout: a nested layout would learn of a changed row only on a later
+    // turn, and the list's height is measured at once.
     content_ = new QWidget;
     SidebarListAccessible::install();
     SidebarListAccessible::markList(content_);
@@ -93,6 +97,7 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
     list_->setContentsMargins(DS::Metrics::panelInset, DS::Metrics::sidebarListTopInset, DS::Metrics::panelInset,
                               DS::Metrics::sidebarListBottomInset);
     list_->setSpacing(0);
+    list_->addStretch(1);
     const double headerInset = DS::Metrics::sidebarSectionTopInset;
     menusHeader_ = new DSSectionHeader(QString(), headerInset, content_);
     builtInHeader_ = new DSSectionHeader(QString(), headerInset, content_);
@@ -179,7 +184,11 @@ void SettingsSidebarView::rebuild() {
     });
 
     std::vector<QUuid> ids;
-    for (const Orbik& menu : config.menus) ids.push_back(menu.id);
+    runningAppsMenuEnabled_.clear();
+    for (const Orbik& menu : config.menus) {
+        ids.push_back(menu.id);
+        runningAppsMenuEnabled_.emplace(menu.id, menu.runningAppsMenuEnabled);
+    }
     if (ids != shownMenuIds_) {
         shownMenuIds_ = ids;
         // A removed menu leaves no hover behind.
@@ -272,6 +281,7 @@ void SettingsSidebarView::makeWaitingRows() {
         list_->invalidate();
     });
     std::vector<Placed> placed = placed_;
+    bool madeSelected = false;
     for (auto [header, unmade] : {std::pair{menusHeader_, &unmadeStandard_}, std::pair{builtInHeader_, &unmadeBuiltIn_}}) {
         if (unmade->empty()) continue;
         // The room kept for the waiting rows follows the section's title
@@ -286,8 +296,15 @@ void SettingsSidebarView::makeWaitingRows() {
         for (std::size_t i = 0; i < count; ++i) {
             const Orbik& menu = (*unmade)[i];
             SidebarMenuRow* row = menuRows_.emplace(menu.id, makeMenuRow(menu)).first->second;
-            row->show();
+            // Styled before it shows: each part shown inside a row in view
+            // has the window look for what lies under the pointer, through
+            // every row of the list.
             applyLook(row, menu, highlighted);
+            row->show();
+            // Only the selected row is a Tab stop; the others made before
+            // stay as they are.
+            if (row->isSelected()) madeSelected = true;
+            else row->selectButton()->setFocusPolicy(Qt::NoFocus);
             made.push_back({row, first && i == 0 ? DS::Metrics::spacingS : DS::Metrics::spacingXS});
         }
         unmade->erase(unmade->begin(), unmade->begin() + std::ptrdiff_t(count));
@@ -296,7 +313,7 @@ void SettingsSidebarView::makeWaitingRows() {
         placed.insert(room, made.begin(), made.end());
     }
     placeList(placed);
-    updateListTabStop();
+    if (madeSelected) updateListTabStop();
     // The rows take the room kept for them: the list is measured again
     // (which goes through every row) only once it is whole.
     if (!unmadeStandard_.empty() || !unmadeBuiltIn_.empty()) continueNextTurn();
@@ -485,35 +502,43 @@ void SettingsSidebarView::continueNextTurn() {
 
 void SettingsSidebarView::placeList(const std::vector<Placed>& placed) {
     if (placed == placed_) return;
-    // Only what follows the first difference is placed again: while a long
-    // list fills in, the rows made before stay where they are.
-    std::size_t kept = 0;
-    int keptItems = 0;
-    while (kept < placed.size() && kept < placed_.size() && placed[kept] == placed_[kept]) {
-        keptItems += itemsOf(placed[kept]);
-        ++kept;
-    }
-    while (QLayoutItem* item = list_->takeAt(keptItems)) delete item;
     placed_ = placed;
-    for (std::size_t i = kept; i < placed.size(); ++i) {
-        if (placed[i].gapAbove > 0) list_->addSpacing(placed[i].gapAbove);
-        if (placed[i].widget) list_->addWidget(placed[i].widget);
+    // The list in blocks of a few rows each: while a long list fills in, only
+    // the blocks that changed place their rows again.
+    const std::size_t blockCount = (placed.size() + entriesPerBlock - 1) / entriesPerBlock;
+    while (blocks_.size() < blockCount) {
+        auto* block = new SidebarRowBlock;
+        list_->insertItem(int(blocks_.size()), block);
+        blocks_.push_back(block);
     }
-    list_->addStretch(1);
+    while (blocks_.size() > blockCount) {
+        list_->removeItem(blocks_.back());
+        delete blocks_.back();
+        blocks_.pop_back();
+    }
+    std::vector<std::pair<SidebarRowBlock*, std::vector<SidebarRowBlock::Entry>>> changed;
+    for (std::size_t b = 0; b < blockCount; ++b) {
+        std::vector<SidebarRowBlock::Entry> entries;
+        const std::size_t end = std::min(placed.size(), (b + 1) * entriesPerBlock);
+        for (std::size_t i = b * entriesPerBlock; i < end; ++i) entries.push_back({placed[i].widget, placed[i].gapAbove});
+        if (entries != blocks_[b]->entries()) changed.emplace_back(blocks_[b], std::move(entries));
+    }
+    for (auto& [block, entries] : changed) block->clear();
+    for (auto& [block, entries] : changed) block->setEntries(entries);
 
     standardRows_.clear();
     builtInRows_.clear();
     appRowsInOrder_.clear();
-    QWidget* header = nullptr;
+    const QWidget* header = nullptr;
     for (const Placed& entry : placed) {
-        if (auto* title = qobject_cast<DSSectionHeader*>(entry.widget)) header = title;
-        auto* menuRow = qobject_cast<SidebarMenuRow*>(entry.widget);
-        if (menuRow) (header == menusHeader_ ? standardRows_ : builtInRows_).push_back(menuRow);
-        if (auto* appRow = qobject_cast<SidebarAppRow*>(entry.widget)) appRowsInOrder_.push_back(appRow);
+        if (entry.widget == menusHeader_ || entry.widget == builtInHeader_ || entry.widget == appsHeader_)
+            header = entry.widget;
+        else if (auto* menuRow = qobject_cast<SidebarMenuRow*>(entry.widget))
+            (header == menusHeader_ ? standardRows_ : builtInRows_).push_back(menuRow);
+        else if (auto* appRow = qobject_cast<SidebarAppRow*>(entry.widget))
+            appRowsInOrder_.push_back(appRow);
     }
 }
-
-int SettingsSidebarView::itemsOf(const Placed& entry) { return (entry.gapAbove > 0 ? 1 : 0) + (entry.widget ? 1 : 0); }
 
 SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
     const QUuid id = menu.id;
@@ -563,6 +588,10 @@ SidebarMenuRow* SettingsSidebarView::makeMenuRow(const Orbik& menu) {
     };
     auto* row = new SidebarMenuRow(menu, bindingForRunningAppsEnabled(id), std::move(actions), localizer_, content_);
     row->selectButton()->installEventFilter(this);
+    // Shown above the list, where nothing is drawn, until the layout puts it
+    // in its room: at the list's top it would have the rows in view painted
+    // again at every turn of a long list's filling.
+    row->move(0, -row->height());
     return row;
 }
 
@@ -679,10 +708,12 @@ void SettingsSidebarView::cancelMenuRename() {
 }
 
 Binding<bool> SettingsSidebarView::bindingForRunningAppsEnabled(const QUuid& menuId) {
+    // Read as the last pass found it, which every change goes through: a
+    // read of the whole configuration for one switch took longer than a
+    // frame with thousands of menus.
     return {[this, menuId] {
-                for (const Orbik& menu : context_.config.get().menus)
-                    if (menu.id == menuId) return menu.runningAppsMenuEnabled;
-                return true;
+                const auto found = runningAppsMenuEnabled_.find(menuId);
+                return found == runningAppsMenuEnabled_.end() || found->second;
             },
             [this, menuId](const bool& enabled) {
                 PieConfiguration config = context_.config.get();

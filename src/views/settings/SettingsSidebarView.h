@@ -29,6 +29,7 @@ class SidebarAddDeleteBar;
 class SidebarAppRow;
 class SidebarMenuRow;
 class SidebarPreferencesBar;
+class SidebarRowBlock;
 class Workspace;
 
 // The left column of the settings window: the user's menus, the built-in
@@ -111,8 +112,6 @@ private:
     void applyLook(SidebarMenuRow* row, const Orbik& menu, const std::optional<QUuid>& highlighted);
     std::vector<QWidget*> syncAppRows(const std::vector<AppSubMenu>& sets);
     void placeList(const std::vector<Placed>& placed);
-    // How many layout items an entry takes.
-    static int itemsOf(const Placed& entry);
     SidebarMenuRow* makeMenuRow(const Orbik& menu);
     SidebarAppRow* makeAppRow(const QString& key);
     void discard(QWidget* row);
@@ -138,6 +137,8 @@ private:
     MenuRenameSession rename_;
     bool renameFieldFocused_ = false;
     std::vector<QUuid> shownMenuIds_;
+    // Each menu's switch, as the last full pass found it.
+    std::map<QUuid, bool> runningAppsMenuEnabled_;
     // A click on a menu of the user's own that waits to see whether it is
     // the first half of a double click (see makeMenuRow).
     QTimer pendingSelect_;
@@ -158,6 +159,7 @@ private:
     QWidget* content_ = nullptr;
     QVBoxLayout* list_ = nullptr;
     std::vector<Placed> placed_;
+    std::vector<SidebarRowBlock*> blocks_;
     DSSectionHeader* menusHeader_ = nullptr;
     DSSectionHeader* builtInHeader_ = nullptr;
     DSSectionHeader* appsHeader_ = nullptr;

@@ -107,6 +107,34 @@ TEST_F(ConfigManagerTest, LoadNormalisesAndRewritesAtOnce) {
     EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())), loaded);
 }
 
+// Start-up writes the file back only when what it read differs from what it
+// would write; a file of another layout that holds just that is left alone.
+TEST_F(ConfigManagerTest, StartUpWritesBackOnlyWhatItChanged) {
+    const json::Json current = PieConfiguration::defaultConfig().toJson();
+    json::Json withoutItemId = current;
+    withoutItemId["menus"][0]["items"][0].erase("id");
+    json::Json unknownKey = current;
+    unknownKey["keyOfAnotherVersion"] = true;
+    struct Case {
+        const char* name;
+        json::Json file;
+        bool rewritten;
+    };
+    for (const Case& c : {Case{"current, compact", current, false}, Case{"an item without id", withoutItemId, true},
+                          Case{"a key this version does not know", unknownKey, true}}) {
+        SCOPED_TRACE(c.name);
+        QDir(folder()).removeRecursively();
+        const QByteArray file = json::writeBytes(c.file, json::Style::Compact);
+        writeConfig(file);
+
+        const PieConfiguration loaded = open()->configuration();
+        EXPECT_EQ(readConfig() != file, c.rewritten);
+        // What was made up at the first start stays.
+        EXPECT_EQ(open()->configuration(), loaded);
+        EXPECT_TRUE(temporaries().isEmpty());
+    }
+}
+
 TEST_F(ConfigManagerTest, SaveWritesThenNotifiesSubscribersAndAnnounces) {
     auto store = open();
     std::vector<std::string> events;
@@ -361,7 +389,10 @@ TEST_F(ConfigManagerTest, AFileTooLargeToReadIsCopiedAsideBeforeASaveReplacesIt)
 // save or a start-up write-back that would pass the limit is refused and the
 // file on disk, which was read, stays.
 TEST_F(ConfigManagerTest, NothingIsWrittenThatCouldNotBeReadBack) {
-    const QByteArray compact = json::writeBytes(PieConfiguration::defaultConfig().toJson(), json::Style::Compact);
+    // Of an older schema, so that start-up writes it back.
+    json::Json older = PieConfiguration::defaultConfig().toJson();
+    older["schemaVersion"] = 2;
+    const QByteArray compact = json::writeBytes(older, json::Style::Compact);
     const qint64 pretty = json::writeBytes(PieConfiguration::defaultConfig().toJson(), json::Style::Pretty).size();
     const qint64 limit = (compact.size() + pretty) / 2;
     ASSERT_LT(compact.size(), limit);

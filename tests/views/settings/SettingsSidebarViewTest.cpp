@@ -352,6 +352,24 @@ TEST_F(SidebarFixture, AListOfManyMenusIsMadeOverTheNextTurnsAndKeepsItsPlaceMea
     settle();
     EXPECT_NEAR(sidebar->listArea()->widget()->sizeHint().height(), contentHeight, 8)
         << "the room kept for the rows to come matches what they take";
+
+    // Every row where the one before it leaves room for it, also once a
+    // menu far up the list is gone.
+    const auto expectStacked = [&] {
+        const std::vector<SidebarMenuRow*> rows = sidebar->standardMenuRows();
+        const int step = rows[1]->y() - rows[0]->y();
+        EXPECT_GE(step, rows[0]->height());
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            ASSERT_EQ(rows[i]->y() - rows[i - 1]->y(), step) << "row " << i;
+            ASSERT_EQ(rows[i]->geometry().width(), rows[0]->width()) << "row " << i;
+        }
+        EXPECT_GT(sidebar->builtInHeader()->y(), rows.back()->geometry().bottom());
+    };
+    expectStacked();
+    h.state->removeMenu(config().menus[3].id);
+    settle();
+    ASSERT_EQ(sidebar->standardMenuRows().size(), 150u);
+    expectStacked();
 }
 
 // Rows made on a later turn show the list as it is then, not as it was when
@@ -375,6 +393,10 @@ TEST_F(SidebarFixture, AChangeWhileTheListFillsReachesTheRowsMadeAfterIt) {
     ASSERT_NE(sidebar->menuRow(selected.id), nullptr);
     EXPECT_TRUE(sidebar->menuRow(selected.id)->isSelected());
     EXPECT_FALSE(sidebar->standardMenuRows().front()->isSelected());
+    // The selected row, made late, is the list's one Tab stop.
+    EXPECT_EQ(sidebar->menuRow(selected.id)->selectButton()->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(sidebar->standardMenuRows().front()->selectButton()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(sidebar->standardMenuRows().back()->selectButton()->focusPolicy(), Qt::NoFocus);
 }
 
 struct SidebarRenameTest : SidebarFixture {
