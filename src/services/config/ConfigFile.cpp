@@ -5,8 +5,12 @@
 
 namespace quillet::ConfigFile {
 
+QByteArray encode(const PieConfiguration& configuration) {
+    return json::writeBytes(configuration.toJson(), json::Style::Pretty);
+}
+
 std::optional<QString> write(const QString& path, const PieConfiguration& configuration, qint64 limit) {
-    const QByteArray data = json::writeBytes(configuration.toJson(), json::Style::Pretty);
+    const QByteArray data = encode(configuration);
     if (data.size() > limit)
         return QStringLiteral("%1 would be %2 bytes, more than the %3 bytes a configuration may have to be read back")
             .arg(path)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QByteArray>
 #include <QString>
 
 #include "models/PieConfiguration.h"
@@ -16,7 +17,10 @@ namespace quillet::ConfigFile {
 // than the memory that reading it takes.
 inline constexpr qint64 maxBytes = qint64(256) << 20;
 
-// Writes `configuration`, pretty-printed, atomically in place of the file at
+// The bytes `write` puts in the file: the configuration, pretty-printed.
+QByteArray encode(const PieConfiguration& configuration);
+
+// Writes `encode(configuration)` atomically in place of the file at
 // `path`. A file larger than `limit` is refused, as reading would refuse it;
 // on any failure the old file stays as it was. Nothing on success, else why.
 std::optional<QString> write(const QString& path, const PieConfiguration& configuration, qint64 limit = maxBytes);

@@ -30,11 +30,9 @@ constexpr int maxBackupAttempts = 100;
 // that never finished, not one another instance is still writing.
 constexpr double staleTemporaryAge = 60;
 
-// `document` keeps what the file holds, to tell whether it needs writing back.
-std::optional<PieConfiguration> decodeConfig(const QByteArray& data, QString& error, json::Json& document) {
+std::optional<PieConfiguration> decodeConfig(const QByteArray& data, QString& error) {
     try {
-        document = json::parse(data);
-        return PieConfiguration::fromJson(document);
+        return PieConfiguration::fromJson(json::parse(data));
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
         qCCritical(PieLog::config(), "decodeConfig failed: %s", failure.what());
@@ -156,7 +154,6 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
     DataFile::removeStaleTemporaries(configPath_, staleTemporaryAge);
     StartupWrite startupWrite = StartupWrite::allowed;
     std::optional<PieConfiguration> loaded;
-    json::Json document;
     const DataFile::ReadResult file = DataFile::read(configPath_, maxFileBytes_);
     if (abandoned()) return std::nullopt;
     switch (file.status) {
@@ -173,7 +170,7 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
         break;
     case DataFile::ReadResult::Status::read: {
         QString error;
-        loaded = decodeConfig(file.data, error, document);
+        loaded = decodeConfig(file.data, error);
         if (abandoned()) return std::nullopt;
         if (loaded) break;
         unreadConfig_ = UnreadConfig{error, backUpUnreadableConfig()};
@@ -187,12 +184,13 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
         return startupWrite;
     }
     configuration_ = normalized(std::move(*loaded));
-    // A file that already holds what would be written back is left as it
-    // is: with many menus, writing it again cost more than all the rest of
-    // start-up. Anything decoding or normalising changed (an older schema,
-    // a repeated or missing identifier, a key of another version) differs
-    // from what the file holds, and is written.
-    if (configuration_.toJson() == document) startupWrite = StartupWrite::keepFileAsItIs;
+    // Start-up writes the file in the store's own form. One that already
+    // holds that form byte for byte would only be written again as it is,
+    // which with many menus cost more than all the rest of start-up, so it
+    // is left. Anything decoding or normalising changed (an older schema, a
+    // repeated or missing identifier, a key of another version), or other
+    // formatting, differs from it and is written.
+    if (ConfigFile::encode(configuration_) == file.data) startupWrite = StartupWrite::keepFileAsItIs;
     return startupWrite;
 }
 

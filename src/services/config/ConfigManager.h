@@ -15,9 +15,9 @@ namespace quillet {
 
 // The single owner of config.json. It reads the file once when first used,
 // sets an unreadable file aside, falls back to the default configuration,
-// normalises what it loaded and, when that changed anything, writes it
-// straight back; afterwards it writes
-// every saved configuration and, once it is on disk, hands it to its
+// normalises what it loaded and writes it straight back (unless the file
+// holds those very bytes already); afterwards it writes every saved
+// configuration and, once it is on disk, hands it to its
 // subscribers and announces it. A file that is there but could not be used
 // is copied aside byte for byte before anything replaces it. Failures go to
 // the "config" log; the settings window asks what to tell the user.

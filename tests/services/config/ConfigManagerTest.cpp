@@ -107,8 +107,8 @@ TEST_F(ConfigManagerTest, LoadNormalisesAndRewritesAtOnce) {
     EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())), loaded);
 }
 
-// Start-up writes the file back only when what it read differs from what it
-// would write; a file of another layout that holds just that is left alone.
+// Start-up leaves the file alone only when it already holds, byte for byte,
+// what it would write; anything else is written in the store's own form.
 TEST_F(ConfigManagerTest, StartUpWritesBackOnlyWhatItChanged) {
     const json::Json current = PieConfiguration::defaultConfig().toJson();
     json::Json withoutItemId = current;
@@ -118,17 +118,23 @@ TEST_F(ConfigManagerTest, StartUpWritesBackOnlyWhatItChanged) {
     struct Case {
         const char* name;
         json::Json file;
+        json::Style style;
         bool rewritten;
     };
-    for (const Case& c : {Case{"current, compact", current, false}, Case{"an item without id", withoutItemId, true},
-                          Case{"a key this version does not know", unknownKey, true}}) {
+    for (const Case& c : {Case{"current, as written", current, json::Style::Pretty, false},
+                          Case{"current, other formatting", current, json::Style::Compact, true},
+                          Case{"an item without id", withoutItemId, json::Style::Pretty, true},
+                          Case{"a key this version does not know", unknownKey, json::Style::Pretty, true}}) {
         SCOPED_TRACE(c.name);
         QDir(folder()).removeRecursively();
-        const QByteArray file = json::writeBytes(c.file, json::Style::Compact);
+        const QByteArray file = json::writeBytes(c.file, c.style);
         writeConfig(file);
 
         const PieConfiguration loaded = open()->configuration();
         EXPECT_EQ(readConfig() != file, c.rewritten);
+        if (c.rewritten) {
+            EXPECT_EQ(readConfig(), json::writeBytes(loaded.toJson(), json::Style::Pretty));
+        }
         // What was made up at the first start stays.
         EXPECT_EQ(open()->configuration(), loaded);
         EXPECT_TRUE(temporaries().isEmpty());
