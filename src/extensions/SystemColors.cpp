@@ -11,6 +11,12 @@ QColor withOpacity(QColor colour, double opacity) {
     return colour;
 }
 
+QColor mixed(const QColor& from, const QColor& to, double amount) {
+    const auto channel = [amount](float a, float b) { return float(a + (b - a) * amount); };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
+}
+
 QColor primaryLabel(const QPalette& palette) {
     return palette.color(QPalette::WindowText);
 }

@@ -14,6 +14,9 @@ bool isDarkAppearance(const QPalette& palette);
 // `colour` with its alpha multiplied by `opacity`.
 QColor withOpacity(QColor colour, double opacity);
 
+// The colour `amount` of the way from `from` to `to`, alpha included.
+QColor mixed(const QColor& from, const QColor& to, double amount);
+
 // The text colours, from strongest to faintest.
 QColor primaryLabel(const QPalette& palette);
 QColor secondaryLabel(const QPalette& palette);

@@ -8,15 +8,15 @@ namespace {
 
 using Kind = AppSubMenuEntry::Kind;
 
-AppSubMenuEntry decode(const char* text) {
+AppSubMenuEntry decodeEntry(const char* text) {
     const auto value = json::parse(text);
     return AppSubMenuEntry::fromJson(value);
 }
 
 TEST(AppSubMenuEntryTest, DecodesWithDefaultsAndWritesPathAlways) {
-    const auto entry = decode(R"({"kind": "tileLeft"})");
+    const auto entry = decodeEntry(R"({"kind": "tileLeft"})");
     EXPECT_FALSE(entry.id.isNull());
-    EXPECT_NE(decode(R"({"kind": "tileLeft"})").id, entry.id);
+    EXPECT_NE(decodeEntry(R"({"kind": "tileLeft"})").id, entry.id);
     EXPECT_EQ(entry.kind, Kind::tileLeft);
     EXPECT_TRUE(entry.menuPath.empty());
     const auto written = entry.toJson();
@@ -24,7 +24,7 @@ TEST(AppSubMenuEntryTest, DecodesWithDefaultsAndWritesPathAlways) {
               R"({"id":")" + json::decode<QString>(written["id"]).toStdString() + R"(","kind":"tileLeft","menuPath":[]})");
     EXPECT_EQ(AppSubMenuEntry::fromJson(written), entry);
 
-    const auto full = decode(R"({"id": "0f8fad5b-d9cb-469f-a165-70867728950e", "kind": "menuItem",
+    const auto full = decodeEntry(R"({"id": "0f8fad5b-d9cb-469f-a165-70867728950e", "kind": "menuItem",
         "menuPath": ["File", "New"], "shortcutCharacter": "n", "shortcutModifiers": 1, "icon": "star", "x": 1})");
     EXPECT_EQ(full.menuPath, (std::vector<QString>{"File", "New"}));
     EXPECT_EQ(full.icon, "star");
@@ -35,9 +35,9 @@ TEST(AppSubMenuEntryTest, BadEntriesFail) {
     for (const char* bad : {R"({})", R"({"kind": "TileLeft"})", R"({"kind": "launchpad"})", R"({"kind": 3})",
                             R"({"kind": "tileLeft", "id": "nope"})", R"({"kind": "tileLeft", "menuPath": "File"})",
                             R"({"kind": "menuItem"})", R"({"kind": "menuItem", "menuPath": ["File"]})"})
-        EXPECT_THROW(decode(bad), json::DecodeError) << bad;
+        EXPECT_THROW(decodeEntry(bad), json::DecodeError) << bad;
     try {
-        decode(R"({"kind": "menuItem", "menuPath": ["File"]})");
+        decodeEntry(R"({"kind": "menuItem", "menuPath": ["File"]})");
     } catch (const json::DecodeError& error) {
         EXPECT_EQ(error.message(), "menuItem needs a path of at least two titles");
         EXPECT_EQ(error.path(), "menuPath");

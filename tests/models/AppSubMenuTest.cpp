@@ -8,14 +8,14 @@
 namespace quillet {
 namespace {
 
-AppSubMenu decode(const char* text) {
+AppSubMenu decodeSubMenu(const char* text) {
     const auto value = json::parse(text);
     return AppSubMenu::fromJson(value);
 }
 
 TEST(AppSubMenuTest, BadEntriesAreDroppedOneByOne) {
     testing::LogCapture log;
-    const auto set = decode(R"({"bundleIdentifier": "org.gnome.Nautilus", "entries": [
+    const auto set = decodeSubMenu(R"({"bundleIdentifier": "org.gnome.Nautilus", "entries": [
         {"kind": "tileLeft"}, {"kind": "explode"}, {"kind": "menuItem", "menuPath": ["File"]},
         {"kind": "menuItem", "menuPath": ["File", "New Window"]}, 5, {"kind": "quitApp"}]})");
     ASSERT_EQ(set.entries.size(), 3u);
@@ -27,18 +27,18 @@ TEST(AppSubMenuTest, BadEntriesAreDroppedOneByOne) {
 }
 
 TEST(AppSubMenuTest, KeysAndFailures) {
-    const auto bare = decode(R"({"bundleIdentifier": "a.b", "entries": null})");
+    const auto bare = decodeSubMenu(R"({"bundleIdentifier": "a.b", "entries": null})");
     EXPECT_TRUE(bare.entries.empty());
     EXPECT_EQ(bare.rotationDegrees, std::nullopt);
     EXPECT_EQ(json::write(bare.toJson(), json::Style::Compact), R"({"bundleIdentifier":"a.b","entries":[]})");
 
-    const auto rotated = decode(R"({"bundleIdentifier": "a.b", "rotationDegrees": 12.5})");
+    const auto rotated = decodeSubMenu(R"({"bundleIdentifier": "a.b", "rotationDegrees": 12.5})");
     EXPECT_EQ(rotated.rotationDegrees, 12.5);
     EXPECT_EQ(AppSubMenu::fromJson(rotated.toJson()), rotated);
 
     for (const char* bad : {R"({})", R"({"bundleIdentifier": 1})", R"({"bundleIdentifier": "a", "entries": {}})",
                             R"({"bundleIdentifier": "a", "rotationDegrees": "12"})"})
-        EXPECT_THROW(decode(bad), json::DecodeError) << bad;
+        EXPECT_THROW(decodeSubMenu(bad), json::DecodeError) << bad;
 }
 
 TEST(AppSubMenuTest, IdIgnoresCase) {

@@ -6,7 +6,7 @@
 namespace quillet {
 namespace {
 
-GlassSettings decode(const char* text) {
+GlassSettings decodeGlass(const char* text) {
     const auto value = json::parse(text);
     return GlassSettings::fromJson(value);
 }
@@ -24,12 +24,12 @@ TEST(GlassSettingsTest, MissingKeysTakeDefaultsAndNothingIsClamped) {
         {R"({"tintOpacity": 5})", {GlassVariant::regular, 5}},
         {R"({"tintOpacity": -1})", {GlassVariant::regular, -1}},
     };
-    for (const auto& c : cases) EXPECT_EQ(decode(c.json), c.expected) << c.json;
+    for (const auto& c : cases) EXPECT_EQ(decodeGlass(c.json), c.expected) << c.json;
 }
 
 TEST(GlassSettingsTest, BadValuesFail) {
     for (const char* bad : {R"({"variant": "Clear"})", R"({"tintOpacity": "0.1"})", "[]", R"({"variant": 1})"})
-        EXPECT_THROW(decode(bad), json::DecodeError) << bad;
+        EXPECT_THROW(decodeGlass(bad), json::DecodeError) << bad;
 }
 
 TEST(GlassSettingsTest, WritesVariantFirst) {

@@ -6,7 +6,7 @@
 namespace quillet {
 namespace {
 
-MenuAction decode(const char* text) {
+MenuAction decodeAction(const char* text) {
     const auto value = json::parse(text);
     return MenuAction::fromJson(value);
 }
@@ -41,7 +41,7 @@ TEST(MenuActionTest, DecodesEachCaseAndTheFirstPresentMemberDecides) {
         {R"({"systemShortcut": {"_0": "noSuchThing"}})", MenuAction::unassigned()},
         {R"({"systemShortcut": {"_0": "MissionControl"}})", MenuAction::unassigned()},
     };
-    for (const auto& c : cases) EXPECT_EQ(decode(c.json), c.expected) << c.json;
+    for (const auto& c : cases) EXPECT_EQ(decodeAction(c.json), c.expected) << c.json;
 }
 
 TEST(MenuActionTest, MalformedPayloadsFail) {
@@ -55,12 +55,12 @@ TEST(MenuActionTest, MalformedPayloadsFail) {
              R"({"systemShortcut": {}})",
              R"({"snippet": {"text": 3}})",
          })
-        EXPECT_THROW(decode(bad), json::DecodeError) << bad;
+        EXPECT_THROW(decodeAction(bad), json::DecodeError) << bad;
 }
 
 TEST(MenuActionTest, ErrorsNameTheCaseAndKey) {
     try {
-        decode(R"({"keystroke": {"keyCode": 0}})");
+        decodeAction(R"({"keystroke": {"keyCode": 0}})");
         FAIL();
     } catch (const json::DecodeError& error) {
         EXPECT_EQ(error.path(), "keystroke.modifiers");

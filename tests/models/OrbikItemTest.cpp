@@ -6,13 +6,13 @@
 namespace quillet {
 namespace {
 
-OrbikItem decode(const char* text) {
+OrbikItem decodeItem(const char* text) {
     const auto value = json::parse(text);
     return OrbikItem::fromJson(value);
 }
 
 TEST(OrbikItemTest, EmptyObjectTakesDefaultsWithAFreshId) {
-    const OrbikItem a = decode("{}");
+    const OrbikItem a = decodeItem("{}");
     EXPECT_FALSE(a.id.isNull());
     EXPECT_EQ(a.title, "");
     EXPECT_EQ(a.icon, "");
@@ -21,15 +21,15 @@ TEST(OrbikItemTest, EmptyObjectTakesDefaultsWithAFreshId) {
     EXPECT_EQ(a.iconColor, std::nullopt);
     EXPECT_EQ(a.sectorIndex, 0);
     EXPECT_EQ(a.customShortcut, std::nullopt);
-    EXPECT_NE(decode("{}").id, a.id);
-    EXPECT_EQ(decode(R"({"title": null, "action": null})").title, "");
+    EXPECT_NE(decodeItem("{}").id, a.id);
+    EXPECT_EQ(decodeItem(R"({"title": null, "action": null})").title, "");
 }
 
 TEST(OrbikItemTest, WrongTypesFailTheItem) {
     for (const char* bad : {R"({"title": 5})", R"({"id": "not-a-uuid"})", R"({"action": "launchApp"})",
                             R"({"action": {"launchApp": {}}})", R"({"sectorIndex": "2"})", R"({"customShortcut": 1})",
                             R"({"iconColor": false})", "[]"})
-        EXPECT_THROW(decode(bad), json::DecodeError) << bad;
+        EXPECT_THROW(decodeItem(bad), json::DecodeError) << bad;
 }
 
 TEST(OrbikItemTest, WritesKeysInFieldOrderAndLeavesOutAbsentOptionals) {
@@ -54,9 +54,9 @@ TEST(OrbikItemTest, WritesKeysInFieldOrderAndLeavesOutAbsentOptionals) {
 }
 
 TEST(OrbikItemTest, CustomShortcutIsCleanedOnDecoding) {
-    EXPECT_EQ(decode(R"({"customShortcut": " q "})").customShortcut, "Q");
-    EXPECT_EQ(decode(R"({"customShortcut": "7"})").customShortcut, "7");
-    EXPECT_EQ(decode(R"({"customShortcut": "!"})").customShortcut, std::nullopt);
+    EXPECT_EQ(decodeItem(R"({"customShortcut": " q "})").customShortcut, "Q");
+    EXPECT_EQ(decodeItem(R"({"customShortcut": "7"})").customShortcut, "7");
+    EXPECT_EQ(decodeItem(R"({"customShortcut": "!"})").customShortcut, std::nullopt);
 }
 
 TEST(OrbikItemTest, NormalizedCustomShortcut) {

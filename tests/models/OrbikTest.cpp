@@ -17,10 +17,10 @@ json::Json menuJson(const json::Json& extra = json::Json::object()) {
     return menu;
 }
 
-Orbik decode(const char* extra) { return Orbik::fromJson(menuJson(json::parse(extra))); }
+Orbik decodeOrbik(const char* extra) { return Orbik::fromJson(menuJson(json::parse(extra))); }
 
 TEST(OrbikTest, RequiredKeysOnlyGiveTheDefaults) {
-    const Orbik menu = decode("{}");
+    const Orbik menu = decodeOrbik("{}");
     EXPECT_EQ(menu.kind, OrbikKind::standard);
     EXPECT_TRUE(menu.runningAppsExcludedBundleIds.empty());
     EXPECT_TRUE(menu.runningAppsMenuEnabled);
@@ -58,13 +58,13 @@ TEST(OrbikTest, MissingRequiredKeysWrongTypesAndBadKindsFail) {
                             R"({"items": [{"title": 5}]})", R"({"liquidGlass": {"variant": "Clear"}})",
                             R"({"trackpadFingerCount": 3.5})", R"({"appCommandsDefaultEntries": {}})",
                             R"({"globalSidebarIconColorHex": 0})"})
-        EXPECT_THROW(decode(bad), json::DecodeError) << bad;
+        EXPECT_THROW(decodeOrbik(bad), json::DecodeError) << bad;
 }
 
 TEST(OrbikTest, UnknownKeysAreIgnoredAndErrorsNameTheirPlace) {
-    EXPECT_NO_THROW(decode(R"({"menuBehavior": "hold", "future": [1, 2]})"));
+    EXPECT_NO_THROW(decodeOrbik(R"({"menuBehavior": "hold", "future": [1, 2]})"));
     try {
-        decode(R"({"items": [{}, {"title": 5}]})");
+        decodeOrbik(R"({"items": [{}, {"title": 5}]})");
         FAIL();
     } catch (const json::DecodeError& error) {
         EXPECT_EQ(error.path(), "items[1].title");
@@ -88,7 +88,7 @@ TEST(OrbikTest, InnerRadiusIsClampedBeforeTheIconDistanceIsDerived) {
         {R"({"menuRadius": 98})", 76, (55.0 - 76) / 22},
     };
     for (const auto& c : cases) {
-        const Orbik menu = decode(c.extra);
+        const Orbik menu = decodeOrbik(c.extra);
         EXPECT_EQ(menu.innerRadius, c.inner) << c.extra;
         EXPECT_DOUBLE_EQ(menu.iconDistance, c.distance) << c.extra;
         EXPECT_EQ(menu.menuRadius, json::parse(c.extra)["menuRadius"].get<double>()) << "stored unchanged";
@@ -121,13 +121,13 @@ TEST(OrbikTest, AppearanceNumbersAreClamped) {
         {R"({"shortcutDigitCornerInsetScale": 2})", &Orbik::shortcutDigitInsetLeftScale, 0.9},
         {R"({"shortcutDigitCornerInsetScale": 2})", &Orbik::shortcutDigitInsetRightScale, 0.9},
     };
-    for (const auto& c : cases) EXPECT_EQ(decode(c.extra).*c.field, c.expected) << c.extra;
+    for (const auto& c : cases) EXPECT_EQ(decodeOrbik(c.extra).*c.field, c.expected) << c.extra;
 }
 
 TEST(OrbikTest, ItemPositionsAndColoursAreRepaired) {
     auto positionsAndColours = [](const char* items) {
         std::vector<std::pair<std::int64_t, QString>> result;
-        for (const auto& item : decode((std::string(R"({"items": )") + items + "}").c_str()).items)
+        for (const auto& item : decodeOrbik((std::string(R"({"items": )") + items + "}").c_str()).items)
             result.emplace_back(item.sectorIndex, item.color);
         return result;
     };
@@ -145,28 +145,28 @@ TEST(OrbikTest, ItemPositionsAndColoursAreRepaired) {
 }
 
 TEST(OrbikTest, ExclusionsAreDeduplicatedIgnoringCase) {
-    const Orbik menu = decode(
+    const Orbik menu = decodeOrbik(
         R"({"runningAppsExcludedBundleIds": ["com.apple.Safari", "com.apple.Terminal", "COM.APPLE.SAFARI", "", ""]})");
     EXPECT_EQ(menu.runningAppsExcludedBundleIds, (std::vector<QString>{"com.apple.Safari", "com.apple.Terminal", ""}));
 }
 
 TEST(OrbikTest, DefaultEntriesBelongToTheAppCommandsMenuOnly) {
     const char* entries = R"("appCommandsDefaultEntries": [{"kind": "quitApp"}, {"kind": "bogus"}])";
-    const Orbik standard = decode((std::string("{") + entries + "}").c_str());
+    const Orbik standard = decodeOrbik((std::string("{") + entries + "}").c_str());
     EXPECT_TRUE(standard.appCommandsDefaultEntries.empty());
     EXPECT_EQ(standard.toJson()["appCommandsDefaultEntries"], json::Json::array());
 
-    const Orbik commands = decode((std::string(R"({"kind": "appCommands", )") + entries + "}").c_str());
+    const Orbik commands = decodeOrbik((std::string(R"({"kind": "appCommands", )") + entries + "}").c_str());
     ASSERT_EQ(commands.appCommandsDefaultEntries.size(), 1u);  // the bad entry is dropped alone
     EXPECT_EQ(commands.appCommandsDefaultEntries[0].kind, AppSubMenuEntry::Kind::quitApp);
 
     for (const char* extra : {R"({"kind": "appCommands"})", R"({"kind": "appCommands", "appCommandsDefaultEntries": []})",
                               R"({"kind": "appCommands", "appCommandsDefaultEntries": [{"kind": "nope"}]})"})
-        EXPECT_EQ(decode(extra).appCommandsDefaultEntries.size(), 8u) << extra;
+        EXPECT_EQ(decodeOrbik(extra).appCommandsDefaultEntries.size(), 8u) << extra;
 }
 
 TEST(OrbikTest, EncodesAllFieldsInOrderAndDecodesToAnEqualMenu) {
-    const Orbik menu = decode(R"({"shortcutDigitCornerInsetScale": 0.4, "globalSidebarIconColorHex": null,
+    const Orbik menu = decodeOrbik(R"({"shortcutDigitCornerInsetScale": 0.4, "globalSidebarIconColorHex": null,
         "items": [{"title": "A"}, {"title": "B", "customShortcut": "q"}], "kind": "appCommands"})");
     const json::Json written = menu.toJson();
     std::vector<std::string> keys;
@@ -188,14 +188,14 @@ TEST(OrbikTest, EncodesAllFieldsInOrderAndDecodesToAnEqualMenu) {
 }
 
 TEST(OrbikTest, SharedVisualSettingsCopyTheLookOnly) {
-    Orbik source = decode(R"({"menuRadius": 100, "innerRadius": 90, "iconDistance": 0.7, "iconSize": 30,
+    Orbik source = decodeOrbik(R"({"menuRadius": 100, "innerRadius": 90, "iconDistance": 0.7, "iconSize": 30,
         "appearanceScale": 1.5, "rotationDegrees": 45, "liquidGlass": {"variant": "clear", "tintOpacity": 0.2},
         "animationDuration": 0.5, "pawDecorationEnabled": false, "pawSizeScale": 0.4, "pawRadialInset": 0.3,
         "centerCatScale": 1, "centerAppIconScale": 0.6, "shortcutDigitSizeScale": 0.3,
         "shortcutDigitInsetLeftScale": 0.1, "shortcutDigitInsetRightScale": 0.2, "shortcutDigitOpacity": 0.5,
         "shortcutDigitColorHex": "#000000", "globalSidebarIconColorHex": "#FF0000"})");
     source.innerRadius = 95;  // beyond what the source's radius allows
-    Orbik target = decode(R"({"name": "Other", "kind": "appCommands", "rotationDegrees": -22.5})");
+    Orbik target = decodeOrbik(R"({"name": "Other", "kind": "appCommands", "rotationDegrees": -22.5})");
     const Orbik before = target;
     target.applySharedVisualSettings(source);
 

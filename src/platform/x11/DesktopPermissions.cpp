@@ -25,7 +25,7 @@ namespace {
 const QString a11yService = QStringLiteral("org.a11y.Bus");
 const QString a11yPath = QStringLiteral("/org/a11y/bus");
 const QString a11yStatus = QStringLiteral("org.a11y.Status");
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString permissionsPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 // The bus answers at once when it runs; a hung one must not hold start-up
 // for long.
 constexpr int busTimeoutMs = 500;
@@ -33,7 +33,7 @@ constexpr int busTimeoutMs = 500;
 QDBusMessage switchQuestion() {
     // A plain message: an interface object would first ask the bus to
     // describe itself, and wait the bus's full time-out for that.
-    QDBusMessage message = QDBusMessage::createMethodCall(a11yService, a11yPath, propertiesInterface, QStringLiteral("Get"));
+    QDBusMessage message = QDBusMessage::createMethodCall(a11yService, a11yPath, permissionsPropertiesInterface, QStringLiteral("Get"));
     message << a11yStatus << QStringLiteral("IsEnabled");
     return message;
 }
@@ -148,7 +148,7 @@ void DesktopPermissions::promptAccessibility() {
         qCWarning(PieLog::ui(), "accessibility bus unavailable: no session bus");
         return;
     }
-    QDBusMessage set = QDBusMessage::createMethodCall(a11yService, a11yPath, propertiesInterface, QStringLiteral("Set"));
+    QDBusMessage set = QDBusMessage::createMethodCall(a11yService, a11yPath, permissionsPropertiesInterface, QStringLiteral("Set"));
     set << a11yStatus << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(true));
     // Asked in the background, so a bus that is still starting has its full time.
     auto* request = new QDBusPendingCallWatcher(bus_.asyncCall(set), questions_.get());

@@ -14,7 +14,7 @@ namespace {
 
 // The bus answers at once when it runs; a hung session must not stall the
 // editor that asks.
-constexpr int busTimeoutMs = 500;
+constexpr int shellBusTimeoutMs = 500;
 
 // The desktops of XDG_CURRENT_DESKTOP, most specific first, in upper case.
 QStringList desktopsOf(const QString& currentDesktop) {
@@ -47,7 +47,7 @@ SessionDesktopShell::Environment SessionDesktopShell::Environment::onBus(const Q
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
         question << name;
-        const QDBusMessage answer = bus.call(question, QDBus::Block, busTimeoutMs);
+        const QDBusMessage answer = bus.call(question, QDBus::Block, shellBusTimeoutMs);
         return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty() &&
                answer.arguments().first().toBool();
     };
@@ -61,7 +61,7 @@ SessionDesktopShell::Environment SessionDesktopShell::Environment::onBus(const Q
         // The shell may refuse a program the request (GNOME Shell keeps some
         // of its calls to itself); the answer is only logged, so the pie
         // never waits for it.
-        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, busTimeoutMs));
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, shellBusTimeoutMs));
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                          [service = call.service](QDBusPendingCallWatcher* finished) {
                              if (finished->isError())

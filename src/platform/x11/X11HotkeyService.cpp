@@ -6,11 +6,11 @@ namespace quillet {
 
 namespace {
 // The keyboard tap listens first; it may keep a key from the hotkeys.
-constexpr int listenerOrder = 10;
+constexpr int hotkeyListenerOrder = 10;
 }  // namespace
 
 X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs) : grabs_(std::move(grabs)) {
-    listener_ = grabs_->addListener(listenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
+    listener_ = grabs_->addListener(hotkeyListenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
 }
 
 X11HotkeyService::~X11HotkeyService() {

@@ -6,7 +6,7 @@
 namespace quillet {
 
 namespace {
-constexpr int listenerOrder = 0;
+constexpr int tapListenerOrder = 0;
 }  // namespace
 
 X11KeyboardTap::X11KeyboardTap(std::shared_ptr<X11KeyGrabs> grabs) : grabs_(std::move(grabs)) {}
@@ -33,7 +33,7 @@ bool X11KeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Call
         grabbed_.emplace_back(*xKeycode, *modifiers);
     }
     callback_ = std::move(callback);
-    listener_ = grabs_->addListener(listenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
+    listener_ = grabs_->addListener(tapListenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
     installed_ = true;
     return true;
 }

@@ -9,7 +9,7 @@ namespace quillet {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 double angleOf(QPointF point, QPointF center) { return std::atan2(point.y() - center.y(), point.x() - center.x()); }
 

@@ -8,7 +8,7 @@ namespace quillet {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double turn = 2 * pi;
 // The dead band's half width along a divider, in points.
 constexpr double deadBandHalfWidth = 3.5;

@@ -1,5 +1,7 @@
 #include "views/appearance/MenuPreviewToolbarButton.h"
 
+#include <cmath>
+
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,17 +14,6 @@
 #include "views/design/SymbolGlyphs.h"
 
 namespace quillet {
-
-namespace {
-
-double lerp(double from, double to, double amount) { return from + (to - from) * amount; }
-
-QColor mixed(const QColor& from, const QColor& to, double amount) {
-    return QColor::fromRgbF(float(lerp(from.redF(), to.redF(), amount)), float(lerp(from.greenF(), to.greenF(), amount)),
-                            float(lerp(from.blueF(), to.blueF(), amount)), float(lerp(from.alphaF(), to.alphaF(), amount)));
-}
-
-}  // namespace
 
 MenuPreviewToolbarButton::MenuPreviewToolbarButton(QString symbol, QWidget* parent)
     : QAbstractButton(parent),
@@ -81,7 +72,7 @@ void MenuPreviewToolbarButton::paintEvent(QPaintEvent*) {
     const QPalette& p = palette();
 
     const QPointF centre = QRectF(rect()).center();
-    const double scale = lerp(1, DS::Metrics::toolbarButtonHoverScale, hover);
+    const double scale = std::lerp(1, DS::Metrics::toolbarButtonHoverScale, hover);
     painter.translate(centre);
     painter.scale(scale, scale);
     painter.translate(-centre);
@@ -90,14 +81,14 @@ void MenuPreviewToolbarButton::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     QPainterPath shape;
     shape.addRoundedRect(box, DS::Metrics::fieldCornerRadius, DS::Metrics::fieldCornerRadius);
-    const QColor field = SystemColors::withOpacity(DS::Colors::field(p), lerp(0.92, 1, hover));
-    painter.fillPath(shape, mixed(field, SystemColors::withOpacity(DS::Colors::blueAccent(p), 0.2), lit));
-    painter.strokePath(shape, QPen(mixed(DS::Colors::stroke(p), SystemColors::withOpacity(DS::Colors::blueAccent(p), 0.45), lit),
+    const QColor field = SystemColors::withOpacity(DS::Colors::field(p), std::lerp(0.92, 1, hover));
+    painter.fillPath(shape, SystemColors::mixed(field, SystemColors::withOpacity(DS::Colors::blueAccent(p), 0.2), lit));
+    painter.strokePath(shape, QPen(SystemColors::mixed(DS::Colors::stroke(p), SystemColors::withOpacity(DS::Colors::blueAccent(p), 0.45), lit),
                                    DS::Metrics::hairline));
 
     if (const auto glyph = SymbolGlyphs::glyph(symbol_)) {
         painter.setFont(SymbolGlyphs::fontFor(DS::Typography::panelHeading()));
-        painter.setPen(SystemColors::withOpacity(SystemColors::primaryLabel(p), lerp(lerp(0.88, 0.96, lit), 0.98, hover)));
+        painter.setPen(SystemColors::withOpacity(SystemColors::primaryLabel(p), std::lerp(std::lerp(0.88, 0.96, lit), 0.98, hover)));
         const char32_t codePoint = *glyph;
         painter.drawText(QRectF(rect()), Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
     }

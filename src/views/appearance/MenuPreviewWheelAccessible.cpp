@@ -101,7 +101,7 @@ private:
     mutable std::vector<QAccessible::Id> partIds_;
 };
 
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* wheelAccessibleFactory(const QString& className, QObject* object) {
     auto* canvas = qobject_cast<MenuPreviewWheelCanvas*>(object);
     if (!canvas || className != QLatin1String(MenuPreviewWheelCanvas::staticMetaObject.className())) return nullptr;
     return new WheelAccessible(canvas);
@@ -110,7 +110,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 }  // namespace
 
 void MenuPreviewWheelAccessible::install() {
-    static const bool installed = (QAccessible::installFactory(&accessibleFactory), true);
+    static const bool installed = (QAccessible::installFactory(&wheelAccessibleFactory), true);
     Q_UNUSED(installed);
 }
 

@@ -20,9 +20,7 @@ namespace quillet {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
-double lerp(double from, double to, double amount) { return from + (to - from) * amount; }
+using std::numbers::pi;
 
 // How strongly each kind of item is drawn.
 struct KindLook {
@@ -55,11 +53,11 @@ PieSegmentView::Look sectorLook(const KindLook& kind, bool ghost, bool selected,
     PieSegmentView::Look look;
     look.fillOpacityFactor = kind.fill;
     look.cornerRadius = cornerRadius;
-    look.scale = lerp(1, 1.04, h);
+    look.scale = std::lerp(1, 1.04, h);
     look.highlightOpacity = 0.1 * h;
-    look.outlineWidth = lerp(rest.width, hoveredOutline.width, toHovered);
-    look.outlineWhiteOpacity = lerp(rest.white, hoveredOutline.white, toHovered) * kind.outlineFactor;
-    look.outlineBlackOpacity = lerp(rest.black, hoveredOutline.black, toHovered) * kind.outlineFactor;
+    look.outlineWidth = std::lerp(rest.width, hoveredOutline.width, toHovered);
+    look.outlineWhiteOpacity = std::lerp(rest.white, hoveredOutline.white, toHovered) * kind.outlineFactor;
+    look.outlineBlackOpacity = std::lerp(rest.black, hoveredOutline.black, toHovered) * kind.outlineFactor;
     look.iconGrowth = 4 * h;
     look.iconOpacity = kind.icon;
     look.glowOpacity = kind.hoveredGlow * h;
@@ -155,7 +153,7 @@ void MenuPreviewWheelPainter::paintHub(QPainter& painter, const QPalette& palett
             paintHubView(painter, button, palette);
             return;
         }
-        const double scale = lerp(1, 1.04, hubHoverAmount);
+        const double scale = std::lerp(1, 1.04, hubHoverAmount);
         painter.save();
         painter.translate(c);
         painter.scale(scale, scale);

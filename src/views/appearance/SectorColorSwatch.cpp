@@ -1,5 +1,7 @@
 #include "views/appearance/SectorColorSwatch.h"
 
+#include <cmath>
+
 #include <QConicalGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,8 +14,6 @@
 namespace quillet {
 
 namespace {
-
-double mix(double from, double to, double amount) { return from + (to - from) * amount; }
 
 // Border opacities of a tile: resting, under the pointer, chosen.
 constexpr double restingBorderOpacity = 0.15;
@@ -56,17 +56,17 @@ void SectorColorSwatch::nextCheckState() {
 bool SectorColorSwatch::isHovered() const { return hover_->isHovered(); }
 
 double SectorColorSwatch::tileScale() const {
-    const double resting = mix(1.0, DS::Metrics::sectorSwatchHoveredScale, hover_->amount());
-    return mix(resting, DS::Metrics::sectorSwatchSelectedScale, selection_->amount());
+    const double resting = std::lerp(1.0, DS::Metrics::sectorSwatchHoveredScale, hover_->amount());
+    return std::lerp(resting, DS::Metrics::sectorSwatchSelectedScale, selection_->amount());
 }
 
 double SectorColorSwatch::borderOpacity() const {
-    const double resting = mix(restingBorderOpacity, hoveredBorderOpacity, hover_->amount());
-    return mix(resting, selectedBorderOpacity, selection_->amount());
+    const double resting = std::lerp(restingBorderOpacity, hoveredBorderOpacity, hover_->amount());
+    return std::lerp(resting, selectedBorderOpacity, selection_->amount());
 }
 
 double SectorColorSwatch::borderWidth() const {
-    return mix(DS::Metrics::hairline, DS::Metrics::sectorSwatchSelectedBorder, selection_->amount());
+    return std::lerp(DS::Metrics::hairline, DS::Metrics::sectorSwatchSelectedBorder, selection_->amount());
 }
 
 void SectorColorSwatch::finishAnimations() {

@@ -26,7 +26,7 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* labelAccessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(DSLabel::staticMetaObject.className())) return nullptr;
     return new LabelAccessible(static_cast<DSLabel*>(object));
 }
@@ -35,7 +35,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 DSLabel::DSLabel(QString text, const QFont& font, ColourRole colour, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), colour_(std::move(colour)) {
-    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    static const bool accessibleInstalled = (QAccessible::installFactory(&labelAccessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
     setFont(font);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

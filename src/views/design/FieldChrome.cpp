@@ -9,16 +9,6 @@
 #include "views/design/DS.h"
 
 namespace quillet {
-namespace {
-
-QColor mix(const QColor& from, const QColor& to, double t) {
-    const auto lerp = [t](float a, float b) { return a + (b - a) * float(t); };
-    return QColor::fromRgbF(lerp(from.redF(), to.redF()), lerp(from.greenF(), to.greenF()),
-                            lerp(from.blueF(), to.blueF()), lerp(from.alphaF(), to.alphaF()));
-}
-
-}  // namespace
-
 void dsFieldChromeBackground(QPainter& painter, const QRectF& rect, const QPalette& palette, double hover,
                              bool isFocused) {
     hover = std::clamp(hover, 0.0, 1.0);
@@ -36,7 +26,7 @@ void dsFieldChromeBorder(QPainter& painter, const QRectF& rect, const QPalette& 
     hover = std::clamp(hover, 0.0, 1.0);
     const double width = isFocused ? DS::Metrics::focusBorderWidth : DS::Metrics::hairline;
     const QColor colour = isFocused ? SystemColors::withOpacity(DS::Colors::blueAccent(palette), 0.9)
-                                    : mix(DS::Colors::stroke(palette), DS::Colors::fieldHoverStroke(palette), hover);
+                                    : SystemColors::mixed(DS::Colors::stroke(palette), DS::Colors::fieldHoverStroke(palette), hover);
     QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     // Inset by half the line so the border never reaches outside the field.

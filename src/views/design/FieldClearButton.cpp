@@ -27,7 +27,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* clearButtonAccessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(FieldClearButton::staticMetaObject.className())) return nullptr;
     return new ClearButtonAccessible(static_cast<FieldClearButton*>(object));
 }
@@ -37,7 +37,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 FieldClearButton::FieldClearButton(LocalizationStore& localizer, std::function<void()> action, QWidget* parent)
     : GlyphButton(Look{"xmark", DS::Metrics::fieldClearButtonSide, 8, 0.45, 0.45, 0.12, 0.18, 0.0}, parent),
       localizer_(localizer) {
-    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    static const bool accessibleInstalled = (QAccessible::installFactory(&clearButtonAccessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action) action();

@@ -146,7 +146,7 @@ private:
     mutable std::vector<QAccessible::Id> entryIds_;
 };
 
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* popUpAccessibleFactory(const QString& className, QObject* object) {
     auto* picker = qobject_cast<PopUpPickerBase*>(object);
     if (!picker || className != QLatin1String(picker->metaObject()->className())) return nullptr;
     return new PickerAccessible(picker);
@@ -154,7 +154,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 }  // namespace
 
 PopUpPickerBase::PopUpPickerBase(QWidget* parent) : QWidget(parent), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
-    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    static const bool accessibleInstalled = (QAccessible::installFactory(&popUpAccessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);

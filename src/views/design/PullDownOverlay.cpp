@@ -30,7 +30,7 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* overlayAccessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(PullDownOverlay::staticMetaObject.className()) || !object ||
         !object->isWidgetType()) {
         return nullptr;
@@ -44,7 +44,7 @@ PullDownOverlay::PullDownOverlay(const QString& accessibilityLabel,
                                                      std::function<std::vector<PullDownMenuEntry>()> makeEntries,
                                                      std::function<void(bool)> onHover, QWidget* parent)
     : QWidget(parent), makeEntries_(std::move(makeEntries)), onHover_(std::move(onHover)) {
-    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    static const bool accessibleInstalled = (QAccessible::installFactory(&overlayAccessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
     setAccessibleName(accessibilityLabel);
     setAttribute(Qt::WA_Hover);

@@ -8,7 +8,7 @@
 
 namespace quillet {
 namespace {
-constexpr double cornerRadius = DS::Metrics::cardCornerRadius;
+constexpr double cardRadius = DS::Metrics::cardCornerRadius;
 constexpr double borderWidth = DS::Metrics::hairline;
 }  // namespace
 
@@ -28,12 +28,12 @@ void SettingsCard::paintEvent(QPaintEvent*) {
     if (fillBackground_) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(SystemColors::withOpacity(SystemColors::primaryLabel(palette()), 0.04));
-        painter.drawRoundedRect(bounds, cornerRadius, cornerRadius);
+        painter.drawRoundedRect(bounds, cardRadius, cardRadius);
     }
     const double inset = borderWidth / 2;
     painter.setPen(QPen(DS::Colors::stroke(palette()), borderWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), cornerRadius - inset, cornerRadius - inset);
+    painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), cardRadius - inset, cardRadius - inset);
 }
 
 }  // namespace quillet

@@ -13,7 +13,7 @@ namespace quillet {
 
 namespace {
 
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* switchAccessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(SettingsSwitch::staticMetaObject.className())) return nullptr;
     // What a screen reader hears: a check box, on while the bound value is;
     // toggled by its press action as by a click.
@@ -29,7 +29,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 }  // namespace
 
 SettingsSwitch::SettingsSwitch(Binding<bool> isOn, QWidget* parent) : QAbstractButton(parent), isOn_(std::move(isOn)) {
-    static const bool accessibleInstalled = (QAccessible::installFactory(&accessibleFactory), true);
+    static const bool accessibleInstalled = (QAccessible::installFactory(&switchAccessibleFactory), true);
     Q_UNUSED(accessibleInstalled);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);

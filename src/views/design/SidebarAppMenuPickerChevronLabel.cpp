@@ -9,14 +9,14 @@
 namespace quillet {
 namespace {
 
-struct Look {
+struct ChevronLook {
     const char16_t* symbol;
     const QFont& (*font)();
     double opacity;
     QSize frame;
 };
 
-Look lookOf(bool appSidebarRow) {
+ChevronLook lookOf(bool appSidebarRow) {
     if (appSidebarRow) return {u"chevron.down", &DS::Typography::control, 0.92, DS::Metrics::sidebarRowChevronFrame};
     return {u"chevron.up.chevron.down", &DS::Typography::label, 1.0, DS::Metrics::fieldChevronFrame};
 }
@@ -31,7 +31,7 @@ SidebarAppMenuPickerChevronLabel::SidebarAppMenuPickerChevronLabel(bool appSideb
 QSize SidebarAppMenuPickerChevronLabel::sizeHint() const { return lookOf(appSidebarRow_).frame; }
 
 void SidebarAppMenuPickerChevronLabel::paintEvent(QPaintEvent*) {
-    const Look look = lookOf(appSidebarRow_);
+    const ChevronLook look = lookOf(appSidebarRow_);
     const auto glyph = SymbolGlyphs::glyph(QStringView(look.symbol));
     if (!glyph) return;
     QPainter painter(this);

@@ -1,5 +1,7 @@
 #include "views/editors/ItemApplicationButton.h"
 
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -25,10 +27,6 @@ void drawSymbol(QPainter& painter, const QRectF& box, const char16_t* name, cons
     painter.setPen(colour);
     const char32_t codePoint = *glyph;
     painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
-}
-
-double mix(double resting, double hovered, double amount) {
-    return resting + (hovered - resting) * amount;
 }
 
 }  // namespace
@@ -85,19 +83,19 @@ void ItemApplicationButton::paintEvent(QPaintEvent*) {
     // where the chevron points the other way too.
     const auto visual = [this](const QRectF& area) { return visualRect(*this, area); };
     const QRectF chevron(bounds.right() - inset - chevronWidth, 0, chevronWidth, bounds.height());
-    drawSymbol(painter, visual(chevron), isRightToLeft() ? u"chevron.left" : u"chevron.right", chevronFont, SystemColors::withOpacity(secondary, mix(0.6, 0.85, hover)));
+    drawSymbol(painter, visual(chevron), isRightToLeft() ? u"chevron.left" : u"chevron.right", chevronFont, SystemColors::withOpacity(secondary, std::lerp(0.6, 0.85, hover)));
 
     double x = inset;
     QColor textColour;
     if (bundleIdentifier_.isEmpty()) {
-        textColour = SystemColors::withOpacity(secondary, mix(0.75, 0.95, hover));
+        textColour = SystemColors::withOpacity(secondary, std::lerp(0.75, 0.95, hover));
     } else {
         const double side = DS::Metrics::listIconSide;
         const QRectF iconBox(x, (bounds.height() - side) / 2, side, side);
         MenuApplicationIcon::draw(painter, visual(iconBox), bundleIdentifier_, QStringLiteral("app.fill"),
                                   DS::Typography::control(), SystemColors::withOpacity(secondary, 0.8));
         x += side + gap;
-        textColour = SystemColors::withOpacity(SystemColors::primaryLabel(palette()), mix(0.9, 0.95, hover));
+        textColour = SystemColors::withOpacity(SystemColors::primaryLabel(palette()), std::lerp(0.9, 0.95, hover));
     }
     const QRectF textBox(x, 0, std::max(0.0, chevron.left() - gap - x), bounds.height());
     painter.setFont(font());

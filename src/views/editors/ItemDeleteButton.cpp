@@ -18,10 +18,6 @@ namespace {
 constexpr int verticalPadding = DS::Metrics::spacingS;
 constexpr int symbolGap = DS::Metrics::spacingXS;
 
-double mix(double resting, double hovered, double amount) {
-    return resting + (hovered - resting) * amount;
-}
-
 QString trashGlyph() {
     const auto glyph = SymbolGlyphs::glyph(u"trash");
     if (!glyph) return {};
@@ -62,7 +58,7 @@ void ItemDeleteButton::paintEvent(QPaintEvent*) {
     const QRectF bounds(rect());
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(SystemColors::withOpacity(red, mix(0.08, 0.14, hover)));
+    painter.setBrush(SystemColors::withOpacity(red, std::lerp(0.08, 0.14, hover)));
     painter.drawRoundedRect(bounds, radius, radius);
     if (hover > 0) {
         painter.setPen(QPen(SystemColors::withOpacity(red, 0.3 * hover), line));
@@ -76,7 +72,7 @@ void ItemDeleteButton::paintEvent(QPaintEvent*) {
     const double symbolWidth = QFontMetricsF(symbolFont).horizontalAdvance(glyph);
     const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
     const double left = (bounds.width() - symbolWidth - symbolGap - textWidth) / 2;
-    painter.setPen(SystemColors::withOpacity(red, mix(0.9, 1.0, hover)));
+    painter.setPen(SystemColors::withOpacity(red, std::lerp(0.9, 1.0, hover)));
     painter.setFont(symbolFont);
     painter.drawText(QRectF(left, 0, symbolWidth, bounds.height()), Qt::AlignCenter, glyph);
     painter.setFont(font());

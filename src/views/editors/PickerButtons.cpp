@@ -25,12 +25,6 @@ int growthMargin(const ButtonLook& look) {
     return int(std::ceil(look.frameHeight * (look.hoverScale - 1.0) / 2.0));
 }
 
-QColor mix(const QColor& from, const QColor& to, double t) {
-    auto channel = [t](double a, double b) { return a + (b - a) * t; };
-    return QColor::fromRgbF(float(channel(from.redF(), to.redF())), float(channel(from.greenF(), to.greenF())),
-                            float(channel(from.blueF(), to.blueF())), float(channel(from.alphaF(), to.alphaF())));
-}
-
 QColor clear(const QColor& colour) {
     return SystemColors::withOpacity(colour, 0.0);
 }
@@ -99,7 +93,7 @@ QColor PickerButton::fill() const {
 
 QColor PickerButton::tone(const QColor& selected, const QColor& hovered, const QColor& plain) const {
     if (isSelected()) return selected;
-    return mix(plain, hovered, hover_->amount());
+    return SystemColors::mixed(plain, hovered, hover_->amount());
 }
 
 QRectF PickerButton::frame() const {

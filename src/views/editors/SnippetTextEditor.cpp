@@ -12,7 +12,7 @@
 namespace quillet {
 
 namespace {
-constexpr double placeholderOpacity = 0.6;
+constexpr double snippetPlaceholderOpacity = 0.6;
 }  // namespace
 
 SnippetTextEditor::SnippetTextEditor(QString placeholder, Binding<QString> text, QWidget* parent)
@@ -33,7 +33,7 @@ SnippetTextEditor::SnippetTextEditor(QString placeholder, Binding<QString> text,
     QPalette colours = textView_->palette();
     colours.setColor(QPalette::Text, SystemColors::primaryLabel(palette()));
     colours.setColor(QPalette::PlaceholderText,
-                     SystemColors::withOpacity(SystemColors::secondaryLabel(palette()), placeholderOpacity));
+                     SystemColors::withOpacity(SystemColors::secondaryLabel(palette()), snippetPlaceholderOpacity));
     textView_->setPalette(colours);
     textView_->setAccessibleName(placeholder_);
     textView_->onFocusChange = [this](bool focused) { setFocused(focused); };

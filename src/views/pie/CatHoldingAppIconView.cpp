@@ -20,7 +20,7 @@ constexpr double iconBodyShare = 824.0 / 1024;
 
 // Room around the icon's square for the head above it, the paw on its left
 // and the shadows below.
-QMarginsF reach(double side) { return {0.1 * side + 0.12 * side, 0.39 * side + 0.05 * side, 0.1 * side, 0.12 * side}; }
+QMarginsF catReach(double side) { return {0.1 * side + 0.12 * side, 0.39 * side + 0.05 * side, 0.1 * side, 0.12 * side}; }
 
 }  // namespace
 
@@ -30,13 +30,13 @@ CatHoldingAppIconView::CatHoldingAppIconView(QString bundleIdentifier, double ic
     : BlinkingCatView(pupilOffset, std::move(scheduler), std::move(randomWait), parent),
       bundleIdentifier_(std::move(bundleIdentifier)),
       iconSide_(iconSide) {
-    const QMarginsF m = reach(iconSide);
+    const QMarginsF m = catReach(iconSide);
     setFixedSize(static_cast<int>(std::ceil(m.left() + iconSide + m.right())),
                  static_cast<int>(std::ceil(m.top() + iconSide + m.bottom())));
 }
 
 QRectF CatHoldingAppIconView::iconSquare() const {
-    const QMarginsF m = reach(iconSide_);
+    const QMarginsF m = catReach(iconSide_);
     return {m.left(), m.top(), iconSide_, iconSide_};
 }
 

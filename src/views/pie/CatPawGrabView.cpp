@@ -25,7 +25,7 @@ constexpr ToeEllipse toes[] = {
     {4, 6.64418, 11.9006, 3.42247, 2.9067, -93.1068},
 };
 
-QColor white(double opacity) { return QColor::fromRgbF(1, 1, 1, float(opacity)); }
+QColor whiteAt(double opacity) { return QColor::fromRgbF(1, 1, 1, float(opacity)); }
 
 }  // namespace
 
@@ -55,15 +55,15 @@ void CatPawGrabView::paint(QPainter& painter) const {
     const QPainterPath body = PawSVGBodyShape().path(box);
     PieShadow::drawWithShadow(painter, box, QColor::fromRgbF(0, 0, 0, 0.28f), 5, QPointF(0, 2), [&](QPainter& p) {
         p.fillPath(body, pawColor);
-        QPen rim(white(0.12), 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        QPen rim(whiteAt(0.12), 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         rim.setMiterLimit(10);
         p.strokePath(body, rim);
     });
 
     const QPainterPath pad = PawSVGPalmPadShape().path(box);
-    painter.fillPath(pad, white(0.95));
+    painter.fillPath(pad, whiteAt(0.95));
     // The glow is the pad itself blurred, so it spreads past the pad's edge.
-    PieShadow::drawBlurred(painter, box, 1.2, [&](QPainter& p) { p.fillPath(pad, white(g.padGlowOpacity)); });
+    PieShadow::drawBlurred(painter, box, 1.2, [&](QPainter& p) { p.fillPath(pad, whiteAt(g.padGlowOpacity)); });
 
     const double unitX = frame.width() / PawSVGBodyShape::viewBoxWidth;
     const double unitY = frame.height() / PawSVGBodyShape::viewBoxHeight;
@@ -73,7 +73,7 @@ void CatPawGrabView::paint(QPainter& painter) const {
         painter.rotate(toe.rotation);
         QPainterPath ellipse;
         ellipse.addEllipse(QPointF(0, 0), toe.rx * unitX, toe.ry * unitY);
-        painter.fillPath(ellipse, white(0.95));
+        painter.fillPath(ellipse, whiteAt(0.95));
         painter.restore();
     }
     painter.restore();

@@ -7,7 +7,7 @@ namespace quillet {
 namespace {
 
 using PiePath::OutlineStep;
-constexpr auto curve = OutlineStep::Kind::curve;
+using enum OutlineStep::Kind;
 
 const OutlineStep headSteps[] = {
     {curve, {90.4189, 0.844176}, {71.3823, 4.69493}, {82.5023, -2.58303}},

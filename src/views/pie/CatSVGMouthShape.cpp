@@ -8,7 +8,7 @@ namespace quillet {
 namespace {
 
 using PiePath::OutlineStep;
-constexpr auto curve = OutlineStep::Kind::curve;
+using enum OutlineStep::Kind;
 
 const OutlineStep mouthSteps[] = {
     {curve, {52.0513, 64.1152}, {51.6036, 63.1152}, {52.0513, 63.5629}},

@@ -7,8 +7,7 @@ namespace quillet {
 namespace {
 
 using PiePath::OutlineStep;
-constexpr auto curve = OutlineStep::Kind::curve;
-constexpr auto line = OutlineStep::Kind::line;
+using enum OutlineStep::Kind;
 
 const OutlineStep bodySteps[] = {
     {curve, {24.939, 4.24805}, {17.6639, -0.748993}, {23.6636, -0.751842}},

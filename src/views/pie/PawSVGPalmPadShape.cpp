@@ -8,7 +8,7 @@ namespace quillet {
 namespace {
 
 using PiePath::OutlineStep;
-constexpr auto curve = OutlineStep::Kind::curve;
+using enum OutlineStep::Kind;
 
 const OutlineStep padSteps[] = {
     {curve, {19.8182, 17.1259}, {17.7822, 13.8845}, {19.6315, 15.2861}},

@@ -8,7 +8,7 @@ namespace quillet::PieSectorGeometry {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 double step(int count) { return 2 * pi / std::max(count, 1); }
 

@@ -32,8 +32,6 @@ namespace {
 const Spring hoverSpring{0.25, 0.7, 0};
 const QString textIconPrefix = QStringLiteral("text:");
 
-double lerp(double resting, double hovered, double amount) { return resting + (hovered - resting) * amount; }
-
 QColor withAlpha(QColor colour, double opacity) {
     return SystemColors::withOpacity(colour, std::clamp(opacity, 0.0, 1.0));
 }
@@ -216,17 +214,17 @@ PieSegmentView::Look PieSegmentView::look(const Fields& fields, double h) {
     Look look;
     look.fillOpacityFactor = disabled ? 0.52 : 1.0;
     look.cornerRadius = PieSegmentGeometry::cornerRadius(fields.appearance.radius);
-    look.scale = lerp(1, 1.04, h);
+    look.scale = std::lerp(1, 1.04, h);
     look.highlightOpacity = 0.1 * h;
-    look.outlineWidth = lerp(0.7, 1.4, h);
-    look.outlineWhiteOpacity = lerp(0.24, 0.40, h) * factor;
-    look.outlineBlackOpacity = lerp(0.16, 0.26, h) * factor;
+    look.outlineWidth = std::lerp(0.7, 1.4, h);
+    look.outlineWhiteOpacity = std::lerp(0.24, 0.40, h) * factor;
+    look.outlineBlackOpacity = std::lerp(0.16, 0.26, h) * factor;
     look.iconGrowth = 4 * h;
     look.iconOpacity = disabled ? 0.48 : 1.0;
     look.glowOpacity = (disabled ? 0.24 : 0.5) * h;
     look.badgeOpacityFactor = disabled ? 0.58 : 1.0;
     look.pawOpacity = h;
-    look.pawScale = lerp(0.84, 1, h);
+    look.pawScale = std::lerp(0.84, 1, h);
     look.pawGrabProgress = h;
     return look;
 }

@@ -15,8 +15,8 @@ namespace quillet {
 namespace {
 
 constexpr double gap = 8;
-constexpr double horizontalPadding = 11;
-constexpr double verticalPadding = 6;
+constexpr double labelHorizontalPadding = 11;
+constexpr double labelVerticalPadding = 6;
 
 QSizeF measure(const QString& text, const QFont& font) {
     const QFontMetricsF metrics(font);
@@ -43,7 +43,7 @@ QSizeF PieSubActionLabel::estimatedSize(const PieSubAction& action) {
         w += shortcut.width() + gap;
         h = std::max(h, shortcut.height());
     }
-    return {std::ceil(w) + 2 * horizontalPadding, std::ceil(h) + 2 * verticalPadding};
+    return {std::ceil(w) + 2 * labelHorizontalPadding, std::ceil(h) + 2 * labelVerticalPadding};
 }
 
 void PieSubActionLabel::paint(QPainter& painter, QPointF topLeft, const QPalette& palette) const {

@@ -18,15 +18,15 @@ namespace quillet {
 
 namespace {
 
-constexpr double horizontalPadding = 12;
-constexpr double verticalPadding = 10;
+constexpr double badgeHorizontalPadding = 12;
+constexpr double badgeVerticalPadding = 10;
 constexpr double maximumBubbleWidth = 300;
-constexpr double headerSpacing = 6;
-constexpr double rowSpacing = 4;
+constexpr double badgeHeaderSpacing = 6;
+constexpr double badgeRowSpacing = 4;
 constexpr double headWidth = 13;
 constexpr double captionTracking = 0.6;
 constexpr int maximumLines = 6;
-constexpr double cornerRadius = 10;
+constexpr double badgeCornerRadius = 10;
 
 // The dark appearance's label colours.
 const QColor primaryText(255, 255, 255);
@@ -109,7 +109,7 @@ QString SnippetPreviewBadge::displayedText(const QString& text) {
 
 SnippetPreviewBadge::Layout SnippetPreviewBadge::layout() const {
     Layout result;
-    const double textWidth = maximumBubbleWidth - 2 * horizontalPadding;
+    const double textWidth = maximumBubbleWidth - 2 * badgeHorizontalPadding;
     const QFont& body = DS::Typography::body();
     result.lines = wrappedLines(displayedText(text_), body, textWidth);
     result.lineHeight = QFontMetricsF(body).lineSpacing();
@@ -117,28 +117,28 @@ SnippetPreviewBadge::Layout SnippetPreviewBadge::layout() const {
     result.headerHeight = std::max(headWidth * CatSVGHeadShape::viewBoxHeight / CatSVGHeadShape::viewBoxWidth,
                                    captionMetrics.height());
 
-    double contentWidth = headWidth + headerSpacing + captionMetrics.horizontalAdvance(caption_.toUpper());
+    double contentWidth = headWidth + badgeHeaderSpacing + captionMetrics.horizontalAdvance(caption_.toUpper());
     const QFontMetricsF bodyMetrics(body);
     for (const QString& line : result.lines) contentWidth = std::max(contentWidth, bodyMetrics.horizontalAdvance(line));
     contentWidth = std::min(std::ceil(contentWidth), textWidth);
-    const double contentHeight = result.headerHeight + rowSpacing + result.lines.size() * result.lineHeight;
+    const double contentHeight = result.headerHeight + badgeRowSpacing + result.lines.size() * result.lineHeight;
 
-    const double left = horizontalPadding + (tail_ && tail_->side == BubbleTailSide::left ? tail_->length : 0);
-    const double top = verticalPadding + (tail_ && tail_->side == BubbleTailSide::top ? tail_->length : 0);
+    const double left = badgeHorizontalPadding + (tail_ && tail_->side == BubbleTailSide::left ? tail_->length : 0);
+    const double top = badgeVerticalPadding + (tail_ && tail_->side == BubbleTailSide::top ? tail_->length : 0);
     result.content = QRectF(left, top, contentWidth, contentHeight);
     return result;
 }
 
 QSize SnippetPreviewBadge::sizeHint() const {
     const Layout l = layout();
-    const double width = l.content.width() + 2 * horizontalPadding + tailLength(tail_, true);
-    const double height = l.content.height() + 2 * verticalPadding + tailLength(tail_, false);
+    const double width = l.content.width() + 2 * badgeHorizontalPadding + tailLength(tail_, true);
+    const double height = l.content.height() + 2 * badgeVerticalPadding + tailLength(tail_, false);
     return QSizeF(width, height).toSize() + QSize(width > std::floor(width) ? 1 : 0, 1);
 }
 
 QStringList SnippetPreviewBadge::visibleLines() const { return layout().lines; }
 
-SpeechBubbleShape SnippetPreviewBadge::shape() const { return {cornerRadius, tail_}; }
+SpeechBubbleShape SnippetPreviewBadge::shape() const { return {badgeCornerRadius, tail_}; }
 
 void SnippetPreviewBadge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -159,15 +159,15 @@ void SnippetPreviewBadge::paintEvent(QPaintEvent*) {
     const QFont caption = captionFont();
     painter.setFont(caption);
     painter.setPen(secondaryText);
-    const QRectF captionRect(headRect.right() + headerSpacing, l.content.top(),
-                             l.content.right() - headRect.right() - headerSpacing, l.headerHeight);
+    const QRectF captionRect(headRect.right() + badgeHeaderSpacing, l.content.top(),
+                             l.content.right() - headRect.right() - badgeHeaderSpacing, l.headerHeight);
     painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(caption).elidedText(caption_.toUpper(), Qt::ElideRight, captionRect.width()));
 
     painter.setFont(DS::Typography::body());
     painter.setPen(primaryText);
     const QFontMetricsF bodyMetrics(DS::Typography::body());
-    double baseline = l.content.top() + l.headerHeight + rowSpacing + bodyMetrics.ascent();
+    double baseline = l.content.top() + l.headerHeight + badgeRowSpacing + bodyMetrics.ascent();
     for (const QString& line : l.lines) {
         painter.drawText(QPointF(l.content.left(), baseline), line);
         baseline += l.lineHeight;

@@ -19,8 +19,8 @@
 namespace quillet {
 namespace {
 
-constexpr int fieldHeight = DS::Metrics::controlHeight;
-constexpr int sideInset = DS::Metrics::fieldInset;
+constexpr int recorderFieldHeight = DS::Metrics::controlHeight;
+constexpr int recorderSideInset = DS::Metrics::fieldInset;
 constexpr int spacing = DS::Metrics::spacingS;
 constexpr double recordingSeconds = 0.15;
 constexpr double hoverSeconds = 0.1;
@@ -43,12 +43,12 @@ int symbolSide() { return int(std::ceil(QFontMetricsF(symbolFont()).height())); 
 RecorderFieldChrome::RecorderFieldChrome(bool usePointingHandCursor, QWidget* parent)
     : QAbstractButton(parent), hover_(new HoverAnimation(this, hoverSeconds)) {
     setAttribute(Qt::WA_Hover);
-    setFixedHeight(fieldHeight);
+    setFixedHeight(recorderFieldHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (usePointingHandCursor) pointingHandCursor(this);
 
     row_ = new QHBoxLayout(this);
-    row_->setContentsMargins(sideInset, 0, sideInset, 0);
+    row_->setContentsMargins(recorderSideInset, 0, recorderSideInset, 0);
     row_->setSpacing(spacing);
     row_->addSpacing(symbolSide());
 
@@ -62,14 +62,14 @@ RecorderFieldChrome::RecorderFieldChrome(bool usePointingHandCursor, QWidget* pa
 
 bool RecorderFieldChrome::isHovered() const { return hover_->isHovered(); }
 
-QSize RecorderFieldChrome::sizeHint() const { return {200, std::max(fieldHeight, minimumHeight())}; }
+QSize RecorderFieldChrome::sizeHint() const { return {200, std::max(recorderFieldHeight, minimumHeight())}; }
 
-QSize RecorderFieldChrome::minimumSizeHint() const { return {0, std::max(fieldHeight, minimumHeight())}; }
+QSize RecorderFieldChrome::minimumSizeHint() const { return {0, std::max(recorderFieldHeight, minimumHeight())}; }
 
 QRectF RecorderFieldChrome::textArea() const {
-    const double start = sideInset + symbolSide() + spacing;
+    const double start = recorderSideInset + symbolSide() + spacing;
     // The text runs up to the first control the field shows.
-    double end = width() - sideInset;
+    double end = width() - recorderSideInset;
     for (int i = 0; i < row_->count(); ++i) {
         const QWidget* control = row_->itemAt(i)->widget();
         if (control && control->isVisible()) {
@@ -104,7 +104,7 @@ QStringList RecorderFieldChrome::shownLines() const {
 
 void RecorderFieldChrome::fitHeight() {
     const qsizetype lines = shownLines().size();
-    const int height = lines <= 1 ? fieldHeight
+    const int height = lines <= 1 ? recorderFieldHeight
                                   : int(std::ceil(lines * QFontMetricsF(DS::Typography::hotkeyCaption()).lineSpacing())) +
                                         2 * spacing;
     if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
@@ -116,7 +116,7 @@ void RecorderFieldChrome::resizeEvent(QResizeEvent* event) {
 }
 
 int RecorderFieldChrome::widthShowing(const QString& text, std::initializer_list<const QWidget*> controls) const {
-    double width = 2 * sideInset + symbolSide() + spacing +
+    double width = 2 * recorderSideInset + symbolSide() + spacing +
                    QFontMetricsF(DS::Typography::hotkeyCaption()).horizontalAdvance(text);
     for (const QWidget* control : controls) width += spacing + control->sizeHint().width();
     return int(std::ceil(width));
@@ -150,7 +150,7 @@ void RecorderFieldChrome::paintEvent(QPaintEvent*) {
     // Worked out from the leading edge, then mirrored in a right-to-left
     // layout, where the controls sit at the left and the symbol at the right.
     const auto visual = [this](const QRectF& area) { return visualRect(*this, area); };
-    const QRectF symbolArea(sideInset, 0, symbolSide(), height());
+    const QRectF symbolArea(recorderSideInset, 0, symbolSide(), height());
     if (const auto glyph = SymbolGlyphs::glyph(QStringView(content.symbol))) {
         painter.setFont(symbolFont());
         painter.setPen(colourOf(content.symbolTone, palette()));

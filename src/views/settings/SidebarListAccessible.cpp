@@ -14,7 +14,7 @@ namespace {
 
 const char* const listProperty = "quilletSidebarList";
 
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* sidebarAccessibleFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (className == QLatin1String(DSPlainButton::staticMetaObject.className()) &&
@@ -33,7 +33,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 }  // namespace
 
 void SidebarListAccessible::install() {
-    static const bool installed = (QAccessible::installFactory(&accessibleFactory), true);
+    static const bool installed = (QAccessible::installFactory(&sidebarAccessibleFactory), true);
     Q_UNUSED(installed);
 }
 

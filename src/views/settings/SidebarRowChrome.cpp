@@ -8,16 +8,6 @@
 
 namespace quillet::SidebarRowChrome {
 
-namespace {
-
-QColor mix(const QColor& from, const QColor& to, double amount) {
-    const auto channel = [amount](double a, double b) { return a + (b - a) * amount; };
-    return QColor::fromRgbF(float(channel(from.redF(), to.redF())), float(channel(from.greenF(), to.greenF())),
-                            float(channel(from.blueF(), to.blueF())), float(channel(from.alphaF(), to.alphaF())));
-}
-
-}  // namespace
-
 QColor idleFill(const QPalette& palette) {
     return SystemColors::withOpacity(SystemColors::primaryLabel(palette), 0.04);
 }
@@ -27,7 +17,7 @@ QColor hoveredFill(const QPalette& palette) {
 }
 
 QColor fill(const QPalette& palette, double selected, double hovered) {
-    return mix(mix(idleFill(palette), hoveredFill(palette), hovered), DS::Colors::sidebarRowSelectedFill(palette),
+    return SystemColors::mixed(SystemColors::mixed(idleFill(palette), hoveredFill(palette), hovered), DS::Colors::sidebarRowSelectedFill(palette),
                selected);
 }
 

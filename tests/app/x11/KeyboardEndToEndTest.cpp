@@ -22,19 +22,14 @@ namespace quillet {
 namespace {
 
 using endtoend::AtspiScreen;
+using endtoend::menusOf;
 using endtoend::QuilletProcess;
+using endtoend::withoutLastModified;
 using endtoend::xdotool;
 using testing::eventually;
 using testing::otherProcessGuardMs;
 
-const QString snippetText = QStringLiteral("typed without a mouse");
-
-QJsonArray menusOf(const QJsonObject& config) { return config.value("menus").toArray(); }
-
-QJsonObject withoutLastModified(QJsonObject object) {
-    object.remove("lastModified");
-    return object;
-}
+const QString typedSnippet = QStringLiteral("typed without a mouse");
 
 struct KeyboardEndToEnd : ::testing::Test {
     void SetUp() override {
@@ -130,7 +125,7 @@ TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
     })) << "the list does not read out Snippet";
     ASSERT_TRUE(screen->waitFor(pid(), "Snippet text")) << screen->dump(pid()).toStdString();
     ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Snippet text", "text"));
-    xdotool({"type", "--delay", "20", snippetText});
+    xdotool({"type", "--delay", "20", typedSnippet});
 
     // Ctrl+W closes the window, which saves what is pending.
     xdotool({"key", "ctrl+w"});
@@ -140,7 +135,7 @@ TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
     const QJsonObject after = quillet.savedConfigOnce(
         [&](const QJsonObject& c) {
             for (const QJsonValue& item : work(c).value("items").toArray())
-                if (item.toObject().value("action").toObject().value("snippet").toObject().value("text") == snippetText)
+                if (item.toObject().value("action").toObject().value("snippet").toObject().value("text") == typedSnippet)
                     return true;
             return false;
         },
@@ -166,7 +161,7 @@ TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
         QJsonDocument(menusOf(added).last().toObject().value("items").toArray()[0].toObject().value("action").toObject())
             .toJson(QJsonDocument::Compact));
     EXPECT_EQ(actions, (QStringList{unassigned, unassigned, unassigned,
-                                    QStringLiteral("{\"snippet\":{\"text\":\"%1\"}}").arg(snippetText)}));
+                                    QStringLiteral("{\"snippet\":{\"text\":\"%1\"}}").arg(typedSnippet)}));
     // Everything but the name and the items is as the new menu was made.
     made.remove("name");
     made.remove("items");

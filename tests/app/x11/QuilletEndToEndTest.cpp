@@ -23,14 +23,14 @@ namespace {
 using endtoend::run;
 using endtoend::xdotool;
 
-const QString snippetText = QStringLiteral("Hello from the Main pie");
+const QString mainSnippet = QStringLiteral("Hello from the Main pie");
 
 struct EndToEnd : ::testing::Test {
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
         // The "Main" menu: a snippet on the right half, a test application on the left.
         ASSERT_TRUE(
-            quillet.writeConfig(endtoend::mainMenuOfHalves({"Snippet", MenuAction::snippet(snippetText)},
+            quillet.writeConfig(endtoend::mainMenuOfHalves({"Snippet", MenuAction::snippet(mainSnippet)},
                                                            {"Probe", MenuAction::launchApp("quillet-e2e-probe")})));
         ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-probe", "Probe", "QuilletE2EProbe", "touch " + marker()));
         ASSERT_TRUE(quillet.start());
@@ -50,7 +50,7 @@ TEST_F(EndToEnd, HotkeyOpensTheMainPieAndTheChosenItemsRun) {
     xdotool({"keyup", "space", "alt", "ctrl"});
 
     EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+space", 110,
-                                    [] { return QGuiApplication::clipboard()->text() == snippetText; }))
+                                    [] { return QGuiApplication::clipboard()->text() == mainSnippet; }))
         << "clipboard: " << QGuiApplication::clipboard()->text().toStdString();
     EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+space", -110, [&] { return QFile::exists(marker()); }));
 }

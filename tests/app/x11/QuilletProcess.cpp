@@ -340,4 +340,11 @@ bool QuilletProcess::chooseFromTrayMenu(TrayEntry entry) const {
     return true;
 }
 
+QJsonArray menusOf(const QJsonObject& config) { return config.value("menus").toArray(); }
+
+QJsonObject withoutLastModified(QJsonObject object) {
+    object.remove("lastModified");
+    return object;
+}
+
 }  // namespace quillet::endtoend

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
@@ -50,6 +51,11 @@ struct Sector {
 // The default configuration whose "Main" menu (Ctrl+Alt+Space) holds only
 // `right`, the right half of its ring, and `left`, the left half.
 PieConfiguration mainMenuOfHalves(Sector right, Sector left);
+
+// The menus of a saved config.json.
+QJsonArray menusOf(const QJsonObject& config);
+// `object` without its "lastModified" stamp, which every save renews.
+QJsonObject withoutLastModified(QJsonObject object);
 
 // A plain window of this process with the class given, which the program
 // knows as an application by a desktop entry naming that class.

@@ -35,13 +35,15 @@ namespace quillet {
 namespace {
 
 using endtoend::AtspiScreen;
+using endtoend::menusOf;
 using endtoend::QuilletProcess;
+using endtoend::withoutLastModified;
 using endtoend::clickAt;
 using endtoend::xdotool;
 using testing::eventually;
 using testing::otherProcessGuardMs;
 
-const QString snippetText = QStringLiteral("hello from Work");
+const QString workSnippet = QStringLiteral("hello from Work");
 const QString chosenEmoji = QStringLiteral("\U0001F600");
 // Virtual key codes: W and T; modifier masks of a hotkey and event flags of
 // a key combination.
@@ -51,13 +53,6 @@ constexpr int flagsControlShift = 0x40000 | 0x20000;
 
 // The action-type picker's options, in the order its menu lists them.
 enum class ActionOption { unassigned, application, url, keyCombination, systemAction, snippet };
-
-QJsonObject withoutLastModified(QJsonObject object) {
-    object.remove("lastModified");
-    return object;
-}
-
-QJsonArray menusOf(const QJsonObject& config) { return config.value("menus").toArray(); }
 
 std::optional<QJsonObject> menuWithId(const QJsonObject& config, const QString& id) {
     for (const QJsonValue& menu : menusOf(config))
@@ -297,7 +292,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     ASSERT_NO_FATAL_FAILURE(addItemAndSelectIt());
     ASSERT_NO_FATAL_FAILURE(chooseActionType(ActionOption::snippet));
     click("Snippet text", "text");
-    type(snippetText);
+    type(workSnippet);
     ASSERT_NO_FATAL_FAILURE(click("Change icon", "push button"));
     ASSERT_NO_FATAL_FAILURE(click("Emoji", "page tab"));
     ASSERT_NO_FATAL_FAILURE(click(chosenEmoji));
@@ -308,7 +303,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     workMenuOnce(
         [](const QJsonObject& m) {
             for (const QJsonValue& item : m.value("items").toArray())
-                if (item.toObject().value("action").toObject().value("snippet").toObject().value("text") == snippetText)
+                if (item.toObject().value("action").toObject().value("snippet").toObject().value("text") == workSnippet)
                     return item.toObject().value("icon").toString().contains(chosenEmoji);
             return false;
         },
@@ -374,7 +369,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     QGuiApplication::clipboard()->clear();
     EXPECT_TRUE(quillet.chooseInPie(
         "ctrl+alt+w", towards(snippetSector, iconRadius),
-        [] { return QGuiApplication::clipboard()->text() == snippetText; }, measure))
+        [] { return QGuiApplication::clipboard()->text() == workSnippet; }, measure))
         << "clipboard: " << QGuiApplication::clipboard()->text().toStdString();
     // 360 across, give or take the ring's rim; the old size was 300.
     EXPECT_NEAR(ringRadius, 180, ringTolerance);
@@ -405,7 +400,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
     ASSERT_EQ(workItems.size(), 5);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(workItems.at(i), fresh.value("items").toArray().at(i)) << i;
     const QJsonObject snippet = workItems.at(3).toObject(), keystroke = workItems.at(4).toObject();
-    EXPECT_EQ(snippet.value("action").toObject().value("snippet").toObject().value("text"), snippetText);
+    EXPECT_EQ(snippet.value("action").toObject().value("snippet").toObject().value("text"), workSnippet);
     EXPECT_EQ(snippet.value("icon").toString(), chosenEmoji);
     const QJsonObject keys = keystroke.value("action").toObject().value("keystroke").toObject();
     EXPECT_EQ(keys.value("keyCode").toInt(), keyT);

@@ -14,7 +14,7 @@ namespace {
 using testing::lettered;
 using testing::titlesOf;
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double degree = pi / 180;
 
 TEST(MenuPreviewSectorsTest, PositionsRunClockwiseFromTwelveAndTurnWithTheRotation) {

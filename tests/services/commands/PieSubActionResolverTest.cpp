@@ -12,7 +12,7 @@ namespace {
 using Kind = AppSubMenuEntry::Kind;
 using A = Accessibility::Attribute;
 using PieSubActionResolver::AppContext;
-constexpr std::int32_t pid = 42;
+constexpr std::int32_t frontPid = 42;
 
 AppSubMenuEntry entry(Kind kind, std::optional<QString> icon = std::nullopt) {
     AppSubMenuEntry e;
@@ -38,12 +38,12 @@ class PieSubActionResolverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         desktop.install();
-        accessibility().setMenuBar(pid, {{"File",
+        accessibility().setMenuBar(frontPid, {{"File",
                                {{.title = "New", .cmdChar = "n"},
                                 {.title = "Save", .cmdChar = "s", .enabled = false},
                                 {.title = "Close", .cmdChar = "w"}}}});
-        window = accessibility().addWindow(pid, {});
-        accessibility().setFocusedWindow(pid, window);
+        window = accessibility().addWindow(frontPid, {});
+        accessibility().setFocusedWindow(frontPid, window);
     }
 
     FakeAccessibility& accessibility() { return *desktop.accessibility; }
@@ -60,7 +60,7 @@ protected:
 
     FakeDesktop desktop;
     AccessibilityElement window;
-    AppContext context{pid, "Editor", true, true, AppLanguage::english};
+    AppContext context{frontPid, "Editor", true, true, AppLanguage::english};
 };
 
 TEST_F(PieSubActionResolverTest, OffersTheAutomaticCommandsOnAnOrdinaryWindow) {
@@ -74,12 +74,12 @@ TEST_F(PieSubActionResolverTest, OffersTheAutomaticCommandsOnAnOrdinaryWindow) {
     EXPECT_EQ(actions[5].title, "Quit Editor");
     EXPECT_TRUE(actions[5].isDestructive);
     EXPECT_EQ(actions[5].icon, "power");
-    for (const auto& a : actions) EXPECT_EQ(a.pid, pid);
+    for (const auto& a : actions) EXPECT_EQ(a.pid, frontPid);
 }
 
 TEST_F(PieSubActionResolverTest, AFullScreenWindowOffersOnlyTheToggleWithTheExitIcon) {
-    auto full = accessibility().addWindow(pid, {.fullScreen = true});
-    accessibility().setFocusedWindow(pid, full);
+    auto full = accessibility().addWindow(frontPid, {.fullScreen = true});
+    accessibility().setFocusedWindow(frontPid, full);
     auto actions = resolve({entry(Kind::tileLeft), entry(Kind::toggleFullScreen), entry(Kind::centerWindow),
                             entry(Kind::toggleFullScreen, "star")},
                            context);
@@ -101,12 +101,12 @@ TEST_F(PieSubActionResolverTest, WithholdsWhatTheWindowDoesNotAllow) {
         {{.fullScreen = std::nullopt}, Kind::toggleFullScreen},
     };
     for (const auto& c : cases) {
-        auto w = accessibility().addWindow(pid, c.window);
-        accessibility().setFocusedWindow(pid, w);
+        auto w = accessibility().addWindow(frontPid, c.window);
+        accessibility().setFocusedWindow(frontPid, w);
         auto actions = resolve({entry(Kind::hideApp), entry(c.kind)}, context);
         EXPECT_EQ(actions[1].id, "unavailable:1") << toRaw(c.kind).toStdString();
     }
-    accessibility().setFocusedWindow(pid, window);
+    accessibility().setFocusedWindow(frontPid, window);
     auto open = resolve({entry(Kind::closeWindow), entry(Kind::minimizeWindow)}, context);
     EXPECT_EQ(open[0].kind, PieSubAction::Kind::closeWindow(window));
     EXPECT_EQ(open[1].kind, PieSubAction::Kind::minimizeWindow(window));
@@ -156,39 +156,39 @@ TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
     EXPECT_EQ(actions[4].title, "");
     const auto* command = actions[0].kind.as<PieSubAction::Kind::MenuCommand>();
     ASSERT_TRUE(command);
-    EXPECT_EQ(command->command.element, accessibility().menuItem(pid, {"File", "New"}));
+    EXPECT_EQ(command->command.element, accessibility().menuItem(frontPid, {"File", "New"}));
     EXPECT_EQ(command->command.path, (std::vector<QString>{"File", "New"}));
 }
 
 TEST_F(PieSubActionResolverTest, CachedCommandsLiveTwentySecondsFromTheirFirstRead) {
     using PieSubActionResolver::cachedItem;
     const std::vector<QString> path{"File", "New"};
-    ASSERT_TRUE(cachedItem(pid, path, std::nullopt));
+    ASSERT_TRUE(cachedItem(frontPid, path, std::nullopt));
     EXPECT_EQ(accessibility().readCount(A::menuBar), 1);
 
     desktop.scheduler->advance(19.9);
-    accessibility().node(accessibility().menuItem(pid, path)).values[A::enabled] = false;
-    auto cached = cachedItem(pid, path, std::nullopt);
+    accessibility().node(accessibility().menuItem(frontPid, path)).values[A::enabled] = false;
+    auto cached = cachedItem(frontPid, path, std::nullopt);
     ASSERT_TRUE(cached);
     EXPECT_FALSE(cached->isEnabled);
     EXPECT_EQ(accessibility().readCount(A::menuBar), 1);
 
     desktop.scheduler->advance(0.1);
-    ASSERT_TRUE(cachedItem(pid, path, std::nullopt));
+    ASSERT_TRUE(cachedItem(frontPid, path, std::nullopt));
     EXPECT_EQ(accessibility().readCount(A::menuBar), 2);
 }
 
 TEST_F(PieSubActionResolverTest, ACommandOfAnApplicationThatQuitIsDroppedFromTheCache) {
-    ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
-    accessibility().quit(pid);
-    EXPECT_FALSE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+    ASSERT_TRUE(PieSubActionResolver::cachedItem(frontPid, {"File", "New"}, std::nullopt));
+    accessibility().quit(frontPid);
+    EXPECT_FALSE(PieSubActionResolver::cachedItem(frontPid, {"File", "New"}, std::nullopt));
     EXPECT_EQ(resolve({menuEntry({"File", "New"})}, context)[0].id, "unavailable:0");
 }
 
 TEST_F(PieSubActionResolverTest, CommandsFoundWithoutReadingMenusComeFirst) {
     const std::vector<AppSubMenuEntry> entries{menuEntry({"File", "New"}), entry(Kind::tileLeft),
                                                menuEntry({"File", "Close"})};
-    ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+    ASSERT_TRUE(PieSubActionResolver::cachedItem(frontPid, {"File", "New"}, std::nullopt));
     std::vector<std::vector<QString>> answers;
     PieSubActionResolver::resolve({entries, context}, [&](std::vector<PieSubAction> list) { answers.push_back(ids(list)); });
     desktop.queues->drainAll();
@@ -225,15 +225,15 @@ TEST_F(PieSubActionResolverTest, ACancelledTicketDropsWorkThatHasNotStarted) {
 }
 
 TEST_F(PieSubActionResolverTest, AnotherPlatformGetsItsOwnQueueAndAnEmptyCache) {
-    ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+    ASSERT_TRUE(PieSubActionResolver::cachedItem(frontPid, {"File", "New"}, std::nullopt));
     EXPECT_EQ(PieSubActionResolver::queue(), desktop.queues->queue("Quillet.SubActions.ax"));
     {
         FakeDesktop other;
         other.install();
         auto queue = PieSubActionResolver::queue();
         EXPECT_EQ(queue, other.queues->queue("Quillet.SubActions.ax"));
-        other.accessibility->setMenuBar(pid, {{"File", {{.title = "New"}}}});
-        ASSERT_TRUE(PieSubActionResolver::cachedItem(pid, {"File", "New"}, std::nullopt));
+        other.accessibility->setMenuBar(frontPid, {{"File", {{.title = "New"}}}});
+        ASSERT_TRUE(PieSubActionResolver::cachedItem(frontPid, {"File", "New"}, std::nullopt));
         EXPECT_EQ(other.accessibility->readCount(A::menuBar), 1);
     }
     desktop.install();
@@ -264,7 +264,7 @@ protected:
 };
 
 TEST_F(PieSubActionResolverAppTest, AnApplicationGetsItsOwnSetMatchedWithoutCaseElseTheDefaultSet) {
-    auto& editor = desktop.workspace->launch("org.example.Editor", pid, "Editor");
+    auto& editor = desktop.workspace->launch("org.example.Editor", frontPid, "Editor");
     EXPECT_EQ(resolveApp(editor).size(), ConfigManager::shared().configuration().defaultAppCommands().size());
 
     PieConfiguration configuration = ConfigManager::shared().configuration();
@@ -277,7 +277,7 @@ TEST_F(PieSubActionResolverAppTest, AnApplicationGetsItsOwnSetMatchedWithoutCase
 }
 
 TEST_F(PieSubActionResolverAppTest, TheFinderCannotQuitAndAnAppWithoutAnIdentifierGetsNothingAtOnce) {
-    auto finder = desktop.workspace->launch("com.apple.finder", pid, "Finder");
+    auto finder = desktop.workspace->launch("com.apple.finder", frontPid, "Finder");
     PieConfiguration configuration = ConfigManager::shared().configuration();
     configuration.appSubMenus.push_back({"com.apple.finder", {entry(Kind::quitApp)}, std::nullopt});
     ConfigManager::shared().save(configuration);
@@ -294,21 +294,21 @@ TEST_F(PieSubActionResolverAppTest, TheFinderCannotQuitAndAnAppWithoutAnIdentifi
 TEST_F(PieSubActionResolverAppTest, TargetIsTheRegularFrontApplicationElseThePreviouslyActiveOne) {
     desktop.workspace->ownIdentifier = "org.example.Quillet";
     desktop.workspace->launch("org.example.Quillet", 1, "Quillet");
-    desktop.workspace->launch("org.example.Editor", pid, "Editor");
+    desktop.workspace->launch("org.example.Editor", frontPid, "Editor");
     desktop.workspace->activate(1);
     RunningAppsActivationHistory::startObservingIfNeeded();
     EXPECT_EQ(PieSubActionResolver::targetApp(), std::nullopt);
 
-    desktop.workspace->activate(pid);
+    desktop.workspace->activate(frontPid);
     ASSERT_TRUE(PieSubActionResolver::targetApp());
-    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, frontPid);
 
     auto& viewer = desktop.workspace->launch("org.example.Viewer", 8, "Viewer");
     desktop.workspace->activate(8);
     viewer.isRegular = false;
-    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, frontPid);
     desktop.workspace->activate(1);
-    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, pid);
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, frontPid);
     EXPECT_EQ(PieSubActionResolver::runningApp("org.example.Viewer"), std::nullopt);
 }
 

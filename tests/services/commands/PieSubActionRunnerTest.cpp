@@ -9,7 +9,7 @@
 namespace quillet {
 namespace {
 
-using Kind = PieSubAction::Kind;
+using ActionKind = PieSubAction::Kind;
 using A = Accessibility::Attribute;
 constexpr std::int32_t targetPID = 42, otherPID = 7;
 constexpr WindowNumber targetWindow = 420, otherWindow = 70;
@@ -27,14 +27,14 @@ protected:
     }
 
     FakeAccessibility& accessibility() { return *desktop.accessibility; }
-    PieSubAction action(Kind kind, QString id = "x") { return {id, "", "", std::nullopt, false, kind, targetPID}; }
+    PieSubAction action(ActionKind kind, QString id = "x") { return {id, "", "", std::nullopt, false, kind, targetPID}; }
     void drain() {
         desktop.queues->drainAll();
         desktop.scheduler->runPending();
     }
     PieSubAction menuAction(std::vector<QString> path) {
         auto info = PieSubActionResolver::cachedItem(targetPID, path, std::nullopt);
-        return action(Kind::menuCommand({path.back(), path, info ? info->shortcut : std::nullopt,
+        return action(ActionKind::menuCommand({path.back(), path, info ? info->shortcut : std::nullopt,
                                          info ? info->element : AccessibilityElement()}));
     }
 
@@ -46,35 +46,35 @@ protected:
 
 TEST_F(PieSubActionRunnerTest, AGoneApplicationOnlyGivesTheFocusBack) {
     desktop.workspace->running.erase(desktop.workspace->running.begin());
-    PieSubActionRunner::perform(action(Kind::hideApp(), "hideApp"), target);
+    PieSubActionRunner::perform(action(ActionKind::hideApp(), "hideApp"), target);
     EXPECT_TRUE(log.contains("quillet.launcher: sub-action hideApp: app is gone"));
     EXPECT_TRUE(desktop.workspace->hidden.empty());
     EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{targetWindow}));
 }
 
 TEST_F(PieSubActionRunnerTest, CommandsThatLeaveTheTargetGiveTheFocusBackToAnotherApplicationOnly) {
-    PieSubActionRunner::perform(action(Kind::unavailable(), "unavailable:3"), other);
+    PieSubActionRunner::perform(action(ActionKind::unavailable(), "unavailable:3"), other);
     EXPECT_TRUE(log.contains("quillet.launcher: sub-action unavailable:3 for org.example.Editor"));
-    PieSubActionRunner::perform(action(Kind::unavailable()), target);
-    PieSubActionRunner::perform(action(Kind::unavailable()), std::nullopt);
+    PieSubActionRunner::perform(action(ActionKind::unavailable()), target);
+    PieSubActionRunner::perform(action(ActionKind::unavailable()), std::nullopt);
     EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{otherWindow}));
 
-    PieSubActionRunner::perform(action(Kind::hideApp()), target);
-    PieSubActionRunner::perform(action(Kind::quitApp()), other);
+    PieSubActionRunner::perform(action(ActionKind::hideApp()), target);
+    PieSubActionRunner::perform(action(ActionKind::quitApp()), other);
     EXPECT_EQ(desktop.workspace->hidden, (std::vector<std::int32_t>{targetPID}));
     EXPECT_EQ(desktop.workspace->terminated, (std::vector<std::int32_t>{targetPID}));
     EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{otherWindow, otherWindow}));
 }
 
 TEST_F(PieSubActionRunnerTest, MinimiseAndCloseActOnTheWindowAfterTheFocusWentBack) {
-    PieSubActionRunner::perform(action(Kind::minimizeWindow(window)), other);
+    PieSubActionRunner::perform(action(ActionKind::minimizeWindow(window)), other);
     EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{otherWindow}));
     EXPECT_EQ(accessibility().changes(window).size(), 0u);
     drain();
     ASSERT_EQ(accessibility().changes(window).size(), 1u);
     EXPECT_EQ(accessibility().changes(window)[0], (std::pair<Accessibility::Attribute, Accessibility::Value>{A::minimized, true}));
 
-    PieSubActionRunner::perform(action(Kind::closeWindow(window)), target);
+    PieSubActionRunner::perform(action(ActionKind::closeWindow(window)), target);
     drain();
     auto button = std::get<AccessibilityElement>(accessibility().node(window).values[A::closeButton]);
     EXPECT_EQ(accessibility().node(button).pressCount, 1);
@@ -83,7 +83,7 @@ TEST_F(PieSubActionRunnerTest, MinimiseAndCloseActOnTheWindowAfterTheFocusWentBa
 TEST_F(PieSubActionRunnerTest, TilesWithinTheScreensAsTheyWereWhenChosen) {
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1.0},
                                  {QRectF(1440, 0, 1000, 800), QRectF(1440, 0, 1000, 760), 1.0}});
-    PieSubActionRunner::perform(action(Kind::tileWindow(window, WindowTile::left)), other);
+    PieSubActionRunner::perform(action(ActionKind::tileWindow(window, WindowTile::left)), other);
     EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{targetWindow}));
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1.0}});
     drain();
@@ -101,7 +101,7 @@ TEST_F(PieSubActionRunnerTest, MenuCommandsWaitForTheTargetThenPress) {
     EXPECT_EQ(accessibility().node(accessibility().menuItem(targetPID, {"File", "New"})).pressCount, 1);
 
     desktop.workspace->activate(targetPID);
-    PieSubActionRunner::perform(action(Kind::toggleFullScreen(window)), other);
+    PieSubActionRunner::perform(action(ActionKind::toggleFullScreen(window)), other);
     drain();
     EXPECT_EQ(accessibility().frame(window), QRectF(1500, 100, 400, 300));
     EXPECT_EQ(accessibility().node(window).values[A::fullScreen], Accessibility::Value(true));
@@ -111,21 +111,21 @@ TEST_F(PieSubActionRunnerTest, AStaleMenuItemIsFoundAgainAndATimedOutPressIsNotR
     desktop.workspace->activate(targetPID);
     auto stale = menuAction({"File", "New"});
     accessibility().setMenuBar(targetPID, {{"File", {{.title = "New", .cmdChar = "n"}}}});
-    accessibility().node(stale.kind.as<Kind::MenuCommand>()->command.element).alive = false;
+    accessibility().node(stale.kind.as<ActionKind::MenuCommand>()->command.element).alive = false;
     PieSubActionRunner::perform(stale, std::nullopt);
     drain();
     EXPECT_EQ(accessibility().node(accessibility().menuItem(targetPID, {"File", "New"})).pressCount, 1);
 
     auto slow = menuAction({"File", "New"});
-    auto& node = accessibility().node(slow.kind.as<Kind::MenuCommand>()->command.element);
+    auto& node = accessibility().node(slow.kind.as<ActionKind::MenuCommand>()->command.element);
     node.pressResult = Accessibility::Error::cannotComplete;
     const int walks = accessibility().readCount(A::menuBar);
-    PieSubActionRunner::press(slow.kind.as<Kind::MenuCommand>()->command, targetPID);
+    PieSubActionRunner::press(slow.kind.as<ActionKind::MenuCommand>()->command, targetPID);
     EXPECT_EQ(node.pressCount, 2);
     EXPECT_EQ(accessibility().readCount(A::menuBar), walks);
 
     accessibility().quit(targetPID);
-    PieSubActionRunner::press(slow.kind.as<Kind::MenuCommand>()->command, targetPID);
+    PieSubActionRunner::press(slow.kind.as<ActionKind::MenuCommand>()->command, targetPID);
     EXPECT_TRUE(log.contains("quillet.launcher: sub-action: menu item File › New not found"));
 }
 

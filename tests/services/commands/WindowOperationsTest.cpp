@@ -9,7 +9,7 @@ namespace {
 
 using A = Accessibility::Attribute;
 using Window = FakeAccessibility::Window;
-constexpr std::int32_t pid = 42;
+constexpr std::int32_t windowOwnerPid = 42;
 const QRectF workArea(0, 25, 1440, 875);
 
 TEST(WindowOperationsTest, TileFramesHalveTheAreaGivingTheRemainderToTheRightAndBottom) {
@@ -43,21 +43,21 @@ protected:
 };
 
 TEST_F(WindowOperationsOnDesktopTest, CentringMovesAWindowThatFitsWithoutResizingIt) {
-    auto window = accessibility().addWindow(pid, {.frame = {10, 40, 800, 600}});
+    auto window = accessibility().addWindow(windowOwnerPid, {.frame = {10, 40, 800, 600}});
     EXPECT_TRUE(WindowOperations::tile(window, WindowTile::center, {workArea}));
     EXPECT_EQ(accessibility().frame(window), QRectF(320, 163, 800, 600));
     EXPECT_EQ(accessibility().changes(window).size(), 1u);
 }
 
 TEST_F(WindowOperationsOnDesktopTest, CentringShrinksAWindowTooLargeForTheArea) {
-    auto window = accessibility().addWindow(pid, {.frame = {0, 30, 1600, 600}});
+    auto window = accessibility().addWindow(windowOwnerPid, {.frame = {0, 30, 1600, 600}});
     EXPECT_TRUE(WindowOperations::tile(window, WindowTile::center, {workArea}));
     EXPECT_EQ(accessibility().frame(window), QRectF(0, 163, 1440, 600));
 }
 
 TEST_F(WindowOperationsOnDesktopTest, TilesOnTheScreenNearestToTheWindowsCentre) {
     const QRectF left(0, 0, 1000, 800), right(1100, 0, 1000, 800);
-    auto window = accessibility().addWindow(pid, {.frame = {900, 100, 260, 300}});  // centre x 1030
+    auto window = accessibility().addWindow(windowOwnerPid, {.frame = {900, 100, 260, 300}});  // centre x 1030
     EXPECT_TRUE(WindowOperations::tile(window, WindowTile::right, {left, right}));
     EXPECT_EQ(accessibility().frame(window), QRectF(500, 0, 500, 800));
     auto changes = accessibility().changes(window);
@@ -68,29 +68,29 @@ TEST_F(WindowOperationsOnDesktopTest, TilesOnTheScreenNearestToTheWindowsCentre)
 }
 
 TEST_F(WindowOperationsOnDesktopTest, RefusesWindowsThatCannotMoveOrAreGone) {
-    auto fixed = accessibility().addWindow(pid, {.movable = false});
+    auto fixed = accessibility().addWindow(windowOwnerPid, {.movable = false});
     EXPECT_FALSE(WindowOperations::tile(fixed, WindowTile::left, {workArea}));
     EXPECT_FALSE(WindowOperations::canMoveAndResize(fixed));
-    auto window = accessibility().addWindow(pid, {});
+    auto window = accessibility().addWindow(windowOwnerPid, {});
     EXPECT_FALSE(WindowOperations::tile(window, WindowTile::left, {}));
-    accessibility().quit(pid);
+    accessibility().quit(windowOwnerPid);
     EXPECT_FALSE(WindowOperations::tile(window, WindowTile::left, {workArea}));
     EXPECT_FALSE(WindowOperations::toggleFullScreen(window));
 }
 
 TEST_F(WindowOperationsOnDesktopTest, TargetWindowPassesOverPanelsAndMinimisedWindows) {
-    auto sheet = accessibility().addWindow(pid, {.subrole = "AXSheet"});
-    auto minimised = accessibility().addWindow(pid, {.minimized = true});
-    auto standard = accessibility().addWindow(pid, {});
-    accessibility().setFocusedWindow(pid, sheet);
-    EXPECT_EQ(WindowOperations::targetWindow(pid), standard);
-    accessibility().setMainWindow(pid, minimised);
-    EXPECT_EQ(WindowOperations::targetWindow(pid), standard);
-    auto main = accessibility().addWindow(pid, {});
-    accessibility().setMainWindow(pid, main);
-    EXPECT_EQ(WindowOperations::targetWindow(pid), main);
-    accessibility().setFocusedWindow(pid, standard);
-    EXPECT_EQ(WindowOperations::targetWindow(pid), standard);
+    auto sheet = accessibility().addWindow(windowOwnerPid, {.subrole = "AXSheet"});
+    auto minimised = accessibility().addWindow(windowOwnerPid, {.minimized = true});
+    auto standard = accessibility().addWindow(windowOwnerPid, {});
+    accessibility().setFocusedWindow(windowOwnerPid, sheet);
+    EXPECT_EQ(WindowOperations::targetWindow(windowOwnerPid), standard);
+    accessibility().setMainWindow(windowOwnerPid, minimised);
+    EXPECT_EQ(WindowOperations::targetWindow(windowOwnerPid), standard);
+    auto main = accessibility().addWindow(windowOwnerPid, {});
+    accessibility().setMainWindow(windowOwnerPid, main);
+    EXPECT_EQ(WindowOperations::targetWindow(windowOwnerPid), main);
+    accessibility().setFocusedWindow(windowOwnerPid, standard);
+    EXPECT_EQ(WindowOperations::targetWindow(windowOwnerPid), standard);
     EXPECT_EQ(accessibility().node(standard).timeout, 0.2);
 
     accessibility().addWindow(7, {.minimized = true});
@@ -98,13 +98,13 @@ TEST_F(WindowOperationsOnDesktopTest, TargetWindowPassesOverPanelsAndMinimisedWi
 }
 
 TEST_F(WindowOperationsOnDesktopTest, FullScreenStateAndToggle) {
-    auto window = accessibility().addWindow(pid, {.fullScreen = false});
+    auto window = accessibility().addWindow(windowOwnerPid, {.fullScreen = false});
     EXPECT_EQ(WindowOperations::fullScreenState(window), false);
     EXPECT_TRUE(WindowOperations::toggleFullScreen(window));
     EXPECT_EQ(WindowOperations::fullScreenState(window), true);
     EXPECT_TRUE(WindowOperations::toggleFullScreen(window));
     EXPECT_EQ(WindowOperations::fullScreenState(window), false);
-    EXPECT_EQ(WindowOperations::fullScreenState(accessibility().addWindow(pid, {.fullScreen = std::nullopt})), std::nullopt);
+    EXPECT_EQ(WindowOperations::fullScreenState(accessibility().addWindow(windowOwnerPid, {.fullScreen = std::nullopt})), std::nullopt);
 }
 
 }  // namespace

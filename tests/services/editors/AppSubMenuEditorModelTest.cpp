@@ -18,8 +18,8 @@ namespace {
 using Kind = AppSubMenuEntry::Kind;
 using Item = AppMenuCatalog::Item;
 using Kinds = std::vector<Kind>;
-const QString editor = QStringLiteral("org.example.Editor");
-constexpr std::int32_t pid = 42;
+const QString editorId = QStringLiteral("org.example.Editor");
+constexpr std::int32_t editorPid = 42;
 
 constexpr auto builtIn = testing::builtInEntry;
 using testing::menuCommandEntry;
@@ -42,9 +42,9 @@ protected:
     const AppSubMenu& set() const { return sets[1]; }
 
     void loadCatalog(const std::vector<FakeAccessibility::Menu>& menus) {
-        desktop.accessibility->setMenuBar(pid, menus);
-        desktop.workspace->launch(editor, pid);
-        model.catalog().load(editor);
+        desktop.accessibility->setMenuBar(editorPid, menus);
+        desktop.workspace->launch(editorId, editorPid);
+        model.catalog().load(editorId);
         desktop.queues->drainAll();
         desktop.scheduler->runPending();
     }
@@ -53,7 +53,7 @@ protected:
     std::vector<AppSubMenu> sets;
     int writes = 0;
     Orbik appCommands = PieConfiguration::templateAppCommandsMenu();
-    AppSubMenuEditorModel model{{editor, [this] { return sets; },
+    AppSubMenuEditorModel model{{editorId, [this] { return sets; },
                                  [this](const std::vector<AppSubMenu>& next) {
                                      sets = next;
                                      ++writes;
@@ -194,8 +194,8 @@ TEST_F(AppSubMenuEditorModelTest, NamesTheApplicationAfterItsDesktopEntryWithout
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Desktop Entry]\nType=Application\nName=Text.app Editor.app\nExec=editor\n");
     file.close();
-    EXPECT_EQ(model.applicationName(), editor);
-    desktop.workspace->install(editor, path);
+    EXPECT_EQ(model.applicationName(), editorId);
+    desktop.workspace->install(editorId, path);
     EXPECT_EQ(model.applicationName(), "Text.app Editor");
     EXPECT_EQ(model.title(builtIn(Kind::hideApp), AppLanguage::english), "Hide Text.app Editor");
 }

@@ -40,7 +40,7 @@ RunningApplication app(std::int32_t pid, const char* id) {
     return result;
 }
 
-PieSubAction command(const QString& title) {
+PieSubAction appCommand(const QString& title) {
     PieSubAction action;
     action.title = title;
     action.kind = PieSubAction::Kind::hideApp();
@@ -67,7 +67,7 @@ struct Harness {
         pie.log = &log;
         appCommands.log = &log;
         appCommands.target = editor;
-        appCommands.known = {command("Hide")};
+        appCommands.known = {appCommand("Hide")};
 
         TriggerRouter::Environment env;
         env.scheduler = scheduler;
@@ -146,12 +146,12 @@ TEST(TriggerRouterTest, RoutesEveryTriggerBySituation) {
         // those resolved.
         {"app commands, hidden", {}, [](Fixture& f) { f.press({4}); }, {"show Commands", "resolve"}},
         {"app commands, answer", [](Fixture& f) { f.press({4}); f.log.clear(); },
-         [](Fixture& f) { f.appCommands.answer(0, {command("Quit")}); }, {"update"}},
+         [](Fixture& f) { f.appCommands.answer(0, {appCommand("Quit")}); }, {"update"}},
         {"app commands, same open", [](Fixture& f) { f.open(4); }, [](Fixture& f) { f.press({4}); }, {"advance"}},
         {"app commands, other open", [](Fixture& f) { f.open(0); }, [](Fixture& f) { f.press({4}); }, {"hide", "activate 42"}},
         {"app commands, h.release before the answer", [](Fixture& f) { f.press({4}); f.log.clear(); },
-         [](Fixture& f) { f.release({4}); f.appCommands.answer(0, {command("Hide")}); }, {"hide", "activate 42"}},
-        {"app commands, h.release once open", [](Fixture& f) { f.open(4); f.pie.selection = OrbikSelection::subAction(command("Hide")); },
+         [](Fixture& f) { f.release({4}); f.appCommands.answer(0, {appCommand("Hide")}); }, {"hide", "activate 42"}},
+        {"app commands, h.release once open", [](Fixture& f) { f.open(4); f.pie.selection = OrbikSelection::subAction(appCommand("Hide")); },
          [](Fixture& f) { f.release({4}); }, {"hide", "perform Hide"}},
         // Trackpad taps toggle.
         {"tap, hidden", {}, [](Fixture& f) { f.router->handleTrackpadGesture(3); }, {"show T"}},
@@ -217,7 +217,7 @@ TEST(TriggerRouterTest, RemembersTheFrontApplicationUntilTheFocusGoesBack) {
         EXPECT_FALSE(f.router->pendingAppCommandsToken());
         // The answer for a pie that closed changes nothing.
         const auto shown = f.pie.shown.size();
-        for (auto& completion : f.appCommands.completions) completion({command("Hide")});
+        for (auto& completion : f.appCommands.completions) completion({appCommand("Hide")});
         EXPECT_EQ(f.pie.shown.size(), shown);
         EXPECT_TRUE(f.pie.updates.empty());
     }
@@ -229,22 +229,22 @@ TEST(TriggerRouterTest, AppCommandsOpenAtOnceAndTakeEveryAnswerOfTheirOwnOpening
     f.config.menus[4].hotkey = {kKey, HotkeyMask::command | HotkeyMask::shift};
     f.press({4});
     ASSERT_EQ(f.pie.shown.size(), 1u);
-    EXPECT_EQ(f.pie.shown[0].appCommands, (OrbikAppCommands{"org.editor", {command("Hide")}}));
+    EXPECT_EQ(f.pie.shown[0].appCommands, (OrbikAppCommands{"org.editor", {appCommand("Hide")}}));
     EXPECT_TRUE(f.pie.releaseWatch);
     ASSERT_EQ(f.appCommands.requests.size(), 1u);
     EXPECT_EQ(f.appCommands.requests[0], f.editor);
     // What is known without reading menus first, then everything.
-    f.appCommands.answer(0, {command("Undo")});
-    f.appCommands.answer(0, {command("Redo")});
-    EXPECT_EQ(f.pie.updates, (std::vector<std::vector<PieSubAction>>{{command("Undo")}, {command("Redo")}}));
+    f.appCommands.answer(0, {appCommand("Undo")});
+    f.appCommands.answer(0, {appCommand("Redo")});
+    EXPECT_EQ(f.pie.updates, (std::vector<std::vector<PieSubAction>>{{appCommand("Undo")}, {appCommand("Redo")}}));
 
     // An answer for an earlier opening never reaches a later one.
     f.pie.hide();
     f.pie.updates.clear();
     f.press({4});
-    f.appCommands.answer(0, {command("Undo")});
+    f.appCommands.answer(0, {appCommand("Undo")});
     EXPECT_TRUE(f.pie.updates.empty());
-    f.appCommands.answer(1, {command("Redo")});
+    f.appCommands.answer(1, {appCommand("Redo")});
     EXPECT_EQ(f.pie.updates.size(), 1u);
 }
 
@@ -306,7 +306,7 @@ TEST(TriggerRouterTest, KeystrokeAndSnippetGoBackToTheRememberedApplicationFirst
 TEST(TriggerRouterTest, ChosenCommandGoesToTheRunnerWithTheRememberedApplication) {
     Harness h;
     h.open(4);
-    h.router->commandSelected(command("Quit"));
+    h.router->commandSelected(appCommand("Quit"));
     ASSERT_EQ(h.appCommands.performed.size(), 1u);
     EXPECT_EQ(h.appCommands.performed[0].second, h.editor);
     EXPECT_FALSE(h.router->previousApp());
@@ -388,7 +388,7 @@ TEST(TriggerRouterTest, ANewFrontApplicationHasTheMenusThatFollowItDrawnAhead) {
     EXPECT_EQ(f.pie.prepared[0].itemsOverride->at(0).title, "Terminal");
 
     ASSERT_EQ(f.appCommands.prefetchCompletions.size(), 1u);
-    f.appCommands.prefetchCompletions[0]({command("Hide Other")});
+    f.appCommands.prefetchCompletions[0]({appCommand("Hide Other")});
     ASSERT_EQ(f.pie.prepared.size(), 2u);
     const FakePie::Shown& commands = f.pie.prepared[1];
     EXPECT_EQ(commands.menu.name, "Commands");

@@ -11,7 +11,7 @@ namespace quillet {
 namespace {
 
 using Kind = RecordingKeyOutcome::Kind;
-using Type = RecordingKeyEvent::Type;
+using KeyType = RecordingKeyEvent::Type;
 
 // The X keycode of a virtual key code, through the one key table.
 std::uint32_t x(std::int64_t virtualKeyCode) {
@@ -31,23 +31,23 @@ TEST(ShortcutCaptureTest, ReadsEachKeyEventOfARecording) {
         RecordingKeyOutcome outcome;
     };
     const Case cases[] = {
-        {"Control-Option-P", {Type::press, x(35), controlState | altState}, {Kind::capture, {35, 0x1800, false}}},
-        {"Super-Shift-4 with caps lock on", {Type::press, x(21), superState | shiftState | capsLockState},
+        {"Control-Option-P", {KeyType::press, x(35), controlState | altState}, {Kind::capture, {35, 0x1800, false}}},
+        {"Super-Shift-4 with caps lock on", {KeyType::press, x(21), superState | shiftState | capsLockState},
          {Kind::capture, {21, 0x300, false}}},
-        {"Tab alone", {Type::press, x(48), 0}, {Kind::capture, {48, 0, false}}},
-        {"Return alone", {Type::press, x(36), 0}, {Kind::capture, {36, 0, false}}},
-        {"F5", {Type::press, x(96), 0}, {Kind::capture, {96, 0, false}}},
-        {"Escape", {Type::press, x(53), 0}, {Kind::escape, {}}},
-        {"Shift-Escape", {Type::press, x(53), shiftState}, {Kind::escape, {}}},
-        {"Super-Escape", {Type::press, x(53), superState}, {Kind::escape, {}}},
-        {"Control pressed alone", {Type::press, x(59), 0}, {Kind::passOn, {}}},
-        {"Option pressed while Control is held", {Type::press, x(58), controlState}, {Kind::passOn, {}}},
-        {"Right Command (Super) released", {Type::release, x(54), superState}, {Kind::passOn, {}}},
-        {"Caps lock", {Type::press, x(57), 0}, {Kind::passOn, {}}},
-        {"P released", {Type::release, x(35), controlState}, {Kind::swallow, {}}},
-        {"a key outside the table", {Type::press, 255, 0}, {Kind::refuse, {}}},
-        {"its release", {Type::release, 255, 0}, {Kind::swallow, {}}},
-        {"no X keycode at all (a synthesised event)", {Type::press, 0, controlState}, {Kind::refuse, {}}},
+        {"Tab alone", {KeyType::press, x(48), 0}, {Kind::capture, {48, 0, false}}},
+        {"Return alone", {KeyType::press, x(36), 0}, {Kind::capture, {36, 0, false}}},
+        {"F5", {KeyType::press, x(96), 0}, {Kind::capture, {96, 0, false}}},
+        {"Escape", {KeyType::press, x(53), 0}, {Kind::escape, {}}},
+        {"Shift-Escape", {KeyType::press, x(53), shiftState}, {Kind::escape, {}}},
+        {"Super-Escape", {KeyType::press, x(53), superState}, {Kind::escape, {}}},
+        {"Control pressed alone", {KeyType::press, x(59), 0}, {Kind::passOn, {}}},
+        {"Option pressed while Control is held", {KeyType::press, x(58), controlState}, {Kind::passOn, {}}},
+        {"Right Command (Super) released", {KeyType::release, x(54), superState}, {Kind::passOn, {}}},
+        {"Caps lock", {KeyType::press, x(57), 0}, {Kind::passOn, {}}},
+        {"P released", {KeyType::release, x(35), controlState}, {Kind::swallow, {}}},
+        {"a key outside the table", {KeyType::press, 255, 0}, {Kind::refuse, {}}},
+        {"its release", {KeyType::release, 255, 0}, {Kind::swallow, {}}},
+        {"no X keycode at all (a synthesised event)", {KeyType::press, 0, controlState}, {Kind::refuse, {}}},
     };
     for (const auto& c : cases) {
         FnGlobeRecordingState fn;
@@ -61,13 +61,13 @@ TEST(ShortcutCaptureTest, FnGlobeCountsOnlyWhileSeenHeldDuringTheRecording) {
     FnGlobeRecordingState fn;
 
     // Fn alone never ends a recording.
-    EXPECT_EQ(readRecordingKey({Type::press, fnKey, 0}, fn).kind, Kind::passOn);
+    EXPECT_EQ(readRecordingKey({KeyType::press, fnKey, 0}, fn).kind, Kind::passOn);
     EXPECT_TRUE(fn.modifierDown);
-    EXPECT_EQ(readRecordingKey({Type::press, x(14), 0}, fn), (RecordingKeyOutcome{Kind::capture, {14, 0, true}}));
+    EXPECT_EQ(readRecordingKey({KeyType::press, x(14), 0}, fn), (RecordingKeyOutcome{Kind::capture, {14, 0, true}}));
 
-    EXPECT_EQ(readRecordingKey({Type::release, fnKey, 0}, fn).kind, Kind::passOn);
+    EXPECT_EQ(readRecordingKey({KeyType::release, fnKey, 0}, fn).kind, Kind::passOn);
     EXPECT_FALSE(fn.modifierDown);
-    EXPECT_EQ(readRecordingKey({Type::press, x(14), 0}, fn), (RecordingKeyOutcome{Kind::capture, {14, 0, false}}));
+    EXPECT_EQ(readRecordingKey({KeyType::press, x(14), 0}, fn), (RecordingKeyOutcome{Kind::capture, {14, 0, false}}));
 }
 
 // The keys of a captured combination are up once the key and each of its
@@ -80,18 +80,18 @@ TEST(ShortcutCaptureTest, ACapturedCombinationIsReleasedOnceEachOfItsKeysIsUp) {
         std::vector<RecordingKeyEvent> events;  // each but the last leaves a key down
     };
     const Case cases[] = {
-        {"F6", {97, 0, false}, {{Type::press, x(97), 0}, {Type::release, x(97), 0}}},
+        {"F6", {97, 0, false}, {{KeyType::press, x(97), 0}, {KeyType::release, x(97), 0}}},
         {"P before Control and Option", {35, 0x1800, false},
-         {{Type::release, x(35), controlState | altState}, {Type::release, x(59), controlState | altState},
-          {Type::release, x(58), altState}}},
+         {{KeyType::release, x(35), controlState | altState}, {KeyType::release, x(59), controlState | altState},
+          {KeyType::release, x(58), altState}}},
         {"the modifiers before P", {35, 0x1800, false},
-         {{Type::release, x(62), controlState | altState}, {Type::release, x(61), altState},
-          {Type::release, x(35), 0}}},
+         {{KeyType::release, x(62), controlState | altState}, {KeyType::release, x(61), altState},
+          {KeyType::release, x(35), 0}}},
         {"a modifier pressed again", {35, 0x1800, false},
-         {{Type::release, x(35), controlState | altState}, {Type::release, x(59), controlState | altState},
-          {Type::press, x(59), altState}, {Type::release, x(58), controlState | altState},
-          {Type::release, x(59), controlState}}},
-        {"with Fn/Globe", {123, 0x20000, true}, {{Type::press, x(0), 0}, {Type::release, x(123), 0}}},
+         {{KeyType::release, x(35), controlState | altState}, {KeyType::release, x(59), controlState | altState},
+          {KeyType::press, x(59), altState}, {KeyType::release, x(58), controlState | altState},
+          {KeyType::release, x(59), controlState}}},
+        {"with Fn/Globe", {123, 0x20000, true}, {{KeyType::press, x(0), 0}, {KeyType::release, x(123), 0}}},
     };
     for (const auto& c : cases) {
         CapturedKeysRelease keys(c.key);

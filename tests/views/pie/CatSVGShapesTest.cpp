@@ -1,5 +1,6 @@
 #include "views/pie/CatSVGHeadShape.h"
 #include "views/pie/CatSVGMouthShape.h"
+#include "views/pie/PointNear.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,10 +10,7 @@
 namespace quillet {
 namespace {
 
-void expectNear(QPointF actual, QPointF expected, double tolerance) {
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
-}
+using testing::expectNear;
 
 TEST(CatSVGShapesTest, OutlinesStartAtTheirFirstPointFittedIntoTheRectangle) {
     const QRectF rect(10, 20, 198, 186);

@@ -9,7 +9,7 @@
 namespace quillet {
 namespace {
 
-class PieCenterCatEyesViewTest : public testing::Test {
+class PieCenterCatEyesViewTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
     std::vector<std::pair<double, double>> asked;

@@ -1,4 +1,5 @@
 #include "views/pie/PiePath.h"
+#include "views/pie/PointNear.h"
 
 #include <numbers>
 
@@ -7,12 +8,11 @@
 namespace quillet {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
-void expectNear(QPointF actual, QPointF expected, double tolerance = 0.01) {
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
-}
+using testing::expectNear;
+// How far a computed point may lie from the expected one.
+constexpr double pathTolerance = 0.01;
 
 TEST(PiePathTest, ArcsTurnClockwiseOnScreenAsAnglesGrow) {
     struct Case {
@@ -32,10 +32,10 @@ TEST(PiePathTest, ArcsTurnClockwiseOnScreenAsAnglesGrow) {
     for (const auto& c : cases) {
         QPainterPath path;
         PiePath::arc(path, {0, 0}, 10, c.from, c.to);
-        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
-        expectNear(path.pointAtPercent(0), c.first);
-        expectNear(path.pointAtPercent(0.5), c.middle);
-        expectNear(path.pointAtPercent(1), c.last);
+        SCOPED_TRACE(::testing::Message() << c.from << " -> " << c.to);
+        expectNear(path.pointAtPercent(0), c.first, pathTolerance);
+        expectNear(path.pointAtPercent(0.5), c.middle, pathTolerance);
+        expectNear(path.pointAtPercent(1), c.last, pathTolerance);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(PiePathTest, AnArcAfterAnotherPointIsJoinedByALine) {
     PiePath::arc(path, {0, 0}, 10, 0, pi / 2);
     ASSERT_GE(path.elementCount(), 2);
     EXPECT_TRUE(path.elementAt(1).isLineTo());
-    expectNear(path.elementAt(1), {10, 0});
+    expectNear(path.elementAt(1), {10, 0}, pathTolerance);
 }
 
 TEST(PiePathTest, FitStretchesEachAxisFromTheStandardFormOfTheRectangle) {

@@ -16,9 +16,9 @@
 namespace quillet {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr int sectors = 6;
-const QPointF centre(180, 180);
+const QPointF ringCentre(180, 180);
 
 struct Sector {
     const char* icon;
@@ -57,14 +57,14 @@ QImage renderRing() {
             f.appearance.iconSize = 30;
             f.appearance.liquidGlass.tintOpacity = 0.6;
             f.layer = layer;
-            PieSegmentView::paint(painter, centre, f, {}, 0, QPalette());
+            PieSegmentView::paint(painter, ringCentre, f, {}, 0, QPalette());
         }
     }
     return image;
 }
 
 QColor at(const QImage& image, double distance, double angle) {
-    const QPointF p(centre.x() + distance * std::cos(angle), centre.y() + distance * std::sin(angle));
+    const QPointF p(ringCentre.x() + distance * std::cos(angle), ringCentre.y() + distance * std::sin(angle));
     return image.pixelColor(p.toPoint());
 }
 
@@ -100,7 +100,7 @@ TEST(PieRingRenderTest, SixSectorsShowTheirColoursInOrderWithClearGaps) {
             EXPECT_EQ(at(image, distance, startOf(i)).alpha(), 0) << distance;
         }
     }
-    EXPECT_EQ(image.pixelColor(centre.toPoint()).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(ringCentre.toPoint()).alpha(), 0);
     EXPECT_EQ(at(image, 55, 1).alpha(), 0);
 }
 

@@ -12,7 +12,7 @@
 namespace quillet {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // Every character 0.6 of the font size wide: lengths scale exactly.
 const PieSectorArcTextIcon::Measure evenWidths = [](const QString&, double size) { return 0.6 * size; };

@@ -15,7 +15,7 @@
 namespace quillet {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 PieSectorFillView fill(double tintOpacity, double factor, bool reduce = false, double scale = 1) {
     return {-pi / 2, 0, 40, 100, 10, Qt::red, factor, {GlassVariant::regular, tintOpacity}, false, scale, reduce};

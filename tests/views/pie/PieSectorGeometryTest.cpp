@@ -42,7 +42,7 @@ TEST(PieSectorGeometryTest, HitTestMapsDirectionsToSectorPositions) {
         {{210, 190}, 4, std::numeric_limits<double>::infinity(), true, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.point.x() << "," << c.point.y() << " n=" << c.sectorCount
+        SCOPED_TRACE(::testing::Message() << c.point.x() << "," << c.point.y() << " n=" << c.sectorCount
                                         << " rot=" << c.rotation);
         EXPECT_EQ(hoverSectorIndex(c.point, center, 32, c.sectorCount, c.rotation, c.hubIsFirstSector), c.expected);
     }
@@ -65,7 +65,7 @@ TEST(PieSectorGeometryTest, RingCentreFollowsThePointerAndStaysOnScreen) {
         {{100, 100}, 800, {720, 437.5}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pointer.x() << "," << c.pointer.y() << " R=" << c.radius);
+        SCOPED_TRACE(::testing::Message() << c.pointer.x() << "," << c.pointer.y() << " R=" << c.radius);
         EXPECT_EQ(ringCenter(c.pointer, frame, c.radius), c.expected);
     }
 }

@@ -12,13 +12,13 @@
 namespace quillet {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 const QRectF frame(0, 0, 200, 200);
-const QPointF centre(100, 100);
+const QPointF shapeCentre(100, 100);
 
-// Distance of `p` from the infinite line through the centre at `angle`.
+// Distance of `p` from the infinite line through the shapeCentre at `angle`.
 double distanceFromRadialLine(QPointF p, double angle) {
-    const QPointF v = p - centre;
+    const QPointF v = p - shapeCentre;
     return std::abs(std::cos(angle) * v.y() - std::sin(angle) * v.x());
 }
 
@@ -55,7 +55,7 @@ TEST(PieSectorShapeTest, StraightSidesKeepTheHalfGapFromTheirRadialLines) {
             }
         }
         // The sides lie inside the span: the gap is shared with the neighbours.
-        EXPECT_GT(sides[0].from.x(), centre.x());
+        EXPECT_GT(sides[0].from.x(), shapeCentre.x());
     }
 }
 
@@ -69,7 +69,7 @@ TEST(PieSectorShapeTest, RoundedCornersShortenTheSidesByTheCornerSizes) {
     EXPECT_NEAR(std::hypot(start.x(), start.y()), 60.09 - 10 - 4, 0.01);
     // The sharp outer corner is cut off; the square outline keeps it.
     const double so = -pi / 2 + std::asin(3.5 / 100);
-    const QPointF justInsideCorner = PiePath::pointAt(centre, 99, so + 0.005);
+    const QPointF justInsideCorner = PiePath::pointAt(shapeCentre, 99, so + 0.005);
     EXPECT_FALSE(path.contains(justInsideCorner));
     EXPECT_TRUE(PieSectorShape({-pi / 2, -pi / 2 + pi / 3, 40, 100, 0}).path(frame).contains(justInsideCorner));
 }
@@ -78,24 +78,24 @@ TEST(PieSectorShapeTest, AFullTurnIsARingWhoseHoleStaysEmptyUnderBothFillRules) 
     for (Qt::FillRule rule : {Qt::WindingFill, Qt::OddEvenFill}) {
         QPainterPath path = PieSectorShape{-pi / 2, 3 * pi / 2, 40, 100, 10}.path(frame);
         path.setFillRule(rule);
-        EXPECT_FALSE(path.contains(centre));
-        EXPECT_FALSE(path.contains(PiePath::pointAt(centre, 30, 1)));
+        EXPECT_FALSE(path.contains(shapeCentre));
+        EXPECT_FALSE(path.contains(PiePath::pointAt(shapeCentre, 30, 1)));
         // No gap at the seam at 12 o'clock and no rounding anywhere.
-        EXPECT_TRUE(path.contains(PiePath::pointAt(centre, 70, -pi / 2)));
-        EXPECT_TRUE(path.contains(PiePath::pointAt(centre, 99.5, -pi / 2)));
+        EXPECT_TRUE(path.contains(PiePath::pointAt(shapeCentre, 70, -pi / 2)));
+        EXPECT_TRUE(path.contains(PiePath::pointAt(shapeCentre, 99.5, -pi / 2)));
     }
 }
 
 TEST(PieSectorShapeTest, NoInnerRadiusMakesAWedgeWithoutGap) {
     const double a0 = -pi / 2, a1 = -pi / 2 + pi / 3;
     const QPainterPath wedge = PieSectorShape{a0, a1, 0, 100, 10}.path(frame);
-    EXPECT_EQ(QPointF(wedge.elementAt(0)), centre);
-    EXPECT_TRUE(wedge.contains(PiePath::pointAt(centre, 2, (a0 + a1) / 2)));
-    EXPECT_TRUE(wedge.contains(PiePath::pointAt(centre, 70, a0 + 0.01)));
-    EXPECT_TRUE(wedge.contains(PiePath::pointAt(centre, 99.5, a1 - 0.002)));
-    EXPECT_FALSE(wedge.contains(PiePath::pointAt(centre, 70, a0 - 0.01)));
+    EXPECT_EQ(QPointF(wedge.elementAt(0)), shapeCentre);
+    EXPECT_TRUE(wedge.contains(PiePath::pointAt(shapeCentre, 2, (a0 + a1) / 2)));
+    EXPECT_TRUE(wedge.contains(PiePath::pointAt(shapeCentre, 70, a0 + 0.01)));
+    EXPECT_TRUE(wedge.contains(PiePath::pointAt(shapeCentre, 99.5, a1 - 0.002)));
+    EXPECT_FALSE(wedge.contains(PiePath::pointAt(shapeCentre, 70, a0 - 0.01)));
     // With a hole the same spot falls into the gap.
-    EXPECT_FALSE(PieSectorShape({a0, a1, 40, 100, 10}).path(frame).contains(PiePath::pointAt(centre, 70, a0 + 0.01)));
+    EXPECT_FALSE(PieSectorShape({a0, a1, 40, 100, 10}).path(frame).contains(PiePath::pointAt(shapeCentre, 70, a0 + 0.01)));
 }
 
 TEST(PieSectorShapeTest, TheGapShrinksWithASmallHoleAndCanEatTheSector) {
@@ -122,18 +122,18 @@ TEST(PieSectorShapeTest, AnyTurnOfTheRingIsCheapAndNonFiniteAnglesDrawNothing) {
     for (const auto& [from, to] : {std::pair{0.0, 1e300}, std::pair{1e300, -1e300}, std::pair{-1e300, 0.0}}) {
         const QPainterPath ring = PieSectorShape{from, to, 40, 100, 10}.path(frame);
         EXPECT_LT(ring.elementCount(), 40);
-        EXPECT_TRUE(ring.contains(PiePath::pointAt(centre, 70, 1)));
-        EXPECT_FALSE(ring.contains(centre));
+        EXPECT_TRUE(ring.contains(PiePath::pointAt(shapeCentre, 70, 1)));
+        EXPECT_FALSE(ring.contains(shapeCentre));
     }
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const auto& [from, to] : {std::pair{inf, inf}, std::pair{-inf, 0.0}, std::pair{0.0, nan}}) {
-        SCOPED_TRACE(testing::Message() << from << " -> " << to);
+        SCOPED_TRACE(::testing::Message() << from << " -> " << to);
         const QPainterPath nothing = PieSectorShape{from, to, 40, 100, 10}.path(frame);
         EXPECT_TRUE(nothing.isEmpty());
-        EXPECT_FALSE(nothing.contains(PiePath::pointAt(centre, 70, 1)));
+        EXPECT_FALSE(nothing.contains(PiePath::pointAt(shapeCentre, 70, 1)));
         QPainterPath arc;
-        PiePath::arc(arc, centre, 100, from, to);
+        PiePath::arc(arc, shapeCentre, 100, from, to);
         EXPECT_TRUE(arc.isEmpty());
     }
 }

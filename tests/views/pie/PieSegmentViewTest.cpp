@@ -16,9 +16,9 @@
 namespace quillet {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
-class PieSegmentViewTest : public testing::Test {
+class PieSegmentViewTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
 

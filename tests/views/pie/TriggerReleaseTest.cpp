@@ -18,7 +18,7 @@ namespace {
 using testing::menuOf;
 
 constexpr std::int64_t space = 49, f5 = 96, tab = 48;
-constexpr std::uint64_t controlOptionFlags = EventFlags::control | EventFlags::option;
+constexpr std::uint64_t heldFlags = EventFlags::control | EventFlags::option;
 
 class TriggerReleaseTest : public ::testing::Test {
 protected:
@@ -78,7 +78,7 @@ TEST_F(TriggerReleaseTest, TheReleaseChoosesWhatIsUnderThePointerEvenBeforeItsMo
         SCOPED_TRACE(c.name);
         executed.clear();
         desktop.screens->movePointer({720, 450});
-        desktop.pieWindowSystem->setModifiers(controlOptionFlags);
+        desktop.pieWindowSystem->setModifiers(heldFlags);
         router->handleHotkeyPressed({c.menu});
         desktop.scheduler->runPending();
         ASSERT_TRUE(pie.isVisible());

@@ -23,8 +23,8 @@ using testing::sendKey;
 using testing::typeKey;
 using namespace HotkeyMask;
 
-constexpr std::uint32_t controlState = XCoreModifiers::control;
-constexpr std::uint32_t altState = XCoreModifiers::alt;
+constexpr std::uint32_t recorderControlState = XCoreModifiers::control;
+constexpr std::uint32_t recorderAltState = XCoreModifiers::alt;
 
 QString accessible(QWidget* widget, QAccessible::Text text) {
     return QAccessible::queryAccessibleInterface(widget)->text(text);
@@ -76,13 +76,13 @@ TEST_F(HotkeyRecorderViewTest, AClickRecordsTheNextCombinationAndEscapeUnassigns
     EXPECT_FALSE(field->clearButton()->isVisible());
     EXPECT_FALSE(field->presetsButton()->isVisible());
 
-    typeKey(35, Qt::Key_P, controlState | altState);
+    typeKey(35, Qt::Key_P, recorderControlState | recorderAltState);
     runQueued();
     EXPECT_EQ(hotkey, (HotkeyConfig{35, 0x1800}));
     EXPECT_FALSE(field->engine().isRecording());
     EXPECT_TRUE(TriggerSuspension::shared().isSuspended()) << "until Control and Option are up too";
-    sendKey(QEvent::KeyRelease, 59, Qt::Key_Control, controlState | altState);
-    sendKey(QEvent::KeyRelease, 58, Qt::Key_Alt, altState);
+    sendKey(QEvent::KeyRelease, 59, Qt::Key_Control, recorderControlState | recorderAltState);
+    sendKey(QEvent::KeyRelease, 58, Qt::Key_Alt, recorderAltState);
     EXPECT_FALSE(TriggerSuspension::shared().isSuspended());
     EXPECT_EQ(accessible(field, QAccessible::Description), hotkey.displayString(AppLanguage::english));
 

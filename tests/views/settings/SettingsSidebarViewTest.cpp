@@ -40,6 +40,7 @@
 #include "views/settings/SidebarPreferencesBar.h"
 #include "views/settings/SidebarRenameField.h"
 #include "views/settings/SidebarRow.h"
+#include "views/settings/ClickChildAt.h"
 
 namespace quillet {
 namespace {
@@ -47,11 +48,7 @@ namespace {
 using testing::SettingsHarness;
 
 // Clicks where a user would: the widget found under the point gets it.
-void clickAt(QWidget& root, QPoint point) {
-    QWidget* target = root.childAt(point);
-    ASSERT_TRUE(target) << "nothing under the point";
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&root, point));
-}
+using testing::clickChildAt;
 
 void hover(QWidget* widget, bool entering) {
     if (entering) {
@@ -178,7 +175,7 @@ TEST_F(SidebarFixture, AClickBesideTheSwitchSelectsTheRowAndAClickOnItTogglesOnl
     ASSERT_TRUE(runningSwitch->isChecked());
 
     const QRect switchArea(runningSwitch->mapTo(running, QPoint()), runningSwitch->size());
-    clickAt(*running, switchArea.center());
+    clickChildAt(*running, switchArea.center());
     EXPECT_FALSE(menuOfKind(config(), OrbikKind::runningApps).runningAppsMenuEnabled);
     EXPECT_TRUE(menuOfKind(config(), OrbikKind::appCommands).runningAppsMenuEnabled);
     EXPECT_EQ(h.state->selectedMenuId(), main().id) << "the switch should not select its row";
@@ -186,12 +183,12 @@ TEST_F(SidebarFixture, AClickBesideTheSwitchSelectsTheRowAndAClickOnItTogglesOnl
     // Inside the switch's column, left of the switch.
     const QRect column(running->switchColumn()->mapTo(running, QPoint()), running->switchColumn()->size());
     ASSERT_GT(switchArea.left() - column.left(), 4);
-    clickAt(*running, QPoint(column.left() + 2, column.center().y()));
+    clickChildAt(*running, QPoint(column.left() + 2, column.center().y()));
     EXPECT_EQ(h.state->selectedMenuId(), running->menuId());
     EXPECT_FALSE(menuOfKind(config(), OrbikKind::runningApps).runningAppsMenuEnabled);
 
     // The title and the tile select too.
-    clickAt(*commands, commands->titleLabel()->mapTo(commands, QPoint(2, 2)));
+    clickChildAt(*commands, commands->titleLabel()->mapTo(commands, QPoint(2, 2)));
     EXPECT_EQ(h.state->selectedMenuId(), commands->menuId());
     EXPECT_TRUE(running->switchColumn()->isVisible());
 }
@@ -252,7 +249,7 @@ TEST_F(SidebarFixture, AnOwnMenuShowsItsColourAndAHotkeyCaptionThatTakesNoClicks
     QToolTip::hideText();
 
     h.state->setSelectedMenuId(row(OrbikKind::runningApps)->menuId());
-    clickAt(*mainRow, onCaption);
+    clickChildAt(*mainRow, onCaption);
     EXPECT_EQ(h.state->selectedMenuId(), row(OrbikKind::runningApps)->menuId());
 
     // Without a hotkey: no caption, no placeholder.

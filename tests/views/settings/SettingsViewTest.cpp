@@ -23,6 +23,7 @@
 #include "views/settings/BackupResultSheet.h"
 #include "views/settings/EmptyDetailState.h"
 #include "views/settings/SettingsPlaceholderPane.h"
+#include "views/settings/ClickChildAt.h"
 
 namespace quillet {
 namespace {
@@ -47,11 +48,7 @@ public:
 };
 
 // Clicks where a user would: the widget found under the point gets it.
-void clickAt(QWidget& root, QPoint point) {
-    QWidget* target = root.childAt(point);
-    ASSERT_TRUE(target) << "nothing under the point";
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&root, point));
-}
+using testing::clickChildAt;
 
 struct SettingsViewFixture : ::testing::Test {
     void build(SettingsView::Panes panes = {}) {
@@ -154,16 +151,16 @@ TEST_F(SettingsViewFixture, TheOpenDrawerTakesTheClickThatWouldReachTheDetail) {
 
     ASSERT_TRUE(view->drawer());
     EXPECT_FALSE(view->drawer()->isVisible());
-    clickAt(*view, onButton);
+    clickChildAt(*view, onButton);
     EXPECT_EQ(editor->clicks, 1);
 
     h.state->setShowAppearancePanel(true);
     ASSERT_TRUE(view->drawer()->isVisible());
     EXPECT_EQ(view->drawer()->panel()->geometry(), QRect(0, 0, 362, view->height()));
     // A click on the drawer itself keeps it open.
-    clickAt(*view, QPoint(100, view->height() - 10));
+    clickChildAt(*view, QPoint(100, view->height() - 10));
     EXPECT_TRUE(h.state->showAppearancePanel());
-    clickAt(*view, onButton);
+    clickChildAt(*view, onButton);
     EXPECT_EQ(editor->clicks, 1) << "the click went through the open drawer's catcher";
     EXPECT_FALSE(h.state->showAppearancePanel());
     EXPECT_FALSE(view->drawer()->isVisible());
