@@ -61,6 +61,29 @@ TEST(JsonWriteTest, NonIntegralDoublesUseTheShortestExactForm) {
     }
 }
 
+// The check against bytes says yes to exactly the text `write` makes: one
+// character changed, missing or added anywhere is a difference.
+TEST(JsonWriteTest, WritesAsTellsExactlyTheTextWriteMakes) {
+    const Json value = Json::object({{"name", "a/b\n"},
+                                     {"radius", 150.0},
+                                     {"opacity", 0.07},
+                                     {"items", Json::array()},
+                                     {"nested", Json::object({{"list", Json::array({1, true, nullptr})}})}});
+    for (const Style style : {Style::Pretty, Style::Compact}) {
+        const std::string text = write(value, style);
+        EXPECT_TRUE(writesAs(value, style, text));
+        EXPECT_FALSE(writesAs(value, style, text + " "));
+        EXPECT_FALSE(writesAs(value, style, text.substr(0, text.size() - 1)));
+        EXPECT_FALSE(writesAs(value, style, ""));
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            std::string changed = text;
+            changed[at] = changed[at] == 'x' ? 'y' : 'x';
+            EXPECT_FALSE(writesAs(value, style, changed)) << "changed at " << at;
+        }
+    }
+    EXPECT_FALSE(writesAs(value, Style::Pretty, write(value, Style::Compact)));
+}
+
 TEST(JsonDecodeTest, IntegersAcceptIntegralFloatsOnly) {
     EXPECT_EQ(decode<std::int64_t>(parse("1.0")), 1);
     EXPECT_EQ(decode<std::int64_t>(parse("-3")), -3);

@@ -220,7 +220,50 @@ Json parse(const QByteArray& data) { return parse(std::string_view(data.constDat
 
 namespace {
 
-void writeString(std::string& out, const std::string& text) {
+// An output that holds nothing and only tells whether what is written
+// matches `expected`, so a document can be checked against bytes without
+// building its text.
+class Comparison {
+public:
+    explicit Comparison(std::string_view expected) : expected_(expected) {}
+
+    bool matchedWhole() const { return same_ && at_ == expected_.size(); }
+
+    Comparison& operator+=(char c) { return match(std::string_view(&c, 1)); }
+    Comparison& operator+=(const char* text) { return match(text); }
+    Comparison& operator+=(const std::string& text) { return match(text); }
+    Comparison& append(const char* first, const char* last) {
+        return match(std::string_view(first, std::size_t(last - first)));
+    }
+    Comparison& append(const std::string& text, std::size_t from, std::size_t count) {
+        return match(std::string_view(text).substr(from, count));
+    }
+    Comparison& append(std::size_t count, char c) {
+        if (!same_ || expected_.size() - at_ < count) return mismatch();
+        for (std::size_t i = 0; i < count; ++i)
+            if (expected_[at_ + i] != c) return mismatch();
+        at_ += count;
+        return *this;
+    }
+
+private:
+    Comparison& match(std::string_view text) {
+        if (!same_ || expected_.substr(at_, text.size()) != text) return mismatch();
+        at_ += text.size();
+        return *this;
+    }
+    Comparison& mismatch() {
+        same_ = false;
+        return *this;
+    }
+
+    std::string_view expected_;
+    std::size_t at_ = 0;
+    bool same_ = true;
+};
+
+template <typename Out>
+void writeString(Out& out, const std::string& text) {
     out += '"';
     // Copy runs of plain characters at once; only the few that need escaping
     // are handled one by one.
@@ -254,7 +297,8 @@ void writeString(std::string& out, const std::string& text) {
     out += '"';
 }
 
-void writeDouble(std::string& out, double d) {
+template <typename Out>
+void writeDouble(Out& out, double d) {
     if (!std::isfinite(d)) {
         // JSON has no spelling for these; the records never hold them.
         out += "null";
@@ -269,7 +313,8 @@ void writeDouble(std::string& out, double d) {
     out.append(buffer, result.ptr);
 }
 
-void writeValue(std::string& out, const Json& value, Style style, int depth) {
+template <typename Out>
+void writeValue(Out& out, const Json& value, Style style, int depth) {
     const bool pretty = style == Style::Pretty;
     auto newline = [&](int level) {
         if (!pretty) return;
@@ -333,6 +378,12 @@ std::string write(const Json& value, Style style) {
     out.reserve(4096);
     writeValue(out, value, style, 0);
     return out;
+}
+
+bool writesAs(const Json& value, Style style, std::string_view expected) {
+    Comparison comparison(expected);
+    writeValue(comparison, value, style, 0);
+    return comparison.matchedWhole();
 }
 
 QByteArray writeBytes(const Json& value, Style style) {

@@ -245,5 +245,8 @@ enum class Style { Compact, Pretty };
 // fraction, and when pretty a two-space indent with "key" : value.
 std::string write(const Json& value, Style style);
 QByteArray writeBytes(const Json& value, Style style);
+// Whether `write(value, style)` would give exactly `expected`, without
+// making that text.
+bool writesAs(const Json& value, Style style, std::string_view expected);
 
 }  // namespace quillet::json

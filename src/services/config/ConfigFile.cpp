@@ -9,6 +9,11 @@ QByteArray encode(const PieConfiguration& configuration) {
     return json::writeBytes(configuration.toJson(), json::Style::Pretty);
 }
 
+bool holds(const QByteArray& data, const PieConfiguration& configuration) {
+    return json::writesAs(configuration.toJson(), json::Style::Pretty,
+                          std::string_view(data.constData(), std::size_t(data.size())));
+}
+
 std::optional<QString> write(const QString& path, const PieConfiguration& configuration, qint64 limit) {
     const QByteArray data = encode(configuration);
     if (data.size() > limit)

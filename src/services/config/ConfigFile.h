@@ -20,6 +20,9 @@ inline constexpr qint64 maxBytes = qint64(256) << 20;
 // The bytes `write` puts in the file: the configuration, pretty-printed.
 QByteArray encode(const PieConfiguration& configuration);
 
+// Whether `data` is exactly `encode(configuration)`; cheaper than making it.
+bool holds(const QByteArray& data, const PieConfiguration& configuration);
+
 // Writes `encode(configuration)` atomically in place of the file at
 // `path`. A file larger than `limit` is refused, as reading would refuse it;
 // on any failure the old file stays as it was. Nothing on success, else why.

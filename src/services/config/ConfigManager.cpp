@@ -190,7 +190,7 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
     // is left. Anything decoding or normalising changed (an older schema, a
     // repeated or missing identifier, a key of another version), or other
     // formatting, differs from it and is written.
-    if (ConfigFile::encode(configuration_) == file.data) startupWrite = StartupWrite::keepFileAsItIs;
+    if (ConfigFile::holds(file.data, configuration_)) startupWrite = StartupWrite::keepFileAsItIs;
     return startupWrite;
 }
 
