@@ -17,13 +17,11 @@ namespace quillet::ConfigFile {
 // than the memory that reading it takes.
 inline constexpr qint64 maxBytes = qint64(256) << 20;
 
-// The bytes `write` puts in the file: the configuration, pretty-printed.
-QByteArray encode(const PieConfiguration& configuration);
-
-// Whether `data` is exactly `encode(configuration)`; cheaper than making it.
+// Whether `data` is exactly what `write` would put in the file for
+// `configuration`; cheaper than making that text.
 bool holds(const QByteArray& data, const PieConfiguration& configuration);
 
-// Writes `encode(configuration)` atomically in place of the file at
+// Writes `configuration`, pretty-printed, atomically in place of the file at
 // `path`. A file larger than `limit` is refused, as reading would refuse it;
 // on any failure the old file stays as it was. Nothing on success, else why.
 std::optional<QString> write(const QString& path, const PieConfiguration& configuration, qint64 limit = maxBytes);
