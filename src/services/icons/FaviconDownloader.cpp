@@ -49,11 +49,12 @@ FaviconDownloader::~FaviconDownloader() {
 }
 
 FaviconDownloader& FaviconDownloader::shared() {
-    static FaviconDownloader downloader(
-        // Kept to the end: answers may still arrive while the program quits.
-        [] { return WebDownloadsModule::load(WebDownloadsModule::standardPaths()).release(); },
-        defaultCacheDir(), hostsFromSettings());
-    return downloader;
+    // Both kept to the very end: a download still running when the program
+    // quits is left alone rather than cancelled after Qt has shut down.
+    static auto* downloader = new FaviconDownloader(
+        [] { return WebDownloadsModule::load(WebDownloadsModule::standardPaths()).release(); }, defaultCacheDir(),
+        hostsFromSettings());
+    return *downloader;
 }
 
 WebDownloads* FaviconDownloader::downloads() {
