@@ -439,10 +439,13 @@ TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTh
     // Paints that reach the hub: a blink's, or a repaint of the whole wheel.
     // The toolbar's own brief animations repaint their corner in real time
     // and are not what is counted here.
+    // A paint may serve both at once when they fall due together, so the
+    // parts of its region are looked at, not what encloses them all.
     auto hubPaints = [&] {
         std::vector<QRect> reaching;
         for (const QRegion& region : paints.regions)
-            if (region.intersects(hub)) reaching.push_back(region.boundingRect());
+            for (const QRect& part : region)
+                if (part.intersects(hub)) reaching.push_back(part);
         return reaching;
     };
     // Long enough for a few blinks, whose frames run on the clock.
@@ -468,7 +471,10 @@ TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTh
     while (hubPaints().empty() && !patience.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_FALSE(hubPaints().empty()) << "the cat's face blinks";
     for (const QRect& painted : hubPaints())
-        EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).contains(painted)) << "a blink repainted more than the hub";
+        EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).contains(painted))
+            << "a blink repainted more than the hub: " << painted.x() << "," << painted.y() << " "
+            << painted.width() << "x" << painted.height() << " (hub " << hub.x() << "," << hub.y() << " "
+            << hub.width() << "x" << hub.height() << ")";
 
     harness.panelVisible = false;
     harness.view->refresh();
