@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include "models/json/DocumentParser.h"
+
 namespace quillet::json {
 
 std::string typeName(const Json& value) {
@@ -151,16 +153,7 @@ public:
     bool end_object() {
         Level level = std::move(open_.back());
         open_.pop_back();
-        Json object(Json::value_t::object);
-        auto& members = object.get_ref<Json::object_t&>();
-        members.reserve(level.members.size());
-        for (auto& [name, value] : level.members) {
-            // A repeated key keeps its first place and takes the last value,
-            // as the library's own builder has it.
-            auto [at, added] = members.emplace(name, std::move(value));
-            if (!added) at->second = std::move(value);
-        }
-        return put(std::move(object));
+        return put(objectOf(level.members, 0));
     }
     bool start_array(std::size_t) {
         open_.push_back({false, {}, {}, {}});
@@ -201,8 +194,10 @@ private:
 }  // namespace
 
 Json parse(std::string_view text) {
-    // The JSON library builds and copies nested values recursively; a file
-    // nested a hundred thousand levels deep would overflow the stack.
+    if (auto document = parseDocument(text, maxNestingDepth)) return std::move(*document);
+    // What the quick reader did not take, the library reads or explains.
+    // It builds and copies nested values recursively; a file nested a
+    // hundred thousand levels deep would overflow the stack.
     if (nestingDepth(text, maxNestingDepth) > maxNestingDepth)
         throw DecodeError("The given data was not valid JSON. Nested deeper than " + std::to_string(maxNestingDepth) +
                           " levels.");
