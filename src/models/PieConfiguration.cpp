@@ -127,16 +127,16 @@ PieConfiguration PieConfiguration::fromJson(const json::Json& value) {
     return configuration;
 }
 
-json::Json PieConfiguration::toJson() const {
-    return json::ObjectWriter()
-        .set("schemaVersion", schemaVersion)
+void PieConfiguration::writeMembers(json::ObjectWriter& out) const {
+    out.set("schemaVersion", schemaVersion)
         .set("menus", menus)
         .set("language", language)
         .set("hapticFeedbackEnabled", hapticFeedbackEnabled)
         .set("appSubMenus", appSubMenus)
-        .set("lastModified", lastModified)
-        .take();
+        .set("lastModified", lastModified);
 }
+
+json::Json PieConfiguration::toJson() const { return json::encode(*this); }
 
 PieConfiguration PieConfiguration::defaultConfig() {
     PieConfiguration configuration;
