@@ -69,6 +69,7 @@ std::vector<Orbik> decodeMenus(const json::ObjectReader& reader) {
                                                   reader.object()["menus"]); });
     // A standard menu bound to one application belongs to a retired feature.
     std::vector<Orbik> kept;
+    kept.reserve(menus.size());
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const auto& binding = bindings[i];
         const bool boundStandard =

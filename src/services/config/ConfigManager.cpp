@@ -17,6 +17,7 @@
 #include "logging/PieLog.h"
 #include "models/json/Json.h"
 #include "platform/DataFile.h"
+#include "platform/PresentPages.h"
 
 namespace quillet {
 
@@ -169,6 +170,10 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
         startupWrite = StartupWrite::keepFileAsItIs;
         break;
     case DataFile::ReadResult::Status::read: {
+        // The parsed document and the records take about three and a half
+        // times the file's size; what is left unused is freed with the
+        // document.
+        const PresentPages::HeapReservation decoding(std::size_t(file.data.size()) / 2 * 7);
         QString error;
         loaded = decodeConfig(file.data, error);
         if (abandoned()) return std::nullopt;
