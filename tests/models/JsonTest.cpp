@@ -128,6 +128,12 @@ TEST(JsonDecodeTest, TypesAreStrict) {
 TEST(JsonDecodeTest, UuidsReadInEitherCaseAndWriteUpperCase) {
     const QUuid id = decode<QUuid>(parse(R"("6f9619ff-8b86-d011-b42d-00c04fc964ff")"));
     EXPECT_EQ(encode(id), "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_EQ(encode(QUuid()), "00000000-0000-0000-0000-000000000000");
+    for (int i = 0; i < 50; ++i) {
+        const QUuid fresh = QUuid::createUuid();
+        EXPECT_EQ(encode(fresh), fresh.toString(QUuid::WithoutBraces).toUpper().toStdString());
+        EXPECT_EQ(decode<QUuid>(encode(fresh)), fresh);
+    }
     EXPECT_THROW(decode<QUuid>(parse(R"("{6f9619ff-8b86-d011-b42d-00c04fc964ff}")")), DecodeError);
     EXPECT_THROW(decode<QUuid>(parse(R"("not a uuid")")), DecodeError);
 }
@@ -140,6 +146,16 @@ TEST(JsonDecodeTest, NullCountsAsMissing) {
     EXPECT_EQ(reader.optional<std::int64_t>("a"), std::nullopt);
     EXPECT_THROW(reader.required<std::int64_t>("a"), DecodeError);
     EXPECT_EQ(reader.required<std::int64_t>("b"), 2);
+}
+
+// Keys are found in whatever order they are asked for, again and again.
+TEST(JsonDecodeTest, KeysAreFoundInAnyOrder) {
+    const Json value = parse(R"({"a": 1, "b": 2, "c": 3, "d": 4})");
+    const ObjectReader reader(value);
+    for (const char* key : {"a", "b", "c", "d", "c", "a", "d", "d", "b", "x", "b", "a"})
+        EXPECT_EQ(reader.valueOr<std::int64_t>(key, 0), key[0] == 'x' ? 0 : key[0] - 'a' + 1) << key;
+    const Json empty = Json::object();
+    EXPECT_EQ(ObjectReader(empty).find("a"), nullptr);
 }
 
 TEST(JsonDecodeTest, ErrorsNameThePathOfTheBadValue) {

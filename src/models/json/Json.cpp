@@ -78,18 +78,37 @@ QUuid Codec<QUuid>::decode(const Json& value) {
     return uuid;
 }
 
-Json Codec<QUuid>::encode(const QUuid& value) {
-    return value.toString(QUuid::WithoutBraces).toUpper().toStdString();
+UuidText uuidText(const QUuid& value) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = value.toRfc4122();
+    UuidText text;
+    std::size_t at = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text.digits[at++] = '-';
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text.digits[at++] = hex[byte >> 4];
+        text.digits[at++] = hex[byte & 0xF];
+    }
+    return text;
 }
+
+Json Codec<QUuid>::encode(const QUuid& value) { return std::string(std::string_view(uuidText(value))); }
 
 ObjectReader::ObjectReader(const Json& value) : object_(value) {
     if (!value.is_object()) throwTypeMismatch("Dictionary", value);
 }
 
 const Json* ObjectReader::find(std::string_view key) const {
-    auto it = object_.find(key);
-    if (it == object_.end() || it->is_null()) return nullptr;
-    return &*it;
+    const auto& members = object_.get_ref<const Json::object_t&>();
+    const std::size_t count = members.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t at = (next_ + step) % count;
+        const auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(at));
+        if (member.first != key) continue;
+        next_ = at + 1;
+        return member.second.is_null() ? nullptr : &member.second;
+    }
+    return nullptr;
 }
 
 bool ObjectReader::has(std::string_view key) const { return find(key) != nullptr; }
@@ -331,6 +350,8 @@ void TextWriter::closeObject() { close('}'); }
 void TextWriter::openArray() { open('['); }
 void TextWriter::element() { next(); }
 void TextWriter::closeArray() { close(']'); }
+
+void TextWriter::string(std::string_view utf8) { writeString(sink_, utf8); }
 
 void TextWriter::value(const Json& value) {
     switch (value.type()) {

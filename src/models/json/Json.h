@@ -98,6 +98,12 @@ struct Codec<QString> {
 };
 
 // UUIDs are written upper-case without braces and read in either case.
+struct UuidText {
+    char digits[36];
+    operator std::string_view() const { return {digits, sizeof digits}; }
+};
+UuidText uuidText(const QUuid& value);
+
 template <>
 struct Codec<QUuid> {
     static QUuid decode(const Json& value);
@@ -190,6 +196,10 @@ private:
     }
 
     const Json& object_;
+    // Where the search for the next key starts: records read their keys
+    // mostly in the order they write them, so the next one is usually the
+    // member after the last one found.
+    mutable std::size_t next_ = 0;
 };
 
 enum class Style { Compact, Pretty };
@@ -220,6 +230,8 @@ public:
     void element();
     void closeArray();
     void value(const Json& value);
+    // A string value, given as UTF-8.
+    void string(std::string_view utf8);
 
 private:
     void open(char bracket);
@@ -333,6 +345,13 @@ void writeText(TextWriter& out, const T& value) {
         out.closeArray();
     } else if constexpr (std::is_same_v<T, Json>) {
         out.value(value);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        const QByteArray utf8 = value.toUtf8();
+        out.string(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    } else if constexpr (std::is_same_v<T, QUuid>) {
+        out.string(uuidText(value));
+    } else if constexpr (HasRawValues<T>) {
+        out.string(rawValueView(value));
     } else {
         out.value(Codec<T>::encode(value));
     }
