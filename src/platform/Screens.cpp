@@ -15,4 +15,15 @@ std::optional<ScreenInfo> Screens::screenContaining(QPointF point) const {
     return all.front();
 }
 
+QPointF Screens::fromDevicePixels(QPoint point, const std::vector<ScreenInfo>& screens) {
+    for (const auto& screen : screens) {
+        const QPointF origin = screen.frame.topLeft();
+        const QRectF native(origin, screen.frame.size() * screen.devicePixelRatio);
+        if (point.x() >= native.left() && point.x() < native.right() && point.y() >= native.top() &&
+            point.y() < native.bottom())
+            return origin + (QPointF(point) - origin) / screen.devicePixelRatio;
+    }
+    return QPointF(point);
+}
+
 }  // namespace quillet

@@ -398,5 +398,39 @@ TEST(AppDelegateTest, TheApplicationInFrontAndEachComingForwardHaveTheirCommands
     EXPECT_EQ(shell.appCommands->prefetched[1], editor);
 }
 
+// The pie takes no focus: closing it gives the focus back only to an
+// application that is no longer in front.
+TEST(AppDelegateTest, ClosingThePieActivatesTheApplicationItOpenedOverOnlyWhenItLeftTheFront) {
+    Shell shell;
+    shell.introduce();
+    PieConfiguration withoutModifiers = shell.config->configuration();
+    withoutModifiers.menus.front().hotkey = {49, 0};
+    shell.config->save(withoutModifiers);
+    shell.desktop.workspace->launch("org.terminal", 7, "Terminal");
+    shell.desktop.windowStack->addWindow(70, 7, 0);
+    shell.desktop.workspace->activate(7);
+    shell.launch();
+    shell.desktop.scheduler->runPending();
+    auto openAndClose = [&] {
+        shell.hotkeys->onHotkeyPressed({0});
+        shell.desktop.scheduler->runPending();
+        ASSERT_TRUE(shell.pie->visible);
+        shell.hotkeys->onHotkeyReleased({0});
+        shell.desktop.scheduler->runPending();
+        ASSERT_FALSE(shell.pie->visible);
+    };
+
+    openAndClose();
+    EXPECT_TRUE(shell.desktop.windowStack->activated.empty());
+
+    shell.hotkeys->onHotkeyPressed({0});
+    shell.desktop.scheduler->runPending();
+    shell.desktop.workspace->launch("org.editor", 8, "Editor");
+    shell.desktop.workspace->activate(8);
+    shell.hotkeys->onHotkeyReleased({0});
+    shell.desktop.scheduler->runPending();
+    EXPECT_EQ(shell.desktop.windowStack->activated, std::vector<WindowNumber>{70});
+}
+
 }  // namespace
 }  // namespace quillet

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/x11/X11KeyGrabs.h"
+
 namespace quillet {
 
 std::vector<ScreenInfo> QtScreens::screens() const {
@@ -13,6 +15,14 @@ std::vector<ScreenInfo> QtScreens::screens() const {
     return result;
 }
 
+QtScreens::QtScreens(std::shared_ptr<const X11KeyGrabs> keys) : keys_(std::move(keys)) {}
+
 QPointF QtScreens::pointerLocation() const { return QPointF(QCursor::pos()); }
+
+std::optional<QPointF> QtScreens::pointerLocationAtHeldTrigger() const {
+    const auto pointer = keys_ ? keys_->pointerAtHeldTrigger() : std::nullopt;
+    if (!pointer) return std::nullopt;
+    return fromDevicePixels(*pointer, screens());
+}
 
 }  // namespace quillet

@@ -28,12 +28,12 @@ Platform makeRealPlatform() {
     Platform platform;
     platform.scheduler = std::make_shared<QtScheduler>();
     platform.queues = std::make_shared<QtSerialQueueFactory>();
-    platform.screens = std::make_shared<QtScreens>();
+    auto keyGrabs = std::make_shared<X11KeyGrabs>();
+    platform.screens = std::make_shared<QtScreens>(keyGrabs);
     platform.clipboard = std::make_shared<QtClipboard>();
     platform.haptics = std::make_shared<NullHaptics>();
     platform.desktopShell = std::make_shared<SessionDesktopShell>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
-    auto keyGrabs = std::make_shared<X11KeyGrabs>();
     platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs);
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
     platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();

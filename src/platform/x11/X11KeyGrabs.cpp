@@ -157,8 +157,22 @@ bool X11KeyGrabs::nativeEventFilter(const QByteArray& eventType, void* message, 
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
     const bool press = type == XCB_KEY_PRESS;
-    if (!press) downSince_.erase(key->detail);
-    return handleCoreKey({press, key->detail, key->state & comboMask, press && isRepeat(key->detail, key->time)});
+    if (!press) {
+        downSince_.erase(key->detail);
+        if (heldTrigger_ && heldTrigger_->xKeycode == key->detail) heldTrigger_.reset();
+    }
+    const bool repeat = press && isRepeat(key->detail, key->time);
+    const bool kept = handleCoreKey({press, key->detail, key->state & comboMask, repeat});
+    if (press && kept && !repeat) {
+        if (key->same_screen) heldTrigger_ = HeldTrigger{key->detail, QPoint(key->root_x, key->root_y)};
+        else heldTrigger_.reset();
+    }
+    return kept;
+}
+
+std::optional<QPoint> X11KeyGrabs::pointerAtHeldTrigger() const {
+    if (!heldTrigger_) return std::nullopt;
+    return heldTrigger_->pointer;
 }
 
 bool X11KeyGrabs::isRepeat(int xKeycode, std::uint32_t time) const {
@@ -193,6 +207,7 @@ void X11KeyGrabs::handleRawKey(bool press, int xKeycode, std::uint32_t time) {
         return;
     }
     downSince_.erase(xKeycode);
+    if (heldTrigger_ && heldTrigger_->xKeycode == xKeycode) heldTrigger_.reset();
     auto held = held_.find(xKeycode);
     if (held == held_.end()) return;
     held->second.wentUp = true;

@@ -10,6 +10,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPoint>
 
 typedef struct _XDisplay Display;
 struct xcb_connection_t;
@@ -78,6 +79,10 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // Where the pointer was, in the screens' device pixels, when the key a
+    // listener kept last went down, while that key is held.
+    std::optional<QPoint> pointerAtHeldTrigger() const;
+
 private:
     struct HeldKey {
         unsigned modifiers = 0;
@@ -113,6 +118,13 @@ private:
     // time. Raw events do not come while this client grabs the keyboard, so
     // a press without one is taken as a real press.
     std::map<int, std::uint32_t> downSince_;
+    // The key a listener kept last, while it is held, and where the pointer
+    // was as it went down.
+    struct HeldTrigger {
+        int xKeycode = 0;
+        QPoint pointer;
+    };
+    std::optional<HeldTrigger> heldTrigger_;
     // Owns the checks posted after raw releases.
     QObject context_;
 };

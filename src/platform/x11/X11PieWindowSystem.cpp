@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include "models/VirtualKeyCodes.h"
 #include "platform/x11/X11KeyGrabs.h"
@@ -176,12 +177,48 @@ std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addScreenChange
     return token;
 }
 
+// The answer is kept and followed through the compositor's selection: asking
+// the server at every opening would hold the pie's first frame back by a
+// round trip. Without the XFixes extension it is asked each time.
 bool X11PieWindowSystem::isCompositing() const {
+    if (compositing_) return *compositing_;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return false;
     Display* dpy = display();
     if (!dpy) return false;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(dpy));
-    const Atom selection = XInternAtom(dpy, name.constData(), False);
-    return XGetSelectionOwner(dpy, selection) != None;
+    if (compositorSelection_ == 0) {
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(dpy));
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.constData()),
+            nullptr);
+        if (!atom) return false;
+        compositorSelection_ = atom->atom;
+        std::free(atom);
+        const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+        if (xfixes && xfixes->present) {
+            xcb_xfixes_query_version_reply_t* version = xcb_xfixes_query_version_reply(
+                connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+                nullptr);
+            if (version && version->major_version >= 1) {
+                xfixesFirstEvent_ = xfixes->first_event;
+                xcb_xfixes_select_selection_input(connection, static_cast<xcb_window_t>(DefaultRootWindow(dpy)),
+                                                  compositorSelection_,
+                                                  XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                                      XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                                      XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+                const_cast<X11PieWindowSystem*>(this)->ensureEventFilter();
+            }
+            std::free(version);
+        }
+    }
+    // Asked after the watch is in place, so that no change falls between the two.
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, compositorSelection_), nullptr);
+    const bool compositing = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    if (xfixesFirstEvent_ != 0) compositing_ = compositing;
+    return compositing;
 }
 
 // The frame becomes the window's background: the server paints a window's
@@ -276,6 +313,13 @@ bool X11PieWindowSystem::nativeEventFilter(const QByteArray& eventType, void* me
     if (eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto type = event->response_type & ~0x80;
+    if (xfixesFirstEvent_ != 0 && type == xfixesFirstEvent_ + XCB_XFIXES_SELECTION_NOTIFY) {
+        const auto* notify = static_cast<const xcb_xfixes_selection_notify_event_t*>(message);
+        if (notify->selection == compositorSelection_)
+            compositing_ = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER &&
+                           notify->owner != XCB_NONE;
+        return false;
+    }
     if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
         bool ours = false;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include <QAbstractNativeEventFilter>
@@ -70,6 +71,10 @@ private:
     std::uint64_t blurredWindow_ = 0;
     QRegion blurredRegion_;
     std::uint32_t blurAtom_ = 0;
+    // Whether a compositor runs, kept once its selection is watched.
+    mutable std::optional<bool> compositing_;
+    mutable std::uint32_t compositorSelection_ = 0;
+    mutable std::uint8_t xfixesFirstEvent_ = 0;
     // Cleared on destruction so that posted deliveries find nothing to do.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

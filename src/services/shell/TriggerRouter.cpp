@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "platform/Workspace.h"
 #include "services/actions/AppLauncher.h"
 #include "services/actions/RunningAppFocus.h"
 #include "services/actions/RunningAppsMenuItems.h"
@@ -34,7 +35,14 @@ TriggerRouter::Environment TriggerRouter::standardEnvironment() {
     env.frontmostApplication = [] { return Platform::shared().workspace->frontmostApplication(); };
     env.ownAppId = [] { return Platform::shared().workspace->ownAppId(); };
     env.activate = [](const RunningApplication& app) {
-        if (!RunningAppFocus::focus(app)) Platform::shared().workspace->unhide(app.processIdentifier);
+        Workspace& workspace = *Platform::shared().workspace;
+        // The pie takes no focus, so the application it opened over is most
+        // often in front still. Activating it would change nothing, yet cost
+        // reading every window of the desktop and a raise after each closing.
+        if (const auto front = workspace.frontmostApplication();
+            front && front->processIdentifier == app.processIdentifier)
+            return;
+        if (!RunningAppFocus::focus(app)) workspace.unhide(app.processIdentifier);
     };
     env.execute = &AppLauncher::execute;
     env.runningAppsItems = &RunningAppsMenuItems::build;

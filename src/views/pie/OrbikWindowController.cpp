@@ -44,6 +44,12 @@ OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearanc
     return content;
 }
 
+// Where the pie opens: where the pointer was when its trigger went down.
+QPointF openingPoint(const Screens& screens) {
+    if (const auto atTrigger = screens.pointerLocationAtHeldTrigger()) return *atTrigger;
+    return screens.pointerLocation();
+}
+
 // The items of these menus follow the desktop: only their latest frame is
 // worth keeping.
 std::optional<QUuid> soleFrameOf(const Orbik& menu) {
@@ -143,8 +149,9 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     placedFrame_.reset();
     model_.resetChordAndWatch();
 
-    // Read once: on X each reading is a round trip to the server.
-    const QPointF pointerOnScreens = platform_.screens ? platform_.screens->pointerLocation() : QPointF();
+    // Read once: on X each reading is a round trip to the server, unless the
+    // trigger's own key said where the pointer was.
+    const QPointF pointerOnScreens = platform_.screens ? openingPoint(*platform_.screens) : QPointF();
     const std::optional<ScreenInfo> screen =
         platform_.screens ? platform_.screens->screenContaining(pointerOnScreens) : std::nullopt;
     if (!screen) return;

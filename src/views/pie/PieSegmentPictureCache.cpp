@@ -101,9 +101,10 @@ const PieSegmentPictureCache::Picture& PieSegmentPictureCache::find(const PieSeg
                                                                    const PieSegmentView::Look& look,
                                                                    const QPalette& palette, Entry::Pixels pixels) {
     const PieSegmentView::Fields drawn = drawnPart(fields);
+    const std::size_t drawnPalette = paletteIndex(palette);
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.look == look && entry.environment == environment && entry.fields == drawn &&
-               entry.palette == palette;
+        return entry.look == look && entry.environment == environment && entry.palette == drawnPalette &&
+               entry.fields == drawn;
     });
     if (found != entries_.end() && (found->pixels != Entry::Pixels::none || pixels == Entry::Pixels::none)) {
         entries_.splice(entries_.begin(), entries_, found);
@@ -115,10 +116,33 @@ const PieSegmentPictureCache::Picture& PieSegmentPictureCache::find(const PieSeg
         picture.coverage();
         picture.image = QImage();
     }
-    entries_.push_front({drawn, environment, look, palette, std::move(picture), pixels});
+    entries_.push_front({drawn, environment, look, drawnPalette, std::move(picture), pixels});
     if (entries_.size() > capacity_) entries_.pop_back();
     if (pixels == Entry::Pixels::keptForAWhile) forgetOlderHoveredPixels();
     return entries_.front().picture;
+}
+
+std::size_t PieSegmentPictureCache::paletteIndex(const QPalette& palette) {
+    if (const auto known = paletteKeys_.constFind(palette.cacheKey()); known != paletteKeys_.cend()) return *known;
+    // Widgets come and go with every opening, and so do their copies' keys.
+    constexpr qsizetype mostKeys = 256;
+    if (paletteKeys_.size() >= mostKeys) paletteKeys_.clear();
+    auto same = std::find(palettes_.begin(), palettes_.end(), palette);
+    if (same == palettes_.end()) {
+        // Only a change of the desktop's colours brings a new palette: the
+        // pictures of the ones before it are no longer asked for.
+        constexpr std::size_t mostPalettes = 8;
+        if (palettes_.size() >= mostPalettes) {
+            entries_.clear();
+            palettes_.clear();
+            paletteKeys_.clear();
+        }
+        palettes_.push_back(palette);
+        same = std::prev(palettes_.end());
+    }
+    const auto index = static_cast<std::size_t>(same - palettes_.begin());
+    paletteKeys_.insert(palette.cacheKey(), index);
+    return index;
 }
 
 void PieSegmentPictureCache::forgetOlderHoveredPixels() {

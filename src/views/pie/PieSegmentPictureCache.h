@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <list>
 #include <optional>
+#include <vector>
 
+#include <QHash>
 #include <QImage>
 #include <QPalette>
 #include <QPoint>
@@ -74,13 +76,15 @@ private:
         PieSegmentView::Fields fields;
         PieSegmentView::Environment environment;
         PieSegmentView::Look look;
-        QPalette palette;
+        std::size_t palette = 0;
         Picture picture;
         enum class Pixels { kept, keptForAWhile, none } pixels = Pixels::kept;
     };
 
     const Picture& find(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
                         const PieSegmentView::Look& look, const QPalette& palette, Entry::Pixels pixels);
+    // The place of `palette` among the distinct palettes drawn with.
+    std::size_t paletteIndex(const QPalette& palette);
     // Drops the pixels of all but the latest few hovered pictures.
     void forgetOlderHoveredPixels();
     static Picture draw(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
@@ -89,6 +93,11 @@ private:
     std::size_t capacity_;
     // Most recently used first.
     std::list<Entry> entries_;
+    // Every sector widget holds a copy of its own of the same palette, and
+    // telling two copies equal brush by brush cost more than the rest of a
+    // lookup: a copy is compared once, then known by its key.
+    std::vector<QPalette> palettes_;
+    QHash<qint64, std::size_t> paletteKeys_;
 };
 
 }  // namespace quillet

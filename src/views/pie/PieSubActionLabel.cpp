@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,9 +19,25 @@ constexpr double gap = 8;
 constexpr double labelHorizontalPadding = 11;
 constexpr double labelVerticalPadding = 6;
 
-QSizeF measure(const QString& text, const QFont& font) {
+// Shaping a label's text costs more than the rest of placing it, and the
+// same commands are measured at every opening of their application's pie.
+// Both fonts are fixed for the program's life, so a text's size is too.
+QSizeF measure(const QString& text, const QFont& font, QHash<QString, QSizeF>& known) {
+    if (const auto found = known.constFind(text); found != known.cend()) return *found;
+    constexpr qsizetype mostKept = 1024;
+    if (known.size() >= mostKept) known.clear();
     const QFontMetricsF metrics(font);
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    return known.insert(text, {metrics.horizontalAdvance(text), metrics.height()}).value();
+}
+
+QSizeF measureTitle(const QString& text) {
+    static QHash<QString, QSizeF> known;
+    return measure(text, PieSubActionLabel::titleFont(), known);
+}
+
+QSizeF measureShortcut(const QString& text) {
+    static QHash<QString, QSizeF> known;
+    return measure(text, PieSubActionLabel::shortcutFont(), known);
 }
 
 }  // namespace
@@ -36,10 +53,10 @@ const QFont& PieSubActionLabel::shortcutFont() {
 }
 
 QSizeF PieSubActionLabel::estimatedSize(const PieSubAction& action) {
-    const QSizeF title = measure(action.title, titleFont());
+    const QSizeF title = measureTitle(action.title);
     double w = title.width(), h = title.height();
     if (action.shortcut) {
-        const QSizeF shortcut = measure(*action.shortcut, shortcutFont());
+        const QSizeF shortcut = measureShortcut(*action.shortcut);
         w += shortcut.width() + gap;
         h = std::max(h, shortcut.height());
     }
@@ -58,8 +75,8 @@ void PieSubActionLabel::paint(QPainter& painter, QPointF topLeft, const QPalette
     painter.fillPath(capsule, QColor::fromRgbF(0, 0, 0, 0.5f));
 
     // The row is centred in the padded box; texts are drawn as plain text.
-    const QSizeF title = measure(action.title, titleFont());
-    const QSizeF shortcut = action.shortcut ? measure(*action.shortcut, shortcutFont()) : QSizeF();
+    const QSizeF title = measureTitle(action.title);
+    const QSizeF shortcut = action.shortcut ? measureShortcut(*action.shortcut) : QSizeF();
     const double rowWidth = title.width() + (action.shortcut ? gap + shortcut.width() : 0);
     double x = box.center().x() - rowWidth / 2;
     const QColor titleColour = action.isDestructive ? DS::Pie::destructiveSubSectorIcon() : QColor(Qt::white);

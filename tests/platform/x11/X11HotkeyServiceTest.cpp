@@ -210,6 +210,31 @@ TEST_F(X11HotkeyServiceTest, AHeldKeyRepeatsItsPressButReportsOnlyTheFirst) {
                                           {HotkeyService::EventKind::released, 4}}));
 }
 
+// A pie opened by a trigger opens where the pointer was as its key went
+// down, which the key's event carries; only while that key is held.
+TEST_F(X11HotkeyServiceTest, ATriggerHeldTellsWhereThePointerWasAsItWentDown) {
+    ASSERT_TRUE(service.registerHotkey(32, control | option, 4).has_value());  // U
+    auto deliver = [&](std::uint8_t type, std::uint8_t keycode, std::uint16_t state, QPoint pointer) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = keycode;
+        event.state = state;
+        event.root_x = static_cast<std::int16_t>(pointer.x());
+        event.root_y = static_cast<std::int16_t>(pointer.y());
+        event.same_screen = 1;
+        return grabs->nativeEventFilter("xcb_generic_event_t", &event, nullptr);
+    };
+    EXPECT_EQ(grabs->pointerAtHeldTrigger(), std::nullopt);
+    ASSERT_TRUE(deliver(XCB_KEY_PRESS, 30, ControlMask | Mod1Mask, {321, 234}));
+    EXPECT_EQ(grabs->pointerAtHeldTrigger(), QPoint(321, 234));
+    // A key no one asked for is no trigger.
+    EXPECT_FALSE(deliver(XCB_KEY_PRESS, 31, ControlMask | Mod1Mask, {500, 500}));
+    EXPECT_FALSE(deliver(XCB_KEY_RELEASE, 31, ControlMask | Mod1Mask, {500, 500}));
+    EXPECT_EQ(grabs->pointerAtHeldTrigger(), QPoint(321, 234));
+    EXPECT_TRUE(deliver(XCB_KEY_RELEASE, 30, ControlMask | Mod1Mask, {400, 300}));
+    EXPECT_EQ(grabs->pointerAtHeldTrigger(), std::nullopt);
+}
+
 TEST_F(X11HotkeyServiceTest, ControlOptionSpaceWorksWithNumLockOn) {
     ASSERT_NE(other.numLockMask(), 0U);
     const OtherClient::NumLockOn numLock(other);

@@ -96,6 +96,12 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     desktop.screens->movePointer({20, 25 + 15});
     controller.show(menuOf(4));
     EXPECT_EQ(controller.view()->content().menuCenter, QPointF(150, 150));
+
+    // Where the trigger went down, when the system tells it.
+    desktop.screens->holdTrigger(QPointF(1440 + 400, 350));
+    controller.show(menuOf(4));
+    EXPECT_EQ(viewOnScreens(), QRect(1440, 0, 1000, 760));
+    EXPECT_EQ(controller.view()->content().menuCenter, QPointF(400, 350));
 }
 
 // The pie holds the pointer within the usable area only: over a panel of the

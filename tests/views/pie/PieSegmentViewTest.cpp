@@ -306,5 +306,32 @@ TEST(PieSegmentPictureCacheTest, OnlyTheLatestHoveredPicturesKeepTheirPixels) {
     EXPECT_FALSE(cache.picture(sectors.back(), {}, 0, QPalette()).image.isNull());
 }
 
+// Each sector widget holds a copy of its own of the pie's palette: equal
+// copies share pictures, other colours never do, however many have been seen.
+TEST(PieSegmentPictureCacheTest, EqualPalettesSharePicturesAndOtherColoursNever) {
+    PieSegmentPictureCache cache(64);
+    const PieSegmentView::Fields f = smallSector();
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, Qt::white);
+    const qint64 first = cache.picture(f, {}, 0, palette).image.cacheKey();
+    QPalette copy;
+    copy.setColor(QPalette::WindowText, Qt::white);
+    ASSERT_NE(copy.cacheKey(), palette.cacheKey());
+    EXPECT_EQ(cache.picture(f, {}, 0, copy).image.cacheKey(), first);
+    EXPECT_EQ(cache.size(), 1u);
+
+    std::vector<QPalette> others;
+    for (int i = 0; i < 12; ++i) {
+        QPalette other = palette;
+        other.setColor(QPalette::WindowText, QColor(20 * i, 0, 0));
+        cache.picture(f, {}, 0, other);
+        others.push_back(other);
+    }
+    for (const QPalette& other : {palette, others.back(), others.front()}) {
+        PieSegmentPictureCache fresh(1);
+        EXPECT_EQ(cache.picture(f, {}, 0, other).image, fresh.picture(f, {}, 0, other).image);
+    }
+}
+
 }  // namespace
 }  // namespace quillet

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -237,6 +239,44 @@ TEST(X11PieWindowSystemTest, TextWithoutModifiersKeepsShiftAndTheLayoutGroup) {
         EXPECT_EQ(X11PieWindowSystem::stateIgnoringModifiers(XkbBuildCoreState(held, group)),
                   XkbBuildCoreState(ShiftMask | LockMask, group));
     }
+}
+
+// The compositor's state is kept between openings, so it must follow a
+// compositor that starts, stops or dies without a word.
+TEST(X11PieWindowSystemTest, TheCompositorIsFollowedAsItComesAndGoes) {
+    X11PieWindowSystem windows(std::make_shared<QtScheduler>());
+    Display* compositor = XOpenDisplay(nullptr);
+    ASSERT_NE(compositor, nullptr);
+    const Atom selection = XInternAtom(
+        compositor, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(compositor))).c_str(), False);
+    if (XGetSelectionOwner(compositor, selection) != None) {
+        XCloseDisplay(compositor);
+        GTEST_SKIP() << "a compositor runs on this display";
+    }
+    const Window root = DefaultRootWindow(compositor);
+    EXPECT_FALSE(windows.isCompositing());
+
+    Window owner = XCreateSimpleWindow(compositor, root, 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(compositor, selection, owner, CurrentTime);
+    XSync(compositor, False);
+    EXPECT_TRUE(eventually([&] { return windows.isCompositing(); }));
+    XSetSelectionOwner(compositor, selection, None, CurrentTime);
+    XSync(compositor, False);
+    EXPECT_TRUE(eventually([&] { return !windows.isCompositing(); }));
+
+    XSetSelectionOwner(compositor, selection, owner, CurrentTime);
+    XSync(compositor, False);
+    EXPECT_TRUE(eventually([&] { return windows.isCompositing(); }));
+    XDestroyWindow(compositor, owner);
+    XSync(compositor, False);
+    EXPECT_TRUE(eventually([&] { return !windows.isCompositing(); }));
+
+    owner = XCreateSimpleWindow(compositor, root, 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(compositor, selection, owner, CurrentTime);
+    XSync(compositor, False);
+    EXPECT_TRUE(eventually([&] { return windows.isCompositing(); }));
+    XCloseDisplay(compositor);
+    EXPECT_TRUE(eventually([&] { return !windows.isCompositing(); }));
 }
 
 }  // namespace
