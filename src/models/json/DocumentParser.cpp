@@ -113,30 +113,35 @@ private:
         return true;
     }
 
+    // The comma-separated entries up to `close`, each read by `readOne`.
+    template <typename ReadOne>
+    bool entries(char close, ReadOne readOne) {
+        skipSpace();
+        if (next(close)) return true;
+        for (;;) {
+            if (!readOne()) return false;
+            skipSpace();
+            if (!next(',')) return next(close);
+            skipSpace();
+        }
+    }
+
     bool object(Json& out, std::size_t depth) {
         ++at_;
         if (depth > maxDepth_) return false;
         const std::size_t first = members_.size();
-        skipSpace();
-        if (!next('}')) {
-            for (;;) {
-                std::string key;
-                if (at_ == end_ || *at_ != '"' || !string(key)) return false;
-                skipSpace();
-                if (!next(':')) return false;
-                skipSpace();
-                Json member;
-                if (!value(member, depth)) return false;
-                members_.emplace_back(std::move(key), std::move(member));
-                skipSpace();
-                if (next(',')) {
-                    skipSpace();
-                    continue;
-                }
-                if (next('}')) break;
-                return false;
-            }
-        }
+        const bool read = entries('}', [&] {
+            std::string key;
+            if (at_ == end_ || *at_ != '"' || !string(key)) return false;
+            skipSpace();
+            if (!next(':')) return false;
+            skipSpace();
+            Json member;
+            if (!value(member, depth)) return false;
+            members_.emplace_back(std::move(key), std::move(member));
+            return true;
+        });
+        if (!read) return false;
         out = objectOf(members_, first);
         members_.resize(first);
         return true;
@@ -146,21 +151,13 @@ private:
         ++at_;
         if (depth > maxDepth_) return false;
         const std::size_t first = elements_.size();
-        skipSpace();
-        if (!next(']')) {
-            for (;;) {
-                Json element;
-                if (!value(element, depth)) return false;
-                elements_.push_back(std::move(element));
-                skipSpace();
-                if (next(',')) {
-                    skipSpace();
-                    continue;
-                }
-                if (next(']')) break;
-                return false;
-            }
-        }
+        const bool read = entries(']', [&] {
+            Json element;
+            if (!value(element, depth)) return false;
+            elements_.push_back(std::move(element));
+            return true;
+        });
+        if (!read) return false;
         out = Json(Json::value_t::array);
         auto& elements = out.get_ref<Json::array_t&>();
         elements.reserve(elements_.size() - first);

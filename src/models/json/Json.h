@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <QByteArray>
@@ -374,6 +374,7 @@ QByteArray writeBytes(const Json& value, Style style);
 // making that text.
 bool writesAs(const Json& value, Style style, std::string_view expected);
 
+// Keeps the text written.
 class StringSink final : public TextSink {
 public:
     void put(std::string_view text) override { text_.append(text); }

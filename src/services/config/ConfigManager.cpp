@@ -1,5 +1,6 @@
 #include "services/config/ConfigManager.h"
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -172,8 +173,11 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
     case DataFile::ReadResult::Status::read: {
         // The parsed document and the records take about three and a half
         // times the file's size; what is left unused is freed with the
-        // document.
-        const PresentPages::HeapReservation decoding(std::size_t(file.data.size()) / 2 * 7);
+        // document. A file far larger than any real configuration, which
+        // may well fail to parse, gets no more than a large one.
+        constexpr std::size_t largestReservation = std::size_t(64) << 20;
+        const PresentPages::HeapReservation decoding(
+            std::min(std::size_t(file.data.size()) / 2 * 7, largestReservation));
         QString error;
         loaded = decodeConfig(file.data, error);
         if (abandoned()) return std::nullopt;
