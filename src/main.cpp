@@ -11,6 +11,7 @@
 #include "services/config/ConfigManager.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/AppTermination.h"
+#include "services/shell/IdleThreads.h"
 #include "services/shell/LargeAllocations.h"
 #include "services/shell/OpenFileLimit.h"
 #include "services/shell/SingleInstance.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     LegacyOrbikMigration::run();
 
     QApplication app(argc, argv);
+    IdleThreads::endSoonAfterUse();
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,14 +1,12 @@
 #include "services/icons/FaviconDownloader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,6 +14,7 @@
 #include <QUrlQuery>
 
 #include "logging/PieLog.h"
+#include "services/icons/WebDownloadsModule.h"
 
 namespace quillet {
 namespace {
@@ -39,16 +38,28 @@ bool savePng(const QImage& image, const QString& path) {
 
 }  // namespace
 
-FaviconDownloader::FaviconDownloader(QNetworkAccessManager* network, QString cacheDir, Hosts hosts,
-                                     QObject* parent)
-    : QObject(parent), network_(network), cacheDir_(std::move(cacheDir)), hosts_(std::move(hosts)) {
+FaviconDownloader::FaviconDownloader(std::function<WebDownloads*()> downloads, QString cacheDir, Hosts hosts)
+    : makeDownloads_(std::move(downloads)), cacheDir_(std::move(cacheDir)), hosts_(std::move(hosts)) {
     QDir().mkpath(cacheDir_);
 }
 
+FaviconDownloader::~FaviconDownloader() {
+    // A late answer would otherwise reach a downloader that is gone.
+    for (const WebDownloads::Request request : std::as_const(activeTasks_)) downloads_->cancel(request);
+}
+
 FaviconDownloader& FaviconDownloader::shared() {
-    static QNetworkAccessManager* network = new QNetworkAccessManager();
-    static FaviconDownloader downloader(network, defaultCacheDir(), hostsFromSettings());
-    return downloader;
+    // Both kept to the very end: a download still running when the program
+    // quits is left alone rather than cancelled after Qt has shut down.
+    static auto* downloader = new FaviconDownloader(
+        [] { return WebDownloadsModule::load(WebDownloadsModule::standardPaths()).release(); }, defaultCacheDir(),
+        hostsFromSettings());
+    return *downloader;
+}
+
+WebDownloads* FaviconDownloader::downloads() {
+    if (makeDownloads_) downloads_ = std::exchange(makeDownloads_, nullptr)();
+    return downloads_;
 }
 
 QString FaviconDownloader::defaultCacheDir() {
@@ -105,10 +116,11 @@ void FaviconDownloader::fetch(const QString& domain, std::function<void(const QS
         completion(savePath);
         return;
     }
-    if (QPointer<QNetworkReply> running = activeTasks_.take(domain)) {
-        // Forgetting the reply first makes the replaced chain stop instead of
-        // going on with its next source, so one cache file has one writer.
-        running->abort();
+    // A replaced chain stops instead of going on with its next source, so
+    // one cache file has one writer.
+    if (const auto running = activeTasks_.find(domain); running != activeTasks_.end()) {
+        downloads_->cancel(running.value());
+        activeTasks_.erase(running);
     }
     const auto host = hostName(domain);
     if (!host) {
@@ -129,26 +141,26 @@ void FaviconDownloader::tryLoad(const QString& domain, const QList<QUrl>& source
         activeTasks_.remove(domain);
         return;
     }
-    QNetworkReply* reply = network_->get(QNetworkRequest(url));
-    activeTasks_.insert(domain, reply);
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, domain, sources, index, savePath, completion = std::move(completion)]() mutable {
-                reply->deleteLater();
-                handleAnswer(reply, domain, sources, index, savePath, std::move(completion));
-            });
+    WebDownloads* web = downloads();
+    if (!web) {
+        activeTasks_.remove(domain);
+        return;
+    }
+    const WebDownloads::Request request =
+        web->get(url, [this, domain, sources, index, savePath,
+                       completion = std::move(completion)](const WebDownloads::Answer& answer) mutable {
+            handleAnswer(answer, domain, sources, index, savePath, std::move(completion));
+        });
+    activeTasks_.insert(domain, request);
 }
 
-void FaviconDownloader::handleAnswer(QNetworkReply* reply, const QString& domain, const QList<QUrl>& sources,
-                                     int index, const QString& savePath,
+void FaviconDownloader::handleAnswer(const WebDownloads::Answer& answer, const QString& domain,
+                                     const QList<QUrl>& sources, int index, const QString& savePath,
                                      std::function<void(const QString&)> completion) {
-    if (activeTasks_.value(domain) != reply) return;  // replaced by a newer fetch
-
-    const QByteArray data = reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QImage image;
     // Services answer unknown sites with a 1-pixel placeholder; that is no icon.
-    const bool accepted = reply->error() == QNetworkReply::NoError && !data.isEmpty() && status == 200 &&
-                          image.loadFromData(data) && !image.isNull() && image.width() > 1;
+    const bool accepted = answer.succeeded && !answer.body.isEmpty() && answer.status == 200 &&
+                          image.loadFromData(answer.body) && !image.isNull() && image.width() > 1;
     if (!accepted) {
         tryLoad(domain, sources, index + 1, savePath, std::move(completion));
         return;

@@ -4,22 +4,18 @@
 #include <optional>
 
 #include <QHash>
-#include <QObject>
-#include <QPointer>
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "services/icons/WebDownloads.h"
 
 namespace quillet {
 
 // Fetches a site's favicon once, keeps it as "<domain>.png" in the favicon
 // cache and hands back the file's path. Failures are silent: when no source
 // gives a usable image the completion is never called.
-class FaviconDownloader final : public QObject {
-    Q_OBJECT
+class FaviconDownloader final {
 public:
     // The hosts of the two favicon services, tried before the site itself.
     struct Hosts {
@@ -33,10 +29,15 @@ public:
     static constexpr const char* defaultPrimaryHost = "www.google.com";
     static constexpr const char* defaultSecondaryHost = "icons.duckduckgo.com";
 
-    // `network` does the downloads and must outlive the downloader. The cache
-    // folder is created when missing; failing to create it is not an error.
-    FaviconDownloader(QNetworkAccessManager* network, QString cacheDir, Hosts hosts,
-                      QObject* parent = nullptr);
+    // `downloads` is asked for the downloader's downloads when the first
+    // fetch needs the network, and never again; what it hands out must outlive
+    // the downloader, and without it (null) no fetch downloads anything. The
+    // cache folder is created when missing; failing to create it is not an
+    // error.
+    FaviconDownloader(std::function<WebDownloads*()> downloads, QString cacheDir, Hosts hosts);
+    ~FaviconDownloader();
+    FaviconDownloader(const FaviconDownloader&) = delete;
+    FaviconDownloader& operator=(const FaviconDownloader&) = delete;
 
     // The process-wide downloader on the user's cache folder and settings.
     static FaviconDownloader& shared();
@@ -67,15 +68,17 @@ public:
     QList<QUrl> sources(const QString& host) const;
 
 private:
+    WebDownloads* downloads();
     void tryLoad(const QString& domain, const QList<QUrl>& sources, int index, const QString& savePath,
                  std::function<void(const QString&)> completion);
-    void handleAnswer(QNetworkReply* reply, const QString& domain, const QList<QUrl>& sources, int index,
-                      const QString& savePath, std::function<void(const QString&)> completion);
+    void handleAnswer(const WebDownloads::Answer& answer, const QString& domain, const QList<QUrl>& sources,
+                      int index, const QString& savePath, std::function<void(const QString&)> completion);
 
-    QNetworkAccessManager* network_;
+    std::function<WebDownloads*()> makeDownloads_;
+    WebDownloads* downloads_ = nullptr;
     QString cacheDir_;
     Hosts hosts_;
-    QHash<QString, QPointer<QNetworkReply>> activeTasks_;
+    QHash<QString, WebDownloads::Request> activeTasks_;
 };
 
 }  // namespace quillet

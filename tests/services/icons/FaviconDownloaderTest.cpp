@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,68 +16,28 @@
 namespace quillet {
 namespace {
 
-// A reply with a fixed status and body, finishing on the next turn of the
-// event loop like a real one.
-class CannedReply final : public QNetworkReply {
+// Serves canned answers by URL, on the next turn of the event loop like real
+// downloads; anything unknown is a 404.
+class CannedDownloads final : public WebDownloads {
 public:
-    CannedReply(const QNetworkRequest& request, int status, QByteArray body, QObject* parent)
-        : QNetworkReply(parent), body_(std::move(body)) {
-        setRequest(request);
-        setUrl(request.url());
-        setOperation(QNetworkAccessManager::GetOperation);
-        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
-        open(QIODevice::ReadOnly);
-        QTimer::singleShot(0, this, [this] {
-            if (isFinished()) return;
-            setFinished(true);
-            emit readyRead();
-            emit finished();
-        });
-    }
-
-    void abort() override {
-        if (isFinished()) return;
-        aborted = true;
-        setError(OperationCanceledError, QStringLiteral("cancelled"));
-        setFinished(true);
-        emit errorOccurred(OperationCanceledError);
-        emit finished();
-    }
-    qint64 bytesAvailable() const override { return body_.size() - offset_ + QNetworkReply::bytesAvailable(); }
-    bool aborted = false;
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 n = std::min<qint64>(maxSize, body_.size() - offset_);
-        std::memcpy(data, body_.constData() + offset_, size_t(n));
-        offset_ += n;
-        return n;
-    }
-
-private:
-    QByteArray body_;
-    qint64 offset_ = 0;
-};
-
-// Serves canned answers by URL; anything unknown is a 404.
-class CannedNetwork final : public QNetworkAccessManager {
-public:
-    struct Answer {
-        int status;
-        QByteArray body;
-    };
     QHash<QString, Answer> answers;
     QStringList requested;
-    QList<QPointer<CannedReply>> replies;
+    QList<Request> cancelled;
 
-protected:
-    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override {
-        requested << request.url().toString();
-        const Answer answer = answers.value(request.url().toString(), Answer{404, "not found"});
-        auto* reply = new CannedReply(request, answer.status, answer.body, this);
-        replies << reply;
-        return reply;
+    Request get(const QUrl& url, std::function<void(Answer)> done) override {
+        requested << url.toString();
+        const Request request = ++last_;
+        const Answer answer = answers.value(url.toString(), Answer{true, 404, "not found"});
+        QTimer::singleShot(0, &context_, [this, request, answer, done = std::move(done)] {
+            if (!cancelled.contains(request)) done(answer);
+        });
+        return request;
     }
+    void cancel(Request request) override { cancelled << request; }
+
+private:
+    QObject context_;
+    Request last_ = 0;
 };
 
 QByteArray png(int width, QColor colour) {
@@ -99,9 +57,11 @@ void drainEvents() {
 class FaviconDownloaderTest : public ::testing::Test {
 protected:
     QTemporaryDir temp;
-    CannedNetwork network;
+    CannedDownloads network;
+    int downloadsAsked = 0;
     FaviconDownloader::Hosts hosts{QStringLiteral("one.test"), QStringLiteral("two.test")};
-    FaviconDownloader downloader{&network, temp.filePath(QStringLiteral("Quillet/favicons")), hosts};
+    FaviconDownloader downloader{[this] { return ++downloadsAsked, &network; },
+                                 temp.filePath(QStringLiteral("Quillet/favicons")), hosts};
     QStringList delivered;
 
     void fetch(const QString& domain) {
@@ -114,7 +74,7 @@ TEST_F(FaviconDownloaderTest, TriesTheSourcesInOrderUntilOneGivesAnImage) {
     EXPECT_EQ(downloader.sources(QStringLiteral("example.com")),
               (QList<QUrl>{QUrl("https://one.test/s2/favicons?domain=example.com&sz=64"),
                            QUrl("https://two.test/ip3/example.com.ico"), QUrl("https://example.com/favicon.ico")}));
-    network.answers["https://two.test/ip3/example.com.ico"] = {200, png(16, Qt::red)};
+    network.answers["https://two.test/ip3/example.com.ico"] = {true, 200, png(16, Qt::red)};
 
     fetch(QStringLiteral("example.com"));
     EXPECT_TRUE(delivered.isEmpty()) << "downloads answer later";
@@ -133,12 +93,29 @@ TEST_F(FaviconDownloaderTest, ACachedIconIsAnsweredAtOnceWithoutDownloading) {
     fetch(QStringLiteral("a.test/path"));
     EXPECT_EQ(delivered, QStringList{cached("a.test_path.png")});
     EXPECT_TRUE(network.requested.isEmpty());
+    EXPECT_EQ(downloadsAsked, 0) << "the download module is loaded only for a download";
+
+    fetch(QStringLiteral("a.test"));
+    fetch(QStringLiteral("b.test"));
+    EXPECT_EQ(downloadsAsked, 1);
+}
+
+TEST(FaviconDownloaderStandaloneTest, WithoutDownloadsAFetchDoesNothing) {
+    QTemporaryDir temp;
+    FaviconDownloader downloader([] { return nullptr; }, temp.filePath(QStringLiteral("favicons")),
+                                 {QStringLiteral("one.test"), QStringLiteral("two.test")});
+    QStringList delivered;
+    for (int i = 0; i < 2; ++i) {
+        downloader.fetch(QStringLiteral("ex.test"), [&](const QString& path) { delivered << path; });
+    }
+    drainEvents();
+    EXPECT_TRUE(delivered.isEmpty());
 }
 
 TEST_F(FaviconDownloaderTest, PlaceholdersErrorsAndNonImagesNeverCallBack) {
-    network.answers["https://one.test/s2/favicons?domain=ex.test&sz=64"] = {200, png(1, Qt::white)};
-    network.answers["https://two.test/ip3/ex.test.ico"] = {500, png(16, Qt::red)};
-    network.answers["https://ex.test/favicon.ico"] = {200, "<html>no icon</html>"};
+    network.answers["https://one.test/s2/favicons?domain=ex.test&sz=64"] = {true, 200, png(1, Qt::white)};
+    network.answers["https://two.test/ip3/ex.test.ico"] = {true, 500, png(16, Qt::red)};
+    network.answers["https://ex.test/favicon.ico"] = {true, 200, "<html>no icon</html>"};
     fetch(QStringLiteral("ex.test"));
     drainEvents();
     EXPECT_EQ(network.requested.size(), 3);
@@ -166,13 +143,12 @@ TEST_F(FaviconDownloaderTest, OnlyHostNamesAreDownloadedSoNoTextCanReshapeTheReq
 
 TEST_F(FaviconDownloaderTest, ASecondFetchReplacesTheRunningDownloadAndAloneWritesTheFile) {
     const QString first = QStringLiteral("https://one.test/s2/favicons?domain=ex.test&sz=64");
-    network.answers[first] = {200, png(8, Qt::blue)};
+    network.answers[first] = {true, 200, png(8, Qt::blue)};
     QStringList early, late;
     downloader.fetch(QStringLiteral("ex.test"), [&](const QString& path) { early << path; });
-    network.answers[first] = {200, png(8, Qt::red)};
+    network.answers[first] = {true, 200, png(8, Qt::red)};
     downloader.fetch(QStringLiteral("ex.test"), [&](const QString& path) { late << path; });
-    ASSERT_EQ(network.replies.size(), 2);
-    EXPECT_TRUE(network.replies.first()->aborted);
+    EXPECT_EQ(network.cancelled, QList<WebDownloads::Request>{1});
     drainEvents();
     EXPECT_EQ(network.requested.size(), 2) << "the replaced chain does not go on to the next source";
     EXPECT_TRUE(early.isEmpty());
@@ -185,9 +161,9 @@ TEST(FaviconDownloaderStandaloneTest, AnImageThatCannotBeSavedCallsNothingAndLea
     QFile blocker(temp.filePath(QStringLiteral("not-a-folder")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    CannedNetwork network;
-    network.answers["https://one.test/s2/favicons?domain=ex.test&sz=64"] = {200, png(8, Qt::blue)};
-    FaviconDownloader downloader(&network, temp.filePath(QStringLiteral("not-a-folder/favicons")),
+    CannedDownloads network;
+    network.answers["https://one.test/s2/favicons?domain=ex.test&sz=64"] = {true, 200, png(8, Qt::blue)};
+    FaviconDownloader downloader([&network] { return &network; }, temp.filePath(QStringLiteral("not-a-folder/favicons")),
                                  {QStringLiteral("one.test"), QStringLiteral("two.test")});
     QStringList delivered;
     testing::LogCapture log;
