@@ -3,9 +3,14 @@
 // the records may cost at most three times the bare JSON work.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "models/PieConfiguration.h"
 #include "models/PieConfigurationMigrator.h"
 #include "models/json/Json.h"
+#include "services/config/ConfigFile.h"
+#include "services/config/ConfigManager.h"
 
 namespace {
 
@@ -60,5 +65,42 @@ void BM_BareJsonParseDump(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes().size());
 }
 BENCHMARK(BM_BareJsonParseDump)->Unit(benchmark::kMillisecond);
+
+
+// What start-up does with config.json on its loading thread, for a file as
+// Quillet wrote it: the defaults and 1,000 more menus like Main without
+// triggers. Read, decode, normalise, and find that nothing needs writing.
+QString startUpFolder() {
+    static QTemporaryDir folder;
+    static const bool written = [] {
+        PieConfiguration config = PieConfiguration::defaultConfig();
+        const Orbik main = config.menus.front();
+        for (int m = 0; m < 1000; ++m) {
+            Orbik menu = main;
+            menu.id = QUuid::createUuid();
+            menu.name = QStringLiteral("Menu %1").arg(m);
+            menu.hotkey = {-1, 0};
+            for (auto& item : menu.items) item.id = QUuid::createUuid();
+            config.menus.push_back(menu);
+        }
+        return !ConfigFile::write(folder.filePath(QStringLiteral("config.json")), ConfigManager::normalized(config));
+    }();
+    return written ? folder.path() : QString();
+}
+
+void BM_StartUpLoadOf1000Menus(benchmark::State& state) {
+    const QString folder = startUpFolder();
+    if (folder.isEmpty()) {
+        state.SkipWithError("config.json could not be written");
+        return;
+    }
+    const QFileInfo file(folder + QStringLiteral("/config.json"));
+    for (auto _ : state) {
+        ConfigManager manager(folder, [] { return 0.0; });
+        benchmark::DoNotOptimize(manager.configuration().menus.size());
+    }
+    if (QFileInfo(file.filePath()).lastModified() != file.lastModified()) state.SkipWithError("start-up wrote the file");
+}
+BENCHMARK(BM_StartUpLoadOf1000Menus)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,12 +22,12 @@ quillet::json::Json largeDocument() {
         menus.push_back(json::ObjectWriter()
                             .set("name", QStringLiteral("Menu %1").arg(m))
                             .set("hotkey", HotkeyConfig{49, 0x1800})
-                            .setJson("items", items)
+                            .set("items", items)
                             .set("menuRadius", 150.0)
                             .set("liquidGlass", GlassSettings{})
                             .take());
     }
-    return json::ObjectWriter().set("schemaVersion", std::int64_t{3}).setJson("menus", menus).take();
+    return json::ObjectWriter().set("schemaVersion", std::int64_t{3}).set("menus", menus).take();
 }
 
 void BM_WritePretty(benchmark::State& state) {

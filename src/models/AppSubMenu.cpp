@@ -15,12 +15,12 @@ AppSubMenu AppSubMenu::fromJson(const json::Json& value) {
     return set;
 }
 
-json::Json AppSubMenu::toJson() const {
-    return json::ObjectWriter()
-        .set("bundleIdentifier", bundleIdentifier)
+void AppSubMenu::writeMembers(json::ObjectWriter& out) const {
+    out.set("bundleIdentifier", bundleIdentifier)
         .set("entries", entries)
-        .setIfPresent("rotationDegrees", rotationDegrees)
-        .take();
+        .setIfPresent("rotationDegrees", rotationDegrees);
 }
+
+json::Json AppSubMenu::toJson() const { return json::encode(*this); }
 
 }  // namespace quillet

@@ -29,6 +29,7 @@ struct AppSubMenu {
 
     static AppSubMenu fromJson(const json::Json& value);
     json::Json toJson() const;
+    void writeMembers(json::ObjectWriter& out) const;
 };
 
 }  // namespace quillet

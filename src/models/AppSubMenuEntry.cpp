@@ -135,15 +135,15 @@ AppSubMenuEntry AppSubMenuEntry::fromJson(const json::Json& value) {
     return entry;
 }
 
-json::Json AppSubMenuEntry::toJson() const {
-    return json::ObjectWriter()
-        .set("id", id)
+void AppSubMenuEntry::writeMembers(json::ObjectWriter& out) const {
+    out.set("id", id)
         .set("kind", kind)
         .set("menuPath", menuPath)
         .setIfPresent("shortcutCharacter", shortcutCharacter)
         .setIfPresent("shortcutModifiers", shortcutModifiers)
-        .setIfPresent("icon", icon)
-        .take();
+        .setIfPresent("icon", icon);
 }
+
+json::Json AppSubMenuEntry::toJson() const { return json::encode(*this); }
 
 }  // namespace quillet

@@ -65,6 +65,7 @@ struct AppSubMenuEntry {
 
     static AppSubMenuEntry fromJson(const json::Json& value);
     json::Json toJson() const;
+    void writeMembers(json::ObjectWriter& out) const;
 };
 
 template <>

@@ -12,8 +12,8 @@ GlassSettings GlassSettings::fromJson(const json::Json& value) {
     return settings;
 }
 
-json::Json GlassSettings::toJson() const {
-    return json::ObjectWriter().set("variant", variant).set("tintOpacity", tintOpacity).take();
-}
+void GlassSettings::writeMembers(json::ObjectWriter& out) const { out.set("variant", variant).set("tintOpacity", tintOpacity); }
+
+json::Json GlassSettings::toJson() const { return json::encode(*this); }
 
 }  // namespace quillet

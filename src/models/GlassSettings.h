@@ -26,6 +26,7 @@ struct GlassSettings {
 
     static GlassSettings fromJson(const json::Json& value);
     json::Json toJson() const;
+    void writeMembers(json::ObjectWriter& out) const;
 };
 
 }  // namespace quillet

@@ -55,9 +55,9 @@ HotkeyConfig HotkeyConfig::fromJson(const json::Json& value) {
     return config;
 }
 
-json::Json HotkeyConfig::toJson() const {
-    return json::ObjectWriter().set("keyCode", keyCode).set("carbonModifiers", carbonModifiers).take();
-}
+void HotkeyConfig::writeMembers(json::ObjectWriter& out) const { out.set("keyCode", keyCode).set("carbonModifiers", carbonModifiers); }
+
+json::Json HotkeyConfig::toJson() const { return json::encode(*this); }
 
 QString HotkeyConfig::unassignedText(AppLanguage language) {
     return language == AppLanguage::russian ? QStringLiteral("Не назначено") : QStringLiteral("Unassigned");

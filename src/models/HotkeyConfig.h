@@ -31,6 +31,7 @@ struct HotkeyConfig {
 
     static HotkeyConfig fromJson(const json::Json& value);
     json::Json toJson() const;
+    void writeMembers(json::ObjectWriter& out) const;
 
     // Keys are named as on a PC keyboard, the command bit as Super; stored
     // codes and masks stay those of the former platform.

@@ -50,26 +50,30 @@ MenuAction MenuAction::fromJson(const json::Json& value) {
     return unassigned();
 }
 
-json::Json MenuAction::toJson() const {
-    struct Encoder {
-        json::Json operator()(const LaunchApp& a) const {
-            return wrap("launchApp", json::ObjectWriter().set("bundleIdentifier", a.bundleIdentifier));
+void MenuAction::writeMembers(json::ObjectWriter& out) const {
+    // Each case is an object of one key, the case's name, holding its payload.
+    struct Writer {
+        json::ObjectWriter& out;
+        void operator()(const LaunchApp& a) const {
+            out.setObject("launchApp", [&](auto& payload) { payload.set("bundleIdentifier", a.bundleIdentifier); });
         }
-        json::Json operator()(const OpenURL& a) const { return wrap("openURL", json::ObjectWriter().set("url", a.url)); }
-        json::Json operator()(const Keystroke& a) const {
-            return wrap("keystroke", json::ObjectWriter().set("keyCode", a.keyCode).set("modifiers", a.modifiers));
+        void operator()(const OpenURL& a) const {
+            out.setObject("openURL", [&](auto& payload) { payload.set("url", a.url); });
         }
-        json::Json operator()(const SystemShortcut& a) const {
-            return wrap("systemShortcut", json::ObjectWriter().set("_0", a.kind));
+        void operator()(const Keystroke& a) const {
+            out.setObject("keystroke", [&](auto& payload) { payload.set("keyCode", a.keyCode).set("modifiers", a.modifiers); });
         }
-        json::Json operator()(const Snippet& a) const { return wrap("snippet", json::ObjectWriter().set("text", a.text)); }
-        json::Json operator()(const Unassigned&) const { return wrap("unassigned", json::ObjectWriter()); }
-
-        static json::Json wrap(std::string_view name, json::ObjectWriter payload) {
-            return json::ObjectWriter().setJson(name, payload.take()).take();
+        void operator()(const SystemShortcut& a) const {
+            out.setObject("systemShortcut", [&](auto& payload) { payload.set("_0", a.kind); });
         }
+        void operator()(const Snippet& a) const {
+            out.setObject("snippet", [&](auto& payload) { payload.set("text", a.text); });
+        }
+        void operator()(const Unassigned&) const { out.setObject("unassigned", [](auto&) {}); }
     };
-    return std::visit(Encoder{}, value);
+    std::visit(Writer{out}, value);
 }
+
+json::Json MenuAction::toJson() const { return json::encode(*this); }
 
 }  // namespace quillet

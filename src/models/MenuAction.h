@@ -64,6 +64,7 @@ struct MenuAction {
     // One member named after the case, holding the payload as an object.
     static MenuAction fromJson(const json::Json& value);
     json::Json toJson() const;
+    void writeMembers(json::ObjectWriter& out) const;
 };
 
 }  // namespace quillet

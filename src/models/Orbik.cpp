@@ -104,9 +104,8 @@ Orbik Orbik::fromJson(const json::Json& value) {
     return menu;
 }
 
-json::Json Orbik::toJson() const {
-    return json::ObjectWriter()
-        .set("id", id)
+void Orbik::writeMembers(json::ObjectWriter& out) const {
+    out.set("id", id)
         .set("name", name)
         .set("hotkey", hotkey)
         .set("items", items)
@@ -133,9 +132,10 @@ json::Json Orbik::toJson() const {
         .set("shortcutDigitInsetRightScale", shortcutDigitInsetRightScale)
         .set("shortcutDigitOpacity", shortcutDigitOpacity)
         .set("shortcutDigitColorHex", shortcutDigitColorHex)
-        .setIfPresent("globalSidebarIconColorHex", globalSidebarIconColorHex)
-        .take();
+        .setIfPresent("globalSidebarIconColorHex", globalSidebarIconColorHex);
 }
+
+json::Json Orbik::toJson() const { return json::encode(*this); }
 
 void Orbik::applySharedVisualSettings(const Orbik& other) {
     menuRadius = other.menuRadius;

@@ -60,6 +60,7 @@ struct Orbik {
 
     static Orbik fromJson(const json::Json& value);
     json::Json toJson() const;
+    void writeMembers(json::ObjectWriter& out) const;
 
     // Copies the other menu's look (ring, glass, paw, labels) but not what
     // belongs to this menu: its rotation, which depends on its own sector

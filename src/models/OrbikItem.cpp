@@ -80,17 +80,17 @@ OrbikItem OrbikItem::fromJson(const json::Json& value) {
     return item;
 }
 
-json::Json OrbikItem::toJson() const {
-    return json::ObjectWriter()
-        .set("id", id)
+void OrbikItem::writeMembers(json::ObjectWriter& out) const {
+    out.set("id", id)
         .set("title", title)
         .set("icon", icon)
         .set("action", action)
         .set("color", color)
         .setIfPresent("iconColor", iconColor)
         .set("sectorIndex", sectorIndex)
-        .setIfPresent("customShortcut", customShortcut)
-        .take();
+        .setIfPresent("customShortcut", customShortcut);
 }
+
+json::Json OrbikItem::toJson() const { return json::encode(*this); }
 
 }  // namespace quillet

@@ -54,6 +54,7 @@ struct OrbikItem {
 
     static OrbikItem fromJson(const json::Json& value);
     json::Json toJson() const;
+    void writeMembers(json::ObjectWriter& out) const;
 };
 
 }  // namespace quillet

@@ -69,6 +69,7 @@ std::vector<Orbik> decodeMenus(const json::ObjectReader& reader) {
                                                   reader.object()["menus"]); });
     // A standard menu bound to one application belongs to a retired feature.
     std::vector<Orbik> kept;
+    kept.reserve(menus.size());
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const auto& binding = bindings[i];
         const bool boundStandard =
@@ -127,16 +128,16 @@ PieConfiguration PieConfiguration::fromJson(const json::Json& value) {
     return configuration;
 }
 
-json::Json PieConfiguration::toJson() const {
-    return json::ObjectWriter()
-        .set("schemaVersion", schemaVersion)
+void PieConfiguration::writeMembers(json::ObjectWriter& out) const {
+    out.set("schemaVersion", schemaVersion)
         .set("menus", menus)
         .set("language", language)
         .set("hapticFeedbackEnabled", hapticFeedbackEnabled)
         .set("appSubMenus", appSubMenus)
-        .set("lastModified", lastModified)
-        .take();
+        .set("lastModified", lastModified);
 }
+
+json::Json PieConfiguration::toJson() const { return json::encode(*this); }
 
 PieConfiguration PieConfiguration::defaultConfig() {
     PieConfiguration configuration;

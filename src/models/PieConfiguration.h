@@ -55,6 +55,7 @@ struct PieConfiguration {
     // Reads the current layout and every older one, then migrates.
     static PieConfiguration fromJson(const json::Json& value);
     json::Json toJson() const;
+    void writeMembers(json::ObjectWriter& out) const;
 
     // New values with new identifiers at every call.
     static PieConfiguration defaultConfig();

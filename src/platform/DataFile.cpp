@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "platform/PresentPages.h"
+
 namespace quillet::DataFile {
 
 namespace {
@@ -84,6 +86,7 @@ ReadResult read(const QString& path, qint64 maxBytes) {
     if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return unreadable(notRegular);
     if (status.st_size > maxBytes) return unreadable(tooLarge);
     QByteArray data(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
+    PresentPages::populate(data.data(), std::size_t(data.size()));
     qsizetype filled = 0;
     for (;;) {
         if (filled == data.size()) data.resize(std::min<qint64>(maxBytes + 1, filled + 4096 + filled / 2));

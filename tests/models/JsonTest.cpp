@@ -128,6 +128,12 @@ TEST(JsonDecodeTest, TypesAreStrict) {
 TEST(JsonDecodeTest, UuidsReadInEitherCaseAndWriteUpperCase) {
     const QUuid id = decode<QUuid>(parse(R"("6f9619ff-8b86-d011-b42d-00c04fc964ff")"));
     EXPECT_EQ(encode(id), "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    EXPECT_EQ(encode(QUuid()), "00000000-0000-0000-0000-000000000000");
+    for (int i = 0; i < 50; ++i) {
+        const QUuid fresh = QUuid::createUuid();
+        EXPECT_EQ(encode(fresh), fresh.toString(QUuid::WithoutBraces).toUpper().toStdString());
+        EXPECT_EQ(decode<QUuid>(encode(fresh)), fresh);
+    }
     EXPECT_THROW(decode<QUuid>(parse(R"("{6f9619ff-8b86-d011-b42d-00c04fc964ff}")")), DecodeError);
     EXPECT_THROW(decode<QUuid>(parse(R"("not a uuid")")), DecodeError);
 }
@@ -140,6 +146,16 @@ TEST(JsonDecodeTest, NullCountsAsMissing) {
     EXPECT_EQ(reader.optional<std::int64_t>("a"), std::nullopt);
     EXPECT_THROW(reader.required<std::int64_t>("a"), DecodeError);
     EXPECT_EQ(reader.required<std::int64_t>("b"), 2);
+}
+
+// Keys are found in whatever order they are asked for, again and again.
+TEST(JsonDecodeTest, KeysAreFoundInAnyOrder) {
+    const Json value = parse(R"({"a": 1, "b": 2, "c": 3, "d": 4})");
+    const ObjectReader reader(value);
+    for (const char* key : {"a", "b", "c", "d", "c", "a", "d", "d", "b", "x", "b", "a"})
+        EXPECT_EQ(reader.valueOr<std::int64_t>(key, 0), key[0] == 'x' ? 0 : key[0] - 'a' + 1) << key;
+    const Json empty = Json::object();
+    EXPECT_EQ(ObjectReader(empty).find("a"), nullptr);
 }
 
 TEST(JsonDecodeTest, ErrorsNameThePathOfTheBadValue) {
@@ -162,10 +178,39 @@ TEST(JsonDecodeTest, DocumentsAreBuiltAsTheLibraryBuildsThem) {
         R"({"x": 1, "y": [1, {"x": 0}], "x": {"z": "\u00e9\/"}})",
         R"([[], [{}], "text", 0])",
         R"("alone")",
+        // Numbers keep the library's types: unsigned unless negative, a
+        // double with a fraction or an exponent, an integer too large for
+        // 64 bits as a double, and tiny doubles as zero.
+        "[0, -0, -0.0, 1E2, 2e-3, -9223372036854775808, 9223372036854775808, 18446744073709551616, "
+        "-9223372036854775809, 1e-400, 0.1, 123456789.125]",
+        // Escapes, surrogate pairs and UTF-8 as it stands.
+        R"(["\"\\\/\b\f\n\r\t", "\u0000\u001f\u00E9\u20ac\ud83d\ude00", "é€😀 plain", ""])",
+        // Whitespace of every kind JSON allows, a byte order mark first.
+        " \t\r\n{ \"a\" :\n[ 1 ,\t2 ] } \n",
+        "\xEF\xBB\xBF{\"a\": 1}",
     };
     for (const char* text : documents) {
         SCOPED_TRACE(text);
         EXPECT_EQ(parse(text).dump(), Json::parse(text).dump());
+    }
+    // An object of many members, one of them repeated far from its first place.
+    std::string many = "{";
+    for (int i = 0; i < 100; ++i) many += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    many += "\"k7\": \"last\"}";
+    EXPECT_EQ(parse(many).dump(), Json::parse(many).dump());
+}
+
+TEST(JsonDecodeTest, TextTheLibraryRefusesIsRefused) {
+    const char* malformed[] = {
+        "{\"a\": 1,}", "[1, 2,]", "[01]", "[1.]", "[.5]", "[+1]", "[1e]", "[-]", "[tru]", "[nulls]",
+        "{\"a\" 1}", "{a: 1}", "[\"\\x\"]", "[\"\\u12G4\"]", "[\"\\ud83d\"]", "[\"\\ude00\"]",
+        "[\"\\ud83d\\u0041\"]", "[\"tab\there\"]", "[\"\xC0\xAF\"]", "[\"\xED\xA0\x80\"]",
+        "[\"\xF4\x90\x80\x80\"]", "[\"\xE2\x82\"]", "[\"open", "[1] [2]", "   ", "[1e400]",
+    };
+    for (const char* text : malformed) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Json::parse(text), Json::exception);
+        EXPECT_THROW(parse(text), DecodeError);
     }
 }
 

@@ -38,6 +38,41 @@ TEST(PieConfigurationTest, DefaultConfigurationRoundTrips) {
     EXPECT_NE(PieConfiguration::defaultConfig().menus[0].id, config.menus[0].id);
 }
 
+// A configuration is written straight from its records; the text is the one
+// its built value writes, and the check against bytes takes only that text.
+TEST(PieConfigurationTest, RecordsWriteTheTextOfTheirValue) {
+    PieConfiguration config = PieConfiguration::defaultConfig();
+    Orbik& main = config.menus.front();
+    const MenuAction actions[] = {MenuAction::openURL("https://example.org/a?b=\"c\""), MenuAction::keystroke(12, 0x100),
+                                  MenuAction::systemShortcut(SystemActionKind::lockScreen), MenuAction::snippet("line\ntab\t"),
+                                  MenuAction::unassigned()};
+    for (const MenuAction& action : actions) {
+        OrbikItem item;
+        item.title = QStringLiteral("Ünïcödé 😀");
+        item.action = action;
+        item.iconColor = QStringLiteral("#FFFFFF");
+        item.customShortcut = QStringLiteral("Q");
+        main.items.push_back(item);
+    }
+    main.runningAppsExcludedBundleIds = {"org.example.A", "org.example.B"};
+    main.rotationDegrees = -21.0 / 74.0;
+    config.appSubMenus.push_back({"org.example.App", AppSubMenuEntry::automaticBuiltIns(), 15.0});
+    config.appSubMenus.push_back({"org.example.Empty", {}, std::nullopt});
+
+    for (const json::Style style : {json::Style::Pretty, json::Style::Compact}) {
+        const std::string text = json::write(config.toJson(), style);
+        EXPECT_EQ(json::writeBytes(config, style).toStdString(), text);
+        EXPECT_TRUE(json::writesAs(config, style, text));
+        EXPECT_FALSE(json::writesAs(config, style, text + "\n"));
+        EXPECT_FALSE(json::writesAs(config, style, text.substr(0, text.size() - 1)));
+        for (std::size_t at = 0; at < text.size(); at += 97) {
+            std::string changed = text;
+            changed[at] = changed[at] == 'x' ? 'y' : 'x';
+            EXPECT_FALSE(json::writesAs(config, style, changed)) << "changed at " << at;
+        }
+    }
+}
+
 TEST(PieConfigurationTest, DefaultConfigurationHoldsThreeMenus) {
     const PieConfiguration config = PieConfiguration::defaultConfig();
     EXPECT_EQ(config.schemaVersion, 3);

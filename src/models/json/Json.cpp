@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include "models/json/DocumentParser.h"
+
 namespace quillet::json {
 
 std::string typeName(const Json& value) {
@@ -76,18 +78,37 @@ QUuid Codec<QUuid>::decode(const Json& value) {
     return uuid;
 }
 
-Json Codec<QUuid>::encode(const QUuid& value) {
-    return value.toString(QUuid::WithoutBraces).toUpper().toStdString();
+UuidText uuidText(const QUuid& value) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = value.toRfc4122();
+    UuidText text;
+    std::size_t at = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text.digits[at++] = '-';
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text.digits[at++] = hex[byte >> 4];
+        text.digits[at++] = hex[byte & 0xF];
+    }
+    return text;
 }
+
+Json Codec<QUuid>::encode(const QUuid& value) { return std::string(std::string_view(uuidText(value))); }
 
 ObjectReader::ObjectReader(const Json& value) : object_(value) {
     if (!value.is_object()) throwTypeMismatch("Dictionary", value);
 }
 
 const Json* ObjectReader::find(std::string_view key) const {
-    auto it = object_.find(key);
-    if (it == object_.end() || it->is_null()) return nullptr;
-    return &*it;
+    const auto& members = object_.get_ref<const Json::object_t&>();
+    const std::size_t count = members.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t at = (next_ + step) % count;
+        const auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(at));
+        if (member.first != key) continue;
+        next_ = at + 1;
+        return member.second.is_null() ? nullptr : &member.second;
+    }
+    return nullptr;
 }
 
 bool ObjectReader::has(std::string_view key) const { return find(key) != nullptr; }
@@ -151,16 +172,7 @@ public:
     bool end_object() {
         Level level = std::move(open_.back());
         open_.pop_back();
-        Json object(Json::value_t::object);
-        auto& members = object.get_ref<Json::object_t&>();
-        members.reserve(level.members.size());
-        for (auto& [name, value] : level.members) {
-            // A repeated key keeps its first place and takes the last value,
-            // as the library's own builder has it.
-            auto [at, added] = members.emplace(name, std::move(value));
-            if (!added) at->second = std::move(value);
-        }
-        return put(std::move(object));
+        return put(objectOf(level.members, 0));
     }
     bool start_array(std::size_t) {
         open_.push_back({false, {}, {}, {}});
@@ -201,8 +213,10 @@ private:
 }  // namespace
 
 Json parse(std::string_view text) {
-    // The JSON library builds and copies nested values recursively; a file
-    // nested a hundred thousand levels deep would overflow the stack.
+    if (auto document = parseDocument(text, maxNestingDepth)) return std::move(*document);
+    // What the quick reader did not take, the library reads or explains.
+    // It builds and copies nested values recursively; a file nested a
+    // hundred thousand levels deep would overflow the stack.
     if (nestingDepth(text, maxNestingDepth) > maxNestingDepth)
         throw DecodeError("The given data was not valid JSON. Nested deeper than " + std::to_string(maxNestingDepth) +
                           " levels.");
@@ -218,53 +232,28 @@ Json parse(std::string_view text) {
 
 Json parse(const QByteArray& data) { return parse(std::string_view(data.constData(), static_cast<std::size_t>(data.size()))); }
 
+void ComparisonSink::put(std::string_view text) {
+    if (same_ && expected_.substr(at_, text.size()) == text) at_ += text.size();
+    else same_ = false;
+}
+
+void ComparisonSink::put(std::size_t count, char c) {
+    if (!same_ || expected_.size() - at_ < count) {
+        same_ = false;
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (expected_[at_ + i] != c) {
+            same_ = false;
+            return;
+        }
+    at_ += count;
+}
+
 namespace {
 
-// An output that holds nothing and only tells whether what is written
-// matches `expected`, so a document can be checked against bytes without
-// building its text.
-class Comparison {
-public:
-    explicit Comparison(std::string_view expected) : expected_(expected) {}
-
-    bool matchedWhole() const { return same_ && at_ == expected_.size(); }
-
-    Comparison& operator+=(char c) { return match(std::string_view(&c, 1)); }
-    Comparison& operator+=(const char* text) { return match(text); }
-    Comparison& operator+=(const std::string& text) { return match(text); }
-    Comparison& append(const char* first, const char* last) {
-        return match(std::string_view(first, std::size_t(last - first)));
-    }
-    Comparison& append(const std::string& text, std::size_t from, std::size_t count) {
-        return match(std::string_view(text).substr(from, count));
-    }
-    Comparison& append(std::size_t count, char c) {
-        if (!same_ || expected_.size() - at_ < count) return mismatch();
-        for (std::size_t i = 0; i < count; ++i)
-            if (expected_[at_ + i] != c) return mismatch();
-        at_ += count;
-        return *this;
-    }
-
-private:
-    Comparison& match(std::string_view text) {
-        if (!same_ || expected_.substr(at_, text.size()) != text) return mismatch();
-        at_ += text.size();
-        return *this;
-    }
-    Comparison& mismatch() {
-        same_ = false;
-        return *this;
-    }
-
-    std::string_view expected_;
-    std::size_t at_ = 0;
-    bool same_ = true;
-};
-
-template <typename Out>
-void writeString(Out& out, const std::string& text) {
-    out += '"';
+void writeString(TextSink& out, std::string_view text) {
+    out.put("\"");
     // Copy runs of plain characters at once; only the few that need escaping
     // are handled one by one.
     std::size_t runStart = 0;
@@ -283,107 +272,125 @@ void writeString(Out& out, const std::string& text) {
         default:
             if (c >= 0x20) continue;
         }
-        out.append(text, runStart, i - runStart);
+        out.put(text.substr(runStart, i - runStart));
         runStart = i + 1;
         if (escape) {
-            out += escape;
+            out.put(escape);
         } else {
             char buffer[8];
             std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-            out += buffer;
+            out.put(buffer);
         }
     }
-    out.append(text, runStart, text.size() - runStart);
-    out += '"';
+    out.put(text.substr(runStart));
+    out.put("\"");
 }
 
-template <typename Out>
-void writeDouble(Out& out, double d) {
+template <typename Integer>
+void writeInteger(TextSink& out, Integer value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.put(std::string_view(buffer, std::size_t(result.ptr - buffer)));
+}
+
+void writeDouble(TextSink& out, double d) {
     if (!std::isfinite(d)) {
         // JSON has no spelling for these; the records never hold them.
-        out += "null";
+        out.put("null");
         return;
     }
     if (std::trunc(d) == d && std::fabs(d) < 1e15) {
-        out += std::to_string(static_cast<long long>(d));
+        writeInteger(out, static_cast<long long>(d));
         return;
     }
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
-    out.append(buffer, result.ptr);
-}
-
-template <typename Out>
-void writeValue(Out& out, const Json& value, Style style, int depth) {
-    const bool pretty = style == Style::Pretty;
-    auto newline = [&](int level) {
-        if (!pretty) return;
-        out += '\n';
-        out.append(static_cast<std::size_t>(level) * 2, ' ');
-    };
-    switch (value.type()) {
-    case Json::value_t::object: {
-        out += '{';
-        if (value.empty()) {
-            if (pretty) out += "\n\n";
-            out.append(pretty ? static_cast<std::size_t>(depth) * 2 : 0, ' ');
-            out += '}';
-            return;
-        }
-        bool first = true;
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            if (!first) out += ',';
-            first = false;
-            newline(depth + 1);
-            writeString(out, it.key());
-            out += pretty ? " : " : ":";
-            writeValue(out, it.value(), style, depth + 1);
-        }
-        newline(depth);
-        out += '}';
-        return;
-    }
-    case Json::value_t::array: {
-        out += '[';
-        if (value.empty()) {
-            if (pretty) out += "\n\n";
-            out.append(pretty ? static_cast<std::size_t>(depth) * 2 : 0, ' ');
-            out += ']';
-            return;
-        }
-        bool first = true;
-        for (const auto& element : value) {
-            if (!first) out += ',';
-            first = false;
-            newline(depth + 1);
-            writeValue(out, element, style, depth + 1);
-        }
-        newline(depth);
-        out += ']';
-        return;
-    }
-    case Json::value_t::string: writeString(out, value.get_ref<const std::string&>()); return;
-    case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
-    case Json::value_t::number_integer: out += std::to_string(value.get<std::int64_t>()); return;
-    case Json::value_t::number_unsigned: out += std::to_string(value.get<std::uint64_t>()); return;
-    case Json::value_t::number_float: writeDouble(out, value.get<double>()); return;
-    default: out += "null"; return;
-    }
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
+    out.put(std::string_view(buffer, std::size_t(result.ptr - buffer)));
 }
 
 }  // namespace
 
+void TextWriter::newline(std::size_t depth) {
+    if (!pretty_) return;
+    sink_.put("\n");
+    sink_.put(depth * 2, ' ');
+}
+
+void TextWriter::open(char bracket) {
+    sink_.put(std::string_view(&bracket, 1));
+    filled_.push_back(false);
+}
+
+void TextWriter::next() {
+    if (filled_.back()) sink_.put(",");
+    filled_.back() = true;
+    newline(filled_.size());
+}
+
+void TextWriter::close(char bracket) {
+    const bool filled = filled_.back();
+    filled_.pop_back();
+    if (filled) newline(filled_.size());
+    else if (pretty_) {
+        sink_.put("\n\n");
+        sink_.put(filled_.size() * 2, ' ');
+    }
+    sink_.put(std::string_view(&bracket, 1));
+}
+
+void TextWriter::openObject() { open('{'); }
+
+void TextWriter::key(std::string_view name) {
+    next();
+    writeString(sink_, name);
+    sink_.put(pretty_ ? " : " : ":");
+}
+
+void TextWriter::closeObject() { close('}'); }
+void TextWriter::openArray() { open('['); }
+void TextWriter::element() { next(); }
+void TextWriter::closeArray() { close(']'); }
+
+void TextWriter::string(std::string_view utf8) { writeString(sink_, utf8); }
+
+void TextWriter::value(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::object:
+        openObject();
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            key(it.key());
+            this->value(it.value());
+        }
+        closeObject();
+        return;
+    case Json::value_t::array:
+        openArray();
+        for (const auto& element : value) {
+            next();
+            this->value(element);
+        }
+        closeArray();
+        return;
+    case Json::value_t::string: writeString(sink_, value.get_ref<const std::string&>()); return;
+    case Json::value_t::boolean: sink_.put(value.get<bool>() ? "true" : "false"); return;
+    case Json::value_t::number_integer: writeInteger(sink_, value.get<std::int64_t>()); return;
+    case Json::value_t::number_unsigned: writeInteger(sink_, value.get<std::uint64_t>()); return;
+    case Json::value_t::number_float: writeDouble(sink_, value.get<double>()); return;
+    default: sink_.put("null"); return;
+    }
+}
+
 std::string write(const Json& value, Style style) {
-    std::string out;
-    out.reserve(4096);
-    writeValue(out, value, style, 0);
-    return out;
+    StringSink sink;
+    sink.text_.reserve(4096);
+    TextWriter(sink, style).value(value);
+    return std::move(sink.text_);
 }
 
 bool writesAs(const Json& value, Style style, std::string_view expected) {
-    Comparison comparison(expected);
-    writeValue(comparison, value, style, 0);
-    return comparison.matchedWhole();
+    ComparisonSink sink(expected);
+    TextWriter(sink, style).value(value);
+    return sink.matchedWhole();
 }
 
 QByteArray writeBytes(const Json& value, Style style) {

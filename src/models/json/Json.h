@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 #include <QUuid>
 
@@ -22,17 +24,21 @@
 // value, read a null exactly like a missing key, and fail with a DecodeError
 // when a present value has the wrong type.
 //
-// A type T takes part by providing `static T fromJson(const json::Json&)` and
-// `json::Json toJson() const`, or by specialising json::Codec<T> (enumerations).
+// A record takes part by providing `static T fromJson(const json::Json&)` and
+// `void writeMembers(json::ObjectWriter&) const`, which serves both to build
+// its JSON value and to write its text straight away; other types specialise
+// json::Codec<T> (enumerations).
 namespace quillet::json {
 
 std::string typeName(const Json& value);
 [[noreturn]] void throwTypeMismatch(std::string_view expected, const Json& found);
 
+class ObjectWriter;
+
 template <typename T, typename = void>
 struct Codec {
     static T decode(const Json& value) { return T::fromJson(value); }
-    static Json encode(const T& value) { return value.toJson(); }
+    static Json encode(const T& value);
 };
 
 // Enumerations stored by a text raw value (models/json/RawEnum.h).
@@ -92,6 +98,12 @@ struct Codec<QString> {
 };
 
 // UUIDs are written upper-case without braces and read in either case.
+struct UuidText {
+    char digits[36];
+    operator std::string_view() const { return {digits, sizeof digits}; }
+};
+UuidText uuidText(const QUuid& value);
+
 template <>
 struct Codec<QUuid> {
     static QUuid decode(const Json& value);
@@ -184,9 +196,63 @@ private:
     }
 
     const Json& object_;
+    // Where the search for the next key starts: records read their keys
+    // mostly in the order they write them, so the next one is usually the
+    // member after the last one found.
+    mutable std::size_t next_ = 0;
 };
 
-// Builds one JSON object in the order members are added.
+enum class Style { Compact, Pretty };
+
+// Where JSON text goes as it is written.
+class TextSink {
+public:
+    virtual ~TextSink() = default;
+    virtual void put(std::string_view text) = 0;
+    virtual void put(std::size_t count, char c) = 0;
+};
+
+// Writes JSON text the way the platform encoder that produced the existing
+// files does: "/" escaped as "\/", integral floating-point numbers without a
+// fraction, and when pretty a two-space indent with "key" : value. Objects
+// and arrays are opened, filled and closed in turn, so that a record can be
+// written without first being built as a value.
+class TextWriter {
+public:
+    TextWriter(TextSink& sink, Style style) : sink_(sink), pretty_(style == Style::Pretty) {}
+
+    void openObject();
+    // Before each member's value.
+    void key(std::string_view name);
+    void closeObject();
+    void openArray();
+    // Before each element.
+    void element();
+    void closeArray();
+    void value(const Json& value);
+    // A string value, given as UTF-8.
+    void string(std::string_view utf8);
+
+private:
+    void open(char bracket);
+    void next();
+    void close(char bracket);
+    void newline(std::size_t depth);
+
+    TextSink& sink_;
+    bool pretty_;
+    // For every open object and array, whether it has a member yet.
+    std::vector<bool> filled_;
+};
+
+template <typename T>
+concept Record = requires(const T& record, ObjectWriter& writer) { record.writeMembers(writer); };
+
+template <typename T>
+void writeText(TextWriter& out, const T& value);
+
+// Builds one JSON object in the order members are added, or writes it as
+// text straight to a TextWriter.
 class ObjectWriter {
 public:
     // Members wait in a list of movable pairs and the object is made at its
@@ -194,12 +260,19 @@ public:
     // of its own storage would copy every member set so far, whole lists of
     // items among them.
     ObjectWriter() { members_.reserve(16); }
+    // Opens the object on `text`; finish() closes it.
+    explicit ObjectWriter(TextWriter& text) : text_(&text) { text.openObject(); }
 
     // Keys are the record's own and distinct, so members are appended without
     // the ordered map's linear search for an existing key.
     template <typename T>
     ObjectWriter& set(std::string_view key, const T& value) {
-        members_.emplace_back(std::string(key), Codec<T>::encode(value));
+        if (text_) {
+            text_->key(key);
+            writeText(*text_, value);
+        } else {
+            members_.emplace_back(std::string(key), Codec<T>::encode(value));
+        }
         return *this;
     }
 
@@ -210,8 +283,19 @@ public:
         return *this;
     }
 
-    ObjectWriter& setJson(std::string_view key, Json value) {
-        members_.emplace_back(std::string(key), std::move(value));
+    // An object whose members `fill` sets.
+    template <typename F>
+    ObjectWriter& setObject(std::string_view key, F&& fill) {
+        if (text_) {
+            text_->key(key);
+            ObjectWriter object(*text_);
+            fill(object);
+            object.finish();
+        } else {
+            ObjectWriter object;
+            fill(object);
+            members_.emplace_back(std::string(key), object.take());
+        }
         return *this;
     }
 
@@ -224,9 +308,54 @@ public:
         return object;
     }
 
+    // Closes the object begun on a TextWriter.
+    void finish() { text_->closeObject(); }
+
 private:
+    TextWriter* text_ = nullptr;
     std::vector<std::pair<std::string, Json>> members_;
 };
+
+template <typename T, typename U>
+Json Codec<T, U>::encode(const T& value) {
+    ObjectWriter members;
+    value.writeMembers(members);
+    return members.take();
+}
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+// Records and lists of them are written member by member; any other value
+// as the JSON its codec makes.
+template <typename T>
+void writeText(TextWriter& out, const T& value) {
+    if constexpr (Record<T>) {
+        ObjectWriter members(out);
+        value.writeMembers(members);
+        members.finish();
+    } else if constexpr (IsVector<T>::value) {
+        out.openArray();
+        for (const auto& element : value) {
+            out.element();
+            writeText(out, element);
+        }
+        out.closeArray();
+    } else if constexpr (std::is_same_v<T, Json>) {
+        out.value(value);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        const QByteArray utf8 = value.toUtf8();
+        out.string(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    } else if constexpr (std::is_same_v<T, QUuid>) {
+        out.string(uuidText(value));
+    } else if constexpr (HasRawValues<T>) {
+        out.string(rawValueView(value));
+    } else {
+        out.value(Codec<T>::encode(value));
+    }
+}
 
 // Far deeper than any record nests (a configuration reaches about ten
 // levels); deeper text is refused before any of it is built.
@@ -238,15 +367,53 @@ Json parse(const QByteArray& data);
 inline Json parse(const char* text) { return parse(std::string_view(text)); }
 inline Json parse(const std::string& text) { return parse(std::string_view(text)); }
 
-enum class Style { Compact, Pretty };
-
-// Writes JSON the way the platform encoder that produced the existing files
-// does: "/" escaped as "\/", integral floating-point numbers without a
-// fraction, and when pretty a two-space indent with "key" : value.
+// Writes `value` as a TextWriter does.
 std::string write(const Json& value, Style style);
 QByteArray writeBytes(const Json& value, Style style);
 // Whether `write(value, style)` would give exactly `expected`, without
 // making that text.
 bool writesAs(const Json& value, Style style, std::string_view expected);
+
+// Keeps the text written.
+class StringSink final : public TextSink {
+public:
+    void put(std::string_view text) override { text_.append(text); }
+    void put(std::size_t count, char c) override { text_.append(count, c); }
+    std::string text_;
+};
+
+// Takes the text written and only tells whether it is exactly `expected`,
+// so that a document can be checked against bytes without making its text.
+class ComparisonSink final : public TextSink {
+public:
+    explicit ComparisonSink(std::string_view expected) : expected_(expected) {}
+    void put(std::string_view text) override;
+    void put(std::size_t count, char c) override;
+    bool matchedWhole() const { return same_ && at_ == expected_.size(); }
+
+private:
+    std::string_view expected_;
+    std::size_t at_ = 0;
+    bool same_ = true;
+};
+
+// The same for a record, written straight from its members without first
+// being built as a value.
+template <Record T>
+QByteArray writeBytes(const T& record, Style style) {
+    StringSink sink;
+    sink.text_.reserve(4096);
+    TextWriter text(sink, style);
+    writeText(text, record);
+    return QByteArray(sink.text_.data(), static_cast<qsizetype>(sink.text_.size()));
+}
+
+template <Record T>
+bool writesAs(const T& record, Style style, std::string_view expected) {
+    ComparisonSink sink(expected);
+    TextWriter text(sink, style);
+    writeText(text, record);
+    return sink.matchedWhole();
+}
 
 }  // namespace quillet::json

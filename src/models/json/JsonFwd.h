@@ -9,5 +9,6 @@
 namespace quillet::json {
 
 using Json = nlohmann::ordered_json;
+class ObjectWriter;
 
 }  // namespace quillet::json

@@ -12,11 +12,11 @@ constexpr json::Style fileStyle = json::Style::Pretty;
 }  // namespace
 
 bool holds(const QByteArray& data, const PieConfiguration& configuration) {
-    return json::writesAs(configuration.toJson(), fileStyle, std::string_view(data.constData(), std::size_t(data.size())));
+    return json::writesAs(configuration, fileStyle, std::string_view(data.constData(), std::size_t(data.size())));
 }
 
 std::optional<QString> write(const QString& path, const PieConfiguration& configuration, qint64 limit) {
-    const QByteArray data = json::writeBytes(configuration.toJson(), fileStyle);
+    const QByteArray data = json::writeBytes(configuration, fileStyle);
     if (data.size() > limit)
         return QStringLiteral("%1 would be %2 bytes, more than the %3 bytes a configuration may have to be read back")
             .arg(path)

@@ -1,5 +1,6 @@
 #include "services/config/ConfigManager.h"
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "logging/PieLog.h"
 #include "models/json/Json.h"
 #include "platform/DataFile.h"
+#include "platform/PresentPages.h"
 
 namespace quillet {
 
@@ -169,6 +171,13 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
         startupWrite = StartupWrite::keepFileAsItIs;
         break;
     case DataFile::ReadResult::Status::read: {
+        // The parsed document and the records take about three and a half
+        // times the file's size; what is left unused is freed with the
+        // document. A file far larger than any real configuration, which
+        // may well fail to parse, gets no more than a large one.
+        constexpr std::size_t largestReservation = std::size_t(64) << 20;
+        const PresentPages::HeapReservation decoding(
+            std::min(std::size_t(file.data.size()) / 2 * 7, largestReservation));
         QString error;
         loaded = decodeConfig(file.data, error);
         if (abandoned()) return std::nullopt;
