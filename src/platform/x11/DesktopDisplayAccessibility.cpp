@@ -17,9 +17,10 @@ DisplayAccessibilityOptions DesktopDisplayAccessibility::combine(const Readings&
 }
 
 DesktopDisplayAccessibility::DesktopDisplayAccessibility(std::shared_ptr<X11Connection> xsettings,
-                                                         bool readGnomeSettings) {
+                                                         std::unique_ptr<GnomeDisplaySettings> gnome)
+    : gnome_(std::move(gnome)) {
     xsettings_ = std::make_unique<XSettingsWatcher>(std::move(xsettings), [this] { update(); });
-    if (readGnomeSettings) gnome_ = std::make_unique<GnomeDisplaySettings>([this] { update(); });
+    if (gnome_) gnome_->follow([this] { update(); });
     update();
 }
 

@@ -16,8 +16,9 @@ class XSettingsWatcher;
 // Reduce motion and reduce transparency as the desktop says them: its
 // XSETTINGS manager first ("Gtk/EnableAnimations"; a high-contrast
 // "Net/ThemeName"), GNOME's own settings where the manager says nothing
-// (enable-animations, high-contrast). A desktop that says nothing asks for
-// neither. Both are followed as they change.
+// (enable-animations, high-contrast) in the sessions that keep them. A
+// desktop that says nothing asks for neither. Both are followed as they
+// change.
 class DesktopDisplayAccessibility final : public DisplayAccessibility {
     Q_OBJECT
 public:
@@ -33,8 +34,8 @@ public:
     static DisplayAccessibilityOptions combine(const Readings& readings);
 
     // `xsettings`: a connection for the XSETTINGS watcher alone; without
-    // `readGnomeSettings` GNOME's settings stay unread.
-    DesktopDisplayAccessibility(std::shared_ptr<X11Connection> xsettings, bool readGnomeSettings = true);
+    // `gnome` the manager alone is followed.
+    DesktopDisplayAccessibility(std::shared_ptr<X11Connection> xsettings, std::unique_ptr<GnomeDisplaySettings> gnome);
     ~DesktopDisplayAccessibility() override;
 
     DisplayAccessibilityOptions options() const override { return options_; }

@@ -2,6 +2,7 @@
 
 #include "models/DesktopEntryId.h"
 #include "platform/x11/EvdevTouchSource.h"
+#include "platform/x11/GnomeDisplaySettingsModule.h"
 #include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtClipboard.h"
 #include "platform/x11/QtScheduler.h"
@@ -45,7 +46,10 @@ Platform makeRealPlatform() {
     platform.permissions = std::make_shared<DesktopPermissions>();
     platform.loginItems = std::make_shared<XdgAutostartLoginItems>();
     platform.accessibility = std::make_shared<X11Accessibility>(x11);
-    platform.displayAccessibility = std::make_shared<DesktopDisplayAccessibility>(X11Connection::open());
+    std::unique_ptr<GnomeDisplaySettings> gnome;
+    if (GnomeDisplaySettingsModule::followedIn(qEnvironmentVariable("XDG_CURRENT_DESKTOP")))
+        gnome = GnomeDisplaySettingsModule::load(GnomeDisplaySettingsModule::standardPaths());
+    platform.displayAccessibility = std::make_shared<DesktopDisplayAccessibility>(X11Connection::open(), std::move(gnome));
     return platform;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/x11/DesktopDisplayAccessibility.h"
+#include "platform/x11/GnomeDisplaySettings.h"
 #include "platform/x11/X11Connection.h"
 #include "support/Eventually.h"
 #include "support/XSettingsEncoding.h"
@@ -95,7 +96,7 @@ TEST(XSettingsWatcherTest, TheDesktopsAnimationsSwitchIsReadAsReduceMotion) {
     SettingsManager manager;
     manager.publish({{"Gtk/EnableAnimations", 0}, {"Net/ThemeName", QStringLiteral("HighContrast")}}, 1);
     manager.start();
-    DesktopDisplayAccessibility desktop(X11Connection::open(), false);
+    DesktopDisplayAccessibility desktop(X11Connection::open(), nullptr);
     EXPECT_TRUE(desktop.options().reduceMotion);
     EXPECT_TRUE(desktop.options().reduceTransparency);
 
@@ -104,6 +105,34 @@ TEST(XSettingsWatcherTest, TheDesktopsAnimationsSwitchIsReadAsReduceMotion) {
     manager.publish({{"Gtk/EnableAnimations", 1}, {"Net/ThemeName", QStringLiteral("Adwaita")}}, 2);
     ASSERT_TRUE(eventually([&] { return !desktop.options().reduceMotion; }));
     EXPECT_FALSE(desktop.options().reduceTransparency);
+    EXPECT_EQ(changes, 1);
+}
+
+// GNOME's settings as a GNOME session's module reads them.
+struct GnomeSettings final : GnomeDisplaySettings {
+    void follow(std::function<void()> onChange) override { changed = std::move(onChange); }
+    std::optional<bool> enableAnimations() const override { return animations; }
+    std::optional<bool> highContrast() const override { return contrast; }
+
+    std::function<void()> changed;
+    std::optional<bool> animations;
+    std::optional<bool> contrast;
+};
+
+TEST(XSettingsWatcherTest, GnomesSettingsAreFollowedWhereTheManagerSaysNothing) {
+    auto owned = std::make_unique<GnomeSettings>();
+    GnomeSettings& gnome = *owned;
+    gnome.animations = false;
+    DesktopDisplayAccessibility desktop(X11Connection::open(), std::move(owned));
+    EXPECT_TRUE(desktop.options().reduceMotion);
+    EXPECT_FALSE(desktop.options().reduceTransparency);
+
+    int changes = 0;
+    QObject::connect(&desktop, &DisplayAccessibility::changed, [&] { ++changes; });
+    gnome.contrast = true;
+    ASSERT_TRUE(gnome.changed);
+    gnome.changed();
+    EXPECT_TRUE(desktop.options().reduceTransparency);
     EXPECT_EQ(changes, 1);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/x11/GnomeDisplaySettings.h"
+#include "platform/x11/gsettings/GSettingsDisplaySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,8 @@ struct GnomeSettingsFixture : ::testing::Test {
 
 TEST_F(GnomeSettingsFixture, ReadsAnimationsAndContrastAndHearsThemChange) {
     int changes = 0;
-    GnomeDisplaySettings settings([&] { ++changes; }, source, backend);
+    GSettingsDisplaySettings settings(source, backend);
+    settings.follow([&] { ++changes; });
     EXPECT_EQ(settings.enableAnimations(), true);
     EXPECT_EQ(settings.highContrast(), false);
 
@@ -88,7 +89,7 @@ TEST_F(GnomeSettingsFixture, WithoutTheSchemasThereIsNothingToReadAndNothingBrea
     GSettingsSchemaSource* none =
         g_settings_schema_source_new_from_directory(other.path().toUtf8().constData(), nullptr, FALSE, nullptr);
     ASSERT_TRUE(none);
-    GnomeDisplaySettings settings([] {}, none, backend);
+    GSettingsDisplaySettings settings(none, backend);
     EXPECT_EQ(settings.enableAnimations(), std::nullopt);
     EXPECT_EQ(settings.highContrast(), std::nullopt);
     g_settings_schema_source_unref(none);
