@@ -1,57 +1,17 @@
 #include "models/DesktopEntry.h"
 
+#include "models/DesktopKeyFile.h"
+
 namespace quillet {
 
-namespace {
-
-QString unescapeValue(const QString& raw) {
-    QString out;
-    out.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c != u'\\' || i + 1 == raw.size()) {
-            out += c;
-            continue;
-        }
-        const QChar next = raw[++i];
-        switch (next.unicode()) {
-        case 's': out += u' '; break;
-        case 'n': out += u'\n'; break;
-        case 't': out += u'\t'; break;
-        case 'r': out += u'\r'; break;
-        case '\\': out += u'\\'; break;
-        // Other escapes (\; in lists, \" in Exec) belong to the key's own
-        // syntax and stay for it to undo.
-        default: out += c; out += next; break;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text) {
-    DesktopEntry entry;
-    bool seenGroup = false;
-    bool inGroup = false;
-    std::map<QString, QString> values;
-    for (const QByteArray& rawLine : text.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) continue;
-        if (line.startsWith(u'[')) {
-            inGroup = line == QStringLiteral("[Desktop Entry]");
-            seenGroup = seenGroup || inGroup;
-            continue;
-        }
-        if (!inGroup) continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0) continue;
-        const QString key = line.left(equals).trimmed();
-        // A key given twice keeps its first value, as desktops read it.
-        values.try_emplace(key, unescapeValue(line.mid(equals + 1).trimmed()));
-    }
-    if (!seenGroup) return std::nullopt;
+    const QString groupName = QStringLiteral("Desktop Entry");
+    std::map<QString, DesktopKeyFile::Group> groups = DesktopKeyFile::read(text, {groupName});
+    const auto group = groups.find(groupName);
+    if (group == groups.end()) return std::nullopt;
+    const DesktopKeyFile::Group& values = group->second;
 
+    DesktopEntry entry;
     auto value = [&](const char* key) {
         auto it = values.find(QString::fromLatin1(key));
         return it == values.end() ? QString() : it->second;
@@ -62,6 +22,7 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text) {
     entry.icon = value("Icon");
     entry.startupWMClass = value("StartupWMClass");
     entry.categories = value("Categories").split(u';', Qt::SkipEmptyParts);
+    entry.mimeTypes = value("MimeType").split(u';', Qt::SkipEmptyParts);
     entry.noDisplay = value("NoDisplay") == QStringLiteral("true");
     entry.hidden = value("Hidden") == QStringLiteral("true");
     entry.autostartDisabled = value("X-GNOME-Autostart-enabled") == QStringLiteral("false");

@@ -21,6 +21,8 @@ struct DesktopEntry {
     QString startupWMClass;
     // Categories=, such as "TerminalEmulator".
     QStringList categories;
+    // MimeType=: the types the application opens, such as "text/plain".
+    QStringList mimeTypes;
     bool noDisplay = false;
     bool hidden = false;
     // X-GNOME-Autostart-enabled=false: an autostart entry switched off by

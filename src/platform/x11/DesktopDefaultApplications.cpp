@@ -9,10 +9,7 @@
 #include <QStringList>
 
 #include "models/DesktopEntry.h"
-
-// GLib names a struct member "signals", which Qt defines as a keyword.
-#undef signals
-#include <gio/gio.h>
+#include "platform/x11/MimeAppsDefaults.h"
 
 namespace quillet {
 
@@ -43,6 +40,12 @@ const std::array<KnownSettings, 6>& knownSettings() {
 }
 
 }  // namespace
+
+DesktopDefaultApplications::DesktopDefaultApplications(const DesktopEntryIndex& index, QString terminalAlternative,
+                                                       QString currentDesktop)
+    : DesktopDefaultApplications(index, std::move(terminalAlternative), currentDesktop,
+                                 [&index, lists = MimeAppsDefaults::standardListPaths(currentDesktop)](
+                                     const QString& mimeType) { return MimeAppsDefaults::find(mimeType, lists, index); }) {}
 
 DesktopDefaultApplications::DesktopDefaultApplications(const DesktopEntryIndex& index, QString terminalAlternative,
                                                        QString currentDesktop, MimeDefault mimeDefault)
@@ -101,16 +104,6 @@ std::optional<QString> DesktopDefaultApplications::settings() const {
     for (const KnownSettings& known : knownSettings())
         if (auto id = installed(known)) return id;
     return std::nullopt;
-}
-
-std::optional<QString> DesktopDefaultApplications::gioDefault(const QString& mimeType) {
-    GAppInfo* info = g_app_info_get_default_for_type(mimeType.toUtf8().constData(), FALSE);
-    if (!info) return std::nullopt;
-    QString id = QString::fromUtf8(g_app_info_get_id(info));
-    g_object_unref(info);
-    if (id.endsWith(QStringLiteral(".desktop"))) id.chop(8);
-    if (id.isEmpty()) return std::nullopt;
-    return id;
 }
 
 }  // namespace quillet

@@ -22,15 +22,14 @@ public:
     // `terminalAlternative` is the link the alternatives system keeps for
     // the terminal ("/usr/bin/x-terminal-emulator"); `currentDesktop` is
     // XDG_CURRENT_DESKTOP, a colon-separated list such as "ubuntu:GNOME".
+    // MIME types are looked up in this session's mimeapps.list files.
+    DesktopDefaultApplications(const DesktopEntryIndex& index, QString terminalAlternative, QString currentDesktop);
+    // `mimeDefault` looks up MIME types instead; null, none are.
     DesktopDefaultApplications(const DesktopEntryIndex& index, QString terminalAlternative, QString currentDesktop,
-                               MimeDefault mimeDefault = gioDefault);
+                               MimeDefault mimeDefault);
 
     // None when the desktop has no installed application for the role.
     std::optional<QString> find(ApplicationRole role) const;
-
-    // GIO's default application for a MIME type: the user's and the
-    // desktop's mimeapps.list choices first, else an installed handler.
-    static std::optional<QString> gioDefault(const QString& mimeType);
 
 private:
     std::optional<QString> terminal() const;

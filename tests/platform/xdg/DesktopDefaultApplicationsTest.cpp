@@ -1,6 +1,6 @@
 // The desktop's applications for a role, read from a desktop tree of fixture
-// entries. GIO reads the XDG variables once per process, which is why these
-// tests have a program of their own.
+// entries. The MIME defaults follow the XDG variables these tests set, which
+// is why they have a program of their own.
 #include "platform/x11/DesktopDefaultApplications.h"
 
 #include <QDir>
@@ -125,8 +125,8 @@ TEST(DesktopDefaultApplicationsTest, SettingsAreTheRunningDesktopsOwnElseAnyKnow
     }
 }
 
-// GIO's choice, read from a desktop tree where the user, the desktop and the
-// system each name defaults in a mimeapps.list.
+// The mimeapps.list choices of this session, read from a desktop tree where
+// the user, the desktop and the system each name defaults.
 class MimeDefaults : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -156,13 +156,12 @@ protected:
         qputenv("XDG_DATA_DIRS", (root + "/system").toUtf8());
         qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
         qputenv("XDG_CONFIG_DIRS", (root + "/system-config").toUtf8());
-        qputenv("XDG_CURRENT_DESKTOP", "QuilletTest");
     }
     static void TearDownTestSuite() { delete tree; }
 
     static std::optional<QString> find(ApplicationRole role) {
         const DesktopEntryIndex index({tree->path() + "/data/applications", tree->path() + "/system/applications"});
-        return DesktopDefaultApplications(index, {}, {}).find(role);
+        return DesktopDefaultApplications(index, {}, QStringLiteral("QuilletTest")).find(role);
     }
 
     static inline QTemporaryDir* tree = nullptr;

@@ -96,7 +96,7 @@ TEST(WebDownloadsModuleTest, TheModuleIsLookedForBesideTheProgramFirst) {
     EXPECT_TRUE(paths.last().endsWith(QStringLiteral("/quillet/quillet-web.so")));
 }
 
-TEST(WebDownloadsModuleTest, TheProgramItselfDoesNotLinkQtNetwork) {
+TEST(WebDownloadsModuleTest, TheProgramItselfLinksNoneOfWhatItsModulesCarry) {
     const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
     if (readelf.isEmpty()) GTEST_SKIP() << "no readelf";
     QProcess process;
@@ -104,7 +104,9 @@ TEST(WebDownloadsModuleTest, TheProgramItselfDoesNotLinkQtNetwork) {
     ASSERT_TRUE(process.waitForFinished(60000));
     const QByteArray dynamic = process.readAllStandardOutput();
     ASSERT_TRUE(dynamic.contains("libQt6Core")) << dynamic.toStdString();
-    EXPECT_FALSE(dynamic.contains("libQt6Network")) << dynamic.toStdString();
+    // The download module's Qt Network; the GNOME settings module's GIO.
+    for (const char* library : {"libQt6Network", "libgio-2.0"})
+        EXPECT_FALSE(dynamic.contains(library)) << library << " in\n" << dynamic.toStdString();
 }
 
 }  // namespace
