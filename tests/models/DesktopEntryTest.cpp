@@ -24,6 +24,7 @@ TEST(DesktopEntryTest, ReadsOnlyTheDesktopEntryGroup) {
     EXPECT_EQ(entry->icon, "accessories-text-editor");
     EXPECT_EQ(entry->startupWMClass, "Editor-Main");
     EXPECT_EQ(entry->categories, (QStringList{"Utility", "TextEditor"}));
+    EXPECT_EQ(entry->mimeTypes, (QStringList{"text/plain", "text/x-csrc"}));
     EXPECT_FALSE(entry->noDisplay);
     EXPECT_FALSE(entry->hidden);
 
@@ -33,6 +34,7 @@ TEST(DesktopEntryTest, ReadsOnlyTheDesktopEntryGroup) {
     EXPECT_TRUE(plain->hidden);
     EXPECT_TRUE(plain->noDisplay);
 
+    EXPECT_EQ(DesktopEntry::parse("# empty\n[Desktop Entry]\n"), DesktopEntry{});
     EXPECT_EQ(DesktopEntry::parse(fixture("no-group.desktop")), std::nullopt);
     EXPECT_EQ(DesktopEntry::parse(""), std::nullopt);
 }
