@@ -29,7 +29,11 @@ bool AtspiMenus::isEnabled() {
     // Asked at every opening of the app-commands pie: a blocking call to the
     // bus there would delay each one.
     if (switchStale_.exchange(false) || !knownSwitch_) knownSwitch_ = readSwitch();
-    return knownSwitch_.value_or(false) && library();
+    // The library is loaded only when a menu is first read: window commands,
+    // which the switch also allows, never need it. Until then it counts as
+    // working.
+    const bool libraryFailed = libraryTried_ && !library_;
+    return knownSwitch_.value_or(false) && !libraryFailed;
 }
 
 void AtspiMenus::switchMayHaveChanged() { switchStale_ = true; }

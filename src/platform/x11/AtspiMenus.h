@@ -20,9 +20,8 @@ namespace quillet {
 // Other applications' menu bars over AT-SPI. Every call blocks until the
 // application answers or `timeout` seconds pass, and all calls take one lock:
 // the library is not meant to be used from several threads at once. The
-// library is loaded from the accessibility module at the first need, which
-// is never while the session's accessibility switch is off; without the
-// module the switch counts as off.
+// library is loaded from the accessibility module the first time a menu bar
+// is read; once it cannot be, the switch counts as off.
 class AtspiMenus final {
 public:
     // `modulePaths`: where the accessibility module is looked for, in order.
@@ -31,10 +30,10 @@ public:
     AtspiMenus(const AtspiMenus&) = delete;
     AtspiMenus& operator=(const AtspiMenus&) = delete;
 
-    // Assistive technologies are switched on for the session and the
-    // accessibility bus answers. The switch is asked once and then only
-    // again after switchMayHaveChanged(); without a session bus it is never
-    // asked again.
+    // Assistive technologies are switched on for the session, the
+    // accessibility bus answers and the library has not failed to load. The
+    // switch is asked once and then only again after switchMayHaveChanged();
+    // without a session bus it is never asked again.
     bool isEnabled();
     // The bus announced a change of its switch. Any thread.
     void switchMayHaveChanged();

@@ -142,33 +142,29 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     EXPECT_TRUE(eventually([&] { return accessibility->isProcessTrusted(); }, otherProcessGuardMs));
 }
 
-// Without the module, menus are not read, as where accessibility is off; the
-// module is looked for only once the switch is on, and only once.
+// Without the module, menus are not read and from then on accessibility
+// counts as off. The module is looked for only when a menu bar is first read
+// with the switch on, and only once.
 TEST(AtspiMenusWithoutModuleTest, ReadsNoMenusAndSaysSoOnce) {
     if (!testing::AtspiSession::enter()) return;
     const QString missing = QStringLiteral("/nonexistent/quillet-atspi.so");
     testing::LogCapture log;
     X11Accessibility accessibility(X11Connection::open(), {missing});
-    EXPECT_FALSE(accessibility.isProcessTrusted());
-    EXPECT_TRUE(log.lines().isEmpty()) << "looked for the module while no switch was on";
-
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
-    const QString said = QStringLiteral(
-        "quillet.launcher: Cannot read other applications' menus: the accessibility module is missing (looked "
-        "for %1)").arg(missing);
-    // The bus announces that the switch is now on.
-    EXPECT_TRUE(eventually(
-        [&] { return !accessibility.isProcessTrusted() && log.contains(said); }, testing::otherProcessGuardMs))
-        << log.lines().join(u'\n').toStdString();
+    ASSERT_TRUE(eventually([&] { return accessibility.isProcessTrusted(); }, testing::otherProcessGuardMs));
+    EXPECT_TRUE(log.lines().isEmpty()) << "looked for the module before a menu was read";
+
     const auto application = accessibility.applicationElement(session.pid());
-    // Every opening asks again whether menus can be read.
     for (int opening = 0; opening < 3; ++opening) {
-        EXPECT_FALSE(accessibility.isProcessTrusted());
         EXPECT_FALSE(accessibility.attribute(application, Accessibility::Attribute::menuBar));
+        EXPECT_FALSE(accessibility.isProcessTrusted());
     }
-    EXPECT_EQ(log.lines(), QStringList{said});
+    EXPECT_EQ(log.lines(),
+              QStringList{QStringLiteral("quillet.launcher: Cannot read other applications' menus: the accessibility "
+                                         "module is missing (looked for %1)")
+                              .arg(missing)});
 }
 
 }  // namespace
