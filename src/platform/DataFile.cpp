@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include "platform/PresentPages.h"
 
@@ -177,15 +178,20 @@ std::optional<QString> copy(const QString& source, const QString& target) {
 
 void removeStaleTemporaries(const QString& path, double minimumAgeSeconds) {
     const QFileInfo target(resolvedTarget(path));
-    const QRegularExpression ours(QStringLiteral("^%1\\.[A-Za-z0-9]{%2}$")
-                                      .arg(QRegularExpression::escape(target.fileName()))
-                                      .arg(suffixLength));
+    // "<name>." and suffixLength letters or digits. Matched by hand: a name
+    // filter or a regular expression would bring in the regular-expression
+    // engine at every start for this one look.
+    const QString prefix = target.fileName() + u'.';
+    const auto ours = [&prefix](const QString& name) {
+        return name.size() == prefix.size() + suffixLength && name.startsWith(prefix) &&
+               std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
+                   return c.unicode() < 128 && std::isalnum(static_cast<unsigned char>(c.unicode()));
+               });
+    };
     const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(qint64(-minimumAgeSeconds * 1000));
     QDir folder = target.dir();
-    const auto candidates = folder.entryInfoList({target.fileName() + QStringLiteral(".*")},
-                                                 QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& file : candidates) {
-        if (!ours.match(file.fileName()).hasMatch() || file.lastModified().toUTC() > before) continue;
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!ours(file.fileName()) || file.lastModified().toUTC() > before) continue;
         folder.remove(file.fileName());
     }
 }

@@ -17,6 +17,7 @@
 
 #include "logging/PieLog.h"
 #include "platform/x11/AccessibilitySwitchNotices.h"
+#include "platform/x11/InputEventNodes.h"
 
 namespace quillet {
 
@@ -161,7 +162,7 @@ void DesktopPermissions::promptAccessibility() {
 
 QStringList DesktopPermissions::unreadableTouchDevices() const {
     QStringList unreadable;
-    const QStringList events = QDir(sysInput_).entryList({QStringLiteral("event*")}, QDir::Dirs | QDir::System);
+    const QStringList events = inputEventNodeNames(sysInput_, QDir::Dirs | QDir::System);
     for (const QString& event : events) {
         QFile capabilities(sysInput_ + u'/' + event + QStringLiteral("/device/capabilities/abs"));
         if (!capabilities.open(QIODevice::ReadOnly) || !hasAbsBit(capabilities.readAll(), absMtPositionX)) continue;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/x11/EvdevContactFrames.h"
+#include "platform/x11/InputEventNodes.h"
 #include "logging/PieLog.h"
 
 namespace quillet {
@@ -87,7 +88,7 @@ EvdevTouchSource::~EvdevTouchSource() {
 
 QStringList EvdevTouchSource::eventNodes() const {
     QStringList nodes;
-    for (const auto& name : QDir(directory_).entryList({QStringLiteral("event*")}, QDir::System | QDir::Files))
+    for (const auto& name : inputEventNodeNames(directory_, QDir::System | QDir::Files))
         nodes << QDir(directory_).filePath(name);
     return nodes;
 }

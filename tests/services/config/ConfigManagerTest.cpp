@@ -502,9 +502,13 @@ TEST_F(ConfigManagerTest, StartRemovesTheTemporaryFilesOfSavesThatNeverFinished)
     // Not one of ours.
     make("config.json.bak", 3600);
     make("config.json.Ab3dE9x", 3600);
+    make(QString::fromUtf8("config.json.Ab3d\u00e99"), 3600);
 
     open();
-    EXPECT_EQ(temporaries().join(", "), "config.json.Ab3dE9x, config.json.bak, config.json.q1W2e3");
+    QStringList left = temporaries();
+    left.sort();
+    EXPECT_EQ(left.join(", ").toStdString(),
+              "config.json.Ab3dE9x, config.json.Ab3d\u00e99, config.json.bak, config.json.q1W2e3");
 }
 
 // The program quitting while config.json is still being read: the load stops
