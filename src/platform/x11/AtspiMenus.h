@@ -8,31 +8,32 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/Accessibility.h"
+#include "platform/x11/AtspiLibrary.h"
 
-struct _AtspiAccessible;
-struct _GMainContext;
 struct DBusConnection;
 
 namespace quillet {
 
-using AtspiRef = std::shared_ptr<_AtspiAccessible>;
-
 // Other applications' menu bars over AT-SPI. Every call blocks until the
 // application answers or `timeout` seconds pass, and all calls take one lock:
-// the library is not meant to be used from several threads at once.
+// the library is not meant to be used from several threads at once. The
+// library is loaded from the accessibility module the first time a menu bar
+// is read; once it cannot be, the switch counts as off.
 class AtspiMenus final {
 public:
-    AtspiMenus();
+    // `modulePaths`: where the accessibility module is looked for, in order.
+    explicit AtspiMenus(QStringList modulePaths);
     ~AtspiMenus();
     AtspiMenus(const AtspiMenus&) = delete;
     AtspiMenus& operator=(const AtspiMenus&) = delete;
 
-    // Assistive technologies are switched on for the session and the
-    // accessibility bus answers. The switch is asked once and then only
-    // again after switchMayHaveChanged(); without a session bus it is never
-    // asked again.
+    // Assistive technologies are switched on for the session, the
+    // accessibility bus answers and the library has not failed to load. The
+    // switch is asked once and then only again after switchMayHaveChanged();
+    // without a session bus it is never asked again.
     bool isEnabled();
     // The bus announced a change of its switch. Any thread.
     void switchMayHaveChanged();
@@ -48,8 +49,12 @@ public:
     Accessibility::Error press(const AtspiRef& object, double timeout);
 
 private:
-    bool ensureInitialized();
-    void applyTimeout(double timeout);
+    // The library, loaded and connected; null when either failed, which is
+    // not tried again.
+    AtspiLibrary* library();
+    // `call` with the library under the lock, else `withoutLibrary`.
+    template <typename Result, typename Call>
+    Result ask(Result withoutLibrary, Call call);
 
     std::optional<bool> readSwitch();
 
@@ -60,8 +65,9 @@ private:
     // Connecting is not tried again once it failed: the session bus a
     // process is given does not come later.
     bool sessionFailed_ = false;
-    std::optional<bool> initialized_;
-    _GMainContext* context_ = nullptr;
+    QStringList modulePaths_;
+    bool libraryTried_ = false;
+    std::unique_ptr<AtspiLibrary> library_;
     DBusConnection* session_ = nullptr;
 };
 

@@ -97,8 +97,9 @@ std::vector<unsigned long> windowsOf(const X11Connection& x11, std::int32_t pid)
 
 }  // namespace
 
-X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11)
+X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, QStringList atspiModulePaths)
     : x11_(std::move(x11)),
+      menus_(std::move(atspiModulePaths)),
       switchNotices_(std::make_unique<AccessibilitySwitchNotices>([this] { menus_.switchMayHaveChanged(); })) {}
 
 X11Accessibility::~X11Accessibility() = default;

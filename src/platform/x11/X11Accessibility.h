@@ -5,8 +5,11 @@
 #include <mutex>
 #include <tuple>
 
+#include <QStringList>
+
 #include "platform/Accessibility.h"
 #include "platform/x11/AtspiMenus.h"
+#include "platform/x11/AtspiModule.h"
 
 namespace quillet {
 
@@ -18,7 +21,10 @@ class X11Connection;
 // system menu of their own in front of the application's menus.
 class X11Accessibility final : public Accessibility {
 public:
-    explicit X11Accessibility(std::shared_ptr<X11Connection> x11);
+    // `atspiModulePaths`: where the module that reads menus over AT-SPI is
+    // looked for, in order.
+    explicit X11Accessibility(std::shared_ptr<X11Connection> x11,
+                              QStringList atspiModulePaths = AtspiModule::standardPaths());
     ~X11Accessibility() override;
 
     bool isProcessTrusted() const override;

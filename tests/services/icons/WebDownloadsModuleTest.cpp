@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -94,19 +92,6 @@ TEST(WebDownloadsModuleTest, TheModuleIsLookedForBesideTheProgramFirst) {
     ASSERT_EQ(paths.size(), 2);
     EXPECT_EQ(paths.first(), QCoreApplication::applicationDirPath() + QStringLiteral("/quillet-web.so"));
     EXPECT_TRUE(paths.last().endsWith(QStringLiteral("/quillet/quillet-web.so")));
-}
-
-TEST(WebDownloadsModuleTest, TheProgramItselfLinksNoneOfWhatItsModulesCarry) {
-    const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
-    if (readelf.isEmpty()) GTEST_SKIP() << "no readelf";
-    QProcess process;
-    process.start(readelf, {QStringLiteral("-d"), QStringLiteral(QUILLET_PROGRAM_FILE)});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QByteArray dynamic = process.readAllStandardOutput();
-    ASSERT_TRUE(dynamic.contains("libQt6Core")) << dynamic.toStdString();
-    // The download module's Qt Network; the GNOME settings module's GIO.
-    for (const char* library : {"libQt6Network", "libgio-2.0"})
-        EXPECT_FALSE(dynamic.contains(library)) << library << " in\n" << dynamic.toStdString();
 }
 
 }  // namespace

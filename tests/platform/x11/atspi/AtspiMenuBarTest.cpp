@@ -13,6 +13,7 @@
 #include "services/commands/PieSubActionRunner.h"
 #include "support/AtspiSession.h"
 #include "support/Eventually.h"
+#include "support/LogCapture.h"
 
 namespace quillet {
 namespace {
@@ -67,11 +68,12 @@ protected:
 
     testing::AtspiSession session;
     std::int32_t pid = 0;
-    std::shared_ptr<X11Accessibility> accessibility = std::make_shared<X11Accessibility>(X11Connection::open());
+    std::shared_ptr<X11Accessibility> accessibility =
+        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_MODULE_FILE});
 };
 
-// One test, so that only one accessibility bus announces itself on the
-// display at a time.
+// One test of the built module, so that only one accessibility bus announces
+// itself on the display at a time.
 TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     if (!testing::AtspiSession::enter()) return;
     startBusAndApplication();
@@ -138,6 +140,31 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     EXPECT_TRUE(eventually([&] { return !accessibility->isProcessTrusted(); }, otherProcessGuardMs));
     setSwitch(true);
     EXPECT_TRUE(eventually([&] { return accessibility->isProcessTrusted(); }, otherProcessGuardMs));
+}
+
+// Without the module, menus are not read and from then on accessibility
+// counts as off. The module is looked for only when a menu bar is first read
+// with the switch on, and only once.
+TEST(AtspiMenusWithoutModuleTest, ReadsNoMenusAndSaysSoOnce) {
+    if (!testing::AtspiSession::enter()) return;
+    const QString missing = QStringLiteral("/nonexistent/quillet-atspi.so");
+    testing::LogCapture log;
+    X11Accessibility accessibility(X11Connection::open(), {missing});
+    testing::AtspiSession session;
+    session.startBus();
+    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
+    ASSERT_TRUE(eventually([&] { return accessibility.isProcessTrusted(); }, testing::otherProcessGuardMs));
+    EXPECT_TRUE(log.lines().isEmpty()) << "looked for the module before a menu was read";
+
+    const auto application = accessibility.applicationElement(session.pid());
+    for (int opening = 0; opening < 3; ++opening) {
+        EXPECT_FALSE(accessibility.attribute(application, Accessibility::Attribute::menuBar));
+        EXPECT_FALSE(accessibility.isProcessTrusted());
+    }
+    EXPECT_EQ(log.lines(),
+              QStringList{QStringLiteral("quillet.launcher: Cannot read other applications' menus: the accessibility "
+                                         "module is missing (looked for %1)")
+                              .arg(missing)});
 }
 
 }  // namespace
