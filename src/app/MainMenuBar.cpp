@@ -157,4 +157,27 @@ std::unique_ptr<QMenuBar> make(const MainMenuModel& model, std::function<void()>
     return bar;
 }
 
+WhenAWindowShows::WhenAWindowShows() { qApp->installEventFilter(this); }
+
+WhenAWindowShows::~WhenAWindowShows() = default;
+
+void WhenAWindowShows::install(const MainMenuModel& model, std::function<void()> openSettings,
+                               std::function<void()> terminate) {
+    make_ = [model, openSettings = std::move(openSettings), terminate = std::move(terminate)] {
+        return make(model, openSettings, terminate);
+    };
+    // Replaced as a whole; nothing of the previous menu is reused.
+    if (bar_) bar_ = make_();
+}
+
+bool WhenAWindowShows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::WindowActivate || bar_ || !make_) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !isProgramWindow(widget)) return false;
+    qApp->removeEventFilter(this);
+    // The new bar hands its keys to the window in front as it is made.
+    bar_ = make_();
+    return false;
+}
+
 }  // namespace quillet::MainMenuBar

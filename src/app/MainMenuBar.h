@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <QObject>
+
 class QMenuBar;
 
 namespace quillet {
@@ -19,6 +21,27 @@ namespace MainMenuBar {
 // functions given.
 std::unique_ptr<QMenuBar> make(const MainMenuModel& model, std::function<void()> openSettings,
                                std::function<void()> terminate);
+
+// The menu bar of the latest model given, made once one of the program's
+// windows first comes to the front. Until then its keys have nowhere to go,
+// and a bar made at start would keep its widgets, and the image readers Qt
+// loads for their icons, in memory while the program waits in the tray.
+class WhenAWindowShows final : public QObject {
+public:
+    WhenAWindowShows();
+    ~WhenAWindowShows() override;
+
+    // Replaces the bar at once where it is made already.
+    void install(const MainMenuModel& model, std::function<void()> openSettings, std::function<void()> terminate);
+    // None until a window came to the front.
+    QMenuBar* bar() const { return bar_.get(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<std::unique_ptr<QMenuBar>()> make_;
+    std::unique_ptr<QMenuBar> bar_;
+};
 
 }  // namespace MainMenuBar
 

@@ -1,6 +1,5 @@
 #include "app/StandardShell.h"
 
-#include <QMenuBar>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
@@ -54,11 +53,10 @@ AppDelegate::Environment environment() {
                 return PermissionNeeds::of(ConfigManager::shared().configuration(), *Platform::shared().permissions);
             });
     };
-    env.installMainMenu = [menuBar = std::make_shared<std::unique_ptr<QMenuBar>>()](
+    env.installMainMenu = [menuBar = std::make_shared<MainMenuBar::WhenAWindowShows>()](
                               const MainMenuModel& model, std::function<void()> openSettings,
                               std::function<void()> quit) {
-        // Replaced as a whole; nothing of the previous menu is reused.
-        *menuBar = MainMenuBar::make(model, std::move(openSettings), std::move(quit));
+        menuBar->install(model, std::move(openSettings), std::move(quit));
     };
     env.restoreSwitcher = &NativeAppSwitcher::restore;
     env.relaunch = [] { AppRelauncher::relaunch(); };

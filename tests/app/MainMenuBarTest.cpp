@@ -100,5 +100,40 @@ TEST(MainMenuBarTest, ShowsOnlyWhatWorksHereAndItWorks) {
     EXPECT_TRUE(onboarding.isMinimized());
 }
 
+// At rest in the tray nothing is made; the first of the program's windows to
+// come to the front gets the keys of the latest menu installed, and a menu
+// installed afterwards replaces the bar at once.
+TEST(MainMenuBarTest, TheBarIsMadeWhenAProgramWindowFirstComesToTheFront) {
+    MainMenuBar::WhenAWindowShows menu;
+    int settings = 0;
+    int quits = 0;
+    const auto install = [&](const QString& settingsTitle) {
+        menu.install(MainMenuModel::build(QStringLiteral("Quillet"), AppLanguage::english, settingsTitle),
+                     [&settings] { ++settings; }, [&quits] { ++quits; });
+    };
+    install(QStringLiteral("Old"));
+    install(QStringLiteral("Settings"));
+    EXPECT_EQ(menu.bar(), nullptr);
+
+    // The pie's panel is no window of the menu's.
+    QWidget panel(nullptr, Qt::Tool);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    EXPECT_EQ(menu.bar(), nullptr);
+
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_NE(menu.bar(), nullptr);
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(settings, 1);
+    EXPECT_TRUE(entriesOf(*menu.bar()).contains(QStringLiteral("Settings…")));
+
+    install(QStringLiteral("Preferences"));
+    EXPECT_TRUE(entriesOf(*menu.bar()).contains(QStringLiteral("Preferences…")));
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
+}
+
 }  // namespace
 }  // namespace quillet
