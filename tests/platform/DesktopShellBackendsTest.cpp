@@ -144,6 +144,9 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     // opened its own session bus already.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    // Switching accessibility on here must not reach the user's own desktop
+    // settings, where the launcher would otherwise keep it.
+    environment.insert("GSETTINGS_BACKEND", "memory");
     QProcess accessibility;
     accessibility.setProcessEnvironment(environment);
     accessibility.start(launcher, {"--launch-immediately"});

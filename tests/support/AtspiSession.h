@@ -76,6 +76,9 @@ public:
         QProcess inner;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(insideSession, "1");
+        // Switching accessibility on in there must not reach the user's own
+        // desktop settings, where the launcher would otherwise keep it.
+        environment.insert("GSETTINGS_BACKEND", "memory");
         inner.setProcessEnvironment(environment);
         inner.setProcessChannelMode(QProcess::ForwardedChannels);
         inner.start("dbus-run-session", {"--", self(), "--gtest_filter=" + currentTest()});

@@ -168,6 +168,9 @@ std::vector<ProbeWindow::ReceivedKey> ProbeWindow::keyPresses() {
 }
 
 QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvironment()) {
+    // Switching accessibility on here must not reach the user's own desktop
+    // settings, where the launcher would otherwise keep it.
+    environment_.insert("GSETTINGS_BACKEND", "memory");
     environment_.insert("XDG_DATA_HOME", dataHome());
     environment_.insert("XDG_CONFIG_HOME", home_.filePath("config"));
     environment_.insert("XDG_CACHE_HOME", home_.filePath("cache"));
