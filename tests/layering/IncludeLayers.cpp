@@ -37,6 +37,26 @@ const Layer* layerOf(const std::string& path) {
     return nullptr;
 }
 
+// The platform's backends: a file outside a backend may include it only from
+// the top folder named here (none: nothing under src/ may).
+struct Backend {
+    const char* folder;
+    const char* includedFrom;
+    const char* rule;
+};
+
+constexpr Backend backends[] = {
+    {"platform/x11", "main",
+     "only the entry point (main.cpp) and the modules under platform/x11/ include the X11 backend"},
+    {"platform/fake", nullptr, "only tests and benchmarks include the fakes"},
+};
+
+const Backend* backendOf(const std::string& path) {
+    for (const Backend& backend : backends)
+        if (path.starts_with(std::string(backend.folder) + "/")) return &backend;
+    return nullptr;
+}
+
 // "views/settings" for "views/settings/SettingsView.cpp": the folder within
 // views/ or services/ that a file lies in, or nothing for other files.
 std::string siblingFolder(const std::string& path) {
@@ -91,10 +111,16 @@ std::optional<std::string> problem(const std::string& file, const std::string& h
     if (!from) return file + " lies in no layer; add its folder to the layers";
     const Layer* to = layerOf(header);
     if (!to) return header + " lies in no layer; add its folder to the layers";
-    if (std::string(from->folder) == to->folder || to->level < from->level) return std::nullopt;
-    return std::string(from->folder) + " may not include " + to->folder +
-           ": includes only point down (main → app → views → services → platform → models; "
-           "extensions beside models, logging below them); move the shared piece down";
+    if (std::string(from->folder) != to->folder && to->level >= from->level)
+        return std::string(from->folder) + " may not include " + to->folder +
+               ": includes only point down (main → app → views → services → platform → models; "
+               "extensions beside models, logging below them); move the shared piece down";
+    const Backend* backend = backendOf(header);
+    if (!backend || backendOf(file) == backend) return std::nullopt;
+    if (backend->includedFrom && topFolder(file) == backend->includedFrom) return std::nullopt;
+    const Backend* own = backendOf(file);
+    return std::string(own ? own->folder : from->folder) + " may not include " + backend->folder + ": " +
+           backend->rule + "; reach the role through its interface in platform/";
 }
 
 std::vector<Finding> findings(const fs::path& sourceRoot) {
@@ -106,16 +132,22 @@ std::vector<Finding> findings(const fs::path& sourceRoot) {
 }
 
 std::vector<Cycle> siblingCycles(const fs::path& sourceRoot) {
-    std::vector<Finding> crossings;
+    // The includes of each step between two sibling folders, by file and line.
+    std::map<std::pair<std::string, std::string>, std::vector<Finding>> steps;
     std::map<std::string, std::set<std::string>> reaches;  // folder → folders it includes directly
     forEachInclude(sourceRoot, [&](const std::string& file, int line, const std::string& header) {
         const std::string from = siblingFolder(file);
         const std::string to = siblingFolder(header);
         if (from.empty() || to.empty() || from == to || topFolder(file) != topFolder(header)) return;
-        crossings.push_back({file, line, header, from + " → " + to});
+        steps[{from, to}].push_back({file, line, header, from + " → " + to});
         reaches[from].insert(to);
         reaches[to];
     });
+    for (auto& [step, includes] : steps)
+        std::sort(includes.begin(), includes.end(), [](const Finding& a, const Finding& b) {
+            return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+        });
+    const auto direct = reaches;
 
     // A few dozen folders at most: grow each folder's reach until nothing changes.
     for (bool grown = true; grown;) {
@@ -131,22 +163,51 @@ std::vector<Cycle> siblingCycles(const fs::path& sourceRoot) {
         }
     }
 
-    // Folders that reach each other form one cycle.
+    // The shortest way back to `start` within `group`, as the folders passed
+    // (start first), found breadth first.
+    auto shortestRound = [&](const std::string& start, const std::set<std::string>& group) {
+        std::map<std::string, std::string> cameFrom;
+        std::vector<std::string> frontier{start};
+        while (!frontier.empty()) {
+            std::vector<std::string> next;
+            for (const std::string& folder : frontier)
+                for (const std::string& to : direct.at(folder)) {
+                    if (!group.count(to) || cameFrom.count(to)) continue;
+                    cameFrom[to] = folder;
+                    if (to == start) {
+                        std::vector<std::string> round;
+                        for (std::string at = folder; at != start; at = cameFrom.at(at)) round.push_back(at);
+                        round.push_back(start);
+                        std::reverse(round.begin(), round.end());
+                        return round;
+                    }
+                    next.push_back(to);
+                }
+            frontier = std::move(next);
+        }
+        return std::vector<std::string>{};
+    };
+
+    // Folders that reach each other form one group.
     std::vector<Cycle> cycles;
     std::set<std::string> placed;
     for (const auto& [folder, reached] : reaches) {
         if (placed.count(folder) || !reached.count(folder)) continue;
-        Cycle cycle;
+        std::set<std::string> group;
         for (const std::string& other : reached)
-            if (reaches[other].count(folder)) cycle.folders.push_back(other);
-        placed.insert(cycle.folders.begin(), cycle.folders.end());
-        const std::set<std::string> members(cycle.folders.begin(), cycle.folders.end());
-        for (const Finding& crossing : crossings)
-            if (members.count(siblingFolder(crossing.file)) && members.count(siblingFolder(crossing.header)))
-                cycle.includes.push_back(crossing);
-        std::sort(cycle.includes.begin(), cycle.includes.end(), [](const Finding& a, const Finding& b) {
-            return std::tie(a.file, a.line) < std::tie(b.file, b.line);
-        });
+            if (reaches[other].count(folder)) group.insert(other);
+        placed.insert(group.begin(), group.end());
+
+        std::vector<std::string> round;
+        for (const std::string& start : group)
+            if (auto candidate = shortestRound(start, group); round.empty() || candidate.size() < round.size())
+                round = std::move(candidate);
+        Cycle cycle;
+        for (std::size_t i = 0; i < round.size(); ++i) {
+            const std::string& to = round[(i + 1) % round.size()];
+            const auto& includes = steps.at({round[i], to});
+            cycle.steps.push_back({round[i], to, includes.front(), static_cast<int>(includes.size())});
+        }
         cycles.push_back(std::move(cycle));
     }
     return cycles;

@@ -8,7 +8,9 @@
 
 namespace quillet {
 
-// The system's switchable shortcuts, recording every switch.
+// The system's switchable shortcuts, recording every switch. Like X11, it has
+// none to switch unless a test sets `available`, so tests of the triggers take
+// the path users take: Super+Tab kept by the keyboard tap's grab alone.
 class FakeSymbolicHotkeys final : public SymbolicHotkeys {
 public:
     bool isAvailable() const override { return available; }
@@ -21,7 +23,7 @@ public:
         return 0;
     }
 
-    bool available = true;
+    bool available = false;
     std::vector<std::pair<std::int32_t, bool>> calls;
     std::set<std::int32_t> disabled;
 };

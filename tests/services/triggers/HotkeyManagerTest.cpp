@@ -70,20 +70,34 @@ TEST_F(HotkeyManagerTest, RefusedCombinationsAreRecordedAndTheRestStillRegister)
     EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
 }
 
-TEST_F(HotkeyManagerTest, CommandTabIsClaimedByTheTapAndBackedUpByTheHotkeyService) {
+TEST_F(HotkeyManagerTest, SuperTabIsServedByTheTapAndBackedUpByAKeyGrab) {
     testing::LogCapture log;
     manager.registerAll({menu(48, command)});
+    EXPECT_EQ(desktop.keyboardTap->combinations(), (std::vector<HotkeyConfig>{{48, command}}));
     EXPECT_EQ(desktop.hotkeys->registrations(), (std::vector<Registration>{{48, command, 0}}));
-    EXPECT_EQ(desktop.symbolicHotkeys->disabled, (std::set<std::int32_t>{1}));
     EXPECT_TRUE(log.contains("quillet.hotkey: key grab backing up the Super+Tab trigger registered=true"));
+    EXPECT_TRUE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
+    desktop.scheduler->runPending();
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0}}}));
 
-    // A refused backup is only logged.
-    manager.unregisterAll();
-    desktop.hotkeys->holdElsewhere(48, command | shift);
+    // Without the tap the key grab alone delivers the trigger.
+    reports.clear();
+    desktop.keyboardTap->permissionGranted = false;
     manager.registerAll({menu(48, command | shift)});
+    ASSERT_FALSE(desktop.keyboardTap->isInstalled());
+    EXPECT_TRUE(desktop.hotkeys->press(48, command | shift));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0}}}));
+
+    // A refused key grab is only logged: the tap still serves.
+    desktop.keyboardTap->permissionGranted = true;
+    desktop.hotkeys->holdElsewhere(48, command | option);
+    manager.registerAll({menu(48, command | option)});
     EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
-    EXPECT_EQ(desktop.symbolicHotkeys->disabled, (std::set<std::int32_t>{2})) << "the tap still claims the keys";
     EXPECT_TRUE(log.contains("quillet.hotkey: key grab backing up the Super+Tab trigger registered=false"));
+    EXPECT_TRUE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command | EventFlags::option}));
+
+    // There is no system switcher to switch off and on again.
+    EXPECT_TRUE(desktop.symbolicHotkeys->calls.empty());
 }
 
 TEST_F(HotkeyManagerTest, AnUnknownIdIsReportedAsItself) {
@@ -100,7 +114,6 @@ TEST_F(HotkeyManagerTest, NothingFiresAfterUnregistering) {
     EXPECT_TRUE(desktop.hotkeys->registrations().empty());
     EXPECT_EQ(desktop.hotkeys->handlerCount(), 0U);
     EXPECT_FALSE(desktop.keyboardTap->isInstalled());
-    EXPECT_TRUE(desktop.symbolicHotkeys->disabled.empty());
     desktop.hotkeys->deliver(HotkeyService::EventKind::pressed, 0);
     EXPECT_FALSE(desktop.keyboardTap->send({TapEvent::Type::flagsChanged, 63, EventFlags::secondaryFn}));
     desktop.scheduler->runPending();

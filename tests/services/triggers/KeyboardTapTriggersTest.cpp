@@ -33,7 +33,6 @@ protected:
         desktop.scheduler->runPending();
         return consumed;
     }
-    std::set<std::int32_t> switcherKeysOff() const { return desktop.symbolicHotkeys->disabled; }
 
     FakeDesktop desktop;
     KeyboardTapTriggers tap{desktop.keyboardTap, desktop.scheduler};
@@ -77,22 +76,26 @@ TEST_F(KeyboardTapTriggersTest, ReportsWaitForTheMainQueueAndDieWithTheTap) {
     EXPECT_EQ(KeyboardTapTriggers::shared(), nullptr);
 }
 
-TEST_F(KeyboardTapTriggersTest, CommandTabSuspendsTheSwitcherWhileTheTapRuns) {
+TEST_F(KeyboardTapTriggersTest, TheTapAloneKeepsSuperTab) {
     tap.start({menu(48, HotkeyMask::command), menu(48, HotkeyMask::command | HotkeyMask::option)});
     // A tap that cannot see every key watches exactly these.
     EXPECT_EQ(desktop.keyboardTap->combinations(),
               (std::vector<HotkeyConfig>{{48, HotkeyMask::command}, {48, HotkeyMask::command | HotkeyMask::option}}));
-    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{1}));
     EXPECT_TRUE(send(Type::keyDown, 48, EventFlags::command | EventFlags::option));
-    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {1}}}));
+    EXPECT_TRUE(send(Type::keyUp, 48, EventFlags::command | EventFlags::option));
+    EXPECT_FALSE(send(Type::keyDown, 48, EventFlags::command | EventFlags::shift));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {1}}, {"released", {1}}}));
 
+    reports.clear();
     tap.start({menu(48, HotkeyMask::command | HotkeyMask::shift)});
-    EXPECT_EQ(switcherKeysOff(), (std::set<std::int32_t>{2}));
+    EXPECT_TRUE(send(Type::keyDown, 48, EventFlags::command | EventFlags::shift));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0}}}));
 
     tap.stop();
-    EXPECT_TRUE(switcherKeysOff().empty());
     EXPECT_FALSE(desktop.keyboardTap->isInstalled());
     EXPECT_FALSE(send(Type::keyDown, 48, EventFlags::command | EventFlags::shift));
+    // There is no system switcher to switch off and on again.
+    EXPECT_TRUE(desktop.symbolicHotkeys->calls.empty());
 }
 
 TEST_F(KeyboardTapTriggersTest, NoTapWithoutTriggersOrPermission) {
@@ -105,7 +108,6 @@ TEST_F(KeyboardTapTriggersTest, NoTapWithoutTriggersOrPermission) {
     desktop.keyboardTap->permissionGranted = false;
     tap.start({menu(48, HotkeyMask::command)});
     EXPECT_FALSE(tap.isInstalled());
-    EXPECT_TRUE(switcherKeysOff().empty());
     EXPECT_TRUE(log.contains("quillet.hotkey: keyboard tap unavailable: no X display to grab keys on"));
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 using Calls = std::vector<std::pair<std::int32_t, bool>>;
 
+// X11 has no system switcher to switch off.
 class NativeAppSwitcherTest : public ::testing::Test {
 protected:
     void SetUp() override { desktop.install(); }
@@ -18,7 +19,16 @@ protected:
     FakeDesktop desktop;
 };
 
-TEST_F(NativeAppSwitcherTest, SwitchesOnlyTheDifference) {
+// A system whose switcher can be switched off, as the bookkeeping is written for.
+class NativeAppSwitcherWithASystemSwitcherTest : public NativeAppSwitcherTest {
+protected:
+    void SetUp() override {
+        desktop.symbolicHotkeys->available = true;
+        NativeAppSwitcherTest::SetUp();
+    }
+};
+
+TEST_F(NativeAppSwitcherWithASystemSwitcherTest, SwitchesOnlyTheDifference) {
     NativeAppSwitcher::suspend(true, false);
     NativeAppSwitcher::suspend(true, false);
     EXPECT_EQ(calls(), (Calls{{1, false}}));
@@ -33,7 +43,7 @@ TEST_F(NativeAppSwitcherTest, SwitchesOnlyTheDifference) {
     EXPECT_TRUE(NativeAppSwitcher::disabledKeys().empty());
 }
 
-TEST_F(NativeAppSwitcherTest, RestoreGivesBackWhatWasTakenAndNothingElse) {
+TEST_F(NativeAppSwitcherWithASystemSwitcherTest, RestoreGivesBackWhatWasTakenAndNothingElse) {
     NativeAppSwitcher::restore();
     EXPECT_TRUE(calls().empty());
 
@@ -44,7 +54,6 @@ TEST_F(NativeAppSwitcherTest, RestoreGivesBackWhatWasTakenAndNothingElse) {
 }
 
 TEST_F(NativeAppSwitcherTest, WithoutTheSystemFunctionOnlyTheBookkeepingRuns) {
-    desktop.symbolicHotkeys->available = false;
     NativeAppSwitcher::suspend(true, false);
     EXPECT_EQ(NativeAppSwitcher::disabledKeys(), (std::set<std::int32_t>{1}));
     NativeAppSwitcher::restore();
