@@ -44,7 +44,8 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
       appear_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
       eyes_(std::make_unique<ScheduledMotion>(services_.scheduler, 1)) {
     setAttribute(Qt::WA_NoSystemBackground);
-    const DisplayAccessibilityOptions desktop = DisplayAccessibility::current();
+    const DisplayAccessibilityOptions desktop =
+        services_.displayAccessibility ? services_.displayAccessibility->options() : DisplayAccessibilityOptions{};
     reduceMotion = desktop.reduceMotion;
     reduceTransparency = desktop.reduceTransparency;
     // The pie is dark whatever the desktop's palette: its white digits,

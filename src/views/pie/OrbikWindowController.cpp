@@ -6,6 +6,7 @@
 #include <QBackingStore>
 
 #include "models/AppCommandsMenuItems.h"
+#include "platform/DisplayAccessibility.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
 #include "services/config/ConfigManager.h"
@@ -67,7 +68,8 @@ OrbikWindowController::OrbikWindowController(Platform platform, std::function<bo
                                              std::function<std::vector<Orbik>()> menusToPrepare)
     : platform_(std::move(platform)),
       model_(platform_.scheduler, platform_.haptics, platform_.pieWindowSystem, std::move(hapticFeedbackEnabled)),
-      firstFrames_(keptFirstFrames) {
+      firstFrames_(keptFirstFrames),
+      menusToPrepare_(std::move(menusToPrepare)) {
     model_.onSelect = [this](const OrbikSelection& choice) { reportChoice(choice); };
     model_.onDismiss = [this] { hide(); };
     model_.isVisible = [this] { return isVisible(); };
@@ -75,18 +77,16 @@ OrbikWindowController::OrbikWindowController(Platform platform, std::function<bo
     // same items, are made once the program runs, not at the first press.
     std::weak_ptr<bool> alive = alive_;
     if (platform_.scheduler)
-        platform_.scheduler->post([this, alive, menusToPrepare = std::move(menusToPrepare)] {
+        platform_.scheduler->post([this, alive] {
             if (!alive.lock()) return;
             panelFor(isCompositing());
-            if (!menusToPrepare) return;
-            std::size_t planned = 0;
-            for (const Orbik& menu : menusToPrepare()) {
-                if (menu.kind != OrbikKind::standard || menu.items.empty()) continue;
-                if (planned++ == keptFirstFrames) break;
-                planPreparation(menu, OrbikItem::sortedBySector(menu.items), std::nullopt);
-            }
-            prepareNext();
+            prepareKeptMenus();
         });
+    // A first frame shows the ring as the desktop asked for motion and
+    // transparency when it was drawn: those drawn ahead are drawn again.
+    if (platform_.displayAccessibility)
+        desktopChange_ = QObject::connect(platform_.displayAccessibility.get(), &DisplayAccessibility::changed,
+                                          [this] { prepareKeptMenus(); });
 }
 
 std::vector<Orbik> OrbikWindowController::menusToPrepare(const PieConfiguration& configuration) {
@@ -106,6 +106,7 @@ std::vector<Orbik> OrbikWindowController::menusToPrepare(const PieConfiguration&
 // The keyboard is given back and the panel goes at once; onHide is not called.
 OrbikWindowController::~OrbikWindowController() {
     *alive_ = false;
+    QObject::disconnect(desktopChange_);
     removeMonitors();
     dropView();
     if (panel_) {
@@ -256,7 +257,9 @@ void OrbikWindowController::catchUpWithPointer() {
 OrbikView* OrbikWindowController::placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
                                             const QRect& frame, OverlayPanel* panel) {
     auto* view = new OrbikView(std::move(content), std::move(highlight),
-                               {platform_.haptics, platform_.scheduler, platform_.screens}, panel);
+                               {platform_.haptics, platform_.scheduler, platform_.screens,
+                                platform_.displayAccessibility},
+                               panel);
     view->setGeometry(QRect(QPoint(0, 0), frame.size()));
     const QRect drawn = view->drawnBounds().intersected(view->rect());
     panel->setGeometry(drawn.translated(frame.topLeft()));
@@ -326,6 +329,16 @@ void OrbikWindowController::planPreparation(const Orbik& menu, const std::vector
                                         }});
     preparation_.push_back({menu.id, [this, planned] { placeFirstFrame(planned); }});
     preparation_.push_back({menu.id, [this] { drawFirstFrame(); }});
+}
+
+void OrbikWindowController::prepareKeptMenus() {
+    if (!menusToPrepare_) return;
+    std::size_t planned = 0;
+    for (const Orbik& menu : menusToPrepare_()) {
+        if (menu.kind != OrbikKind::standard || menu.items.empty()) continue;
+        if (planned++ == keptFirstFrames) break;
+        prepare(menu);
+    }
 }
 
 void OrbikWindowController::prepareNext() {
