@@ -137,6 +137,8 @@ std::vector<PieSegmentView::Fields> OrbikView::sectorFields(const OrbikViewConte
         fields.glassInteractive = content.sectorGlassInteractive;
         if (content.commands && i < content.commands->size())
             fields.appearsDisabled = (*content.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
+        else if (i < content.unavailableItems.size() && content.unavailableItems[i])
+            fields.appearsDisabled = true;
         fields.layer = layer;
         result.push_back(std::move(fields));
     }

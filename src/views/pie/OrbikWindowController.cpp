@@ -9,6 +9,8 @@
 #include "platform/DisplayAccessibility.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
+#include "platform/Workspace.h"
+#include "services/actions/SystemActionRunner.h"
 #include "services/config/ConfigManager.h"
 #include "views/pie/MouseTrackingView.h"
 #include "views/pie/OrbikHighlightState.h"
@@ -28,10 +30,23 @@ OrbikAppearance appearanceOn(const Orbik& menu, const QRect& frame) {
     return OrbikAppearance::of(menu).bounded(std::min(frame.width(), frame.height()) / 2.0);
 }
 
+// An item whose system action cannot be carried out here says so by its look
+// rather than by doing nothing when chosen.
+std::vector<bool> unavailableItems(const std::vector<OrbikItem>& items, const Workspace* workspace) {
+    std::vector<bool> unavailable;
+    if (!workspace) return unavailable;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!SystemActionRunner::isUnavailable(items[i].action, *workspace)) continue;
+        unavailable.resize(items.size());
+        unavailable[i] = true;
+    }
+    return unavailable;
+}
+
 OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
                              const std::optional<std::vector<PieSubAction>>& commands,
                              const std::optional<OrbikAppCommands>& appCommands, bool hapticFeedbackEnabled,
-                             QPointF center) {
+                             QPointF center, const Workspace* workspace) {
     OrbikViewContent content;
     content.items = items;
     content.appearance = appearance;
@@ -42,6 +57,7 @@ OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearanc
     content.commands = commands;
     if (appCommands) content.commandsAppId = appCommands->bundleIdentifier;
     content.hapticFeedbackEnabled = hapticFeedbackEnabled;
+    if (!commands) content.unavailableItems = unavailableItems(items, workspace);
     return content;
 }
 
@@ -171,7 +187,8 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
 
     // A new view for every opening: nothing of a closed pie reaches the next.
     OrbikView* view = placeView(viewContent(menu, appearance, model_.displayedItems(), model_.displayedCommands(),
-                                            appCommands, model_.hapticFeedbackEnabled(), center),
+                                            appCommands, model_.hapticFeedbackEnabled(), center,
+                                            platform_.workspace.get()),
                                 model_.highlightState(), frame, panel);
     std::weak_ptr<bool> alive = alive_;
     view->onSelect = [this, alive](const OrbikSelection& choice) {
@@ -311,7 +328,7 @@ void OrbikWindowController::planPreparation(const Orbik& menu, const std::vector
     const PlannedFrame planned{
         menu.id, soleFrameOf(menu),
         viewContent(menu, appearanceOn(menu, frame), items, commands, appCommands, model_.hapticFeedbackEnabled(),
-                    QPointF(frame.width() / 2.0, frame.height() / 2.0)),
+                    QPointF(frame.width() / 2.0, frame.height() / 2.0), platform_.workspace.get()),
         OrbikSelectionModel::initialHighlight(menu)};
     // The pictures of the sectors, one a step, which the frame is then made
     // of, and the outlines of the sectors hovered, which the window's size

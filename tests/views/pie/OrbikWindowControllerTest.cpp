@@ -503,6 +503,25 @@ TEST(OrbikViewTest, RunningAppsAndADesktopAskingForLessMotionAppearAtOnceOthersA
     EXPECT_TRUE(calm.reduceTransparency);
 }
 
+// A Start Screen Saver item where xdg-screensaver is not installed looks
+// unavailable, as a sector that does nothing does; once it is installed, the
+// next opening shows it as any other.
+TEST_F(OrbikWindowControllerTest, AScreenSaverThatCannotStartHereLooksUnavailable) {
+    Orbik menu = menuOf(3);
+    menu.items[0].action = MenuAction::openURL("https://example.org");
+    menu.items[1].action = MenuAction::systemShortcut(SystemActionKind::startScreenSaver);
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed" : "missing");
+        desktop.workspace->programsOnPath = installed ? QStringList{"xdg-screensaver"} : QStringList{};
+        controller.show(menu);
+        for (const auto* sectors : {&controller.view()->sectorGlassViews(), &controller.view()->sectorContentViews()}) {
+            EXPECT_EQ(PieSegmentView::isDisabled((*sectors)[1]->fields()), !installed);
+            EXPECT_FALSE(PieSegmentView::isDisabled((*sectors)[0]->fields()));
+        }
+        controller.hide();
+    }
+}
+
 TEST_F(OrbikWindowControllerTest, SectorsFollowTheSharedHighlight) {
     Orbik menu = menuOf(4);
     menu.items[1].customShortcut = "0";
