@@ -8,10 +8,12 @@ const std::vector<SystemActionKind>& appStoreCases() {
     return cases;
 }
 
-std::vector<SystemActionKind> offeredCases(bool overviewAvailable) {
+std::vector<SystemActionKind> offeredCases(bool overviewAvailable, bool screenSaverAvailable) {
     std::vector<SystemActionKind> cases;
-    for (const SystemActionKind kind : appStoreCases())
-        if (kind != SystemActionKind::windowOverview || overviewAvailable) cases.push_back(kind);
+    for (const SystemActionKind kind : appStoreCases()) {
+        const bool available = kind == SystemActionKind::windowOverview ? overviewAvailable : screenSaverAvailable;
+        if (available) cases.push_back(kind);
+    }
     return cases;
 }
 

@@ -41,8 +41,9 @@ namespace SystemActionKinds {
 // The kinds the item editor offers: windowOverview, then startScreenSaver.
 const std::vector<SystemActionKind>& appStoreCases();
 // Those of them this desktop can carry out: windowOverview opens the
-// desktop's overview of all windows, so it is offered only where there is one.
-std::vector<SystemActionKind> offeredCases(bool overviewAvailable);
+// desktop's overview of all windows, startScreenSaver asks xdg-screensaver,
+// so each is offered only where that exists.
+std::vector<SystemActionKind> offeredCases(bool overviewAvailable, bool screenSaverAvailable);
 
 // Russian for russian, English for every other language.
 QString displayName(SystemActionKind kind, AppLanguage language);

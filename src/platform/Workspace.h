@@ -63,6 +63,8 @@ public:
     // cannot be started.
     virtual bool openApplication(const QString& path) = 0;
     virtual bool openUrl(const QUrl& url) = 0;
+    // Whether `program` is on the search path.
+    virtual bool hasProgram(const QString& program) const = 0;
     // Starts `program` from the search path with `arguments`, never through a
     // shell; false when there is no such program.
     virtual bool runProgram(const QString& program, const QStringList& arguments) = 0;

@@ -35,7 +35,7 @@ bool FakeWorkspace::openUrl(const QUrl& url) {
 }
 
 bool FakeWorkspace::runProgram(const QString& program, const QStringList& arguments) {
-    if (!programsOnPath.contains(program)) return false;
+    if (!hasProgram(program)) return false;
     ranPrograms.emplace_back(program, arguments);
     return true;
 }

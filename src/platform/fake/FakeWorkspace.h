@@ -19,6 +19,7 @@ public:
     std::vector<InstalledApplication> installedApplications() const override { return menuApplications; }
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
+    bool hasProgram(const QString& program) const override { return programsOnPath.contains(program); }
     bool runProgram(const QString& program, const QStringList& arguments) override;
     void unhide(std::int32_t processIdentifier) override;
     void hide(std::int32_t processIdentifier) override;

@@ -284,6 +284,10 @@ bool X11Workspace::openApplication(const QString& path) {
 
 bool X11Workspace::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
+bool X11Workspace::hasProgram(const QString& program) const {
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
 bool X11Workspace::runProgram(const QString& program, const QStringList& arguments) {
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) return false;

@@ -7,6 +7,26 @@
 
 namespace quillet::SystemActionRunner {
 
+namespace {
+
+QString screenSaverProgram() { return QStringLiteral("xdg-screensaver"); }
+
+}  // namespace
+
+bool canStartScreenSaver(const Workspace& workspace) { return workspace.hasProgram(screenSaverProgram()); }
+
+bool isUnavailable(const MenuAction& action, const Workspace& workspace) {
+    const auto* system = action.as<MenuAction::SystemShortcut>();
+    return system && system->kind == SystemActionKind::startScreenSaver && !canStartScreenSaver(workspace);
+}
+
+std::vector<SystemActionKind> offeredKinds() {
+    if (!Platform::isInstalled()) return SystemActionKinds::offeredCases(false, false);
+    const Platform& platform = Platform::shared();
+    return SystemActionKinds::offeredCases(platform.desktopShell && platform.desktopShell->canShowOverview(),
+                                           platform.workspace && canStartScreenSaver(*platform.workspace));
+}
+
 void run(SystemActionKind kind) {
     switch (kind) {
     case SystemActionKind::windowOverview:
@@ -17,8 +37,9 @@ void run(SystemActionKind kind) {
                                        "that a program can open");
         return;
     case SystemActionKind::startScreenSaver:
-        if (!Platform::shared().workspace->runProgram(QStringLiteral("xdg-screensaver"), {QStringLiteral("activate")}))
-            qCInfo(PieLog::launcher(), "system action startScreenSaver: xdg-screensaver is not installed");
+        if (!Platform::shared().workspace->runProgram(screenSaverProgram(), {QStringLiteral("activate")}))
+            qCInfo(PieLog::launcher(), "system action startScreenSaver: xdg-screensaver is not installed "
+                                       "(it comes with xdg-utils)");
         return;
     case SystemActionKind::applicationWindows:
     case SystemActionKind::quickNote:

@@ -42,6 +42,8 @@ Grants of(const PieConfiguration& configuration, const Permissions& permissions)
     return needed;
 }
 
+Grants read(const Reader& reader) { return reader ? reader() : Grants{true, true}; }
+
 bool areMet(const Grants& needed, const PermissionsSnapshot& held) {
     return (!needed.accessibility || held.accessibilityTrusted) &&
            (!needed.inputMonitoring || held.inputMonitoringGranted);

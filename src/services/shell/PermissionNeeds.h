@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Permissions.h"
 
 namespace quillet {
@@ -14,6 +16,11 @@ namespace PermissionNeeds {
 // when the App commands menu can be opened, touchpad contacts when a menu
 // opens on a tap; each as the desktop guards it.
 Grants of(const PieConfiguration& configuration, const Permissions& permissions);
+
+// Reads what the configured features need at the moment of asking.
+using Reader = std::function<Grants()>;
+// What `reader` says; both grants where there is none to ask.
+Grants read(const Reader& reader);
 
 // Whether the grants held cover every one needed.
 bool areMet(const Grants& needed, const PermissionsSnapshot& held);

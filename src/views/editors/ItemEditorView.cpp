@@ -146,6 +146,9 @@ QWidget* ItemEditorView::actionTypeSection() {
         {ActionType::systemShortcut, localizer_.text(L10nKey::systemAction)},
         {ActionType::snippet, localizer_.text(L10nKey::snippet)},
     };
+    // Where the desktop can carry out no system action, none is offered.
+    if (state_->systemActionChoices().empty())
+        std::erase_if(options, [](const auto& option) { return option.value == ActionType::systemShortcut; });
     actionTypePicker_ = new DSPopUpPicker<std::optional<ActionType>>(
         {[this] { return state_->fields().actionType; },
          [this](const std::optional<ActionType>& type) {

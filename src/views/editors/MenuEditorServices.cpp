@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "models/OrbikItem.h"
-#include "platform/DesktopShell.h"
 #include "platform/Platform.h"
 #include "services/actions/AppDescriptorResolver.h"
+#include "services/actions/SystemActionRunner.h"
 #include "services/icons/FaviconDownloader.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/appearance/MenuPreviewView.h"
@@ -50,11 +50,7 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     services.itemEnvironment.randomUnassignedSymbol = [](const QSet<QString>& avoiding) {
         return OrbikItem::randomUnassignedSymbol(avoiding, *QRandomGenerator::global());
     };
-    services.itemEnvironment.offeredSystemActions = [] {
-        const bool overview = Platform::isInstalled() && Platform::shared().desktopShell &&
-                              Platform::shared().desktopShell->canShowOverview();
-        return SystemActionKinds::offeredCases(overview);
-    };
+    services.itemEnvironment.offeredSystemActions = [] { return SystemActionRunner::offeredKinds(); };
     return services;
 }
 

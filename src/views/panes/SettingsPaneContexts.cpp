@@ -49,9 +49,17 @@ SidebarContext sidebar(SettingsState& state) {
 PreferencesContext preferences(SettingsState& state) {
     const bool haptics =
         Platform::isInstalled() && Platform::shared().haptics && Platform::shared().haptics->isAvailable();
+    PermissionNeeds::Reader neededGrants;
+    if (Platform::isInstalled() && Platform::shared().permissions)
+        neededGrants = [&state, permissions = Platform::shared().permissions] {
+            return PermissionNeeds::of(state.config(), *permissions);
+        };
     return {configField(state, &PieConfiguration::language),
             configField(state, &PieConfiguration::hapticFeedbackEnabled),
-            [&state] { state.exportSettingsToFile(); }, [&state] { state.importSettingsFromFile(); }, haptics};
+            [&state] { state.exportSettingsToFile(); },
+            [&state] { state.importSettingsFromFile(); },
+            haptics,
+            std::move(neededGrants)};
 }
 
 MenuEditorContext menuEditor(SettingsState& state, const QUuid& menuId) {

@@ -15,6 +15,7 @@
 #include "models/Orbik.h"
 #include "models/PieConfiguration.h"
 #include "services/settings/SettingsState.h"
+#include "services/shell/PermissionNeeds.h"
 #include "views/design/Binding.h"
 
 // What the settings root view hands each part it places. Every binding reads
@@ -47,6 +48,8 @@ struct PreferencesContext {
     // Only where a tick can be felt is haptic feedback offered; the stored
     // value stays either way.
     bool hapticFeedbackAvailable = false;
+    // The grants the edited menus need on this desktop.
+    PermissionNeeds::Reader neededGrants = {};
 };
 
 // The editor of one menu. The editor is rebuilt for another menu, so

@@ -44,7 +44,8 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
       appear_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
       eyes_(std::make_unique<ScheduledMotion>(services_.scheduler, 1)) {
     setAttribute(Qt::WA_NoSystemBackground);
-    const DisplayAccessibilityOptions desktop = DisplayAccessibility::current();
+    const DisplayAccessibilityOptions desktop =
+        services_.displayAccessibility ? services_.displayAccessibility->options() : DisplayAccessibilityOptions{};
     reduceMotion = desktop.reduceMotion;
     reduceTransparency = desktop.reduceTransparency;
     // The pie is dark whatever the desktop's palette: its white digits,
@@ -136,6 +137,8 @@ std::vector<PieSegmentView::Fields> OrbikView::sectorFields(const OrbikViewConte
         fields.glassInteractive = content.sectorGlassInteractive;
         if (content.commands && i < content.commands->size())
             fields.appearsDisabled = (*content.commands)[i].kind.is<PieSubAction::Kind::Unavailable>();
+        else if (i < content.unavailableItems.size() && content.unavailableItems[i])
+            fields.appearsDisabled = true;
         fields.layer = layer;
         result.push_back(std::move(fields));
     }

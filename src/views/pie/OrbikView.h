@@ -22,6 +22,7 @@
 namespace quillet {
 
 class BlinkingCatView;
+class DisplayAccessibility;
 class Haptics;
 class MouseTrackingView;
 class OrbikHighlightState;
@@ -42,6 +43,8 @@ public:
         std::shared_ptr<Haptics> haptics;
         std::shared_ptr<Scheduler> scheduler;
         std::shared_ptr<Screens> screens;
+        // Read as the pie opens; without it nothing is asked for.
+        std::shared_ptr<DisplayAccessibility> displayAccessibility = {};
     };
 
     OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlightState, Services services,

@@ -23,6 +23,9 @@ struct OrbikViewContent {
     std::optional<std::vector<PieSubAction>> commands;
     std::optional<QString> commandsAppId;
     bool hapticFeedbackEnabled = true;
+    // By position, the items known to do nothing on this desktop, which are
+    // shown unavailable; empty when there are none.
+    std::vector<bool> unavailableItems;
 
     bool operator==(const OrbikViewContent&) const = default;
 };

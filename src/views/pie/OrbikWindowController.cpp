@@ -6,8 +6,11 @@
 #include <QBackingStore>
 
 #include "models/AppCommandsMenuItems.h"
+#include "platform/DisplayAccessibility.h"
 #include "platform/Scheduler.h"
 #include "platform/Screens.h"
+#include "platform/Workspace.h"
+#include "services/actions/SystemActionRunner.h"
 #include "services/config/ConfigManager.h"
 #include "views/pie/MouseTrackingView.h"
 #include "views/pie/OrbikHighlightState.h"
@@ -27,10 +30,23 @@ OrbikAppearance appearanceOn(const Orbik& menu, const QRect& frame) {
     return OrbikAppearance::of(menu).bounded(std::min(frame.width(), frame.height()) / 2.0);
 }
 
+// An item whose system action cannot be carried out here says so by its look
+// rather than by doing nothing when chosen.
+std::vector<bool> unavailableItems(const std::vector<OrbikItem>& items, const Workspace* workspace) {
+    std::vector<bool> unavailable;
+    if (!workspace) return unavailable;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!SystemActionRunner::isUnavailable(items[i].action, *workspace)) continue;
+        unavailable.resize(items.size());
+        unavailable[i] = true;
+    }
+    return unavailable;
+}
+
 OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
                              const std::optional<std::vector<PieSubAction>>& commands,
                              const std::optional<OrbikAppCommands>& appCommands, bool hapticFeedbackEnabled,
-                             QPointF center) {
+                             QPointF center, const Workspace* workspace) {
     OrbikViewContent content;
     content.items = items;
     content.appearance = appearance;
@@ -41,6 +57,7 @@ OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearanc
     content.commands = commands;
     if (appCommands) content.commandsAppId = appCommands->bundleIdentifier;
     content.hapticFeedbackEnabled = hapticFeedbackEnabled;
+    if (!commands) content.unavailableItems = unavailableItems(items, workspace);
     return content;
 }
 
@@ -67,7 +84,8 @@ OrbikWindowController::OrbikWindowController(Platform platform, std::function<bo
                                              std::function<std::vector<Orbik>()> menusToPrepare)
     : platform_(std::move(platform)),
       model_(platform_.scheduler, platform_.haptics, platform_.pieWindowSystem, std::move(hapticFeedbackEnabled)),
-      firstFrames_(keptFirstFrames) {
+      firstFrames_(keptFirstFrames),
+      menusToPrepare_(std::move(menusToPrepare)) {
     model_.onSelect = [this](const OrbikSelection& choice) { reportChoice(choice); };
     model_.onDismiss = [this] { hide(); };
     model_.isVisible = [this] { return isVisible(); };
@@ -75,18 +93,16 @@ OrbikWindowController::OrbikWindowController(Platform platform, std::function<bo
     // same items, are made once the program runs, not at the first press.
     std::weak_ptr<bool> alive = alive_;
     if (platform_.scheduler)
-        platform_.scheduler->post([this, alive, menusToPrepare = std::move(menusToPrepare)] {
+        platform_.scheduler->post([this, alive] {
             if (!alive.lock()) return;
             panelFor(isCompositing());
-            if (!menusToPrepare) return;
-            std::size_t planned = 0;
-            for (const Orbik& menu : menusToPrepare()) {
-                if (menu.kind != OrbikKind::standard || menu.items.empty()) continue;
-                if (planned++ == keptFirstFrames) break;
-                planPreparation(menu, OrbikItem::sortedBySector(menu.items), std::nullopt);
-            }
-            prepareNext();
+            prepareKeptMenus();
         });
+    // A first frame shows the ring as the desktop asked for motion and
+    // transparency when it was drawn: those drawn ahead are drawn again.
+    if (platform_.displayAccessibility)
+        desktopChange_ = QObject::connect(platform_.displayAccessibility.get(), &DisplayAccessibility::changed,
+                                          [this] { prepareKeptMenus(); });
 }
 
 std::vector<Orbik> OrbikWindowController::menusToPrepare(const PieConfiguration& configuration) {
@@ -106,6 +122,7 @@ std::vector<Orbik> OrbikWindowController::menusToPrepare(const PieConfiguration&
 // The keyboard is given back and the panel goes at once; onHide is not called.
 OrbikWindowController::~OrbikWindowController() {
     *alive_ = false;
+    QObject::disconnect(desktopChange_);
     removeMonitors();
     dropView();
     if (panel_) {
@@ -170,7 +187,8 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
 
     // A new view for every opening: nothing of a closed pie reaches the next.
     OrbikView* view = placeView(viewContent(menu, appearance, model_.displayedItems(), model_.displayedCommands(),
-                                            appCommands, model_.hapticFeedbackEnabled(), center),
+                                            appCommands, model_.hapticFeedbackEnabled(), center,
+                                            platform_.workspace.get()),
                                 model_.highlightState(), frame, panel);
     std::weak_ptr<bool> alive = alive_;
     view->onSelect = [this, alive](const OrbikSelection& choice) {
@@ -256,7 +274,9 @@ void OrbikWindowController::catchUpWithPointer() {
 OrbikView* OrbikWindowController::placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
                                             const QRect& frame, OverlayPanel* panel) {
     auto* view = new OrbikView(std::move(content), std::move(highlight),
-                               {platform_.haptics, platform_.scheduler, platform_.screens}, panel);
+                               {platform_.haptics, platform_.scheduler, platform_.screens,
+                                platform_.displayAccessibility},
+                               panel);
     view->setGeometry(QRect(QPoint(0, 0), frame.size()));
     const QRect drawn = view->drawnBounds().intersected(view->rect());
     panel->setGeometry(drawn.translated(frame.topLeft()));
@@ -308,7 +328,7 @@ void OrbikWindowController::planPreparation(const Orbik& menu, const std::vector
     const PlannedFrame planned{
         menu.id, soleFrameOf(menu),
         viewContent(menu, appearanceOn(menu, frame), items, commands, appCommands, model_.hapticFeedbackEnabled(),
-                    QPointF(frame.width() / 2.0, frame.height() / 2.0)),
+                    QPointF(frame.width() / 2.0, frame.height() / 2.0), platform_.workspace.get()),
         OrbikSelectionModel::initialHighlight(menu)};
     // The pictures of the sectors, one a step, which the frame is then made
     // of, and the outlines of the sectors hovered, which the window's size
@@ -326,6 +346,16 @@ void OrbikWindowController::planPreparation(const Orbik& menu, const std::vector
                                         }});
     preparation_.push_back({menu.id, [this, planned] { placeFirstFrame(planned); }});
     preparation_.push_back({menu.id, [this] { drawFirstFrame(); }});
+}
+
+void OrbikWindowController::prepareKeptMenus() {
+    if (!menusToPrepare_) return;
+    std::size_t planned = 0;
+    for (const Orbik& menu : menusToPrepare_()) {
+        if (menu.kind != OrbikKind::standard || menu.items.empty()) continue;
+        if (planned++ == keptFirstFrames) break;
+        prepare(menu);
+    }
 }
 
 void OrbikWindowController::prepareNext() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QRect>
 #include <QUuid>
@@ -131,6 +132,8 @@ private:
     // sector, one to place the view and one to draw it.
     void planPreparation(const Orbik& menu, const std::vector<OrbikItem>& items,
                          const std::optional<AppCommands>& appCommands);
+    // Queues the first frames of the menus worth drawing ahead.
+    void prepareKeptMenus();
     void prepareNext();
     void schedulePreparation();
 
@@ -141,6 +144,8 @@ private:
     // The open pie's view; null while closed.
     QPointer<OrbikView> view_;
     PieFirstFrames firstFrames_;
+    std::function<std::vector<Orbik>()> menusToPrepare_;
+    QMetaObject::Connection desktopChange_;
     // Steps of drawing first frames ahead of the first press, one per turn
     // of the event loop.
     std::deque<PreparationStep> preparation_;

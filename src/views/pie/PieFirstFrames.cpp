@@ -15,10 +15,11 @@ const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const
     OrbikViewContent content = view.content();
     content.menuCenter -= QPointF(area.topLeft());
     const std::optional<int> highlighted = view.highlightState()->highlightedIndex();
+    const DisplayAccessibilityOptions desktop{view.reduceMotion, view.reduceTransparency};
     const auto found = std::find_if(frames_.begin(), frames_.end(), [&](const Frame& frame) {
         return frame.content == content && frame.highlightedIndex == highlighted && frame.size == area.size() &&
-               frame.devicePixelRatio == view.devicePixelRatioF() &&
-               frame.translucent == translucent && frame.palette == view.palette();
+               frame.devicePixelRatio == view.devicePixelRatioF() && frame.translucent == translucent &&
+               frame.palette == view.palette() && frame.desktop == desktop;
     });
     if (found != frames_.end()) {
         frames_.splice(frames_.begin(), frames_, found);
@@ -28,7 +29,7 @@ const PieFirstFrames::FirstFrame& PieFirstFrames::frameOf(OrbikView& view, const
     FirstFrame frame{view.renderFrame(area, translucent), shape};
     if (soleFrameOf) std::erase_if(frames_, [&](const Frame& kept) { return kept.soleFrameOf == soleFrameOf; });
     frames_.push_front({content, highlighted, area.size(), view.devicePixelRatioF(), translucent, view.palette(),
-                        std::move(frame), soleFrameOf});
+                        desktop, std::move(frame), soleFrameOf});
     const auto counted = [](const Frame& kept) { return !kept.soleFrameOf; };
     if (static_cast<std::size_t>(std::count_if(frames_.begin(), frames_.end(), counted)) > capacity_)
         frames_.erase(std::prev(std::find_if(frames_.rbegin(), frames_.rend(), counted).base()));

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QUuid>
 
+#include "platform/DisplayAccessibility.h"
 #include "views/pie/OrbikViewContent.h"
 
 namespace quillet {
@@ -50,6 +51,9 @@ private:
         double devicePixelRatio = 1;
         bool translucent = true;
         QPalette palette;
+        // Less motion shows the ring whole in the first frame, less
+        // transparency opaque.
+        DisplayAccessibilityOptions desktop;
         FirstFrame frame;
         std::optional<QUuid> soleFrameOf;
     };

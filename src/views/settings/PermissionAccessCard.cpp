@@ -30,8 +30,9 @@ QString symbolText(const char16_t* name) {
 
 }  // namespace
 
-PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, PermissionsMonitor& monitor, QWidget* parent)
-    : QWidget(parent), localizer_(localizer), monitor_(monitor) {
+PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, PermissionsMonitor& monitor,
+                                           PermissionNeeds::Reader neededGrants, QWidget* parent)
+    : QWidget(parent), localizer_(localizer), monitor_(monitor), neededGrants_(std::move(neededGrants)) {
     auto* stack = new QWidget;
     auto* column = new QVBoxLayout(stack);
     column->setContentsMargins(0, 0, 0, 0);
@@ -43,9 +44,9 @@ PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, Permiss
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new SettingsCard(stack, true));
 
-    connect(&monitor_, &PermissionsMonitor::snapshotChanged, this, &PermissionAccessCard::update);
-    connect(&localizer_, &LocalizationStore::languageChanged, this, &PermissionAccessCard::update);
-    update();
+    connect(&monitor_, &PermissionsMonitor::snapshotChanged, this, &PermissionAccessCard::refresh);
+    connect(&localizer_, &LocalizationStore::languageChanged, this, &PermissionAccessCard::refresh);
+    refresh();
 }
 
 QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)(), const QString& command) {
@@ -93,27 +94,44 @@ QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)(), const QStrin
     return widget;
 }
 
-void PermissionAccessCard::update() {
+void PermissionAccessCard::refresh() {
     const PermissionsSnapshot& snapshot = monitor_.snapshot();
+    const Grants needed = PermissionNeeds::read(neededGrants_);
     const struct {
         bool granted;
+        bool needed;
         L10nKey title;
         L10nKey hint;
-    } contents[2] = {{snapshot.accessibilityTrusted, L10nKey::accessibility, L10nKey::accessibilityHint},
-                     {snapshot.inputMonitoringGranted, L10nKey::inputMonitoring, L10nKey::inputMonitoringHint}};
+    } contents[2] = {
+        {snapshot.accessibilityTrusted, needed.accessibility, L10nKey::accessibility, L10nKey::accessibilityHint},
+        {snapshot.inputMonitoringGranted, needed.inputMonitoring, L10nKey::inputMonitoring,
+         L10nKey::inputMonitoringHint}};
     for (int i = 0; i < 2; ++i) {
         Row& row = rows_[i];
         const bool granted = contents[i].granted;
+        // A grant nothing configured uses is neither a warning nor a step to
+        // take: it is offered without a word of status.
+        const bool required = !granted && contents[i].needed;
         const QColor tint = granted ? grantedGreen : requiredOrange;
-        row.symbol->setText(symbolText(granted ? u"checkmark.circle.fill" : u"exclamationmark.circle.fill"));
-        row.symbol->setStyleSheet(QStringLiteral("color: %1").arg(tint.name()));
+        row.symbol->setText(symbolText(granted    ? u"checkmark.circle.fill"
+                                       : required ? u"exclamationmark.circle.fill"
+                                                  : u"circle.dashed"));
+        row.symbol->setStyleSheet(QStringLiteral("color: %1").arg(
+            granted || required ? tint.name() : SystemColors::secondaryLabel(palette()).name()));
         row.title->setText(localizer_.text(contents[i].title));
+        // The hint tells how to grant, with the button or the command beside
+        // it: once granted, neither is shown.
         row.hint->setText(localizer_.text(contents[i].hint));
+        row.hint->setVisible(!granted);
         row.status->setText(localizer_.text(granted ? L10nKey::permissionOn : L10nKey::permissionRequired));
         row.status->setColour([tint](const QPalette&) { return tint; });
+        row.status->setVisible(granted || required);
         if (row.command) row.command->setVisible(!granted);
         if (!row.allow) continue;
         row.allow->setText(localizer_.text(L10nKey::allowButton));
+        DSFieldButtonStyle style = row.allow->style();
+        style.isProminent = required;
+        row.allow->setStyle(style);
         // Each Allow button is heard with the grant it asks for.
         row.allow->setAccessibleName(
             LocalizationStore::format(localizer_.text(L10nKey::allowFormat), localizer_.text(contents[i].title)));

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "services/shell/PermissionNeeds.h"
+
 class QLabel;
 
 namespace quillet {
@@ -11,16 +13,25 @@ class DSLabel;
 class LocalizationStore;
 class PermissionsMonitor;
 
-// The two permissions the triggers need, live: a green "On" or an orange
-// "Required". A missing accessibility grant has an Allow button that asks the
-// desktop for it; input monitoring is no grant a program can ask for here, so
-// its row shows the command the user runs instead, selectable to copy. It
-// reads the monitor's snapshot and asks it for a fresh reading each time it
-// shows.
+// The two permissions the configured features may need, live: a green "On",
+// an orange "Required" where a configured menu needs a grant that is
+// missing, and neither where nothing needs it. A missing accessibility grant
+// has an Allow button that asks the desktop for it; input monitoring is no
+// grant a program can ask for here, so its row shows the command the user
+// runs instead, selectable to copy. How to grant is told only while the
+// grant is missing. It reads the monitor's snapshot and asks it for a fresh
+// reading each time it shows.
 class PermissionAccessCard final : public QWidget {
     Q_OBJECT
 public:
-    PermissionAccessCard(LocalizationStore& localizer, PermissionsMonitor& monitor, QWidget* parent = nullptr);
+    // `neededGrants` reads what the configured features need; without it,
+    // both grants are.
+    PermissionAccessCard(LocalizationStore& localizer, PermissionsMonitor& monitor,
+                         PermissionNeeds::Reader neededGrants = nullptr, QWidget* parent = nullptr);
+
+    // Shows the monitor's snapshot against what the configured features need
+    // now; done by itself whenever the snapshot or the language changes.
+    void refresh();
 
     // One row: its status symbol, texts, and its Allow button or the
     // command to run.
@@ -42,10 +53,10 @@ private:
     // A row with an Allow button running `request`, or, without one, the
     // command given.
     QWidget* makeRow(Row& row, void (*request)(), const QString& command);
-    void update();
 
     LocalizationStore& localizer_;
     PermissionsMonitor& monitor_;
+    PermissionNeeds::Reader neededGrants_;
     Row rows_[2];
 };
 

@@ -8,6 +8,7 @@
 #include "extensions/ViewHelpers.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/TrayIconStatus.h"
+#include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
@@ -20,8 +21,9 @@
 namespace quillet {
 
 PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localizer, PermissionsMonitor& monitor,
-                                                     std::function<void()> onContinue, QWidget* parent)
-    : QWidget(parent), localizer_(localizer), monitor_(monitor) {
+                                                     std::function<void()> onContinue,
+                                                     PermissionNeeds::Reader neededGrants, QWidget* parent)
+    : QWidget(parent), localizer_(localizer), monitor_(monitor), neededGrants_(std::move(neededGrants)) {
     setFixedWidth(fixedWidth);
     auto* layout = new QVBoxLayout(this);
     const int padding = DS::Metrics::windowPadding;
@@ -38,7 +40,7 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
     header->addWidget(intro_);
     layout->addLayout(header);
 
-    card_ = new PermissionAccessCard(localizer_, monitor_);
+    card_ = new PermissionAccessCard(localizer_, monitor_, neededGrants_);
     layout->addWidget(card_);
     banner_ = new TrayIconHiddenBanner(localizer_, TrayIconStatus::shared());
     banner_->setSideMargins(0);
@@ -58,7 +60,7 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
     auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(returnKey, &QShortcut::activated, this, [this] {
         if (pressFocusedButton(this)) return;
-        if (monitor_.snapshot().allGranted()) finish_->click();
+        if (neededGrantsAreMet()) finish_->click();
     });
 
     connect(&monitor_, &PermissionsMonitor::snapshotChanged, this, &PermissionsOnboardingView::update);
@@ -66,10 +68,14 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
     update();
 }
 
+bool PermissionsOnboardingView::neededGrantsAreMet() const {
+    return PermissionNeeds::areMet(PermissionNeeds::read(neededGrants_), monitor_.snapshot());
+}
+
 void PermissionsOnboardingView::update() {
     title_->setText(localizer_.text(L10nKey::welcomeTitle));
     intro_->setText(localizer_.text(L10nKey::onboardingIntro));
-    const bool granted = monitor_.snapshot().allGranted();
+    const bool granted = neededGrantsAreMet();
     DSFieldButtonStyle style;
     style.isProminent = granted;
     finish_->setStyle(style);

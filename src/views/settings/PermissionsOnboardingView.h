@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "services/shell/PermissionNeeds.h"
+
 namespace quillet {
 
 class DSFieldButton;
@@ -14,15 +16,17 @@ class PermissionAccessCard;
 class PermissionsMonitor;
 
 // The introduction: a welcome, the permission card, the warning about a
-// hidden status icon (when there is one) and one finishing button
-// that reads Continue once both grants are there and Skip before.
+// hidden status icon (when there is one) and one finishing button that reads
+// Continue once the grants the configured features need are there (both
+// when it is not told which) and Skip before.
 class PermissionsOnboardingView final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int fixedWidth = 480;
 
     PermissionsOnboardingView(LocalizationStore& localizer, PermissionsMonitor& monitor,
-                              std::function<void()> onContinue, QWidget* parent = nullptr);
+                              std::function<void()> onContinue, PermissionNeeds::Reader neededGrants = nullptr,
+                              QWidget* parent = nullptr);
 
     DSFieldButton* finishButton() const { return finish_; }
     PermissionAccessCard* card() const { return card_; }
@@ -30,9 +34,11 @@ public:
 
 private:
     void update();
+    bool neededGrantsAreMet() const;
 
     LocalizationStore& localizer_;
     PermissionsMonitor& monitor_;
+    PermissionNeeds::Reader neededGrants_;
     DSLabel* title_;
     DSLabel* intro_;
     PermissionAccessCard* card_;

@@ -43,9 +43,12 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     WindowLayoutDirection::follow(window, localizer_);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new PermissionsOnboardingView(localizer_, monitor_, [self] {
-        if (self) self->closeAndFinish();
-    });
+    auto* view = new PermissionsOnboardingView(
+        localizer_, monitor_,
+        [self] {
+            if (self) self->closeAndFinish();
+        },
+        neededGrants_);
     layout->addWidget(view);
     window->installEventFilter(this);
     window_ = window;
@@ -65,7 +68,7 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     showFront();
     std::weak_ptr<Permissions> permissions = permissions_;
     // Switching on a desktop-wide service nothing configured uses is not ours to do.
-    const Grants needed = neededGrants_ ? neededGrants_() : Grants{true, true};
+    const Grants needed = PermissionNeeds::read(neededGrants_);
     scheduler_->postAfter(firstPromptDelay, [permissions, needed] {
         const auto desktop = permissions.lock();
         if (!desktop) return;

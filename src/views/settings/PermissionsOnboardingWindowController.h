@@ -8,6 +8,7 @@
 
 #include "platform/Permissions.h"
 #include "platform/Scheduler.h"
+#include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsOnboarding.h"
 
 class QWidget;
@@ -29,7 +30,7 @@ public:
     static constexpr double firstPromptDelay = 0.4;
 
     // The grants to ask for; without it, both.
-    using NeededGrants = std::function<Grants()>;
+    using NeededGrants = PermissionNeeds::Reader;
 
     PermissionsOnboardingWindowController(LocalizationStore& localizer, PermissionsMonitor& monitor,
                                           std::shared_ptr<Permissions> permissions,

@@ -61,7 +61,7 @@ PermissionsSettingsView::PermissionsSettingsView(LocalizationStore& localizer, P
                                                  Binding<AppLanguage> appLanguage, Binding<bool> hapticFeedbackEnabled,
                                                  std::function<void()> onExportSettings,
                                                  std::function<void()> onImportSettings, bool hapticFeedbackAvailable,
-                                                 QWidget* parent)
+                                                 PermissionNeeds::Reader neededGrants, QWidget* parent)
     : QScrollArea(parent), localizer_(localizer), openAtLogin_(new OpenAtLoginState(this)) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -78,7 +78,7 @@ PermissionsSettingsView::PermissionsSettingsView(LocalizationStore& localizer, P
 
     privacyHeader_ = new DSSectionHeader({}, DS::Metrics::spacingM);
     column->addWidget(privacyHeader_);
-    card_ = new PermissionAccessCard(localizer_, monitor);
+    card_ = new PermissionAccessCard(localizer_, monitor, std::move(neededGrants));
     column->addWidget(card_);
     generalHeader_ = new DSSectionHeader({}, DS::Metrics::spacingXL);
     column->addWidget(generalHeader_);
@@ -141,6 +141,7 @@ QWidget* PermissionsSettingsView::makeMenuAndBackupCard(Binding<bool> hapticFeed
 void PermissionsSettingsView::refresh() {
     languagePicker_->update();
     hapticSwitch_->update();
+    card_->refresh();
 }
 
 void PermissionsSettingsView::retranslate() {

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 
 #include "models/AppLanguage.h"
+#include "services/shell/PermissionNeeds.h"
 #include "views/design/Binding.h"
 
 namespace quillet {
@@ -32,9 +33,9 @@ public:
     PermissionsSettingsView(LocalizationStore& localizer, PermissionsMonitor& monitor, Binding<AppLanguage> appLanguage,
                             Binding<bool> hapticFeedbackEnabled, std::function<void()> onExportSettings,
                             std::function<void()> onImportSettings, bool hapticFeedbackAvailable,
-                            QWidget* parent = nullptr);
+                            PermissionNeeds::Reader neededGrants = nullptr, QWidget* parent = nullptr);
 
-    // Re-reads the bindings.
+    // Re-reads the bindings, and what the edited menus need.
     void refresh();
 
     PermissionAccessCard* permissionCard() const { return card_; }

@@ -13,7 +13,7 @@ PreferencesView::PreferencesView(PreferencesContext context, LocalizationStore& 
                                                std::move(context.hapticFeedbackEnabled),
                                                std::move(context.onExportSettings),
                                                std::move(context.onImportSettings),
-                                               context.hapticFeedbackAvailable)) {
+                                               context.hapticFeedbackAvailable, std::move(context.neededGrants))) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(preferences_);

@@ -46,7 +46,7 @@ struct ItemEditorStateTest : ::testing::Test {
         environment.randomUnassignedSymbol = [](const QSet<QString>& avoiding) {
             return avoiding.contains("star") ? QStringLiteral("circle") : QStringLiteral("star");
         };
-        environment.offeredSystemActions = [this] { return SystemActionKinds::offeredCases(overview); };
+        environment.offeredSystemActions = [this] { return SystemActionKinds::offeredCases(overview, screenSaver); };
         return ItemEditorState(id, access, environment);
     }
 
@@ -63,8 +63,9 @@ struct ItemEditorStateTest : ::testing::Test {
     std::map<QString, QString> installed;
     std::vector<Fetch> fetches;
     AppLanguage language = AppLanguage::english;
-    // Whether the desktop has an overview of all windows.
+    // Whether the desktop has an overview of all windows, and xdg-screensaver.
     bool overview = true;
+    bool screenSaver = true;
     int writes = 0;
 };
 
@@ -182,27 +183,33 @@ TEST_F(ItemEditorStateTest, ASystemActionIsNamedInTheInterfaceLanguageAndOnlyOff
     EXPECT_EQ(stored->icon, "sparkles.tv");
 }
 
-// The overview is offered where the desktop has one a program can open; an
-// item that has it keeps it elsewhere, and the choice shows it.
-TEST_F(ItemEditorStateTest, TheOverviewIsOfferedOnlyWhereTheDesktopHasOneAndAnItemKeepsItsOwn) {
+// The overview is offered where the desktop has one a program can open, the
+// screen saver where xdg-screensaver is installed; an item that has either
+// keeps it elsewhere, and the choice shows it.
+TEST_F(ItemEditorStateTest, SystemActionsAreOfferedOnlyWhereTheDesktopCarriesThemOutAndAnItemKeepsItsOwn) {
     using Kind = SystemActionKind;
     struct Case {
         bool overview;
+        bool screenSaver;
         MenuAction action;
         std::vector<Kind> choices;
         Kind chosenOnSwitch;
     };
     const Case cases[] = {
-        {true, MenuAction::unassigned(), {Kind::windowOverview, Kind::startScreenSaver}, Kind::windowOverview},
-        {false, MenuAction::unassigned(), {Kind::startScreenSaver}, Kind::startScreenSaver},
-        {false, MenuAction::systemShortcut(Kind::windowOverview), {Kind::windowOverview, Kind::startScreenSaver},
+        {true, true, MenuAction::unassigned(), {Kind::windowOverview, Kind::startScreenSaver}, Kind::windowOverview},
+        {false, true, MenuAction::unassigned(), {Kind::startScreenSaver}, Kind::startScreenSaver},
+        {true, false, MenuAction::unassigned(), {Kind::windowOverview}, Kind::windowOverview},
+        {false, true, MenuAction::systemShortcut(Kind::windowOverview), {Kind::windowOverview, Kind::startScreenSaver},
          Kind::startScreenSaver},
-        {false, MenuAction::systemShortcut(Kind::lockScreen), {Kind::startScreenSaver, Kind::lockScreen},
+        {true, false, MenuAction::systemShortcut(Kind::startScreenSaver),
+         {Kind::windowOverview, Kind::startScreenSaver}, Kind::windowOverview},
+        {false, true, MenuAction::systemShortcut(Kind::lockScreen), {Kind::startScreenSaver, Kind::lockScreen},
          Kind::startScreenSaver},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.overview);
+        SCOPED_TRACE(::testing::Message() << c.overview << c.screenSaver);
         overview = c.overview;
+        screenSaver = c.screenSaver;
         stored = item(c.action);
         ItemEditorState state = makeState();
         EXPECT_EQ(state.systemActionChoices(), c.choices);

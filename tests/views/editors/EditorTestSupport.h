@@ -69,6 +69,8 @@ struct FakeEditorServices {
             fetches.push_back({domain, std::move(done)});
         };
         result.itemEnvironment.language = [&localizer] { return localizer.language(); };
+        if (offeredSystemActions)
+            result.itemEnvironment.offeredSystemActions = [this] { return *offeredSystemActions; };
         result.itemEnvironment.randomUnassignedSymbol = [](const QSet<QString>& avoiding) {
             return avoiding.contains("star") ? QStringLiteral("circle") : QStringLiteral("star");
         };
@@ -99,6 +101,8 @@ struct FakeEditorServices {
     std::optional<Binding<QString>> iconBinding;
     int iconPickerOpenings = 0;
     std::map<QString, QString> installed;
+    // What the desktop can carry out; every kind the editor knows when unset.
+    std::optional<std::vector<SystemActionKind>> offeredSystemActions;
     std::vector<Fetch> fetches;
     bool probePreview = false;
     std::optional<MenuPreviewInputs> previewInputs;

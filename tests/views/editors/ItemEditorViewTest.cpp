@@ -94,6 +94,18 @@ TEST_F(ItemEditorViewTest, ChangingTheKindSwapsTheSectionsAndBringsTheIconBack) 
     EXPECT_EQ(view().sectionLabels(), (QStringList{"Action type", "Icon", "Sector color", "Quick key"}));
 }
 
+// A desktop without an overview and without xdg-screensaver carries out no
+// system action: none is offered, but an item that has one keeps its own.
+TEST_F(ItemEditorViewTest, NoSystemActionIsOfferedWhereTheDesktopCarriesOutNone) {
+    fakes.offeredSystemActions = std::vector<SystemActionKind>{};
+    const QString systemAction = h.localizer->text(L10nKey::systemAction);
+    open(MenuAction::unassigned());
+    EXPECT_FALSE(view().actionTypePicker()->titles().contains(systemAction));
+    open(MenuAction::systemShortcut(SystemActionKind::startScreenSaver));
+    EXPECT_TRUE(view().actionTypePicker()->titles().contains(systemAction));
+    EXPECT_EQ(view().systemActionPicker()->titles(), QStringList{"Start Screen Saver"});
+}
+
 TEST_F(ItemEditorViewTest, TheApplicationChooserShowsWhatIsChosenAndChoosesThroughTheSharedChooser) {
     open(MenuAction::launchApp("org.example.Gone"));
     ASSERT_TRUE(view().applicationButton());

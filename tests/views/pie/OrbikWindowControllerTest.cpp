@@ -265,6 +265,30 @@ TEST_F(OrbikWindowControllerTest, TheFirstFrameIsReadyBeforeTheWindowShowsAndDra
 
 // A pointer that jumps into a sector as the pie opens (tablets, remote
 // desktops, fast flicks) hovers it, whenever the jump is made.
+// The desktop's animations switched off, on and off again while the program
+// runs: every opening follows, its first frame too, although first frames
+// are kept from one opening to the next.
+TEST_F(OrbikWindowControllerTest, EveryOpeningFollowsTheDesktopsMotionSettingBothWays) {
+    const Orbik menu = menuOf(4);
+    const auto& frames = desktop.pieWindowSystem->firstFrames;
+    for (const bool reduce : {true, false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "animated");
+        desktop.displayAccessibility->setOptions({reduce, false});
+        controller.show(menu);
+        EXPECT_EQ(controller.view()->appearProgress() == 1, reduce);
+        // Just inside the outer edge of sector 1: the whole ring reaches
+        // there, a ring one refresh into its growth from 0.6 does not.
+        const double reach = controller.view()->content().appearance.radius - 4;
+        const QPointF edge = center() + controller.view()->pos() + QPointF(reach, reach) / std::numbers::sqrt2;
+        const int alpha = qAlpha(frames.at(controller.window()->winId()).pixel(edge.toPoint()));
+        if (reduce)
+            EXPECT_GT(alpha, 128);
+        else
+            EXPECT_LT(alpha, 64);
+        controller.hide();
+    }
+}
+
 TEST_F(OrbikWindowControllerTest, ASectorUnderThePointerWhenTheRingAppearsIsHovered) {
     struct Case {
         const char* name;
@@ -471,13 +495,31 @@ TEST(OrbikViewTest, RunningAppsAndADesktopAskingForLessMotionAppearAtOnceOthersA
     EXPECT_LT(animated.appearProgress(), 1);
 
     // A desktop that asks for less motion and opaque surfaces gets both.
-    desktop.install();
     desktop.displayAccessibility->setOptions({true, true});
-    OrbikView calm(content, highlight, {desktop.haptics, desktop.scheduler, desktop.screens});
+    OrbikView calm(content, highlight,
+                   {desktop.haptics, desktop.scheduler, desktop.screens, desktop.displayAccessibility});
     calm.show();
     EXPECT_EQ(calm.appearProgress(), 1);
     EXPECT_TRUE(calm.reduceTransparency);
-    Platform::uninstall();
+}
+
+// A Start Screen Saver item where xdg-screensaver is not installed looks
+// unavailable, as a sector that does nothing does; once it is installed, the
+// next opening shows it as any other.
+TEST_F(OrbikWindowControllerTest, AScreenSaverThatCannotStartHereLooksUnavailable) {
+    Orbik menu = menuOf(3);
+    menu.items[0].action = MenuAction::openURL("https://example.org");
+    menu.items[1].action = MenuAction::systemShortcut(SystemActionKind::startScreenSaver);
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed" : "missing");
+        desktop.workspace->programsOnPath = installed ? QStringList{"xdg-screensaver"} : QStringList{};
+        controller.show(menu);
+        for (const auto* sectors : {&controller.view()->sectorGlassViews(), &controller.view()->sectorContentViews()}) {
+            EXPECT_EQ(PieSegmentView::isDisabled((*sectors)[1]->fields()), !installed);
+            EXPECT_FALSE(PieSegmentView::isDisabled((*sectors)[0]->fields()));
+        }
+        controller.hide();
+    }
 }
 
 TEST_F(OrbikWindowControllerTest, SectorsFollowTheSharedHighlight) {
@@ -666,6 +708,31 @@ TEST_F(OrbikWindowControllerTest, StartUpDrawsAFirstFrameOneStepPerTurnAndTheFir
 // The running applications and the front application's commands change
 // with the desktop: their frames are drawn ahead as they change, without
 // pushing out the frames of the menus that always look the same.
+// The frames drawn ahead show the ring as the desktop asked when they were
+// drawn; once it asks otherwise they are drawn again, so that the next
+// opening still only shows one.
+TEST_F(OrbikWindowControllerTest, AChangeOfTheDesktopsMotionSettingDrawsTheFirstFramesAgainAhead) {
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1}});
+    const Orbik menu = menuOf(5);
+    OrbikWindowController prepared{desktop.platform(), [] { return true; }, [menu] { return std::vector{menu}; }};
+    const auto drainSteps = [&] {
+        while (desktop.scheduler->runNext()) {
+        }
+    };
+    drainSteps();
+    ASSERT_EQ(prepared.keptFrameCount(), 1u);
+
+    desktop.displayAccessibility->setOptions({true, false});
+    EXPECT_TRUE(prepared.isPreparing());
+    drainSteps();
+    EXPECT_EQ(prepared.keptFrameCount(), 2u);
+    desktop.screens->movePointer(QPointF(720, 25 + 875 / 2.0));
+    prepared.show(menu);
+    ASSERT_TRUE(prepared.isVisible());
+    EXPECT_EQ(prepared.keptFrameCount(), 2u) << "the frame drawn again serves the opening";
+    prepared.hide();
+}
+
 TEST_F(OrbikWindowControllerTest, MenusThatFollowTheDesktopOpenWithAFrameDrawnAheadAndKeepOnlyTheLatest) {
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), 1}});
     desktop.screens->movePointer(QPointF(720, 25 + 875 / 2.0));

@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "models/PieConfiguration.h"
 #include "platform/fake/FakeDesktop.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppLaunchState.h"
+#include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
@@ -72,6 +74,65 @@ TEST(PermissionAccessCardTest, RowsFollowTheGrantsAndAskOnlyForTheirOwn) {
     QObject::connect(&o.monitor, &PermissionsMonitor::snapshotChanged, [&] { ++readings; });
     card.show();
     EXPECT_EQ(readings, 1);  // a fresh reading whenever the card comes on screen
+}
+
+// A grant is "Required", with the orange mark and a prominent button, only
+// where a configured menu needs it. How to grant (the hint, with the Allow
+// button or the command it names) shows only while the grant is missing.
+TEST(PermissionAccessCardTest, OnlyAGrantAConfiguredMenuNeedsIsRequired) {
+    struct Case {
+        const char* what;
+        bool needed;
+        bool granted;
+        const char* status;  // none: no status line
+    };
+    const Case cases[] = {
+        {"needed and missing", true, false, "Required"},
+        {"missing, needed by nothing", false, false, nullptr},
+        {"needed and granted", true, true, "On"},
+        {"granted, needed by nothing", false, true, "On"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Onboarding o;
+        o.grant(c.granted, c.granted);
+        PermissionsOnboardingWindowController controller{o.localizer, o.monitor, o.desktop.permissions,
+                                                         o.desktop.scheduler, [&] { return Grants{c.needed, c.needed}; }};
+        controller.present([] {});
+        const PermissionAccessCard* card = controller.window()->findChild<PermissionAccessCard*>();
+        ASSERT_TRUE(card);
+        for (const auto* row : {&card->accessibilityRow(), &card->inputMonitoringRow()}) {
+            SCOPED_TRACE(row->title->text().toStdString());
+            EXPECT_EQ(row->status->isHidden(), c.status == nullptr);
+            if (c.status) {
+                EXPECT_EQ(row->status->text(), c.status);
+            }
+            EXPECT_EQ(row->symbol->styleSheet().contains("#ff9500"), c.needed && !c.granted) << "orange";
+            EXPECT_EQ(row->hint->isHidden(), c.granted);
+        }
+        const auto& ax = card->accessibilityRow();
+        EXPECT_EQ(ax.allow->isHidden(), c.granted);
+        EXPECT_EQ(ax.allow->style().isProminent, c.needed && !c.granted);
+        const auto& input = card->inputMonitoringRow();
+        EXPECT_EQ(input.hint->isHidden(), input.command->isHidden()) << "the hint speaks of the command below";
+    }
+}
+
+// A new home with the default menus: nothing they do needs a grant, so the
+// introduction calls nothing required and lets the user continue.
+TEST(PermissionsOnboardingTest, WithTheDefaultMenusNothingIsRequiredAndTheButtonReadsContinue) {
+    Onboarding o;
+    const PieConfiguration defaults = PieConfiguration::defaultConfig();
+    PermissionsOnboardingWindowController controller{
+        o.localizer, o.monitor, o.desktop.permissions, o.desktop.scheduler,
+        [&] { return PermissionNeeds::of(defaults, *o.desktop.permissions); }};
+    controller.present([] {});
+    const auto* view = controller.window()->findChild<PermissionsOnboardingView*>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->card()->accessibilityRow().status->isHidden());
+    EXPECT_TRUE(view->card()->inputMonitoringRow().status->isHidden());
+    EXPECT_EQ(view->finishButton()->text(), "Continue");
+    EXPECT_TRUE(view->finishButton()->style().isProminent);
 }
 
 TEST(PermissionsOnboardingTest, FinishingWritesTheFlagFirstAndRunsTheHandlerOnce) {

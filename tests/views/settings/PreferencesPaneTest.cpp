@@ -95,6 +95,27 @@ TEST_F(PreferencesFixture, TheSwitchesAndButtonsWriteTheirBindingsAndRunTheirAct
     EXPECT_EQ(h.saves.size(), 1u) << "both choosers were cancelled";
 }
 
+// The card follows the edited menus: a trigger given to the App commands
+// menu makes Accessibility required at once, its removal takes that back.
+TEST_F(PreferencesFixture, ThePermissionCardCallsRequiredOnlyWhatTheEditedMenusNeed) {
+    PermissionsSettingsView* view = build();
+    const auto& ax = view->permissionCard()->accessibilityRow();
+    EXPECT_TRUE(ax.status->isHidden()) << "the default menus need no grant";
+    const auto giveAppCommandsTheHotkey = [&](HotkeyConfig hotkey) {
+        PieConfiguration next = h.state->config();
+        for (Orbik& menu : next.menus)
+            if (menu.kind == OrbikKind::appCommands) menu.hotkey = hotkey;
+        h.state->setConfig(next);
+        pane->refresh();
+    };
+    giveAppCommandsTheHotkey({0, 0x100});
+    EXPECT_FALSE(ax.status->isHidden());
+    EXPECT_EQ(ax.status->text(), "Required");
+    EXPECT_TRUE(view->permissionCard()->inputMonitoringRow().status->isHidden());
+    giveAppCommandsTheHotkey({});
+    EXPECT_TRUE(ax.status->isHidden());
+}
+
 // No Linux device gives haptic feedback: its switch would do nothing, so it
 // is not shown, and the stored value stays as it was.
 TEST_F(PreferencesFixture, HapticFeedbackIsOfferedOnlyWhereTheDesktopCanGiveIt) {

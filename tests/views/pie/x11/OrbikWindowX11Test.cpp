@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <QCoreApplication>
@@ -8,9 +9,12 @@
 
 #include "models/ModifierMasks.h"
 #include "platform/fake/FakeDesktop.h"
+#include "platform/x11/DesktopDisplayAccessibility.h"
+#include "platform/x11/GnomeDisplaySettings.h"
 #include "platform/x11/NullHaptics.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
+#include "platform/x11/X11Connection.h"
 #include "platform/x11/X11PieWindowSystem.h"
 #include "views/pie/OrbikHighlightState.h"
 #include "views/pie/OrbikView.h"
@@ -18,6 +22,7 @@
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieTestMenus.h"
+#include "support/XSettingsManager.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -105,18 +110,24 @@ public:
     Window window = 0;
 };
 
+// What the pie needs of this display.
+Platform pieOnTheDisplay() {
+    Platform platform;
+    platform.scheduler = std::make_shared<QtScheduler>();
+    platform.screens = std::make_shared<QtScreens>();
+    platform.haptics = std::make_shared<NullHaptics>();
+    platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
+    return platform;
+}
+
 class OrbikWindowX11Test : public ::testing::Test {
 protected:
     OrbikWindowX11Test() {
-        platform.scheduler = std::make_shared<QtScheduler>();
-        platform.screens = std::make_shared<QtScreens>();
-        platform.haptics = std::make_shared<NullHaptics>();
-        platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
         controller = std::make_unique<OrbikWindowController>(platform, [] { return false; });
         controller->onHide = [this] { ++hides; };
     }
 
-    Platform platform;
+    Platform platform = pieOnTheDisplay();
     std::unique_ptr<OrbikWindowController> controller;
     OtherClient other;
     int hides = 0;
@@ -150,6 +161,39 @@ TEST_F(OrbikWindowX11Test, TheFirstFrameIsOnScreenTheMomentTheWindowIsMapped) {
     controller->show(menuOf(4));
     EXPECT_NE(other.pixel(inRing.x(), inRing.y()), before);
     controller->hide();
+}
+
+// The desktop's animations switched off, on and off again through its
+// settings daemon while the program runs: from the first frame the server
+// shows, each opening draws the ring as the desktop asks then (whole at
+// once, or one refresh into its growth).
+TEST(OrbikWindowMotionX11Test, TheDesktopsAnimationsSwitchShowsInTheNextOpeningBothWays) {
+    testing::XSettingsManager manager;
+    manager.publish({{"Gtk/EnableAnimations", 1}}, 1);
+    manager.start();
+    Platform platform = pieOnTheDisplay();
+    platform.displayAccessibility = std::make_shared<DesktopDisplayAccessibility>(X11Connection::open(), nullptr);
+    OrbikWindowController controller(platform, [] { return false; });
+    OtherClient other;
+    other.movePointer(400, 300);
+
+    // The same menu each time, whose first frame is kept between openings.
+    const Orbik menu = menuOf(4);
+    std::uint32_t serial = 1;
+    std::vector<unsigned long> shown;
+    for (const int animations : {0, 1, 0}) {
+        manager.publish({{"Gtk/EnableAnimations", animations}}, ++serial);
+        ASSERT_TRUE(eventually([&] { return platform.displayAccessibility->options().reduceMotion == !animations; }));
+        controller.show(menu);
+        ASSERT_TRUE(controller.isVisible());
+        // Just inside the outer edge of sector 1, read before the program
+        // has painted anything.
+        const int reach = static_cast<int>((controller.view()->content().appearance.radius - 4) / std::sqrt(2.0));
+        shown.push_back(other.pixel(400 + reach, 300 + reach));
+        controller.hide();
+    }
+    EXPECT_NE(shown[1], shown[0]);
+    EXPECT_EQ(shown[2], shown[0]);
 }
 
 // The window covers only what the pie draws; the pointer is the pie's
