@@ -23,6 +23,8 @@ struct OrbikViewContent {
     std::optional<std::vector<PieSubAction>> commands;
     std::optional<QString> commandsAppId;
     bool hapticFeedbackEnabled = true;
+    // The compositor shows the window behind the pie unblurred.
+    bool sharpBackdrop = false;
 
     bool operator==(const OrbikViewContent&) const = default;
 };
