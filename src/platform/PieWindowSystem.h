@@ -55,6 +55,9 @@ public:
     virtual std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) = 0;
 
     virtual bool isCompositing() const = 0;
+    // Whether the compositor blurs what lies behind the region a window asks
+    // it to (setBlurBehind). False without a compositor.
+    virtual bool blursBehind() const = 0;
 
     // Asks the compositor to blur what lies behind `region` of `window` (a
     // native window id; the region in the window's coordinates), where it

@@ -15,6 +15,7 @@ public:
     std::uint64_t currentModifierFlags() const override { return modifiers_; }
     std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) override;
     bool isCompositing() const override { return compositing; }
+    bool blursBehind() const override { return compositing && blurring; }
     void showFirstFrame(std::uint64_t window, const QImage& frame) override { firstFrames[window] = frame; }
     void setBlurBehind(std::uint64_t window, const QRegion& region) override { blurBehind[window] = region; }
 
@@ -30,6 +31,8 @@ public:
     std::size_t screenObserverCount() const { return screenObservers_.size(); }
 
     bool compositing = true;
+    // Whether the compositor blurs behind the regions asked for.
+    bool blurring = false;
     // The last first frame given to each window.
     std::map<std::uint64_t, QImage> firstFrames;
     // The last region asked to be blurred behind each window.

@@ -243,20 +243,61 @@ void X11PieWindowSystem::showFirstFrame(std::uint64_t window, const QImage& fram
 
 // KWin blurs what lies behind the rectangles of this property; other
 // compositors ignore it (picom blurs translucent windows by its own rules).
-// The window keeps it from one opening to the next, so it is sent only when
-// the ring has moved within the window.
+std::uint32_t X11PieWindowSystem::blurAtom(xcb_connection_t* connection) const {
+    if (blurAtom_ != 0) return blurAtom_;
+    static constexpr char name[] = "_KDE_NET_WM_BLUR_BEHIND_REGION";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    if (!reply) return 0;
+    blurAtom_ = reply->atom;
+    std::free(reply);
+    return blurAtom_;
+}
+
+// KWin's blur announces itself with a property of that name on the root
+// window, there while the blur is on. The answer is kept and followed
+// through the root's property changes, as the compositor's is.
+bool X11PieWindowSystem::blursBehind() const {
+    if (!isCompositing()) return false;
+    if (blurring_) return *blurring_;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    Display* dpy = display();
+    if (!connection || !dpy) return false;
+    const std::uint32_t atom = blurAtom(connection);
+    if (atom == 0) return false;
+    const auto root = static_cast<xcb_window_t>(DefaultRootWindow(dpy));
+    if (watchedRoot_ != root) {
+        // The toolkit watches the root's properties already; should it not,
+        // the watch is added to its own, not put in their place.
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
+        if (!attributes) return false;
+        const std::uint32_t mask = attributes->your_event_mask;
+        std::free(attributes);
+        if (!(mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+            const std::uint32_t watched = mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &watched);
+        }
+        const_cast<X11PieWindowSystem*>(this)->ensureEventFilter();
+        watchedRoot_ = root;
+    }
+    // Asked after the watch is in place, so that no change falls between the two.
+    xcb_get_property_reply_t* property =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, atom, XCB_ATOM_ANY, 0, 0), nullptr);
+    const bool blurring = property && property->type != XCB_NONE;
+    std::free(property);
+    blurring_ = blurring;
+    return blurring;
+}
+
+// The window keeps the region from one opening to the next, so it is sent
+// only when the ring has moved within the window.
 void X11PieWindowSystem::setBlurBehind(std::uint64_t window, const QRegion& region) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection || window == 0 || (window == blurredWindow_ && region == blurredRegion_)) return;
-    if (blurAtom_ == 0) {
-        static constexpr char name[] = "_KDE_NET_WM_BLUR_BEHIND_REGION";
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-        if (!reply) return;
-        blurAtom_ = reply->atom;
-        std::free(reply);
-    }
+    if (blurAtom(connection) == 0) return;
     std::vector<std::uint32_t> rectangles;
     for (const QRect& r : region) {
         rectangles.insert(rectangles.end(), {static_cast<std::uint32_t>(r.x()), static_cast<std::uint32_t>(r.y()),
@@ -318,6 +359,12 @@ bool X11PieWindowSystem::nativeEventFilter(const QByteArray& eventType, void* me
         if (notify->selection == compositorSelection_)
             compositing_ = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER &&
                            notify->owner != XCB_NONE;
+        return false;
+    }
+    if (type == XCB_PROPERTY_NOTIFY) {
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        if (watchedRoot_ != 0 && notify->window == watchedRoot_ && notify->atom == blurAtom_)
+            blurring_ = notify->state == XCB_PROPERTY_NEW_VALUE;
         return false;
     }
     if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {

@@ -31,6 +31,7 @@ public:
     std::uint64_t currentModifierFlags() const override;
     std::optional<MonitorToken> addScreenChangeObserver(std::function<void()> onChange) override;
     bool isCompositing() const override;
+    bool blursBehind() const override;
     void showFirstFrame(std::uint64_t window, const QImage& frame) override;
     void setBlurBehind(std::uint64_t window, const QRegion& region) override;
 
@@ -54,6 +55,7 @@ private:
     void postModifierChange();
     void handleCoreKey(const void* event, bool press);
     static bool setBackground(xcb_connection_t* connection, std::uint32_t window, const QImage& frame);
+    std::uint32_t blurAtom(xcb_connection_t* connection) const;
 
     std::shared_ptr<Scheduler> scheduler_;
     MonitorToken nextToken_ = 1;
@@ -70,7 +72,10 @@ private:
     // The region last asked to be blurred, and the window it is on.
     std::uint64_t blurredWindow_ = 0;
     QRegion blurredRegion_;
-    std::uint32_t blurAtom_ = 0;
+    mutable std::uint32_t blurAtom_ = 0;
+    // Whether the compositor blurs, kept once the root's properties are watched.
+    mutable std::optional<bool> blurring_;
+    mutable std::uint32_t watchedRoot_ = 0;
     // Whether a compositor runs, kept once its selection is watched.
     mutable std::optional<bool> compositing_;
     mutable std::uint32_t compositorSelection_ = 0;

@@ -44,14 +44,13 @@ OrbikView::OrbikView(OrbikViewContent content, std::shared_ptr<OrbikHighlightSta
       appear_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
       eyes_(std::make_unique<ScheduledMotion>(services_.scheduler, 1)) {
     setAttribute(Qt::WA_NoSystemBackground);
-    const DisplayAccessibilityOptions desktop =
-        services_.displayAccessibility ? services_.displayAccessibility->options() : DisplayAccessibilityOptions{};
-    reduceMotion = desktop.reduceMotion;
-    reduceTransparency = desktop.reduceTransparency;
+    const PieSegmentView::Environment sectors = sectorEnvironment(content_, services_.displayAccessibility.get());
+    reduceMotion = sectors.reduceMotion;
+    reduceTransparency = sectors.reduceTransparency;
     // The pie is dark whatever the desktop's palette: its white digits,
     // white command icons and faint placeholders are drawn for a dark glass.
     setPalette(drawingPalette());
-    buildRing();
+    buildRing(sectors);
     buildHub();
     if (content_.commands) {
         commandLabel_ = new PieCommandLabelLayer(
@@ -96,14 +95,22 @@ QPalette OrbikView::drawingPalette() {
     return appearancePalette(true).resolve(QApplication::palette());
 }
 
-void OrbikView::buildRing() {
+PieSegmentView::Environment OrbikView::sectorEnvironment(const OrbikViewContent& content,
+                                                         const DisplayAccessibility* displayAccessibility) {
+    const DisplayAccessibilityOptions desktop =
+        displayAccessibility ? displayAccessibility->options() : DisplayAccessibilityOptions{};
+    return {desktop.reduceTransparency, desktop.reduceMotion, content.sharpBackdrop};
+}
+
+void OrbikView::buildRing(const PieSegmentView::Environment& environment) {
     ring_ = new QWidget(this);
     ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ring_->setGeometry(PieSegmentView::frameFor(content_.menuCenter, content_.appearance.radius));
     // The hole is filled too: the cat is black, and a window behind as dark
     // as it or as bright as the white of its eyes would swallow it.
     auto* hubDisc = new PieHubDiscView(
-        PieCenterHubView::behindCat(content_.appearance.innerRadius, content_.appearance.liquidGlass),
+        PieCenterHubView::behindCat(content_.appearance.innerRadius, content_.appearance.liquidGlass,
+                                    content_.sharpBackdrop),
         content_.menuCenter - QPointF(ring_->pos()), ring_);
     hubDisc->setGeometry(ring_->rect());
     // A sector highlighted when the pie opens is shown so from the start
@@ -113,7 +120,7 @@ void OrbikView::buildRing() {
         for (PieSegmentView::Fields& fields : sectorFields(content_, layer, h)) {
             auto* view = new PieSegmentView(std::move(fields), services_.scheduler, ring_);
             view->setAttribute(Qt::WA_TransparentForMouseEvents);
-            view->setEnvironment({reduceTransparency, reduceMotion});
+            view->setEnvironment(environment);
             view->setGeometry(ring_->rect());
             views.push_back(view);
         }

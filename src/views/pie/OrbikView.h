@@ -55,6 +55,11 @@ public:
     // application's. Pictures drawn ahead with it are the ones its sectors
     // look for.
     static QPalette drawingPalette();
+    // What the sectors of `content` are drawn for on this desktop now: its
+    // accessibility preferences, and how the window behind shows. Pictures
+    // drawn ahead for it are the ones those sectors look for.
+    static PieSegmentView::Environment sectorEnvironment(const OrbikViewContent& content,
+                                                         const DisplayAccessibility* displayAccessibility);
     // What each sector of one layer of the ring shows, in sector order.
     static std::vector<PieSegmentView::Fields> sectorFields(const OrbikViewContent& content,
                                                            PieSegmentView::Layer layer,
@@ -119,7 +124,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildRing();
+    void buildRing(const PieSegmentView::Environment& environment);
     void buildHub();
     void hover(std::optional<int> position);
     void appear(double alreadyElapsed);

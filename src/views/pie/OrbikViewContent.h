@@ -26,6 +26,8 @@ struct OrbikViewContent {
     // By position, the items known to do nothing on this desktop, which are
     // shown unavailable; empty when there are none.
     std::vector<bool> unavailableItems;
+    // The compositor shows the window behind the pie unblurred.
+    bool sharpBackdrop = false;
 
     bool operator==(const OrbikViewContent&) const = default;
 };

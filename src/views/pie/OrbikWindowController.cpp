@@ -46,7 +46,7 @@ std::vector<bool> unavailableItems(const std::vector<OrbikItem>& items, const Wo
 OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
                              const std::optional<std::vector<PieSubAction>>& commands,
                              const std::optional<OrbikAppCommands>& appCommands, bool hapticFeedbackEnabled,
-                             QPointF center, const Workspace* workspace) {
+                             QPointF center, const Workspace* workspace, bool sharpBackdrop) {
     OrbikViewContent content;
     content.items = items;
     content.appearance = appearance;
@@ -58,6 +58,7 @@ OrbikViewContent viewContent(const Orbik& menu, const OrbikAppearance& appearanc
     if (appCommands) content.commandsAppId = appCommands->bundleIdentifier;
     content.hapticFeedbackEnabled = hapticFeedbackEnabled;
     if (!commands) content.unavailableItems = unavailableItems(items, workspace);
+    content.sharpBackdrop = sharpBackdrop;
     return content;
 }
 
@@ -141,6 +142,12 @@ bool OrbikWindowController::isCompositing() const {
     return !platform_.pieWindowSystem || platform_.pieWindowSystem->isCompositing();
 }
 
+// Without a compositor the window is opaque and nothing shows through it.
+bool OrbikWindowController::showsBehindSharp() const {
+    return platform_.pieWindowSystem && platform_.pieWindowSystem->isCompositing() &&
+           !platform_.pieWindowSystem->blursBehind();
+}
+
 // One window serves every opening: making and mapping a new one costs tens of
 // milliseconds on X. Only a change of the compositor, which decides whether
 // it can be translucent, replaces it.
@@ -188,7 +195,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     // A new view for every opening: nothing of a closed pie reaches the next.
     OrbikView* view = placeView(viewContent(menu, appearance, model_.displayedItems(), model_.displayedCommands(),
                                             appCommands, model_.hapticFeedbackEnabled(), center,
-                                            platform_.workspace.get()),
+                                            platform_.workspace.get(), showsBehindSharp()),
                                 model_.highlightState(), frame, panel);
     std::weak_ptr<bool> alive = alive_;
     view->onSelect = [this, alive](const OrbikSelection& choice) {
@@ -328,21 +335,23 @@ void OrbikWindowController::planPreparation(const Orbik& menu, const std::vector
     const PlannedFrame planned{
         menu.id, soleFrameOf(menu),
         viewContent(menu, appearanceOn(menu, frame), items, commands, appCommands, model_.hapticFeedbackEnabled(),
-                    QPointF(frame.width() / 2.0, frame.height() / 2.0), platform_.workspace.get()),
+                    QPointF(frame.width() / 2.0, frame.height() / 2.0), platform_.workspace.get(),
+                    showsBehindSharp()),
         OrbikSelectionModel::initialHighlight(menu)};
     // The pictures of the sectors, one a step, which the frame is then made
     // of, and the outlines of the sectors hovered, which the window's size
     // takes in; the view's own sectors meet them in the shared cache.
+    const PieSegmentView::Environment environment = OrbikView::sectorEnvironment(planned.content, platform_.displayAccessibility.get());
     for (const auto layer : {PieSegmentView::Layer::glass, PieSegmentView::Layer::content})
         for (const PieSegmentView::Fields& fields : OrbikView::sectorFields(planned.content, layer, std::nullopt))
             for (const bool hovered : {false, true})
-                preparation_.push_back({menu.id, [fields, hovered] {
+                preparation_.push_back({menu.id, [fields, environment, hovered] {
                                             auto& cache = PieSegmentPictureCache::shared();
                                             const QPalette palette = OrbikView::drawingPalette();
                                             if (hovered)
-                                                cache.outline(fields, {}, 1, palette);
+                                                cache.outline(fields, environment, 1, palette);
                                             else
-                                                cache.picture(fields, {}, 0, palette);
+                                                cache.picture(fields, environment, 0, palette);
                                         }});
     preparation_.push_back({menu.id, [this, planned] { placeFirstFrame(planned); }});
     preparation_.push_back({menu.id, [this] { drawFirstFrame(); }});

@@ -111,6 +111,8 @@ private:
     void removeMonitors();
     void dropView();
     bool isCompositing() const;
+    // Whether the window behind the pie shows through it unblurred.
+    bool showsBehindSharp() const;
     OverlayPanel* panelFor(bool translucent);
     OrbikView* placeView(OrbikViewContent content, std::shared_ptr<OrbikHighlightState> highlight,
                          const QRect& frame, OverlayPanel* panel);

@@ -24,12 +24,14 @@ double PieCenterHubView::tintOpacity() const {
     return reduceTransparency ? 0.9 * f : unit(glassSettings.tintOpacity) * f;
 }
 
-PieCenterHubView PieCenterHubView::behindCat(double innerRadius, const GlassSettings& glassSettings) {
+PieCenterHubView PieCenterHubView::behindCat(double innerRadius, const GlassSettings& glassSettings,
+                                             bool sharpBackdrop) {
     const double radius = std::max(0.0, innerRadius - 2 * PieSectorShape::halfGap(innerRadius));
     PieCenterHubView disc;
     disc.diameter = 2 * radius;
     disc.tintColor = Qt::transparent;
     disc.glassSettings = glassSettings;
+    disc.sharpBackdrop = sharpBackdrop;
     return disc;
 }
 
@@ -48,9 +50,11 @@ void PieCenterHubView::paint(QPainter& painter, QPointF center, const QPalette& 
 
     // The painted glass of either variant, or the thick material when the
     // caller wants a steady background.
+    const QColor material =
+        stableBackground ? PieMaterials::thick(palette) : PieMaterials::glass(palette, glassSettings.variant);
     const QColor base = reduceTransparency ? DS::Colors::field(palette)
-                        : stableBackground ? PieMaterials::thick(palette)
-                                           : PieMaterials::glass(palette, glassSettings.variant);
+                        : sharpBackdrop    ? PieMaterials::overSharpBackdrop(material)
+                                           : material;
     painter.fillPath(disc, base);
     painter.fillPath(disc, SystemColors::withOpacity(tintColor, tintOpacity()));
 

@@ -26,6 +26,9 @@ struct PieCenterHubView {
     bool stableBackground = false;
     // The desktop's reduce-transparency preference, handed down by the owner.
     bool reduceTransparency = false;
+    // The window behind shows through unblurred: the material is made dense
+    // enough that its text does not read through.
+    bool sharpBackdrop = false;
 
     bool operator==(const PieCenterHubView&) const = default;
 
@@ -35,7 +38,8 @@ struct PieCenterHubView {
     // The plain disc behind the cat in a ring whose hole has `innerRadius`:
     // it keeps the cat readable over any window, set off from the ring by the
     // width of the gaps between sectors.
-    static PieCenterHubView behindCat(double innerRadius, const GlassSettings& glassSettings);
+    static PieCenterHubView behindCat(double innerRadius, const GlassSettings& glassSettings,
+                                      bool sharpBackdrop = false);
 
     // Draws the hub centred on `center`.
     void paint(QPainter& painter, QPointF center, const QPalette& palette) const;

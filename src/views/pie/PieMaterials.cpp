@@ -1,5 +1,7 @@
 #include "views/pie/PieMaterials.h"
 
+#include <algorithm>
+
 #include "extensions/SystemColors.h"
 
 namespace quillet::PieMaterials {
@@ -24,6 +26,16 @@ QColor glass(const QPalette& palette, GlassVariant variant) {
     if (variant == GlassVariant::regular || !SystemColors::isDarkAppearance(palette)) return ultraThin(palette);
     // Over white 101 of 255.
     return darkVeil(0.72f);
+}
+
+QColor overSharpBackdrop(const QColor& material) {
+    // Three hundredths of the window behind: black and white under the dark
+    // veil come out as 40 and 47 of 255, 1.11:1 apart. At 1.2:1 large text
+    // still shows faintly to a careful eye.
+    constexpr float mostSeenThrough = 0.03f;
+    QColor dense = material;
+    dense.setAlphaF(std::max(material.alphaF(), 1 - mostSeenThrough));
+    return dense;
 }
 
 }  // namespace quillet::PieMaterials

@@ -36,7 +36,8 @@ void PieSectorFillView::paint(QPainter& painter, const QRectF& frame, const QPal
         painter.fillPath(sector, DS::Colors::field(palette));
         painter.fillPath(sector, SystemColors::withOpacity(tintColor, reducedTransparencyTintOpacity()));
     } else {
-        painter.fillPath(sector, PieMaterials::ultraThin(palette));
+        const QColor material = PieMaterials::ultraThin(palette);
+        painter.fillPath(sector, sharpBackdrop ? PieMaterials::overSharpBackdrop(material) : material);
         painter.fillPath(sector, SystemColors::withOpacity(tintColor, glassTintOpacity()));
     }
     painter.restore();

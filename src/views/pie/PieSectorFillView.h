@@ -28,6 +28,9 @@ struct PieSectorFillView {
     double scale = 1;
     // The desktop's reduce-transparency preference, handed down by the owner.
     bool reduceTransparency = false;
+    // The window behind shows through unblurred: the material is made dense
+    // enough that its text does not read through.
+    bool sharpBackdrop = false;
 
     // The scaled outline in `frame`: the path grows, not the frame.
     QPainterPath sectorPath(const QRectF& frame) const;

@@ -253,7 +253,7 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
     if (drawsGlass) {
         PieSectorFillView{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, look.cornerRadius,
                           colours.sector, look.fillOpacityFactor, f.appearance.liquidGlass, f.glassInteractive,
-                          look.scale, environment.reduceTransparency}
+                          look.scale, environment.reduceTransparency, environment.sharpBackdrop}
             .paint(painter, frame, palette);
     }
     if (drawsContent) {

@@ -54,10 +54,13 @@ public:
     static Fields fieldsFor(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items,
                             std::size_t position, const std::vector<std::optional<QString>>& resolvedLabels);
 
-    // The desktop's accessibility preferences, handed down by the pie.
+    // The desktop's accessibility preferences, and how its compositor shows
+    // the window behind, handed down by the pie.
     struct Environment {
         bool reduceTransparency = false;
         bool reduceMotion = false;
+        // The window behind shows through unblurred.
+        bool sharpBackdrop = false;
 
         bool operator==(const Environment&) const = default;
     };

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "views/pie/OrbikView.h"
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieCenterCatEyesView.h"
+#include "views/pie/PieLegibility.h"
 #include "views/pie/PieCommandLabelLayer.h"
 #include "views/pie/PieSegmentGeometry.h"
 #include "views/pie/PieSegmentPictureCache.h"
@@ -434,6 +436,51 @@ TEST_F(OrbikWindowControllerTest, ThePieIsDarkOnALightDesktop) {
     const double glassLightness = onLightDesktop.pixelColor(glass.toPoint()).lightnessF();
     EXPECT_LT(glassLightness, 0.8) << "the glass is dark";
     EXPECT_GT(brightestDigit - glassLightness, 0.2) << "the digit stands out from the glass";
+}
+
+// Where the compositor blurs the window behind, the pie keeps the glass that
+// lets the window's colours through; where it shows that window sharp, the
+// pie is dense enough that black text on white (or white on black) reads no
+// better than 1.25:1 through a sector or the hub. Each first frame is drawn
+// for the compositor it shows on.
+TEST_F(OrbikWindowControllerTest, ThePieHidesTheWindowBehindUnlessTheCompositorBlursIt) {
+    const Orbik menu = menuOf(4);
+    struct Opening {
+        qint64 firstFrame = 0;
+        // Over black and over white, at each point of the sectors and hub.
+        std::vector<double> contrasts;
+    };
+    auto open = [&] {
+        controller.show(menu);
+        Opening opening{desktop.pieWindowSystem->firstFrames.at(controller.window()->winId()).cacheKey(), {}};
+        desktop.scheduler->advance(1);
+        OrbikView* view = controller.view();
+        const QImage frame = view->renderFrame(QRect(-view->pos(), controller.window()->size()), true);
+        auto over = [&](const QColor& behind) {
+            QImage image(frame.size(), QImage::Format_RGB32);
+            image.fill(behind);
+            QPainter(&image).drawImage(0, 0, frame);
+            return image;
+        };
+        const QImage overBlack = over(Qt::black), overWhite = over(Qt::white);
+        std::vector<QPointF> points = testing::PieLegibility::hubSamples(*view);
+        for (const auto& sector : testing::PieLegibility::restingSectors(*view))
+            points.insert(points.end(), sector.body.begin(), sector.body.end());
+        for (const QPointF& p : points) {
+            const QPoint at = (p + view->pos()).toPoint();
+            opening.contrasts.push_back(
+                testing::PieLegibility::contrast(overBlack.pixelColor(at), overWhite.pixelColor(at)));
+        }
+        controller.hide();
+        return opening;
+    };
+
+    const Opening sharp = open();
+    for (double contrast : sharp.contrasts) EXPECT_LE(contrast, 1.25);
+    desktop.pieWindowSystem->blurring = true;
+    const Opening blurred = open();
+    EXPECT_NE(blurred.firstFrame, sharp.firstFrame);
+    for (double contrast : blurred.contrasts) EXPECT_GT(contrast, 1.25) << "the window's colours come through";
 }
 
 TEST(MouseTrackingViewTest, TicksOnEnteringASectorAndReportsEveryMove) {

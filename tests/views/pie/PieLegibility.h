@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include <QColor>
@@ -44,7 +45,8 @@ inline QPointF polar(QPointF from, double distance, double angle) {
 
 struct RestingSector {
     int position = 0;
-    // The body on either side of the icon, halfway across the ring.
+    // The body on either side of the icon, halfway across the ring and
+    // midway between the icon's square and the sector's edge.
     std::vector<QPointF> body;
     // Where the quick-select digit is centred.
     QPointF digit;
@@ -58,14 +60,16 @@ inline std::vector<RestingSector> restingSectors(const OrbikView& view) {
     const int n = std::max<int>(1, static_cast<int>(content.items.size()));
     const double span = 2 * pi / n;
     const double across = (look.innerRadius + look.radius) / 2;
+    const double iconHalfAngle = std::min(span / 2, std::asin(std::min(1.0, look.iconSize / 2 / across)));
+    const double aside = (iconHalfAngle + span / 2) / 2;
     const auto highlighted = view.highlightState()->highlightedIndex();
     std::vector<RestingSector> sectors;
     for (int i = 0; i < static_cast<int>(content.items.size()); ++i) {
         if (highlighted && *highlighted == i) continue;
         const double start = -pi / 2 + look.rotationDegrees * pi / 180 + i * span;
         RestingSector sector{i, {}, {}};
-        for (double side : {-0.3, 0.3})
-            sector.body.push_back(polar(content.menuCenter, across, start + span / 2 + side * span));
+        for (double side : {-aside, aside})
+            sector.body.push_back(polar(content.menuCenter, across, start + span / 2 + side));
         sector.digit = content.menuCenter +
                        PieSegmentGeometry::shortcutBadgePosition(look.radius, look.radius - look.innerRadius, start,
                                                                  look.shortcutDigitInsetLeftScale,
@@ -91,6 +95,56 @@ inline std::vector<QPointF> hubSamples(const OrbikView& view) {
     for (double angle : {-3 * pi / 4, -pi / 4, pi / 4, 3 * pi / 4})
         points.push_back(polar(view.content().menuCenter, 0.76 * view.content().appearance.innerRadius, angle));
     return points;
+}
+
+// Which pixels of the window behind the pie are its text: true over a
+// stroke of a glyph, false over the paper, none over neither (an edge
+// smoothed into the paper).
+using InkAt = std::function<std::optional<bool>(QPointF)>;
+
+struct GhostText {
+    // The largest contrast, in any patch, between the mean colour shown over
+    // the strokes of the text behind the pie and the mean shown over its
+    // paper: 1 where nothing of the text comes through.
+    double contrast = 1;
+    // The patches that lay over enough of both to be measured.
+    int patches = 0;
+};
+
+// How well text behind the pie reads through it: measured in small patches
+// of the resting sectors' bodies and of the hub, away from icons, digits and
+// edges, where the pie itself is even.
+inline GhostText ghostText(const OrbikView& view, const PixelAt& shown, const InkAt& inkAt) {
+    std::vector<QPointF> centres = hubSamples(view);
+    for (const auto& sector : restingSectors(view)) centres.insert(centres.end(), sector.body.begin(), sector.body.end());
+    constexpr int half = 4;
+    constexpr int fewest = 4;
+    GhostText result;
+    for (const QPointF& centre : centres) {
+        // Sums of red, green and blue over the strokes [1] and over the paper [0].
+        double sums[2][3] = {};
+        int counts[2] = {};
+        for (int dy = -half; dy <= half; ++dy)
+            for (int dx = -half; dx <= half; ++dx) {
+                const QPointF p = centre + QPointF(dx, dy);
+                const std::optional<bool> ink = inkAt(p);
+                if (!ink) continue;
+                const QColor c = shown(p);
+                double* sum = sums[*ink ? 1 : 0];
+                sum[0] += c.red();
+                sum[1] += c.green();
+                sum[2] += c.blue();
+                ++counts[*ink ? 1 : 0];
+            }
+        if (counts[0] < fewest || counts[1] < fewest) continue;
+        auto mean = [&](int kind) {
+            return QColor(qRound(sums[kind][0] / counts[kind]), qRound(sums[kind][1] / counts[kind]),
+                          qRound(sums[kind][2] / counts[kind]));
+        };
+        result.contrast = std::max(result.contrast, contrast(mean(1), mean(0)));
+        ++result.patches;
+    }
+    return result;
 }
 
 // Walking in from the hub toward the cat's eyes, from above, the upper left

@@ -285,42 +285,85 @@ TEST(X11PieWindowSystemTest, TextWithoutModifiersKeepsShiftAndTheLayoutGroup) {
     }
 }
 
+// Another client of the display stands in for the compositor: it takes and
+// gives up the compositor's selection, and says that it blurs as KWin does.
+class X11CompositorWatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        compositor = XOpenDisplay(nullptr);
+        ASSERT_NE(compositor, nullptr);
+        root = DefaultRootWindow(compositor);
+        selection = XInternAtom(compositor, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(compositor))).c_str(),
+                                False);
+        if (XGetSelectionOwner(compositor, selection) != None) GTEST_SKIP() << "a compositor runs on this display";
+    }
+    void TearDown() override {
+        if (compositor) XCloseDisplay(compositor);
+    }
+
+    void setOwner(Window owner) {
+        XSetSelectionOwner(compositor, selection, owner, CurrentTime);
+        XSync(compositor, False);
+    }
+    Window newOwner() { return XCreateSimpleWindow(compositor, root, 0, 0, 1, 1, 0, 0, 0); }
+
+    X11PieWindowSystem windows{std::make_shared<QtScheduler>()};
+    Display* compositor = nullptr;
+    Window root = 0;
+    Atom selection = 0;
+};
+
 // The compositor's state is kept between openings, so it must follow a
 // compositor that starts, stops or dies without a word.
-TEST(X11PieWindowSystemTest, TheCompositorIsFollowedAsItComesAndGoes) {
-    X11PieWindowSystem windows(std::make_shared<QtScheduler>());
-    Display* compositor = XOpenDisplay(nullptr);
-    ASSERT_NE(compositor, nullptr);
-    const Atom selection = XInternAtom(
-        compositor, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(compositor))).c_str(), False);
-    if (XGetSelectionOwner(compositor, selection) != None) {
-        XCloseDisplay(compositor);
-        GTEST_SKIP() << "a compositor runs on this display";
-    }
-    const Window root = DefaultRootWindow(compositor);
+TEST_F(X11CompositorWatchTest, TheCompositorIsFollowedAsItComesAndGoes) {
     EXPECT_FALSE(windows.isCompositing());
 
-    Window owner = XCreateSimpleWindow(compositor, root, 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(compositor, selection, owner, CurrentTime);
-    XSync(compositor, False);
+    Window owner = newOwner();
+    setOwner(owner);
     EXPECT_TRUE(eventually([&] { return windows.isCompositing(); }));
-    XSetSelectionOwner(compositor, selection, None, CurrentTime);
-    XSync(compositor, False);
+    setOwner(None);
     EXPECT_TRUE(eventually([&] { return !windows.isCompositing(); }));
 
-    XSetSelectionOwner(compositor, selection, owner, CurrentTime);
-    XSync(compositor, False);
+    setOwner(owner);
     EXPECT_TRUE(eventually([&] { return windows.isCompositing(); }));
     XDestroyWindow(compositor, owner);
     XSync(compositor, False);
     EXPECT_TRUE(eventually([&] { return !windows.isCompositing(); }));
 
-    owner = XCreateSimpleWindow(compositor, root, 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(compositor, selection, owner, CurrentTime);
-    XSync(compositor, False);
+    setOwner(newOwner());
     EXPECT_TRUE(eventually([&] { return windows.isCompositing(); }));
     XCloseDisplay(compositor);
+    compositor = nullptr;
     EXPECT_TRUE(eventually([&] { return !windows.isCompositing(); }));
+}
+
+// KWin says that it blurs by a property on the root window, there while its
+// blur is on; the answer is kept between openings, so it must follow the
+// property; without a compositor nothing is blurred.
+TEST_F(X11CompositorWatchTest, TheCompositorsBlurIsFollowedAsItComesAndGoes) {
+    const Atom blur = XInternAtom(compositor, "_KDE_NET_WM_BLUR_BEHIND_REGION", False);
+    auto announceBlur = [&](bool on) {
+        if (on)
+            XChangeProperty(compositor, root, blur, blur, 8, PropModeReplace, nullptr, 0);
+        else
+            XDeleteProperty(compositor, root, blur);
+        XSync(compositor, False);
+    };
+    setOwner(newOwner());
+    ASSERT_TRUE(eventually([&] { return windows.isCompositing(); }));
+    EXPECT_FALSE(windows.blursBehind());
+
+    announceBlur(true);
+    EXPECT_TRUE(eventually([&] { return windows.blursBehind(); }));
+    announceBlur(false);
+    EXPECT_TRUE(eventually([&] { return !windows.blursBehind(); }));
+    announceBlur(true);
+    EXPECT_TRUE(eventually([&] { return windows.blursBehind(); }));
+
+    setOwner(None);
+    EXPECT_TRUE(eventually([&] { return !windows.isCompositing(); }));
+    EXPECT_FALSE(windows.blursBehind());
+    announceBlur(false);
 }
 
 }  // namespace

@@ -84,22 +84,41 @@ protected:
         if (display) XCloseDisplay(display);
     }
 
-    // A terminal of that background colour over most of the screen, once the
-    // compositor shows it.
-    void openTerminal(const QString& colour) {
-        terminalColour = QColor(colour);
-        terminal.start(QStringLiteral("xterm"), {"-bg", colour, "-fg", colour, "-geometry", "200x62+0+0", "-e",
-                                                 "sleep", "600"});
-        const QRgb expected = QColor(colour).rgb();
-        ASSERT_TRUE(eventually(
-            [&] {
-                const QImage block = screen(QRect(pointerX - 2, pointerY - 2, 4, 4));
-                for (int y = 0; y < 4; ++y)
-                    for (int x = 0; x < 4; ++x)
-                        if (block.pixel(x, y) != expected) return false;
-                return true;
-            },
-            otherProcessGuardMs));
+    // A terminal of `paper` colour over most of the screen, filled with text
+    // of `ink` colour (none to see when the two are the same), as the
+    // compositor shows it; what the screen shows then is kept in `behind`.
+    void openTerminal(const QString& paper, const QString& ink) {
+        paperColour = QColor(paper);
+        inkColour = QColor(ink);
+        QString line;
+        while (line.size() < 190) line += QStringLiteral("The quick brown fox jumps over the lazy dog. 0123456789 ");
+        line.truncate(190);
+        // A line of red closes the text: once it shows, all the text above
+        // it shows too. No line scrolls.
+        const QString script = QStringLiteral(
+            "i=0; while [ $i -lt 55 ]; do printf '%s\\n' \"$1\"; i=$((i+1)); done; "
+            "printf '\\033[41m%190s\\033[0m\\n' ''; exec sleep 600");
+        terminal.start(QStringLiteral("xterm"), {"-bg", paper, "-fg", ink, "-geometry", "200x62+0+0", "-e", "sh", "-c",
+                                                 script, "sh", line});
+        ASSERT_TRUE(eventually([&] { return textIsClosed(); }, otherProcessGuardMs));
+        behind = screen(QRect(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                              DisplayHeight(display, DefaultScreen(display))));
+    }
+
+    void closeTerminal() {
+        terminal.terminate();
+        terminal.waitForFinished(5000);
+        ASSERT_TRUE(eventually([&] { return !textIsClosed(); }, otherProcessGuardMs));
+    }
+
+    // Whether the terminal's closing line of red shows below the pointer.
+    bool textIsClosed() const {
+        const QImage column = screen(QRect(pointerX, pointerY, 1, DisplayHeight(display, DefaultScreen(display)) - pointerY));
+        for (int y = 0; y < column.height(); ++y) {
+            const QColor c = column.pixelColor(0, y);
+            if (c.red() > 150 && c.green() < 60 && c.blue() < 60) return true;
+        }
+        return false;
     }
 
     QImage screen(const QRect& area) const {
@@ -114,15 +133,26 @@ protected:
         return copy;
     }
 
-    // What the pie draws now, laid over `under` as a compositor lays it.
-    QImage drawnOver(const QColor& under) const {
+    // What the pie draws now, laid over what lay behind its window as a
+    // compositor lays it.
+    QImage drawnOverWhatLiesBehind() const {
         OrbikView* view = controller->view();
         const QImage frame = view->renderFrame(QRect(-view->pos(), controller->window()->size()), true);
-        QImage image(frame.size(), QImage::Format_RGB32);
-        image.fill(under);
+        QImage image = behind.copy(controller->window()->geometry());
         QPainter painter(&image);
         painter.drawImage(0, 0, frame);
         return image;
+    }
+
+    // Whether the terminal showed text or paper at a point of the pie's view.
+    Legibility::InkAt inkBehind() const {
+        const QPoint offset = controller->view()->pos() + controller->window()->geometry().topLeft();
+        return [this, offset](QPointF p) -> std::optional<bool> {
+            const QColor c = behind.pixelColor((p + offset).toPoint());
+            if (c == inkColour) return true;
+            if (c == paperColour) return false;
+            return std::nullopt;
+        };
     }
 
     // The same picture but for rounding and the odd pixel of an edge.
@@ -152,7 +182,7 @@ protected:
             [&] {
                 if (controller->view()->appearProgress() < 1) return false;
                 shown = screen(controller->window()->geometry());
-                return alike(shown, drawnOver(terminalColour));
+                return alike(shown, drawnOverWhatLiesBehind());
             },
             otherProcessGuardMs));
         return shown;
@@ -192,13 +222,16 @@ protected:
     Display* display = nullptr;
     QProcess compositor;
     QProcess terminal;
-    QColor terminalColour = Qt::black;
+    QColor paperColour = Qt::black;
+    QColor inkColour = Qt::black;
+    // The screen as it was before the pie opened.
+    QImage behind;
     Platform platform;
     std::unique_ptr<OrbikWindowController> controller;
 };
 
 TEST_F(PieOverWindowsX11Test, OverAWhiteTerminalSectorsAndHubStayDark) {
-    openTerminal(QStringLiteral("white"));
+    openTerminal(QStringLiteral("white"), QStringLiteral("white"));
     showEachMenu(QStringLiteral("white"), [&](const QImage& shown) {
         const auto at = pixelsOf(shown);
         for (const auto& sector : Legibility::restingSectors(*controller->view()))
@@ -209,15 +242,33 @@ TEST_F(PieOverWindowsX11Test, OverAWhiteTerminalSectorsAndHubStayDark) {
 }
 
 TEST_F(PieOverWindowsX11Test, OverABlackTerminalTheCatStandsOutFromTheHub) {
-    openTerminal(QStringLiteral("black"));
+    openTerminal(QStringLiteral("black"), QStringLiteral("black"));
     showEachMenu(QStringLiteral("black"), [&](const QImage& shown) {
         EXPECT_GE(Legibility::headRimContrast(*controller->view(), pixelsOf(shown)), 3.0);
     });
 }
 
+// Where the compositor does not blur what lies behind the pie, the pie's
+// sectors and hub hide text behind them: what they show over its strokes
+// and over its paper differs no more than 1.25:1.
+TEST_F(PieOverWindowsX11Test, TextBehindThePieDoesNotReadThroughIt) {
+    for (const auto& [paper, ink] : {std::pair{"white", "black"}, std::pair{"black", "white"}}) {
+        SCOPED_TRACE(std::string(ink) + " on " + paper);
+        openTerminal(QString::fromLatin1(paper), QString::fromLatin1(ink));
+        showEachMenu(QStringLiteral("%1-text-on-%2").arg(QString::fromLatin1(ink), QString::fromLatin1(paper)),
+                     [&](const QImage& shown) {
+                         const auto ghost = Legibility::ghostText(*controller->view(), pixelsOf(shown), inkBehind());
+                         std::printf("text through the pie: %.2f:1 in %d patches\n", ghost.contrast, ghost.patches);
+                         EXPECT_GE(ghost.patches, 6);
+                         EXPECT_LE(ghost.contrast, 1.25);
+                     });
+        closeTerminal();
+    }
+}
+
 // A compositor that blurs (KWin) is asked to, behind the ring and its hole.
 TEST_F(PieOverWindowsX11Test, TheCompositorIsAskedToBlurBehindTheRing) {
-    openTerminal(QStringLiteral("black"));
+    openTerminal(QStringLiteral("black"), QStringLiteral("black"));
     openPie([&] { controller->show(testing::defaultMenu(OrbikKind::standard)); });
     const Window window = static_cast<Window>(controller->window()->winId());
     Atom type = None;
