@@ -8,6 +8,7 @@ namespace quillet {
 
 class DSFieldButton;
 class DSLabel;
+class GlyphLabel;
 class LocalizationStore;
 class PermissionsMonitor;
 
@@ -25,7 +26,7 @@ public:
     // One row: its status symbol, texts, and its Allow button or the
     // command to run.
     struct Row {
-        QLabel* symbol = nullptr;
+        GlyphLabel* symbol = nullptr;
         DSLabel* title = nullptr;
         DSLabel* hint = nullptr;
         QLabel* command = nullptr;
