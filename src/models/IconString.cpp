@@ -1,8 +1,16 @@
 #include "models/IconString.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 namespace quillet::IconString {
+
+bool isSymbol(const QString& icon) {
+    if (icon.isEmpty() || icon.startsWith(appPrefix) || icon.startsWith(filePrefix) || icon.startsWith(textPrefix))
+        return false;
+    return std::all_of(icon.begin(), icon.end(), [](QChar c) { return c.unicode() < 128; });
+}
 
 QString description(const QString& icon) {
     if (icon.isEmpty()) return QStringLiteral("\u2014");

@@ -39,7 +39,11 @@ std::optional<double> SteppedFieldState::commit(double model, const Rules& rules
 std::optional<double> SteppedFieldState::committedValue(const QString& text, const Rules& rules) {
     const std::optional<double> typed = SteppedNumber::parse(text);
     if (!typed) return std::nullopt;
-    return SteppedNumber::stepped(rules.converter.modelFromInput(*typed), rules.range, rules.step);
+    return storedValue(*typed, rules);
+}
+
+double SteppedFieldState::storedValue(double typed, const Rules& rules) {
+    return SteppedNumber::stepped(rules.converter.modelFromInput(typed), rules.range, rules.step);
 }
 
 }  // namespace quillet

@@ -45,6 +45,8 @@ public:
 
     // The value a typed text stores, if it is a number.
     static std::optional<double> committedValue(const QString& text, const Rules& rules);
+    // The value a number in the field's units stores, as if it were typed.
+    static double storedValue(double typed, const Rules& rules);
 
 private:
     std::optional<double> commit(double model, const Rules& rules);

@@ -12,6 +12,8 @@ namespace quillet {
 // number takes the user's decimal comma when the locale has one.
 struct SteppedValueConverter {
     std::function<QString(double)> textFromModel;
+    // Only ever a scaling: a screen reader hears ranges and steps in the
+    // field's units through it.
     std::function<double(double)> modelFromInput;
 
     // The value times 100, rounded (halves away from zero); a typed number

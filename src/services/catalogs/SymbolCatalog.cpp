@@ -102,6 +102,10 @@ QString displayName(const QString& key) {
     return pieces.join(QLatin1Char(' '));
 }
 
+QString readableName(const QString& symbol) {
+    return symbol.split(QLatin1Char('.'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
 const std::vector<SymbolCategory>& categories() {
     static const std::vector<SymbolCategory> loaded = [] {
         if (auto shipped = categoriesFromCatalog(shippedCatalog())) return *shipped;

@@ -31,4 +31,9 @@ std::optional<std::vector<SymbolCategory>> categoriesFromCatalog(const QByteArra
 // The English name shown for a category key.
 QString displayName(const QString& key);
 
+// A symbol as a person reads it, wherever its name is shown or spoken: the
+// words of its identifier ("macwindow.badge.plus" reads "macwindow badge
+// plus"). The catalog holds no names of its own for symbols.
+QString readableName(const QString& symbol);
+
 }  // namespace quillet::SymbolCatalog

@@ -4,12 +4,14 @@
 #include <QPainterPath>
 
 #include "views/appearance/AppearanceColorDialog.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 
 namespace quillet {
 
 AppearanceColorWell::AppearanceColorWell(Binding<QColor> colour, QWidget* parent)
     : QAbstractButton(parent), colour_(std::move(colour)) {
+    installColourWellAccessible<AppearanceColorWell>();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -8,11 +8,14 @@
 namespace quillet {
 
 // A colour well: a small rounded swatch of the bound colour that opens the
-// colour dialog, which writes the colour the user accepts.
+// colour dialog, which writes the colour the user accepts. A screen reader
+// hears the colour as its value.
 class AppearanceColorWell final : public QAbstractButton {
     Q_OBJECT
 public:
     explicit AppearanceColorWell(Binding<QColor> colour, QWidget* parent = nullptr);
+
+    QColor colour() const { return colour_.get(); }
 
     QSize sizeHint() const override;
 

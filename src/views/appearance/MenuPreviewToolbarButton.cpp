@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include <QAccessible>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/MenuAppearance.h"
@@ -15,11 +17,28 @@
 
 namespace quillet {
 
+namespace {
+
+QAccessibleInterface* toolbarButtonAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(MenuPreviewToolbarButton::staticMetaObject.className())) return nullptr;
+    return new ButtonAccessible(static_cast<MenuPreviewToolbarButton*>(object), QAccessible::Button,
+                                [](const QAbstractButton& control, QAccessible::State& state) {
+                                    const auto& button = static_cast<const MenuPreviewToolbarButton&>(control);
+                                    if (!button.togglesPanel()) return;
+                                    state.checkable = state.expandable = true;
+                                    state.checked = state.pressed = state.expanded = button.isHighlighted();
+                                });
+}
+
+}  // namespace
+
 MenuPreviewToolbarButton::MenuPreviewToolbarButton(QString symbol, QWidget* parent)
     : QAbstractButton(parent),
       symbol_(std::move(symbol)),
       hover_(new HoverAnimation(this, DS::Motion::toolbarButtonSeconds)),
       highlight_(new HoverAnimation(this, DS::Motion::toolbarButtonSeconds)) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&toolbarButtonAccessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     highlight_->setFollowsPointer(false);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
@@ -34,7 +53,14 @@ QMenu* MenuPreviewToolbarButton::openMenu() const { return menu_; }
 
 bool MenuPreviewToolbarButton::isHovered() const { return hover_->isHovered(); }
 
-void MenuPreviewToolbarButton::setHighlighted(bool highlighted) { highlight_->setHovered(highlighted); }
+void MenuPreviewToolbarButton::setHighlighted(bool highlighted) {
+    if (highlighted == isHighlighted()) return;
+    highlight_->setHovered(highlighted);
+    if (!togglesPanel_) return;
+    QAccessible::State changed;
+    changed.checked = changed.pressed = changed.expanded = true;
+    announceStateChange(this, changed);
+}
 
 bool MenuPreviewToolbarButton::isHighlighted() const { return highlight_->isHovered(); }
 

@@ -17,7 +17,9 @@ class HoverAnimation;
 // A square button of the wheel preview's toolbar: a symbol on a rounded field
 // that grows a little under the pointer. Highlighted, it takes the accent
 // colour (the gear while the appearance panel is open). Given menu entries,
-// a click opens them as a pull-down menu below the button.
+// a click opens them as a pull-down menu below the button. One that opens
+// and closes a panel is a toggle to a screen reader: pressed and expanded
+// while highlighted.
 class MenuPreviewToolbarButton final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
 
     void setHighlighted(bool highlighted);
     bool isHighlighted() const;
+    void setTogglesPanel(bool togglesPanel) { togglesPanel_ = togglesPanel; }
+    bool togglesPanel() const { return togglesPanel_; }
     bool isHovered() const;
 
     // The entries are asked for at each click, so the menu shows that moment.
@@ -50,6 +54,7 @@ private:
     HoverAnimation* highlight_;
     std::function<std::vector<PullDownMenuEntry>()> menuEntries_;
     QPointer<QMenu> menu_;
+    bool togglesPanel_ = false;
 };
 
 }  // namespace quillet

@@ -62,6 +62,7 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
     buttons->setSpacing(DS::Metrics::spacingS - 2 * margin);
     if (!inputs_.appSetId) {
         gear_ = new MenuPreviewToolbarButton(QStringLiteral("gearshape.fill"), toolbar);
+        gear_->setTogglesPanel(true);
         connect(gear_, &QAbstractButton::clicked, this, [this] {
             if (inputs_.onToggleAppearancePanel) inputs_.onToggleAppearancePanel();
         });

@@ -4,7 +4,8 @@
 
 #include <QSlider>
 
-#include "models/ValueRange.h"
+#include "services/appearance/SteppedFieldState.h"
+#include "services/appearance/SteppedValueReading.h"
 #include "views/design/Binding.h"
 
 namespace quillet {
@@ -14,12 +15,15 @@ namespace quillet {
 // or keys, goes to the binding snapped to the step and clamped into the
 // range, so a drag writes each grid value it passes. The range and step are
 // asked for at each use, since they may follow the edited value's
-// neighbours. The wheel scrolls whatever holds the slider.
+// neighbours. The wheel scrolls whatever holds the slider. A screen reader
+// hears the value as the row's number field shows it, with its range and
+// step in the same units.
 class SteppedSlider final : public QSlider {
     Q_OBJECT
 public:
-    // `onDragging` (optional) hears when a drag of the knob starts and ends.
-    SteppedSlider(Binding<double> value, std::function<ValueRange()> range, std::function<double()> step,
+    // `rules` are the row's, shared with its number field; `onDragging`
+    // (optional) hears when a drag of the knob starts and ends.
+    SteppedSlider(Binding<double> value, std::function<SteppedFieldState::Rules()> rules,
                   std::function<void(bool dragging)> onDragging = nullptr, QWidget* parent = nullptr);
     ~SteppedSlider() override;
 
@@ -30,6 +34,11 @@ public:
     // The value a knob position stands for, before stepping.
     double valueAt(int position) const;
 
+    // The bound value in the number field's units.
+    SteppedValueReading reading() const;
+    // Stores a number given in the field's units, as a typed one is stored.
+    void setShownValue(double shown);
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
 
@@ -38,8 +47,7 @@ private:
     void setDragging(bool dragging);
 
     Binding<double> value_;
-    std::function<ValueRange()> range_;
-    std::function<double()> step_;
+    std::function<SteppedFieldState::Rules()> rules_;
     std::function<void(bool dragging)> onDragging_;
     bool dragging_ = false;
 };

@@ -44,7 +44,7 @@ SteppedSliderRow::SteppedSliderRow(Inputs inputs, QWidget* parent)
         return SteppedFieldState::Rules{inputs_.range(), inputs_.step(), inputs_.converter};
     };
     field_ = new SteppedNumericField(inputs_.value, rules);
-    slider_ = new SteppedSlider(inputs_.value, inputs_.range, inputs_.step, inputs_.onDragging);
+    slider_ = new SteppedSlider(inputs_.value, rules, inputs_.onDragging);
     field_->setAccessibleName(inputs_.label);
     slider_->setAccessibleName(inputs_.label);
 

@@ -4,23 +4,32 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QColor>
 #include <QStringList>
+
+#include "views/design/AccessibleValueText.h"
 
 class QAbstractButton;
 
 namespace quillet {
 
 // What a screen reader hears of a button that draws itself as something
-// else (a switch, a list's row, a tab): the role its owner gives, the states
-// its owner adds, and actions that each click it as a click would.
-class ButtonAccessible final : public QAccessibleWidget {
+// else (a switch, a list's row, a tab, a colour well): the role its owner
+// gives, the states its owner adds, the value its owner reads out, and
+// actions that each click it as a click would.
+class ButtonAccessible final : public QAccessibleWidget, public AccessibleValueText {
 public:
     using States = std::function<void(const QAbstractButton&, QAccessible::State&)>;
+    using Value = std::function<QString(const QAbstractButton&)>;
 
     ButtonAccessible(QAbstractButton* button, QAccessible::Role role, States states,
-                     QStringList actions = {pressAction()});
+                     QStringList actions = {pressAction()}, Value value = nullptr);
 
     QAccessible::State state() const override;
+    using AccessibleValueText::text;
+    QString text(QAccessible::Text kind) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString valueText() const override;
     QStringList actionNames() const override;
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -30,6 +39,28 @@ private:
 
     States states_;
     QStringList actions_;
+    Value value_;
 };
+
+// Makes every `Well`, a button with a colour(), a colour well to a screen
+// reader: a button whose value is the colour as the colour dialog writes it
+// ("#ff9500"). Once is enough.
+template <typename Well>
+void installColourWellAccessible() {
+    static const bool installed =
+        (QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+             if (className != QLatin1String(Well::staticMetaObject.className())) return nullptr;
+             return new ButtonAccessible(static_cast<Well*>(object), QAccessible::Button, nullptr,
+                                         {QAccessibleActionInterface::pressAction()}, [](const QAbstractButton& well) {
+                                             return static_cast<const Well&>(well).colour().name(QColor::HexRgb);
+                                         });
+         }),
+         true);
+    Q_UNUSED(installed);
+}
+
+// Tells a screen reader, when one listens, that the states set in `changed`
+// of `control` changed.
+void announceStateChange(QObject* control, QAccessible::State changed);
 
 }  // namespace quillet

@@ -189,6 +189,9 @@ inline constexpr double resultSheetRowSpacing = 16;
 inline constexpr double resultSheetSymbolSpacing = 12;
 inline constexpr double resultSheetTextSpacing = 4;
 inline constexpr double resultSheetSymbolPoints = 32;
+// The status symbol of a permission's row, and the height of its frame.
+inline constexpr double permissionSymbolPoints = 16;
+inline constexpr int permissionSymbolFrameHeight = 17;
 // The preferences pane: the language picker and the export and import buttons.
 inline constexpr double languagePickerWidth = 220;
 inline constexpr double backupButtonMinWidth = 106;

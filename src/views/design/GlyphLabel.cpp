@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,6 +17,23 @@ namespace quillet {
 namespace {
 
 QSize square(int side) { return {side, side}; }
+
+// Left out of what a screen reader walks, as a hidden view is.
+class GlyphLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit GlyphLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* glyphLabelAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(GlyphLabel::staticMetaObject.className())) return nullptr;
+    return new GlyphLabelAccessible(static_cast<QWidget*>(object));
+}
 
 }  // namespace
 
@@ -38,6 +57,8 @@ GlyphLabel* GlyphLabel::tile(const QString& symbol, ColourRole fill, ColourRole 
 GlyphLabel::GlyphLabel(QString icon, double size, ColourRole colour, Backdrop backdrop, QSize side, QWidget* parent)
     : QWidget(parent), icon_(std::move(icon)), size_(size), colour_(std::move(colour)), backdrop_(backdrop),
       side_(side) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&glyphLabelAccessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(side_);
 }

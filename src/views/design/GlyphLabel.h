@@ -14,7 +14,10 @@ namespace quillet {
 // An icon string shown for what it says, not pressed: the leading symbol of
 // a field or a row, the label of an icon-only button among fields, the tile
 // a sidebar row leads with. Its colours are worked out from the palette at
-// every paint, so they follow light and dark.
+// every paint, so they follow light and dark. It is decoration to a screen
+// reader, which hears what it stands for from the text or control it goes
+// with; the glyph itself, a private character of the icon font, means
+// nothing read out.
 class GlyphLabel final : public QWidget {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
+#include "models/IconString.h"
 #include "services/icons/AppIconResolver.h"
 #include "views/design/DS.h"
 #include "views/design/SymbolGlyphs.h"
@@ -25,10 +26,6 @@ const QString filePrefix = QStringLiteral("file:");
 const QString textPrefix = QStringLiteral("text:");
 const QString faviconFolderMarker = QStringLiteral("/Quillet/favicons/");
 constexpr double faviconScale = 0.88;
-
-bool isAllAscii(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
-}
 
 // Only a regular file is read: opening a FIFO would wait for a writer and a
 // device could stream forever, both inside a paint. The check is made on the
@@ -177,7 +174,7 @@ IconView::Rendering IconView::resolve(const QString& icon, double size,
     }
     if (icon.isEmpty()) return Rendering{Kind::emptyPlaceholder, {}, {}, {}, 0};
     if (icon.startsWith(appPrefix) || icon.startsWith(filePrefix)) return Rendering{Kind::photoPlaceholder, {}, {}, {}, 0};
-    if (isAllAscii(icon)) return Rendering{Kind::symbol, {}, {}, icon, 0};
+    if (IconString::isSymbol(icon)) return Rendering{Kind::symbol, {}, {}, icon, 0};
     return Rendering{Kind::emoji, {}, {}, icon, 0};
 }
 

@@ -17,6 +17,7 @@
 
 #include "extensions/SystemColors.h"
 #include "views/design/AccessiblePart.h"
+#include "views/design/AccessibleValueText.h"
 #include "views/design/DS.h"
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
@@ -75,13 +76,14 @@ private:
 
 // What a screen reader sees: a combo box that reads out its choice (as its
 // value and as its text), lists its entries, and can open its menu.
-class PickerAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class PickerAccessible final : public QAccessibleWidget, public AccessibleValueText {
 public:
     explicit PickerAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
     ~PickerAccessible() override {
         for (const QAccessible::Id id : entryIds_) QAccessible::deleteAccessibleInterface(id);
     }
 
+    using AccessibleValueText::text;
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Value) return QAccessibleWidget::text(kind);
         return selectedTitle(picker());
@@ -109,25 +111,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The choice as read-only text, which is where screen readers on the
-    // desktop's accessibility bus look for a combo box's value.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return selectedTitle(picker()).mid(start, end - start); }
-    int characterCount() const override { return int(selectedTitle(picker()).size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+    QString valueText() const override { return selectedTitle(picker()); }
 
     QStringList actionNames() const override {
         return QAccessibleWidget::actionNames() << pressAction() << showMenuAction();

@@ -98,7 +98,7 @@ void IconPickerSymbolTab::fill(TileGrid& grid, const std::vector<SymbolSection>&
     for (const SymbolSection& section : sections) {
         TileGrid::Section tiles{section.name, {}};
         for (const QString& symbol : section.icons) {
-            tiles.tiles.push_back(new SymbolTileButton(symbol, symbol == selected,
+            tiles.tiles.push_back(new SymbolTileButton(symbol, SymbolCatalog::readableName(symbol), symbol == selected,
                                                        [this, symbol] { context_.selectedIcon.set(symbol); }));
         }
         shown.push_back(std::move(tiles));

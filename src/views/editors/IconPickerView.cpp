@@ -1,13 +1,17 @@
 #include "views/editors/IconPickerView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "extensions/SystemColors.h"
 #include "models/IconString.h"
+#include "services/catalogs/SymbolCatalog.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
 #include "views/design/DSIconPicker.h"
@@ -145,6 +149,7 @@ QWidget* IconPickerView::makeTabBar() {
         auto* button = new PickerTabButton(QString::fromLatin1(look.symbol), context_.localizer->text(look.label),
                                            false, [this, tab] { setMode(int(tab)); });
         tabButtons_[size_t(tab)] = button;
+        button->installEventFilter(this);
         row->addWidget(button, 1);
     }
     return bar;
@@ -168,13 +173,31 @@ void IconPickerView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) preview_->setColor(SystemColors::primaryLabel(palette()));
 }
 
+bool IconPickerView::eventFilter(QObject* watched, QEvent* event) {
+    const auto tab = std::find(tabButtons_.begin(), tabButtons_.end(), watched);
+    if (event->type() != QEvent::KeyPress || tab == tabButtons_.end()) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool sideways = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+    if (!plain || !sideways) return QWidget::eventFilter(watched, event);
+    // The tabs run from the leading edge: the right one in a mirrored bar.
+    const bool forward = (key->key() == Qt::Key_Right) == (layoutDirection() == Qt::LeftToRight);
+    const auto index = (tab - tabButtons_.begin()) + (forward ? 1 : -1);
+    if (index >= 0 && index < std::ssize(tabButtons_)) {
+        setMode(int(allTabs[size_t(index)]));
+        tabButtons_[size_t(index)]->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
 IconPickerView::Tab IconPickerView::shownTab() const {
     const auto tab = tabFromRaw(state_.mode);
     return tab.value_or(Tab::symbols);
 }
 
 QString IconPickerView::iconDescription() const {
-    return IconString::description(owner_.get());
+    const QString icon = owner_.get();
+    return IconString::isSymbol(icon) ? SymbolCatalog::readableName(icon) : IconString::description(icon);
 }
 
 void IconPickerView::refresh() {

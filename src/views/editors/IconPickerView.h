@@ -30,6 +30,8 @@ class IconPickerTextTab;
 // tab's content. There is no confirm step: every choice is written into
 // `selectedIcon` at once, and whatever it holds when the owner closes the
 // picker is the result. A new picker always opens on the application tab.
+// As in any tab bar, Left and Right show the neighbouring tab and keep the
+// focus in the bar.
 //
 // `launchAppId` names the application the edited item launches, if
 // any: the application tab then offers its icon, and the preview shows that
@@ -75,6 +77,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();

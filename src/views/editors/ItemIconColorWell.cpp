@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "extensions/SystemColors.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 
@@ -11,6 +12,11 @@ namespace quillet {
 namespace {
 constexpr double borderOpacity = 0.3;
 }  // namespace
+
+ItemIconColorWell::ItemIconColorWell(const QString& accessibleText, QWidget* parent)
+    : ItemSquareButton(accessibleText, parent) {
+    installColourWellAccessible<ItemIconColorWell>();
+}
 
 void ItemIconColorWell::setColour(const QColor& colour) {
     if (colour == colour_) return;

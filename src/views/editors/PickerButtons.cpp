@@ -141,10 +141,11 @@ void PickerButton::paintEvent(QPaintEvent*) {
     }
 }
 
-SymbolTileButton::SymbolTileButton(QString icon, bool isSelected, std::function<void()> action, QWidget* parent)
+SymbolTileButton::SymbolTileButton(QString icon, const QString& name, bool isSelected, std::function<void()> action,
+                                   QWidget* parent)
     : PickerButton(symbolTile, std::move(icon), std::move(action), parent) {
     setSelected(isSelected);
-    iconOnlyHelp(this, content());
+    iconOnlyHelp(this, name);
 }
 
 void SymbolTileButton::drawContent(QPainter& painter, const QRectF& frame) {

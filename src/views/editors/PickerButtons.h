@@ -60,11 +60,13 @@ private:
     HoverAnimation* hover_;
 };
 
-// A symbol in a grid; its tooltip and accessible name are the symbol's name.
+// A symbol in a grid; its tooltip and accessible name are the `name` the
+// owner reads the symbol as.
 class SymbolTileButton final : public PickerButton {
     Q_OBJECT
 public:
-    SymbolTileButton(QString icon, bool isSelected, std::function<void()> action, QWidget* parent = nullptr);
+    SymbolTileButton(QString icon, const QString& name, bool isSelected, std::function<void()> action,
+                     QWidget* parent = nullptr);
 
 protected:
     void drawContent(QPainter& painter, const QRectF& frame) override;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScrollArea>
 
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
@@ -66,6 +69,7 @@ void TileGrid::setSections(std::vector<Section> sections) {
         titleLabels_.push_back(label);
         for (PickerButton* tile : section.tiles) {
             tile->setParent(this);
+            tile->installEventFilter(this);
             tile->show();
         }
     }
@@ -109,6 +113,48 @@ QSize TileGrid::minimumSizeHint() const {
 void TileGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutTiles();
+}
+
+bool TileGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    if (!plain || !upOrDown) return QWidget::eventFilter(watched, event);
+    // The first and last rows keep the focus: the arrows move within the grid.
+    if (PickerButton* target = tileInNextRow(static_cast<PickerButton*>(watched), key->key() == Qt::Key_Down)) {
+        target->setFocus(Qt::OtherFocusReason);
+        for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget() == this)
+                area->ensureWidgetVisible(target, 0, int(tileSpacing));
+    }
+    return true;
+}
+
+PickerButton* TileGrid::tileInNextRow(const PickerButton* tile, bool down) const {
+    // Every row of every section in order, as the grid lays them out.
+    struct Row {
+        const Section* section;
+        size_t first;
+    };
+    const auto columns = size_t(gridColumns);
+    std::vector<Row> rows;
+    std::optional<size_t> at;
+    size_t column = 0;
+    for (const Section& section : sections_) {
+        for (size_t first = 0; first < section.tiles.size(); first += columns) {
+            for (size_t i = first; i < std::min(first + columns, section.tiles.size()); ++i) {
+                if (section.tiles[i] != tile) continue;
+                at = rows.size();
+                column = i - first;
+            }
+            rows.push_back({&section, first});
+        }
+    }
+    if (!at || (down ? *at + 1 >= rows.size() : *at == 0)) return nullptr;
+    const Row& next = rows[down ? *at + 1 : *at - 1];
+    // A shorter row is reached at its last tile.
+    return next.section->tiles[std::min(next.first + column, next.section->tiles.size() - 1)];
 }
 
 void TileGrid::layoutTiles() {

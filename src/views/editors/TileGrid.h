@@ -12,7 +12,9 @@ class PickerButton;
 
 // The icon picker's grids: runs of tiles in a fixed number of columns, one
 // below the other, each under an optional title, centred across the width.
-// Tiles keep their place when one grows under the pointer.
+// Tiles keep their place when one grows under the pointer. Up and Down move
+// the focus to the row above or below, across the runs, keeping the column
+// as far as the row reaches.
 class TileGrid final : public QWidget {
     Q_OBJECT
 public:
@@ -36,10 +38,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double contentHeight() const;
     void layoutTiles();
+    // The tile in the row above or below `tile`; none past the first or last row.
+    PickerButton* tileInNextRow(const PickerButton* tile, bool down) const;
 
     std::vector<Section> sections_;
     std::vector<DSLabel*> titleLabels_;

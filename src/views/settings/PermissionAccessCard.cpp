@@ -11,9 +11,9 @@
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/SettingsCard.h"
 #include "views/design/SettingsRowDivider.h"
-#include "views/design/SymbolGlyphs.h"
 #include "views/settings/WrappedLabelHeight.h"
 
 namespace quillet {
@@ -22,11 +22,6 @@ namespace {
 
 const QColor grantedGreen(52, 199, 89);
 const QColor requiredOrange(255, 149, 0);
-
-QString symbolText(const char16_t* name) {
-    const auto glyph = SymbolGlyphs::glyph(QStringView(name));
-    return glyph ? QString::fromUcs4(&*glyph, 1) : QString();
-}
 
 }  // namespace
 
@@ -55,10 +50,9 @@ QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)(), const QStrin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(DS::Metrics::spacingM);
 
-    row.symbol = new QLabel;
-    row.symbol->setFont(SymbolGlyphs::font(16));
-    row.symbol->setFixedHeight(17);
-    row.symbol->setAccessibleName({});
+    // The status text beside it says the same in words.
+    row.symbol = GlyphLabel::symbol({}, DS::Metrics::permissionSymbolPoints, &SystemColors::primaryLabel);
+    row.symbol->setFixedHeight(DS::Metrics::permissionSymbolFrameHeight);
     layout->addWidget(row.symbol, 0, Qt::AlignTop);
 
     auto* texts = new QVBoxLayout;
@@ -113,11 +107,12 @@ void PermissionAccessCard::refresh() {
         // take: it is offered without a word of status.
         const bool required = !granted && contents[i].needed;
         const QColor tint = granted ? grantedGreen : requiredOrange;
-        row.symbol->setText(symbolText(granted    ? u"checkmark.circle.fill"
-                                       : required ? u"exclamationmark.circle.fill"
-                                                  : u"circle.dashed"));
-        row.symbol->setStyleSheet(QStringLiteral("color: %1").arg(
-            granted || required ? tint.name() : SystemColors::secondaryLabel(palette()).name()));
+        row.symbol->setIcon(granted    ? QStringLiteral("checkmark.circle.fill")
+                            : required ? QStringLiteral("exclamationmark.circle.fill")
+                                       : QStringLiteral("circle.dashed"));
+        row.symbol->setColour([tint, granted, required](const QPalette& palette) {
+            return granted || required ? tint : SystemColors::secondaryLabel(palette);
+        });
         row.title->setText(localizer_.text(contents[i].title));
         // The hint tells how to grant, with the button or the command beside
         // it: once granted, neither is shown.

@@ -10,6 +10,7 @@ namespace quillet {
 
 class DSFieldButton;
 class DSLabel;
+class GlyphLabel;
 class LocalizationStore;
 class PermissionsMonitor;
 
@@ -36,7 +37,7 @@ public:
     // One row: its status symbol, texts, and its Allow button or the
     // command to run.
     struct Row {
-        QLabel* symbol = nullptr;
+        GlyphLabel* symbol = nullptr;
         DSLabel* title = nullptr;
         DSLabel* hint = nullptr;
         QLabel* command = nullptr;

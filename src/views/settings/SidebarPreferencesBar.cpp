@@ -6,6 +6,7 @@
 
 #include "extensions/SystemColors.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
@@ -34,7 +35,8 @@ SidebarPreferencesBar::SidebarPreferencesBar(std::function<void()> onOpen, Local
                                         SidebarRowChrome::paint(painter, bounds, colours, looks->selection->amount(),
                                                                 looks->hover->amount());
                                     });
-    button_ = new DSPlainButton(label_);
+    // Made inside the bar, which a screen reader's view of it asks for.
+    button_ = new DSPlainButton(label_, this);
     looks->hover = new HoverAnimation(button_, DS::Motion::sidebarHoverSeconds);
     looks->selection = new HoverAnimation(button_, DS::Motion::sidebarHoverSeconds);
     looks->selection->setFollowsPointer(false);
@@ -54,7 +56,12 @@ SidebarPreferencesBar::SidebarPreferencesBar(std::function<void()> onOpen, Local
 bool SidebarPreferencesBar::isSelected() const { return selection_->isHovered(); }
 
 void SidebarPreferencesBar::refresh(bool selected) {
-    selection_->setHovered(selected);
+    if (selected != isSelected()) {
+        selection_->setHovered(selected);
+        QAccessible::State changed;
+        changed.selected = true;
+        announceStateChange(button_, changed);
+    }
     const QString title = localizer_.text(L10nKey::preferencesTitle);
     if (label_->text()->text() != title) {
         label_->text()->setText(title);

@@ -15,8 +15,8 @@
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/GlyphLabel.h"
 #include "views/design/NarrowStacking.h"
-#include "views/design/SymbolGlyphs.h"
 #include "views/settings/WrappedLabelHeight.h"
 
 namespace quillet {
@@ -36,10 +36,8 @@ TrayIconHiddenBanner::TrayIconHiddenBanner(LocalizationStore& localizer, TrayIco
     row->setContentsMargins(padding, padding, padding, padding);
     row->setSpacing(DS::Metrics::spacingM);
 
-    const auto glyph = SymbolGlyphs::glyph(u"menubar.arrow.up.rectangle");
-    symbol_ = new DSLabel(glyph ? QString::fromUcs4(&*glyph, 1) : QString(),
-                          SymbolGlyphs::font(DS::Metrics::warningBannerSymbolPoints), &SystemColors::systemOrange);
-    symbol_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    symbol_ = GlyphLabel::symbol(QStringLiteral("menubar.arrow.up.rectangle"), DS::Metrics::warningBannerSymbolPoints,
+                                 &SystemColors::systemOrange);
     row->addWidget(symbol_, 0, Qt::AlignTop);
 
     auto* texts = new QVBoxLayout;

@@ -6,6 +6,7 @@ namespace quillet {
 
 class DSFieldButton;
 class DSLabel;
+class GlyphLabel;
 class LocalizationStore;
 class TrayIconStatus;
 class NarrowStacking;
@@ -39,7 +40,7 @@ private:
     LocalizationStore& localizer_;
     TrayIconStatus& status_;
     QWidget* box_;
-    DSLabel* symbol_;
+    GlyphLabel* symbol_;
     DSLabel* title_;
     DSLabel* explanation_;
     DSFieldButton* button_;

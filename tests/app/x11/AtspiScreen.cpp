@@ -170,6 +170,8 @@ void walk(QDBusConnection& bus, const Node& root, const std::function<void(const
             control.focused = hasState(states, ATSPI_STATE_FOCUSED);
             control.checked = hasState(states, ATSPI_STATE_CHECKED);
             control.selected = hasState(states, ATSPI_STATE_SELECTED);
+            control.pressed = hasState(states, ATSPI_STATE_PRESSED);
+            control.expanded = hasState(states, ATSPI_STATE_EXPANDED);
             control.name = answerOf(replies[3 * i + 1]).toString();
             const QVariant role = answerOf(replies[3 * i + 2]);
             if (role.isValid()) control.role = takeText(atspi_role_get_name(AtspiRole(role.toUInt())));
@@ -201,14 +203,17 @@ void readDetails(QDBusConnection& bus, const std::vector<Node>& nodes, std::vect
         asked.push_back(property(node, value, QStringLiteral("CurrentValue")));
         asked.push_back(property(node, value, QStringLiteral("MinimumValue")));
         asked.push_back(property(node, value, QStringLiteral("MaximumValue")));
+        asked.push_back(property(node, value, QStringLiteral("MinimumIncrement")));
         // To the end: an end of -1 reads the whole text.
         asked.push_back(call(node, text, QStringLiteral("GetText"), {0, -1}));
     }
     const auto replies = ask(bus, asked);
+    constexpr std::size_t asks = 7;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         AtspiScreen::Control& control = controls[i];
-        control.description = answerOf(replies[6 * i]).toString();
-        if (const QVariant extents = answerOf(replies[6 * i + 1]); extents.canConvert<QDBusArgument>()) {
+        const QDBusMessage* reply = &replies[asks * i];
+        control.description = answerOf(reply[0]).toString();
+        if (const QVariant extents = answerOf(reply[1]); extents.canConvert<QDBusArgument>()) {
             const auto rect = extents.value<QDBusArgument>();
             int x = 0, y = 0, width = 0, height = 0;
             rect.beginStructure();
@@ -216,10 +221,11 @@ void readDetails(QDBusConnection& bus, const std::vector<Node>& nodes, std::vect
             rect.endStructure();
             control.extents = QRect(x, y, width, height);
         }
-        control.value = answerOf(replies[6 * i + 2]).toDouble();
-        control.minimum = answerOf(replies[6 * i + 3]).toDouble();
-        control.maximum = answerOf(replies[6 * i + 4]).toDouble();
-        control.text = answerOf(replies[6 * i + 5]).toString();
+        control.value = answerOf(reply[2]).toDouble();
+        control.minimum = answerOf(reply[3]).toDouble();
+        control.maximum = answerOf(reply[4]).toDouble();
+        control.step = answerOf(reply[5]).toDouble();
+        control.text = answerOf(reply[6]).toString();
     }
 }
 

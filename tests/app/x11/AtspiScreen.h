@@ -37,8 +37,11 @@ public:
         bool focused = false;
         bool checked = false;
         bool selected = false;
-        // Of a control with a value (a slider): its range and where it is.
-        double value = 0, minimum = 0, maximum = 0;
+        bool pressed = false;
+        bool expanded = false;
+        // Of a control with a value (a slider): its range, its step and
+        // where it is.
+        double value = 0, minimum = 0, maximum = 0, step = 0;
         // Of a control with text (a field, a pop-up list's choice).
         QString text;
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QColor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,6 +27,7 @@
 #include "models/PieConfiguration.h"
 #include "models/json/Json.h"
 #include "services/appearance/MenuPreviewCanvasValues.h"
+#include "services/catalogs/SymbolCatalog.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
 #include "support/OwnMenus.h"
@@ -153,7 +155,7 @@ struct SettingsEndToEnd : ::testing::Test {
     }
 
     // Adds an item with a click in the hub of the wheel preview, and selects
-    // it with a click on its sector.
+    // it with a click on its sector; keeps it in `addedItem`.
     void addItemAndSelectIt() {
         const auto wheel = control("Preview");
         ASSERT_FALSE(wheel.extents.isEmpty());
@@ -170,6 +172,7 @@ struct SettingsEndToEnd : ::testing::Test {
                                 [&](const OrbikItem& old) { return old.id == item.id; });
         });
         ASSERT_NE(added, items.end());
+        addedItem = *added;
         const auto values = MenuPreviewCanvasValues::of(*after, wheel.extents.size());
         const double angle =
             PieSectorGeometry::midAngle(int(added - items.begin()), int(items.size()), after->rotationDegrees);
@@ -250,6 +253,7 @@ struct SettingsEndToEnd : ::testing::Test {
     std::unique_ptr<AtspiScreen> screen;
     QProcess terminal;
     QString workId;
+    OrbikItem addedItem;
 };
 
 TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndComesBackFromAnExport) {
@@ -424,6 +428,86 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
                                             "Work back");
     EXPECT_EQ(menuWithId(imported, workId), work);
     EXPECT_FALSE(control("Work", "list item").extents.isEmpty());
+}
+
+// What a screen reader hears of the settings is what they show: the place
+// and the panel that are open, symbols by their words, the appearance
+// sliders in the units of the numbers beside them, a colour as a colour,
+// and never a glyph of the icon font for a name.
+TEST_F(SettingsEndToEnd, AScreenReaderHearsWhatTheSettingsShow) {
+    ASSERT_TRUE(quillet.start());
+    const QJsonObject saved =
+        quillet.savedConfigOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
+    QJsonObject main;
+    for (const QJsonValue& menu : menusOf(saved))
+        if (menu.toObject().value("name") == "Main") main = menu.toObject();
+    workId = main.value("id").toString();
+    ASSERT_FALSE(workId.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+
+    // The preferences read as selected while they are shown, as a menu's row does.
+    ASSERT_NO_FATAL_FAILURE(click("Preferences", "push button"));
+    EXPECT_TRUE(eventually([&] { return control("Preferences", "push button").selected; }));
+    const auto glyphNamed = screen->find(pid(), [](const AtspiScreen::Control& c) {
+        return std::any_of(c.name.begin(), c.name.end(),
+                           [](QChar ch) { return ch.category() == QChar::Other_PrivateUse; });
+    });
+    EXPECT_TRUE(glyphNamed.empty()) << glyphNamed.front().role.toStdString() << " named with a glyph among\n"
+                                    << screen->dump(pid()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(click("Main", "list item"));
+    EXPECT_TRUE(eventually([&] { return !control("Preferences", "push button").selected; }));
+
+    // "Parameters" opens and closes the appearance panel: a toggle, pressed
+    // and expanded while the panel shows.
+    const auto parameters = control("Parameters", "push button");
+    EXPECT_FALSE(parameters.pressed || parameters.expanded || parameters.checked);
+    clickAt(parameters.centre());
+    EXPECT_TRUE(eventually([&] {
+        const auto open = control("Parameters", "push button");
+        return open.checked && open.pressed && open.expanded;
+    })) << "the open panel's toggle reads as closed";
+
+    // Every slider reads the number its field shows, in the field's units.
+    const auto sliders = screen->find(pid(), [](const AtspiScreen::Control& c) { return c.role == "slider"; });
+    EXPECT_EQ(sliders.size(), 14u);
+    for (const AtspiScreen::Control& slider : sliders) {
+        const auto fields = screen->find(pid(), endtoend::named(slider.name, "text"));
+        ASSERT_EQ(fields.size(), 1u) << slider.name.toStdString();
+        const QString shown = fields.front().text;
+        EXPECT_DOUBLE_EQ(slider.value, QString(shown).replace(',', '.').toDouble())
+            << slider.name.toStdString() << " reads " << slider.value << " beside " << shown.toStdString();
+        EXPECT_TRUE(slider.minimum <= slider.value && slider.value <= slider.maximum && slider.step > 0)
+            << slider.name.toStdString() << ": " << slider.minimum << " to " << slider.maximum << " by "
+            << slider.step;
+    }
+    // The ring's size as a diameter, 160 to 500 in steps of 20, as typed.
+    const auto diameter = control(endtoend::named("Diameter", "slider"), "the diameter slider");
+    EXPECT_EQ(diameter.value, main.value("menuRadius").toDouble() * 2);
+    EXPECT_EQ(diameter.minimum, 160);
+    EXPECT_EQ(diameter.maximum, 500);
+    EXPECT_EQ(diameter.step, 20);
+
+    // The quick-select keys' colour well, read as the colour it shows.
+    EXPECT_EQ(control("Color", "push button").text, QColor(main.value("shortcutDigitColorHex").toString()).name());
+    clickAt(control("Parameters", "push button").centre());
+    EXPECT_TRUE(eventually([&] { return !control("Parameters", "push button").expanded; }))
+        << "the closed panel's toggle reads as open";
+
+    // An item's icon colour, read as the colour it shows; symbols by their
+    // words, in the icon picker's grid and in its header.
+    ASSERT_NO_FATAL_FAILURE(addItemAndSelectIt());
+    EXPECT_EQ(control("Icon color", "push button").text, QColor(addedItem.color).name());
+    ASSERT_NO_FATAL_FAILURE(click("Change icon", "push button"));
+    ASSERT_NO_FATAL_FAILURE(click("Symbols", "page tab"));
+    ASSERT_NO_FATAL_FAILURE(click("ant fill", "check box"));
+    EXPECT_FALSE(control("ant fill", "label").extents.isEmpty());
+    QStringList identifiers;
+    for (const SymbolCategory& category : SymbolCatalog::categories())
+        for (const QString& symbol : category.symbols)
+            if (symbol.contains('.')) identifiers << symbol;
+    const auto raw = screen->find(pid(), [&](const AtspiScreen::Control& c) { return identifiers.contains(c.name); });
+    EXPECT_TRUE(raw.empty()) << raw.size() << " symbols heard as identifiers, such as "
+                             << raw.front().name.toStdString();
 }
 
 // A double click on another menu while one is being renamed moves the rename

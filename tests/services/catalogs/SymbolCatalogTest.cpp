@@ -69,5 +69,16 @@ TEST(SymbolCatalogTest, DisplayNamesOfCategoryKeys) {
     for (const auto& [key, name] : cases) EXPECT_EQ(SymbolCatalog::displayName(key), name) << key;
 }
 
+TEST(SymbolCatalogTest, ASymbolReadsAsTheWordsOfItsIdentifier) {
+    const std::pair<const char*, const char*> cases[] = {
+            {"ant.fill", "ant fill"},
+            {"macwindow.badge.plus", "macwindow badge plus"},
+            {"square.grid.2x2", "square grid 2x2"},
+            {"airplane", "airplane"},
+            {".odd..name.", "odd name"},
+    };
+    for (const auto& [symbol, name] : cases) EXPECT_EQ(SymbolCatalog::readableName(symbol), name) << symbol;
+}
+
 }  // namespace
 }  // namespace quillet

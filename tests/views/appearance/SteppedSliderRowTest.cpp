@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -82,6 +83,32 @@ TEST_F(SteppedSliderRowFixture, TheSliderWritesWholeStepsAndTheFieldFollowsIt) {
         row->slider()->setValue(position);
         EXPECT_NEAR(std::remainder(value, 0.05), 0, 1e-9) << position;
     }
+}
+
+// The knob has thousands of positions; a screen reader hears the number
+// beside it, and sets one as if it were typed.
+TEST_F(SteppedSliderRowFixture, AScreenReaderHearsAndSetsTheNumberTheFieldShows) {
+    build();
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(row->slider());
+    ASSERT_TRUE(slider && slider->valueInterface());
+    QAccessibleValueInterface* heard = slider->valueInterface();
+    const auto expectHeard = [&](double value, const char* text) {
+        EXPECT_DOUBLE_EQ(heard->currentValue().toDouble(), value);
+        EXPECT_EQ(slider->text(QAccessible::Value), text);
+        EXPECT_EQ(row->field()->text(), text);
+    };
+    expectHeard(100, "100");
+    EXPECT_DOUBLE_EQ(heard->minimumValue().toDouble(), 50);
+    EXPECT_DOUBLE_EQ(heard->maximumValue().toDouble(), 200);
+    EXPECT_DOUBLE_EQ(heard->minimumStepSize().toDouble(), 5);
+
+    row->slider()->setFocus();
+    QTest::keyClick(row->slider(), Qt::Key_Right);
+    expectHeard(105, "105");
+    heard->setCurrentValue(123);
+    EXPECT_DOUBLE_EQ(value, 1.25);
+    expectHeard(125, "125");
+    EXPECT_EQ(row->slider()->value(), 5000);
 }
 
 TEST_F(SteppedSliderRowFixture, ReturnStoresTheTypedNumberAndAWordGoesBack) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include "EditorsTestSupport.h"
 #include "views/design/FieldClearButton.h"
 #include "views/design/FocusTrackingTextField.h"
@@ -102,6 +104,21 @@ TEST_F(IconPickerSymbolTabTest, PressingATileWritesItsNameAndMarksItInEveryGrid)
     EXPECT_FALSE(testing::tileShowing(*tab->grid(), "heart.fill")->isSelected());
     search(QStringLiteral("bell"));
     EXPECT_TRUE(testing::tileShowing(*tab->grid(), "bell.fill")->isSelected());
+}
+
+// Identifiers such as "macwindow.badge.plus" are no words to hear or read.
+TEST_F(IconPickerSymbolTabTest, SymbolsAreNamedInWordsOnTheirTilesAndInTheHeader) {
+    QStringList identifiers;
+    for (const auto& section : tab->grid()->sections())
+        for (PickerButton* tile : section.tiles) {
+            const QString heard = QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Name);
+            if (heard.contains(u'.') || tile->toolTip() != heard) identifiers << heard + " / " + tile->toolTip();
+        }
+    EXPECT_TRUE(identifiers.isEmpty()) << identifiers.join(", ").toStdString();
+    EXPECT_EQ(testing::tileShowing(*tab->grid(), "macwindow.badge.plus")->accessibleName(), "macwindow badge plus");
+    EXPECT_EQ(harness.picker->iconDescription(), "heart fill");
+    press(testing::tileShowing(*tab->grid(), "ant.fill"));
+    EXPECT_EQ(harness.picker->iconDescription(), "ant fill");
 }
 
 TEST_F(IconPickerSymbolTabTest, ThePlaceholderGoesAsSoonAsTheFieldHasTheFocus) {

@@ -24,7 +24,7 @@ using testing::press;
 
 TEST(IconPickerViewTest, OpensOnTheApplicationTabWhateverTheIconAndDescribesIt) {
     const std::pair<const char*, const char*> cases[] = {
-            {"😀", "😀"}, {"star.fill", "star.fill"}, {"text:Hi", "\"Hi\""}, {"", "—"}, {"app:org.example.App", "org.example.App"},
+            {"😀", "😀"}, {"star.fill", "star fill"}, {"text:Hi", "\"Hi\""}, {"", "—"}, {"app:org.example.App", "org.example.App"},
     };
     for (const auto& [icon, description] : cases) {
         testing::PickerHarness harness;
@@ -77,6 +77,32 @@ TEST(IconPickerViewTest, TabsReadAsTabsTheShownOneChosen) {
     EXPECT_EQ(picker.shownTab(), Tab::emoji);
     EXPECT_TRUE(emoji->state().selected);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(picker.tabButton(Tab::app))->state().selected);
+}
+
+// As in a tab bar: Left and Right show the next tab along the bar, from
+// the leading edge, and never leave the bar.
+TEST(IconPickerViewTest, LeftAndRightMoveAlongTheTabsAndKeepTheFocusInTheBar) {
+    struct Case {
+        Qt::LayoutDirection direction;
+        Qt::Key key;
+        std::vector<Tab> shown;
+    };
+    const Case cases[] = {
+        {Qt::LeftToRight, Qt::Key_Right, {Tab::file, Tab::text, Tab::text}},
+        {Qt::LeftToRight, Qt::Key_Left, {Tab::emoji, Tab::symbols, Tab::symbols}},
+        {Qt::RightToLeft, Qt::Key_Left, {Tab::file, Tab::text, Tab::text}},
+    };
+    for (const Case& c : cases) {
+        testing::PickerHarness harness;
+        IconPickerView& picker = harness.open(QString());
+        picker.setLayoutDirection(c.direction);
+        picker.tabButton(Tab::app)->setFocus(Qt::TabFocusReason);
+        for (const Tab expected : c.shown) {
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            EXPECT_EQ(picker.shownTab(), expected) << c.key;
+            EXPECT_EQ(QApplication::focusWidget(), picker.tabButton(expected)) << c.key;
+        }
+    }
 }
 
 TEST(IconPickerViewTest, AModeOutsideTheTabsShowsTheSymbols) {

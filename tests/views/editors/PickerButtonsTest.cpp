@@ -30,7 +30,7 @@ TEST(PickerButtonsTest, SelectedBeatsHoveredAndASelectedTileKeepsItsSize) {
         double hoverScale;
     };
     const Case cases[] = {
-            {"symbol tile", [] { return new SymbolTileButton("star.fill", false, nullptr); }, 1.12},
+            {"symbol tile", [] { return new SymbolTileButton("star.fill", "star fill", false, nullptr); }, 1.12},
             {"emoji tile", [] { return new EmojiTileButton("🐱", false, nullptr); }, 1.15},
             {"category", [] { return new SFCategorySidebarButton("star.fill", false, nullptr); }, 1.0},
             {"tab", [] { return new PickerTabButton("star.circle", "Symbols", false, nullptr); }, 1.0},
@@ -76,7 +76,7 @@ TEST(PickerButtonsTest, OnlyTheTileItselfAnswersThePointerNotTheRoomItGrowsInto)
         EXPECT_TRUE(tile.isHovered());
     });
     int presses = 0;
-    SymbolTileButton pressed("star.fill", false, [&] { ++presses; });
+    SymbolTileButton pressed("star.fill", "star fill", false, [&] { ++presses; });
     QTest::mouseClick(&pressed, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(presses, 0);
     QTest::mouseClick(&pressed, Qt::LeftButton, {}, pressed.frame().center().toPoint());
@@ -85,13 +85,13 @@ TEST(PickerButtonsTest, OnlyTheTileItselfAnswersThePointerNotTheRoomItGrowsInto)
 
 TEST(PickerButtonsTest, APressCallsTheActionEveryTimeAndLeavesTheSelectionToTheOwner) {
     int presses = 0;
-    SymbolTileButton tile("star.fill", true, [&] { ++presses; });
+    SymbolTileButton tile("star.fill", "star fill", true, [&] { ++presses; });
     QTest::mouseClick(&tile, Qt::LeftButton, {}, tile.frame().center().toPoint());
     QTest::mouseClick(&tile, Qt::LeftButton, {}, tile.frame().center().toPoint());
     EXPECT_EQ(presses, 2);
     EXPECT_TRUE(tile.isSelected());
 
-    SymbolTileButton other("heart.fill", false, [&] { ++presses; });
+    SymbolTileButton other("heart.fill", "heart fill", false, [&] { ++presses; });
     QTest::mouseClick(&other, Qt::LeftButton, {}, other.frame().center().toPoint());
     EXPECT_FALSE(other.isSelected());
 }
@@ -114,15 +114,15 @@ TEST(PickerButtonsTest, AnEmojiOfSeveralCodePointsIsDrawnAsOneGlyph) {
 
 TEST(PickerButtonsTest, ASymbolWithoutAGlyphShowsThePlaceholderAndCanStillBeChosen) {
     int presses = 0;
-    SymbolTileButton known("star.fill", false, nullptr);
-    SymbolTileButton unknown("no.such.symbol", false, [&] { ++presses; });
-    SymbolTileButton placeholder("questionmark.square.dashed", false, nullptr);
+    SymbolTileButton known("star.fill", "star fill", false, nullptr);
+    SymbolTileButton unknown("no.such.symbol", "no such symbol", false, [&] { ++presses; });
+    SymbolTileButton placeholder("questionmark.square.dashed", "questionmark square dashed", false, nullptr);
     for (SymbolTileButton* tile : {&known, &unknown, &placeholder}) tile->setPalette(lightPalette());
     const auto dark = [](const QColor& c) { return c.alpha() > 0 && c.red() < 230; };
     EXPECT_GT(testing::countPixels(unknown.grab().toImage(), dark), 20);
     EXPECT_NE(unknown.grab().toImage(), known.grab().toImage());
-    EXPECT_EQ(unknown.toolTip(), "no.such.symbol");
-    EXPECT_EQ(unknown.accessibleName(), "no.such.symbol");
+    EXPECT_EQ(unknown.toolTip(), "no such symbol");
+    EXPECT_EQ(unknown.accessibleName(), "no such symbol");
     QTest::mouseClick(&unknown, Qt::LeftButton, {}, unknown.frame().center().toPoint());
     EXPECT_EQ(presses, 1);
 }

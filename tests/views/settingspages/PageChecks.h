@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -195,11 +196,18 @@ inline QString roleName(QAccessible::Role role) {
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
 }
 
+// Whether `text` holds a character of the private-use area, where the icon
+// font keeps its glyphs: read out, it means nothing.
+inline bool holdsPrivateGlyph(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_PrivateUse; });
+}
+
 // What a screen reader would read wrongly under `root`, walking what it
-// reports as shown: a control or a text without a name, a switch without a
-// state, a pop-up list without its entries or its choice, a value control
-// without its value, two controls of one kind in one pane that cannot be
-// told apart (the same command offered in two panes may read the same).
+// reports as shown: a control or a text without a name, anything named with
+// a glyph of the icon font, a switch without a state, a pop-up list without
+// its entries or its choice, a value control without its value, two
+// controls of one kind in one pane that cannot be told apart (the same
+// command offered in two panes may read the same).
 inline QStringList accessibilityFaults(QWidget* root) {
     QStringList faults;
     std::map<std::tuple<const QObject*, int, QString>, int> seen;
@@ -235,6 +243,7 @@ inline QStringList accessibilityFaults(QWidget* root) {
         default:
             break;
         }
+        if (holdsPrivateGlyph(name)) faults << describeNode(node) + " is named with a glyph of the icon font";
         if (role == QAccessible::CheckBox && !state.checkable) faults << describeNode(node) + " has no checked state";
         if (role == QAccessible::ComboBox) {
             QStringList chosen;
