@@ -91,6 +91,11 @@ QString AppSubMenuEntry::title(Kind kind, const QString& appName, AppLanguage la
     return {};
 }
 
+QString AppSubMenuEntry::displayTitle(const QString& appName, AppLanguage language) const {
+    if (kind != Kind::menuItem) return title(kind, appName, language);
+    return menuPath.empty() ? QString() : menuPath.back();
+}
+
 std::optional<MenuShortcut> AppSubMenuEntry::shortcut() const {
     if (!shortcutCharacter || shortcutCharacter->isEmpty()) return std::nullopt;
     return MenuShortcut{shortcutCharacter->toUpper(), {shortcutModifiers.value_or(0)}};

@@ -48,6 +48,9 @@ struct AppSubMenuEntry {
     // The title of a built-in entry as the pie and the editor show it; empty
     // for menuItem, whose title comes from the application's menu.
     static QString title(Kind kind, const QString& appName, AppLanguage language);
+    // The title of this entry wherever it is listed: the command's own
+    // title (the last of its path), or the built-in's.
+    QString displayTitle(const QString& appName, AppLanguage language) const;
 
     // The recorded key equivalent, character upper-cased; command alone when
     // no modifiers were recorded.

@@ -106,7 +106,7 @@ void MenuPreviewGestures::end(const Pointer& pointer, const MenuPreviewCanvasVal
     const MenuPreviewContent content = host_.content();
     const QPointF moved = pointer.location - pointer.startLocation;
     if (draggedItemId_)
-        commitReordering(content);
+        exchange(*draggedItemId_, dropIndex(content));
     else if (std::hypot(moved.x(), moved.y()) <= tapSlop)
         tap(pointer.location, canvas, content);
     draggedItemId_.reset();
@@ -158,30 +158,29 @@ void MenuPreviewGestures::toggleSelection(const QUuid& itemId) {
     host_.setSelectedItemId(host_.selectedItemId() == itemId ? std::nullopt : std::optional<QUuid>(itemId));
 }
 
-void MenuPreviewGestures::commitReordering(const MenuPreviewContent& content) {
+void MenuPreviewGestures::exchange(const QUuid& itemId, int position) {
     Orbik menu = host_.menu();
-    const int drop = dropIndex(content);
     if (menu.kind == OrbikKind::appCommands) {
         auto& entries = menu.appCommandsDefaultEntries;
-        const auto entry = findId(entries, *draggedItemId_);
+        const auto entry = findId(entries, itemId);
         if (entry != entries.end()) {
             const auto from = static_cast<int>(entry - entries.begin());
-            if (drop != from && drop < static_cast<int>(entries.size())) {
-                std::swap(entries[from], entries[drop]);
+            if (position != from && position >= 0 && position < static_cast<int>(entries.size())) {
+                std::swap(entries[from], entries[position]);
                 host_.setMenu(menu);
             }
             return;
         }
     }
-    std::vector<OrbikItem> order = content.previewItems;
-    const auto dragged = findId(order, *draggedItemId_);
+    std::vector<OrbikItem> order = host_.content().previewItems;
+    const auto dragged = findId(order, itemId);
     if (dragged == order.end()) return;
     const auto from = static_cast<int>(dragged - order.begin());
-    if (drop == from || drop >= static_cast<int>(order.size())) return;
+    if (position == from || position < 0 || position >= static_cast<int>(order.size())) return;
     // Both items are found by the identifiers the user saw, so items that
     // share a sector index can never be mistaken for each other.
     const auto i = findId(menu.items, order[from].id);
-    const auto j = findId(menu.items, order[drop].id);
+    const auto j = findId(menu.items, order[position].id);
     if (i == menu.items.end() || j == menu.items.end()) return;
     std::set<std::int64_t> indices;
     for (const OrbikItem& item : menu.items) indices.insert(item.sectorIndex);
@@ -191,10 +190,10 @@ void MenuPreviewGestures::commitReordering(const MenuPreviewContent& content) {
         // Shared sector indices sort by stored order, which an exchange of
         // two values cannot always turn into the order the user saw; the
         // items are numbered by their new positions instead.
-        std::swap(order[from], order[drop]);
-        for (std::size_t position = 0; position < order.size(); ++position) {
-            const auto item = findId(menu.items, order[position].id);
-            if (item != menu.items.end()) item->sectorIndex = static_cast<std::int64_t>(position);
+        std::swap(order[from], order[position]);
+        for (std::size_t shown = 0; shown < order.size(); ++shown) {
+            const auto item = findId(menu.items, order[shown].id);
+            if (item != menu.items.end()) item->sectorIndex = static_cast<std::int64_t>(shown);
         }
     }
     host_.setMenu(menu);

@@ -44,6 +44,11 @@ public:
     // the pointer): whatever it started stops without committing.
     void cancel();
 
+    // Puts the item of `itemId` at `position` of the shown items and the
+    // item there where it was: what a drag dropped there does, and what the
+    // keyboard does to move an item.
+    void exchange(const QUuid& itemId, int position);
+
     bool isRotatingWheel() const { return rotating_; }
     const std::optional<QUuid>& draggedItemId() const { return draggedItemId_; }
     // The latest pointer angle of a reordering.
@@ -60,7 +65,6 @@ private:
     void rotate(QPointF location, QPointF center, const MenuPreviewContent& content);
     void tap(QPointF location, const MenuPreviewCanvasValues& canvas, const MenuPreviewContent& content);
     void toggleSelection(const QUuid& itemId);
-    void commitReordering(const MenuPreviewContent& content);
     MenuPreviewSectors sectorsOf(const MenuPreviewContent& content) const;
 
     MenuPreviewHost host_;

@@ -98,8 +98,7 @@ QString lastTitle(const std::vector<QString>& path) { return path.empty() ? QStr
 PieSubAction unavailable(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context) {
     PieSubAction action;
     action.id = QStringLiteral("unavailable:") + QString::number(position);
-    action.title = entry.kind == Kind::menuItem ? lastTitle(entry.menuPath)
-                                                : AppSubMenuEntry::title(entry.kind, context.appName, context.language);
+    action.title = entry.displayTitle(context.appName, context.language);
     action.icon = entry.resolvedIcon();
     if (auto shortcut = entry.shortcut()) action.shortcut = shortcut->displayString();
     action.kind = PieSubAction::Kind::unavailable();

@@ -20,8 +20,6 @@ std::optional<std::size_t> indexOf(const std::vector<AppSubMenu>& sets, const QS
     return static_cast<std::size_t>(found - sets.begin());
 }
 
-QString lastTitle(const std::vector<QString>& path) { return path.empty() ? QString() : path.back(); }
-
 }  // namespace
 
 AppSubMenuEditorModel::AppSubMenuEditorModel(Inputs inputs)
@@ -151,8 +149,7 @@ QString AppSubMenuEditorModel::applicationName(const QString& bundleIdentifier) 
 }
 
 QString AppSubMenuEditorModel::title(const AppSubMenuEntry& entry, AppLanguage language) const {
-    if (entry.kind == Kind::menuItem) return lastTitle(entry.menuPath);
-    return AppSubMenuEntry::title(entry.kind, applicationName(), language);
+    return entry.displayTitle(applicationName(), language);
 }
 
 QString AppSubMenuEditorModel::caption(const AppSubMenuEntry& entry, AppLanguage language) const {

@@ -34,10 +34,6 @@ struct MenuPreviewInputs {
     std::optional<ApplySharedStyleActions> applySharedStyleActions;
     // The application whose command set is shown; none for a configured menu.
     std::optional<QString> appSetId;
-    // What a screen reader calls the sector of an item, where its title is
-    // not what the user reads for it (a command set's entries); empty: the
-    // item's title.
-    std::function<QString(const QUuid& itemId)> sectorTitle;
 };
 
 }  // namespace quillet

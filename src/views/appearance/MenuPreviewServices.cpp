@@ -1,6 +1,7 @@
 #include "views/appearance/MenuPreviewServices.h"
 
 #include "platform/Platform.h"
+#include "services/actions/AppDescriptorResolver.h"
 #include "services/actions/RunningAppsMenuItems.h"
 #include "services/commands/PieSubActionResolver.h"
 
@@ -12,6 +13,9 @@ MenuPreviewServices MenuPreviewServices::standard() {
             []() -> std::optional<QString> {
                 const auto app = PieSubActionResolver::targetApp();
                 return app ? app->bundleIdentifier : std::nullopt;
+            },
+            [workspace = platform.workspace](const QString& appId) {
+                return AppDescriptorResolver::displayName(appId, *workspace);
             },
             platform.displayAccessibility};
 }

@@ -25,6 +25,9 @@ struct MenuPreviewServices {
     MenuPreviewContent::RunningApps runningApps;
     // The application the app-commands menu would act on now.
     std::function<std::optional<QString>()> targetAppId;
+    // What an application is called where the wheel names its commands
+    // ("Quit Files"); none: by its ID.
+    std::function<QString(const QString& appId)> appName = {};
     // What the desktop asks of the drawing; none: nothing.
     std::shared_ptr<DisplayAccessibility> displayAccessibility = {};
 

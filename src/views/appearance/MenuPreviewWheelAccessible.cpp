@@ -30,7 +30,16 @@ public:
         area.moveCenter(shown->centre);
         return QRect(canvas()->mapToGlobal(area.topLeft().toPoint()), area.size().toSize());
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    // A sector that a tap does nothing to is one entry of an ordered ring
+    // that the keyboard moves, not a button.
+    QAccessible::Role role() const override {
+        const auto shown = part();
+        return shown && !shown->pressable ? QAccessible::ListItem : QAccessible::Button;
+    }
+    QStringList actionNames() const override {
+        const auto shown = part();
+        return shown && shown->pressable ? AccessiblePart::actionNames() : QStringList();
+    }
     QAccessible::State state() const override {
         QAccessible::State state;
         const auto shown = part();
@@ -40,7 +49,7 @@ public:
         }
         state.invisible = !canvas()->isVisible() || shown->covered;
         state.offscreen = shown->covered;
-        state.selectable = shown->position >= 0;
+        state.selectable = shown->position >= 0 && shown->pressable;
         state.selected = shown->selected;
         state.focusable = canvas()->focusPolicy() != Qt::NoFocus;
         state.focused = shown->keyboardFocus && canvas()->hasFocus();

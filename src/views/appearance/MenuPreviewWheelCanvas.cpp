@@ -166,11 +166,16 @@ QPointF MenuPreviewWheelCanvas::sectorCentre(int position) const {
 
 bool MenuPreviewWheelCanvas::offersHub() const { return static_cast<bool>(inputs_.onAddItem); }
 
+bool MenuPreviewWheelCanvas::tapsSelect() const {
+    // An application's command set, or a standard menu that shows its own
+    // items rather than the ghosts of an empty one.
+    return host_.showsAppSet || (inputs_.menu.get().kind == OrbikKind::standard && !content_.showsGhosts);
+}
+
 std::optional<int> MenuPreviewWheelCanvas::ringEntry() const {
-    // Where a tap selects: an application's command set, or a standard menu
-    // that shows its own items rather than the ghosts of an empty one.
-    const bool selects = host_.showsAppSet || (inputs_.menu.get().kind == OrbikKind::standard && !content_.showsGhosts);
-    if (!selects || content_.previewItems.empty()) return std::nullopt;
+    // The ring is reached where a tap selects or a drag moves an item.
+    if (!tapsSelect() && content_.reorderableItems.empty()) return std::nullopt;
+    if (content_.previewItems.empty()) return std::nullopt;
     const std::optional<QUuid> selected = inputs_.selectedItemId.get();
     for (std::size_t position = 0; position < content_.previewItems.size(); ++position)
         if (content_.previewItems[position].id == selected) return int(position);
@@ -192,15 +197,30 @@ std::vector<MenuPreviewWheelCanvas::AccessiblePart> MenuPreviewWheelCanvas::acce
     if (!ringEntry()) return parts;
     const std::optional<QUuid> selected = inputs_.selectedItemId.get();
     const double side = std::max(v.appearance.iconSize, (v.outerRadius - v.innerRadius) / 2);
+    const Orbik menu = inputs_.menu.get();
+    const bool pressable = tapsSelect();
     for (std::size_t position = 0; position < content_.previewItems.size(); ++position) {
         const OrbikItem& item = content_.previewItems[position];
-        QString name = inputs_.sectorTitle ? inputs_.sectorTitle(item.id) : QString();
-        if (name.isEmpty()) name = item.title.isEmpty() ? localizer_.text(L10nKey::newItem) : item.title;
+        QString name = itemName(menu, item);
+        if (name.isEmpty()) name = localizer_.text(L10nKey::newItem);
         const QPointF centre = sectorCentre(int(position));
         parts.push_back({name, centre, side, selected == item.id, int(position), keyPart_ == int(position),
-                         covered(centre)});
+                         covered(centre), pressable});
     }
     return parts;
+}
+
+QString MenuPreviewWheelCanvas::itemName(const Orbik& menu, const OrbikItem& item) const {
+    if (menu.kind != OrbikKind::appCommands) return item.title;
+    // An app command's item carries its kind as its title; the user reads
+    // the command as the pie would show it for the application the cat holds.
+    for (const AppSubMenuEntry& entry : menu.appCommandsDefaultEntries) {
+        if (entry.id != item.id) continue;
+        if (!heldAppName_ || heldAppName_->first != heldAppId_)
+            heldAppName_ = {heldAppId_, services_.appName ? services_.appName(heldAppId_) : heldAppId_};
+        return entry.displayTitle(heldAppName_->second, localizer_.language());
+    }
+    return {};
 }
 
 void MenuPreviewWheelCanvas::focusSector(const std::optional<QUuid>& itemId) {
@@ -261,11 +281,25 @@ bool MenuPreviewWheelCanvas::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void MenuPreviewWheelCanvas::moveKeyboardItem(int by) {
+    const int count = int(content_.reorderableItems.size());
+    if (!keyPart_ || *keyPart_ < 0 || *keyPart_ >= count || count < 2) return;
+    // Round the ring, past the last sector to the first, as the arrows go;
+    // the item goes where a drag onto the neighbouring sector puts it.
+    const int to = (*keyPart_ + by + count) % count;
+    gestures_->exchange(content_.reorderableItems[std::size_t(*keyPart_)].id, to);
+    moveKeyboardPart(to);
+}
+
 void MenuPreviewWheelCanvas::keyPressEvent(QKeyEvent* event) {
     const int count = int(content_.previewItems.size());
     const bool onRing = keyPart_ && *keyPart_ >= 0 && *keyPart_ < count;
     auto step = [&](int by) {
         if (!ringEntry()) return;
+        if (event->modifiers().testFlag(Qt::AltModifier)) {
+            moveKeyboardItem(by);
+            return;
+        }
         // From the hub the arrows go onto the ring; round it they go on in
         // sector order, past the last back to the first.
         moveKeyboardPart(onRing ? (*keyPart_ + by + count) % count : *ringEntry());
@@ -331,7 +365,7 @@ void MenuPreviewWheelCanvas::paintKeyboardFocus(QPainter& painter) const {
 
 void MenuPreviewWheelCanvas::pressAccessiblePart(std::size_t index) {
     const std::vector<AccessiblePart> parts = accessibleParts();
-    if (index >= parts.size()) return;
+    if (index >= parts.size() || !parts[index].pressable) return;
     // A press and release in one place: the tap a click makes.
     gestures_->end({parts[index].centre, parts[index].centre}, canvasValues());
     update();
@@ -519,10 +553,14 @@ void MenuPreviewWheelCanvas::followHubScales(const Orbik& menu) {
 void MenuPreviewWheelCanvas::describeSelection() {
     setAccessibleName(localizer_.text(L10nKey::previewLabel));
     const std::optional<QUuid> selected = inputs_.selectedItemId.get();
-    QString description = localizer_.text(L10nKey::clickSectorToEdit);
+    // Where a click edits nothing, the wheel says how its items move.
+    const bool onlyMoves = !tapsSelect() && !content_.reorderableItems.empty();
+    QString description = localizer_.text(onlyMoves ? L10nKey::dragToReorder : L10nKey::clickSectorToEdit);
     if (selected && !content_.showsGhosts) {
-        for (const OrbikItem& item : content_.previewItems)
-            if (item.id == *selected && !item.title.isEmpty()) description = item.title;
+        const auto item = std::find_if(content_.previewItems.begin(), content_.previewItems.end(),
+                                       [&](const OrbikItem& shown) { return shown.id == *selected; });
+        const QString name = item != content_.previewItems.end() ? itemName(inputs_.menu.get(), *item) : QString();
+        if (!name.isEmpty()) description = name;
     }
     setAccessibleDescription(description);
 }

@@ -34,9 +34,10 @@ class ScheduledMotion;
 // selected item.
 //
 // The keyboard reaches what the pointer does: Tab stops at the hub and then
-// at the ring, the arrow keys go round the sectors, Return or Space taps the
-// part the keyboard is on, and the Menu key or Shift+F10 opens the context
-// menu of that sector.
+// at the ring, the arrow keys go round the sectors and with Alt move the
+// sector's item one sector on, as a drag does, Return or Space taps the part
+// the keyboard is on, and the Menu key or Shift+F10 opens the context menu of
+// that sector.
 class MenuPreviewWheelCanvas final : public QWidget {
     Q_OBJECT
 public:
@@ -60,8 +61,8 @@ public:
     QMenu* contextMenu() const;
 
     // What a screen reader reaches in the wheel, as a pointer does: the hub
-    // where a tap adds an item, then every sector a tap selects, in sector
-    // order. Centres are in the canvas.
+    // where a tap adds an item, then every sector a tap selects or a drag
+    // moves, in sector order. Centres are in the canvas.
     struct AccessiblePart {
         QString name;
         QPointF centre;
@@ -72,6 +73,9 @@ public:
         bool keyboardFocus = false;
         // Under a panel laid over the wheel.
         bool covered = false;
+        // A tap on it does something: a sector that can only be moved is
+        // not pressed.
+        bool pressable = true;
     };
     std::vector<AccessiblePart> accessibleParts() const;
     // Does what a tap on the part does; a part that is gone does nothing.
@@ -136,9 +140,17 @@ private:
     void describeSelection();
     void tick(HapticPattern pattern);
     void openContextMenu(const QPoint& globalPosition, std::optional<int> sector);
+    // A tap on a sector selects its item (else it does nothing there).
+    bool tapsSelect() const;
     // Where the keyboard goes on the ring: the selected item's sector, else
     // the first.
     std::optional<int> ringEntry() const;
+    // What the user reads for the item: an app command's title ("Tile
+    // Left", "Quit Files"), else the item's own.
+    QString itemName(const Orbik& menu, const OrbikItem& item) const;
+    // Moves the item of the sector the keyboard is on by `by` sectors, and
+    // the keyboard with it.
+    void moveKeyboardItem(int by);
     bool offersHub() const;
     void moveKeyboardPart(std::optional<int> part);
     void paintKeyboardFocus(QPainter& painter) const;
@@ -157,6 +169,8 @@ private:
     std::optional<QPointF> pointerForCatEyes_;
     std::optional<QPointF> pressStart_;
     QString heldAppId_;
+    // The name of the held application, worked out once per application.
+    mutable std::optional<std::pair<QString, QString>> heldAppName_;
 
     std::vector<std::unique_ptr<ScheduledMotion>> hoverMotions_;
     std::unique_ptr<ScheduledMotion> hubHover_;

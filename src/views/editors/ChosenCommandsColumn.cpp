@@ -48,13 +48,6 @@ ChosenCommandsColumn::ChosenCommandsColumn(AppSubMenuEditorModel& model, Localiz
     inputs.isAppearancePanelVisible = [] { return false; };
     inputs.onToggleAppearancePanel = [] {};
     inputs.appSetId = model_.bundleIdentifier();
-    // A sector reads as the footer shows its command ("Tile Left"), not by
-    // the entry's stored kind.
-    inputs.sectorTitle = [this](const QUuid& entryId) {
-        for (const AppSubMenuEntry& entry : model_.entries())
-            if (entry.id == entryId) return model_.title(entry, localizer_.language());
-        return QString();
-    };
     preview_ = new MenuPreviewView(std::move(inputs), localizer_);
     footer_ = new CommandSelectionFooter(model_, localizer_, onEdited, std::move(onChangeIcon));
     wheelPage_ = new QWidget;

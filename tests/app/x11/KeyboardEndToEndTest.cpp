@@ -22,6 +22,7 @@ namespace quillet {
 namespace {
 
 using endtoend::AtspiScreen;
+using endtoend::clickAt;
 using endtoend::menusOf;
 using endtoend::QuilletProcess;
 using endtoend::withoutLastModified;
@@ -61,9 +62,25 @@ struct KeyboardEndToEnd : ::testing::Test {
                                          << "\n" << screen->dump(pid()).toStdString();
     }
 
+    // Shows the settings of the running program, as a launcher does.
+    void openSettings() {
+        QProcess again;
+        again.setProcessEnvironment(quillet.environment());
+        again.start(quillet.process().program(), {});
+        ASSERT_TRUE(again.waitForFinished(otherProcessGuardMs));
+        ASSERT_TRUE(screen->waitFor(pid(), "New menu", "push button")) << screen->dump(pid()).toStdString();
+    }
+
     QuilletProcess quillet;
     std::unique_ptr<AtspiScreen> screen;
 };
+
+// The App commands menu of a saved configuration.
+QJsonObject appCommandsOf(const QJsonObject& config) {
+    for (const QJsonValue& menu : menusOf(config))
+        if (menu.toObject().value("kind") == "appCommands") return menu.toObject();
+    return {};
+}
 
 TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
     ASSERT_TRUE(quillet.start());
@@ -171,6 +188,39 @@ TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
     madeBefore.remove("items");
     madeBefore.remove("rotationDegrees");
     EXPECT_EQ(made, madeBefore);
+}
+
+TEST_F(KeyboardEndToEnd, TheAppCommandsAreReachedHeardAndReorderedWithTheKeyboard) {
+    ASSERT_TRUE(quillet.start());
+    const QJsonObject before =
+        quillet.savedConfigOnce([](const QJsonObject& c) { return !appCommandsOf(c).isEmpty(); }, "the App commands menu");
+    const QJsonArray entries = appCommandsOf(before).value("appCommandsDefaultEntries").toArray();
+    ASSERT_GE(entries.size(), 2);
+    ASSERT_EQ(entries[0].toObject().value("kind"), "tileTop");
+    ASSERT_EQ(entries[1].toObject().value("kind"), "toggleFullScreen");
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    const auto row = screen->waitFor(pid(), "App commands", "list item");
+    ASSERT_TRUE(row) << screen->dump(pid()).toStdString();
+    clickAt(row->centre());
+
+    // Tab reaches the wheel, whose sectors read as the pie names the commands.
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Tile Top", "list item"));
+    press("Right");
+    EXPECT_TRUE(focusIs("Toggle Full Screen", "list item")) << focus().join(", ").toStdString();
+    press("Left");
+
+    // Alt and an arrow move the command one sector on, and the order is saved.
+    xdotool({"key", "alt+Right"});
+    QJsonArray reordered = entries;
+    reordered[0] = entries[1];
+    reordered[1] = entries[0];
+    const QJsonObject after = quillet.savedConfigOnce(
+        [&](const QJsonObject& c) { return appCommandsOf(c).value("appCommandsDefaultEntries") == reordered; },
+        "the commands in their new order");
+    QJsonObject expected = appCommandsOf(before);
+    expected["appCommandsDefaultEntries"] = reordered;
+    EXPECT_EQ(withoutLastModified(appCommandsOf(after)), withoutLastModified(expected));
+    EXPECT_TRUE(eventually([&] { return focusIs("Tile Top", "list item"); })) << focus().join(", ").toStdString();
 }
 
 }  // namespace

@@ -164,6 +164,13 @@ TEST_P(EveryTable, TheRotationHintNamesWhatTurnsTheRing) {
     EXPECT_NE(hint.find("Alt"), std::string::npos) << hint;
 }
 
+// Reordering is not for the pointer alone: the hint names the keys that
+// move a sector.
+TEST_P(EveryTable, TheReorderHintNamesTheKeysThatMoveASector) {
+    const std::string hint = text(static_cast<int>(L10nKey::dragToReorder), GetParam());
+    for (const char* key : {"Alt", "←", "→"}) EXPECT_NE(hint.find(key), std::string::npos) << hint;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryTable, ::testing::ValuesIn(allCases<AppLanguage>()),
                          [](const auto& info) { return nameOf(info.param); });
 

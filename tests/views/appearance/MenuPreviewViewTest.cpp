@@ -34,7 +34,7 @@ TEST(MenuPreviewViewTest, HintsAndEmptyStateFollowTheMenuAndTheLanguage) {
     PreviewHarness harness;
     harness.menu = lettered(3);
     auto& view = harness.open();
-    EXPECT_EQ(hintTexts(view), "Click a sector to edit\nDrag to reorder\n" + rotateHint);
+    EXPECT_EQ(hintTexts(view), "Click a sector to edit\nReorder: drag, or Alt + ←/→\n" + rotateHint);
     EXPECT_EQ(emptyStateText(view), std::nullopt);
 
     harness.menu.items.clear();
@@ -50,7 +50,7 @@ TEST(MenuPreviewViewTest, HintsAndEmptyStateFollowTheMenuAndTheLanguage) {
     harness.menu.kind = OrbikKind::standard;
     harness.menu.items = lettered(3).items;
     harness.localizer.setLanguage(AppLanguage::german);
-    EXPECT_EQ(hintTexts(view), "Zum Bearbeiten auf einen Sektor klicken\nZum Umsortieren ziehen\n" +
+    EXPECT_EQ(hintTexts(view), "Zum Bearbeiten auf einen Sektor klicken\nUmsortieren: ziehen oder Alt + ←/→\n" +
                                    LocalizationStore::text(L10nKey::optionDragRotateHint, AppLanguage::german)
                                        .toStdString());
 }

@@ -253,6 +253,123 @@ TEST_F(MenuPreviewWheelCanvasTest, TheMenuKeyOpensTheContextMenuOfTheSectorTheKe
     EXPECT_TRUE(entries().isEmpty() || !canvas.contextMenu()->isVisible());
 }
 
+// The App commands menu as its page shows it: Tile Left, Tile Right, Quit and
+// File › Save.
+Orbik appCommandsMenu() {
+    Orbik menu;
+    menu.kind = OrbikKind::appCommands;
+    menu.appCommandsDefaultEntries.clear();
+    for (const auto kind : {AppSubMenuEntry::Kind::tileLeft, AppSubMenuEntry::Kind::tileRight,
+                            AppSubMenuEntry::Kind::quitApp, AppSubMenuEntry::Kind::menuItem}) {
+        AppSubMenuEntry entry;
+        entry.kind = kind;
+        if (kind == AppSubMenuEntry::Kind::menuItem) entry.menuPath = {QStringLiteral("File"), QStringLiteral("Save")};
+        menu.appCommandsDefaultEntries.push_back(entry);
+    }
+    return menu;
+}
+
+// Where the wheel shows a menu: the menu editor (with its hub), the App
+// commands page, an application's command set.
+struct WheelHost {
+    const char* name;
+    Orbik menu;
+    testing::PreviewOptions options;
+};
+
+std::vector<WheelHost> wheelHosts() {
+    testing::PreviewOptions page;
+    page.offersAdding = false;
+    testing::PreviewOptions commandSet = page;
+    commandSet.appSetId = QStringLiteral("org.example.Editor");
+    return {{"standard menu", lettered(4), {}},
+            {"App commands page", appCommandsMenu(), page},
+            {"command set", appCommandsMenu(), commandSet}};
+}
+
+// What a screen reader hears focused in the wheel.
+QString heardIn(MenuPreviewWheelCanvas& canvas) {
+    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(&canvas)->focusChild();
+    return part && part->state().focused ? part->text(QAccessible::Name) : QString();
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, TheCommandsOfAnAppCommandsWheelAreReachedAndReadByTheirTitles) {
+    for (const WheelHost& host : wheelHosts()) {
+        if (host.menu.kind != OrbikKind::appCommands) continue;
+        SCOPED_TRACE(host.name);
+        const bool selects = host.options.appSetId.has_value();
+        PreviewHarness shown;
+        shown.menu = host.menu;
+        shown.open(host.options);
+        MenuPreviewWheelCanvas& canvas = shown.canvas();
+        QApplication::setActiveWindow(shown.view.get());
+        QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&canvas);
+
+        // Named as the pie names them for the application the cat holds.
+        const QString quit = selects ? "Quit Editor" : "Quit Files";
+        QStringList names;
+        for (int i = 0; i < wheel->childCount(); ++i) names << wheel->child(i)->text(QAccessible::Name);
+        EXPECT_EQ(names, (QStringList{"Tile Left", "Tile Right", quit, "Save"}));
+
+        ASSERT_EQ(canvas.focusPolicy(), Qt::TabFocus);
+        canvas.clearFocus();
+        canvas.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(heardIn(canvas), "Tile Left");
+        QTest::keyClick(&canvas, Qt::Key_Right);
+        EXPECT_EQ(heardIn(canvas), "Tile Right");
+        QTest::keyClick(&canvas, Qt::Key_End);
+        QTest::keyClick(&canvas, Qt::Key_Right);
+        EXPECT_EQ(heardIn(canvas), "Tile Left") << "past the last sector the first";
+
+        // On the App commands page a click selects nothing: its sectors are
+        // entries a screen reader cannot press, and the wheel says how they
+        // move. In a command set they are pressed to edit.
+        QAccessibleInterface* first = wheel->child(0);
+        EXPECT_EQ(first->role(), selects ? QAccessible::Button : QAccessible::ListItem);
+        EXPECT_EQ(first->actionInterface()->actionNames().isEmpty(), !selects);
+        EXPECT_EQ(canvas.accessibleDescription(),
+                  selects ? "Click a sector to edit" : shown.localizer.text(L10nKey::dragToReorder));
+        QTest::keyClick(&canvas, Qt::Key_Return);
+        EXPECT_EQ(shown.selection, selects ? std::optional(host.menu.appCommandsDefaultEntries[0].id) : std::nullopt);
+        EXPECT_EQ(canvas.accessibleDescription(), selects ? "Tile Left" : shown.localizer.text(L10nKey::dragToReorder));
+    }
+}
+
+TEST_F(MenuPreviewWheelCanvasTest, AltAndAnArrowMoveTheItemOneSectorAsADragOntoTheNeighbourDoes) {
+    for (const WheelHost& host : wheelHosts()) {
+        SCOPED_TRACE(host.name);
+        PreviewHarness keyed, dragged;
+        for (PreviewHarness* h : {&keyed, &dragged}) {
+            h->menu = host.menu;
+            h->open(host.options);
+        }
+        dragged.drag(dragged.canvas().sectorCentre(1), {dragged.canvas().sectorCentre(2)});
+        ASSERT_NE(dragged.menu, host.menu) << "the drag moved nothing";
+
+        MenuPreviewWheelCanvas& canvas = keyed.canvas();
+        QApplication::setActiveWindow(keyed.view.get());
+        canvas.clearFocus();
+        canvas.setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(&canvas, Qt::Key_Right);
+        const QString second = heardIn(canvas);
+        QTest::keyClick(&canvas, Qt::Key_Right, Qt::AltModifier);
+        EXPECT_EQ(keyed.menu, dragged.menu);
+        // The keyboard goes with the item, so that the next press moves it on.
+        EXPECT_EQ(canvas.keyboardPart(), 2);
+        EXPECT_EQ(heardIn(canvas), second);
+
+        // Round the ring: the first sector's item goes to the last.
+        QTest::keyClick(&canvas, Qt::Key_Home);
+        const QString firstName = heardIn(canvas);
+        QTest::keyClick(&canvas, Qt::Key_Left, Qt::AltModifier);
+        EXPECT_EQ(canvas.keyboardPart(), 3);
+        EXPECT_EQ(heardIn(canvas), firstName);
+        QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&canvas);
+        ASSERT_GT(wheel->childCount(), 0);
+        EXPECT_EQ(wheel->child(wheel->childCount() - 1)->text(QAccessible::Name), firstName);
+    }
+}
+
 TEST_F(MenuPreviewWheelCanvasTest, WithoutAddingOrSelectingTheWheelOffersNoParts) {
     harness.menu.kind = OrbikKind::runningApps;
     testing::PreviewOptions options;

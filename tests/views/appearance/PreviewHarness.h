@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,9 @@ public:
     int styleToAll = 0;
     int styleChoices = 0;
     std::vector<OrbikItem> runningApps;
+    // What the installed applications are called.
+    std::map<QString, QString> appNames{{QStringLiteral("com.apple.finder"), QStringLiteral("Files")},
+                                        {QStringLiteral("org.example.Editor"), QStringLiteral("Editor")}};
     std::unique_ptr<MenuPreviewView> view;
 
     MenuPreviewView& open(PreviewOptions options = {}, QSize size = {400, 400}) {
@@ -67,7 +71,10 @@ public:
         inputs.appSetId = options.appSetId;
         MenuPreviewServices services{desktop.scheduler, desktop.haptics, desktop.clipboard,
                                      [this](const Orbik&) { return runningApps; },
-                                     [] { return std::optional<QString>(); }};
+                                     [] { return std::optional<QString>(); },
+                                     [this](const QString& appId) {
+                                         return appNames.contains(appId) ? appNames[appId] : appId;
+                                     }};
         view = std::make_unique<MenuPreviewView>(std::move(inputs), localizer, std::move(services));
         view->resize(size);
         view->show();

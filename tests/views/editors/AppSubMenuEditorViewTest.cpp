@@ -416,6 +416,14 @@ TEST_F(AppSubMenuEditorViewTest, TheWheelReordersTurnsAndRemovesTheEntriesOfTheS
     EXPECT_EQ(entryIds(), (std::vector<QUuid>{before[2], before[0], before[3]}));
     EXPECT_EQ(view->model().selectedEntryId(), std::nullopt);
     EXPECT_TRUE(footer(*view).hint()->isVisibleTo(view.get()));
+
+    // Alt and an arrow move the entry the keyboard is on, as a drag does.
+    const auto turned = set().rotationDegrees;
+    QApplication::setActiveWindow(view.get());
+    wheel(*view).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&wheel(*view), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(entryIds(), (std::vector<QUuid>{before[0], before[2], before[3]}));
+    EXPECT_EQ(set().rotationDegrees, turned);
 }
 
 TEST_F(AppSubMenuEditorViewTest, RemovingTheSelectedEntryClearsTheSelection) {

@@ -268,6 +268,49 @@ protected:
         return editor->itemEditor();
     }
 
+    // Tab from the trackpad gesture reaches the wheel of commands and then
+    // the preview's "Parameters"; on the wheel a screen reader hears each
+    // command by its title as the arrows go round.
+    void tabThroughTheCommandsWheel(MenuEditorView& editor) {
+        auto* preview = dynamic_cast<MenuPreviewView*>(editor.preview());
+        ASSERT_TRUE(preview);
+        MenuPreviewWheelCanvas* wheel = preview->canvas();
+        const auto press = [this](int key) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : window(), Qt::Key(key));
+        };
+        const auto heard = [wheel] {
+            QAccessibleInterface* part = QAccessible::queryAccessibleInterface(wheel)->focusChild();
+            return part && part->state().focused ? part->text(QAccessible::Name) : QString();
+        };
+        // What the pie calls each command, whichever application it is for.
+        const auto isTitleOf = [this](const QString& name, AppSubMenuEntry::Kind kind) {
+            const QString withoutApp = AppSubMenuEntry::title(kind, {}, look().language).trimmed();
+            return kind == AppSubMenuEntry::Kind::quitApp || kind == AppSubMenuEntry::Kind::hideApp
+                       ? name.contains(withoutApp) && name != withoutApp
+                       : name == withoutApp;
+        };
+
+        QApplication::setActiveWindow(window());
+        editor.settingsSection()->trackpadPicker()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), editor.settingsSection()->trackpadPicker());
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), wheel) << "Tab went on to "
+                                                      << pages::describe(QApplication::focusWidget()).toStdString();
+        const std::vector<AppSubMenuEntry> entries = menuOfKind(OrbikKind::appCommands).appCommandsDefaultEntries;
+        QStringList names;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            names << heard();
+            EXPECT_TRUE(isTitleOf(names.back(), entries[i].kind)) << names.back().toStdString();
+            press(Qt::Key_Right);
+        }
+        EXPECT_EQ(heard(), names.front()) << "round the ring to the first command";
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), preview->settingsToggleButton());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+                  localizer->text(L10nKey::parameters));
+    }
+
     FakeDesktop desktop;
     QPalette savedPalette;
     QTemporaryDir folder;
@@ -315,6 +358,7 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
         ASSERT_TRUE(editor) << menuPage.page;
         EXPECT_EQ(view()->shownRoute().menuId, menuOfKind(menuPage.kind).id);
         keep(QString::fromUtf8(menuPage.page));
+        if (menuPage.kind == OrbikKind::appCommands) tabThroughTheCommandsWheel(*editor);
     }
 
     // A command set of one application, from its row.

@@ -32,7 +32,7 @@ const Table& ar() {
         "المعاينة والضبط الدقيق",  // 19 previewAndFineTuning
         "عنصر جديد",  // 20 newItem
         "انقر على قطاع لتعديله",  // 21 clickSectorToEdit
-        "اسحب لإعادة الترتيب",  // 22 dragToReorder
+        "إعادة الترتيب: اسحب أو Alt + ←/→",  // 22 dragToReorder
         "لتدوير الحلقة: Ctrl + السحب عليها، أو اضغط ثم أبقِ Alt مضغوطًا — يلتصق بمراكز القطاعات",  // 23 optionDragRotateHint
         "أضف عنصرك الأول باستخدام الزر '+' في المنتصف",  // 24 addFirstItemHint
         "المعلمات",  // 25 parameters

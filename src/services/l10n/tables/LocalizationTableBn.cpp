@@ -32,7 +32,7 @@ const Table& bn() {
         "প্রিভিউ ও সূক্ষ্ম সমন্বয়",  // 19 previewAndFineTuning
         "নতুন আইটেম",  // 20 newItem
         "সম্পাদনা করতে একটি সেক্টরে ক্লিক করুন",  // 21 clickSectorToEdit
-        "ক্রম বদলাতে টেনে আনুন",  // 22 dragToReorder
+        "ক্রম বদলান: টেনে আনুন বা Alt + ←/→",  // 22 dragToReorder
         "রিং ঘোরাতে: এর ওপর Ctrl + টানুন, অথবা চাপ দিয়ে তারপর Alt ধরে রাখুন — সেক্টরের কেন্দ্রে আটকে যায়",  // 23 optionDragRotateHint
         "কেন্দ্রের '+' বোতাম দিয়ে আপনার প্রথম আইটেম যোগ করুন",  // 24 addFirstItemHint
         "প্যারামিটার",  // 25 parameters

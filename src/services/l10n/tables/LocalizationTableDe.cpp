@@ -29,7 +29,7 @@ const Table& de() {
         "Vorschau und Feinabstimmung",  // 19 previewAndFineTuning
         "Neues Element",  // 20 newItem
         "Zum Bearbeiten auf einen Sektor klicken",  // 21 clickSectorToEdit
-        "Zum Umsortieren ziehen",  // 22 dragToReorder
+        "Umsortieren: ziehen oder Alt + ←/→",  // 22 dragToReorder
         "Ring drehen: Ctrl + Ziehen auf dem Ring, oder drücken und dann Alt halten — rastet an den Sektormitten ein",  // 23 optionDragRotateHint
         "Fügen Sie Ihr erstes Element über die Schaltfläche „+“ in der Mitte hinzu",  // 24 addFirstItemHint
         "Parameter",  // 25 parameters

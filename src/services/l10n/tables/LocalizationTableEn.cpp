@@ -26,7 +26,7 @@ const Table& en() {
         "Preview and fine-tuning",  // 19 previewAndFineTuning
         "New item",  // 20 newItem
         "Click a sector to edit",  // 21 clickSectorToEdit
-        "Drag to reorder",  // 22 dragToReorder
+        "Reorder: drag, or Alt + ←/→",  // 22 dragToReorder
         "Turn the ring: Ctrl + drag on it, or press and then hold Alt — snaps to sector centers",  // 23 optionDragRotateHint
         "Add your first item using the '+' button in the center",  // 24 addFirstItemHint
         "Parameters",  // 25 parameters

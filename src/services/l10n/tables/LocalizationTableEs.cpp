@@ -32,7 +32,7 @@ const Table& es() {
         "Vista previa y ajuste fino",  // 19 previewAndFineTuning
         "Nuevo elemento",  // 20 newItem
         "Haz clic en un sector para editarlo",  // 21 clickSectorToEdit
-        "Arrastra para reordenar",  // 22 dragToReorder
+        "Reordenar: arrastra o Alt + ←/→",  // 22 dragToReorder
         "Girar el anillo: Ctrl + arrastrar sobre él, o pulsar y después mantener Alt — se ajusta al centro de los sectores",  // 23 optionDragRotateHint
         "Añade tu primer elemento con el botón '+' del centro",  // 24 addFirstItemHint
         "Parámetros",  // 25 parameters

@@ -32,7 +32,7 @@ const Table& fr() {
         "Aperçu et réglage fin",  // 19 previewAndFineTuning
         "Nouvel élément",  // 20 newItem
         "Cliquez sur un secteur pour le modifier",  // 21 clickSectorToEdit
-        "Faites glisser pour réorganiser",  // 22 dragToReorder
+        "Réorganiser : faites glisser ou Alt + ←/→",  // 22 dragToReorder
         "Tourner l’anneau : Ctrl + glisser dessus, ou appuyer puis maintenir Alt — s’aligne sur le centre des secteurs",  // 23 optionDragRotateHint
         "Ajoutez votre premier élément avec le bouton « + » au centre",  // 24 addFirstItemHint
         "Paramètres",  // 25 parameters

@@ -32,7 +32,7 @@ const Table& hi() {
         "पूर्वावलोकन और बारीक समायोजन",  // 19 previewAndFineTuning
         "नया आइटम",  // 20 newItem
         "संपादित करने के लिए किसी सेक्टर पर क्लिक करें",  // 21 clickSectorToEdit
-        "क्रम बदलने के लिए ड्रैग करें",  // 22 dragToReorder
+        "क्रम बदलें: ड्रैग करें या Alt + ←/→",  // 22 dragToReorder
         "रिंग घुमाएँ: उस पर Ctrl + ड्रैग करें, या पहले दबाएँ फिर Alt दबाए रखें — सेक्टरों के केंद्र पर स्नैप होता है",  // 23 optionDragRotateHint
         "बीच में दिए '+' बटन से अपना पहला आइटम जोड़ें",  // 24 addFirstItemHint
         "पैरामीटर",  // 25 parameters

@@ -29,7 +29,7 @@ const Table& id() {
         "Pratinjau dan penyesuaian",  // 19 previewAndFineTuning
         "Item baru",  // 20 newItem
         "Klik sektor untuk mengedit",  // 21 clickSectorToEdit
-        "Seret untuk mengubah urutan",  // 22 dragToReorder
+        "Ubah urutan: seret atau Alt + ←/→",  // 22 dragToReorder
         "Putar cincin: Ctrl + seret padanya, atau tekan lalu tahan Alt — menempel ke tengah sektor",  // 23 optionDragRotateHint
         "Tambahkan item pertama Anda dengan tombol '+' di tengah",  // 24 addFirstItemHint
         "Parameter",  // 25 parameters

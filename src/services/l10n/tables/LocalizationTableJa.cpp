@@ -29,7 +29,7 @@ const Table& ja() {
         "プレビューと微調整",  // 19 previewAndFineTuning
         "新規項目",  // 20 newItem
         "セクターをクリックして編集",  // 21 clickSectorToEdit
-        "ドラッグして並べ替え",  // 22 dragToReorder
+        "並べ替え：ドラッグまたは Alt + ←/→",  // 22 dragToReorder
         "リングを回す：リング上で Ctrl + ドラッグ、または押してから Alt を押し続ける — セクターの中心にスナップ",  // 23 optionDragRotateHint
         "中央の「+」ボタンで最初の項目を追加してください",  // 24 addFirstItemHint
         "パラメータ",  // 25 parameters

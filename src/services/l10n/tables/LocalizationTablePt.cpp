@@ -29,7 +29,7 @@ const Table& pt() {
         "Pré-visualização e ajuste fino",  // 19 previewAndFineTuning
         "Novo item",  // 20 newItem
         "Clique em um setor para editar",  // 21 clickSectorToEdit
-        "Arraste para reordenar",  // 22 dragToReorder
+        "Reordenar: arraste ou Alt + ←/→",  // 22 dragToReorder
         "Girar o anel: Ctrl + arrastar sobre ele, ou pressionar e depois segurar Alt — encaixa nos centros dos setores",  // 23 optionDragRotateHint
         "Adicione seu primeiro item com o botão '+' no centro",  // 24 addFirstItemHint
         "Parâmetros",  // 25 parameters

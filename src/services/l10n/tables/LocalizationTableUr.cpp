@@ -29,7 +29,7 @@ const Table& ur() {
         "پیش نظارہ اور باریک ترتیب",  // 19 previewAndFineTuning
         "نیا آئٹم",  // 20 newItem
         "ترمیم کے لیے کسی سیکٹر پر کلک کریں",  // 21 clickSectorToEdit
-        "ترتیب بدلنے کے لیے گھسیٹیں",  // 22 dragToReorder
+        "ترتیب بدلیں: گھسیٹیں یا Alt + ←/→",  // 22 dragToReorder
         "حلقہ گھمانے کے لیے: اس پر Ctrl + گھسیٹیں، یا دبائیں پھر Alt دبائے رکھیں — سیکٹروں کے مرکز پر جم جاتا ہے",  // 23 optionDragRotateHint
         "درمیان میں '+' بٹن سے اپنا پہلا آئٹم شامل کریں",  // 24 addFirstItemHint
         "پیرامیٹرز",  // 25 parameters

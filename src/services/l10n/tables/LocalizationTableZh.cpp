@@ -28,7 +28,7 @@ const Table& zh() {
         "预览与微调",  // 19 previewAndFineTuning
         "新项目",  // 20 newItem
         "点按扇区进行编辑",  // 21 clickSectorToEdit
-        "拖移以重新排序",  // 22 dragToReorder
+        "重新排序：拖移或 Alt + ←/→",  // 22 dragToReorder
         "旋转圆环：在圆环上按住 Ctrl 拖移，或先按下再按住 Alt — 吸附到扇区中心",  // 23 optionDragRotateHint
         "使用中心的“+”按钮添加第一个项目",  // 24 addFirstItemHint
         "参数",  // 25 parameters
