@@ -6,6 +6,7 @@
 
 #include "models/OrbikItem.h"
 #include "platform/DesktopShell.h"
+#include "platform/KeyboardTap.h"
 #include "platform/Platform.h"
 #include "services/actions/AppDescriptorResolver.h"
 #include "services/icons/FaviconDownloader.h"
@@ -50,6 +51,8 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     services.itemEnvironment.randomUnassignedSymbol = [](const QSet<QString>& avoiding) {
         return OrbikItem::randomUnassignedSymbol(avoiding, *QRandomGenerator::global());
     };
+    services.seesFnKey = Platform::isInstalled() && Platform::shared().keyboardTap &&
+                         Platform::shared().keyboardTap->seesFnKey();
     services.itemEnvironment.offeredSystemActions = [] {
         const bool overview = Platform::isInstalled() && Platform::shared().desktopShell &&
                               Platform::shared().desktopShell->canShowOverview();

@@ -34,6 +34,9 @@ protected:
     // The value in fewer letters, for a field too narrow for the words;
     // empty when there is no shorter form.
     virtual QString compactValueText() const { return {}; }
+    // What a screen reader hears for the value: its words, and whatever the
+    // field says about them.
+    virtual QString accessibleValueText() const { return valueText(); }
     virtual bool hasValue() const = 0;
     // Brings the field's own controls up to date.
     virtual void refreshControls() {}

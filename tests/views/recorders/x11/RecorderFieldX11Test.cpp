@@ -42,6 +42,7 @@ protected:
         // The menu's trigger is the combination the user is about to record.
         triggers->registerAll({testing::menu(35, control | option)});
 
+        field = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), platform.keyboardTap->seesFnKey(), localizer);
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(field);
         // A window shortcut on the same keys must not take them either.
@@ -76,7 +77,7 @@ protected:
     HotkeyConfig hotkey;
     LocalizationStore localizer{AppLanguage::english};
     QWidget window;
-    HotkeyRecorderView* field = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), localizer);
+    HotkeyRecorderView* field = nullptr;
 };
 
 TEST_F(RecorderFieldX11Test, XKeyEventsArriveAsVirtualKeyCodeAndMaskWhileTheTriggerStandsAside) {
@@ -125,6 +126,14 @@ TEST_F(RecorderFieldX11Test, HoldingTheRecordedTriggerDoesNotOpenItsMenu) {
     xdotool({QStringLiteral("key"), QStringLiteral("F6")});
     EXPECT_TRUE(eventually([this] { return triggerPresses == 1; }));
     grabs->removeListener(watch);
+}
+
+// X11 never reports the Fn/Globe key, so no preset offers it.
+TEST_F(RecorderFieldX11Test, TheFnKeyIsNotOffered) {
+    QStringList titles;
+    for (const auto& entry : field->presetEntries()) titles << entry.title;
+    EXPECT_TRUE(titles.contains(QStringLiteral("Tab")));
+    EXPECT_FALSE(titles.contains(QStringLiteral("Fn")));
 }
 
 }  // namespace
