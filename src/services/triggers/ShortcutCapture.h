@@ -37,6 +37,7 @@ struct RecordingKeyOutcome {
         passOn,   // a modifier key (Fn/Globe included): modifier changes are never swallowed
         swallow,  // the release of a key: the focused control never sees it either
         escape,   // Escape, whatever modifiers are held
+        moveFocus,  // Tab or Shift-Tab alone: the key walks the focus on, nothing is recorded
         capture,  // `key` is what the user pressed
         refuse,   // a key without a virtual key code: swallowed, never stored as a guess
     };
@@ -48,7 +49,9 @@ struct RecordingKeyOutcome {
 };
 
 // Reads one key event of a recording, updating the Fn/Globe state it keeps.
-// Auto-repeated presses are read like any other press.
+// Auto-repeated presses are read like any other press. Tab with no modifier
+// but Shift is how a keyboard user leaves the field, never a recorded key;
+// with any other modifier it is recorded.
 RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeRecordingState& fnState);
 
 // The keys of a captured combination, followed from the capture on until

@@ -98,7 +98,8 @@ bool HotkeyCaptureEngine::eventFilter(QObject* watched, QEvent* event) {
         const auto outcome = readRecordingKey({RecordingKeyEvent::Type::press, key->nativeScanCode(),
                                                key->nativeModifiers()},
                                               probe);
-        if (outcome.kind == RecordingKeyOutcome::Kind::passOn) return false;
+        if (outcome.kind == RecordingKeyOutcome::Kind::passOn || outcome.kind == RecordingKeyOutcome::Kind::moveFocus)
+            return false;
         event->accept();
         return true;
     }
@@ -109,6 +110,11 @@ bool HotkeyCaptureEngine::eventFilter(QObject* watched, QEvent* event) {
     const RecordingKeyOutcome outcome = readRecordingKey(read, fnState_);
     switch (outcome.kind) {
     case RecordingKeyOutcome::Kind::passOn:
+        return false;
+    case RecordingKeyOutcome::Kind::moveFocus:
+        // The key walks the focus on as anywhere else; the recording, which
+        // the field would no longer show, ends with the trigger unchanged.
+        stop();
         return false;
     case RecordingKeyOutcome::Kind::swallow:
         return true;

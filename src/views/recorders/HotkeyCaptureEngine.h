@@ -21,9 +21,10 @@ namespace quillet {
 //
 // The first key pressed is delivered to `onCaptured`, Escape to `onEscape`,
 // each on a later turn of the event loop; the recording ends right after the
-// delivery, so the receiver still sees isRecording() true. The triggers stay
-// suspended after a delivered key until every key of its combination is up
-// (at most releaseWaitLimit): a trigger on the combination just recorded
+// delivery, so the receiver still sees isRecording() true. Tab or Shift-Tab
+// alone ends the recording undelivered and moves the focus on. The triggers
+// stay suspended after a delivered key until every key of its combination is
+// up (at most releaseWaitLimit): a trigger on the combination just recorded
 // would otherwise take the held key's auto-repeat and open its menu. One
 // engine per recording field. Main thread only.
 class HotkeyCaptureEngine final : public QObject {

@@ -12,7 +12,8 @@ class LocalizationStore;
 // started and stopped by a click on the field (or Space while it has the
 // keyboard focus) and stopped whenever the field stops being usable: hidden,
 // its window closed or no longer the active one, or the field destroyed.
-// The texts follow the localizer's language.
+// Tab or Shift-Tab alone leaves a recording field as it leaves any other,
+// recording nothing. The texts follow the localizer's language.
 class ShortcutRecorderField : public RecorderFieldChrome {
     Q_OBJECT
 public:

@@ -102,15 +102,13 @@ TEST_F(HotkeyRecorderViewTest, AClickRecordsTheNextCombinationAndEscapeUnassigns
     EXPECT_TRUE(field->presetsButton()->isVisible());
 }
 
-TEST_F(HotkeyRecorderViewTest, TabAndReturnAreRecordedNotPassedOnUntilTheCaptureEnds) {
+TEST_F(HotkeyRecorderViewTest, ReturnIsRecordedNotPassedOnUntilTheCaptureEnds) {
     QSignalSpy returns(sibling, &QLineEdit::returnPressed);
-    for (const auto& [virtualKey, qtKey] : {std::pair{48, int(Qt::Key_Tab)}, std::pair{36, int(Qt::Key_Return)}}) {
-        click();
-        typeKey(virtualKey, qtKey);
-        runQueued();
-        EXPECT_EQ(hotkey, (HotkeyConfig{virtualKey, 0}));
-        EXPECT_FALSE(sibling->hasFocus());
-    }
+    click();
+    typeKey(36, Qt::Key_Return);
+    runQueued();
+    EXPECT_EQ(hotkey, (HotkeyConfig{36, 0}));
+    EXPECT_FALSE(sibling->hasFocus());
     EXPECT_EQ(returns.count(), 0);
 
     // Once the capture ends, Tab walks on: past the field's own clear and
