@@ -68,4 +68,8 @@ void CapturedKeysRelease::read(const RecordingKeyEvent& event) {
     heldModifiers_ = held & modifiers_;
 }
 
+bool CapturedKeysRelease::isOfCapturedKey(const RecordingKeyEvent& event) const {
+    return VirtualKeyCodes::fromXKeycode(static_cast<int>(event.xKeycode)) == keyCode_;
+}
+
 }  // namespace quillet

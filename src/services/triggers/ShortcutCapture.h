@@ -57,13 +57,17 @@ RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeReco
 // The keys of a captured combination, followed from the capture on until
 // every one of them is up. Until then a trigger on that combination must stay
 // away: grabbed again while its key is held, it would be handed the key's
-// auto-repeat.
+// auto-repeat. Nor may the key's own presses, repeats and release reach the
+// recording field, a button that Space would click into the next recording.
 class CapturedKeysRelease final {
 public:
     explicit CapturedKeysRelease(const CapturedKey& key);
 
     // Reads a key event that reached the application after the capture.
     void read(const RecordingKeyEvent& event);
+    // Whether `event` is a press, repeat or release of the captured key
+    // itself, not of one of its modifiers.
+    bool isOfCapturedKey(const RecordingKeyEvent& event) const;
     bool isReleased() const { return !keyDown_ && heldModifiers_ == 0; }
 
 private:

@@ -13,7 +13,8 @@ class LocalizationStore;
 // keyboard focus) and stopped whenever the field stops being usable: hidden,
 // its window closed or no longer the active one, or the field destroyed.
 // Tab or Shift-Tab alone leaves a recording field as it leaves any other,
-// recording nothing. The texts follow the localizer's language.
+// recording nothing; the keys of a combination just recorded never start the
+// next recording. The texts follow the localizer's language.
 class ShortcutRecorderField : public RecorderFieldChrome {
     Q_OBJECT
 public:

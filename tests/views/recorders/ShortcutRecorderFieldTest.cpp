@@ -1,4 +1,5 @@
-// What the hotkey and keystroke fields share: the keys that walk the focus.
+// What the hotkey and keystroke fields share: the keys that walk the focus
+// and the keys of a combination just recorded.
 #include "views/recorders/ShortcutRecorderField.h"
 
 #include <functional>
@@ -130,6 +131,66 @@ TEST(ShortcutRecorderFieldTest, TabAndShiftTabAloneWalkTheFocusAndRecordNothing)
             QWidget* focus = c.focus == Focus::field ? h.field() : c.focus == Focus::next ? next : previous;
             EXPECT_EQ(QApplication::focusWidget(), focus) << what;
         }
+    }
+}
+
+// Ctrl+Alt+Space recorded and held: X11 repeats the Space as fresh presses,
+// and its release follows. A Space that reached the focused field would click
+// it into a recording of whatever comes next.
+TEST(ShortcutRecorderFieldTest, TheKeysOfTheCombinationJustRecordedNeverStartAnotherRecording) {
+    const std::uint32_t held = XCoreModifiers::control | XCoreModifiers::alt;
+    const std::pair<RecorderKind, Stored> recorders[] = {{RecorderKind::hotkey, {49, 0x1800}},
+                                                         {RecorderKind::keystroke, {49, 0xC0000}}};
+    for (const auto& [kind, recorded] : recorders) {
+        FieldHarness h(kind, {-1, 0});
+        quillet::testing::ReceivedKeys received(h.field());
+        const auto space = [](QEvent::Type type, std::uint32_t state, bool autoRepeat = false) {
+            sendKey(type, 49, Qt::Key_Space, state, QStringLiteral(" "), nullptr, autoRepeat);
+        };
+        h.click();
+        sendKey(QEvent::KeyPress, 59, Qt::Key_Control, 0);
+        sendKey(QEvent::KeyPress, 58, Qt::Key_Alt, XCoreModifiers::control);
+        space(QEvent::KeyPress, held);
+        runQueued();
+        ASSERT_FALSE(h.field()->engine().isRecording()) << h.name();
+        EXPECT_EQ(h.value(), recorded) << h.name();
+
+        space(QEvent::KeyPress, held);
+        space(QEvent::KeyPress, held);
+        // A repeat the toolkit recognised, as a release and a press.
+        space(QEvent::KeyRelease, held, true);
+        space(QEvent::KeyPress, held, true);
+        // Ctrl and Alt let go first: the Space alone still repeats.
+        sendKey(QEvent::KeyRelease, 59, Qt::Key_Control, held);
+        sendKey(QEvent::KeyRelease, 58, Qt::Key_Alt, XCoreModifiers::alt);
+        space(QEvent::KeyPress, 0);
+        space(QEvent::KeyRelease, 0);
+        runQueued();
+        EXPECT_FALSE(h.field()->engine().isRecording()) << h.name();
+        EXPECT_EQ(h.value(), recorded) << h.name();
+        EXPECT_FALSE(received.presses.contains(Qt::Key_Space)) << h.name();
+        EXPECT_FALSE(TriggerSuspension::shared().isSuspended()) << h.name();
+
+        // Every key is up: Space is the keyboard's way into the field again.
+        space(QEvent::KeyPress, 0);
+        space(QEvent::KeyRelease, 0);
+        EXPECT_TRUE(h.field()->engine().isRecording()) << h.name();
+        h.field()->engine().stop();
+
+        // Held while Quillet loses the keyboard, the Space goes up unseen;
+        // back in the window, the next Space is a press like any other.
+        h.click();
+        space(QEvent::KeyPress, 0);
+        runQueued();
+        space(QEvent::KeyPress, 0);
+        QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(qApp, &away);
+        QApplicationStateChangeEvent back(Qt::ApplicationActive);
+        QCoreApplication::sendEvent(qApp, &back);
+        space(QEvent::KeyPress, 0);
+        space(QEvent::KeyRelease, 0);
+        EXPECT_TRUE(h.field()->engine().isRecording()) << h.name();
+        h.field()->engine().stop();
     }
 }
 
