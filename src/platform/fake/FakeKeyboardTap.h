@@ -5,7 +5,7 @@
 namespace quillet {
 
 // A keyboard tap that a test types into. It can lack the permission, be deaf
-// (created before the permission was granted) or blind to Fn/Globe.
+// (created before the permission was granted).
 class FakeKeyboardTap final : public KeyboardTap {
 public:
     bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) override;
@@ -13,12 +13,11 @@ public:
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_ && !deaf; }
-    bool seesFnKey() const override { return fnKeySeen; }
+    // The tests type Fn/Globe like any other key.
+    bool seesFnKey() const override { return true; }
 
     bool permissionGranted = true;
     bool deaf = false;
-    // A keyboard whose Fn/Globe key reports its presses, as the tests type them.
-    bool fnKeySeen = true;
 
     // Feeds an event through the installed, enabled tap; true when consumed.
     // Without a tap every event passes.

@@ -34,12 +34,12 @@ struct RecordingKeyEvent {
 // What a running recording does with a key event.
 struct RecordingKeyOutcome {
     enum class Kind {
-        passOn,   // a modifier key (Fn/Globe included): modifier changes are never swallowed
-        swallow,  // the release of a key: the focused control never sees it either
-        escape,   // Escape, whatever modifiers are held
+        passOn,     // a modifier key (Fn/Globe included): modifier changes are never swallowed
+        swallow,    // the release of a key: the focused control never sees it either
+        escape,     // Escape, whatever modifiers are held
         moveFocus,  // Tab or Shift-Tab alone: the key walks the focus on, nothing is recorded
-        capture,  // `key` is what the user pressed
-        refuse,   // a key without a virtual key code: swallowed, never stored as a guess
+        capture,    // `key` is what the user pressed
+        refuse,     // a key without a virtual key code: swallowed, never stored as a guess
     };
 
     Kind kind = Kind::passOn;
