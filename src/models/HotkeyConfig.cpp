@@ -43,6 +43,10 @@ QStringList hotkeyParts(std::int64_t keyCode, std::int64_t mask) {
 
 }  // namespace
 
+bool HotkeyConfig::usesFnKey() const {
+    return isAssigned() && (keyCode == fnKeyCode || (carbonModifiers & HotkeyMask::function) != 0);
+}
+
 bool HotkeyConfig::isArrowKey(std::int64_t code) {
     return std::find(arrowKeyVirtualCodes.begin(), arrowKeyVirtualCodes.end(), code) != arrowKeyVirtualCodes.end();
 }

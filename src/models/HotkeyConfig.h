@@ -23,6 +23,8 @@ struct HotkeyConfig {
     bool isAssigned() const { return keyCode >= 0; }
     // The Fn/Globe key pressed alone, which only a keyboard tap can see.
     bool isBareFn() const { return keyCode == fnKeyCode && carbonModifiers == 0; }
+    // An assigned trigger on the Fn/Globe key, alone or as a modifier.
+    bool usesFnKey() const;
 
     static constexpr std::int64_t fnKeyCode = 63;
     // Arrow keys arrive with the Fn bit set even when Fn is not held.

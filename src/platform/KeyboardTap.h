@@ -44,6 +44,10 @@ public:
 
     // True when an enabled tap of this process receives key-down events.
     virtual bool deliversKeyEvents() const = 0;
+
+    // Whether the Fn/Globe key ever reaches the tap. Where it does not, a
+    // trigger that uses it (HotkeyConfig::usesFnKey) can never fire.
+    virtual bool seesFnKey() const = 0;
 };
 
 }  // namespace quillet

@@ -13,6 +13,8 @@ public:
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_ && !deaf; }
+    // The tests type Fn/Globe like any other key.
+    bool seesFnKey() const override { return true; }
 
     bool permissionGranted = true;
     bool deaf = false;

@@ -19,7 +19,7 @@ bool X11KeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Call
     for (const auto& combination : combinations) {
         const auto modifiers = X11KeyGrabs::modifiersOf(combination.carbonModifiers);
         const auto xKeycode = VirtualKeyCodes::toXKeycode(combination.keyCode);
-        if (!modifiers || !xKeycode || combination.keyCode == HotkeyConfig::fnKeyCode) {
+        if (!modifiers || !xKeycode || (combination.usesFnKey() && !seesFnKey())) {
             qCInfo(PieLog::hotkey(), "%s cannot be seen on X11; its menus need another trigger",
                    qPrintable(combination.displayString(AppLanguage::english)));
             continue;

@@ -23,6 +23,8 @@ public:
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_; }
+    // The keyboard handles Fn/Globe itself and sends X no event for it.
+    bool seesFnKey() const override { return false; }
 
 private:
     bool handle(const X11KeyGrabs::KeyEvent& event);

@@ -194,6 +194,7 @@ enum class L10nKey : std::uint8_t {
     revertToAutomaticHelp,
     appCommandsFootnote,
     hotkeyPresets,
+    fnTriggerCannotWork,
     configNotReadTitle,
     configNotReadCopiedMessageFormat,
     configNotReadKeptMessage,

@@ -11,6 +11,15 @@ HotkeyConfig fromCapture(const CapturedKey& key) {
     return {key.keyCode, mask};
 }
 
+std::vector<std::int64_t> offeredKeyPresets(bool seesFnKey) {
+    std::vector<std::int64_t> offered;
+    for (const std::int64_t keyCode : keyPresets)
+        if (seesFnKey || keyCode != HotkeyConfig::fnKeyCode) offered.push_back(keyCode);
+    return offered;
+}
+
+bool cannotWorkHere(const HotkeyConfig& hotkey, bool seesFnKey) { return hotkey.usesFnKey() && !seesFnKey; }
+
 HotkeyConfig applyingKeyPreset(const HotkeyConfig& current, std::int64_t keyCode) {
     return {keyCode, current.isAssigned() ? current.carbonModifiers : 0};
 }

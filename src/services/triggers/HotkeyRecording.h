@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "models/HotkeyConfig.h"
 #include "services/triggers/ShortcutCapture.h"
@@ -25,6 +26,13 @@ inline constexpr std::array<HotkeyConfig, 2> switcherPresets{{{48, 0x100}, {48, 
 // The keys of the presets menu, in menu order: the bare Fn/Globe key, Tab and
 // F1 to F12.
 inline constexpr std::array<std::int64_t, 14> keyPresets{63, 48, 122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111};
+
+// The key presets offered where the Fn/Globe key is seen or not: a trigger
+// on a key that never arrives would do nothing.
+std::vector<std::int64_t> offeredKeyPresets(bool seesFnKey);
+
+// A trigger that can never fire here: it uses the Fn/Globe key, which is not seen.
+bool cannotWorkHere(const HotkeyConfig& hotkey, bool seesFnKey);
 
 // Choosing a key preset: the key changes and an assigned trigger keeps its
 // modifiers; an unassigned one gets none.

@@ -4,6 +4,7 @@
 #include "models/HotkeyConfig.h"
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
+#include "services/triggers/TriggerRules.h"
 
 namespace quillet {
 namespace {
@@ -44,7 +45,10 @@ RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeReco
     if (isModifierKey(*keyCode)) return {Kind::passOn, {}};
     if (!press) return {Kind::swallow, {}};
     if (*keyCode == escapeKeyCode) return {Kind::escape, {}};
-    return {Kind::capture, {*keyCode, ModifierMaskConversion::maskFromXState(event.coreState), fnState.modifierDown}};
+    const std::int64_t mask = ModifierMaskConversion::maskFromXState(event.coreState);
+    if (*keyCode == TriggerRules::tabKeyCode && (mask & ~HotkeyMask::shift) == 0 && !fnState.modifierDown)
+        return {Kind::moveFocus, {}};
+    return {Kind::capture, {*keyCode, mask, fnState.modifierDown}};
 }
 
 CapturedKeysRelease::CapturedKeysRelease(const CapturedKey& key)
@@ -62,6 +66,10 @@ void CapturedKeysRelease::read(const RecordingKeyEvent& event) {
     std::int64_t held = ModifierMaskConversion::maskFromXState(event.coreState);
     held = press ? held | own : held & ~own;
     heldModifiers_ = held & modifiers_;
+}
+
+bool CapturedKeysRelease::isOfCapturedKey(const RecordingKeyEvent& event) const {
+    return VirtualKeyCodes::fromXKeycode(static_cast<int>(event.xKeycode)) == keyCode_;
 }
 
 }  // namespace quillet

@@ -34,11 +34,12 @@ struct RecordingKeyEvent {
 // What a running recording does with a key event.
 struct RecordingKeyOutcome {
     enum class Kind {
-        passOn,   // a modifier key (Fn/Globe included): modifier changes are never swallowed
-        swallow,  // the release of a key: the focused control never sees it either
-        escape,   // Escape, whatever modifiers are held
-        capture,  // `key` is what the user pressed
-        refuse,   // a key without a virtual key code: swallowed, never stored as a guess
+        passOn,     // a modifier key (Fn/Globe included): modifier changes are never swallowed
+        swallow,    // the release of a key: the focused control never sees it either
+        escape,     // Escape, whatever modifiers are held
+        moveFocus,  // Tab or Shift-Tab alone: the key walks the focus on, nothing is recorded
+        capture,    // `key` is what the user pressed
+        refuse,     // a key without a virtual key code: swallowed, never stored as a guess
     };
 
     Kind kind = Kind::passOn;
@@ -48,19 +49,25 @@ struct RecordingKeyOutcome {
 };
 
 // Reads one key event of a recording, updating the Fn/Globe state it keeps.
-// Auto-repeated presses are read like any other press.
+// Auto-repeated presses are read like any other press. Tab with no modifier
+// but Shift is how a keyboard user leaves the field, never a recorded key;
+// with any other modifier it is recorded.
 RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeRecordingState& fnState);
 
 // The keys of a captured combination, followed from the capture on until
 // every one of them is up. Until then a trigger on that combination must stay
 // away: grabbed again while its key is held, it would be handed the key's
-// auto-repeat.
+// auto-repeat. Nor may the key's own presses, repeats and release reach the
+// recording field, a button that Space would click into the next recording.
 class CapturedKeysRelease final {
 public:
     explicit CapturedKeysRelease(const CapturedKey& key);
 
     // Reads a key event that reached the application after the capture.
     void read(const RecordingKeyEvent& event);
+    // Whether `event` is a press, repeat or release of the captured key
+    // itself, not of one of its modifiers.
+    bool isOfCapturedKey(const RecordingKeyEvent& event) const;
     bool isReleased() const { return !keyDown_ && heldModifiers_ == 0; }
 
 private:

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "models/OrbikItem.h"
+#include "platform/KeyboardTap.h"
 #include "platform/Platform.h"
 #include "services/actions/AppDescriptorResolver.h"
 #include "services/actions/SystemActionRunner.h"
@@ -50,6 +51,8 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     services.itemEnvironment.randomUnassignedSymbol = [](const QSet<QString>& avoiding) {
         return OrbikItem::randomUnassignedSymbol(avoiding, *QRandomGenerator::global());
     };
+    services.seesFnKey = Platform::isInstalled() && Platform::shared().keyboardTap &&
+                         Platform::shared().keyboardTap->seesFnKey();
     services.itemEnvironment.offeredSystemActions = [] { return SystemActionRunner::offeredKinds(); };
     return services;
 }

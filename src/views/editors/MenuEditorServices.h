@@ -38,6 +38,9 @@ struct MenuEditorServices {
     MenuPreviewBuilder preview;
     // Application names, favicons, the language and placeholder symbols.
     ItemEditorState::Environment itemEnvironment;
+    // Whether a trigger on the Fn/Globe key can fire here: where it cannot,
+    // the hotkey presets leave it out and a stored one says it does nothing.
+    bool seesFnKey = false;
 
     static MenuEditorServices standard(LocalizationStore& localizer);
 };

@@ -60,12 +60,17 @@ MenuSettingsSection::MenuSettingsSection(const MenuEditorContext& context, Local
                                   next.hotkey = hotkey;
                                   menu.set(next);
                               }},
-        localizer_);
+        services.seesFnKey, localizer_);
     // Wider than the row's other controls where the window has the room and
     // the trigger needs it, so that its keys show whole.
     hotkeyRecorder_->setMinimumWidth(DS::Metrics::settingsControlWidth);
     hotkeyRecorder_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    rowsLayout->addWidget(new SettingsRow(localizer_.text(L10nKey::hotkey), std::nullopt, hotkeyRecorder_));
+    // A trigger that cannot fire here (one brought in by an imported file)
+    // says so under the title; the field reads the same to a screen reader.
+    auto* hotkeyRow = new SettingsRow(localizer_.text(L10nKey::hotkey), QString(), hotkeyRecorder_);
+    hotkeyNote_ = hotkeyRow->subtitleLabel();
+    refreshHotkeyNote();
+    rowsLayout->addWidget(hotkeyRow);
     rowsLayout->addWidget(new SettingsRowDivider);
 
     trackpadPicker_ = new DSPopUpPicker<std::int64_t>(context_.trackpadFingerCount, trackpadOptions(),
@@ -106,8 +111,15 @@ std::vector<DSPopUpPicker<std::int64_t>::Option> MenuSettingsSection::trackpadOp
     return options;
 }
 
+void MenuSettingsSection::refreshHotkeyNote() {
+    const QString note = hotkeyRecorder_->cannotWorkNote();
+    hotkeyNote_->setText(note);
+    hotkeyNote_->setVisible(!note.isEmpty());
+}
+
 void MenuSettingsSection::refresh() {
     hotkeyRecorder_->refresh();
+    refreshHotkeyNote();
     // Another menu may have taken a count or been renamed meanwhile.
     trackpadPicker_->setOptions(trackpadOptions());
     if (exclusions_) exclusions_->refresh();

@@ -10,6 +10,7 @@
 
 namespace quillet {
 
+class DSLabel;
 class HotkeyRecorderView;
 class LocalizationStore;
 class MenuRunningAppsExclusions;
@@ -29,6 +30,8 @@ public:
     void refresh();
 
     HotkeyRecorderView* hotkeyRecorder() const { return hotkeyRecorder_; }
+    // Under the hotkey's title, shown only for a trigger that cannot fire here.
+    DSLabel* hotkeyNote() const { return hotkeyNote_; }
     DSPopUpPicker<std::int64_t>* trackpadPicker() const { return trackpadPicker_; }
     SettingsRow* trackpadRow() const { return trackpadRow_; }
     // Only for the running-apps menu.
@@ -38,10 +41,12 @@ public:
 
 private:
     std::vector<DSPopUpPicker<std::int64_t>::Option> trackpadOptions() const;
+    void refreshHotkeyNote();
 
     MenuEditorContext context_;
     LocalizationStore& localizer_;
     HotkeyRecorderView* hotkeyRecorder_ = nullptr;
+    DSLabel* hotkeyNote_ = nullptr;
     DSPopUpPicker<std::int64_t>* trackpadPicker_ = nullptr;
     SettingsRow* trackpadRow_ = nullptr;
     MenuRunningAppsExclusions* exclusions_ = nullptr;

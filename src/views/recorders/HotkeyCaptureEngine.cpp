@@ -49,8 +49,10 @@ void HotkeyCaptureEngine::finish(bool waitForRelease) {
 }
 
 void HotkeyCaptureEngine::waitForReleaseWithin(double seconds) {
+    // Only the triggers come back at the limit: the held key's repeats and
+    // release are still kept from the field until they are over.
     auto expire = [this, number = recordingNumber_] {
-        if (!recording_ && number == recordingNumber_) endReleaseWait();
+        if (!recording_ && number == recordingNumber_) suspensionHold_.release();
     };
     std::shared_ptr<Scheduler> scheduler = scheduler_;
     if (!scheduler && Platform::isInstalled()) scheduler = Platform::shared().scheduler;
@@ -75,40 +77,56 @@ void HotkeyCaptureEngine::setRecording(bool recording) {
 
 bool HotkeyCaptureEngine::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationStateChange) {
+        // Keys go to another program now: those still followed may go up
+        // unseen, and nothing of their hold comes here any more.
+        if (!recording_ &&
+            static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+            endReleaseWait();
+        return QObject::eventFilter(watched, event);
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
 
     const auto* key = static_cast<QKeyEvent*>(event);
+    const RecordingKeyEvent read{type == QEvent::KeyRelease ? RecordingKeyEvent::Type::release
+                                                            : RecordingKeyEvent::Type::press,
+                                 key->nativeScanCode(), key->nativeModifiers()};
+    const bool ofCapturedKey = capturedKeys_ && capturedKeys_->isOfCapturedKey(read);
     // Releases the toolkit makes up between auto-repeated presses are no
     // key going up.
-    if (capturedKeys_ && type != QEvent::ShortcutOverride && !(type == QEvent::KeyRelease && key->isAutoRepeat())) {
-        capturedKeys_->read({type == QEvent::KeyPress ? RecordingKeyEvent::Type::press : RecordingKeyEvent::Type::release,
-                             key->nativeScanCode(), key->nativeModifiers()});
-    }
+    if (capturedKeys_ && type != QEvent::ShortcutOverride && !(type == QEvent::KeyRelease && key->isAutoRepeat()))
+        capturedKeys_->read(read);
     if (!recording_) {
-        // Waiting for the captured keys to go up; the keys go where they
-        // always go.
         if (capturedKeys_ && capturedKeys_->isReleased()) endReleaseWait();
-        return false;
+        // Other keys go where they always go. The captured key's repeats
+        // (X11 delivers them as fresh presses) and its release would reach
+        // the focused field, a button: a Space among them clicks it into a
+        // recording of whatever is pressed next. Accepting the override lets
+        // the press come here to be dropped.
+        if (!ofCapturedKey) return false;
+        event->accept();
+        return true;
     }
     if (type == QEvent::ShortcutOverride) {
         // Read-only: the press that follows is the one that counts. Accepting
         // the override keeps window shortcuts from taking the key first.
         FnGlobeRecordingState probe = fnState_;
-        const auto outcome = readRecordingKey({RecordingKeyEvent::Type::press, key->nativeScanCode(),
-                                               key->nativeModifiers()},
-                                              probe);
-        if (outcome.kind == RecordingKeyOutcome::Kind::passOn) return false;
+        const auto outcome = readRecordingKey(read, probe);
+        if (outcome.kind == RecordingKeyOutcome::Kind::passOn || outcome.kind == RecordingKeyOutcome::Kind::moveFocus)
+            return false;
         event->accept();
         return true;
     }
 
-    const RecordingKeyEvent read{type == QEvent::KeyPress ? RecordingKeyEvent::Type::press
-                                                          : RecordingKeyEvent::Type::release,
-                                 key->nativeScanCode(), key->nativeModifiers()};
     const RecordingKeyOutcome outcome = readRecordingKey(read, fnState_);
     switch (outcome.kind) {
     case RecordingKeyOutcome::Kind::passOn:
+        return false;
+    case RecordingKeyOutcome::Kind::moveFocus:
+        // The key walks the focus on as anywhere else; the recording, which
+        // the field would no longer show, ends with the trigger unchanged.
+        stop();
         return false;
     case RecordingKeyOutcome::Kind::swallow:
         return true;

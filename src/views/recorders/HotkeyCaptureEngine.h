@@ -21,18 +21,21 @@ namespace quillet {
 //
 // The first key pressed is delivered to `onCaptured`, Escape to `onEscape`,
 // each on a later turn of the event loop; the recording ends right after the
-// delivery, so the receiver still sees isRecording() true. The triggers stay
-// suspended after a delivered key until every key of its combination is up
-// (at most releaseWaitLimit): a trigger on the combination just recorded
-// would otherwise take the held key's auto-repeat and open its menu. One
-// engine per recording field. Main thread only.
+// delivery, so the receiver still sees isRecording() true. Tab or Shift-Tab
+// alone ends the recording undelivered and moves the focus on. After a
+// delivered key, until every key of its combination is up, the key's own
+// presses, repeats and release reach no control (a Space would click the
+// field into the next recording), and the triggers stay suspended, for at
+// most releaseWaitLimit: a trigger on the combination just recorded would
+// otherwise take the held key's auto-repeat and open its menu. One engine per
+// recording field. Main thread only.
 class HotkeyCaptureEngine final : public QObject {
     Q_OBJECT
 public:
     using CapturedCallback = std::function<void(std::int64_t keyCode, std::int64_t carbonModifiers, bool fnHeld)>;
 
     // Long enough to let go of a combination, short enough that a release
-    // the application never saw (the focus went elsewhere) costs little.
+    // the application never saw costs little.
     static constexpr double releaseWaitLimit = 3.0;
 
     // Without a scheduler, the installed platform's runs the wait's limit.
@@ -58,8 +61,8 @@ protected:
 
 private:
     void setRecording(bool recording);
-    // Ends a running recording; with `waitForRelease` the triggers stay
-    // away until the captured keys are up.
+    // Ends a running recording; with `waitForRelease` the triggers and the
+    // captured key stay away until the captured keys are up.
     void finish(bool waitForRelease);
     void waitForReleaseWithin(double seconds);
     void endReleaseWait();

@@ -16,8 +16,9 @@
 
 namespace quillet {
 
-HotkeyRecorderView::HotkeyRecorderView(Binding<HotkeyConfig> hotkey, LocalizationStore& localizer, QWidget* parent)
-    : ShortcutRecorderField(localizer, L10nKey::hotkey, parent), hotkey_(std::move(hotkey)) {
+HotkeyRecorderView::HotkeyRecorderView(Binding<HotkeyConfig> hotkey, bool seesFnKey, LocalizationStore& localizer,
+                                       QWidget* parent)
+    : ShortcutRecorderField(localizer, L10nKey::hotkey, parent), hotkey_(std::move(hotkey)), seesFnKey_(seesFnKey) {
     row()->addStretch(1);
     clearButton_ = new FieldClearButton(localizer, [this] { setHotkey(HotkeyRecording::unassigned); });
     clearButton_->setField(this);
@@ -56,6 +57,16 @@ QSize HotkeyRecorderView::sizeHint() const {
 
 QString HotkeyRecorderView::valueText() const { return hotkey_.get().displayString(localizer().language()); }
 
+QString HotkeyRecorderView::cannotWorkNote() const {
+    if (!HotkeyRecording::cannotWorkHere(hotkey_.get(), seesFnKey_)) return {};
+    return localizer().text(L10nKey::fnTriggerCannotWork);
+}
+
+QString HotkeyRecorderView::accessibleValueText() const {
+    const QString note = cannotWorkNote();
+    return note.isEmpty() ? valueText() : valueText() + u'\n' + note;
+}
+
 void HotkeyRecorderView::refreshControls() {
     const bool recording = engine().isRecording();
     clearButton_->setVisible(!recording && hasValue());
@@ -77,7 +88,7 @@ std::vector<PullDownMenuEntry> HotkeyRecorderView::presetEntries() {
         entries.push_back({preset.displayString(localizer().language()), switcher, [this, preset] { setHotkey(preset); }});
     }
     entries.push_back({});
-    for (const std::int64_t keyCode : HotkeyRecording::keyPresets) {
+    for (const std::int64_t keyCode : HotkeyRecording::offeredKeyPresets(seesFnKey_)) {
         entries.push_back({HotkeyConfig::keyCodeToString(keyCode), QIcon(), [this, keyCode] {
                                setHotkey(HotkeyRecording::applyingKeyPreset(hotkey_.get(), keyCode));
                            }});

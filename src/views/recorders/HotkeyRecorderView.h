@@ -17,12 +17,18 @@ class PullDownOverlay;
 // it; a second click ends the recording unchanged. While idle it shows the
 // trigger with a clear button (when assigned) and a presets menu for what a
 // recording cannot catch: Super-Tab and Super-Shift-Tab, the bare Fn/Globe
-// key, Tab and F1 to F12. Every result is written straight to `hotkey`;
-// saving and registering the triggers are the owner's.
+// key (only where `seesFnKey`, the keyboard tap sees it), Tab and F1 to F12.
+// Every result is written straight to `hotkey`; saving and registering the
+// triggers are the owner's.
 class HotkeyRecorderView final : public ShortcutRecorderField {
     Q_OBJECT
 public:
-    HotkeyRecorderView(Binding<HotkeyConfig> hotkey, LocalizationStore& localizer, QWidget* parent = nullptr);
+    HotkeyRecorderView(Binding<HotkeyConfig> hotkey, bool seesFnKey, LocalizationStore& localizer,
+                       QWidget* parent = nullptr);
+
+    // What to tell the user about a trigger that can never fire here (one
+    // on the Fn/Globe key where it is not seen); empty for any other.
+    QString cannotWorkNote() const;
 
     FieldClearButton* clearButton() const { return clearButton_; }
     // The chevron with the presets menu laid over it.
@@ -41,6 +47,7 @@ protected:
     const char16_t* idleSymbol() const override { return u"keyboard"; }
     QString valueText() const override;
     QString compactValueText() const override { return hotkey_.get().glyphString(); }
+    QString accessibleValueText() const override;
     bool hasValue() const override { return hotkey_.get().isAssigned(); }
     void refreshControls() override;
 
@@ -49,6 +56,7 @@ private:
     void setHotkey(const HotkeyConfig& hotkey);
 
     Binding<HotkeyConfig> hotkey_;
+    bool seesFnKey_;
     FieldClearButton* clearButton_;
     QWidget* presetsButton_;
     PullDownOverlay* presetsMenu_;

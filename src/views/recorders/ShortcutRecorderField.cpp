@@ -24,7 +24,7 @@ ShortcutRecorderField::ShortcutRecorderField(LocalizationStore& localizer, L10nK
 void ShortcutRecorderField::refresh() {
     setAccessibleName(localizer_.text(name_));
     setAccessibleDescription(engine_.isRecording() ? localizer_.text(L10nKey::pressKeyCombinationPrompt)
-                                                   : valueText());
+                                                   : accessibleValueText());
     refreshControls();
     // A longer value may need a wider or taller field.
     fitHeight();

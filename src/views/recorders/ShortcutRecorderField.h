@@ -12,7 +12,9 @@ class LocalizationStore;
 // started and stopped by a click on the field (or Space while it has the
 // keyboard focus) and stopped whenever the field stops being usable: hidden,
 // its window closed or no longer the active one, or the field destroyed.
-// The texts follow the localizer's language.
+// Tab or Shift-Tab alone leaves a recording field as it leaves any other,
+// recording nothing; the keys of a combination just recorded never start the
+// next recording. The texts follow the localizer's language.
 class ShortcutRecorderField : public RecorderFieldChrome {
     Q_OBJECT
 public:
@@ -34,6 +36,9 @@ protected:
     // The value in fewer letters, for a field too narrow for the words;
     // empty when there is no shorter form.
     virtual QString compactValueText() const { return {}; }
+    // What a screen reader hears for the value: its words, and whatever the
+    // field says about them.
+    virtual QString accessibleValueText() const { return valueText(); }
     virtual bool hasValue() const = 0;
     // Brings the field's own controls up to date.
     virtual void refreshControls() {}

@@ -19,6 +19,7 @@
 #include "platform/x11/X11KeyboardTap.h"
 #include "services/triggers/HotkeyManager.h"
 #include "services/triggers/TriggerMenus.h"
+#include "support/X11KeyRepeat.h"
 
 namespace quillet {
 namespace {
@@ -106,26 +107,7 @@ public:
     };
 
     // Held keys repeat after 20 ms while this lives.
-    class FastRepeat {
-    public:
-        explicit FastRepeat(OtherClient& client) : display_(client.display_) {
-            XkbGetAutoRepeatRate(display_, XkbUseCoreKbd, &delay_, &interval_);
-            XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, 20, 20);
-            XAutoRepeatOn(display_);
-            XSync(display_, False);
-        }
-        ~FastRepeat() {
-            XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, delay_, interval_);
-            XSync(display_, False);
-        }
-        FastRepeat(const FastRepeat&) = delete;
-        FastRepeat& operator=(const FastRepeat&) = delete;
-
-    private:
-        Display* display_;
-        unsigned delay_ = 0;
-        unsigned interval_ = 0;
-    };
+    testing::FastKeyRepeat fastRepeat() { return testing::FastKeyRepeat(display_, 20, 20); }
 
 private:
     std::vector<KeyCode> heldModifiers() {
@@ -261,7 +243,7 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
     int pressesSeen = 0;
     const int watch = countPresses(34, pressesSeen);
     {
-        const OtherClient::FastRepeat repeat(other);
+        const auto repeat = other.fastRepeat();
         other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_i, true}});
         // Held until the server has repeated it twice.
         EXPECT_TRUE(QTest::qWaitFor([&] { return pressesSeen >= 3; }, 5000));
@@ -279,7 +261,7 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldSinceBeforeItsGrabIsNoPress) {
     int pressesSeen = 0;
     const int watch = countPresses(14, pressesSeen);  // E
     {
-        const OtherClient::FastRepeat repeat(other);
+        const auto repeat = other.fastRepeat();
         other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_e, true}});
         ASSERT_TRUE(service.registerHotkey(14, control | option, 9).has_value());
         EXPECT_TRUE(QTest::qWaitFor([&] { return pressesSeen >= 3; }, 5000)) << "no repeats reached the grab";

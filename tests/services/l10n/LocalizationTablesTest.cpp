@@ -46,13 +46,13 @@ const std::set<int> englishInElevenLanguages =
            {115, 127, 128, 130, 131}, range(133, 156)});
 // The texts that tell the user what to do on this desktop, and the names of
 // its places and gestures.
-const std::set<int> desktopStepKeys{23, 64, 80, 84, 86, 92, 94, 95, 96, 98, 100, 101, 102, 111, 165, 187};
+const std::set<int> desktopStepKeys{23, 64, 80, 84, 86, 92, 94, 95, 96, 98, 100, 101, 102, 111, 165, 187, 188};
 // Written in English, Russian and Chinese: the other ten languages carry the English text.
 const std::set<int> englishInTenLanguages{103, 104, 129};
 // "URL" and "%@" read the same in every language.
 const std::set<int> sameInEveryLanguage{42, 132};
 const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 106, 165};
-const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 188, 191, 192, 196, 197, 198, 199};
+const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 189, 192, 193, 197, 198, 199, 200};
 
 bool carriesEnglish(AppLanguage language, int key) {
     switch (language) {
@@ -171,6 +171,14 @@ TEST_P(EveryTable, TheReorderHintNamesTheKeysThatMoveASector) {
     for (const char* key : {"Alt", "←", "→"}) EXPECT_NE(hint.find(key), std::string::npos) << hint;
 }
 
+// X11 never sees the Fn key, so the hotkey presets hold none and their note
+// names none.
+TEST_P(EveryTable, ThePresetsNoteNamesNoFnKey) {
+    const std::string note = text(static_cast<int>(L10nKey::commandTabRecordingNote), GetParam());
+    EXPECT_EQ(note.find("Fn"), std::string::npos) << note;
+    EXPECT_NE(note.find("F1–F12"), std::string::npos) << note;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryTable, ::testing::ValuesIn(allCases<AppLanguage>()),
                          [](const auto& info) { return nameOf(info.param); });
 
@@ -186,7 +194,7 @@ TEST(LocalizationTablesTest, RussianRowsWithPlaceholdersNamesAndSymbols) {
         {58, "Введите или вставьте эмоджи"},
         {77, "Буква A–Z или цифра 0–9. Пусто — автовыбор по позиции."},
         {80, "Super+Tab: выберите вверху меню (рабочий стол может перехватить Super+Tab раньше записи); ниже "
-             "— Fn и F1–F12"},
+             "— Tab и F1–F12"},
         {84, "Нужно только для меню «Команды приложения», которое читает меню других приложений. «Разрешить» "
              "включает поддержку специальных возможностей рабочего стола, через которую Quillet их читает; "
              "уже открытые приложения, возможно, придётся перезапустить."},

@@ -34,7 +34,10 @@ TEST(ShortcutCaptureTest, ReadsEachKeyEventOfARecording) {
         {"Control-Option-P", {KeyType::press, x(35), controlState | altState}, {Kind::capture, {35, 0x1800, false}}},
         {"Super-Shift-4 with caps lock on", {KeyType::press, x(21), superState | shiftState | capsLockState},
          {Kind::capture, {21, 0x300, false}}},
-        {"Tab alone", {KeyType::press, x(48), 0}, {Kind::capture, {48, 0, false}}},
+        {"Tab alone", {KeyType::press, x(48), 0}, {Kind::moveFocus, {}}},
+        {"Shift-Tab with caps lock on", {KeyType::press, x(48), shiftState | capsLockState}, {Kind::moveFocus, {}}},
+        {"Control-Tab", {KeyType::press, x(48), controlState}, {Kind::capture, {48, 0x1000, false}}},
+        {"Super-Shift-Tab", {KeyType::press, x(48), superState | shiftState}, {Kind::capture, {48, 0x300, false}}},
         {"Return alone", {KeyType::press, x(36), 0}, {Kind::capture, {36, 0, false}}},
         {"F5", {KeyType::press, x(96), 0}, {Kind::capture, {96, 0, false}}},
         {"Escape", {KeyType::press, x(53), 0}, {Kind::escape, {}}},
@@ -64,6 +67,8 @@ TEST(ShortcutCaptureTest, FnGlobeCountsOnlyWhileSeenHeldDuringTheRecording) {
     EXPECT_EQ(readRecordingKey({KeyType::press, fnKey, 0}, fn).kind, Kind::passOn);
     EXPECT_TRUE(fn.modifierDown);
     EXPECT_EQ(readRecordingKey({KeyType::press, x(14), 0}, fn), (RecordingKeyOutcome{Kind::capture, {14, 0, true}}));
+    // Fn is a modifier like any other: Fn-Tab is recorded.
+    EXPECT_EQ(readRecordingKey({KeyType::press, x(48), 0}, fn), (RecordingKeyOutcome{Kind::capture, {48, 0, true}}));
 
     EXPECT_EQ(readRecordingKey({KeyType::release, fnKey, 0}, fn).kind, Kind::passOn);
     EXPECT_FALSE(fn.modifierDown);

@@ -39,12 +39,34 @@ TEST(HotkeyRecordingTest, KeyPresetsKeepTheModifiersOfAnAssignedTrigger) {
     EXPECT_EQ(HotkeyRecording::applyingKeyPreset({0, command}, 63), (HotkeyConfig{63, command}));
 }
 
-TEST(HotkeyRecordingTest, PresetKeysAreNamedFnTabAndF1ToF12InOrder) {
-    QStringList names;
-    for (const auto keyCode : HotkeyRecording::keyPresets) names << HotkeyConfig::keyCodeToString(keyCode);
-    QStringList expected{"Fn", "Tab"};
-    for (int i = 1; i <= 12; ++i) expected << QStringLiteral("F%1").arg(i);
-    EXPECT_EQ(names, expected);
+TEST(HotkeyRecordingTest, PresetKeysAreNamedFnTabAndF1ToF12InOrderWithFnOnlyWhereItIsSeen) {
+    QStringList functionKeys;
+    for (int i = 1; i <= 12; ++i) functionKeys << QStringLiteral("F%1").arg(i);
+    for (const bool seesFnKey : {true, false}) {
+        QStringList names;
+        for (const auto keyCode : HotkeyRecording::offeredKeyPresets(seesFnKey))
+            names << HotkeyConfig::keyCodeToString(keyCode);
+        EXPECT_EQ(names, (seesFnKey ? QStringList{"Fn", "Tab"} : QStringList{"Tab"}) + functionKeys) << seesFnKey;
+    }
+}
+
+TEST(HotkeyRecordingTest, OnlyTriggersOnAnUnseenFnKeyCannotWork) {
+    struct Case {
+        HotkeyConfig hotkey;
+        bool cannotWorkWithoutFn;
+    };
+    const Case cases[] = {
+        {{63, 0}, true},                  // Fn alone
+        {{63, control | option}, true},   // Ctrl+Alt+Fn, as the presets make it
+        {{49, function}, true},           // Fn+Space
+        {{49, control | option}, false},  // Ctrl+Alt+Space
+        {{-1, function}, false},          // unassigned
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.hotkey.glyphString().toStdString();
+        EXPECT_EQ(HotkeyRecording::cannotWorkHere(c.hotkey, false), c.cannotWorkWithoutFn) << what;
+        EXPECT_FALSE(HotkeyRecording::cannotWorkHere(c.hotkey, true)) << what;
+    }
 }
 
 TEST(KeystrokeRecordingTest, CapturedKeysBecomeEventFlags) {

@@ -68,6 +68,7 @@ struct FakeEditorServices {
         result.itemEnvironment.fetchFavicon = [this](const QString& domain, std::function<void(const QString&)> done) {
             fetches.push_back({domain, std::move(done)});
         };
+        result.seesFnKey = seesFnKey;
         result.itemEnvironment.language = [&localizer] { return localizer.language(); };
         if (offeredSystemActions)
             result.itemEnvironment.offeredSystemActions = [this] { return *offeredSystemActions; };
@@ -105,6 +106,8 @@ struct FakeEditorServices {
     std::optional<std::vector<SystemActionKind>> offeredSystemActions;
     std::vector<Fetch> fetches;
     bool probePreview = false;
+    // Whether the keyboard tap behind the hotkey field sees the Fn/Globe key.
+    bool seesFnKey = true;
     std::optional<MenuPreviewInputs> previewInputs;
     ProbePreview* preview = nullptr;
     // What the live preview animates on, ticks through and copies to.

@@ -174,6 +174,41 @@ TEST_F(MenuEditorViewTest, TheHotkeyRecorderWritesIntoTheMenu) {
     EXPECT_TRUE(recorder->clearButton()->isVisibleTo(editor.get()));
 }
 
+// A trigger on the Fn/Globe key, brought in by an imported file, where the
+// keyboard tap never sees that key.
+TEST_F(MenuEditorViewTest, AStoredFnTriggerThatCannotFireHereSaysSoUnderTheHotkey) {
+    PieConfiguration config = h.state->config();
+    config.language = AppLanguage::german;
+    h.state->setConfig(config);
+    Orbik main = menuOfKind(OrbikKind::standard);
+    main.hotkey = {63, HotkeyMask::control | HotkeyMask::option};
+    h.state->setMenu(main.id, main);
+    const QString note = LocalizationStore::text(L10nKey::fnTriggerCannotWork, AppLanguage::german);
+
+    fakes.seesFnKey = false;
+    build(main.id);
+    EXPECT_TRUE(labelTexts(editor->settingsSection()).contains(note));
+    EXPECT_TRUE(editor->grab().save(testing::artifactPath("menu-editor-fn-trigger.png")));
+    // A screen reader finds it in the card and hears it on the field.
+    DSLabel* shown = editor->settingsSection()->hotkeyNote();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), note);
+    HotkeyRecorderView* recorder = editor->settingsSection()->hotkeyRecorder();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(recorder)->text(QAccessible::Description).endsWith(note));
+    for (const auto& entry : recorder->presetEntries()) EXPECT_NE(entry.title, "Fn");
+
+    // A trigger that works here needs no note.
+    recorder->clearButton()->click();
+    settle();
+    EXPECT_FALSE(menu().hotkey.isAssigned());
+    EXPECT_FALSE(labelTexts(editor->settingsSection()).contains(note));
+
+    // Nor does the Fn trigger where the tap sees the key.
+    h.state->setMenu(main.id, main);
+    fakes.seesFnKey = true;
+    build(main.id);
+    EXPECT_FALSE(labelTexts(editor->settingsSection()).contains(note));
+}
+
 // The detail column is 279 wide at the settings window's smallest size.
 TEST_F(MenuEditorViewTest, TheHotkeyFieldShowsTheWholeTriggerAtAnyWindowSize) {
     using namespace HotkeyMask;

@@ -60,7 +60,7 @@ protected:
     HotkeyConfig hotkey{49, control | option};
     LocalizationStore localizer{AppLanguage::english};
     QWidget window;
-    HotkeyRecorderView* field = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), localizer);
+    HotkeyRecorderView* field = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), true, localizer);
     QLineEdit* sibling = new QLineEdit;
 };
 
@@ -102,15 +102,13 @@ TEST_F(HotkeyRecorderViewTest, AClickRecordsTheNextCombinationAndEscapeUnassigns
     EXPECT_TRUE(field->presetsButton()->isVisible());
 }
 
-TEST_F(HotkeyRecorderViewTest, TabAndReturnAreRecordedNotPassedOnUntilTheCaptureEnds) {
+TEST_F(HotkeyRecorderViewTest, ReturnIsRecordedNotPassedOnUntilTheCaptureEnds) {
     QSignalSpy returns(sibling, &QLineEdit::returnPressed);
-    for (const auto& [virtualKey, qtKey] : {std::pair{48, int(Qt::Key_Tab)}, std::pair{36, int(Qt::Key_Return)}}) {
-        click();
-        typeKey(virtualKey, qtKey);
-        runQueued();
-        EXPECT_EQ(hotkey, (HotkeyConfig{virtualKey, 0}));
-        EXPECT_FALSE(sibling->hasFocus());
-    }
+    click();
+    typeKey(36, Qt::Key_Return);
+    runQueued();
+    EXPECT_EQ(hotkey, (HotkeyConfig{36, 0}));
+    EXPECT_FALSE(sibling->hasFocus());
     EXPECT_EQ(returns.count(), 0);
 
     // Once the capture ends, Tab walks on: past the field's own clear and
@@ -144,6 +142,37 @@ TEST_F(HotkeyRecorderViewTest, PresetsSetWhatARecordingCannotCatch) {
     const QWidget* chevron = field->presetsButton();
     EXPECT_EQ(chevron->childAt(0, 0), field->presetsMenu());
     EXPECT_EQ(chevron->childAt(chevron->width() - 1, chevron->height() - 1), field->presetsMenu());
+}
+
+// Where the keyboard tap never sees the Fn/Globe key, a trigger on it would
+// do nothing: none is offered, and one already stored (from an imported file)
+// says so.
+TEST_F(HotkeyRecorderViewTest, WhereFnIsNotSeenItIsNotOfferedAndAStoredOneSaysItCannotWork) {
+    HotkeyConfig imported{63, control | option};
+    auto* blind = new HotkeyRecorderView(Binding<HotkeyConfig>::to(imported), false, localizer);
+    window.layout()->addWidget(blind);
+    blind->show();
+    const auto titles = [](HotkeyRecorderView* of) {
+        QStringList shown;
+        for (const auto& entry : of->presetEntries()) shown << entry.title;
+        return shown;
+    };
+    for (const char* key : {"Tab", "F1", "F12"}) EXPECT_TRUE(titles(blind).contains(key)) << key;
+    EXPECT_FALSE(titles(blind).contains("Fn"));
+    EXPECT_TRUE(titles(field).contains("Fn")) << "offered where the tap sees it";
+    EXPECT_FALSE(blind->presetsMenu()->accessibleDescription().contains("Fn"));
+
+    const QString note = localizer.text(L10nKey::fnTriggerCannotWork);
+    EXPECT_EQ(blind->cannotWorkNote(), note);
+    EXPECT_EQ(accessible(blind, QAccessible::Description),
+              imported.displayString(AppLanguage::english) + u'\n' + note);
+    hotkey = imported;
+    field->refresh();
+    EXPECT_TRUE(field->cannotWorkNote().isEmpty());
+
+    QTest::mouseClick(blind->clearButton(), Qt::LeftButton);
+    EXPECT_TRUE(blind->cannotWorkNote().isEmpty());
+    EXPECT_EQ(accessible(blind, QAccessible::Description), "Unassigned");
 }
 
 TEST_F(HotkeyRecorderViewTest, HidingClosingOrLeavingTheWindowEndsTheRecording) {

@@ -111,7 +111,7 @@ protected:
     QString digit;
     LocalizationStore localizer{AppLanguage::english};
     QWidget window;
-    HotkeyRecorderView* hotkeyField = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), localizer);
+    HotkeyRecorderView* hotkeyField = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), true, localizer);
     KeystrokeRecorderView* keystrokeField = new KeystrokeRecorderView(
         Binding<std::int64_t>::to(keyCode), Binding<std::int64_t>::to(modifiers), localizer);
     ShortcutDigitKeyField* digitField =

@@ -14,15 +14,17 @@ namespace quillet::testing {
 // A key event as the X11 platform delivers it: the X keycode of `virtualKeyCode`
 // and the core modifier state (and the text it types), sent to the focused
 // widget (or `fallback`). Returns whether its receiver or a filter took it.
+// `autoRepeat` marks what the toolkit recognised as a held key's repeat; with
+// the detectable auto-repeat the program asks X for, repeats come unmarked.
 inline bool sendKey(QEvent::Type type, std::int64_t virtualKeyCode, int qtKey, std::uint32_t coreState = 0,
-                    const QString& text = {}, QWidget* fallback = nullptr) {
+                    const QString& text = {}, QWidget* fallback = nullptr, bool autoRepeat = false) {
     Qt::KeyboardModifiers modifiers;
     if (coreState & XCoreModifiers::shift) modifiers |= Qt::ShiftModifier;
     if (coreState & XCoreModifiers::control) modifiers |= Qt::ControlModifier;
     if (coreState & XCoreModifiers::alt) modifiers |= Qt::AltModifier;
     if (coreState & XCoreModifiers::super) modifiers |= Qt::MetaModifier;
     const auto xKeycode = static_cast<quint32>(VirtualKeyCodes::toXKeycode(virtualKeyCode).value_or(0));
-    QKeyEvent event(type, qtKey, modifiers, xKeycode, 0, coreState, text);
+    QKeyEvent event(type, qtKey, modifiers, xKeycode, 0, coreState, text, autoRepeat);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
     return QApplication::sendEvent(target, &event);
 }

@@ -90,7 +90,7 @@ const Table& ar() {
         "حرف A–Z أو رقم 0–9. فارغ — يُحدَّد تلقائيًا حسب الموضع.",  // 77 quickKeyHelp
         "اضغط على تركيبة مفاتيح...",  // 78 pressKeyCombinationPrompt
         "اختيار F1–F12",  // 79 pickFunctionKey
-        "Super+Tab: استخدم أعلى القائمة (قد يلتقط سطح المكتب Super+Tab قبل أن يراه التسجيل)؛ وفي الأسفل — Fn و F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: استخدم أعلى القائمة (قد يلتقط سطح المكتب Super+Tab قبل أن يراه التسجيل)؛ وفي الأسفل — Tab و F1–F12",  // 80 commandTabRecordingNote
         "إعادة تعيين",  // 81 reset
         "غير معيّن",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -197,19 +197,20 @@ const Table& ar() {
         "إزالة هذه المجموعة: يعود التطبيق إلى الأوامر المختارة تلقائيًا.",  // 184 revertToAutomaticHelp
         "أوامر مخصصة لتطبيق ما: أضفه ضمن «التطبيقات».",  // 185 appCommandsFootnote
         "اختصارات جاهزة",  // 186 hotkeyPresets
-        "تعذّرت قراءة الإعدادات",  // 187 configNotReadTitle
-        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. نُسخ الملف دون تغيير إلى %@.",  // 188 configNotReadCopiedMessageFormat
-        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. تُرك الملف كما هو؛ ولا يمكن حفظ التغييرات التي تُجرى هنا حتى يتمكّن Quillet من قراءته أو يُنقل إلى مكان آخر.",  // 189 configNotReadKeptMessage
-        "لم تُحفظ الإعدادات",  // 190 saveFailedTitle
-        "تعذّر حفظ الإعدادات، لذا تعرض هذه النافذة الإعدادات كما هي على القرص. %@",  // 191 saveFailedMessageFormat
-        "تعذّر حفظ الإعدادات المستوردة، لذا لم يتغيّر شيء. %@",  // 192 importNotSavedMessageFormat
-        "إظهار كل النوافذ",  // 193 showAllWindows
-        "الكل",  // 194 allCategories
-        "إضافة عنصر",  // 195 addItem
-        "تفعيل القائمة %@",  // 196 enableMenuFormat
-        "إضافة %@",  // 197 addCommandFormat
-        "إعادة تعيين %@",  // 198 resetFormat
-        "منح إذن %@",  // 199 allowFormat
+        "لا يمكن استخدام مفتاح Fn هنا، لذا لا يعمل مفتاح الاختصار هذا. سجّل مفتاح اختصار آخر أو اختره.",  // 187 fnTriggerCannotWork
+        "تعذّرت قراءة الإعدادات",  // 188 configNotReadTitle
+        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. نُسخ الملف دون تغيير إلى %@.",  // 189 configNotReadCopiedMessageFormat
+        "تعذّر على Quillet قراءة ملف الإعدادات، فبدأ بالقوائم الافتراضية. تُرك الملف كما هو؛ ولا يمكن حفظ التغييرات التي تُجرى هنا حتى يتمكّن Quillet من قراءته أو يُنقل إلى مكان آخر.",  // 190 configNotReadKeptMessage
+        "لم تُحفظ الإعدادات",  // 191 saveFailedTitle
+        "تعذّر حفظ الإعدادات، لذا تعرض هذه النافذة الإعدادات كما هي على القرص. %@",  // 192 saveFailedMessageFormat
+        "تعذّر حفظ الإعدادات المستوردة، لذا لم يتغيّر شيء. %@",  // 193 importNotSavedMessageFormat
+        "إظهار كل النوافذ",  // 194 showAllWindows
+        "الكل",  // 195 allCategories
+        "إضافة عنصر",  // 196 addItem
+        "تفعيل القائمة %@",  // 197 enableMenuFormat
+        "إضافة %@",  // 198 addCommandFormat
+        "إعادة تعيين %@",  // 199 resetFormat
+        "منح إذن %@",  // 200 allowFormat
     });
     return table;
 }

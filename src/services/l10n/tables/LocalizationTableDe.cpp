@@ -87,7 +87,7 @@ const Table& de() {
         "Ein Buchstabe A–Z oder eine Ziffer 0–9. Leer — automatisch nach Position.",  // 77 quickKeyHelp
         "Tastenkombination drücken...",  // 78 pressKeyCombinationPrompt
         "F1–F12 wählen",  // 79 pickFunctionKey
-        "Super+Tab: oben im Menü auswählen (der Desktop kann Super+Tab abfangen, bevor die Aufnahme es sieht); darunter — Fn und F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: oben im Menü auswählen (der Desktop kann Super+Tab abfangen, bevor die Aufnahme es sieht); darunter — Tab und F1–F12",  // 80 commandTabRecordingNote
         "Zurücksetzen",  // 81 reset
         "Nicht zugewiesen",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -194,19 +194,20 @@ const Table& de() {
         "Diesen Satz entfernen: Die App erhält wieder automatisch gewählte Befehle.",  // 184 revertToAutomaticHelp
         "Eigene Befehle für eine App: Fügen Sie sie unter „Apps“ hinzu.",  // 185 appCommandsFootnote
         "Tastenkürzel-Vorlagen",  // 186 hotkeyPresets
-        "Konfiguration nicht gelesen",  // 187 configNotReadTitle
-        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei wurde unverändert nach %@ kopiert.",  // 188 configNotReadCopiedMessageFormat
-        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei bleibt unverändert; Änderungen hier können erst gespeichert werden, wenn Quillet sie lesen kann oder sie verschoben wurde.",  // 189 configNotReadKeptMessage
-        "Einstellungen nicht gespeichert",  // 190 saveFailedTitle
-        "Die Einstellungen konnten nicht gespeichert werden; dieses Fenster zeigt sie so, wie sie auf dem Datenträger stehen. %@",  // 191 saveFailedMessageFormat
-        "Die importierten Einstellungen konnten nicht gespeichert werden; es wurde nichts geändert. %@",  // 192 importNotSavedMessageFormat
-        "Alle Fenster anzeigen",  // 193 showAllWindows
-        "Alle",  // 194 allCategories
-        "Element hinzufügen",  // 195 addItem
-        "Menü %@ aktivieren",  // 196 enableMenuFormat
-        "%@ hinzufügen",  // 197 addCommandFormat
-        "%@ zurücksetzen",  // 198 resetFormat
-        "%@ erlauben",  // 199 allowFormat
+        "Die Fn-Taste ist hier nicht nutzbar, daher bewirkt dieses Tastenkürzel nichts. Nehmen Sie ein anderes auf oder wählen Sie eines aus.",  // 187 fnTriggerCannotWork
+        "Konfiguration nicht gelesen",  // 188 configNotReadTitle
+        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei wurde unverändert nach %@ kopiert.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei bleibt unverändert; Änderungen hier können erst gespeichert werden, wenn Quillet sie lesen kann oder sie verschoben wurde.",  // 190 configNotReadKeptMessage
+        "Einstellungen nicht gespeichert",  // 191 saveFailedTitle
+        "Die Einstellungen konnten nicht gespeichert werden; dieses Fenster zeigt sie so, wie sie auf dem Datenträger stehen. %@",  // 192 saveFailedMessageFormat
+        "Die importierten Einstellungen konnten nicht gespeichert werden; es wurde nichts geändert. %@",  // 193 importNotSavedMessageFormat
+        "Alle Fenster anzeigen",  // 194 showAllWindows
+        "Alle",  // 195 allCategories
+        "Element hinzufügen",  // 196 addItem
+        "Menü %@ aktivieren",  // 197 enableMenuFormat
+        "%@ hinzufügen",  // 198 addCommandFormat
+        "%@ zurücksetzen",  // 199 resetFormat
+        "%@ erlauben",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -84,7 +84,7 @@ const Table& en() {
         "A letter A–Z or a digit 0–9. Empty — auto by position.",  // 77 quickKeyHelp
         "Press a key combination...",  // 78 pressKeyCombinationPrompt
         "Pick F1–F12",  // 79 pickFunctionKey
-        "Super+Tab: pick it at the top of the menu (the desktop may take Super+Tab before recording sees it); below — Fn and F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: pick it at the top of the menu (the desktop may take Super+Tab before recording sees it); below — Tab and F1–F12",  // 80 commandTabRecordingNote
         "Reset",  // 81 reset
         "Unassigned",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -191,19 +191,20 @@ const Table& en() {
         "Remove this set: the app goes back to automatically picked commands.",  // 184 revertToAutomaticHelp
         "Custom commands for an app: add it under Apps.",  // 185 appCommandsFootnote
         "Hotkey presets",  // 186 hotkeyPresets
-        "Configuration not read",  // 187 configNotReadTitle
-        "Quillet could not read its configuration file and started with the default menus. The file was copied, unchanged, to %@.",  // 188 configNotReadCopiedMessageFormat
-        "Quillet could not read its configuration file and started with the default menus. The file is left as it is; changes made here cannot be saved until Quillet can read it or it is moved away.",  // 189 configNotReadKeptMessage
-        "Settings not saved",  // 190 saveFailedTitle
-        "The settings could not be saved, so this window shows them as they are on disk. %@",  // 191 saveFailedMessageFormat
-        "The imported settings could not be saved, so nothing was changed. %@",  // 192 importNotSavedMessageFormat
-        "Show all windows",  // 193 showAllWindows
-        "All",  // 194 allCategories
-        "Add item",  // 195 addItem
-        "Enable menu %@",  // 196 enableMenuFormat
-        "Add %@",  // 197 addCommandFormat
-        "Reset %@",  // 198 resetFormat
-        "Allow %@",  // 199 allowFormat
+        "Fn cannot be used here, so this hotkey does nothing. Record or pick another one.",  // 187 fnTriggerCannotWork
+        "Configuration not read",  // 188 configNotReadTitle
+        "Quillet could not read its configuration file and started with the default menus. The file was copied, unchanged, to %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet could not read its configuration file and started with the default menus. The file is left as it is; changes made here cannot be saved until Quillet can read it or it is moved away.",  // 190 configNotReadKeptMessage
+        "Settings not saved",  // 191 saveFailedTitle
+        "The settings could not be saved, so this window shows them as they are on disk. %@",  // 192 saveFailedMessageFormat
+        "The imported settings could not be saved, so nothing was changed. %@",  // 193 importNotSavedMessageFormat
+        "Show all windows",  // 194 showAllWindows
+        "All",  // 195 allCategories
+        "Add item",  // 196 addItem
+        "Enable menu %@",  // 197 enableMenuFormat
+        "Add %@",  // 198 addCommandFormat
+        "Reset %@",  // 199 resetFormat
+        "Allow %@",  // 200 allowFormat
     }};
     return table;
 }

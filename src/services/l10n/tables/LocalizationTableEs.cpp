@@ -90,7 +90,7 @@ const Table& es() {
         "Una letra A–Z o un dígito 0–9. Vacío — automática según la posición.",  // 77 quickKeyHelp
         "Pulsa una combinación de teclas...",  // 78 pressKeyCombinationPrompt
         "Elegir F1–F12",  // 79 pickFunctionKey
-        "Super+Tab: usa la parte superior del menú (el escritorio puede capturar Super+Tab antes de que la grabación lo vea); debajo — Fn y F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: usa la parte superior del menú (el escritorio puede capturar Super+Tab antes de que la grabación lo vea); debajo — Tab y F1–F12",  // 80 commandTabRecordingNote
         "Restablecer",  // 81 reset
         "Sin asignar",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -197,19 +197,20 @@ const Table& es() {
         "Eliminar este conjunto: la aplicación vuelve a los comandos elegidos automáticamente.",  // 184 revertToAutomaticHelp
         "Comandos personalizados para una aplicación: añádela en Aplicaciones.",  // 185 appCommandsFootnote
         "Atajos predefinidos",  // 186 hotkeyPresets
-        "Configuración no leída",  // 187 configNotReadTitle
-        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se copió, sin cambios, en %@.",  // 188 configNotReadCopiedMessageFormat
-        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se deja como está; los cambios hechos aquí no se podrán guardar hasta que Quillet pueda leerlo o se mueva a otro lugar.",  // 189 configNotReadKeptMessage
-        "Ajustes no guardados",  // 190 saveFailedTitle
-        "No se pudieron guardar los ajustes; esta ventana los muestra tal como están en el disco. %@",  // 191 saveFailedMessageFormat
-        "No se pudieron guardar los ajustes importados; no se ha cambiado nada. %@",  // 192 importNotSavedMessageFormat
-        "Mostrar todas las ventanas",  // 193 showAllWindows
-        "Todas",  // 194 allCategories
-        "Añadir elemento",  // 195 addItem
-        "Activar el menú %@",  // 196 enableMenuFormat
-        "Añadir %@",  // 197 addCommandFormat
-        "Restablecer %@",  // 198 resetFormat
-        "Permitir %@",  // 199 allowFormat
+        "La tecla Fn no se puede usar aquí, así que este atajo de teclado no hace nada. Graba o elige otro.",  // 187 fnTriggerCannotWork
+        "Configuración no leída",  // 188 configNotReadTitle
+        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se copió, sin cambios, en %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se deja como está; los cambios hechos aquí no se podrán guardar hasta que Quillet pueda leerlo o se mueva a otro lugar.",  // 190 configNotReadKeptMessage
+        "Ajustes no guardados",  // 191 saveFailedTitle
+        "No se pudieron guardar los ajustes; esta ventana los muestra tal como están en el disco. %@",  // 192 saveFailedMessageFormat
+        "No se pudieron guardar los ajustes importados; no se ha cambiado nada. %@",  // 193 importNotSavedMessageFormat
+        "Mostrar todas las ventanas",  // 194 showAllWindows
+        "Todas",  // 195 allCategories
+        "Añadir elemento",  // 196 addItem
+        "Activar el menú %@",  // 197 enableMenuFormat
+        "Añadir %@",  // 198 addCommandFormat
+        "Restablecer %@",  // 199 resetFormat
+        "Permitir %@",  // 200 allowFormat
     });
     return table;
 }

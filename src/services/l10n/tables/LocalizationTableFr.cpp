@@ -90,7 +90,7 @@ const Table& fr() {
         "Une lettre A–Z ou un chiffre 0–9. Vide — choisie automatiquement selon la position.",  // 77 quickKeyHelp
         "Appuyez sur une combinaison de touches...",  // 78 pressKeyCombinationPrompt
         "Choisir F1–F12",  // 79 pickFunctionKey
-        "Super+Tab : utilisez le haut du menu (le bureau peut intercepter Super+Tab avant que l’enregistrement ne le voie) ; en dessous — Fn et F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab : utilisez le haut du menu (le bureau peut intercepter Super+Tab avant que l’enregistrement ne le voie) ; en dessous — Tab et F1–F12",  // 80 commandTabRecordingNote
         "Réinitialiser",  // 81 reset
         "Non attribué",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -197,19 +197,20 @@ const Table& fr() {
         "Supprimer cet ensemble : l’application revient aux commandes choisies automatiquement.",  // 184 revertToAutomaticHelp
         "Commandes personnalisées pour une application : ajoutez-la dans Applications.",  // 185 appCommandsFootnote
         "Raccourcis prédéfinis",  // 186 hotkeyPresets
-        "Configuration non lue",  // 187 configNotReadTitle
-        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier a été copié, sans modification, vers %@.",  // 188 configNotReadCopiedMessageFormat
-        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier reste tel quel ; les modifications faites ici ne pourront être enregistrées que lorsque Quillet pourra le lire ou qu’il aura été déplacé.",  // 189 configNotReadKeptMessage
-        "Réglages non enregistrés",  // 190 saveFailedTitle
-        "Les réglages n’ont pas pu être enregistrés ; cette fenêtre les montre tels qu’ils sont sur le disque. %@",  // 191 saveFailedMessageFormat
-        "Les réglages importés n’ont pas pu être enregistrés ; rien n’a été modifié. %@",  // 192 importNotSavedMessageFormat
-        "Afficher toutes les fenêtres",  // 193 showAllWindows
-        "Toutes",  // 194 allCategories
-        "Ajouter un élément",  // 195 addItem
-        "Activer le menu %@",  // 196 enableMenuFormat
-        "Ajouter %@",  // 197 addCommandFormat
-        "Réinitialiser %@",  // 198 resetFormat
-        "Autoriser %@",  // 199 allowFormat
+        "La touche Fn n’est pas utilisable ici : ce raccourci clavier ne fait donc rien. Enregistrez-en ou choisissez-en un autre.",  // 187 fnTriggerCannotWork
+        "Configuration non lue",  // 188 configNotReadTitle
+        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier a été copié, sans modification, vers %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier reste tel quel ; les modifications faites ici ne pourront être enregistrées que lorsque Quillet pourra le lire ou qu’il aura été déplacé.",  // 190 configNotReadKeptMessage
+        "Réglages non enregistrés",  // 191 saveFailedTitle
+        "Les réglages n’ont pas pu être enregistrés ; cette fenêtre les montre tels qu’ils sont sur le disque. %@",  // 192 saveFailedMessageFormat
+        "Les réglages importés n’ont pas pu être enregistrés ; rien n’a été modifié. %@",  // 193 importNotSavedMessageFormat
+        "Afficher toutes les fenêtres",  // 194 showAllWindows
+        "Toutes",  // 195 allCategories
+        "Ajouter un élément",  // 196 addItem
+        "Activer le menu %@",  // 197 enableMenuFormat
+        "Ajouter %@",  // 198 addCommandFormat
+        "Réinitialiser %@",  // 199 resetFormat
+        "Autoriser %@",  // 200 allowFormat
     });
     return table;
 }

@@ -90,7 +90,7 @@ const Table& hi() {
         "A–Z में से कोई अक्षर या 0–9 में से कोई अंक। खाली — स्थिति के अनुसार अपने आप।",  // 77 quickKeyHelp
         "कोई कुंजी संयोजन दबाएँ...",  // 78 pressKeyCombinationPrompt
         "F1–F12 चुनें",  // 79 pickFunctionKey
-        "Super+Tab: मेनू का ऊपरी हिस्सा इस्तेमाल करें (डेस्कटॉप रिकॉर्डिंग से पहले ही Super+Tab पकड़ सकता है); नीचे — Fn और F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: मेनू का ऊपरी हिस्सा इस्तेमाल करें (डेस्कटॉप रिकॉर्डिंग से पहले ही Super+Tab पकड़ सकता है); नीचे — Tab और F1–F12",  // 80 commandTabRecordingNote
         "रीसेट करें",  // 81 reset
         "असाइन नहीं किया गया",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -197,19 +197,20 @@ const Table& hi() {
         "यह सेट हटाएँ: ऐप फिर से अपने आप चुने गए कमांड पर लौट जाएगा।",  // 184 revertToAutomaticHelp
         "किसी ऐप के लिए कस्टम कमांड: उसे 'ऐप्स' में जोड़ें।",  // 185 appCommandsFootnote
         "प्रीसेट हॉटकी",  // 186 hotkeyPresets
-        "कॉन्फ़िगरेशन पढ़ा नहीं जा सका",  // 187 configNotReadTitle
-        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल को बिना बदले %@ पर कॉपी कर दिया गया है।",  // 188 configNotReadCopiedMessageFormat
-        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल जैसी थी वैसी ही छोड़ दी गई है; जब तक Quillet उसे पढ़ न सके या उसे कहीं और न ले जाया जाए, तब तक यहाँ किए गए बदलाव सहेजे नहीं जा सकते।",  // 189 configNotReadKeptMessage
-        "सेटिंग्स सहेजी नहीं गईं",  // 190 saveFailedTitle
-        "सेटिंग्स सहेजी नहीं जा सकीं, इसलिए यह विंडो उन्हें वैसे ही दिखा रही है जैसी वे डिस्क पर हैं। %@",  // 191 saveFailedMessageFormat
-        "आयात की गई सेटिंग्स सहेजी नहीं जा सकीं, इसलिए कुछ भी नहीं बदला गया। %@",  // 192 importNotSavedMessageFormat
-        "सभी विंडो दिखाएँ",  // 193 showAllWindows
-        "सभी",  // 194 allCategories
-        "आइटम जोड़ें",  // 195 addItem
-        "%@ मेनू चालू करें",  // 196 enableMenuFormat
-        "%@ जोड़ें",  // 197 addCommandFormat
-        "%@ रीसेट करें",  // 198 resetFormat
-        "%@ की अनुमति दें",  // 199 allowFormat
+        "यहाँ Fn कुंजी का उपयोग नहीं हो सकता, इसलिए यह हॉटकी कुछ नहीं करती। कोई दूसरी हॉटकी रिकॉर्ड करें या चुनें।",  // 187 fnTriggerCannotWork
+        "कॉन्फ़िगरेशन पढ़ा नहीं जा सका",  // 188 configNotReadTitle
+        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल को बिना बदले %@ पर कॉपी कर दिया गया है।",  // 189 configNotReadCopiedMessageFormat
+        "Quillet अपनी कॉन्फ़िगरेशन फ़ाइल नहीं पढ़ सका और डिफ़ॉल्ट मेनू के साथ शुरू हुआ। फ़ाइल जैसी थी वैसी ही छोड़ दी गई है; जब तक Quillet उसे पढ़ न सके या उसे कहीं और न ले जाया जाए, तब तक यहाँ किए गए बदलाव सहेजे नहीं जा सकते।",  // 190 configNotReadKeptMessage
+        "सेटिंग्स सहेजी नहीं गईं",  // 191 saveFailedTitle
+        "सेटिंग्स सहेजी नहीं जा सकीं, इसलिए यह विंडो उन्हें वैसे ही दिखा रही है जैसी वे डिस्क पर हैं। %@",  // 192 saveFailedMessageFormat
+        "आयात की गई सेटिंग्स सहेजी नहीं जा सकीं, इसलिए कुछ भी नहीं बदला गया। %@",  // 193 importNotSavedMessageFormat
+        "सभी विंडो दिखाएँ",  // 194 showAllWindows
+        "सभी",  // 195 allCategories
+        "आइटम जोड़ें",  // 196 addItem
+        "%@ मेनू चालू करें",  // 197 enableMenuFormat
+        "%@ जोड़ें",  // 198 addCommandFormat
+        "%@ रीसेट करें",  // 199 resetFormat
+        "%@ की अनुमति दें",  // 200 allowFormat
     });
     return table;
 }

@@ -87,7 +87,7 @@ const Table& id() {
         "Huruf A–Z atau angka 0–9. Kosong — otomatis sesuai posisi.",  // 77 quickKeyHelp
         "Tekan kombinasi tombol...",  // 78 pressKeyCombinationPrompt
         "Pilih F1–F12",  // 79 pickFunctionKey
-        "Super+Tab: gunakan bagian atas menu (desktop mungkin menangkap Super+Tab sebelum perekaman melihatnya); di bawahnya — Fn dan F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: gunakan bagian atas menu (desktop mungkin menangkap Super+Tab sebelum perekaman melihatnya); di bawahnya — Tab dan F1–F12",  // 80 commandTabRecordingNote
         "Atur ulang",  // 81 reset
         "Belum ditetapkan",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -194,19 +194,20 @@ const Table& id() {
         "Hapus set ini: aplikasi kembali memakai perintah yang dipilih otomatis.",  // 184 revertToAutomaticHelp
         "Perintah khusus untuk aplikasi: tambahkan aplikasinya di bagian Aplikasi.",  // 185 appCommandsFootnote
         "Hotkey prasetel",  // 186 hotkeyPresets
-        "Konfigurasi tidak terbaca",  // 187 configNotReadTitle
-        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut telah disalin tanpa perubahan ke %@.",  // 188 configNotReadCopiedMessageFormat
-        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut dibiarkan apa adanya; perubahan di sini tidak dapat disimpan sampai Quillet dapat membacanya atau berkas itu dipindahkan.",  // 189 configNotReadKeptMessage
-        "Pengaturan tidak tersimpan",  // 190 saveFailedTitle
-        "Pengaturan tidak dapat disimpan, jadi jendela ini menampilkannya sebagaimana tersimpan di disk. %@",  // 191 saveFailedMessageFormat
-        "Pengaturan yang diimpor tidak dapat disimpan, jadi tidak ada yang diubah. %@",  // 192 importNotSavedMessageFormat
-        "Tampilkan semua jendela",  // 193 showAllWindows
-        "Semua",  // 194 allCategories
-        "Tambah item",  // 195 addItem
-        "Aktifkan menu %@",  // 196 enableMenuFormat
-        "Tambah %@",  // 197 addCommandFormat
-        "Atur ulang %@",  // 198 resetFormat
-        "Izinkan %@",  // 199 allowFormat
+        "Tombol Fn tidak dapat digunakan di sini, jadi pintasan ini tidak berfungsi. Rekam atau pilih pintasan lain.",  // 187 fnTriggerCannotWork
+        "Konfigurasi tidak terbaca",  // 188 configNotReadTitle
+        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut telah disalin tanpa perubahan ke %@.",  // 189 configNotReadCopiedMessageFormat
+        "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut dibiarkan apa adanya; perubahan di sini tidak dapat disimpan sampai Quillet dapat membacanya atau berkas itu dipindahkan.",  // 190 configNotReadKeptMessage
+        "Pengaturan tidak tersimpan",  // 191 saveFailedTitle
+        "Pengaturan tidak dapat disimpan, jadi jendela ini menampilkannya sebagaimana tersimpan di disk. %@",  // 192 saveFailedMessageFormat
+        "Pengaturan yang diimpor tidak dapat disimpan, jadi tidak ada yang diubah. %@",  // 193 importNotSavedMessageFormat
+        "Tampilkan semua jendela",  // 194 showAllWindows
+        "Semua",  // 195 allCategories
+        "Tambah item",  // 196 addItem
+        "Aktifkan menu %@",  // 197 enableMenuFormat
+        "Tambah %@",  // 198 addCommandFormat
+        "Atur ulang %@",  // 199 resetFormat
+        "Izinkan %@",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

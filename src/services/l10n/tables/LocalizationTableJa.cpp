@@ -87,7 +87,7 @@ const Table& ja() {
         "A–Zの文字または0–9の数字。空欄 — 位置に応じて自動。",  // 77 quickKeyHelp
         "キーの組み合わせを押してください...",  // 78 pressKeyCombinationPrompt
         "F1–F12を選択",  // 79 pickFunctionKey
-        "Super+Tab: メニューの上部を使用（記録より先にデスクトップが Super+Tab を取得することがあります）。その下 — FnとF1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: メニューの上部を使用（記録より先にデスクトップが Super+Tab を取得することがあります）。その下 — TabとF1–F12",  // 80 commandTabRecordingNote
         "リセット",  // 81 reset
         "未割り当て",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -194,19 +194,20 @@ const Table& ja() {
         "このセットを削除します。アプリは自動で選ばれるコマンドに戻ります。",  // 184 revertToAutomaticHelp
         "アプリ専用のコマンドは「アプリ」で追加してください。",  // 185 appCommandsFootnote
         "ホットキーのプリセット",  // 186 hotkeyPresets
-        "設定を読み込めませんでした",  // 187 configNotReadTitle
-        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルは変更せずに %@ にコピーしました。",  // 188 configNotReadCopiedMessageFormat
-        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルはそのまま残してあります。Quillet がファイルを読み込めるようになるか、ファイルを移動するまで、ここでの変更は保存できません。",  // 189 configNotReadKeptMessage
-        "設定を保存できませんでした",  // 190 saveFailedTitle
-        "設定を保存できなかったため、このウインドウにはディスク上の設定を表示しています。%@",  // 191 saveFailedMessageFormat
-        "読み込んだ設定を保存できなかったため、何も変更していません。%@",  // 192 importNotSavedMessageFormat
-        "すべてのウインドウを表示",  // 193 showAllWindows
-        "すべて",  // 194 allCategories
-        "項目を追加",  // 195 addItem
-        "メニュー「%@」を有効にする",  // 196 enableMenuFormat
-        "%@を追加",  // 197 addCommandFormat
-        "%@をリセット",  // 198 resetFormat
-        "%@を許可",  // 199 allowFormat
+        "ここでは Fn キーを使用できないため、このホットキーは機能しません。別のホットキーを記録するか選択してください。",  // 187 fnTriggerCannotWork
+        "設定を読み込めませんでした",  // 188 configNotReadTitle
+        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルは変更せずに %@ にコピーしました。",  // 189 configNotReadCopiedMessageFormat
+        "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルはそのまま残してあります。Quillet がファイルを読み込めるようになるか、ファイルを移動するまで、ここでの変更は保存できません。",  // 190 configNotReadKeptMessage
+        "設定を保存できませんでした",  // 191 saveFailedTitle
+        "設定を保存できなかったため、このウインドウにはディスク上の設定を表示しています。%@",  // 192 saveFailedMessageFormat
+        "読み込んだ設定を保存できなかったため、何も変更していません。%@",  // 193 importNotSavedMessageFormat
+        "すべてのウインドウを表示",  // 194 showAllWindows
+        "すべて",  // 195 allCategories
+        "項目を追加",  // 196 addItem
+        "メニュー「%@」を有効にする",  // 197 enableMenuFormat
+        "%@を追加",  // 198 addCommandFormat
+        "%@をリセット",  // 199 resetFormat
+        "%@を許可",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -87,7 +87,7 @@ const Table& pt() {
         "Uma letra A–Z ou um dígito 0–9. Vazio — automático pela posição.",  // 77 quickKeyHelp
         "Pressione uma combinação de teclas...",  // 78 pressKeyCombinationPrompt
         "Escolher F1–F12",  // 79 pickFunctionKey
-        "Super+Tab: use o topo do menu (a área de trabalho pode capturar Super+Tab antes que a gravação o veja); abaixo — Fn e F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: use o topo do menu (a área de trabalho pode capturar Super+Tab antes que a gravação o veja); abaixo — Tab e F1–F12",  // 80 commandTabRecordingNote
         "Redefinir",  // 81 reset
         "Não atribuído",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -194,19 +194,20 @@ const Table& pt() {
         "Remover este conjunto: o aplicativo volta a usar comandos escolhidos automaticamente.",  // 184 revertToAutomaticHelp
         "Comandos personalizados para um aplicativo: adicione-o em Aplicativos.",  // 185 appCommandsFootnote
         "Atalhos predefinidos",  // 186 hotkeyPresets
-        "Configuração não lida",  // 187 configNotReadTitle
-        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi copiado, sem alterações, para %@.",  // 188 configNotReadCopiedMessageFormat
-        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi mantido como está; as alterações feitas aqui só poderão ser salvas quando o Quillet conseguir lê-lo ou quando ele for movido.",  // 189 configNotReadKeptMessage
-        "Configurações não salvas",  // 190 saveFailedTitle
-        "Não foi possível salvar as configurações, então esta janela as mostra como estão no disco. %@",  // 191 saveFailedMessageFormat
-        "Não foi possível salvar as configurações importadas, então nada foi alterado. %@",  // 192 importNotSavedMessageFormat
-        "Mostrar todas as janelas",  // 193 showAllWindows
-        "Todas",  // 194 allCategories
-        "Adicionar item",  // 195 addItem
-        "Ativar o menu %@",  // 196 enableMenuFormat
-        "Adicionar %@",  // 197 addCommandFormat
-        "Redefinir %@",  // 198 resetFormat
-        "Permitir %@",  // 199 allowFormat
+        "A tecla Fn não pode ser usada aqui, por isso este atalho não faz nada. Grave ou escolha outro.",  // 187 fnTriggerCannotWork
+        "Configuração não lida",  // 188 configNotReadTitle
+        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi copiado, sem alterações, para %@.",  // 189 configNotReadCopiedMessageFormat
+        "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi mantido como está; as alterações feitas aqui só poderão ser salvas quando o Quillet conseguir lê-lo ou quando ele for movido.",  // 190 configNotReadKeptMessage
+        "Configurações não salvas",  // 191 saveFailedTitle
+        "Não foi possível salvar as configurações, então esta janela as mostra como estão no disco. %@",  // 192 saveFailedMessageFormat
+        "Não foi possível salvar as configurações importadas, então nada foi alterado. %@",  // 193 importNotSavedMessageFormat
+        "Mostrar todas as janelas",  // 194 showAllWindows
+        "Todas",  // 195 allCategories
+        "Adicionar item",  // 196 addItem
+        "Ativar o menu %@",  // 197 enableMenuFormat
+        "Adicionar %@",  // 198 addCommandFormat
+        "Redefinir %@",  // 199 resetFormat
+        "Permitir %@",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -87,7 +87,7 @@ const Table& ur() {
         "کوئی حرف A–Z یا ہندسہ 0–9۔ خالی — مقام کے لحاظ سے خودکار۔",  // 77 quickKeyHelp
         "کلیدوں کا مجموعہ دبائیں...",  // 78 pressKeyCombinationPrompt
         "F1–F12 منتخب کریں",  // 79 pickFunctionKey
-        "Super+Tab: مینو کا اوپری حصہ استعمال کریں (ڈیسک ٹاپ ریکارڈنگ سے پہلے ہی Super+Tab پکڑ سکتا ہے)؛ نیچے — Fn اور F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab: مینو کا اوپری حصہ استعمال کریں (ڈیسک ٹاپ ریکارڈنگ سے پہلے ہی Super+Tab پکڑ سکتا ہے)؛ نیچے — Tab اور F1–F12",  // 80 commandTabRecordingNote
         "ری سیٹ کریں",  // 81 reset
         "غیر تفویض شدہ",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -194,19 +194,20 @@ const Table& ur() {
         "یہ سیٹ ہٹائیں: ایپ دوبارہ خودکار طور پر منتخب کردہ کمانڈز استعمال کرے گی۔",  // 184 revertToAutomaticHelp
         "کسی ایپ کے لیے اپنی کمانڈز: اسے ایپس کے تحت شامل کریں۔",  // 185 appCommandsFootnote
         "پہلے سے طے شدہ ہاٹ کیز",  // 186 hotkeyPresets
-        "کنفیگریشن پڑھی نہیں جا سکی",  // 187 configNotReadTitle
-        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل بغیر کسی تبدیلی کے %@ پر کاپی کر دی گئی ہے۔",  // 188 configNotReadCopiedMessageFormat
-        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے؛ جب تک Quillet اسے پڑھ نہ سکے یا اسے کہیں اور منتقل نہ کیا جائے، یہاں کی گئی تبدیلیاں محفوظ نہیں ہو سکتیں۔",  // 189 configNotReadKeptMessage
-        "ترتیبات محفوظ نہیں ہوئیں",  // 190 saveFailedTitle
-        "ترتیبات محفوظ نہیں ہو سکیں، اس لیے یہ ونڈو انہیں ویسے ہی دکھا رہی ہے جیسے وہ ڈسک پر ہیں۔ %@",  // 191 saveFailedMessageFormat
-        "درآمد کی گئی ترتیبات محفوظ نہیں ہو سکیں، اس لیے کچھ نہیں بدلا گیا۔ %@",  // 192 importNotSavedMessageFormat
-        "تمام ونڈوز دکھائیں",  // 193 showAllWindows
-        "تمام",  // 194 allCategories
-        "آئٹم شامل کریں",  // 195 addItem
-        "مینو %@ فعال کریں",  // 196 enableMenuFormat
-        "%@ شامل کریں",  // 197 addCommandFormat
-        "%@ ری سیٹ کریں",  // 198 resetFormat
-        "%@ کی اجازت دیں",  // 199 allowFormat
+        "یہاں Fn کلید استعمال نہیں ہو سکتی، اس لیے یہ ہاٹ کی کچھ نہیں کرتی۔ کوئی دوسری ہاٹ کی ریکارڈ کریں یا چنیں۔",  // 187 fnTriggerCannotWork
+        "کنفیگریشن پڑھی نہیں جا سکی",  // 188 configNotReadTitle
+        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل بغیر کسی تبدیلی کے %@ پر کاپی کر دی گئی ہے۔",  // 189 configNotReadCopiedMessageFormat
+        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے؛ جب تک Quillet اسے پڑھ نہ سکے یا اسے کہیں اور منتقل نہ کیا جائے، یہاں کی گئی تبدیلیاں محفوظ نہیں ہو سکتیں۔",  // 190 configNotReadKeptMessage
+        "ترتیبات محفوظ نہیں ہوئیں",  // 191 saveFailedTitle
+        "ترتیبات محفوظ نہیں ہو سکیں، اس لیے یہ ونڈو انہیں ویسے ہی دکھا رہی ہے جیسے وہ ڈسک پر ہیں۔ %@",  // 192 saveFailedMessageFormat
+        "درآمد کی گئی ترتیبات محفوظ نہیں ہو سکیں، اس لیے کچھ نہیں بدلا گیا۔ %@",  // 193 importNotSavedMessageFormat
+        "تمام ونڈوز دکھائیں",  // 194 showAllWindows
+        "تمام",  // 195 allCategories
+        "آئٹم شامل کریں",  // 196 addItem
+        "مینو %@ فعال کریں",  // 197 enableMenuFormat
+        "%@ شامل کریں",  // 198 addCommandFormat
+        "%@ ری سیٹ کریں",  // 199 resetFormat
+        "%@ کی اجازت دیں",  // 200 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -86,7 +86,7 @@ const Table& zh() {
         "字母 A–Z 或数字 0–9。留空 — 按位置自动分配。",  // 77 quickKeyHelp
         "请按下组合键...",  // 78 pressKeyCombinationPrompt
         "选取 F1–F12",  // 79 pickFunctionKey
-        "Super+Tab：请使用菜单顶部（桌面可能会在录制之前截获 Super+Tab）；下方 — Fn 和 F1–F12",  // 80 commandTabRecordingNote
+        "Super+Tab：请使用菜单顶部（桌面可能会在录制之前截获 Super+Tab）；下方 — Tab 和 F1–F12",  // 80 commandTabRecordingNote
         "重置",  // 81 reset
         "未分配",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -193,19 +193,20 @@ const Table& zh() {
         "移除此命令集：该应用将恢复为自动选取的命令。",  // 184 revertToAutomaticHelp
         "为应用自定义命令：请在“应用”下添加该应用。",  // 185 appCommandsFootnote
         "预设热键",  // 186 hotkeyPresets
-        "未能读取配置",  // 187 configNotReadTitle
-        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件已原样复制到 %@。",  // 188 configNotReadCopiedMessageFormat
-        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件保持原样；在 Quillet 能够读取它或将它移走之前，这里所做的更改无法保存。",  // 189 configNotReadKeptMessage
-        "设置未保存",  // 190 saveFailedTitle
-        "无法保存设置，此窗口显示的是磁盘上的设置。%@",  // 191 saveFailedMessageFormat
-        "无法保存导入的设置，未做任何更改。%@",  // 192 importNotSavedMessageFormat
-        "显示所有窗口",  // 193 showAllWindows
-        "全部",  // 194 allCategories
-        "添加项目",  // 195 addItem
-        "启用菜单“%@”",  // 196 enableMenuFormat
-        "添加“%@”",  // 197 addCommandFormat
-        "重置“%@”",  // 198 resetFormat
-        "允许“%@”",  // 199 allowFormat
+        "此处无法使用 Fn 键，因此该快捷键不起作用。请录制或选择其他快捷键。",  // 187 fnTriggerCannotWork
+        "未能读取配置",  // 188 configNotReadTitle
+        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件已原样复制到 %@。",  // 189 configNotReadCopiedMessageFormat
+        "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件保持原样；在 Quillet 能够读取它或将它移走之前，这里所做的更改无法保存。",  // 190 configNotReadKeptMessage
+        "设置未保存",  // 191 saveFailedTitle
+        "无法保存设置，此窗口显示的是磁盘上的设置。%@",  // 192 saveFailedMessageFormat
+        "无法保存导入的设置，未做任何更改。%@",  // 193 importNotSavedMessageFormat
+        "显示所有窗口",  // 194 showAllWindows
+        "全部",  // 195 allCategories
+        "添加项目",  // 196 addItem
+        "启用菜单“%@”",  // 197 enableMenuFormat
+        "添加“%@”",  // 198 addCommandFormat
+        "重置“%@”",  // 199 resetFormat
+        "允许“%@”",  // 200 allowFormat
     }};
     return table;
 }

@@ -22,6 +22,11 @@
 #include "support/Eventually.h"
 #include "views/recorders/HotkeyRecorderView.h"
 
+// Xlib's macros break the headers after it.
+#include <X11/Xlib.h>
+
+#include "support/X11KeyRepeat.h"
+
 namespace quillet {
 namespace {
 
@@ -42,6 +47,7 @@ protected:
         // The menu's trigger is the combination the user is about to record.
         triggers->registerAll({testing::menu(35, control | option)});
 
+        field = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), platform.keyboardTap->seesFnKey(), localizer);
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(field);
         // A window shortcut on the same keys must not take them either.
@@ -57,7 +63,9 @@ protected:
 
     void TearDown() override {
         if (triggers) triggers->unregisterAll();
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("F6")});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("F6"),
+                                                      QStringLiteral("space"), QStringLiteral("ctrl"),
+                                                      QStringLiteral("alt")});
     }
 
     // Starts a recording, types `keys` with xdotool and waits for the recording to end.
@@ -76,7 +84,7 @@ protected:
     HotkeyConfig hotkey;
     LocalizationStore localizer{AppLanguage::english};
     QWidget window;
-    HotkeyRecorderView* field = new HotkeyRecorderView(Binding<HotkeyConfig>::to(hotkey), localizer);
+    HotkeyRecorderView* field = nullptr;
 };
 
 TEST_F(RecorderFieldX11Test, XKeyEventsArriveAsVirtualKeyCodeAndMaskWhileTheTriggerStandsAside) {
@@ -125,6 +133,52 @@ TEST_F(RecorderFieldX11Test, HoldingTheRecordedTriggerDoesNotOpenItsMenu) {
     xdotool({QStringLiteral("key"), QStringLiteral("F6")});
     EXPECT_TRUE(eventually([this] { return triggerPresses == 1; }));
     grabs->removeListener(watch);
+}
+
+// Main on Ctrl+Alt+Space, recorded again and held past the key's repeat
+// delay: X repeats the Space, then it goes up. The field, which Space would
+// click, takes neither for a start of the next recording.
+TEST_F(RecorderFieldX11Test, ACombinationWithSpaceHeldUntilItRepeatsIsRecordedOnce) {
+    triggers->registerAll({testing::menu(49, control | option)});
+    const int space = *VirtualKeyCodes::toXKeycode(49);
+    int presses = 0;
+    const int watch = grabs->addListener(0, [&](const X11KeyGrabs::KeyEvent& event) {
+        if (event.press && event.xKeycode == space) ++presses;
+        return false;
+    });
+    {
+        Display* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+        const testing::FastKeyRepeat repeat(display, 100, 30);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(30, field->height() / 2));
+        ASSERT_TRUE(field->engine().isRecording());
+        xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")});
+        ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+        EXPECT_EQ(hotkey, (HotkeyConfig{49, control | option}));
+        // Held until X has repeated the Space twice.
+        EXPECT_TRUE(eventually([&] { return presses >= 3; })) << "no repeat came";
+        xdotool({QStringLiteral("keyup"), QStringLiteral("space")});
+        xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt")});
+    }
+    grabs->removeListener(watch);
+    // Every key is up once the triggers are back; a new recording holds them too.
+    EXPECT_TRUE(eventually(
+        [this] { return !TriggerSuspension::shared().isSuspended() || field->engine().isRecording(); }));
+    EXPECT_FALSE(field->engine().isRecording());
+    EXPECT_EQ(hotkey, (HotkeyConfig{49, control | option}));
+
+    // The next Ctrl+Alt+Space opens the menu.
+    const int opened = triggerPresses;
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+space")});
+    EXPECT_TRUE(eventually([&] { return triggerPresses == opened + 1; }));
+    EXPECT_FALSE(field->engine().isRecording());
+}
+
+// X11 never reports the Fn/Globe key, so no preset offers it.
+TEST_F(RecorderFieldX11Test, TheFnKeyIsNotOffered) {
+    QStringList titles;
+    for (const auto& entry : field->presetEntries()) titles << entry.title;
+    EXPECT_TRUE(titles.contains(QStringLiteral("Tab")));
+    EXPECT_FALSE(titles.contains(QStringLiteral("Fn")));
 }
 
 }  // namespace
