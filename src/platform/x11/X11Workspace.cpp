@@ -62,6 +62,11 @@ T keptOrRead(std::mutex& mutex, std::optional<T>& kept, bool keeps, Read read) {
     return value;
 }
 
+bool isSameApplication(const RunningApplication& a, const RunningApplication& b) {
+    if (a.bundleIdentifier && b.bundleIdentifier) return *a.bundleIdentifier == *b.bundleIdentifier;
+    return a.processIdentifier == b.processIdentifier;
+}
+
 // Window types that make an application one with a user-facing window.
 bool isOrdinaryType(const X11Connection& x11, const std::vector<Atom>& types) {
     if (types.empty()) return true;
@@ -84,7 +89,7 @@ X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_
     }
     notifier_ = new QSocketNotifier(ConnectionNumber(events_->display()), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
-    if (auto front = frontmostApplication()) lastActivePID_ = front->processIdentifier;
+    lastActive_ = frontmostApplication();
 }
 
 X11Workspace::~X11Workspace() = default;
@@ -133,9 +138,10 @@ void X11Workspace::readEvents() {
         if (!std::exchange(activeWindowChanged_, false)) return;
     }
     auto front = frontmostApplication();
-    // A new active window of the same application is no activation.
-    if (!front || front->processIdentifier == lastActivePID_) return;
-    lastActivePID_ = front->processIdentifier;
+    // A new active window of the same application is no activation, also
+    // when another process of its desktop entry owns it (a second xterm).
+    if (!front || (lastActive_ && isSameApplication(*front, *lastActive_))) return;
+    lastActive_ = front;
     notifyActivated(*front);
 }
 

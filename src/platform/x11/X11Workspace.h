@@ -19,7 +19,8 @@ class X11Connection;
 
 // Applications are the processes behind the window manager's client list,
 // named by the desktop entries they were launched from or whose window class
-// they carry. Activations are changes of the active window's process.
+// they carry. Activations are changes of the active window's application:
+// its desktop entry, else its process.
 class X11Workspace final : public QObject, public Workspace {
     Q_OBJECT
 public:
@@ -98,7 +99,7 @@ private:
     // and name do not change while it runs.
     mutable std::map<std::int32_t, RunningApplication> applications_;
     mutable std::optional<std::optional<QString>> ownAppId_;
-    std::int32_t lastActivePID_ = 0;
+    std::optional<RunningApplication> lastActive_;
 };
 
 }  // namespace quillet

@@ -9,24 +9,20 @@
 #include "services/actions/KeystrokeSender.h"
 #include "services/actions/SystemActionRunner.h"
 #include "services/actions/RunningAppFocus.h"
+#include "services/actions/RunningApplications.h"
 #include "logging/PieLog.h"
 
 namespace quillet::AppLauncher {
 
 namespace {
 
-std::optional<RunningApplication> runningApplication(const QString& bundleIdentifier) {
-    for (const RunningApplication& app : Platform::shared().workspace->runningApplications())
-        if (app.bundleIdentifier == bundleIdentifier && app.isRegular) return app;
-    return std::nullopt;
-}
-
 void launchApp(const QString& bundleIdentifier) {
     Workspace& workspace = *Platform::shared().workspace;
     const auto resolved = ApplicationResolver::resolve(bundleIdentifier, workspace);
     // A stand-in for a well-known identifier runs under its own ID.
     const QString runningIdentifier = resolved ? resolved->bundleIdentifier : bundleIdentifier;
-    if (auto running = runningApplication(runningIdentifier); running && RunningAppFocus::focus(*running)) return;
+    if (auto running = RunningApplications::lastUsed(runningIdentifier); running && RunningAppFocus::focus(*running))
+        return;
     if (!resolved) {
         qCInfo(PieLog::launcher(), "launch %s: no installed application", qUtf8Printable(bundleIdentifier));
         return;

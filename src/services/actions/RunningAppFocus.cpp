@@ -90,13 +90,19 @@ void raiseWindow(Platform& platform, WindowNumber window, std::int32_t ownerPID,
 
 }  // namespace
 
-std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& windows, std::int32_t ownerPID) {
+std::optional<WindowInfo> frontmostWindow(const std::vector<WindowInfo>& windows,
+                                          const std::vector<std::int32_t>& ownerPIDs) {
     for (const WindowInfo& w : windows) {
-        if (w.ownerPID != ownerPID || w.layer != 0) continue;
+        if (std::find(ownerPIDs.begin(), ownerPIDs.end(), w.ownerPID) == ownerPIDs.end() || w.layer != 0) continue;
         if (w.alpha && *w.alpha <= 0) continue;
         if (w.bounds.width() < minimumWindowSide || w.bounds.height() < minimumWindowSide) continue;
-        return w.number;
+        return w;
     }
+    return std::nullopt;
+}
+
+std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& windows, std::int32_t ownerPID) {
+    if (auto window = frontmostWindow(windows, {ownerPID})) return window->number;
     return std::nullopt;
 }
 

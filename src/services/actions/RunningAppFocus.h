@@ -17,8 +17,10 @@ namespace quillet::RunningAppFocus {
 // eligible window: the caller then activates it by other means.
 bool focus(const RunningApplication& application);
 
-// The first window, front to back, of `ownerPID` on the ordinary layer, not
-// fully transparent and at least 100 by 100.
+// The first window, front to back, of one of `ownerPIDs` on the ordinary
+// layer, not fully transparent and at least 100 by 100.
+std::optional<WindowInfo> frontmostWindow(const std::vector<WindowInfo>& windows,
+                                          const std::vector<std::int32_t>& ownerPIDs);
 std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& windows, std::int32_t ownerPID);
 
 }  // namespace quillet::RunningAppFocus

@@ -1,18 +1,24 @@
 #include "services/actions/RunningApplications.h"
 
 #include <algorithm>
+#include <set>
 
 #include <QCollator>
+
+#include "platform/Platform.h"
+#include "platform/WindowStack.h"
+#include "services/actions/RunningAppFocus.h"
 
 namespace quillet::RunningApplications {
 
 std::vector<RunningApplication> offerable(const std::vector<RunningApplication>& running,
                                           const std::optional<QString>& own) {
     std::vector<RunningApplication> result;
+    std::set<QString> listed;
     for (const RunningApplication& app : running) {
         if (!app.isRegular || !app.bundleIdentifier || app.bundleIdentifier->isEmpty()) continue;
         if (own && *app.bundleIdentifier == *own) continue;
-        result.push_back(app);
+        if (listed.insert(*app.bundleIdentifier).second) result.push_back(app);
     }
     return result;
 }
@@ -25,6 +31,24 @@ void sortByName(std::vector<RunningApplication>& applications,
                      [&](const RunningApplication& a, const RunningApplication& b) {
                          return collator.compare(name(a), name(b)) < 0;
                      });
+}
+
+std::optional<RunningApplication> lastUsed(const QString& appId) {
+    const Platform& platform = Platform::shared();
+    std::vector<RunningApplication> processes;
+    for (const RunningApplication& app : platform.workspace->runningApplications())
+        if (app.isRegular && app.bundleIdentifier == appId) processes.push_back(app);
+    // The window list costs round trips for every window on the desktop: it is
+    // read only when there is a process to choose.
+    if (processes.size() <= 1) return processes.empty() ? std::nullopt : std::optional(processes.front());
+    std::vector<std::int32_t> pids;
+    for (const RunningApplication& app : processes) pids.push_back(app.processIdentifier);
+    // Window managers raise the window they activate, so of an application's
+    // windows the front one in the stack is the one used last.
+    if (const auto window = RunningAppFocus::frontmostWindow(platform.windowStack->windows(), pids))
+        return *std::find_if(processes.begin(), processes.end(),
+                             [&](const RunningApplication& app) { return app.processIdentifier == window->ownerPID; });
+    return processes.front();
 }
 
 }  // namespace quillet::RunningApplications

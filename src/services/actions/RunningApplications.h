@@ -8,12 +8,14 @@
 
 #include "platform/Workspace.h"
 
-// The running applications a user is offered: in the running-apps menu and
-// in the settings' list of applications to add.
+// The running applications a user is offered (in the running-apps menu and
+// in the settings' list of applications to add) and the process that stands
+// for one of them. An application is a desktop entry: several processes of
+// one entry (three xterms) are one application.
 namespace quillet::RunningApplications {
 
 // The regular applications that have an identifier, this program (`own`)
-// left out, in the order given.
+// left out, each once, as its first process in the order given.
 std::vector<RunningApplication> offerable(const std::vector<RunningApplication>& running,
                                           const std::optional<QString>& own);
 
@@ -21,5 +23,11 @@ std::vector<RunningApplication> offerable(const std::vector<RunningApplication>&
 // without regard to case; equal names keep their order.
 void sortByName(std::vector<RunningApplication>& applications,
                 const std::function<QString(const RunningApplication&)>& name);
+
+// The regular process of the application `appId` whose window was used most
+// recently, which is the one to bring forward or to act on; the first one
+// when none of them has a window that can be brought forward; none when the
+// application does not run.
+std::optional<RunningApplication> lastUsed(const QString& appId);
 
 }  // namespace quillet::RunningApplications

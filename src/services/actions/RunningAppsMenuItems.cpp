@@ -13,12 +13,6 @@ namespace quillet::RunningAppsMenuItems {
 
 namespace {
 
-// The same instance keeps its item from one opening to the next; a relaunch
-// (a new process) gets a new one.
-QUuid stableItemID(const QString& bundleIdentifier, std::int32_t processIdentifier) {
-    return AppCommandsMenuItems::stableID(bundleIdentifier + QChar(0x1D) + QString::number(processIdentifier));
-}
-
 QString nameOf(const RunningApplication& app) { return app.localizedName.value_or(*app.bundleIdentifier); }
 
 }  // namespace
@@ -51,7 +45,9 @@ std::vector<OrbikItem> build(const Orbik& menu) {
     for (std::size_t i = 0; i < apps.size(); ++i) {
         const RunningApplication& app = apps[i];
         OrbikItem item;
-        item.id = stableItemID(*app.bundleIdentifier, app.processIdentifier);
+        // An application keeps its item from one opening to the next, also
+        // when its processes come and go.
+        item.id = AppCommandsMenuItems::stableID(*app.bundleIdentifier);
         item.title = nameOf(app);
         item.icon = QStringLiteral("app.fill");
         item.action = MenuAction::launchApp(*app.bundleIdentifier);

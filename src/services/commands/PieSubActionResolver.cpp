@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "platform/SerialQueue.h"
+#include "services/actions/RunningApplications.h"
 #include "services/actions/RunningAppsActivationHistory.h"
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/config/ConfigManager.h"
@@ -170,14 +171,7 @@ std::optional<RunningApplication> targetApp() {
         return front;
     auto before = RunningAppsActivationHistory::appIdBeforeLastActivation();
     if (!before) return std::nullopt;
-    return runningApp(*before);
-}
-
-std::optional<RunningApplication> runningApp(const QString& bundleIdentifier) {
-    for (auto& app : Platform::shared().workspace->runningApplications()) {
-        if (app.isRegular && app.bundleIdentifier == bundleIdentifier) return app;
-    }
-    return std::nullopt;
+    return RunningApplications::lastUsed(*before);
 }
 
 std::optional<Request> request(const RunningApplication& app) {

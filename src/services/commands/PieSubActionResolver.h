@@ -57,10 +57,9 @@ const QSet<QString>& unquittableAppIds();
 
 // The application the app-commands menu acts on: the front application when
 // it is a regular one other than this program, else the one that was active
-// before the last activation, while it still runs. Main thread.
+// before the last activation, while it still runs (the process of it used
+// last). Main thread.
 std::optional<RunningApplication> targetApp();
-// A running regular application with that identifier.
-std::optional<RunningApplication> runningApp(const QString& bundleIdentifier);
 
 // What the commands of an application are made from: its own command set
 // (else the default set) and what is known of the application.

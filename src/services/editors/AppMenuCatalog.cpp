@@ -8,6 +8,7 @@
 #include "platform/Scheduler.h"
 #include "platform/SerialQueue.h"
 #include "platform/Workspace.h"
+#include "services/actions/RunningApplications.h"
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/commands/PieSubActionResolver.h"
 
@@ -41,7 +42,7 @@ void AppMenuCatalog::setState(State state) {
 void AppMenuCatalog::load(const QString& bundleIdentifier) {
     const Platform& platform = Platform::shared();
     if (!platform.accessibility->isProcessTrusted()) return setState(State::noAccess());
-    const auto app = PieSubActionResolver::runningApp(bundleIdentifier);
+    const auto app = RunningApplications::lastUsed(bundleIdentifier);
     if (!app) return setState(State::notRunning());
     setState(State::loading());
 

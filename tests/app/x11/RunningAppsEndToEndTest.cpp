@@ -1,7 +1,7 @@
-// Starts the real program with two other applications running, each in a
-// process of its own, and switches between them with the running-apps menu's
-// trigger (Super+Tab): a quick press and release goes back to the application
-// used before the one in front.
+// Starts the real program with other applications running, each in a process
+// of its own or several, and switches between them with the running-apps
+// menu's trigger (Super+Tab): a quick press and release goes back to the
+// application used before the one in front.
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -80,6 +80,24 @@ protected:
         return started ? window : QString();
     }
 
+    // The window of a new terminal (xterm, uxterm) process.
+    QString startTerminal(const QString& program) {
+        auto& terminal = *probes.emplace_back(std::make_unique<QProcess>());
+        terminal.start(program, {"-e", "sleep", "600"});
+        if (!terminal.waitForStarted(endtoend::otherProcessGuardMs)) return {};
+        // uxterm runs xterm in its own place, so the process keeps its id.
+        const auto pid = static_cast<std::int32_t>(terminal.processId());
+        QString window;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                for (unsigned long client : x11->cardinals(x11->root(), "_NET_CLIENT_LIST"))
+                    if (x11->processOf(client) == pid) window = QString::number(client);
+                return !window.isEmpty();
+            },
+            endtoend::otherProcessGuardMs);
+        return shown ? window : QString();
+    }
+
     bool isActive(const QString& window) const {
         return QString::number(x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW").value_or(0)) == window;
     }
@@ -92,6 +110,18 @@ protected:
                 return false;
             },
             endtoend::otherProcessGuardMs);
+    }
+
+    // A quick press and release of the running-apps menu's trigger. The
+    // switch is made with the keys alone: the pointer rests in the hub, where
+    // the pie opens around it. A pointer left near an edge by an earlier test
+    // would lie over a sector of the pie pushed in from that edge.
+    void quickSwitch() const {
+        Display* display = x11->display();
+        const int screen = DefaultScreen(display);
+        xdotool({"mousemove", QString::number(DisplayWidth(display, screen) / 2),
+                 QString::number(DisplayHeight(display, screen) / 2)});
+        xdotool({"key", "super+Tab"});
     }
 
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
@@ -108,15 +138,24 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBef
     // the application used before puts Zulu first.
     ASSERT_TRUE(activate(zulu));
     ASSERT_TRUE(activate(alpha));
-    // The switch is made with the keys alone: the pointer rests in the hub,
-    // where the pie opens around it. A pointer left near an edge by an earlier
-    // test would lie over a sector of the pie pushed in from that edge.
-    Display* display = x11->display();
-    const int screen = DefaultScreen(display);
-    xdotool({"mousemove", QString::number(DisplayWidth(display, screen) / 2),
-             QString::number(DisplayHeight(display, screen) / 2)});
-    xdotool({"key", "super+Tab"});
+    quickSwitch();
     EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::otherProcessGuardMs));
+}
+
+// Three xterms are one application and a uxterm (another desktop entry of the
+// same program) another: the quick switch goes back to the xterm used last,
+// not to the first one started.
+TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheWindowUsedLastOfThatApplication) {
+    if (QStandardPaths::findExecutable("xterm").isEmpty() || QStandardPaths::findExecutable("uxterm").isEmpty())
+        GTEST_SKIP() << "xterm is missing";
+    const QStringList xterms = {startTerminal("xterm"), startTerminal("xterm"), startTerminal("xterm")};
+    const QString uxterm = startTerminal("uxterm");
+    ASSERT_FALSE(xterms.contains(QString()));
+    ASSERT_FALSE(uxterm.isEmpty());
+    for (const QString& window : xterms) ASSERT_TRUE(activate(window));
+    ASSERT_TRUE(activate(uxterm));
+    quickSwitch();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(xterms[2]); }, endtoend::otherProcessGuardMs));
 }
 
 }  // namespace

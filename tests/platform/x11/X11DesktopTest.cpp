@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <QCoreApplication>
@@ -262,6 +263,50 @@ TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest
 
     workspace.deliverPendingActivations();
     EXPECT_EQ(announced.back().processIdentifier, static_cast<std::int32_t>(parentPID));
+}
+
+// A second xterm coming forward after the first is no change of application:
+// the switcher's memory of the application used before must outlive it.
+TEST_F(X11DesktopTest, AnotherProcessOfTheApplicationInFrontComingForwardIsNoActivation) {
+    auto ownedBy = [](ProbeWindow& probe, long pid) {
+        XChangeProperty(probe.display, probe.window, XInternAtom(probe.display, "_NET_WM_PID", False), XA_CARDINAL,
+                        32, PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
+        XSync(probe.display, False);
+    };
+    ProbeWindow ours("probe", "QuilletProbe", true);
+    // The parent makes no windows itself: this one stands for another
+    // process of the same entry.
+    const auto parentPID = static_cast<std::int32_t>(::getppid());
+    ProbeWindow sibling("probe", "QuilletProbe", true);
+    ownedBy(sibling, parentPID);
+    // Another application, of a process that does not exist.
+    const std::int32_t strangerPID = 0x7ffffff0;
+    ProbeWindow stranger("other", "QuilletOther", true);
+    ownedBy(stranger, strangerPID);
+    std::vector<RunningApplication> announced;
+    workspace.addActivationObserver([&](const RunningApplication& app) { announced.push_back(app); });
+    // Each switch is taken in before the next, so that none hides another.
+    auto bringForward = [&](const ProbeWindow& probe, auto done) {
+        const bool reached = eventually([&] {
+            windowStack.activate(probe.window);
+            workspace.deliverPendingActivations();
+            return done();
+        });
+        workspace.deliverPendingActivations();
+        return reached;
+    };
+    auto announcedLast = [&](std::int32_t pid) {
+        return [&announced, pid] { return !announced.empty() && announced.back().processIdentifier == pid; };
+    };
+
+    ASSERT_TRUE(bringForward(ours, announcedLast(ownPID)));
+    ASSERT_TRUE(bringForward(sibling, [&] {
+        const auto front = workspace.frontmostApplication();
+        return front && front->processIdentifier == parentPID;
+    }));
+    ASSERT_TRUE(bringForward(stranger, announcedLast(strangerPID)));
+    EXPECT_TRUE(std::none_of(announced.begin(), announced.end(),
+                             [&](const RunningApplication& app) { return app.processIdentifier == parentPID; }));
 }
 
 TEST_F(X11DesktopTest, AKeystrokeCarriesOnlyItsOwnModifiersWhileTheUserHoldsControl) {

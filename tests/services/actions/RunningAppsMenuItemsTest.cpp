@@ -1,9 +1,12 @@
 #include "services/actions/RunningAppsMenuItems.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "models/AppCommandsMenuItems.h"
 #include "platform/fake/FakeDesktop.h"
+#include "services/actions/AppLauncher.h"
 #include "services/actions/RunningAppsActivationHistory.h"
 
 namespace quillet {
@@ -42,19 +45,76 @@ TEST_F(RunningAppsMenuItemsTest, ListsRegularIdentifiedAppsByNameExceptOwnAndExc
     menu.runningAppsExcludedBundleIds = {"ORG.EXAMPLE.HIDDEN"};
 
     const auto items = RunningAppsMenuItems::build(menu);
-    ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(titles(), (QStringList{"Alpha", "Alpha", "org.example.beta", "zeta"}));
-    // Two instances: same title, different identifiers, in the workspace's order.
-    EXPECT_EQ(items[0].id, AppCommandsMenuItems::stableID(QString("org.example.Alpha") + QChar(0x1D) + "2"));
-    EXPECT_EQ(items[1].id, AppCommandsMenuItems::stableID(QString("org.example.Alpha") + QChar(0x1D) + "8"));
-    EXPECT_EQ(items[3].icon, "app.fill");
-    EXPECT_EQ(items[3].action, MenuAction::launchApp("org.example.zeta"));
-    EXPECT_EQ(items[3].sectorIndex, 3);
-    EXPECT_EQ(items[3].color, OrbikItem::sectorPalette()[3]);
-    EXPECT_EQ(items[3].iconColor, std::nullopt);
-    EXPECT_EQ(items[3].customShortcut, std::nullopt);
-    // The same instance keeps its identifier at the next opening.
-    EXPECT_EQ(RunningAppsMenuItems::build(menu)[0].id, items[0].id);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(titles(), (QStringList{"Alpha", "org.example.beta", "zeta"}));
+    EXPECT_EQ(items[2].icon, "app.fill");
+    EXPECT_EQ(items[2].action, MenuAction::launchApp("org.example.zeta"));
+    EXPECT_EQ(items[2].sectorIndex, 2);
+    EXPECT_EQ(items[2].color, OrbikItem::sectorPalette()[2]);
+    EXPECT_EQ(items[2].iconColor, std::nullopt);
+    EXPECT_EQ(items[2].customShortcut, std::nullopt);
+}
+
+// Two processes of one application are one sector, whose identity is the
+// application's: it stays while its processes come and go.
+TEST_F(RunningAppsMenuItemsTest, AnApplicationKeepsItsItemAcrossItsProcesses) {
+    auto& ws = *desktop.workspace;
+    ws.launch("org.example.Alpha", 2, "Alpha");
+    ws.launch("org.example.Alpha", 8, "Alpha");
+    const auto first = RunningAppsMenuItems::build(menu);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].id, AppCommandsMenuItems::stableID("org.example.Alpha"));
+
+    ws.running.erase(ws.running.begin());
+    ws.launch("org.example.Alpha", 9, "Alpha");
+    const auto again = RunningAppsMenuItems::build(menu);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].id, first[0].id);
+}
+
+// Three xterms (processes of one desktop entry) and a uxterm (another entry
+// of the same program): each application is one sector, and choosing it
+// brings forward the window of it used last, as the window manager stacks it.
+TEST_F(RunningAppsMenuItemsTest, ASectorBringsForwardTheWindowOfItsApplicationUsedLast) {
+    struct Case {
+        const char* name;
+        // Activated in this order, so the last one is in front.
+        std::vector<WindowNumber> activations;
+        // The sectors' titles and the window each one's choice activates.
+        std::vector<std::pair<std::string, WindowNumber>> sectors;
+    };
+    const Case cases[] = {
+        {"the xterms in turn, then the uxterm", {11, 21, 31, 41}, {{"XTerm", 31}, {"UXTerm", 41}}},
+        {"the first xterm used last", {21, 31, 11, 41}, {{"XTerm", 11}, {"UXTerm", 41}}},
+        {"the older of one xterm's two windows used last", {21, 22, 31, 11, 21, 41}, {{"XTerm", 21}, {"UXTerm", 41}}},
+        {"back in an xterm after the uxterm", {31, 41, 21}, {{"UXTerm", 41}, {"XTerm", 21}}},
+    };
+    for (const Case& c : cases) {
+        FakeDesktop fresh;
+        fresh.install();
+        RunningAppsActivationHistory::reset();
+        for (std::int32_t pid : {1, 2, 3}) fresh.workspace->launch("debian-xterm", pid, "XTerm");
+        fresh.workspace->launch("debian-uxterm", 4, "UXTerm");
+        // Windows are numbered after their process: 21 and 22 are the second xterm's.
+        for (WindowNumber window : {11, 21, 22, 31, 41}) fresh.windowStack->addWindow(window, window / 10);
+        RunningAppsActivationHistory::startObservingIfNeeded();
+        auto& stack = fresh.windowStack->list;
+        for (WindowNumber window : c.activations) {
+            // The window manager raises the window it activates.
+            auto it = std::find_if(stack.begin(), stack.end(), [&](const WindowInfo& w) { return w.number == window; });
+            std::rotate(stack.begin(), it, it + 1);
+            fresh.workspace->activate(static_cast<std::int32_t>(window / 10));
+        }
+
+        std::vector<std::pair<std::string, WindowNumber>> sectors;
+        for (const OrbikItem& item : RunningAppsMenuItems::build(menu)) {
+            fresh.windowStack->activated.clear();
+            AppLauncher::execute(item, std::nullopt);
+            sectors.emplace_back(item.title.toStdString(),
+                                 fresh.windowStack->activated.empty() ? 0 : fresh.windowStack->activated.back());
+        }
+        EXPECT_EQ(sectors, c.sectors) << c.name;
+    }
 }
 
 TEST_F(RunningAppsMenuItemsTest, NinthItemWrapsToTheFirstColour) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeDesktop.h"
+#include "services/actions/RunningApplications.h"
 #include "services/actions/RunningAppsActivationHistory.h"
 #include "services/config/ConfigManager.h"
 
@@ -309,7 +310,13 @@ TEST_F(PieSubActionResolverAppTest, TargetIsTheRegularFrontApplicationElseThePre
     EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, frontPid);
     desktop.workspace->activate(1);
     EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, frontPid);
-    EXPECT_EQ(PieSubActionResolver::runningApp("org.example.Viewer"), std::nullopt);
+    EXPECT_EQ(RunningApplications::lastUsed("org.example.Viewer"), std::nullopt);
+
+    // Of two processes of the application, the one whose window was used last.
+    desktop.workspace->launch("org.example.Editor", 43, "Editor");
+    desktop.windowStack->addWindow(430, 43);
+    desktop.windowStack->addWindow(420, frontPid);
+    EXPECT_EQ(PieSubActionResolver::targetApp()->processIdentifier, 43);
 }
 
 }  // namespace

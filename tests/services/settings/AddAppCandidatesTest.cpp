@@ -20,7 +20,7 @@ QStringList titles(const std::vector<RunningApplication>& apps) {
     return result;
 }
 
-TEST(AddAppCandidatesTest, OffersRegularApplicationsWithoutACommandSetByNameWithoutRegardToCase) {
+TEST(AddAppCandidatesTest, OffersRegularApplicationsWithoutACommandSetOnceEachByNameWithoutRegardToCase) {
     PieConfiguration config;
     config.appSubMenus.push_back({"ORG.EXAMPLE.HASSET", {}, std::nullopt});
     const std::vector<RunningApplication> running = {
@@ -33,6 +33,7 @@ TEST(AddAppCandidatesTest, OffersRegularApplicationsWithoutACommandSetByNameWith
         app(7, "org.example.nameless", std::nullopt),
         app(8, "org.example.Beta", "Beta"),
         app(9, "org.example.beta2", "beta"),
+        app(10, "org.example.zeta", "Zeta"),  // a second process of one application
     };
     EXPECT_EQ(titles(AddAppCandidates::eligible(running, QString("io.quillet.Quillet"), config)),
               (QStringList{"org.example.nameless", "alpha", "Beta", "beta", "Zeta"}));
