@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "extensions/WindowMessages.h"
+
 namespace quillet::AppearanceColorDialog {
 
 QColorDialog* open(QWidget* anchor, const QColor& initial, const QString& title,
@@ -17,7 +19,7 @@ QColorDialog* open(QWidget* anchor, const QColor& initial, const QString& title,
     QObject::connect(dialog, &QColorDialog::colorSelected, dialog, [guard, picked = std::move(picked)](const QColor& colour) {
         if (guard) picked(colour);
     });
-    dialog->open();
+    WindowMessages::open(dialog);
     return dialog;
 }
 

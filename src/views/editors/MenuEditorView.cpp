@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "extensions/ViewHelpers.h"
+#include "extensions/WindowMessages.h"
 #include "extensions/WithoutAnimation.h"
 #include "services/editors/MenuItemOperations.h"
 #include "services/l10n/LocalizationStore.h"
@@ -205,7 +206,7 @@ void MenuEditorView::chooseStyleTargets() {
             sheet_ = nullptr;
         },
         localizer_, this);
-    sheet_->open();
+    WindowMessages::open(sheet_);
 }
 
 void MenuEditorView::paintEvent(QPaintEvent*) {

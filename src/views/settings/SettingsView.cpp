@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "extensions/ViewHelpers.h"
+#include "extensions/WindowMessages.h"
 #include "extensions/WithoutAnimation.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/MenuDisplayTitle.h"
@@ -197,7 +198,7 @@ void SettingsView::showSheet() {
                                            state.dismissBackupAlert();
                                    },
                                    this);
-    sheet_->open();
+    WindowMessages::open(sheet_);
 }
 
 void SettingsView::paintEvent(QPaintEvent*) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "extensions/WindowMessages.h"
 #include "platform/DisplayAccessibility.h"
 #include "platform/Platform.h"
 #include "services/config/ConfigManager.h"
@@ -132,6 +133,8 @@ void SettingsWindowController::bringToFront() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // A message open over the window stays in front of it, with the keyboard.
+    WindowMessages::raiseOver(window_);
 }
 
 void SettingsWindowController::saveFrame() {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "support/Artifacts.h"
 #include "support/FileSizeLimit.h"
@@ -213,6 +214,7 @@ TEST_F(SettingsViewFixture, TheDrawerSlidesOnItsSpringUnlessMotionIsReduced) {
 
 TEST_F(SettingsViewFixture, AResultSheetShowsUntilDismissedAndKeepsItsOwnOk) {
     build();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     QTemporaryDir folder;
     const QString broken = folder.filePath("broken.json");
     QFile file(broken);
@@ -294,7 +296,9 @@ TEST_F(SettingsViewFixture, EveryControlHasAnAccessibleName) {
 }
 
 // A save that fails while the window is hidden (the pending edit written as
-// it closed) is told when the window shows again, over it.
+// it closed) is told when the window shows again, over it: once the window
+// is on the screen, so that a window manager stacking as asked does not put
+// the message under a window that it blocks.
 TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) {
     build();
     PieConfiguration edited = h.state->config();
@@ -310,7 +314,11 @@ TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) 
 
     view->show();
     ASSERT_TRUE(view->sheet());
-    EXPECT_TRUE(view->sheet()->isVisible());
+    EXPECT_FALSE(view->sheet()->isVisible()) << "shown before the window is on the screen";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->sheet()->isVisible(); }));
+    EXPECT_TRUE(view->windowHandle()->isExposed());
+    ASSERT_TRUE(view->sheet()->windowHandle());
+    EXPECT_EQ(view->sheet()->windowHandle()->transientParent(), view->windowHandle());
     EXPECT_FALSE(view->sheet()->isSuccess());
     EXPECT_EQ(view->sheet()->title(), "Settings not saved");
     view->sheet()->okButton()->click();

@@ -1,0 +1,97 @@
+#include "extensions/WindowMessages.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace quillet::WindowMessages {
+
+namespace {
+
+// How many transient steps lead from `window` to `owner`; 0 when it is not
+// over `owner` at all.
+int stepsAbove(const QWindow* window, const QWindow* owner) {
+    int steps = 0;
+    for (const QWindow* below = window->transientParent(); below; below = below->transientParent()) {
+        ++steps;
+        if (below == owner) return steps;
+    }
+    return 0;
+}
+
+bool isDialog(const QWidget* widget) {
+    return widget->windowType() == Qt::Dialog || widget->windowType() == Qt::Sheet;
+}
+
+void showInFront(QDialog* message) {
+    message->open();
+    message->raise();
+    message->activateWindow();
+}
+
+// Opens its message when the window the message belongs over is first on
+// the screen; goes with the message.
+class OpenWhenExposed final : public QObject {
+public:
+    OpenWhenExposed(QWindow* owner, QDialog* message) : QObject(message), owner_(owner), message_(message) {
+        owner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == owner_ && event->type() == QEvent::Expose && owner_->isExposed()) {
+            owner_->removeEventFilter(this);
+            deleteLater();
+            // A message put away meanwhile stays away.
+            if (!message_->testAttribute(Qt::WA_WState_ExplicitShowHide)) showInFront(message_);
+        }
+        return false;
+    }
+
+private:
+    QWindow* owner_;
+    QDialog* message_;
+};
+
+}  // namespace
+
+void open(QDialog* message) {
+    const QWidget* parent = message->parentWidget();
+    QWindow* owner = parent ? parent->window()->windowHandle() : nullptr;
+    if (!owner) {
+        showInFront(message);
+        return;
+    }
+    // The native window, so that it can be made transient before it shows.
+    message->winId();
+    message->windowHandle()->setTransientParent(owner);
+    if (owner->isExposed())
+        showInFront(message);
+    else
+        new OpenWhenExposed(owner, message);
+}
+
+void raiseOver(QWidget* window) {
+    const QWindow* owner = window->windowHandle();
+    if (!owner) return;
+    std::vector<std::pair<int, QWidget*>> over;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || !isDialog(widget) || !widget->windowHandle()) continue;
+        if (const int steps = stepsAbove(widget->windowHandle(), owner)) over.emplace_back(steps, widget);
+    }
+    if (over.empty()) return;
+    std::stable_sort(over.begin(), over.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [steps, widget] : over) widget->raise();
+    QWidget* front = over.back().second;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (std::any_of(over.begin(), over.end(), [modal](const auto& entry) { return entry.second == modal; })) front = modal;
+    front->activateWindow();
+}
+
+}  // namespace quillet::WindowMessages

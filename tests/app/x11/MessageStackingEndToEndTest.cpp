@@ -1,0 +1,208 @@
+// A message the program has for the user when its settings window opens
+// comes up over that window, with the keyboard, on a window manager that
+// stacks exactly as asked and with no compositor to hide a mistake: opened by
+// starting the program again or from the tray menu, the first time and again
+// after another window has come in front of both.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "QuilletProcess.h"
+#include "models/PieConfiguration.h"
+#include "models/json/Json.h"
+#include "platform/x11/X11Connection.h"
+#include "support/Eventually.h"
+#include "support/FileSizeLimit.h"
+
+#include <X11/Xlib.h>
+
+namespace quillet {
+namespace {
+
+using endtoend::QuilletProcess;
+using endtoend::visibleQuilletWindows;
+using endtoend::xdotool;
+using testing::eventually;
+using testing::otherProcessGuardMs;
+
+// What the program finds when it starts, and the message it has about it.
+struct Situation {
+    const char* name;
+    const char* title;
+    // config.json as it is on disk.
+    QByteArray config;
+    // Writes larger than this fail for the program, as on a full disk.
+    rlim_t writableBytes = RLIM_INFINITY;
+};
+
+QByteArray compactDefaultConfig() {
+    return json::writeBytes(PieConfiguration::defaultConfig().toJson(), json::Style::Compact);
+}
+
+const std::vector<Situation>& situations() {
+    static const std::vector<Situation> all{
+        {"UnreadConfiguration", "Configuration not read", "{\"menus\": [", RLIM_INFINITY},
+        // Start-up writes the file back in its own, longer form: the disk
+        // takes nothing that large.
+        {"FailedSave", "Settings not saved", compactDefaultConfig(), rlim_t(compactDefaultConfig().size())},
+    };
+    return all;
+}
+
+enum class Opening { secondStart, trayMenu };
+
+struct StackingCase {
+    std::size_t situation = 0;
+    Opening opening = Opening::trayMenu;
+
+    std::string name() const {
+        return std::string(situations()[situation].name) + (opening == Opening::secondStart ? "OnASecondStart" : "FromTheTrayMenu");
+    }
+};
+
+void PrintTo(const StackingCase& stackingCase, std::ostream* out) { *out << stackingCase.name(); }
+
+std::vector<StackingCase> stackingCases() {
+    std::vector<StackingCase> all;
+    for (std::size_t i = 0; i < situations().size(); ++i)
+        for (Opening opening : {Opening::secondStart, Opening::trayMenu}) all.push_back({i, opening});
+    return all;
+}
+
+class MessageStackingEndToEnd : public ::testing::TestWithParam<StackingCase> {
+public:
+    void SetUp() override {
+        for (const char* tool : {"xdotool", "xterm"})
+            if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
+        // Without a tray the program opens its settings by itself.
+        if (!quillet.startTrayHost()) GTEST_SKIP() << "no tray host (trayer)";
+        ASSERT_TRUE(x11->display());
+        ASSERT_TRUE(quillet.markIntroductionSeen());
+    }
+    void TearDown() override {
+        if (terminal.state() == QProcess::NotRunning) return;
+        terminal.kill();
+        terminal.waitForFinished(5000);
+    }
+
+    const Situation& situation() const { return situations()[GetParam().situation]; }
+
+    void open() {
+        if (GetParam().opening == Opening::trayMenu) {
+            ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+            return;
+        }
+        QProcess second;
+        second.setProcessEnvironment(quillet.environment());
+        second.start(quillet.process().program(), {});
+        ASSERT_TRUE(second.waitForFinished(otherProcessGuardMs));
+        ASSERT_EQ(second.exitCode(), 0);
+    }
+
+    static unsigned long onlyWindow(const QString& titlePattern) {
+        const QStringList found = visibleQuilletWindows(titlePattern);
+        return found.size() == 1 ? found.front().toULong() : 0;
+    }
+
+    // Bottom to top, as the window manager stacks its clients.
+    std::vector<unsigned long> stacking() const { return x11->cardinals(x11->root(), "_NET_CLIENT_LIST_STACKING"); }
+
+    unsigned long inputFocus() const {
+        std::lock_guard lock(x11->mutex());
+        ::Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(x11->display(), &focus, &revert);
+        return focus;
+    }
+
+    // Where the window manager stacks `window`: higher is nearer the front.
+    long height(unsigned long window) const {
+        const auto order = stacking();
+        const auto at = std::find(order.begin(), order.end(), window);
+        return at == order.end() ? -1 : long(at - order.begin());
+    }
+
+    // What is wrong with how the message and the settings window are
+    // stacked and focused; empty once the message is in front of the window
+    // with the keyboard.
+    QString misplacement() const {
+        QStringList wrong;
+        if (height(message) <= height(settings)) wrong << "the message is not above the settings window";
+        const auto active = x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW");
+        if (active != message) wrong << QString("the active window is %1").arg(active.value_or(0));
+        if (inputFocus() != message) wrong << QString("the input focus is on %1").arg(inputFocus());
+        return wrong.join("; ");
+    }
+
+    // Opens the settings and expects the message over them.
+    void openAndExpectTheMessageInFront(const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_TRUE(eventually(
+            [&] {
+                settings = onlyWindow("Settings$");
+                message = onlyWindow(QString("^%1$").arg(situation().title));
+                return settings && message;
+            },
+            otherProcessGuardMs))
+            << "no settings window with the message " << situation().title;
+        QString wrong;
+        EXPECT_TRUE(eventually([&] { return (wrong = misplacement()).isEmpty(); }))
+            << wrong.toStdString() << " (settings " << settings << ", message " << message << ")";
+    }
+
+    // Another window in front of the settings and the message, with the
+    // keyboard.
+    void putATerminalInFront() {
+        terminal.start("xterm", {"-geometry", "120x50+0+0", "-title", "in-front-of-settings"});
+        ASSERT_TRUE(terminal.waitForStarted(5000));
+        QString window;
+        ASSERT_TRUE(eventually(
+            [&] {
+                window = endtoend::run("xdotool", {"search", "--onlyvisible", "--name", "^in-front-of-settings$"});
+                return !window.isEmpty() && !window.contains('\n');
+            },
+            otherProcessGuardMs));
+        const unsigned long id = window.toULong();
+        ASSERT_TRUE(eventually([&] {
+            xdotool({"windowactivate", "--sync", window});
+            return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == id && height(id) > height(settings) &&
+                   height(id) > height(message);
+        })) << "the terminal does not come in front";
+    }
+
+    QuilletProcess quillet;
+    std::shared_ptr<X11Connection> x11 = X11Connection::open();
+    QProcess terminal;
+    unsigned long settings = 0, message = 0;
+};
+
+TEST_P(MessageStackingEndToEnd, TheMessageIsAboveTheSettingsWindowWithTheKeyboard) {
+    ASSERT_TRUE(QuilletProcess::write(quillet.dataHome() + "/Quillet/config.json", situation().config));
+    {
+        testing::FileSizeLimit disk(situation().writableBytes);
+        ASSERT_TRUE(quillet.start());
+    }
+    ASSERT_NO_FATAL_FAILURE(openAndExpectTheMessageInFront("opened the first time"));
+    ASSERT_NO_FATAL_FAILURE(putATerminalInFront());
+    ASSERT_NO_FATAL_FAILURE(openAndExpectTheMessageInFront("opened again over another window"));
+
+    // The keyboard is the message's: Return answers it, and the window has
+    // the keyboard again.
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(eventually([&] { return onlyWindow(QString("^%1$").arg(situation().title)) == 0; }))
+        << "Return did not reach the message";
+    EXPECT_TRUE(eventually([&] { return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == settings; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, MessageStackingEndToEnd, ::testing::ValuesIn(stackingCases()),
+                         [](const auto& info) { return info.param.name(); });
+
+}  // namespace
+}  // namespace quillet
