@@ -15,6 +15,7 @@
 #include "services/shell/PermissionsMonitor.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/GlyphLabel.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/PermissionsOnboardingView.h"
 
