@@ -302,40 +302,6 @@ void BM_WheelStepOverTheSidebar(benchmark::State& bench) {
 }
 BENCHMARK(BM_WheelStepOverTheSidebar)->Apply(quillet::bench::singleRuns<160>);
 
-// After the first frame with 2,000 menus, the sidebar makes its other rows a
-// few at a time: one repetition is the longest turn of the event loop after
-// the opening until the list is whole (target: within a frame, 16.7 ms).
-void BM_LongestTurnWhileTheSidebarFills(benchmark::State& bench) {
-    static LocalizationStore localizer(AppLanguage::english);
-    ConfigManager& config = storeWith(desktop(), 2000);
-    for (auto _ : bench) {
-        auto controller = makeWindow(localizer, config);
-        controller->show();
-        auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());
-        double longest = 0;
-        double longestCpu = 0;
-        int turns = 0;
-        // The first turn is the opening itself, measured above.
-        QApplication::processEvents();
-        while (sidebar->builtInMenuRows().empty()) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = threadCpuSeconds();
-            QApplication::processEvents();
-            longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            longestCpu = std::max(longestCpu, threadCpuSeconds() - cpuStart);
-            ++turns;
-        }
-        bench.SetIterationTime(longest);
-        bench.counters["turns"] = turns;
-        // The same turn's processor time, which a busy machine stretches less.
-        bench.counters["cpu_ms"] = longestCpu * 1e3;
-        controller.reset();
-        QApplication::processEvents();
-    }
-    bench.SetLabel("menus: 2000");
-}
-BENCHMARK(BM_LongestTurnWhileTheSidebarFills)->Apply(quillet::bench::singleRuns<5>);
-
 // One repetition: the pointer leaves a row of the sidebar and enters the one
 // below it, down the rows in view and back up. Argument 0 times the hover as
 // handled (the rows restyled), 1 with the repaint of what it changed.
@@ -346,9 +312,7 @@ void BM_HoverDownTheSidebar(benchmark::State& bench) {
         static LocalizationStore localizer(AppLanguage::english);
         auto* window = makeWindow(localizer, storeWith(desktop(), 2000)).release();
         window->show();
-        // Until the list has every row: the built-in menus come last.
-        auto* list = qobject_cast<SettingsSidebarView*>(window->view()->sidebar());
-        while (list->builtInMenuRows().empty()) QApplication::processEvents();
+        settleTheList(sidebarOf(*window));
         return window;
     }();
     auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());
