@@ -5,6 +5,8 @@
 
 #include <QEvent>
 #include <QLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -12,6 +14,7 @@
 #include "views/design/DSSectionHeader.h"
 #include "views/settings/SidebarAppRow.h"
 #include "views/settings/SidebarListAccessible.h"
+#include "views/settings/SidebarListScrollBar.h"
 #include "views/settings/SidebarRows.h"
 
 namespace quillet {
@@ -47,17 +50,21 @@ SidebarList::SidebarList(QScrollArea& area) : area_(area) {
     // an inline rename before the click is seen.
     area.setFocusPolicy(Qt::NoFocus);
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBar(new SidebarListScrollBar);
     area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area.setWidgetResizable(true);
     area.viewport()->setAutoFillBackground(false);
+    // Opaque, so that scrolling moves the pixels in view and paints only the
+    // stretch it uncovers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const double headerInset = DS::Metrics::sidebarSectionTopInset;
     menusHeader_ = new DSSectionHeader(QString(), headerInset, this);
     builtInHeader_ = new DSSectionHeader(QString(), headerInset, this);
     appsHeader_ = new DSSectionHeader(QString(), headerInset, this);
     new SidebarListSizer(this);
     area.setWidget(this);
-    // The scroll area has its widget fill its background; the list lets the
-    // window's canvas show.
+    // The scroll area has its widget fill its background; the list paints
+    // its own.
     setAutoFillBackground(false);
     area.viewport()->installEventFilter(this);
     connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, &SidebarList::updateRows);
@@ -213,6 +220,11 @@ int SidebarList::fixedWidthHint() const {
 bool SidebarList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_.viewport() && event->type() == QEvent::Resize) updateRows();
     return QWidget::eventFilter(watched, event);
+}
+
+void SidebarList::paintEvent(QPaintEvent* event) {
+    // The window's canvas, which the list hides.
+    QPainter(this).fillRect(event->rect(), DS::Colors::canvasTop(palette()));
 }
 
 void SidebarList::place(QWidget* widget, std::size_t index) {
