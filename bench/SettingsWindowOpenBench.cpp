@@ -8,12 +8,18 @@
 // Then, with 500, 2,000 and 5,000 menus, a window opened, closed and opened
 // again; and one step of the mouse wheel over the sidebar of 5,000 menus, in
 // processor time. Runs offscreen by default.
-// Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000; a
-// hover at most 0.5 ms.
+// Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000, and
+// re-opening as opening, at most 100 ms with 5,000; a hover at most 0.5 ms; a
+// wheel step at most 1 ms of processor time with 5,000 menus.
 // Before the rows were restyled one by one (same machine, loaded): opening
-// 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms. Before a
-// filling turn styled only the rows it made: its longest turn 25.5 ms
-// (median of 5, load 33).
+// 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms.
+// Before the sidebar made rows only for what its list shows (medians of
+// three runs taken in turn with the figures after it, load 4 to 10), with
+// 500 / 2,000 / 5,000 menus: opening 46 / 52 / 61 ms, closing 14 / 40 /
+// 96 ms, re-opening 41 / 221 / 1,867 ms; a wheel step 4.9 ms of processor
+// time (3.5 ms on the main thread, the rest on Qt's pooled threads). After:
+// opening 32 / 36 / 44 ms, closing 3.2 / 3.2 / 2.9 ms, re-opening 8.1 / 7.4 /
+// 7.9 ms; a wheel step 0.45 ms, all of it on the main thread.
 #include <sys/resource.h>
 #include <time.h>
 
