@@ -162,7 +162,7 @@ QWidget* SidebarList::widgetAt(std::size_t index, bool make) {
 }
 
 std::optional<std::size_t> SidebarList::indexOf(const QWidget* widget) const {
-    if (!widget || !rows_) return std::nullopt;
+    if (!widget || !rows_ || plan_.entries().empty()) return std::nullopt;
     for (const auto section : {SidebarListPlan::Section::menus, SidebarListPlan::Section::builtIn, SidebarListPlan::Section::apps})
         if (widget == header(section)) return plan_.indexOfHeader(section);
     if (widget == addAppRow_) return plan_.entries().size() - 1;
