@@ -47,6 +47,7 @@
 #include "views/design/DesignTestSupport.h"
 #include "views/editors/EditorTestSupport.h"
 #include "views/editors/AppSubMenuEditorView.h"
+#include "views/editors/AvailableCommandsColumn.h"
 #include "views/editors/IconPickerPopover.h"
 #include "views/editors/IconPickerView.h"
 #include "views/editors/ItemEditorView.h"
@@ -122,7 +123,19 @@ PieConfiguration walkedConfiguration(AppLanguage language) {
         }
         break;
     }
-    configuration.appSubMenus.push_back(AppSubMenu{commandSetApp, {}, std::nullopt});
+    // A set with entries, so that its editor shows the wheel.
+    std::vector<AppSubMenuEntry> commands;
+    for (auto kind : {AppSubMenuEntry::Kind::tileLeft, AppSubMenuEntry::Kind::tileRight,
+                      AppSubMenuEntry::Kind::quitApp}) {
+        AppSubMenuEntry entry;
+        entry.kind = kind;
+        commands.push_back(entry);
+    }
+    AppSubMenuEntry save;
+    save.menuPath = {QStringLiteral("File"), QStringLiteral("Save")};
+    save.shortcutCharacter = QStringLiteral("s");
+    commands.push_back(save);
+    configuration.appSubMenus.push_back(AppSubMenu{commandSetApp, commands, std::nullopt});
     return configuration;
 }
 
@@ -209,8 +222,9 @@ protected:
     }
 
     // The picture of a page under settings-pages/, and the checks every page
-    // passes: every control named for a screen reader, nothing cut at this
-    // size, and mirrored in a right-to-left language.
+    // passes: every control named for a screen reader, nothing cut or laid
+    // over something else at this size, and mirrored in a right-to-left
+    // language.
     void keep(const QString& page, QWidget* shown = nullptr, const QImage& picture = {}) {
         QWidget* subject = shown ? shown : window();
         settle(subject);
@@ -222,6 +236,14 @@ protected:
         EXPECT_TRUE(unnamedStops.isEmpty()) << unnamedStops.join("\n").toStdString();
         const QStringList cut = pages::cutControls(subject);
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+        // No hint is written over a wheel's ring, no button's title is
+        // elided, and a list shows at least three of its rows.
+        const QStringList over = pages::hintsOverRing(subject);
+        EXPECT_TRUE(over.isEmpty()) << over.join("\n").toStdString();
+        const QStringList elided = pages::elidedButtons(subject);
+        EXPECT_TRUE(elided.isEmpty()) << elided.join("\n").toStdString();
+        const QStringList few = pages::listsShowingFewRows(subject, 3);
+        EXPECT_TRUE(few.isEmpty()) << few.join("\n").toStdString();
         // What a page holds fits its width: nothing is scrolled to sideways.
         for (const QScrollBar* bar : subject->findChildren<QScrollBar*>())
             EXPECT_FALSE(bar->orientation() == Qt::Horizontal && bar->isVisibleTo(subject))
@@ -332,6 +354,10 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     auto* preferences = detail<PreferencesView>();
     ASSERT_TRUE(preferences);
     keep("01-preferences");
+    // Its backup buttons, below the fold.
+    pages::scrollTo(preferences->preferences()->importButton());
+    settle();
+    save("01-preferences-backup", window()->grab().toImage());
 
     // Exporting from there: the result sheet over the window.
     clickCentre(preferences->preferences()->exportButton());
@@ -368,6 +394,10 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     ASSERT_TRUE(commandSet);
     EXPECT_TRUE(commandSet->title()->text().contains(QStringLiteral("Editor")));
     keep("06-command-set-editor");
+    // Its "Add" column, below the wheel where the columns stack.
+    pages::scrollTo(commandSet->availableColumn());
+    settle();
+    save("06-command-set-editor-add", window()->grab().toImage());
 
     // The item editor of each kind of action, on the Main menu.
     clickCentre(sidebar()->menuRow(menuOfKind(OrbikKind::standard).id)->selectButton());
