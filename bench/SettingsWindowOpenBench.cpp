@@ -165,6 +165,8 @@ void BM_ReopenTheSettingsWindow(benchmark::State& bench) {
     auto controller = makeWindow(localizer, config);
     controller->show();
     while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
+    // The opening's own later turn, before the close.
+    desktop().scheduler->runPending();
 
     for (auto _ : bench) {
         controller->window()->close();
