@@ -44,6 +44,24 @@ namespace {
 struct SettingsWindowControllerTest : ::testing::Test {
     void SetUp() override { desktop.install(); }
     void TearDown() override { Platform::uninstall(); }
+
+    // The store with two menus of the user's own added; their ids.
+    std::vector<QUuid> addAlphaAndBeta(ConfigManager& config) {
+        PieConfiguration configuration = config.configuration();
+        const std::vector<QUuid> ids = testing::addOwnMenus(configuration, {"Alpha", "Beta"});
+        config.save(configuration);
+        return ids;
+    }
+    // A window shown, past its later turn.
+    std::unique_ptr<SettingsWindowController> shownWindow(ConfigManager& config, LocalizationStore& localizer) {
+        auto controller = std::make_unique<SettingsWindowController>(localizer, config, desktop.scheduler, [](QWidget*) {
+            return std::make_shared<testing::FakeSettingsFileDialogs>();
+        });
+        controller->show();
+        desktop.scheduler->runPending();
+        return controller;
+    }
+
     FakeDesktop desktop;
 };
 
@@ -161,15 +179,10 @@ TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAnd
 TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndComesBackAsItWas) {
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
-    PieConfiguration configuration = config.configuration();
-    const QUuid beta = testing::addOwnMenus(configuration, {"Alpha", "Beta"}).back();
-    config.save(configuration);
+    const QUuid beta = addAlphaAndBeta(config).back();
     LocalizationStore localizer(AppLanguage::english);
-    SettingsWindowController controller(localizer, config, desktop.scheduler, [](QWidget*) {
-        return std::make_shared<testing::FakeSettingsFileDialogs>();
-    });
-    controller.show();
-    desktop.scheduler->runPending();
+    const auto shown = shownWindow(config, localizer);
+    SettingsWindowController& controller = *shown;
     QWidget* window = controller.window();
     SettingsView* view = controller.view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -242,15 +255,10 @@ TEST_F(SettingsWindowControllerTest, TheWindowsAndWhatTheyOpenTakeTheLanguagesDi
 TEST_F(SettingsWindowControllerTest, ASecondRenameDropsTheFirstDraft) {
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
-    PieConfiguration configuration = config.configuration();
-    const std::vector<QUuid> ids = testing::addOwnMenus(configuration, {"Alpha", "Beta"});
-    config.save(configuration);
+    const std::vector<QUuid> ids = addAlphaAndBeta(config);
     LocalizationStore localizer(AppLanguage::english);
-    SettingsWindowController controller(localizer, config, desktop.scheduler, [](QWidget*) {
-        return std::make_shared<testing::FakeSettingsFileDialogs>();
-    });
-    controller.show();
-    desktop.scheduler->runPending();
+    const auto shown = shownWindow(config, localizer);
+    SettingsWindowController& controller = *shown;
     QApplication::setActiveWindow(controller.window());
     auto* sidebar = controller.window()->findChild<SettingsSidebarView*>();
     ASSERT_TRUE(sidebar);
