@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +150,44 @@ void BM_OpenTheSettingsWindow(benchmark::State& bench) {
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(50)->Apply(quillet::bench::singleRuns<50>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
+
+// Opening again a window that was opened and closed before, once what
+// follows a close has run (the clock a few seconds on): from the request
+// until the window is on the screen again and has painted what it has to
+// ("painted": whether that was the whole menu editor and sidebar, or a
+// picture kept from before sufficed).
+void BM_ReopenTheSettingsWindow(benchmark::State& bench) {
+    const auto menus = std::size_t(bench.range(0));
+    ConfigManager& config = storeWith(desktop(), menus);
+    LocalizationStore localizer(AppLanguage::english);
+    FirstFrame frame;
+    qApp->installEventFilter(&frame);
+    auto controller = makeWindow(localizer, config);
+    controller->show();
+    while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
+    // The opening's own later turn, before the close.
+    desktop().scheduler->runPending();
+
+    for (auto _ : bench) {
+        controller->window()->close();
+        desktop().scheduler->advance(10);
+        QApplication::processEvents();
+        frame.reset();
+        QElapsedTimer timer;
+        timer.start();
+        controller->show();
+        while (!controller->window()->windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::AllEvents);
+        QApplication::processEvents(QEventLoop::AllEvents);
+        bench.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        bench.counters["painted"] = frame.painted();
+    }
+    controller.reset();
+    QApplication::processEvents();
+    qApp->removeEventFilter(&frame);
+    bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()));
+}
+BENCHMARK(BM_ReopenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
+BENCHMARK(BM_ReopenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
 
 double threadCpuSeconds() {
     timespec now{};

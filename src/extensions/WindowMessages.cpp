@@ -59,13 +59,41 @@ private:
     QDialog* message_;
 };
 
+// Opens its message once the window it belongs over is shown again: a
+// closed window may have given back its native window, which the message
+// has to be made transient for. Goes with the message.
+class OpenWhenShown final : public QObject {
+public:
+    OpenWhenShown(QWidget* window, QDialog* message) : QObject(message), message_(message) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            if (!message_->testAttribute(Qt::WA_WState_ExplicitShowHide)) open(message_);
+        }
+        return false;
+    }
+
+private:
+    QDialog* message_;
+};
+
 }  // namespace
 
 void open(QDialog* message) {
-    const QWidget* parent = message->parentWidget();
-    QWindow* owner = parent ? parent->window()->windowHandle() : nullptr;
-    if (!owner) {
+    QWidget* parent = message->parentWidget();
+    if (!parent) {
         showInFront(message);
+        return;
+    }
+    QWidget* window = parent->window();
+    QWindow* owner = window->windowHandle();
+    if (!owner || !window->isVisible()) {
+        new OpenWhenShown(window, message);
         return;
     }
     // The native window, so that it can be made transient before it shows.
