@@ -15,6 +15,7 @@
 #include "services/shell/PermissionsMonitor.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/GlyphLabel.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/PermissionsOnboardingView.h"
 
@@ -107,7 +108,7 @@ TEST(PermissionAccessCardTest, OnlyAGrantAConfiguredMenuNeedsIsRequired) {
             if (c.status) {
                 EXPECT_EQ(row->status->text(), c.status);
             }
-            EXPECT_EQ(row->symbol->styleSheet().contains("#ff9500"), c.needed && !c.granted) << "orange";
+            EXPECT_EQ(row->symbol->colour() == QColor("#ff9500"), c.needed && !c.granted) << "orange";
             EXPECT_EQ(row->hint->isHidden(), c.granted);
         }
         const auto& ax = card->accessibilityRow();
