@@ -35,6 +35,16 @@ protected:
     void SetUp() override { harness.menu = lettered(6); }
 
     void settle() { harness.desktop.scheduler->advance(1); }
+    // The preview open with the keyboard on the wheel's ring, as Shift+Tab
+    // brings it there.
+    MenuPreviewWheelCanvas& keyboardOnRing() {
+        harness.open();
+        MenuPreviewWheelCanvas& canvas = harness.canvas();
+        QApplication::setActiveWindow(harness.view.get());
+        canvas.clearFocus();
+        canvas.setFocus(Qt::BacktabFocusReason);
+        return canvas;
+    }
     std::vector<HapticPattern>& ticks() { return harness.desktop.haptics->performed; }
     long alignmentTicks() { return std::count(ticks().begin(), ticks().end(), HapticPattern::alignment); }
 };
@@ -224,11 +234,7 @@ TEST_F(MenuPreviewWheelCanvasTest, TabReachesTheHubThenTheRingWhoseSectorsTheArr
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, TheMenuKeyOpensTheContextMenuOfTheSectorTheKeyboardIsOn) {
-    harness.open();
-    MenuPreviewWheelCanvas& canvas = harness.canvas();
-    QApplication::setActiveWindow(harness.view.get());
-    canvas.clearFocus();
-    canvas.setFocus(Qt::BacktabFocusReason);
+    MenuPreviewWheelCanvas& canvas = keyboardOnRing();
     QTest::keyClick(&canvas, Qt::Key_Right);
     QTest::keyClick(&canvas, Qt::Key_Right);
     const auto entries = [&] {
@@ -314,11 +320,7 @@ TEST_F(MenuPreviewWheelCanvasTest, ItemsOfOneTitleAreToldApartByTheirPlacesInThe
 // the ring on the sector that takes its place: the next one, or the previous
 // one for the last sector.
 TEST_F(MenuPreviewWheelCanvasTest, TheKeyboardStaysOnTheSectorThatTakesADeletedItemsPlace) {
-    harness.open();
-    MenuPreviewWheelCanvas& canvas = harness.canvas();
-    QApplication::setActiveWindow(harness.view.get());
-    canvas.clearFocus();
-    canvas.setFocus(Qt::BacktabFocusReason);
+    MenuPreviewWheelCanvas& canvas = keyboardOnRing();
     struct Case {
         int key;
         bool contextMenu;
