@@ -247,6 +247,10 @@ struct SettingsEndToEnd : ::testing::Test {
         key("Return");
         ASSERT_NO_FATAL_FAILURE(click("OK", "push button"));
         ASSERT_TRUE(eventually([&] { return !shows("OK", "push button"); })) << "the result sheet stays";
+        // The keyboard is back where the user started, not at the top of the window.
+        EXPECT_TRUE(eventually([&] { return screen->focused(pid()).contains("push button:" + button); }))
+            << "after " << button.toStdString() << " the keyboard is on "
+            << screen->focused(pid()).join(", ").toStdString();
     }
 
     QuilletProcess quillet;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "services/catalogs/EmojiCatalog.h"
 #include "services/catalogs/EmojiChoice.h"
 #include "services/config/ConfigManager.h"
+#include "services/editors/MenuItemOperations.h"
 #include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
@@ -121,6 +123,10 @@ PieConfiguration walkedConfiguration(AppLanguage language) {
             item.color = OrbikItem::sectorPaletteColor(sector++);
             menu.items.push_back(item);
         }
+        // Two items as the hub adds them, which a screen reader tells apart.
+        QRandomGenerator symbols(1);
+        for (int added = 0; added < 2; ++added)
+            menu = MenuItemOperations::withItemAdded(menu, LocalizationStore::text(L10nKey::newItem, language), symbols);
         break;
     }
     // A set with entries, so that its editor shows the wheel.
