@@ -35,50 +35,29 @@ void showInFront(QDialog* message) {
     message->activateWindow();
 }
 
-// Opens its message when the window the message belongs over is first on
-// the screen; goes with the message.
-class OpenWhenExposed final : public QObject {
+// Tries again to open its message when the window it belongs over is shown
+// (a closed window may have given back the native window the message is
+// made transient for) or comes onto the screen. Goes with the message.
+class OpenAgainOn final : public QObject {
 public:
-    OpenWhenExposed(QWindow* owner, QDialog* message) : QObject(message), owner_(owner), message_(message) {
-        owner->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == owner_ && event->type() == QEvent::Expose && owner_->isExposed()) {
-            owner_->removeEventFilter(this);
-            deleteLater();
-            // A message put away meanwhile stays away.
-            if (!message_->testAttribute(Qt::WA_WState_ExplicitShowHide)) showInFront(message_);
-        }
-        return false;
-    }
-
-private:
-    QWindow* owner_;
-    QDialog* message_;
-};
-
-// Opens its message once the window it belongs over is shown again: a
-// closed window may have given back its native window, which the message
-// has to be made transient for. Goes with the message.
-class OpenWhenShown final : public QObject {
-public:
-    OpenWhenShown(QWidget* window, QDialog* message) : QObject(message), message_(message) {
+    OpenAgainOn(QObject* window, QEvent::Type type, QDialog* message)
+        : QObject(message), type_(type), message_(message) {
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
+        if (event->type() == type_) {
             watched->removeEventFilter(this);
             deleteLater();
+            // A message put away meanwhile stays away.
             if (!message_->testAttribute(Qt::WA_WState_ExplicitShowHide)) open(message_);
         }
         return false;
     }
 
 private:
+    QEvent::Type type_;
     QDialog* message_;
 };
 
@@ -93,7 +72,7 @@ void open(QDialog* message) {
     QWidget* window = parent->window();
     QWindow* owner = window->windowHandle();
     if (!owner || !window->isVisible()) {
-        new OpenWhenShown(window, message);
+        new OpenAgainOn(window, QEvent::Show, message);
         return;
     }
     // The native window, so that it can be made transient before it shows.
@@ -102,7 +81,7 @@ void open(QDialog* message) {
     if (owner->isExposed())
         showInFront(message);
     else
-        new OpenWhenExposed(owner, message);
+        new OpenAgainOn(owner, QEvent::Expose, message);
 }
 
 void raiseOver(QWidget* window) {
