@@ -198,6 +198,8 @@ BENCHMARK(BM_OpenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns
 // The time is the re-opening; the counters give each step's wall time and
 // the main thread's processor time: the opening and the re-opening to their
 // first painted frame, the close to the window hidden and its turn done.
+// The re-opening comes after the native window was given back, so it makes
+// that window again, as a user's does.
 void BM_OpenCloseReopen(benchmark::State& bench) {
     const auto menus = std::size_t(bench.range(0));
     ConfigManager& config = storeWith(desktop(), menus);
@@ -229,6 +231,8 @@ void BM_OpenCloseReopen(benchmark::State& bench) {
             QApplication::processEvents();
         });
         if (controller->window()->isVisible()) bench.SkipWithError("the window stays on screen");
+        // What follows a close a moment later: the native window given back.
+        desktop().scheduler->runPending();
         const Step reopen = timed(toFirstFrame);
         bench.SetIterationTime(reopen.ms / 1e3);
         bench.counters["open_ms"] = open.ms;

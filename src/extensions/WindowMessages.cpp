@@ -35,37 +35,44 @@ void showInFront(QDialog* message) {
     message->activateWindow();
 }
 
-// Opens its message when the window the message belongs over is first on
-// the screen; goes with the message.
-class OpenWhenExposed final : public QObject {
+// Tries again to open its message when the window it belongs over is shown
+// (a closed window may have given back the native window the message is
+// made transient for) or comes onto the screen. Goes with the message.
+class OpenAgainOn final : public QObject {
 public:
-    OpenWhenExposed(QWindow* owner, QDialog* message) : QObject(message), owner_(owner), message_(message) {
-        owner->installEventFilter(this);
+    OpenAgainOn(QObject* window, QEvent::Type type, QDialog* message)
+        : QObject(message), type_(type), message_(message) {
+        window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == owner_ && event->type() == QEvent::Expose && owner_->isExposed()) {
-            owner_->removeEventFilter(this);
+        if (event->type() == type_) {
+            watched->removeEventFilter(this);
             deleteLater();
             // A message put away meanwhile stays away.
-            if (!message_->testAttribute(Qt::WA_WState_ExplicitShowHide)) showInFront(message_);
+            if (!message_->testAttribute(Qt::WA_WState_ExplicitShowHide)) open(message_);
         }
         return false;
     }
 
 private:
-    QWindow* owner_;
+    QEvent::Type type_;
     QDialog* message_;
 };
 
 }  // namespace
 
 void open(QDialog* message) {
-    const QWidget* parent = message->parentWidget();
-    QWindow* owner = parent ? parent->window()->windowHandle() : nullptr;
-    if (!owner) {
+    QWidget* parent = message->parentWidget();
+    if (!parent) {
         showInFront(message);
+        return;
+    }
+    QWidget* window = parent->window();
+    QWindow* owner = window->windowHandle();
+    if (!owner || !window->isVisible()) {
+        new OpenAgainOn(window, QEvent::Show, message);
         return;
     }
     // The native window, so that it can be made transient before it shows.
@@ -74,7 +81,7 @@ void open(QDialog* message) {
     if (owner->isExposed())
         showInFront(message);
     else
-        new OpenWhenExposed(owner, message);
+        new OpenAgainOn(owner, QEvent::Expose, message);
 }
 
 void raiseOver(QWidget* window) {

@@ -45,6 +45,14 @@ MenuPreviewCanvasValues MenuPreviewCanvasValues::of(const Orbik& menu, QSizeF ca
     return v;
 }
 
+bool MenuPreviewCanvasValues::ringReaches(const QRectF& rect) const {
+    if (!drawsRing || rect.isEmpty()) return false;
+    // The point of the rectangle nearest the centre decides.
+    const QPointF nearest(std::clamp(center.x(), rect.left(), rect.right()),
+                          std::clamp(center.y(), rect.top(), rect.bottom()));
+    return std::hypot(nearest.x() - center.x(), nearest.y() - center.y()) < outerRadius;
+}
+
 double MenuPreviewCanvasValues::hubDiameter() const { return 0.688 * 64 * fitFactor; }
 
 double MenuPreviewCanvasValues::hubFrameSide() const { return 48 * fitFactor; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include "models/Orbik.h"
@@ -26,6 +27,10 @@ struct MenuPreviewCanvasValues {
     bool drawsRing = false;
 
     static MenuPreviewCanvasValues of(const Orbik& menu, QSizeF canvasSize);
+
+    // Whether any of `rect` lies inside the ring's outer circle, so that
+    // what is drawn there would cover a sector.
+    bool ringReaches(const QRectF& rect) const;
 
     // How far a tap beyond the outer edge still reaches a sector.
     double tapReach() const { return outerRadius + 10 * fitFactor; }

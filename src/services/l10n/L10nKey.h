@@ -204,6 +204,7 @@ enum class L10nKey : std::uint8_t {
     showAllWindows,
     allCategories,
     addItem,
+    sectorPlaceFormat,
     enableMenuFormat,
     addCommandFormat,
     resetFormat,

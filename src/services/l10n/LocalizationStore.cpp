@@ -55,10 +55,23 @@ QString LocalizationStore::text(L10nKey key, AppLanguage language) {
 }
 
 QString LocalizationStore::format(const QString& pattern, const QString& argument) {
+    return format(pattern, QStringList{argument});
+}
+
+QString LocalizationStore::format(const QString& pattern, const QStringList& arguments) {
     static const QRegularExpression placeholder(QStringLiteral("%(@|lld|d)"));
-    const QRegularExpressionMatch match = placeholder.match(pattern);
-    if (!match.hasMatch()) return pattern;
-    return QString(pattern).replace(match.capturedStart(), match.capturedLength(), argument);
+    QString filled;
+    qsizetype copied = 0;
+    auto match = placeholder.globalMatch(pattern);
+    for (const QString& argument : arguments) {
+        if (!match.hasNext()) break;
+        const QRegularExpressionMatch next = match.next();
+        filled += QStringView(pattern).sliced(copied, next.capturedStart() - copied);
+        filled += argument;
+        copied = next.capturedEnd();
+    }
+    filled += QStringView(pattern).sliced(copied);
+    return filled;
 }
 
 }  // namespace quillet

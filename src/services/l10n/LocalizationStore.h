@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "models/AppLanguage.h"
 #include "services/l10n/L10nKey.h"
@@ -35,6 +36,9 @@ public:
     // A text with its placeholder ("%@" for a text, "%lld" or "%d" for a
     // number) filled in: the first placeholder becomes `argument`.
     static QString format(const QString& pattern, const QString& argument);
+    // The placeholders filled in order, one argument each, in one pass: a
+    // placeholder written inside an argument is left as it is.
+    static QString format(const QString& pattern, const QStringList& arguments);
 
 signals:
     void languageChanged(AppLanguage language);

@@ -334,7 +334,9 @@ void SettingsState::importSettingsFromFile() {
         return;
     }
     takeOverStoredConfiguration();
-    setShowingPreferencesPane(false);
+    // The preferences the import was started from stay: their "Import
+    // settings…" takes the keyboard back once the result is read. The
+    // selection starts afresh on the imported menus.
     setSelectedAppId(std::nullopt);
     setSelectedMenuId(firstMenuId(config_));
     showAlert(BackupAlert::Kind::success, localizer_.text(L10nKey::importCompleteTitle),

@@ -113,7 +113,8 @@ public:
     void removeApp(const QString& bundleIdentifier);
 
     // Export writes the stored configuration; import saves at once and
-    // replaces the copy. Both report in backupAlert.
+    // replaces the copy, with the first imported menu selected and the
+    // preferences left open. Both report in backupAlert.
     void exportSettingsToFile();
     void importSettingsFromFile();
 

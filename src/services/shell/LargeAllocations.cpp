@@ -10,4 +10,6 @@ void returnToSystemWhenFreed() {
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
 }
 
+void returnFreedPages() { malloc_trim(0); }
+
 }  // namespace quillet::LargeAllocations

@@ -10,4 +10,10 @@ namespace quillet::LargeAllocations {
 // allocated in numbers.
 void returnToSystemWhenFreed();
 
+// Gives back to the system the heap's pages that nothing uses any more. The
+// heap shrinks by itself only from its top, so the pages of many small
+// blocks freed together (a window's picture caches, its widgets) otherwise
+// stay with the process while it rests.
+void returnFreedPages();
+
 }  // namespace quillet::LargeAllocations

@@ -1,10 +1,10 @@
 #include "views/appearance/MenuPreviewView.h"
 
-#include <QGridLayout>
 #include <QVBoxLayout>
 
 #include "extensions/SystemColors.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/appearance/MenuPreviewLayers.h"
 #include "views/appearance/MenuPreviewToolbarButton.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DS.h"
@@ -32,25 +32,7 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
 
     // The wheel, with the hint lines and the toolbar laid over its corners.
     auto* wheelArea = new QWidget(this);
-    auto* layers = new QGridLayout(wheelArea);
-    layers->setContentsMargins(0, 0, 0, 0);
     canvas_ = new MenuPreviewWheelCanvas(inputs_, std::move(services), localizer_, wheelArea);
-    layers->setSpacing(0);
-    // The wheel spans both columns; the hints keep to the first, the toolbar
-    // to the second, so they never overlap (the columns mirror right to left).
-    layers->addWidget(canvas_, 0, 0, 1, 2);
-    layers->setColumnStretch(0, 1);
-
-    hints_ = new QWidget(wheelArea);
-    // Clicks and drags on the hints reach the wheel beneath.
-    hints_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    hintsLayout_ = new QVBoxLayout(hints_);
-    // A hint longer than the room beside the toolbar wraps instead of
-    // running under the buttons or out of the card.
-    hintsLayout_->setContentsMargins(0, 0, DS::Metrics::spacingS, 0);
-    hintsLayout_->setSpacing(DS::Metrics::spacingXS);
-    layers->addWidget(hints_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-
     toolbar_ = new QWidget(wheelArea);
     QWidget* toolbar = toolbar_;
     QSizePolicy keepsPlace = toolbar->sizePolicy();
@@ -84,7 +66,9 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
         });
         buttons->addWidget(applyStyle_, 0, Qt::AlignRight);
     }
-    layers->addWidget(toolbar, 0, 1, Qt::AlignTop | Qt::AlignRight);
+    layers_ = new MenuPreviewLayers(wheelArea, canvas_, toolbar, [this](QSizeF size) {
+        return MenuPreviewCanvasValues::of(inputs_.menu.get(), size);
+    });
     toolbar->setVisible(gear_ || applyStyle_);
     column->addWidget(wheelArea, 1);
 
@@ -120,9 +104,12 @@ void MenuPreviewView::showTexts() {
         for (DSLabel* label : hintLabels_) delete label;
         hintLabels_.clear();
         for (std::size_t i = 0; i < content.hintLines.size(); ++i) {
-            auto* label = secondaryLine(hints_);
+            auto* label = secondaryLine(canvas_->parentWidget());
+            // Clicks and drags on the hints reach the wheel beneath.
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setWordWrap(true);
-            hintsLayout_->addWidget(label);
+            layers_->addWidget(label);
+            label->show();
             hintLabels_.push_back(label);
         }
         shownHints_ = content.hintLines;

@@ -7,20 +7,20 @@
 #include "views/appearance/MenuPreviewServices.h"
 #include "views/panes/SettingsPane.h"
 
-class QVBoxLayout;
-
 namespace quillet {
 
 class DSLabel;
 class LocalizationStore;
+class MenuPreviewLayers;
 class MenuPreviewToolbarButton;
 class MenuPreviewWheelCanvas;
 
 // The interactive wheel preview of a menu, the centre of the menu editor and
 // of the command-set editor: the wheel, hint lines over its top-leading
-// corner, the gear for the appearance panel and the "Apply style" menu in its
-// top-trailing corner, and an empty-state line below it. It never saves: its
-// edits go through the inputs' bindings.
+// corner (above it where they would cover the ring), the gear for the
+// appearance panel and the "Apply style" menu in its top-trailing corner, and
+// an empty-state line below it. It never saves: its edits go through the
+// inputs' bindings.
 class MenuPreviewView final : public SettingsPane {
     Q_OBJECT
 public:
@@ -50,8 +50,7 @@ private:
     MenuPreviewInputs inputs_;
     LocalizationStore& localizer_;
     MenuPreviewWheelCanvas* canvas_;
-    QWidget* hints_;
-    QVBoxLayout* hintsLayout_;
+    MenuPreviewLayers* layers_;
     std::vector<DSLabel*> hintLabels_;
     std::vector<L10nKey> shownHints_;
     MenuPreviewToolbarButton* gear_ = nullptr;

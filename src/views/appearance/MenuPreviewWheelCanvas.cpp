@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -118,6 +119,7 @@ MenuPreviewHost MenuPreviewWheelCanvas::makeHost() {
 
 void MenuPreviewWheelCanvas::refresh() {
     const Orbik menu = inputs_.menu.get();
+    const std::optional<QUuid> keyItem = keyboardItemId();
     content_ = MenuPreviewContent::of(menu, host_.showsAppSet, services_.runningApps);
     followHubScales(menu);
     heldAppId_ = heldApp();
@@ -125,8 +127,7 @@ void MenuPreviewWheelCanvas::refresh() {
     // Tab stops here only where the keyboard can do something.
     const bool hasParts = offersHub() || ringEntry().has_value();
     setFocusPolicy(hasParts ? Qt::TabFocus : Qt::NoFocus);
-    if (keyPart_ && (*keyPart_ < 0 ? !offersHub() : *keyPart_ >= int(content_.previewItems.size()) || !ringEntry()))
-        keyPart_ = hasFocus() ? (offersHub() ? std::optional(-1) : ringEntry()) : std::nullopt;
+    if (keyPart_) followKeyboardItem(keyItem);
     // Typing into an item's title, snippet or address changes nothing drawn,
     // and a repaint of the wheel repaints the item editor lying over it too.
     RestingLook look = restingLook(menu);
@@ -197,17 +198,35 @@ std::vector<MenuPreviewWheelCanvas::AccessiblePart> MenuPreviewWheelCanvas::acce
     if (!ringEntry()) return parts;
     const std::optional<QUuid> selected = inputs_.selectedItemId.get();
     const double side = std::max(v.appearance.iconSize, (v.outerRadius - v.innerRadius) / 2);
-    const Orbik menu = inputs_.menu.get();
     const bool pressable = tapsSelect();
+    const std::vector<QString> names = sectorNames();
     for (std::size_t position = 0; position < content_.previewItems.size(); ++position) {
-        const OrbikItem& item = content_.previewItems[position];
-        QString name = itemName(menu, item);
-        if (name.isEmpty()) name = localizer_.text(L10nKey::newItem);
         const QPointF centre = sectorCentre(int(position));
-        parts.push_back({name, centre, side, selected == item.id, int(position), keyPart_ == int(position),
-                         covered(centre), pressable});
+        parts.push_back({names[position], centre, side, selected == content_.previewItems[position].id,
+                         int(position), keyPart_ == int(position), covered(centre), pressable});
     }
     return parts;
+}
+
+std::vector<QString> MenuPreviewWheelCanvas::sectorNames() const {
+    const Orbik menu = inputs_.menu.get();
+    std::vector<QString> names;
+    names.reserve(content_.previewItems.size());
+    QHash<QString, int> uses;
+    for (const OrbikItem& item : content_.previewItems) {
+        QString name = itemName(menu, item);
+        if (name.isEmpty()) name = localizer_.text(L10nKey::newItem);
+        ++uses[name];
+        names.push_back(std::move(name));
+    }
+    // Items of one title, such as the new items the hub adds, are told
+    // apart by their place in the ring.
+    const QString count = QString::number(names.size());
+    for (std::size_t position = 0; position < names.size(); ++position)
+        if (uses.value(names[position]) > 1)
+            names[position] = LocalizationStore::format(localizer_.text(L10nKey::sectorPlaceFormat),
+                                                        {names[position], QString::number(position + 1), count});
+    return names;
 }
 
 QString MenuPreviewWheelCanvas::itemName(const Orbik& menu, const OrbikItem& item) const {
@@ -239,17 +258,57 @@ void MenuPreviewWheelCanvas::setCoveredBy(QWidget* panel) { coveringPanel_ = pan
 void MenuPreviewWheelCanvas::moveKeyboardPart(std::optional<int> part) {
     keyPart_ = part;
     update();
-    if (!part || !hasFocus() || !QAccessible::isActive()) return;
     // A screen reader follows the focus from part to part.
+    announceKeyboardPart(QAccessible::Focus);
+}
+
+void MenuPreviewWheelCanvas::announceKeyboardPart(QAccessible::Event event) {
+    if (!keyPart_ || !hasFocus() || !QAccessible::isActive()) return;
     const std::vector<AccessiblePart> parts = accessibleParts();
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (parts[index].position != *part) continue;
+        if (parts[index].position != *keyPart_) continue;
         QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(this);
         if (QAccessibleInterface* shown = wheel ? wheel->child(int(index)) : nullptr) {
-            QAccessibleEvent focus(shown, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
+            QAccessibleEvent announced(shown, event);
+            QAccessible::updateAccessibility(&announced);
         }
     }
+}
+
+std::optional<QUuid> MenuPreviewWheelCanvas::keyboardItemId() const {
+    if (!keyPart_ || *keyPart_ < 0 || *keyPart_ >= int(content_.previewItems.size())) return std::nullopt;
+    return content_.previewItems[std::size_t(*keyPart_)].id;
+}
+
+void MenuPreviewWheelCanvas::followKeyboardItem(const std::optional<QUuid>& itemBefore) {
+    std::optional<int> part = keyPart_;
+    const int count = int(content_.previewItems.size());
+    if (*part >= 0 && ringEntry()) {
+        // With its item wherever it went; where the item went away, to the
+        // sector that took its place (the next, or the previous for the
+        // last), as the keyboard stays in a list after a deletion.
+        part = std::min(*part, count - 1);
+        for (int position = 0; itemBefore && position < count; ++position)
+            if (content_.previewItems[std::size_t(position)].id == *itemBefore) part = position;
+    } else if (*part >= 0 || !offersHub()) {
+        // No ring left to be on.
+        part = offersHub() ? std::optional(-1) : ringEntry();
+    }
+    const bool samePart = part == keyPart_;
+    if (samePart && keyboardItemId() == itemBefore) return;
+    keyPart_ = part;
+    update();
+    // Another item under the part that has the focus is news to a screen
+    // reader, which takes a focus it already holds as nothing new.
+    if (samePart) announceKeyboardPart(QAccessible::NameChanged);
+    announceKeyboardPart(QAccessible::Focus);
+}
+
+void MenuPreviewWheelCanvas::deleteKeyboardItem() {
+    const MenuPreviewContextMenu::Entries entries = MenuPreviewContextMenu::entries(
+        inputs_.menu.get(), content_, gestures_->shownItems(content_), keyPart_, host_.showsAppSet, false);
+    if (const auto id = entries.removeEntryId) MenuPreviewContextMenu::removeAppSetEntry(host_, *id);
+    else if (const auto id = entries.itemId) MenuPreviewContextMenu::deleteItem(host_, *id);
 }
 
 void MenuPreviewWheelCanvas::focusInEvent(QFocusEvent* event) {
@@ -332,6 +391,10 @@ void MenuPreviewWheelCanvas::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
+    case Qt::Key_Delete:
+        if (!onRing) break;
+        deleteKeyboardItem();
+        return;
     case Qt::Key_Menu:
         openContextMenu(mapToGlobal(sectorCentre(onRing ? *keyPart_ : 0).toPoint()), onRing ? keyPart_ : std::nullopt);
         return;
@@ -559,8 +622,8 @@ void MenuPreviewWheelCanvas::describeSelection() {
     if (selected && !content_.showsGhosts) {
         const auto item = std::find_if(content_.previewItems.begin(), content_.previewItems.end(),
                                        [&](const OrbikItem& shown) { return shown.id == *selected; });
-        const QString name = item != content_.previewItems.end() ? itemName(inputs_.menu.get(), *item) : QString();
-        if (!name.isEmpty()) description = name;
+        if (item != content_.previewItems.end())
+            description = sectorNames()[std::size_t(item - content_.previewItems.begin())];
     }
     setAccessibleDescription(description);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QAccessible>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -36,8 +37,10 @@ class ScheduledMotion;
 // The keyboard reaches what the pointer does: Tab stops at the hub and then
 // at the ring, the arrow keys go round the sectors and with Alt move the
 // sector's item one sector on, as a drag does, Return or Space taps the part
-// the keyboard is on, and the Menu key or Shift+F10 opens the context menu of
-// that sector.
+// the keyboard is on, the Menu key or Shift+F10 opens the context menu of
+// that sector, and Delete takes its item away as that menu's "Delete item" or
+// "Remove command" does. Where the item under the keyboard goes away, the
+// keyboard stays on the sector that takes its place.
 class MenuPreviewWheelCanvas final : public QWidget {
     Q_OBJECT
 public:
@@ -153,6 +156,16 @@ private:
     void moveKeyboardItem(int by);
     bool offersHub() const;
     void moveKeyboardPart(std::optional<int> part);
+    // Tells a screen reader about the part the keyboard is on.
+    void announceKeyboardPart(QAccessible::Event event);
+    // The item of the sector the keyboard is on.
+    std::optional<QUuid> keyboardItemId() const;
+    // After the shown items changed: keeps the keyboard with the item it was
+    // on, or on the sector that took its place.
+    void followKeyboardItem(const std::optional<QUuid>& itemBefore);
+    void deleteKeyboardItem();
+    // What a screen reader calls each shown sector, in position order.
+    std::vector<QString> sectorNames() const;
     void paintKeyboardFocus(QPainter& painter) const;
 
     MenuPreviewInputs inputs_;

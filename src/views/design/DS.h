@@ -79,6 +79,7 @@ inline constexpr int rowTextSpacing = 1;        // between a row's title and the
 inline constexpr int sectionTopInset = 12;      // above a section of available commands
 inline constexpr double reloadSymbolPoints = 18;  // the reload symbol, as large as beside the control font
 inline constexpr int columnMinimumWidth = 240;       // below it the two columns go one above the other
+inline constexpr int leastRowsShown = 3;             // of the commands to add, however short the window
 }  // namespace CommandSetEditor
 
 // The small spinning activity indicator.
@@ -239,7 +240,9 @@ inline constexpr int listIconSide = 20;           // an application's icon in a 
 inline constexpr double inspectorWidthFraction = 0.46;  // of the preview area
 inline constexpr int inspectorMinimumWidth = 260;
 inline constexpr int inspectorMaximumWidth = 340;
-inline constexpr int menuPreviewMinimumHeight = 340;  // below it the menu editor's page scrolls
+// A wheel preview's section, in the menu editor and the command-set editor;
+// below it the page scrolls.
+inline constexpr int menuPreviewMinimumHeight = 340;
 inline constexpr int inspectorMargin = 12;         // around the inspector, outside its border
 inline constexpr int itemIconPoints = 16;          // the icon on the item editor's icon button
 inline constexpr QSize editorSheetMinimumSize{400, 400};

@@ -17,7 +17,7 @@
 
 namespace quillet {
 namespace {
-constexpr double labelPadding = DS::Metrics::fieldButtonPadding;
+constexpr int labelPadding = DS::Metrics::fieldButtonPadding;
 constexpr int buttonHeight = DS::Metrics::controlHeight;
 constexpr double cornerRadius = DS::Metrics::fieldCornerRadius;
 constexpr double symbolSpacing = 6.0;
@@ -30,6 +30,9 @@ DSFieldButton::DSFieldButton(const QString& title, DSFieldButtonStyle style, QWi
     : QAbstractButton(parent), style_(style), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setText(title);
     setFont(DS::Typography::body());
+    // The label's room is the contents rectangle, so what cannot show in it
+    // is what the button cuts.
+    setContentsMargins(labelPadding, 0, labelPadding, 0);
     setAttribute(Qt::WA_Hover);
     pointingHandCursor(this);
     setSizePolicy(style_.width ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -59,14 +62,17 @@ bool DSFieldButton::isHovered() const {
 }
 
 QSize DSFieldButton::sizeHint() const {
-    double width = leadingSymbolWidth() + QFontMetricsF(font()).horizontalAdvance(text()) + 2 * labelPadding;
+    const QMargins margins = contentsMargins();
+    double width = leadingSymbolWidth() + QFontMetricsF(font()).horizontalAdvance(text()) + margins.left() +
+                   margins.right();
     if (style_.minWidth) width = std::max(width, *style_.minWidth);
     if (style_.width) width = *style_.width;
     return QSize(int(std::ceil(width)), buttonHeight);
 }
 
 QSize DSFieldButton::minimumSizeHint() const {
-    return style_.width ? sizeHint() : QSize(int(2 * labelPadding), buttonHeight);
+    const QMargins margins = contentsMargins();
+    return style_.width ? sizeHint() : QSize(margins.left() + margins.right(), buttonHeight);
 }
 
 
@@ -98,7 +104,7 @@ void DSFieldButton::paintEvent(QPaintEvent*) {
         labelColour = style_.isDestructive ? SystemColors::systemRed(palette()) : SystemColors::primaryLabel(palette());
     }
 
-    QRectF labelArea = bounds.adjusted(labelPadding, 0, -labelPadding, 0);
+    QRectF labelArea(contentsRect().left(), bounds.top(), contentsRect().width(), bounds.height());
     painter.setPen(labelColour);
     if (const double symbolWidth = leadingSymbolWidth(); symbolWidth > 0) {
         // Symbol and label stay together in the middle.

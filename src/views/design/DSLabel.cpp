@@ -132,30 +132,46 @@ int DSLabel::heightForWidth(int width) const {
     return int(std::ceil(metrics.height() + double(lines - 1) * metrics.lineSpacing()));
 }
 
-void DSLabel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(colour_(palette()));
+QRectF DSLabel::textRect(QSize size) const {
+    const QFontMetricsF metrics(font());
+    QRectF drawn;
+    drawnPieces(QRectF(QPointF(), QSizeF(size.isValid() ? size : this->size())),
+                [&](const QRectF& area, int flags, const QString& text) {
+                    if (!text.isEmpty()) drawn |= metrics.boundingRect(area, flags, text);
+                });
+    return drawn;
+}
+
+void DSLabel::drawnPieces(const QRectF& area,
+                          const std::function<void(const QRectF&, int, const QString&)>& piece) const {
     // Text starts at the leading edge, the right one in a mirrored layout;
     // each text keeps the direction of its own script.
     const Qt::Alignment leading =
         centred_ ? Qt::AlignHCenter : QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
-    const QRectF area(rect());
     if (wrap_ && maximumLines_ <= 0) {
-        painter.drawText(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());
+        piece(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());
         return;
     }
     if (wrap_) {
         const double lineSpacing = QFontMetricsF(font()).lineSpacing();
         QRectF line(area.left(), area.top(), area.width(), lineSpacing);
         for (const QString& text : wrappedLines(area.width())) {
-            painter.drawText(line, int(leading | Qt::AlignTop | Qt::TextSingleLine), text);
+            piece(line, int(leading | Qt::AlignTop | Qt::TextSingleLine), text);
             line.translate(0, lineSpacing);
         }
         return;
     }
     const QString shown = QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, area.width());
-    painter.drawText(area, int(leading | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    piece(area, int(leading | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+}
+
+void DSLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(colour_(palette()));
+    drawnPieces(QRectF(rect()), [&painter](const QRectF& area, int flags, const QString& text) {
+        painter.drawText(area, flags, text);
+    });
 }
 
 }  // namespace quillet

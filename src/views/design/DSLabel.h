@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,11 @@ public:
     bool hasHeightForWidth() const override { return wrap_; }
     int heightForWidth(int width) const override;
 
+    // Where the text is drawn (the bounding rectangle of its glyphs' lines)
+    // when the label is `size` large, in the label's coordinates; the label
+    // at its own size when none is given. Empty for an empty text.
+    QRectF textRect(QSize size = {}) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -43,6 +49,9 @@ private:
     QString shownText() const;
     // The wrapped lines for `width`, the last one already cut to fit.
     QStringList wrappedLines(double width) const;
+    // The text drawn in `area`, each piece with its rectangle and flags.
+    void drawnPieces(const QRectF& area,
+                     const std::function<void(const QRectF&, int flags, const QString&)>& piece) const;
 
     QString text_;
     ColourRole colour_;

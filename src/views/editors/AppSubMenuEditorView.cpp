@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -63,7 +64,11 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
     available_ = new AvailableCommandsColumn(*model_, localizer_, edited);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(spacingM);
-    columns->addWidget(column(chosenHeader_, chosen_), 1);
+    QWidget* chosenColumn = column(chosenHeader_, chosen_);
+    // The wheel keeps the room the menu editor gives its preview, as the
+    // "Add" list keeps its first rows: a short page scrolls instead.
+    chosenColumn->setMinimumHeight(DS::Metrics::menuPreviewMinimumHeight);
+    columns->addWidget(chosenColumn, 1);
     columns->addWidget(column(availableHeader_, available_), 1);
     // In a narrow window the title goes above its button and the columns one
     // above the other, rather than cut.
@@ -76,11 +81,27 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
         return 2 * spacingL + 2 * DS::CommandSetEditor::columnMinimumWidth + spacingM;
     });
 
-    auto* body = new QVBoxLayout(this);
+    auto* page = new QWidget;
+    auto* body = new QVBoxLayout(page);
     body->setContentsMargins(spacingL, windowPadding, spacingL, spacingL);
     body->setSpacing(spacingM);
     body->addLayout(header);
     body->addLayout(columns, 1);
+    auto* scroll = new QScrollArea;
+    // The page scrolls to whatever control the keyboard reaches; it is no
+    // stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setAutoFillBackground(false);
+    scroll->setWidget(page);
+    // The scroll area fills what it holds; the editor's canvas shows through.
+    page->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 
     connect(&localizer_, &LocalizationStore::languageChanged, this, [this] {
         retranslate();

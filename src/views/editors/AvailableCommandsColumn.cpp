@@ -153,6 +153,10 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
     });
     retranslate();
     refresh();
+    // However short the window, the list shows its first rows under their
+    // section's title; the page around it scrolls instead.
+    scroll->setMinimumHeight(builtInsHeaderBox_->sizeHint().height() +
+                             Look::leastRowsShown * (AvailableCommandRow::heightFor(true) + spacingXXS));
 }
 
 QWidget* AvailableCommandsColumn::padded(QWidget* content, int left, int top, int right, int bottom) {

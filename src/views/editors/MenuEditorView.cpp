@@ -115,15 +115,22 @@ void MenuEditorView::refresh() {
 void MenuEditorView::setSelectedItemId(const std::optional<QUuid>& itemId) {
     if (selectedItemId_ == itemId) return;
     const std::optional<QUuid> closed = selectedItemId_;
-    QWidget* focused = QApplication::focusWidget();
-    const bool focusInInspector = itemEditor_ && focused && itemEditor_->isAncestorOf(focused);
+    const bool focusInInspector = inspectorHasFocus();
     selectedItemId_ = itemId;
     refreshInspector();
     preview_->refresh();
     // The keyboard that worked in the inspector goes back to the item's
     // sector, instead of being lost with the inspector.
-    if (focusInInspector && !itemId)
-        if (auto* preview = dynamic_cast<MenuPreviewView*>(preview_)) preview->focusSector(closed);
+    if (focusInInspector && !itemId) focusSector(closed);
+}
+
+bool MenuEditorView::inspectorHasFocus() const {
+    QWidget* focused = QApplication::focusWidget();
+    return itemEditor_ && focused && itemEditor_->isAncestorOf(focused);
+}
+
+void MenuEditorView::focusSector(const std::optional<QUuid>& itemId) {
+    if (auto* preview = dynamic_cast<MenuPreviewView*>(preview_)) preview->focusSector(itemId);
 }
 
 void MenuEditorView::keyPressEvent(QKeyEvent* event) {
@@ -185,6 +192,11 @@ void MenuEditorView::removeSelectedItem() {
     if (!selectedItemId_) return;
     const auto next = MenuItemOperations::withItemRemoved(context_.menu.get(), *selectedItemId_);
     if (!next) return;
+    // The keyboard on the inspector's "Delete item" goes first to the item's
+    // sector, which the wheel then hands on to the sector taking its place:
+    // left in the inspector as it closes, it would pass on to whatever
+    // control comes next in the window.
+    if (inspectorHasFocus()) focusSector(selectedItemId_);
     withoutAnimation([&] { context_.menu.set(*next); });
     setSelectedItemId(std::nullopt);
 }

@@ -45,7 +45,8 @@ public:
     // preview offers it nowhere else); the selection stays.
     void addItem();
     // Deletes the selected item while at least four are there, and closes
-    // the inspector.
+    // the inspector; the keyboard that was in it goes to the sector that
+    // takes the item's place.
     void removeSelectedItem();
     // The preview's two ways of copying this menu's style.
     void applyStyleToAll();
@@ -69,6 +70,9 @@ private:
     void buildPreview();
     void refreshInspector();
     ItemEditorView* makeItemEditor(const QUuid& itemId);
+    bool inspectorHasFocus() const;
+    // Takes the keyboard onto the wheel, on the sector of `itemId`.
+    void focusSector(const std::optional<QUuid>& itemId);
 
     MenuEditorContext context_;
     LocalizationStore& localizer_;

@@ -12,6 +12,7 @@
 #include "views/design/DSLabel.h"
 #include "views/design/DSPopUpPicker.h"
 #include "views/design/DSSectionHeader.h"
+#include "views/design/NarrowStacking.h"
 #include "views/design/SettingsCard.h"
 #include "views/design/SettingsRow.h"
 #include "views/design/SettingsRowDivider.h"
@@ -135,6 +136,11 @@ QWidget* PermissionsSettingsView::makeMenuAndBackupCard(Binding<bool> hapticFeed
     pair->addWidget(exportButton_, 0, Qt::AlignVCenter);
     pair->addWidget(importButton_, 0, Qt::AlignVCenter);
     configurationRow_ = rowWithSubtitle(buttons);
+    // Where the row has no room for the pair side by side, the buttons go one
+    // above the other rather than cut their titles short.
+    backupStacking_ = new NarrowStacking(configurationRow_, pair, [this] {
+        return exportButton_->sizeHint().width() + DS::Metrics::spacingS + importButton_->sizeHint().width();
+    });
     return card({hapticRow_, hapticDivider, configurationRow_});
 }
 
@@ -164,6 +170,7 @@ void PermissionsSettingsView::retranslate() {
     importButton_->setText(text(L10nKey::importSettings));
     exportButton_->updateGeometry();
     importButton_->updateGeometry();
+    backupStacking_->update();
     WrappedLabelHeight::fitAll(widget());
 }
 

@@ -13,6 +13,7 @@ namespace quillet {
 class DSFieldButton;
 class DSSectionHeader;
 class LocalizationStore;
+class NarrowStacking;
 class OpenAtLoginState;
 class PermissionAccessCard;
 class PermissionsMonitor;
@@ -71,6 +72,7 @@ private:
     SettingsRow* configurationRow_;
     DSFieldButton* exportButton_;
     DSFieldButton* importButton_;
+    NarrowStacking* backupStacking_;
 };
 
 }  // namespace quillet

@@ -20,6 +20,7 @@
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
 #include "services/shell/AppLaunchState.h"
+#include "services/shell/LargeAllocations.h"
 #include "views/settings/QtSettingsFileDialogs.h"
 #include "views/settings/SettingsWindowGeometry.h"
 #include "views/settings/WindowLayoutDirection.h"
@@ -66,7 +67,7 @@ void SettingsWindowController::show() {
 
 void SettingsWindowController::createWindow() {
     clearedInitialFieldFocus_ = false;
-    auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    auto* window = new SettingsWindowWidget(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     window->setWindowTitle(localizer_.text(L10nKey::settingsWindowTitle));
     window->setAutoFillBackground(true);
@@ -137,6 +138,17 @@ void SettingsWindowController::bringToFront() {
     WindowMessages::raiseOver(window_);
 }
 
+void SettingsWindowController::releaseWhileClosed() {
+    // On a later turn: the close comes from inside the native window's own
+    // event handling.
+    QPointer<SettingsWindowController> self(this);
+    scheduler_->post([self] {
+        if (!self || !self->window_ || self->window_->isVisible()) return;
+        self->window_->releaseNativeWindow();
+        LargeAllocations::returnFreedPages();
+    });
+}
+
 void SettingsWindowController::saveFrame() {
     AppLaunchState::settings().setValue(frameKey, window_->saveGeometry());
 }
@@ -157,6 +169,7 @@ bool SettingsWindowController::eventFilter(QObject* watched, QEvent* event) {
             saveFrame();
             window_->hide();
             event->ignore();
+            releaseWhileClosed();
             return true;
         case QEvent::WindowActivate:
             if (!clearedInitialFieldFocus_) {

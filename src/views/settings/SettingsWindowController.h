@@ -9,6 +9,7 @@
 #include "platform/Scheduler.h"
 #include "services/shell/SettingsWindow.h"
 #include "views/settings/SettingsView.h"
+#include "views/settings/SettingsWindowWidget.h"
 #include "views/settings/StandardSettingsPanes.h"
 
 class QWidget;
@@ -21,9 +22,10 @@ class SettingsFileDialogs;
 class SettingsState;
 
 // Owns the one settings window: made on first use, sized from the screen
-// and not resizable, hidden rather than closed, titled in the interface
-// language, ending text editing on a click outside the field, and closed
-// with Ctrl+W as well.
+// and not resizable, hidden rather than closed (its widgets and state kept,
+// its native window given back until it shows again), titled in the
+// interface language, ending text editing on a click outside the field, and
+// closed with Ctrl+W as well.
 class SettingsWindowController final : public QObject, public SettingsWindow {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ private:
     void bringToFront();
     void enforceFixedContentSize();
     void saveFrame();
+    // Gives back what only the shown window needs, once it is closed.
+    void releaseWhileClosed();
     QWidget* currentEditingHitView() const;
 
     LocalizationStore& localizer_;
@@ -56,7 +60,7 @@ private:
     std::shared_ptr<Scheduler> scheduler_;
     MakeFileDialogs makeFileDialogs_;
     SettingsView::Panes panes_;
-    QPointer<QWidget> window_;
+    QPointer<SettingsWindowWidget> window_;
     QPointer<SettingsView> view_;
     // Outlives the window's widgets: a control that goes mid-gesture (a
     // slider dragged while the program quits) still reports to it.

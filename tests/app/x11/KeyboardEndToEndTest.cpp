@@ -190,6 +190,56 @@ TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
     EXPECT_EQ(made, madeBefore);
 }
 
+// Three items added from the hub all have the title "New item": a screen
+// reader tells them apart by their places in the ring. Deleting one, with
+// the inspector's "Delete item" or with the Delete key, leaves the keyboard
+// on the sector that took its place (the previous one for the last).
+TEST_F(KeyboardEndToEnd, ItemsOfOneTitleReadApartAndADeletedOnesPlaceKeepsTheKeyboard) {
+    ASSERT_TRUE(quillet.start());
+    const QJsonObject before = quillet.savedConfigOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "New menu", "push button"));
+    xdotool({"key", "Return"});
+    const QJsonObject added =
+        quillet.savedConfigOnce([&](const QJsonObject& c) { return menusOf(c).size() == menusOf(before).size() + 1; }, "a new menu");
+    const QString workId = menusOf(added).last().toObject().value("id").toString();
+    const auto itemCount = [&](const QJsonObject& c) {
+        for (const QJsonValue& menu : menusOf(c))
+            if (menu.toObject().value("id").toString() == workId) return menu.toObject().value("items").toArray().size();
+        return qsizetype(-1);
+    };
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Add item", "push button"));
+    for (qsizetype count = 4; count <= 6; ++count) {
+        xdotool({"key", "Return"});
+        quillet.savedConfigOnce([&](const QJsonObject& c) { return itemCount(c) == count; }, "one more item");
+    }
+
+    // Round the ring from its first sector.
+    press("Tab");
+    for (const QString& name : QStringList{"New item 1", "New item 2", "New item 3", "New item, 4 of 6",
+                                           "New item, 5 of 6", "New item, 6 of 6"}) {
+        EXPECT_TRUE(eventually([&] { return focusIs(name, "push button"); }))
+            << "for " << name.toStdString() << " the keyboard is on " << focus().join(", ").toStdString();
+        press("Right");
+    }
+
+    // The fifth item's editor, and its "Delete item".
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Right", "New item, 5 of 6", "push button"));
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(screen->waitFor(pid(), "Delete item", "push button")) << screen->dump(pid()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Delete item", "push button"));
+    press("Return");
+    quillet.savedConfigOnce([&](const QJsonObject& c) { return itemCount(c) == 5; }, "the fifth item deleted");
+    EXPECT_TRUE(eventually([&] { return focusIs("New item, 5 of 5", "push button"); }))
+        << "the keyboard is on " << focus().join(", ").toStdString();
+
+    // The Delete key on the last sector.
+    press("Delete");
+    quillet.savedConfigOnce([&](const QJsonObject& c) { return itemCount(c) == 4; }, "the last item deleted");
+    EXPECT_TRUE(eventually([&] { return focusIs("New item", "push button"); }))
+        << "the keyboard is on " << focus().join(", ").toStdString();
+}
+
 TEST_F(KeyboardEndToEnd, TheAppCommandsAreReachedHeardAndReorderedWithTheKeyboard) {
     ASSERT_TRUE(quillet.start());
     const QJsonObject before =

@@ -11,6 +11,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <X11/Xatom.h>
@@ -28,6 +31,13 @@ namespace quillet::endtoend {
 namespace {
 
 const QString accessibilityBusLauncher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+
+// CTest ends a test that runs out of time with SIGKILL, which runs no
+// destructor: a Quillet left running would keep its key grabs and its tray
+// icon, and every later test on the display would fail against it.
+void endWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 void stop(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
@@ -178,6 +188,8 @@ QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvir
     QFile::setPermissions(home_.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment_.insert("XDG_RUNTIME_DIR", home_.filePath("run"));
     environment_.insert("QT_QPA_PLATFORM", "xcb");
+    for (QProcess* process : {&sessionBus_, &accessibilityBus_, &trayHost_, &compositor_, &quillet_})
+        endWithTheTest(*process);
 }
 
 QuilletProcess::~QuilletProcess() {

@@ -247,6 +247,10 @@ struct SettingsEndToEnd : ::testing::Test {
         key("Return");
         ASSERT_NO_FATAL_FAILURE(click("OK", "push button"));
         ASSERT_TRUE(eventually([&] { return !shows("OK", "push button"); })) << "the result sheet stays";
+        // The keyboard is back where the user started, not at the top of the window.
+        EXPECT_TRUE(eventually([&] { return screen->focused(pid()).contains("push button:" + button); }))
+            << "after " << button.toStdString() << " the keyboard is on "
+            << screen->focused(pid()).join(", ").toStdString();
     }
 
     QuilletProcess quillet;
@@ -508,6 +512,39 @@ TEST_F(SettingsEndToEnd, AScreenReaderHearsWhatTheSettingsShow) {
     const auto raw = screen->find(pid(), [&](const AtspiScreen::Control& c) { return identifiers.contains(c.name); });
     EXPECT_TRUE(raw.empty()) << raw.size() << " symbols heard as identifiers, such as "
                              << raw.front().name.toStdString();
+}
+
+// Closed, the window lets go of its X window (and the picture of it shared
+// with the X server); opened again from the tray it is where it was, with
+// the menu that was selected, and read and driven over the accessibility
+// bus as before.
+TEST_F(SettingsEndToEnd, AClosedWindowLetsGoOfItsXWindowAndComesBackAsItWas) {
+    PieConfiguration configuration = PieConfiguration::defaultConfig();
+    testing::addOwnMenus(configuration, {"Alpha", "Beta"});
+    ASSERT_TRUE(quillet.writeConfig(configuration));
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(click("Beta", "list item"));
+    ASSERT_TRUE(eventually([&] { return control("Beta", "list item").selected; })) << "Beta is not selected";
+    const QStringList shown = endtoend::visibleQuilletWindows("Settings");
+    ASSERT_EQ(shown.size(), 1);
+    const QRect place = endtoend::windowGeometry(shown.front());
+
+    key("ctrl+w");
+    // Of a window that is only unmapped the name can still be read.
+    EXPECT_TRUE(eventually([&] { return endtoend::run("xdotool", {"getwindowname", shown.front()}).isEmpty(); },
+                           otherProcessGuardMs))
+        << "the closed window keeps its X window";
+
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    const QStringList reopened = endtoend::visibleQuilletWindows("Settings");
+    ASSERT_EQ(reopened.size(), 1);
+    EXPECT_TRUE(eventually([&] { return endtoend::windowGeometry(reopened.front()) == place; }))
+        << "at " << endtoend::windowGeometry(reopened.front()).topLeft().x() << ","
+        << endtoend::windowGeometry(reopened.front()).topLeft().y() << " instead of " << place.x() << "," << place.y();
+    EXPECT_TRUE(control("Beta", "list item").selected);
+    ASSERT_NO_FATAL_FAILURE(click("Alpha", "list item"));
+    EXPECT_TRUE(eventually([&] { return control("Alpha", "list item").selected; })) << "Alpha is not selected";
 }
 
 // A double click on another menu while one is being renamed moves the rename

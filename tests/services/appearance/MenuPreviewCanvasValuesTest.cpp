@@ -43,6 +43,30 @@ TEST(MenuPreviewCanvasValuesTest, ABrokenRingOrCanvasLeavesTheHubAlone) {
     }
 }
 
+TEST(MenuPreviewCanvasValuesTest, WhatLiesInTheRingsCornerOrBeyondItsEdgeDoesNotReachIt) {
+    Orbik menu;
+    menu.menuRadius = 100;
+    menu.appearanceScale = 1;
+    const auto ring = MenuPreviewCanvasValues::of(menu, QSizeF(300, 300));  // centre (150, 150), radius 100
+    ASSERT_DOUBLE_EQ(ring.outerRadius, 100);
+    struct Case {
+        const char* what;
+        QRectF rect;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"in the corner of its square", QRectF(50, 50, 20, 20), false},
+        {"across its top edge", QRectF(100, 40, 100, 20), true},
+        {"ending on its top edge", QRectF(100, 30, 100, 20), false},
+        {"over the hub", QRectF(140, 140, 20, 20), true},
+        {"around all of it", QRectF(0, 0, 300, 300), true},
+        {"empty, over the ring", QRectF(150, 60, 0, 0), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ring.ringReaches(c.rect), c.reaches) << c.what;
+    // A canvas without room draws no ring for anything to reach.
+    EXPECT_FALSE(MenuPreviewCanvasValues::of(menu, QSizeF(300, 0)).ringReaches(QRectF(0, 0, 300, 300)));
+}
+
 TEST(MenuPreviewCanvasValuesTest, TheHeldIconSitsBelowTheCentreSoThatItAndTheFaceAreCentredTogether) {
     EXPECT_NEAR(MenuPreviewCanvasValues::heldIconDrop(100), 24.16379, 1e-4);
 }

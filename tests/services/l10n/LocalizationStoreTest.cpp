@@ -42,5 +42,10 @@ TEST(LocalizationStoreTest, FormatFillsTheFirstPlaceholderWhateverItsKind) {
     EXPECT_EQ(LocalizationStore::format("No placeholder", "x"), "No placeholder");
 }
 
+TEST(LocalizationStoreTest, FormatFillsSeveralPlaceholdersInOrderAndNeverInsideAnArgument) {
+    EXPECT_EQ(LocalizationStore::format("%@, %lld of %lld", QStringList{"100%d done", "2", "3"}), "100%d done, 2 of 3");
+    EXPECT_EQ(LocalizationStore::format("%@ and %@", QStringList{"one"}), "one and %@");
+}
+
 }  // namespace
 }  // namespace quillet

@@ -431,7 +431,7 @@ TEST(SettingsStateBackupTest, ExportThenImportGivesEverythingBackButTheTimeStamp
     imported.lastModified = exported.lastModified;
     EXPECT_EQ(imported, exported);
     EXPECT_EQ(h.state->config(), h.store->configuration());
-    EXPECT_FALSE(h.state->showingPreferencesPane());
+    EXPECT_TRUE(h.state->showingPreferencesPane());
     EXPECT_EQ(h.state->selectedAppId(), std::nullopt);
     EXPECT_EQ(h.state->selectedMenuId(), imported.menus.front().id);
     ASSERT_TRUE(h.state->backupAlert());

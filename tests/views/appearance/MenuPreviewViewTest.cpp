@@ -121,10 +121,59 @@ TEST(MenuPreviewViewTest, TheStyleMenuRunsEachActionOnce) {
     EXPECT_EQ(harness.styleChoices, 1);
 }
 
+// The hint lines whose text reaches into the wheel's ring, one per line.
+std::string hintsOverTheRing(MenuPreviewView& view) {
+    QStringList over;
+    const MenuPreviewWheelCanvas* canvas = view.canvas();
+    for (const DSLabel* hint : view.hintLines()) {
+        const QRectF text = hint->textRect().translated(hint->mapTo(&view, QPoint()) - canvas->mapTo(&view, QPoint()));
+        if (canvas->canvasValues().ringReaches(text)) over << hint->text();
+    }
+    return over.join('\n').toStdString();
+}
+
+TEST(MenuPreviewViewTest, TheHintsNeverCoverTheRingAndLieOverTheWheelWhereThereIsRoom) {
+    struct Case {
+        const char* what;
+        QSize size;
+        AppLanguage language;
+        PreviewOptions host;
+        bool wheelUnderHints;
+    };
+    const PreviewOptions commandSet{false, false, QStringLiteral("org.example.Editor")};
+    const Case cases[] = {
+        {"a roomy menu editor", {700, 520}, AppLanguage::english, {}, true},
+        {"a roomy command-set editor", {700, 520}, AppLanguage::english, commandSet, true},
+        {"the narrowest menu editor", {230, 260}, AppLanguage::english, {}, false},
+        {"the narrowest command-set editor", {215, 230}, AppLanguage::english, commandSet, false},
+        {"the narrowest menu editor in Arabic", {230, 260}, AppLanguage::arabic, {}, false},
+        {"a narrow menu editor in German", {300, 300}, AppLanguage::german, {}, false},
+        {"a preview too short for a ring below its hints", {230, 90}, AppLanguage::english, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PreviewHarness harness;
+        harness.localizer.setLanguage(c.language);
+        harness.menu = lettered(6);
+        auto& view = harness.open(c.host, c.size);
+        view.setLayoutDirection(c.language == AppLanguage::arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        QApplication::processEvents();
+        EXPECT_EQ(hintsOverTheRing(view), "");
+        // Where there is room the ring is centred in the whole preview, the
+        // hints over its top corner; where not, it sits below them.
+        const QRect wheel(view.canvas()->mapTo(&view, QPoint()), view.canvas()->size());
+        EXPECT_EQ(wheel.top() == 0, c.wheelUnderHints) << wheel.top();
+        if (c.wheelUnderHints) {
+            EXPECT_EQ(wheel.size(), view.size());
+        }
+    }
+}
+
 TEST(MenuPreviewViewTest, ClicksOnTheHintLinesReachTheWheel) {
     PreviewHarness harness;
     harness.menu = lettered(4);
-    auto& view = harness.open();
+    // Room enough for the hints to lie over the wheel.
+    auto& view = harness.open({}, {600, 500});
     harness.selection = harness.item("A").id;
     const DSLabel* hint = view.hintLines().front();
     const QPoint onHint = hint->mapTo(harness.view.get(), hint->rect().center());

@@ -35,6 +35,16 @@ protected:
     void SetUp() override { harness.menu = lettered(6); }
 
     void settle() { harness.desktop.scheduler->advance(1); }
+    // The preview open with the keyboard on the wheel's ring, as Shift+Tab
+    // brings it there.
+    MenuPreviewWheelCanvas& keyboardOnRing() {
+        harness.open();
+        MenuPreviewWheelCanvas& canvas = harness.canvas();
+        QApplication::setActiveWindow(harness.view.get());
+        canvas.clearFocus();
+        canvas.setFocus(Qt::BacktabFocusReason);
+        return canvas;
+    }
     std::vector<HapticPattern>& ticks() { return harness.desktop.haptics->performed; }
     long alignmentTicks() { return std::count(ticks().begin(), ticks().end(), HapticPattern::alignment); }
 };
@@ -224,11 +234,7 @@ TEST_F(MenuPreviewWheelCanvasTest, TabReachesTheHubThenTheRingWhoseSectorsTheArr
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, TheMenuKeyOpensTheContextMenuOfTheSectorTheKeyboardIsOn) {
-    harness.open();
-    MenuPreviewWheelCanvas& canvas = harness.canvas();
-    QApplication::setActiveWindow(harness.view.get());
-    canvas.clearFocus();
-    canvas.setFocus(Qt::BacktabFocusReason);
+    MenuPreviewWheelCanvas& canvas = keyboardOnRing();
     QTest::keyClick(&canvas, Qt::Key_Right);
     QTest::keyClick(&canvas, Qt::Key_Right);
     const auto entries = [&] {
@@ -291,6 +297,69 @@ std::vector<WheelHost> wheelHosts() {
 QString heardIn(MenuPreviewWheelCanvas& canvas) {
     QAccessibleInterface* part = QAccessible::queryAccessibleInterface(&canvas)->focusChild();
     return part && part->state().focused ? part->text(QAccessible::Name) : QString();
+}
+
+// Items the hub added all read "New item", and an item without a title reads
+// so too: a screen reader tells them apart by their places in the ring.
+TEST_F(MenuPreviewWheelCanvasTest, ItemsOfOneTitleAreToldApartByTheirPlacesInTheRing) {
+    harness.menu = lettered(3);
+    harness.menu.items.push_back(titled("New item", 3));
+    harness.menu.items.push_back(titled("New item", 4));
+    harness.menu.items.push_back(titled("", 5));
+    harness.open();
+    QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&harness.canvas());
+    QStringList names;
+    for (int i = 0; i < wheel->childCount(); ++i) names << wheel->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names.join(" | ").toStdString(),
+              "Add item | A | B | C | New item, 4 of 6 | New item, 5 of 6 | New item, 6 of 6");
+    harness.click(harness.canvas().sectorCentre(4));
+    EXPECT_EQ(harness.canvas().accessibleDescription().toStdString(), "New item, 5 of 6");
+}
+
+// However a sector's item is deleted from the keyboard, the keyboard stays in
+// the ring on the sector that takes its place: the next one, or the previous
+// one for the last sector.
+TEST_F(MenuPreviewWheelCanvasTest, TheKeyboardStaysOnTheSectorThatTakesADeletedItemsPlace) {
+    MenuPreviewWheelCanvas& canvas = keyboardOnRing();
+    struct Case {
+        int key;
+        bool contextMenu;
+        const char* left;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, false, "A C D E F", "C"},
+        {Qt::Key_End, false, "A C D E", "E"},
+        {Qt::Key_Home, true, "C D E", "C"},
+        // Three items are the least a menu keeps.
+        {Qt::Key_End, false, "C D E", "E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        QTest::keyClick(&canvas, Qt::Key(c.key));
+        if (c.contextMenu) {
+            QTest::keyClick(&canvas, Qt::Key_Menu);
+            harness.choose("Delete item");
+        } else {
+            QTest::keyClick(&canvas, Qt::Key_Delete);
+        }
+        EXPECT_EQ(titlesOf(OrbikItem::sortedBySector(harness.menu.items)), c.left);
+        EXPECT_TRUE(canvas.hasFocus());
+        EXPECT_EQ(heardIn(canvas).toStdString(), c.heard);
+    }
+
+    // In an application's command set Delete removes the command.
+    PreviewHarness commands;
+    commands.menu = appCommandsMenu();
+    testing::PreviewOptions commandSet;
+    commandSet.offersAdding = false;
+    commandSet.appSetId = QStringLiteral("org.example.Editor");
+    commands.open(commandSet);
+    QApplication::setActiveWindow(commands.view.get());
+    commands.canvas().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&commands.canvas(), Qt::Key_Delete);
+    EXPECT_EQ(commands.menu.appCommandsDefaultEntries.size(), 3u);
+    EXPECT_EQ(heardIn(commands.canvas()).toStdString(), "Tile Right");
 }
 
 TEST_F(MenuPreviewWheelCanvasTest, TheCommandsOfAnAppCommandsWheelAreReachedAndReadByTheirTitles) {

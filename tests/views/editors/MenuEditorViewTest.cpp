@@ -366,6 +366,41 @@ TEST_F(MenuEditorViewTest, DeletingIsRefusedAtThreeItemsAndAtFourLeavesThreeResn
     EXPECT_FALSE(editor->itemEditor());
 }
 
+// "Delete item" pressed from the keyboard closes the inspector under it: the
+// keyboard goes to the sector that takes the item's place (the next, or the
+// previous one for the last), with nothing selected.
+TEST_F(MenuEditorViewTest, TheInspectorsDeleteLeavesTheKeyboardOnTheSectorThatTakesTheItemsPlace) {
+    build(mainWith(itemsInSectors({0, 1, 2, 3, 4})));
+    MenuPreviewWheelCanvas* wheel = preview().canvas();
+    wheel->setFocus(Qt::BacktabFocusReason);
+    struct Case {
+        Qt::Key toSector;
+        int place;
+        const char* heard;
+    };
+    for (const Case& c : {Case{Qt::Key_Right, 1, "Item 2"}, Case{Qt::Key_End, 2, "Item 3"}}) {
+        SCOPED_TRACE(c.heard);
+        QTest::keyClick(wheel, c.toSector);
+        withoutAnimation([&] { QTest::keyClick(wheel, Qt::Key_Return); });
+        ASSERT_TRUE(editor->itemEditor());
+        QAbstractButton* remove = editor->itemEditor()->deleteButton();
+        remove->setFocus(Qt::TabFocusReason);
+        withoutAnimation([&] { QTest::keyClick(remove, Qt::Key_Space); });
+        settle();
+        EXPECT_FALSE(editor->showingInspector());
+        ASSERT_TRUE(wheel->hasFocus()) << "the keyboard went to "
+                                       << (QApplication::focusWidget()
+                                               ? QApplication::focusWidget()->metaObject()->className()
+                                               : "nothing");
+        EXPECT_EQ(wheel->keyboardPart(), c.place);
+        QAccessibleInterface* part = QAccessible::queryAccessibleInterface(wheel)->focusChild();
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->text(QAccessible::Name).toStdString(), c.heard);
+        EXPECT_FALSE(part->state().selected);
+    }
+    EXPECT_EQ(menu().items.size(), 3u);
+}
+
 TEST_F(MenuEditorViewTest, TheInspectorTakesNearlyHalfTheAreaWithinItsBounds) {
     EXPECT_EQ(MenuItemInspectorLayer::panelWidth(500), 260);
     EXPECT_EQ(MenuItemInspectorLayer::panelWidth(650), 299);

@@ -108,7 +108,7 @@ TEST(PermissionAccessCardTest, OnlyAGrantAConfiguredMenuNeedsIsRequired) {
             if (c.status) {
                 EXPECT_EQ(row->status->text(), c.status);
             }
-            EXPECT_EQ(row->symbol->styleSheet().contains("#ff9500"), c.needed && !c.granted) << "orange";
+            EXPECT_EQ(row->symbol->colour() == QColor(255, 149, 0), c.needed && !c.granted) << "orange";
             EXPECT_EQ(row->hint->isHidden(), c.granted);
         }
         const auto& ax = card->accessibilityRow();

@@ -173,6 +173,27 @@ TEST_F(PreferencesFixture, AShortPaneScrollsWhileTheSectionsKeepTheFullWidth) {
     EXPECT_EQ(leftOf(view->permissionCard()), DS::Metrics::spacingL);
 }
 
+TEST_F(PreferencesFixture, TheBackupButtonsStandSideBySideWhereTheyFitAndOneAboveTheOtherWhereNot) {
+    PermissionsSettingsView* view = build();
+    const QAbstractButton* exporting = view->exportButton();
+    const QAbstractButton* importing = view->importButton();
+    const auto whole = [](const QAbstractButton* button) { return button->width() >= button->sizeHint().width(); };
+    for (const AppLanguage language : {AppLanguage::english, AppLanguage::russian}) {
+        h.localizer->setLanguage(language);
+        for (const int width : {560, 280, 560}) {
+            SCOPED_TRACE(::testing::Message() << "language " << int(language) << " at " << width);
+            pane->resize(width, pane->height());
+            const bool sideBySide = width > 280;
+            EXPECT_TRUE(testing::eventually([&] {
+                const bool placed = sideBySide ? exporting->y() == importing->y() && exporting->x() < importing->x()
+                                               : importing->y() >= exporting->y() + exporting->height();
+                return placed && whole(exporting) && whole(importing);
+            })) << exporting->width() << " and " << importing->width() << " wide, at " << exporting->y() << " and "
+                << importing->y();
+        }
+    }
+}
+
 TEST_F(PreferencesFixture, EveryControlHasAnAccessibleName) {
     PermissionsSettingsView* view = build();
     for (const AppLanguage language : {AppLanguage::english, AppLanguage::japanese}) {

@@ -44,6 +44,24 @@ namespace {
 struct SettingsWindowControllerTest : ::testing::Test {
     void SetUp() override { desktop.install(); }
     void TearDown() override { Platform::uninstall(); }
+
+    // The store with two menus of the user's own added; their ids.
+    std::vector<QUuid> addAlphaAndBeta(ConfigManager& config) {
+        PieConfiguration configuration = config.configuration();
+        const std::vector<QUuid> ids = testing::addOwnMenus(configuration, {"Alpha", "Beta"});
+        config.save(configuration);
+        return ids;
+    }
+    // A window shown, past its later turn.
+    std::unique_ptr<SettingsWindowController> shownWindow(ConfigManager& config, LocalizationStore& localizer) {
+        auto controller = std::make_unique<SettingsWindowController>(localizer, config, desktop.scheduler, [](QWidget*) {
+            return std::make_shared<testing::FakeSettingsFileDialogs>();
+        });
+        controller->show();
+        desktop.scheduler->runPending();
+        return controller;
+    }
+
     FakeDesktop desktop;
 };
 
@@ -154,6 +172,47 @@ TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAnd
     EXPECT_FALSE(state.isSavePending());
 }
 
+// A closed window gives back its native window, and with it the picture of
+// the whole window shared with the display server, on the turn after the
+// close; it comes back as it was: the same widgets, selection, drawer and
+// place. A show before that turn keeps the native window.
+TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndComesBackAsItWas) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    const QUuid beta = addAlphaAndBeta(config).back();
+    LocalizationStore localizer(AppLanguage::english);
+    const auto shown = shownWindow(config, localizer);
+    SettingsWindowController& controller = *shown;
+    QWidget* window = controller.window();
+    SettingsView* view = controller.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    view->state().setSelectedMenuId(beta);
+    view->state().setShowAppearancePanel(true);
+    const QPoint place = window->pos();
+
+    window->close();
+    controller.show();
+    desktop.scheduler->runPending();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->windowHandle()) << "a window shown again at once keeps its native window";
+
+    window->close();
+    desktop.scheduler->runPending();
+    EXPECT_FALSE(window->windowHandle()) << "the closed window keeps its native window";
+    EXPECT_FALSE(window->testAttribute(Qt::WA_WState_Created));
+
+    controller.show();
+    desktop.scheduler->runPending();
+    EXPECT_EQ(controller.window(), window);
+    EXPECT_EQ(controller.view(), view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->pos(), place);
+    EXPECT_EQ(view->state().selectedMenuId(), beta);
+    ASSERT_TRUE(view->drawer());
+    EXPECT_TRUE(view->drawer()->isOpen());
+    EXPECT_EQ(window->findChild<SettingsSidebarView*>(), view->sidebar());
+}
+
 // Both windows a new user meets take the interface language's direction when
 // they are made and whenever the language changes, and so does every window
 // they open (a sheet, a menu), which Qt would otherwise lay out left to right.
@@ -196,15 +255,10 @@ TEST_F(SettingsWindowControllerTest, TheWindowsAndWhatTheyOpenTakeTheLanguagesDi
 TEST_F(SettingsWindowControllerTest, ASecondRenameDropsTheFirstDraft) {
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
-    PieConfiguration configuration = config.configuration();
-    const std::vector<QUuid> ids = testing::addOwnMenus(configuration, {"Alpha", "Beta"});
-    config.save(configuration);
+    const std::vector<QUuid> ids = addAlphaAndBeta(config);
     LocalizationStore localizer(AppLanguage::english);
-    SettingsWindowController controller(localizer, config, desktop.scheduler, [](QWidget*) {
-        return std::make_shared<testing::FakeSettingsFileDialogs>();
-    });
-    controller.show();
-    desktop.scheduler->runPending();
+    const auto shown = shownWindow(config, localizer);
+    SettingsWindowController& controller = *shown;
     QApplication::setActiveWindow(controller.window());
     auto* sidebar = controller.window()->findChild<SettingsSidebarView*>();
     ASSERT_TRUE(sidebar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAbstractSlider>
@@ -18,8 +19,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,8 @@
 #include "models/AppLanguage.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/l10n/LocalizationTables.h"
+#include "views/appearance/MenuPreviewView.h"
+#include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FocusOrder.h"
 
@@ -162,6 +167,99 @@ inline QStringList cutControls(QWidget* root) {
         }
     }
     return cut;
+}
+
+// The hint lines of a wheel preview under `root` whose text, where it is
+// drawn, reaches into the wheel's ring (the circle of its outer edge). The
+// lines' boxes may lie over the wheel; their glyphs may not.
+inline QStringList hintsOverRing(QWidget* root) {
+    QStringList over;
+    for (auto* preview : root->findChildren<MenuPreviewView*>()) {
+        if (!preview->isVisibleTo(root)) continue;
+        const MenuPreviewWheelCanvas* canvas = preview->canvas();
+        const MenuPreviewCanvasValues ring = canvas->canvasValues();
+        if (!canvas->isVisibleTo(root) || !ring.drawsRing) continue;
+        for (const DSLabel* hint : preview->hintLines()) {
+            if (!hint->isVisibleTo(root) || hint->text().isEmpty()) continue;
+            const QRectF text =
+                hint->textRect().translated(hint->mapTo(root, QPoint()) - canvas->mapTo(root, QPoint()));
+            const QPointF nearest(std::clamp(ring.center.x(), text.left(), text.right()),
+                                  std::clamp(ring.center.y(), text.top(), text.bottom()));
+            const double distance = std::hypot(nearest.x() - ring.center.x(), nearest.y() - ring.center.y());
+            if (distance < ring.outerRadius)
+                over << QStringLiteral("\"%1\" (%2,%3 %4×%5 in the wheel) reaches %6 into its ring of radius %7")
+                            .arg(hint->text())
+                            .arg(text.x(), 0, 'f', 0)
+                            .arg(text.y(), 0, 'f', 0)
+                            .arg(text.width(), 0, 'f', 0)
+                            .arg(text.height(), 0, 'f', 0)
+                            .arg(ring.outerRadius - distance, 0, 'f', 1)
+                            .arg(ring.outerRadius, 0, 'f', 1);
+        }
+    }
+    return over;
+}
+
+// The buttons of `root` whose title is wider than the room they give it
+// (their contents rectangle), so that it shows cut short or elided.
+inline QStringList elidedButtons(QWidget* root) {
+    QStringList elided;
+    for (auto* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty() || button->width() <= 0) continue;
+        const double needed = QFontMetricsF(button->font()).horizontalAdvance(button->text());
+        if (needed > button->contentsRect().width() + 0.5)
+            elided << describe(button) + QStringLiteral(" gives its title %1 of the %2 it needs")
+                                             .arg(button->contentsRect().width())
+                                             .arg(std::ceil(needed));
+    }
+    return elided;
+}
+
+// The lists of `root` that show fewer than `least` rows while they hold
+// more: item views, and scroll areas of the rows of a kind (the commands
+// to add, the sidebar's menus and applications, the icon picker's tiles).
+// A row counts as shown when all of it lies in the list's view.
+inline QStringList listsShowingFewRows(QWidget* root, int least) {
+    QStringList few;
+    const auto isRow = [](const QWidget* widget) {
+        return widget->inherits("quillet::AvailableCommandRow") || widget->inherits("quillet::SidebarRow") ||
+               widget->inherits("quillet::PickerButton");
+    };
+    // A page that scrolls holds lists of its own; a row is the innermost one's.
+    const auto innermostList = [](const QWidget* row) {
+        const QWidget* ancestor = row->parentWidget();
+        while (ancestor && !qobject_cast<const QAbstractScrollArea*>(ancestor)) ancestor = ancestor->parentWidget();
+        return ancestor;
+    };
+    for (auto* list : root->findChildren<QAbstractScrollArea*>()) {
+        if (!list->isVisibleTo(root) || list->viewport()->height() <= 0) continue;
+        const QRect view = list->viewport()->rect();
+        // Rows side by side (a grid's tiles) are one row.
+        std::set<int> tops;
+        std::set<int> shownTops;
+        if (auto* items = qobject_cast<QAbstractItemView*>(list); items && items->model()) {
+            for (int row = 0; row < items->model()->rowCount(items->rootIndex()); ++row) {
+                const QRect at = items->visualRect(items->model()->index(row, 0, items->rootIndex()));
+                tops.insert(at.top());
+                if (view.contains(at)) shownTops.insert(at.top());
+            }
+        } else if (auto* area = qobject_cast<QScrollArea*>(list); area && area->widget()) {
+            for (QWidget* row : area->widget()->findChildren<QWidget*>()) {
+                if (!isRow(row) || !row->isVisibleTo(area->widget()) || innermostList(row) != list) continue;
+                const QRect at(row->mapTo(list->viewport(), QPoint()), row->size());
+                tops.insert(at.top() + list->verticalScrollBar()->value());
+                if (view.contains(at)) shownTops.insert(at.top() + list->verticalScrollBar()->value());
+            }
+        }
+        const int wanted = std::min<int>(least, int(tops.size()));
+        if (int(shownTops.size()) < wanted)
+            few << describe(list) + QStringLiteral(" in ") + describe(list->parentWidget()) +
+                       QStringLiteral(" shows %1 of its %2 rows in a view %3 high")
+                                        .arg(shownTops.size())
+                                        .arg(tops.size())
+                                        .arg(view.height());
+    }
+    return few;
 }
 
 // The rows of `root` laid out left to right although the window is right to

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "services/catalogs/EmojiCatalog.h"
 #include "services/catalogs/EmojiChoice.h"
 #include "services/config/ConfigManager.h"
+#include "services/editors/MenuItemOperations.h"
 #include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
@@ -47,6 +49,7 @@
 #include "views/design/DesignTestSupport.h"
 #include "views/editors/EditorTestSupport.h"
 #include "views/editors/AppSubMenuEditorView.h"
+#include "views/editors/AvailableCommandsColumn.h"
 #include "views/editors/IconPickerPopover.h"
 #include "views/editors/IconPickerView.h"
 #include "views/editors/ItemEditorView.h"
@@ -120,9 +123,25 @@ PieConfiguration walkedConfiguration(AppLanguage language) {
             item.color = OrbikItem::sectorPaletteColor(sector++);
             menu.items.push_back(item);
         }
+        // Two items as the hub adds them, which a screen reader tells apart.
+        QRandomGenerator symbols(1);
+        for (int added = 0; added < 2; ++added)
+            menu = MenuItemOperations::withItemAdded(menu, LocalizationStore::text(L10nKey::newItem, language), symbols);
         break;
     }
-    configuration.appSubMenus.push_back(AppSubMenu{commandSetApp, {}, std::nullopt});
+    // A set with entries, so that its editor shows the wheel.
+    std::vector<AppSubMenuEntry> commands;
+    for (auto kind : {AppSubMenuEntry::Kind::tileLeft, AppSubMenuEntry::Kind::tileRight,
+                      AppSubMenuEntry::Kind::quitApp}) {
+        AppSubMenuEntry entry;
+        entry.kind = kind;
+        commands.push_back(entry);
+    }
+    AppSubMenuEntry save;
+    save.menuPath = {QStringLiteral("File"), QStringLiteral("Save")};
+    save.shortcutCharacter = QStringLiteral("s");
+    commands.push_back(save);
+    configuration.appSubMenus.push_back(AppSubMenu{commandSetApp, commands, std::nullopt});
     return configuration;
 }
 
@@ -209,8 +228,9 @@ protected:
     }
 
     // The picture of a page under settings-pages/, and the checks every page
-    // passes: every control named for a screen reader, nothing cut at this
-    // size, and mirrored in a right-to-left language.
+    // passes: every control named for a screen reader, nothing cut or laid
+    // over something else at this size, and mirrored in a right-to-left
+    // language.
     void keep(const QString& page, QWidget* shown = nullptr, const QImage& picture = {}) {
         QWidget* subject = shown ? shown : window();
         settle(subject);
@@ -222,6 +242,14 @@ protected:
         EXPECT_TRUE(unnamedStops.isEmpty()) << unnamedStops.join("\n").toStdString();
         const QStringList cut = pages::cutControls(subject);
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+        // No hint is written over a wheel's ring, no button's title is
+        // elided, and a list shows at least three of its rows.
+        const QStringList over = pages::hintsOverRing(subject);
+        EXPECT_TRUE(over.isEmpty()) << over.join("\n").toStdString();
+        const QStringList elided = pages::elidedButtons(subject);
+        EXPECT_TRUE(elided.isEmpty()) << elided.join("\n").toStdString();
+        const QStringList few = pages::listsShowingFewRows(subject, 3);
+        EXPECT_TRUE(few.isEmpty()) << few.join("\n").toStdString();
         // What a page holds fits its width: nothing is scrolled to sideways.
         for (const QScrollBar* bar : subject->findChildren<QScrollBar*>())
             EXPECT_FALSE(bar->orientation() == Qt::Horizontal && bar->isVisibleTo(subject))
@@ -295,6 +323,12 @@ protected:
         editor.settingsSection()->trackpadPicker()->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), editor.settingsSection()->trackpadPicker());
         press(Qt::Key_Tab);
+        // Where the hints push the wheel below the toolbar, "Parameters" is
+        // read first, as it stands first; beside the wheel it comes after it.
+        const QWidget* toolbar = preview->settingsToggleButton()->parentWidget();
+        const bool parametersFirst = QApplication::focusWidget() == preview->settingsToggleButton();
+        for (int stops = 0; stops < 3 && toolbar->isAncestorOf(QApplication::focusWidget()); ++stops)
+            press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), wheel) << "Tab went on to "
                                                       << pages::describe(QApplication::focusWidget()).toStdString();
         const std::vector<AppSubMenuEntry> entries = menuOfKind(OrbikKind::appCommands).appCommandsDefaultEntries;
@@ -305,7 +339,12 @@ protected:
             press(Qt::Key_Right);
         }
         EXPECT_EQ(heard(), names.front()) << "round the ring to the first command";
-        press(Qt::Key_Tab);
+        if (parametersFirst) {
+            for (int stops = 0; stops < 3 && QApplication::focusWidget() != preview->settingsToggleButton(); ++stops)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        } else {
+            press(Qt::Key_Tab);
+        }
         EXPECT_EQ(QApplication::focusWidget(), preview->settingsToggleButton());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
                   localizer->text(L10nKey::parameters));
@@ -332,6 +371,10 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     auto* preferences = detail<PreferencesView>();
     ASSERT_TRUE(preferences);
     keep("01-preferences");
+    // Its backup buttons, below the fold.
+    pages::scrollTo(preferences->preferences()->importButton());
+    settle();
+    save("01-preferences-backup", window()->grab().toImage());
 
     // Exporting from there: the result sheet over the window.
     clickCentre(preferences->preferences()->exportButton());
@@ -368,6 +411,10 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     ASSERT_TRUE(commandSet);
     EXPECT_TRUE(commandSet->title()->text().contains(QStringLiteral("Editor")));
     keep("06-command-set-editor");
+    // Its "Add" column, below the wheel where the columns stack.
+    pages::scrollTo(commandSet->availableColumn());
+    settle();
+    save("06-command-set-editor-add", window()->grab().toImage());
 
     // The item editor of each kind of action, on the Main menu.
     clickCentre(sidebar()->menuRow(menuOfKind(OrbikKind::standard).id)->selectButton());

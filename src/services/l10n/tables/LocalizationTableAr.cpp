@@ -207,10 +207,11 @@ const Table& ar() {
         "إظهار كل النوافذ",  // 194 showAllWindows
         "الكل",  // 195 allCategories
         "إضافة عنصر",  // 196 addItem
-        "تفعيل القائمة %@",  // 197 enableMenuFormat
-        "إضافة %@",  // 198 addCommandFormat
-        "إعادة تعيين %@",  // 199 resetFormat
-        "منح إذن %@",  // 200 allowFormat
+        "%@، %lld من %lld",  // 197 sectorPlaceFormat
+        "تفعيل القائمة %@",  // 198 enableMenuFormat
+        "إضافة %@",  // 199 addCommandFormat
+        "إعادة تعيين %@",  // 200 resetFormat
+        "منح إذن %@",  // 201 allowFormat
     });
     return table;
 }

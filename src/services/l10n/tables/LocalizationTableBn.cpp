@@ -207,10 +207,11 @@ const Table& bn() {
         "সব উইন্ডো দেখান",  // 194 showAllWindows
         "সব",  // 195 allCategories
         "আইটেম যোগ করুন",  // 196 addItem
-        "%@ মেনু চালু করুন",  // 197 enableMenuFormat
-        "%@ যোগ করুন",  // 198 addCommandFormat
-        "%@ রিসেট করুন",  // 199 resetFormat
-        "%@ অনুমতি দিন",  // 200 allowFormat
+        "%@, অবস্থান %lld, মোট %lld",  // 197 sectorPlaceFormat
+        "%@ মেনু চালু করুন",  // 198 enableMenuFormat
+        "%@ যোগ করুন",  // 199 addCommandFormat
+        "%@ রিসেট করুন",  // 200 resetFormat
+        "%@ অনুমতি দিন",  // 201 allowFormat
     });
     return table;
 }

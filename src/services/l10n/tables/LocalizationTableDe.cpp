@@ -204,10 +204,11 @@ const Table& de() {
         "Alle Fenster anzeigen",  // 194 showAllWindows
         "Alle",  // 195 allCategories
         "Element hinzufügen",  // 196 addItem
-        "Menü %@ aktivieren",  // 197 enableMenuFormat
-        "%@ hinzufügen",  // 198 addCommandFormat
-        "%@ zurücksetzen",  // 199 resetFormat
-        "%@ erlauben",  // 200 allowFormat
+        "%@, %lld von %lld",  // 197 sectorPlaceFormat
+        "Menü %@ aktivieren",  // 198 enableMenuFormat
+        "%@ hinzufügen",  // 199 addCommandFormat
+        "%@ zurücksetzen",  // 200 resetFormat
+        "%@ erlauben",  // 201 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -201,10 +201,11 @@ const Table& en() {
         "Show all windows",  // 194 showAllWindows
         "All",  // 195 allCategories
         "Add item",  // 196 addItem
-        "Enable menu %@",  // 197 enableMenuFormat
-        "Add %@",  // 198 addCommandFormat
-        "Reset %@",  // 199 resetFormat
-        "Allow %@",  // 200 allowFormat
+        "%@, %lld of %lld",  // 197 sectorPlaceFormat
+        "Enable menu %@",  // 198 enableMenuFormat
+        "Add %@",  // 199 addCommandFormat
+        "Reset %@",  // 200 resetFormat
+        "Allow %@",  // 201 allowFormat
     }};
     return table;
 }

@@ -207,10 +207,11 @@ const Table& es() {
         "Mostrar todas las ventanas",  // 194 showAllWindows
         "Todas",  // 195 allCategories
         "Añadir elemento",  // 196 addItem
-        "Activar el menú %@",  // 197 enableMenuFormat
-        "Añadir %@",  // 198 addCommandFormat
-        "Restablecer %@",  // 199 resetFormat
-        "Permitir %@",  // 200 allowFormat
+        "%@, %lld de %lld",  // 197 sectorPlaceFormat
+        "Activar el menú %@",  // 198 enableMenuFormat
+        "Añadir %@",  // 199 addCommandFormat
+        "Restablecer %@",  // 200 resetFormat
+        "Permitir %@",  // 201 allowFormat
     });
     return table;
 }

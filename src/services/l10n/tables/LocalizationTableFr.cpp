@@ -207,10 +207,11 @@ const Table& fr() {
         "Afficher toutes les fenêtres",  // 194 showAllWindows
         "Toutes",  // 195 allCategories
         "Ajouter un élément",  // 196 addItem
-        "Activer le menu %@",  // 197 enableMenuFormat
-        "Ajouter %@",  // 198 addCommandFormat
-        "Réinitialiser %@",  // 199 resetFormat
-        "Autoriser %@",  // 200 allowFormat
+        "%@, %lld sur %lld",  // 197 sectorPlaceFormat
+        "Activer le menu %@",  // 198 enableMenuFormat
+        "Ajouter %@",  // 199 addCommandFormat
+        "Réinitialiser %@",  // 200 resetFormat
+        "Autoriser %@",  // 201 allowFormat
     });
     return table;
 }

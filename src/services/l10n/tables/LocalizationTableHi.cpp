@@ -207,10 +207,11 @@ const Table& hi() {
         "सभी विंडो दिखाएँ",  // 194 showAllWindows
         "सभी",  // 195 allCategories
         "आइटम जोड़ें",  // 196 addItem
-        "%@ मेनू चालू करें",  // 197 enableMenuFormat
-        "%@ जोड़ें",  // 198 addCommandFormat
-        "%@ रीसेट करें",  // 199 resetFormat
-        "%@ की अनुमति दें",  // 200 allowFormat
+        "%@, स्थान %lld, कुल %lld",  // 197 sectorPlaceFormat
+        "%@ मेनू चालू करें",  // 198 enableMenuFormat
+        "%@ जोड़ें",  // 199 addCommandFormat
+        "%@ रीसेट करें",  // 200 resetFormat
+        "%@ की अनुमति दें",  // 201 allowFormat
     });
     return table;
 }

@@ -204,10 +204,11 @@ const Table& id() {
         "Tampilkan semua jendela",  // 194 showAllWindows
         "Semua",  // 195 allCategories
         "Tambah item",  // 196 addItem
-        "Aktifkan menu %@",  // 197 enableMenuFormat
-        "Tambah %@",  // 198 addCommandFormat
-        "Atur ulang %@",  // 199 resetFormat
-        "Izinkan %@",  // 200 allowFormat
+        "%@, %lld dari %lld",  // 197 sectorPlaceFormat
+        "Aktifkan menu %@",  // 198 enableMenuFormat
+        "Tambah %@",  // 199 addCommandFormat
+        "Atur ulang %@",  // 200 resetFormat
+        "Izinkan %@",  // 201 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -204,10 +204,11 @@ const Table& ja() {
         "すべてのウインドウを表示",  // 194 showAllWindows
         "すべて",  // 195 allCategories
         "項目を追加",  // 196 addItem
-        "メニュー「%@」を有効にする",  // 197 enableMenuFormat
-        "%@を追加",  // 198 addCommandFormat
-        "%@をリセット",  // 199 resetFormat
-        "%@を許可",  // 200 allowFormat
+        "%@、%lld 番目（全 %lld 件）",  // 197 sectorPlaceFormat
+        "メニュー「%@」を有効にする",  // 198 enableMenuFormat
+        "%@を追加",  // 199 addCommandFormat
+        "%@をリセット",  // 200 resetFormat
+        "%@を許可",  // 201 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

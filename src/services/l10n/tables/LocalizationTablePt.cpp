@@ -204,10 +204,11 @@ const Table& pt() {
         "Mostrar todas as janelas",  // 194 showAllWindows
         "Todas",  // 195 allCategories
         "Adicionar item",  // 196 addItem
-        "Ativar o menu %@",  // 197 enableMenuFormat
-        "Adicionar %@",  // 198 addCommandFormat
-        "Redefinir %@",  // 199 resetFormat
-        "Permitir %@",  // 200 allowFormat
+        "%@, %lld de %lld",  // 197 sectorPlaceFormat
+        "Ativar o menu %@",  // 198 enableMenuFormat
+        "Adicionar %@",  // 199 addCommandFormat
+        "Redefinir %@",  // 200 resetFormat
+        "Permitir %@",  // 201 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -201,10 +201,11 @@ const Table& ru() {
         "Показать все окна",  // 194 showAllWindows
         "Все",  // 195 allCategories
         "Добавить элемент",  // 196 addItem
-        "Включить меню «%@»",  // 197 enableMenuFormat
-        "Добавить «%@»",  // 198 addCommandFormat
-        "Сбросить «%@»",  // 199 resetFormat
-        "Разрешить «%@»",  // 200 allowFormat
+        "%@, %lld из %lld",  // 197 sectorPlaceFormat
+        "Включить меню «%@»",  // 198 enableMenuFormat
+        "Добавить «%@»",  // 199 addCommandFormat
+        "Сбросить «%@»",  // 200 resetFormat
+        "Разрешить «%@»",  // 201 allowFormat
     }};
     return table;
 }

@@ -204,10 +204,11 @@ const Table& ur() {
         "تمام ونڈوز دکھائیں",  // 194 showAllWindows
         "تمام",  // 195 allCategories
         "آئٹم شامل کریں",  // 196 addItem
-        "مینو %@ فعال کریں",  // 197 enableMenuFormat
-        "%@ شامل کریں",  // 198 addCommandFormat
-        "%@ ری سیٹ کریں",  // 199 resetFormat
-        "%@ کی اجازت دیں",  // 200 allowFormat
+        "%@، مقام %lld، کل %lld",  // 197 sectorPlaceFormat
+        "مینو %@ فعال کریں",  // 198 enableMenuFormat
+        "%@ شامل کریں",  // 199 addCommandFormat
+        "%@ ری سیٹ کریں",  // 200 resetFormat
+        "%@ کی اجازت دیں",  // 201 allowFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

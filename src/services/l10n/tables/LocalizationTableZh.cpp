@@ -203,10 +203,11 @@ const Table& zh() {
         "显示所有窗口",  // 194 showAllWindows
         "全部",  // 195 allCategories
         "添加项目",  // 196 addItem
-        "启用菜单“%@”",  // 197 enableMenuFormat
-        "添加“%@”",  // 198 addCommandFormat
-        "重置“%@”",  // 199 resetFormat
-        "允许“%@”",  // 200 allowFormat
+        "%@，第 %lld 项，共 %lld 项",  // 197 sectorPlaceFormat
+        "启用菜单“%@”",  // 198 enableMenuFormat
+        "添加“%@”",  // 199 addCommandFormat
+        "重置“%@”",  // 200 resetFormat
+        "允许“%@”",  // 201 allowFormat
     }};
     return table;
 }
