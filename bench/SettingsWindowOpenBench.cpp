@@ -5,13 +5,22 @@
 // a start does; the very first opening of the process also loads fonts and
 // styles. Then the pointer moving down the sidebar of 2,000 menus: one hover
 // is the pointer leaving a row and entering the next, with their repaint.
-// Runs offscreen by default.
-// Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000; a
-// hover at most 0.5 ms.
+// Then, with 500, 2,000 and 5,000 menus, a window opened, closed and opened
+// again; and one step of the mouse wheel over the sidebar of 5,000 menus, in
+// processor time. Runs offscreen by default.
+// Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000, and
+// re-opening as opening, at most 100 ms with 5,000; a hover at most 0.5 ms; a
+// wheel step at most 1 ms of processor time with 5,000 menus.
 // Before the rows were restyled one by one (same machine, loaded): opening
-// 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms. Before a
-// filling turn styled only the rows it made: its longest turn 25.5 ms
-// (median of 5, load 33).
+// 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms.
+// Before the sidebar made rows only for what its list shows (medians of
+// three runs taken in turn with the figures after it, load 4 to 10), with
+// 500 / 2,000 / 5,000 menus: opening 46 / 52 / 61 ms, closing 14 / 40 /
+// 96 ms, re-opening 41 / 221 / 1,867 ms; a wheel step 4.9 ms of processor
+// time (3.5 ms on the main thread, the rest on Qt's pooled threads). After:
+// opening 32 / 36 / 44 ms, closing 3.2 / 3.2 / 2.9 ms, re-opening 8.1 / 7.4 /
+// 7.9 ms; a wheel step 0.45 ms, all of it on the main thread.
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -24,9 +33,11 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QWindow>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +127,37 @@ FakeDesktop& desktop() {
     return *fake;
 }
 
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Of every thread of the process: Qt's pooled threads work for the main one.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+SettingsSidebarView* sidebarOf(const SettingsWindowController& controller) {
+    return qobject_cast<SettingsSidebarView*>(controller.view()->sidebar());
+}
+
+// Until the sidebar has nothing left to make: its list keeps as many
+// widgets over two turns running.
+void settleTheList(SettingsSidebarView* sidebar) {
+    const QWidget* list = sidebar->listArea()->widget();
+    qsizetype before = -1;
+    for (int steady = 0; steady < 2;) {
+        const qsizetype now = list->children().size();
+        steady = now == before ? steady + 1 : 0;
+        before = now;
+        QApplication::processEvents();
+    }
+}
+
 std::unique_ptr<SettingsWindowController> makeWindow(LocalizationStore& localizer, ConfigManager& config) {
     AppLaunchState::settings().clear();
     return std::make_unique<SettingsWindowController>(
@@ -151,83 +193,124 @@ BENCHMARK(BM_OpenTheSettingsWindow)->Arg(50)->Apply(quillet::bench::singleRuns<5
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
 
-// Opening again a window that was opened and closed before, once what
-// follows a close has run (the clock a few seconds on): from the request
-// until the window is on the screen again and has painted what it has to
-// ("painted": whether that was the whole menu editor and sidebar, or a
-// picture kept from before sufficed).
-void BM_ReopenTheSettingsWindow(benchmark::State& bench) {
+// One repetition: a window opened for the first time with 500, 2,000 or
+// 5,000 menus and its list left to fill, then closed, then opened again.
+// The time is the re-opening; the counters give each step's wall time and
+// the main thread's processor time: the opening and the re-opening to their
+// first painted frame, the close to the window hidden and its turn done.
+// The re-opening comes after the native window was given back, so it makes
+// that window again, as a user's does.
+void BM_OpenCloseReopen(benchmark::State& bench) {
     const auto menus = std::size_t(bench.range(0));
     ConfigManager& config = storeWith(desktop(), menus);
-    LocalizationStore localizer(AppLanguage::english);
+    static LocalizationStore localizer(AppLanguage::english);
     FirstFrame frame;
     qApp->installEventFilter(&frame);
-    auto controller = makeWindow(localizer, config);
-    controller->show();
-    while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
-    // The opening's own later turn, before the close.
-    desktop().scheduler->runPending();
-
-    for (auto _ : bench) {
-        controller->window()->close();
-        desktop().scheduler->advance(10);
-        QApplication::processEvents();
-        frame.reset();
-        QElapsedTimer timer;
-        timer.start();
-        controller->show();
-        while (!controller->window()->windowHandle()->isExposed()) QApplication::processEvents(QEventLoop::AllEvents);
-        QApplication::processEvents(QEventLoop::AllEvents);
-        bench.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        bench.counters["painted"] = frame.painted();
-    }
-    controller.reset();
-    QApplication::processEvents();
-    qApp->removeEventFilter(&frame);
-    bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()));
-}
-BENCHMARK(BM_ReopenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
-BENCHMARK(BM_ReopenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// After the first frame with 2,000 menus, the sidebar makes its other rows a
-// few at a time: one repetition is the longest turn of the event loop after
-// the opening until the list is whole (target: within a frame, 16.7 ms).
-void BM_LongestTurnWhileTheSidebarFills(benchmark::State& bench) {
-    static LocalizationStore localizer(AppLanguage::english);
-    ConfigManager& config = storeWith(desktop(), 2000);
     for (auto _ : bench) {
         auto controller = makeWindow(localizer, config);
-        controller->show();
-        auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());
-        double longest = 0;
-        double longestCpu = 0;
-        int turns = 0;
-        // The first turn is the opening itself, measured above.
-        QApplication::processEvents();
-        while (sidebar->builtInMenuRows().empty()) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = threadCpuSeconds();
+        struct Step {
+            double ms;
+            double cpuMs;
+        };
+        const auto timed = [](const auto& step) {
+            QElapsedTimer timer;
+            timer.start();
+            const double cpu = threadCpuSeconds();
+            step();
+            return Step{double(timer.nsecsElapsed()) / 1e6, (threadCpuSeconds() - cpu) * 1e3};
+        };
+        const auto toFirstFrame = [&] {
+            frame.reset();
+            controller->show();
+            while (!frame.painted()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        };
+        const Step open = timed(toFirstFrame);
+        settleTheList(sidebarOf(*controller));
+        const Step close = timed([&] {
+            controller->window()->close();
             QApplication::processEvents();
-            longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            longestCpu = std::max(longestCpu, threadCpuSeconds() - cpuStart);
-            ++turns;
-        }
-        bench.SetIterationTime(longest);
-        bench.counters["turns"] = turns;
-        // The same turn's processor time, which a busy machine stretches less.
-        bench.counters["cpu_ms"] = longestCpu * 1e3;
+        });
+        if (controller->window()->isVisible()) bench.SkipWithError("the window stays on screen");
+        // What follows a close a moment later: the native window given back.
+        desktop().scheduler->runPending();
+        const Step reopen = timed(toFirstFrame);
+        bench.SetIterationTime(reopen.ms / 1e3);
+        bench.counters["open_ms"] = open.ms;
+        bench.counters["open_cpu_ms"] = open.cpuMs;
+        bench.counters["close_ms"] = close.ms;
+        bench.counters["reopen_ms"] = reopen.ms;
+        bench.counters["reopen_cpu_ms"] = reopen.cpuMs;
         controller.reset();
         QApplication::processEvents();
     }
-    bench.SetLabel("menus: 2000");
+    qApp->removeEventFilter(&frame);
+    bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()));
 }
-BENCHMARK(BM_LongestTurnWhileTheSidebarFills)->Apply(quillet::bench::singleRuns<5>);
+BENCHMARK(BM_OpenCloseReopen)->Arg(500)->Apply(quillet::bench::singleRuns<7>);
+BENCHMARK(BM_OpenCloseReopen)->Arg(2000)->Apply(quillet::bench::singleRuns<7>);
+BENCHMARK(BM_OpenCloseReopen)->Arg(5000)->Apply(quillet::bench::singleRuns<5>);
+
+// Notes a paint of anything inside `area`.
+class PaintedInside final : public QObject {
+public:
+    explicit PaintedInside(QWidget* area) : area_(area) {}
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && area_->isAncestorOf(static_cast<QWidget*>(watched)))
+            painted = true;
+        return false;
+    }
+
+private:
+    QWidget* area_;
+};
+
+// One repetition: one step of the mouse wheel over the sidebar's list of
+// 5,000 menus and the repaint it causes, forty steps down the middle of the
+// list, then forty back up. The time is the processor time of the whole
+// process, Qt's pooled threads included; the counters give the main
+// thread's share and the wall time.
+void BM_WheelStepOverTheSidebar(benchmark::State& bench) {
+    static SettingsWindowController* controller = [] {
+        static LocalizationStore localizer(AppLanguage::english);
+        auto* window = makeWindow(localizer, storeWith(desktop(), 5000)).release();
+        window->show();
+        settleTheList(sidebarOf(*window));
+        QScrollBar* bar = sidebarOf(*window)->listArea()->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        QApplication::processEvents();
+        return window;
+    }();
+    QAbstractScrollArea* area = sidebarOf(*controller)->listArea();
+    QWidget* viewport = area->viewport();
+    QScrollBar* bar = area->verticalScrollBar();
+    static int steps = 0;
+    PaintedInside paints(viewport);
+    qApp->installEventFilter(&paints);
+    for (auto _ : bench) {
+        const int notches = (steps++ / 40) % 2 == 0 ? -1 : 1;
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        const int before = bar->value();
+        paints.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = processCpuSeconds();
+        const double threadCpu = threadCpuSeconds();
+        QApplication::sendEvent(viewport, &wheel);
+        while (!paints.painted) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        bench.SetIterationTime(processCpuSeconds() - cpu);
+        bench.counters["thread_cpu_ms"] = (threadCpuSeconds() - threadCpu) * 1e3;
+        bench.counters["wall_ms"] = double(timer.nsecsElapsed()) / 1e6;
+        if (bar->value() == before) bench.SkipWithError("the list did not scroll");
+    }
+    qApp->removeEventFilter(&paints);
+    bench.SetLabel("menus: 5000");
+}
+BENCHMARK(BM_WheelStepOverTheSidebar)->Apply(quillet::bench::singleRuns<160>);
 
 // One repetition: the pointer leaves a row of the sidebar and enters the one
 // below it, down the rows in view and back up. Argument 0 times the hover as
@@ -239,9 +322,7 @@ void BM_HoverDownTheSidebar(benchmark::State& bench) {
         static LocalizationStore localizer(AppLanguage::english);
         auto* window = makeWindow(localizer, storeWith(desktop(), 2000)).release();
         window->show();
-        // Until the list has every row: the built-in menus come last.
-        auto* list = qobject_cast<SettingsSidebarView*>(window->view()->sidebar());
-        while (list->builtInMenuRows().empty()) QApplication::processEvents();
+        settleTheList(sidebarOf(*window));
         return window;
     }();
     auto* sidebar = qobject_cast<SettingsSidebarView*>(controller->view()->sidebar());

@@ -67,8 +67,7 @@ void SidebarRow::execContextMenu(QMenu* menu, QContextMenuEvent* event) {
 }
 
 void SidebarRow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    SidebarRowChrome::paint(painter, QRectF(rect()), palette(), selected_ ? 1 : 0, hovered_ ? 1 : 0);
+    QPainter(this).drawPixmap(0, 0, SidebarRowChrome::picture(size(), devicePixelRatioF(), palette(), selected_, hovered_));
 }
 
 bool SidebarRow::event(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
@@ -38,6 +39,28 @@ void paint(QPainter& painter, const QRectF& bounds, const QPalette& palette, dou
         painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
     }
     painter.restore();
+}
+
+QPixmap picture(QSize size, qreal devicePixelRatio, const QPalette& palette, bool selected, bool hovered) {
+    const QColor fillColour = fill(palette, selected ? 1 : 0, hovered ? 1 : 0);
+    const QColor stroke = selected ? DS::Colors::sidebarMenuSelectedStroke(palette) : QColor(Qt::transparent);
+    const QString key = QStringLiteral("quillet.sidebarRowChrome/%1x%2@%3/%4/%5")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio)
+                            .arg(fillColour.rgba(), 0, 16)
+                            .arg(stroke.rgba(), 0, 16);
+    QPixmap found;
+    if (QPixmapCache::find(key, &found)) return found;
+    QPixmap painted(size * devicePixelRatio);
+    painted.setDevicePixelRatio(devicePixelRatio);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        paint(painter, QRectF(QPointF(), QSizeF(size)), palette, selected ? 1 : 0, hovered ? 1 : 0);
+    }
+    QPixmapCache::insert(key, painted);
+    return painted;
 }
 
 }  // namespace quillet::SidebarRowChrome
