@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "models/DesktopEntry.h"
@@ -29,11 +28,14 @@ std::optional<QIcon> iconNamed(const QString& value) {
     // Theme names often hold dots ("org.gnome.Terminal"); only a known image
     // suffix is dropped, for older entries that name a file.
     QString name = value;
-    static const QRegularExpression imageSuffix(QStringLiteral("\\.(png|svg|xpm)$"));
     QIcon themed = QIcon::fromTheme(name);
-    if (themed.isNull() && name.contains(imageSuffix)) {
-        name.remove(imageSuffix);
-        themed = QIcon::fromTheme(name);
+    if (themed.isNull()) {
+        for (const char* suffix : {".png", ".svg", ".xpm"}) {
+            if (!name.endsWith(QLatin1String(suffix))) continue;
+            name.chop(4);
+            themed = QIcon::fromTheme(name);
+            break;
+        }
     }
     if (!themed.isNull()) return themed;
     // Entries outside the icon theme keep their artwork in pixmaps/.

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include <QRegularExpression>
-
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationTables.h"
 
@@ -58,17 +56,31 @@ QString LocalizationStore::format(const QString& pattern, const QString& argumen
     return format(pattern, QStringList{argument});
 }
 
+namespace {
+
+// The length of the placeholder ("%@", "%lld" or "%d") at `at`, or 0.
+qsizetype placeholderAt(QStringView pattern, qsizetype at) {
+    for (const QStringView placeholder : {u"%@", u"%lld", u"%d"})
+        if (pattern.sliced(at).startsWith(placeholder)) return placeholder.size();
+    return 0;
+}
+
+}  // namespace
+
+// A plain scan rather than a regular expression: the pattern library's code
+// and compiled patterns would otherwise stay resident for a few placeholders.
 QString LocalizationStore::format(const QString& pattern, const QStringList& arguments) {
-    static const QRegularExpression placeholder(QStringLiteral("%(@|lld|d)"));
     QString filled;
     qsizetype copied = 0;
-    auto match = placeholder.globalMatch(pattern);
-    for (const QString& argument : arguments) {
-        if (!match.hasNext()) break;
-        const QRegularExpressionMatch next = match.next();
-        filled += QStringView(pattern).sliced(copied, next.capturedStart() - copied);
-        filled += argument;
-        copied = next.capturedEnd();
+    auto argument = arguments.begin();
+    for (qsizetype at = pattern.indexOf(u'%'); at >= 0 && argument != arguments.end();
+         at = pattern.indexOf(u'%', at + 1)) {
+        const qsizetype length = placeholderAt(pattern, at);
+        if (length == 0) continue;
+        filled += QStringView(pattern).sliced(copied, at - copied);
+        filled += *argument++;
+        copied = at + length;
+        at = copied - 1;
     }
     filled += QStringView(pattern).sliced(copied);
     return filled;
