@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
@@ -145,6 +146,7 @@ void SettingsWindowController::releaseWhileClosed() {
     scheduler_->post([self] {
         if (!self || !self->window_ || self->window_->isVisible()) return;
         self->window_->releaseNativeWindow();
+        QPixmapCache::clear();
         LargeAllocations::returnFreedPages();
     });
 }
