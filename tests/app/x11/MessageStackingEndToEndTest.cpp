@@ -160,15 +160,8 @@ public:
     // Another window in front of the settings and the message, with the
     // keyboard.
     void putATerminalInFront() {
-        terminal.start("xterm", {"-geometry", "120x50+0+0", "-title", "in-front-of-settings"});
-        ASSERT_TRUE(terminal.waitForStarted(5000));
-        QString window;
-        ASSERT_TRUE(eventually(
-            [&] {
-                window = endtoend::run("xdotool", {"search", "--onlyvisible", "--name", "^in-front-of-settings$"});
-                return !window.isEmpty() && !window.contains('\n');
-            },
-            otherProcessGuardMs));
+        const QString window = endtoend::startTerminal(terminal, "120x50+0+0", "in-front-of-settings");
+        ASSERT_FALSE(window.isEmpty()) << "the terminal does not come on the screen";
         const unsigned long id = window.toULong();
         ASSERT_TRUE(eventually([&] {
             xdotool({"windowactivate", "--sync", window});

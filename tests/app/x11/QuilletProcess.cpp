@@ -108,6 +108,17 @@ QStringList visibleQuilletWindows(const QString& titlePattern) {
     return found;
 }
 
+QString startTerminal(QProcess& terminal, const QString& geometry, const QString& title) {
+    terminal.start("xterm", {"-geometry", geometry, "-title", title});
+    if (!terminal.waitForStarted(5000)) return {};
+    QString window;
+    const auto shown = [&] {
+        window = run("xdotool", {"search", "--onlyvisible", "--name", '^' + title + '$'});
+        return !window.isEmpty() && !window.contains('\n');
+    };
+    return testing::eventually(shown, otherProcessGuardMs) ? window : QString();
+}
+
 QRect windowGeometry(const QString& window) {
     QRect geometry;
     for (const QString& line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {

@@ -42,6 +42,10 @@ QStringList visibleQuilletWindows();
 QStringList visibleQuilletWindows(const QString& titlePattern);
 // The window's geometry on the screen, as xdotool reports it.
 QRect windowGeometry(const QString& window);
+// Starts an xterm titled `title` at `geometry` ("100x36+300+150") in
+// `terminal` and gives its window once it is on the screen, or an empty
+// string if it never comes.
+QString startTerminal(QProcess& terminal, const QString& geometry, const QString& title);
 
 // A sector of a test menu.
 struct Sector {

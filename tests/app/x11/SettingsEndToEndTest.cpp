@@ -183,15 +183,8 @@ struct SettingsEndToEnd : ::testing::Test {
 
     // A terminal in front, under the point where the pie opens.
     void startTerminalUnderThePie() {
-        terminal.start("xterm", {"-geometry", "100x36+300+150", "-title", "pie-over-terminal"});
-        ASSERT_TRUE(terminal.waitForStarted(5000));
-        QString window;
-        ASSERT_TRUE(eventually(
-            [&] {
-                window = endtoend::run("xdotool", {"search", "--onlyvisible", "--name", "^pie-over-terminal$"});
-                return !window.isEmpty() && !window.contains('\n');
-            },
-            otherProcessGuardMs));
+        const QString window = endtoend::startTerminal(terminal, "100x36+300+150", "pie-over-terminal");
+        ASSERT_FALSE(window.isEmpty()) << "the terminal does not come on the screen";
         ASSERT_TRUE(eventually([&] {
             xdotool({"windowactivate", "--sync", window});
             return endtoend::run("xdotool", {"getactivewindow"}) == window;
