@@ -114,6 +114,8 @@ TEST_F(RunningAppsMenuItemsTest, ASectorBringsForwardTheWindowOfItsApplicationUs
                                  fresh.windowStack->activated.empty() ? 0 : fresh.windowStack->activated.back());
         }
         EXPECT_EQ(sectors, c.sectors) << c.name;
+        // The raises queued after each focus hold this desktop.
+        fresh.queues->drainAll();
     }
 }
 
