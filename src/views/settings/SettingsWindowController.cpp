@@ -51,7 +51,9 @@ SettingsWindowController::SettingsWindowController(LocalizationStore& localizer,
       panes_(std::move(panes)) {}
 
 SettingsWindowController::~SettingsWindowController() {
-    // The widgets go first; the state they report to goes after them.
+    // The widgets go first; the state they report to goes after them. What
+    // they send on their way out is none of this controller's business.
+    if (qApp) qApp->removeEventFilter(this);
     delete window_;
 }
 
@@ -163,6 +165,18 @@ QWidget* SettingsWindowController::currentEditingHitView() const {
 }
 
 bool SettingsWindowController::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of the program passes here, some sent by a widget halfway
+    // through its destructor (the window's own, as it goes): the window is
+    // looked at only for the events that concern it.
+    switch (event->type()) {
+    case QEvent::Close:
+    case QEvent::WindowActivate:
+    case QEvent::Move:
+    case QEvent::MouseButtonPress:
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
     if (!window_) return QObject::eventFilter(watched, event);
     if (watched == window_) {
         switch (event->type()) {
