@@ -83,7 +83,7 @@ protected:
     // The window of a new terminal (xterm, uxterm) process.
     QString startTerminal(const QString& program) {
         auto& terminal = *probes.emplace_back(std::make_unique<QProcess>());
-        terminal.start(program, {"-e", "sleep", "600"});
+        terminal.start(program, {"-e", "sleep", "infinity"});
         if (!terminal.waitForStarted(endtoend::otherProcessGuardMs)) return {};
         // uxterm runs xterm in its own place, so the process keeps its id.
         const auto pid = static_cast<std::int32_t>(terminal.processId());

@@ -97,7 +97,7 @@ protected:
         // it shows too. No line scrolls.
         const QString script = QStringLiteral(
             "i=0; while [ $i -lt 55 ]; do printf '%s\\n' \"$1\"; i=$((i+1)); done; "
-            "printf '\\033[41m%190s\\033[0m\\n' ''; exec sleep 600");
+            "printf '\\033[41m%190s\\033[0m\\n' ''; exec sleep infinity");
         terminal.start(QStringLiteral("xterm"), {"-bg", paper, "-fg", ink, "-geometry", "200x62+0+0", "-e", "sh", "-c",
                                                  script, "sh", line});
         ASSERT_TRUE(eventually([&] { return textIsClosed(); }, otherProcessGuardMs));
