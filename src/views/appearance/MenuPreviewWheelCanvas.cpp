@@ -346,8 +346,8 @@ void MenuPreviewWheelCanvas::moveKeyboardItem(int by) {
     // Round the ring, past the last sector to the first, as the arrows go;
     // the item goes where a drag onto the neighbouring sector puts it.
     const int to = (*keyPart_ + by + count) % count;
+    // The refresh that follows the move takes the keyboard along with it.
     gestures_->exchange(content_.reorderableItems[std::size_t(*keyPart_)].id, to);
-    moveKeyboardPart(to);
 }
 
 void MenuPreviewWheelCanvas::keyPressEvent(QKeyEvent* event) {
