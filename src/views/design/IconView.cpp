@@ -21,9 +21,10 @@
 namespace quillet {
 namespace {
 
-const QString appPrefix = QStringLiteral("app:");
-const QString filePrefix = QStringLiteral("file:");
-const QString textPrefix = QStringLiteral("text:");
+using IconString::appPrefix;
+using IconString::filePrefix;
+using IconString::textPrefix;
+
 const QString faviconFolderMarker = QStringLiteral("/Quillet/favicons/");
 constexpr double faviconScale = 0.88;
 

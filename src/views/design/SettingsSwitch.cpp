@@ -38,12 +38,9 @@ SettingsSwitch::SettingsSwitch(Binding<bool> isOn, QWidget* parent) : QAbstractB
     connect(this, &QAbstractButton::clicked, this, [this] {
         isOn_.set(!isOn_.get());
         update();
-        if (QAccessible::isActive()) {
-            QAccessible::State changed;
-            changed.checked = true;
-            QAccessibleStateChangeEvent event(this, changed);
-            QAccessible::updateAccessibility(&event);
-        }
+        QAccessible::State changed;
+        changed.checked = true;
+        announceStateChange(this, changed);
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "extensions/SystemColors.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/SymbolGlyphs.h"
 #include "views/settings/SidebarRowChrome.h"
@@ -41,8 +42,7 @@ void SidebarRow::setChrome(bool selected, bool hovered) {
             if (!button) continue;
             QAccessible::State changed;
             changed.selected = true;
-            QAccessibleStateChangeEvent event(button, changed);
-            QAccessible::updateAccessibility(&event);
+            announceStateChange(button, changed);
         }
     }
 }
