@@ -17,6 +17,7 @@
 #include "views/design/DSLabel.h"
 #include "views/design/DSSectionHeader.h"
 #include "views/design/NarrowStacking.h"
+#include "views/design/PageScrollArea.h"
 #include "views/design/SettingsCard.h"
 #include "views/editors/AvailableCommandsColumn.h"
 #include "views/editors/ChosenCommandsColumn.h"
@@ -87,18 +88,7 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
     body->setSpacing(spacingM);
     body->addLayout(header);
     body->addLayout(columns, 1);
-    auto* scroll = new QScrollArea;
-    // The page scrolls to whatever control the keyboard reaches; it is no
-    // stop of its own.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setAutoFillBackground(false);
-    scroll->setWidget(page);
-    // The scroll area fills what it holds; the editor's canvas shows through.
-    page->setAutoFillBackground(false);
+    QScrollArea* scroll = makePageScrollArea(page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

@@ -15,6 +15,7 @@
 #include "views/design/DSLabel.h"
 #include "views/design/FocusTrackingTextField.h"
 #include "views/design/ModernTextField.h"
+#include "views/design/PageScrollArea.h"
 #include "views/design/PanelHeader.h"
 #include "views/editors/ItemApplicationButton.h"
 #include "views/editors/ItemDeleteButton.h"
@@ -70,19 +71,10 @@ ItemEditorView::ItemEditorView(const QUuid& itemId, ItemEditorState::ItemAccess 
     const int padding = DS::Metrics::spacingL;
     sections_->setContentsMargins(padding, padding, padding, padding);
     sections_->setSpacing(DS::Metrics::spacingL);
-    scroll_ = new QScrollArea;
-    // The page scrolls to whatever control the keyboard reaches; it is no
-    // stop of its own.
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidget(content);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_ = makePageScrollArea(content);
     // The narrowest window leaves the inspector less than its fields need:
     // what does not fit is scrolled to, never cut off.
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setAutoFillBackground(false);
     layout->addWidget(scroll_, 1);
 
     sections_->addWidget(actionTypeSection());

@@ -13,6 +13,7 @@
 #include "services/l10n/LocalizationStore.h"
 #include "views/appearance/MenuPreviewView.h"
 #include "views/design/DS.h"
+#include "views/design/PageScrollArea.h"
 #include "views/editors/ApplySharedMenuSettingsSheet.h"
 #include "views/editors/ItemEditorView.h"
 #include "views/editors/MenuItemInspectorLayer.h"
@@ -32,15 +33,7 @@ MenuEditorView::MenuEditorView(MenuEditorContext context, LocalizationStore& loc
     layout->setContentsMargins(0, 0, 0, 0);
     // In a short window the page scrolls rather than squeezing the preview
     // (and the inspector over it) below the least height they are usable at.
-    scroll_ = new QScrollArea;
-    // The page scrolls to whatever control the keyboard reaches; it is no
-    // stop of its own.
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setAutoFillBackground(false);
+    scroll_ = makePageScrollArea();
     layout->addWidget(scroll_);
     buildBody();
 }

@@ -6,6 +6,7 @@
 
 #include "extensions/ViewHelpers.h"
 #include "views/design/DSIconPicker.h"
+#include "views/design/PageScrollArea.h"
 #include "views/design/RoundedBox.h"
 #include "views/editors/PickerButtons.h"
 
@@ -14,17 +15,8 @@ namespace quillet {
 using namespace DS::IconPicker;
 
 QScrollArea* makePickerScrollArea(QWidget* content, bool showsIndicators) {
-    auto* area = new QScrollArea;
-    // The page scrolls to whatever control the keyboard reaches; it is no
-    // stop of its own.
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* area = makePageScrollArea(content);
     area->setVerticalScrollBarPolicy(showsIndicators ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    area->setWidget(content);
     return area;
 }
 
