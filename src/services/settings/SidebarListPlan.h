@@ -32,7 +32,6 @@ public:
 
         int bottom() const { return top + height; }
         bool isRow() const { return kind == Kind::menu || kind == Kind::app; }
-        bool operator==(const Entry&) const = default;
     };
 
     // The heights and spaces the list is laid out with, in points.
@@ -45,7 +44,6 @@ public:
         int headerHeight = 0;
         int rowHeight = 0;
         int addAppHeight = 0;
-        bool operator==(const Metrics&) const = default;
     };
 
     SidebarListPlan() = default;
@@ -65,8 +63,6 @@ public:
     std::optional<std::size_t> indexOfMenu(const QUuid& menuId) const;
     std::optional<std::size_t> indexOfApp(const QString& appKey) const;
     std::optional<std::size_t> indexOfHeader(Section section) const;
-
-    bool operator==(const SidebarListPlan& other) const { return entries_ == other.entries_ && height_ == other.height_; }
 
 private:
     std::vector<Entry> entries_;

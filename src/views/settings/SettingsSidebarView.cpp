@@ -156,8 +156,10 @@ void SettingsSidebarView::refresh() {
 void SettingsSidebarView::rebuild() {
     config_ = context_.config.get();
     const SidebarSelection selected = selection();
+    // Only the built-in menus have a switch, and they are few.
     runningAppsMenuEnabled_.clear();
-    for (const Orbik& menu : config_.menus) runningAppsMenuEnabled_.emplace(menu.id, menu.runningAppsMenuEnabled);
+    for (const Orbik& menu : config_.menus)
+        if (menu.kind != OrbikKind::standard) runningAppsMenuEnabled_.emplace(menu.id, menu.runningAppsMenuEnabled);
 
     const SidebarMenuSections sections = SidebarMenuSections::of(config_.menus);
     retitle(menusHeader(), localizer_.text(L10nKey::sectionMenus));
@@ -223,10 +225,6 @@ void SettingsSidebarView::deleteSelected() {
 }
 
 void SettingsSidebarView::beginMenuRename(const QUuid& menuId) { rename_->begin(menuId); }
-
-void SettingsSidebarView::commitMenuRename() { rename_->commit(); }
-
-void SettingsSidebarView::cancelMenuRename() { rename_->cancel(); }
 
 Binding<bool> SettingsSidebarView::bindingForRunningAppsEnabled(const QUuid& menuId) {
     // Read as the last refresh found it, which every change goes through: a

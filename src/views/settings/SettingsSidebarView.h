@@ -68,8 +68,6 @@ public:
     void openPreferences();
     void deleteSelected();
     void beginMenuRename(const QUuid& menuId);
-    void commitMenuRename();
-    void cancelMenuRename();
     // A built-in menu's switch: reads as on, and ignores writes, once the
     // menu is gone.
     Binding<bool> bindingForRunningAppsEnabled(const QUuid& menuId);

@@ -146,8 +146,6 @@ std::optional<QString> SidebarRows::keyOf(const SidebarAppRow* row) const {
     return std::nullopt;
 }
 
-const QString& SidebarRows::bundleIdentifierOf(const QString& key) const { return appRows_.at(key).bundleIdentifier; }
-
 std::vector<SidebarAppRow*> SidebarRows::appRowsInOrder() const {
     std::vector<SidebarAppRow*> rows;
     for (const QString& key : appKeys_) rows.push_back(appRows_.at(key).row);

@@ -78,7 +78,6 @@ public:
     // The identities of the listed applications, in stored order: the
     // identifier in lower case, made unique where two differ only in case.
     const std::vector<QString>& appKeys() const { return appKeys_; }
-    const QString& bundleIdentifierOf(const QString& key) const;
     std::vector<SidebarAppRow*> appRowsInOrder() const;
 
     // What the row of `menuId` shows or would show; none for a menu not
