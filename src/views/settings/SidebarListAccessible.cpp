@@ -32,8 +32,10 @@ QAccessibleInterface* selectableButton(QWidget* button, QAccessible::Role role) 
 class SidebarListInterface final : public QAccessibleWidget {
 public:
     explicit SidebarListInterface(SidebarList* list) : QAccessibleWidget(list, QAccessible::List), rows_(list, this) {
-        QObject::connect(list, &SidebarList::planChanged, list, [this] { rows_.prune(); });
+        pruning_ = QObject::connect(list, &SidebarList::planChanged, list, [this] { rows_.prune(); });
     }
+    // Qt may let go of this interface before the list.
+    ~SidebarListInterface() override { QObject::disconnect(pruning_); }
 
     int childCount() const override { return int(list()->plan().entries().size()); }
 
@@ -67,6 +69,7 @@ private:
     SidebarList* list() const { return static_cast<SidebarList*>(widget()); }
 
     mutable SidebarVirtualRows rows_;
+    QMetaObject::Connection pruning_;
 };
 
 QAccessibleInterface* sidebarAccessibleFactory(const QString& className, QObject* object) {

@@ -144,6 +144,8 @@ QAccessible::State SidebarVirtualRowAccessible::state() const {
         state.invalid = true;
         return state;
     }
+    // A row that is not made is out of the list's view.
+    state.offscreen = true;
     switch (part_) {
     case Part::button:
         // Never the list's Tab stop, which always has its row made.
