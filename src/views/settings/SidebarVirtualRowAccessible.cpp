@@ -56,15 +56,11 @@ QRect virtualPartRect(VirtualPart part, const QRect& row, const QString& hotkeyG
 }  // namespace
 
 SidebarVirtualRowAccessible::SidebarVirtualRowAccessible(SidebarVirtualRows& rows, const QUuid& menuId, Part part)
-    : rows_(rows), menuId_(menuId), part_(part) {}
+    : AccessiblePart(rows.list()), rows_(rows), menuId_(menuId), part_(part) {}
 
 bool SidebarVirtualRowAccessible::isValid() const {
     const SidebarList* list = rows_.list();
     return list && list->plan().indexOfMenu(menuId_).has_value();
-}
-
-QWindow* SidebarVirtualRowAccessible::window() const {
-    return rows_.listInterface() ? rows_.listInterface()->window() : nullptr;
 }
 
 std::vector<SidebarVirtualRowAccessible::Part> SidebarVirtualRowAccessible::children() const {
@@ -172,17 +168,12 @@ QRect SidebarVirtualRowAccessible::rect() const {
                            list->isRightToLeft());
 }
 
-void* SidebarVirtualRowAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
-}
-
 QStringList SidebarVirtualRowAccessible::actionNames() const {
     return part_ == Part::button ? QStringList{pressAction()} : QStringList{};
 }
 
-void SidebarVirtualRowAccessible::doAction(const QString& name) {
-    if (part_ == Part::button && name == pressAction() && rows_.list()) rows_.list()->press(menuId_);
+void SidebarVirtualRowAccessible::press() {
+    if (part_ == Part::button && rows_.list()) rows_.list()->press(menuId_);
 }
 
 SidebarVirtualRows::SidebarVirtualRows(SidebarList* list, QAccessibleInterface* listInterface)

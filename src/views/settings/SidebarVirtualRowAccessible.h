@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QUuid>
 
+#include "views/design/AccessiblePart.h"
+
 namespace quillet {
 
 class SidebarList;
@@ -20,7 +22,7 @@ class SidebarVirtualRows;
 // a click; the button's content with the icon tile and the title; and the
 // caption of the hotkey. The parts mirror SidebarMenuRow's widgets, and the
 // sidebar's tests hold the two side by side.
-class SidebarVirtualRowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class SidebarVirtualRowAccessible final : public AccessiblePart {
 public:
     enum class Part { row, button, content, tile, title, caption };
 
@@ -30,24 +32,19 @@ public:
     Part part() const { return part_; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QRect rect() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
+    // Only the button is pressed.
     QStringList actionNames() const override;
-    void doAction(const QString& name) override;
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void press() override;
 
 private:
     std::vector<Part> children() const;
