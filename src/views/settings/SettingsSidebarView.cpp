@@ -62,7 +62,7 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
     list_ = new SidebarList(*listArea_);
     addAppRow_ = new SidebarAddAppRow([this] { return addAppMenuEntries(); }, localizer_, list_);
 
-    keys_ = new SidebarListKeys(*list_, *listArea_,
+    keys_ = new SidebarListKeys(*list_,
                                 {[this] { return selection(); }, [this](const QUuid& id) { beginMenuRename(id); },
                                  [this] { deleteSelected(); }},
                                 this);
@@ -178,6 +178,30 @@ void SettingsSidebarView::rebuild() {
     preferencesBar_->refresh(selected.showingPreferencesPane);
     keys_->applyTabStop();
     updateListHeight();
+    followSelection(selected);
+}
+
+void SettingsSidebarView::followSelection(const SidebarSelection& selected) {
+    // Whatever selected it (New menu, the empty state's, an import, an
+    // application chosen, a deletion), the selection's row comes into view,
+    // as a row the keys move to does: with thousands of menus it would
+    // otherwise be selected far out of sight. The preferences, shown outside
+    // the list, leave it where it stands.
+    SelectionTarget target;
+    std::optional<std::size_t> index;
+    if (selected.selectedAppId) {
+        target = selected.selectedAppId->toLower();
+        index = list_->plan().indexOfApp(std::get<QString>(target));
+    } else if (selected.selectedMenuId) {
+        target = *selected.selectedMenuId;
+        index = list_->plan().indexOfMenu(*selected.selectedMenuId);
+    }
+    const bool first = !followed_;
+    const bool moved = followed_ != target;
+    followed_ = target;
+    // The first time the list is not laid out yet, and starts at its top.
+    if (first || !moved || !index) return;
+    list_->bringIntoView(*index);
 }
 
 std::vector<QUuid> SettingsSidebarView::pinnedMenus() const {

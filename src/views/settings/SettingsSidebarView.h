@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <QString>
@@ -43,7 +44,8 @@ class Workspace;
 // The parts: SidebarList places the list and makes the rows in view,
 // SidebarRows makes and styles the rows, SidebarListKeys drives the list
 // from the keyboard, SidebarMenuRename edits a name in place, and
-// SidebarListAccessible tells a screen reader about every row.
+// SidebarListAccessible tells a screen reader about every row. Whatever
+// selects a menu or an application, its row is scrolled into view.
 class SettingsSidebarView final : public SettingsPane {
     Q_OBJECT
 public:
@@ -103,6 +105,7 @@ private:
     std::vector<QUuid> pinnedMenus() const;
     void focusMenuRow(const QUuid& menuId);
     void updateListHeight();
+    void followSelection(const SidebarSelection& selected);
 
     SidebarContext context_;
     LocalizationStore& localizer_;
@@ -115,6 +118,11 @@ private:
     std::map<QUuid, bool> runningAppsMenuEnabled_;
     bool refreshing_ = false;
     bool refreshAgain_ = false;
+    // What the selection pointed at in the list when last shown, the
+    // preferences aside: an application's identity, else a menu. None
+    // before the first refresh.
+    using SelectionTarget = std::variant<std::monostate, QUuid, QString>;
+    std::optional<SelectionTarget> followed_;
 
     QScrollArea* listArea_ = nullptr;
     SidebarList* list_ = nullptr;

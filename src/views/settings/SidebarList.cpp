@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QPaintEvent>
@@ -178,6 +179,17 @@ QRect SidebarList::entryRect(std::size_t index) const {
     const SidebarListPlan::Entry& entry = plan_.entries()[index];
     const int inset = DS::Metrics::panelInset;
     return {inset, entry.top, std::max(0, width() - 2 * inset), entry.height};
+}
+
+void SidebarList::bringIntoView(std::size_t index) {
+    // The scroll area measures the list again on its next layout pass: a
+    // row just added may lie past the end it still knows.
+    if (height() != plan_.height()) {
+        QEvent measure(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(&area_, &measure);
+    }
+    const QRect room = entryRect(index);
+    area_.ensureVisible(room.center().x(), room.center().y(), 0, room.height() / 2 + DS::Metrics::spacingS);
 }
 
 std::optional<SidebarMenuRow::Look> SidebarList::lookOf(const QUuid& menuId) const {

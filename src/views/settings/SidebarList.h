@@ -55,6 +55,9 @@ public:
     std::optional<std::size_t> indexOf(const QWidget* widget) const;
     // Where entry `index` stands, in the list.
     QRect entryRect(std::size_t index) const;
+    // Scrolls the list, as little as it takes, until entry `index` shows
+    // whole with a little room around it; the rows it then shows are made.
+    void bringIntoView(std::size_t index);
     // What the row of `menuId` shows, whether made or not.
     std::optional<SidebarMenuRow::Look> lookOf(const QUuid& menuId) const;
     // Selects the menu, as a click on its row does.

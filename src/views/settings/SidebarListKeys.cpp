@@ -7,9 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScrollArea>
 
-#include "views/design/DS.h"
 #include "views/settings/SidebarList.h"
 #include "views/settings/SidebarMenuRow.h"
 
@@ -25,8 +23,8 @@ QAbstractButton* selectButtonOf(QWidget* widget) {
 
 }  // namespace
 
-SidebarListKeys::SidebarListKeys(SidebarList& list, QScrollArea& area, Actions actions, QObject* parent)
-    : QObject(parent), list_(list), area_(area), actions_(std::move(actions)) {}
+SidebarListKeys::SidebarListKeys(SidebarList& list, Actions actions, QObject* parent)
+    : QObject(parent), list_(list), actions_(std::move(actions)) {}
 
 std::optional<std::size_t> SidebarListKeys::tabStop() const {
     const SidebarListPlan& plan = list_.plan();
@@ -72,7 +70,9 @@ void SidebarListKeys::focusRow(std::size_t index) {
     QAbstractButton* button = buttonAt(index, true);
     if (!button || !button->isVisible()) return;
     button->setFocus(Qt::OtherFocusReason);
-    area_.ensureWidgetVisible(button->parentWidget(), 0, DS::Metrics::spacingS);
+    list_.bringIntoView(index);
+    // The row the focus left may go, if it is out of view.
+    list_.updateRows();
 }
 
 QAbstractButton* SidebarListKeys::buttonAt(std::size_t index, bool make) const {

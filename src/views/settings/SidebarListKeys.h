@@ -10,7 +10,6 @@
 #include "services/settings/SidebarSelection.h"
 
 class QAbstractButton;
-class QScrollArea;
 
 namespace quillet {
 
@@ -31,7 +30,7 @@ public:
         std::function<void()> deleteSelected;
     };
 
-    SidebarListKeys(SidebarList& list, QScrollArea& area, Actions actions, QObject* parent = nullptr);
+    SidebarListKeys(SidebarList& list, Actions actions, QObject* parent = nullptr);
 
     // The entry of the list Tab stops at; none in a list without rows.
     std::optional<std::size_t> tabStop() const;
@@ -51,7 +50,6 @@ private:
     bool handleKey(QAbstractButton* button, int key);
 
     SidebarList& list_;
-    QScrollArea& area_;
     Actions actions_;
 };
 

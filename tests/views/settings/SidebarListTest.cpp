@@ -7,19 +7,27 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 #include "platform/fake/FakeWorkspace.h"
 #include "services/icons/AppIconResolver.h"
+#include "services/settings/SettingsBackup.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DS.h"
+#include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
+#include "views/design/DesignTestSupport.h"
+#include "views/settings/EmptyDetailState.h"
 #include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SettingsView.h"
+#include "views/settings/SidebarAddDeleteBar.h"
+#include "views/settings/SidebarAppRow.h"
 #include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarRowChrome.h"
 
 namespace quillet {
 namespace {
@@ -66,6 +74,12 @@ struct LongSidebarTest : ::testing::Test {
     void scrollTo(int value) {
         bar()->setValue(value);
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    // The row of the menu added last, which is selected.
+    SidebarMenuRow* addedMenuRow() const {
+        const QUuid added = h.state->config().menus.back().id;
+        EXPECT_EQ(h.state->selectedMenuId(), added);
+        return sidebar->menuRow(added);
     }
     // Whether `widget` lies wholly in the part of the list in view.
     bool inView(const QWidget* widget) const {
@@ -280,6 +294,108 @@ TEST_F(LongSidebarTest, TheKeysReachRowsTheListHasNotMadeAndScrollThemIntoView) 
     EXPECT_EQ(focusedRow(), sidebar->menuRow(own[below]));
     EXPECT_TRUE(inView(sidebar->menuRow(own[below])));
 }
+
+TEST_F(LongSidebarTest, TheListStaysWhereItIsScrolledWhileTheSelectionStays) {
+    scrollTo(bar()->maximum() / 2);
+    const int scrolled = bar()->value();
+    ASSERT_FALSE(sidebar->menuRow(own[0]) && inView(sidebar->menuRow(own[0])));
+    // An edit of the selected menu in its page, and the preferences shown.
+    Orbik edited = h.state->menu(own[0]);
+    edited.name = "Renamed in its page";
+    h.state->setMenu(own[0], edited);
+    EXPECT_EQ(bar()->value(), scrolled);
+    sidebar->openPreferences();
+    EXPECT_EQ(bar()->value(), scrolled);
+}
+
+// A way of selecting that is not the list's own keys or clicks, the row it
+// should bring into view, and whether that row then shows as selected (not
+// while the preferences are shown).
+struct OutsideSelection {
+    const char* name;
+    bool startAtTheEnd;
+    std::function<QWidget*(LongSidebarTest&)> select;
+    bool shownSelected;
+};
+
+void PrintTo(const OutsideSelection& selecting, std::ostream* out) { *out << selecting.name; }
+
+struct OutsideSelectionTest : LongSidebarTest, ::testing::WithParamInterface<OutsideSelection> {};
+
+TEST_P(OutsideSelectionTest, BringsTheSelectedRowIntoViewShownAndToldAsSelected) {
+    const OutsideSelection& selecting = GetParam();
+    scrollTo(selecting.startAtTheEnd ? bar()->maximum() : 0);
+    QWidget* row = selecting.select(*this);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(inView(row)) << "the row is scrolled to";
+    EXPECT_EQ(static_cast<SidebarRow*>(row)->isSelected(), selecting.shownSelected);
+
+    // Drawn as it says, where the list now stands.
+    const QImage picture = view->grab().toImage();
+    const QColor drawn = picture.pixelColor(row->mapTo(view.get(), QPoint(6, row->height() / 2)));
+    QImage onCanvas(1, 1, QImage::Format_ARGB32);
+    onCanvas.fill(DS::Colors::canvasTop(view->palette()));
+    QPainter(&onCanvas).fillRect(0, 0, 1, 1, SidebarRowChrome::fill(view->palette(), selecting.shownSelected ? 1 : 0, 0));
+    const QColor fill = onCanvas.pixelColor(0, 0);
+    EXPECT_TRUE(testing::near(drawn, fill, 3)) << drawn.name().toStdString() << " for " << fill.name().toStdString();
+
+    // A screen reader finds it in its place in the list, in view.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(sidebar->listArea()->widget());
+    QAccessibleInterface* told = nullptr;
+    for (int i = 0; i < list->childCount() && !told; ++i)
+        if (list->child(i)->object() == row) told = list->child(i);
+    ASSERT_TRUE(told);
+    const QRect shown(viewport()->mapToGlobal(QPoint()), viewport()->size());
+    EXPECT_TRUE(shown.contains(told->rect()));
+    EXPECT_EQ(bool(told->child(0)->state().selected), selecting.shownSelected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromOutsideTheList, OutsideSelectionTest,
+    ::testing::Values(
+        OutsideSelection{"NewMenu", false,
+                         [](LongSidebarTest& t) -> QWidget* {
+                             QTest::mouseClick(t.sidebar->addDeleteBar()->newMenuButton(), Qt::LeftButton);
+                             return t.addedMenuRow();
+                         },
+                         true},
+        OutsideSelection{"NewMenuOfTheEmptyState", false,
+                         [](LongSidebarTest& t) -> QWidget* {
+                             t.h.state->setSelectedMenuId(std::nullopt);
+                             auto* empty = qobject_cast<EmptyDetailState*>(t.view->detail());
+                             if (!empty) return nullptr;
+                             QTest::mouseClick(empty->newMenuButton(), Qt::LeftButton);
+                             return t.addedMenuRow();
+                         },
+                         true},
+        OutsideSelection{"ChosenApplication", false,
+                         [](LongSidebarTest& t) -> QWidget* {
+                             t.h.dialogs->application = "org.example.Editor";
+                             t.sidebar->addAppMenuEntries().back().action();
+                             return t.sidebar->appRow("org.example.Editor");
+                         },
+                         true},
+        OutsideSelection{"DeletedSelectionFallsToTheFirstMenu", true,
+                         [](LongSidebarTest& t) -> QWidget* {
+                             t.h.state->setSelectedMenuId(t.own.back());
+                             QTest::mouseClick(t.sidebar->addDeleteBar()->deleteButton(), Qt::LeftButton);
+                             return t.sidebar->menuRow(t.own[0]);
+                         },
+                         true},
+        OutsideSelection{"Import", true,
+                         [](LongSidebarTest& t) -> QWidget* {
+                             PieConfiguration imported = withManyMenus();
+                             const QString path = t.h.folder.filePath("backup.json");
+                             if (SettingsBackup::write(imported, path)) return nullptr;
+                             t.h.dialogs->importPath = path;
+                             t.sidebar->openPreferences();
+                             t.h.state->importSettingsFromFile();
+                             EXPECT_TRUE(t.h.state->showingPreferencesPane());
+                             return t.sidebar->menuRow(imported.menus[0].id);
+                         },
+                         false}),
+    [](const ::testing::TestParamInfo<OutsideSelection>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillet
