@@ -43,4 +43,10 @@ void announceStateChange(QObject* control, QAccessible::State changed) {
     QAccessible::updateAccessibility(&event);
 }
 
+void announceSelection(QObject* control, bool selected) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(control, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace quillet

@@ -63,4 +63,10 @@ void installColourWellAccessible() {
 // of `control` changed.
 void announceStateChange(QObject* control, QAccessible::State changed);
 
+// Tells a screen reader, when one listens, that the item `control` of a list
+// was selected or deselected, as Qt's own lists do: the AT-SPI bridge hands
+// such an event on as the item's "selected" state, where it passes a change
+// of that state over in silence.
+void announceSelection(QObject* control, bool selected);
+
 }  // namespace quillet

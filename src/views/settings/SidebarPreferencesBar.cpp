@@ -58,9 +58,7 @@ bool SidebarPreferencesBar::isSelected() const { return selection_->isHovered();
 void SidebarPreferencesBar::refresh(bool selected) {
     if (selected != isSelected()) {
         selection_->setHovered(selected);
-        QAccessible::State changed;
-        changed.selected = true;
-        announceStateChange(button_, changed);
+        announceSelection(button_, selected);
     }
     const QString title = localizer_.text(L10nKey::preferencesTitle);
     if (label_->text()->text() != title) {

@@ -37,13 +37,8 @@ void SidebarRow::setChrome(bool selected, bool hovered) {
     update();
     if (reselected && QAccessible::isActive()) {
         // Said of the row's button, which is the list item a reader meets.
-        for (QObject* child : children()) {
-            auto* button = qobject_cast<QAbstractButton*>(child);
-            if (!button) continue;
-            QAccessible::State changed;
-            changed.selected = true;
-            announceStateChange(button, changed);
-        }
+        for (QObject* child : children())
+            if (auto* button = qobject_cast<QAbstractButton*>(child)) announceSelection(button, selected);
     }
 }
 

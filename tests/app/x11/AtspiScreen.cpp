@@ -253,7 +253,53 @@ AtspiScreen::AtspiScreen(const QProcessEnvironment& environment) {
     connected_ = atspi_init() <= 1;
 }
 
+// Told on the library's connection, which the Qt event loop serves through
+// GLib's default context while a test waits.
+struct AtspiScreen::SelectionListener {
+    SelectionListener() : listener(atspi_event_listener_new(&heard, this, nullptr)) {
+        GError* error = nullptr;
+        atspi_event_listener_register(listener, "object:state-changed:selected", &error);
+        drop(error);
+    }
+    ~SelectionListener() {
+        GError* error = nullptr;
+        atspi_event_listener_deregister(listener, "object:state-changed:selected", &error);
+        drop(error);
+        g_object_unref(listener);
+    }
+    SelectionListener(const SelectionListener&) = delete;
+    SelectionListener& operator=(const SelectionListener&) = delete;
+
+    // Owns `event`. Only a control that became selected counts.
+    static void heard(AtspiEvent* event, void* self) {
+        if (event->detail1 && event->source) {
+            GError* error = nullptr;
+            const qint64 pid = atspi_accessible_get_process_id(event->source, &error);
+            drop(error);
+            const QString name = takeText(atspi_accessible_get_name(event->source, &error));
+            drop(error);
+            static_cast<SelectionListener*>(self)->selected.emplace_back(pid, name);
+        }
+        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    }
+
+    AtspiEventListener* listener;
+    std::vector<std::pair<qint64, QString>> selected;
+};
+
 AtspiScreen::~AtspiScreen() = default;
+
+void AtspiScreen::listenForSelections() {
+    if (connected_ && !selections_) selections_ = std::make_unique<SelectionListener>();
+}
+
+QStringList AtspiScreen::heardSelected(qint64 pid) const {
+    QStringList names;
+    if (selections_)
+        for (const auto& [from, name] : selections_->selected)
+            if (from == pid) names << name;
+    return names;
+}
 
 std::vector<AtspiScreen::Control> AtspiScreen::find(qint64 pid, const Match& matches) const {
     std::vector<Control> found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QDBusConnection;
 
@@ -57,6 +59,12 @@ public:
     // given: AT-SPI's role name, such as "push button"), once it shows.
     std::optional<Control> waitFor(qint64 pid, const QString& name, const QString& role = {}) const;
     std::optional<Control> waitFor(qint64 pid, const Match& matches) const;
+    // From now on, keeps the name of each control a screen reader is told
+    // became selected. Call it before the program starts: a program asks
+    // which events are listened for as it joins the bus.
+    void listenForSelections();
+    // The names of the controls of `pid` told selected so far, oldest first.
+    QStringList heardSelected(qint64 pid) const;
     // Every showing control of `pid`, one a line, indented by depth: what a
     // failure message shows when a control cannot be found.
     QString dump(qint64 pid) const;
@@ -70,6 +78,8 @@ private:
     QDBusConnection& bus() const;
 
     bool connected_ = false;
+    struct SelectionListener;
+    std::unique_ptr<SelectionListener> selections_;
 };
 
 // Matches a control by name and, when given, role.

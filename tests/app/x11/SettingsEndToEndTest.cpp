@@ -507,6 +507,35 @@ TEST_F(SettingsEndToEnd, AScreenReaderHearsWhatTheSettingsShow) {
                              << raw.front().name.toStdString();
 }
 
+// With more menus than the list shows, "New menu" adds one below them all:
+// the list scrolls to it, it reads as selected, and a screen reader is told
+// it became selected.
+TEST_F(SettingsEndToEnd, ANewMenuBelowManyComesIntoViewAndIsHeardSelected) {
+    PieConfiguration configuration = PieConfiguration::defaultConfig();
+    QStringList names;
+    for (int i = 1; i <= 40; ++i) names << QStringLiteral("Own %1").arg(i);
+    testing::addOwnMenus(configuration, names);
+    ASSERT_TRUE(quillet.writeConfig(configuration));
+    screen->listenForSelections();
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    const QStringList shown = endtoend::visibleQuilletWindows("Settings");
+    ASSERT_EQ(shown.size(), 1);
+    const QRect window = endtoend::windowGeometry(shown.front());
+
+    ASSERT_NO_FATAL_FAILURE(click("New menu", "push button"));
+    const QString added = QStringLiteral("Menu %1").arg(configuration.menus.size() + 1);
+    EXPECT_TRUE(eventually([&] { return screen->heardSelected(pid()).contains(added); }, otherProcessGuardMs))
+        << "heard selected: " << screen->heardSelected(pid()).join(", ").toStdString();
+    const auto row = control(added, "list item");
+    EXPECT_TRUE(row.selected);
+    // Between the window's top and the bar under the list.
+    const int listEnd = control("New menu", "push button").extents.top();
+    EXPECT_TRUE(row.extents.top() >= window.top() && row.extents.bottom() < listEnd)
+        << "the row stands at " << row.extents.top() << " to " << row.extents.bottom() << ", the list from "
+        << window.top() << " to " << listEnd;
+}
+
 // Closed, the window lets go of its X window (and the picture of it shared
 // with the X server); opened again from the tray it is where it was, with
 // the menu that was selected, and read and driven over the accessibility
