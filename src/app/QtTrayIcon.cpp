@@ -1,12 +1,11 @@
 #include "app/QtTrayIcon.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
 
 #include "app/StatusBarIcon.h"
+#include "platform/TrayColors.h"
 #include "views/design/SymbolGlyphs.h"
 
 namespace quillet {
@@ -27,9 +26,10 @@ QIcon symbolIcon(QStringView name, const QColor& colour) {
 
 }  // namespace
 
-QtTrayIcon::QtTrayIcon(QObject* parent)
-    : QObject(parent), icon_(new QSystemTrayIcon(this)), menu_(new QMenu) {
-    icon_->setIcon(StatusBarIcon::make());
+QtTrayIcon::QtTrayIcon(std::shared_ptr<TrayColors> trayColors, QObject* parent)
+    : QObject(parent), trayColors_(std::move(trayColors)), icon_(new QSystemTrayIcon(this)), menu_(new QMenu) {
+    showTrayPicture();
+    if (trayColors_) connect(trayColors_.get(), &TrayColors::changed, this, &QtTrayIcon::showTrayPicture);
     icon_->setToolTip(QStringLiteral("Quillet"));
     const QColor text = menu_->palette().color(QPalette::WindowText);
     settings_ = menu_->addAction(symbolIcon(u"gearshape.fill", text), {});
@@ -47,13 +47,10 @@ QtTrayIcon::QtTrayIcon(QObject* parent)
         if (reason == QSystemTrayIcon::Trigger) menu_->popup(icon_->geometry().isValid() ? icon_->geometry().bottomLeft() : QCursor::pos());
     });
     icon_->show();
-    // The template follows the panel's text colour, also after a theme change.
-    qApp->installEventFilter(this);
 }
 
-bool QtTrayIcon::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) icon_->setIcon(StatusBarIcon::make());
-    return QObject::eventFilter(watched, event);
+void QtTrayIcon::showTrayPicture() {
+    icon_->setIcon(StatusBarIcon::make(trayColors_ ? trayColors_->iconColor() : std::nullopt));
 }
 
 QtTrayIcon::~QtTrayIcon() { delete menu_; }

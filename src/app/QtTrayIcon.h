@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 
 #include "services/shell/TrayIcon.h"
@@ -10,12 +12,15 @@ class QSystemTrayIcon;
 
 namespace quillet {
 
+class TrayColors;
+
 // The status item as a tray icon whose click opens its menu: the settings,
-// a separator, and quit.
+// a separator, and quit. Its picture follows the colour that `trayColors`
+// says the tray's icons take; without one it reads on any panel.
 class QtTrayIcon final : public QObject, public TrayIcon {
     Q_OBJECT
 public:
-    explicit QtTrayIcon(QObject* parent = nullptr);
+    explicit QtTrayIcon(std::shared_ptr<TrayColors> trayColors = {}, QObject* parent = nullptr);
     ~QtTrayIcon() override;
 
     void setMenuTitles(const QString& settingsTitle, const QString& quitTitle) override;
@@ -24,10 +29,10 @@ public:
 
     QSystemTrayIcon* icon() const { return icon_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void showTrayPicture();
+
+    std::shared_ptr<TrayColors> trayColors_;
     QSystemTrayIcon* icon_;
     QMenu* menu_;
     QAction* settings_;

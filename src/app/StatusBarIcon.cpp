@@ -1,17 +1,115 @@
 #include "app/StatusBarIcon.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
-#include <QPalette>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
 #include "views/pie/CatSVGHeadShape.h"
 #include "views/pie/CatSVGMouthShape.h"
+#include "views/pie/PieCenterCatEyesView.h"
 
 namespace quillet::StatusBarIcon {
+
+namespace {
+
+// The same inset on every side, taken from the width; a rim fills it.
+double trayIconInset(int pixels) { return std::max(1.0, 0.06 * pixels); }
+
+QImage transparentSquare(int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// `image`'s shape, every pixel in `colour`.
+QImage tinted(QImage image, const QColor& colour) {
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
+    return image;
+}
+
+QImage renderedArtwork(QSvgRenderer& artwork, int pixels, double inset) {
+    QImage image = transparentSquare(pixels);
+    QPainter painter(&image);
+    artwork.render(&painter, QRectF(inset, inset, pixels - 2 * inset, pixels - 2 * inset));
+    return image;
+}
+
+// `picture` over its own shape grown by `width` in white: a rim that stands
+// out from a dark panel while the picture stands out from a light one.
+QImage withLightRim(const QImage& picture, double width) {
+    const QImage shape = tinted(picture, Qt::white);
+    QImage image = transparentSquare(picture.width());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    constexpr int directions = 16;
+    for (int i = 0; i < directions; ++i) {
+        const double angle = 2 * std::numbers::pi * i / directions;
+        painter.drawImage(QPointF(width * std::cos(angle), width * std::sin(angle)), shape);
+    }
+    painter.drawImage(0, 0, picture);
+    return image;
+}
+
+// The artwork when `artworkPath` is set, else the drawing, at `pixels`
+// square.
+QImage trayPicture(const QString& artworkPath, std::optional<QColor> trayColor, int pixels) {
+    if (!artworkPath.isEmpty()) {
+        QSvgRenderer artwork(artworkPath);
+        if (trayColor) return tinted(renderedArtwork(artwork, pixels, 0), *trayColor);
+        const double rim = trayIconInset(pixels);
+        return withLightRim(tinted(renderedArtwork(artwork, pixels, rim), Qt::black), rim);
+    }
+    if (trayColor) return drawCatSilhouette(pixels, *trayColor);
+    return drawRimmedCat(pixels);
+}
+
+// Draws the icon at the size it is shown at, instead of scaling a picture
+// drawn for another size.
+class TrayIconEngine final : public QIconEngine {
+public:
+    TrayIconEngine(QString artworkPath, std::optional<QColor> trayColor)
+        : artworkPath_(std::move(artworkPath)), trayColor_(trayColor) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        if (side <= 0) return;
+        const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QImage picture = trayPicture(artworkPath_, trayColor_, int(std::lround(side * ratio)));
+        picture.setDevicePixelRatio(ratio);
+        const QRect square(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
+        painter->drawImage(square, picture);
+    }
+    // The engine's own pixmap would leave the corners as they were allocated.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new TrayIconEngine(artworkPath_, trayColor_); }
+    QString key() const override { return QStringLiteral("QuilletTrayIcon"); }
+    // Trays that are sent pictures (over D-Bus) get these.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {points, points}, {22, 22}, {24, 24}, {32, 32}, {2 * points, 2 * points}, {48, 48}};
+    }
+
+private:
+    QString artworkPath_;
+    std::optional<QColor> trayColor_;
+};
+
+}  // namespace
 
 QStringList searchPaths() {
     QStringList paths{QCoreApplication::applicationDirPath() + QStringLiteral("/Mini-icon.svg")};
@@ -21,14 +119,11 @@ QStringList searchPaths() {
 }
 
 QImage drawCatSilhouette(int pixels, const QColor& colour) {
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentSquare(pixels);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF rect(0, 0, pixels, pixels);
-    // The same inset on every side, taken from the width.
-    const double inset = 0.06 * rect.width();
-    const QRectF face = rect.adjusted(inset, inset, -inset, -inset);
+    const double inset = 0.06 * pixels;
+    const QRectF face = QRectF(0, 0, pixels, pixels).adjusted(inset, inset, -inset, -inset);
     QPainterPath head = CatSVGHeadShape().path(face);
     head.setFillRule(Qt::WindingFill);
     painter.fillPath(head, colour);
@@ -39,35 +134,30 @@ QImage drawCatSilhouette(int pixels, const QColor& colour) {
     return image;
 }
 
-QIcon make(const QStringList& searchPaths, const QColor& colour) {
+QImage drawRimmedCat(int pixels) {
+    const double rim = trayIconInset(pixels);
+    QImage cat = transparentSquare(pixels);
+    {
+        QPainter painter(&cat);
+        PieCenterCatEyesView::paintCat(painter, QRectF(rim, rim, pixels - 2 * rim, pixels - 2 * rim), {}, true, 1.0);
+    }
+    return withLightRim(cat, rim);
+}
+
+QIcon make(const QStringList& searchPaths, std::optional<QColor> trayColor) {
+    QString artworkPath;
     for (const QString& path : searchPaths) {
         if (!QFileInfo(path).isFile()) continue;
-        QSvgRenderer renderer(path);
-        if (!renderer.isValid()) break;  // present but unreadable: the drawing stands in
-        QIcon icon;
-        for (const int scale : {1, 2}) {
-            QImage image(points * scale, points * scale, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            renderer.render(&painter);
-            // A template: the artwork gives the shape, the panel the colour.
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(image.rect(), colour);
-            painter.end();
-            icon.addPixmap(QPixmap::fromImage(image));
-        }
-        icon.setIsMask(true);
-        return icon;
+        // Present but unreadable: the drawing stands in.
+        if (QSvgRenderer(path).isValid()) artworkPath = path;
+        break;
     }
-    QIcon icon;
-    for (const int scale : {1, 2}) icon.addPixmap(QPixmap::fromImage(drawCatSilhouette(points * scale, colour)));
-    icon.setIsMask(true);
+    QIcon icon(new TrayIconEngine(artworkPath, trayColor));
+    // Only a picture in the tray's own colour is a template.
+    icon.setIsMask(trayColor.has_value());
     return icon;
 }
 
-QIcon make() {
-    // Panels draw tray icons as given, so the template takes the text colour.
-    return make(searchPaths(), QGuiApplication::palette().color(QPalette::WindowText));
-}
+QIcon make(std::optional<QColor> trayColor) { return make(searchPaths(), trayColor); }
 
 }  // namespace quillet::StatusBarIcon

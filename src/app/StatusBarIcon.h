@@ -1,13 +1,19 @@
 #pragma once
 
+#include <optional>
+
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 // The tray icon: the artwork "Mini-icon.svg" when it is installed, else the
-// cat's head with its mouth cut out, drawn as a template that takes the
-// panel's text colour.
+// cat. Where the tray says in which colour its icons draw, it is a template
+// in that colour: the artwork's shape, or the cat's head with its mouth cut
+// out. Where it does not, nothing tells whether the panel is light or dark,
+// so the icon reads on both: the shape in black inside a light rim, the
+// drawn cat with the pie's light eyes and mouth.
 namespace quillet::StatusBarIcon {
 
 inline constexpr int points = 18;
@@ -16,10 +22,16 @@ inline constexpr int points = 18;
 // installed data folders.
 QStringList searchPaths();
 
-QIcon make();
-QIcon make(const QStringList& searchPaths, const QColor& colour);
+// Drawn at whatever size the tray gives it, so that the eyes stay sharp in a
+// panel of any height.
+QIcon make(std::optional<QColor> trayColor);
+QIcon make(const QStringList& searchPaths, std::optional<QColor> trayColor);
 
-// The silhouette at `pixels` square: black head, transparent mouth.
+// The silhouette at `pixels` square: the head in `colour`, a transparent
+// mouth.
 QImage drawCatSilhouette(int pixels, const QColor& colour);
+
+// The cat for a tray that gives no colour, at `pixels` square.
+QImage drawRimmedCat(int pixels);
 
 }  // namespace quillet::StatusBarIcon

@@ -22,6 +22,7 @@ class Haptics;
 class DesktopShell;
 class PieWindowSystem;
 class DisplayAccessibility;
+class TrayColors;
 
 // The operating system as the program sees it: one object per role. Start-up
 // installs the real X11 backends once; tests build a FakeDesktop instead and
@@ -45,6 +46,7 @@ struct Platform {
     std::shared_ptr<DesktopShell> desktopShell;
     std::shared_ptr<PieWindowSystem> pieWindowSystem;
     std::shared_ptr<DisplayAccessibility> displayAccessibility;
+    std::shared_ptr<TrayColors> trayColors;
 
     // The installed platform. Using it before install() is a programming
     // error and aborts with a message.

@@ -1,12 +1,13 @@
 #include "app/QtTrayIcon.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QSystemTrayIcon>
 
 #include "app/StatusBarIcon.h"
+#include "platform/fake/FakeTrayColors.h"
 
 namespace quillet {
 namespace {
@@ -14,25 +15,43 @@ namespace {
 // The most common colour among the icon's opaque pixels.
 QRgb inkOf(const QIcon& icon) {
     const QImage image = icon.pixmap(StatusBarIcon::points, StatusBarIcon::points).toImage();
+    std::map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) == 255) return image.pixel(x, y);
-    return 0;
+            if (qAlpha(image.pixel(x, y)) == 255) ++counts[image.pixel(x, y)];
+    QRgb ink = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        if (count > most) std::tie(ink, most) = std::tie(colour, count);
+    return ink;
 }
 
-TEST(QtTrayIconTest, IconTakesTheNewTextColourWhenThePaletteChanges) {
-    const QPalette original = QGuiApplication::palette();
-    QPalette light = original;
-    light.setColor(QPalette::WindowText, Qt::black);
-    QGuiApplication::setPalette(light);
-    QtTrayIcon item;
-    EXPECT_EQ(inkOf(item.icon()->icon()), qRgba(0, 0, 0, 255));
+// Whether some opaque pixel of the icon is white: the rim that a tray
+// without colours gets.
+bool hasWhiteRim(const QIcon& icon) {
+    const QImage image = icon.pixmap(StatusBarIcon::points, StatusBarIcon::points).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgba(255, 255, 255, 255)) return true;
+    return false;
+}
 
-    QPalette dark = original;
-    dark.setColor(QPalette::WindowText, Qt::white);
-    QGuiApplication::setPalette(dark);
-    EXPECT_EQ(inkOf(item.icon()->icon()), qRgba(255, 255, 255, 255));
-    QGuiApplication::setPalette(original);
+TEST(QtTrayIconTest, IconFollowsTheColourTheTraySaysAndReadsAnywhereWithoutOne) {
+    const auto tray = std::make_shared<FakeTrayColors>();
+    QtTrayIcon item(tray);
+    EXPECT_EQ(inkOf(item.icon()->icon()), qRgba(0, 0, 0, 255));
+    EXPECT_TRUE(hasWhiteRim(item.icon()->icon()));
+
+    tray->setIconColor(QColor(255, 165, 0));
+    EXPECT_EQ(inkOf(item.icon()->icon()), qRgba(255, 165, 0, 255));
+    EXPECT_FALSE(hasWhiteRim(item.icon()->icon()));
+
+    tray->setIconColor(QColor(0xee, 0xee, 0xee));
+    EXPECT_EQ(inkOf(item.icon()->icon()), qRgba(0xee, 0xee, 0xee, 255));
+
+    tray->setIconColor(std::nullopt);
+    EXPECT_EQ(inkOf(item.icon()->icon()), qRgba(0, 0, 0, 255));
+    EXPECT_TRUE(hasWhiteRim(item.icon()->icon()));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ Platform FakeDesktop::platform() const {
     platform.loginItems = loginItems;
     platform.accessibility = accessibility;
     platform.displayAccessibility = displayAccessibility;
+    platform.trayColors = trayColors;
     return platform;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/fake/FakeSerialQueue.h"
 #include "platform/fake/FakeSymbolicHotkeys.h"
 #include "platform/fake/FakeTouchSource.h"
+#include "platform/fake/FakeTrayColors.h"
 #include "platform/fake/FakeWindowStack.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "platform/fake/FakePermissions.h"
@@ -49,6 +50,7 @@ public:
     std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
     std::shared_ptr<FakeAccessibility> accessibility = std::make_shared<FakeAccessibility>(scheduler);
     std::shared_ptr<FakeDisplayAccessibility> displayAccessibility = std::make_shared<FakeDisplayAccessibility>();
+    std::shared_ptr<FakeTrayColors> trayColors = std::make_shared<FakeTrayColors>();
 
     Platform platform() const;
     // Installs platform() as Platform::shared().

@@ -17,6 +17,7 @@
 #include "platform/x11/X11KeyboardTap.h"
 #include "platform/x11/X11PieWindowSystem.h"
 #include "platform/x11/X11SymbolicHotkeys.h"
+#include "platform/x11/X11TrayColors.h"
 #include "platform/x11/X11WindowStack.h"
 #include "platform/x11/X11Workspace.h"
 #include "platform/x11/DesktopDisplayAccessibility.h"
@@ -50,6 +51,7 @@ Platform makeRealPlatform() {
     if (GnomeDisplaySettingsModule::followedIn(qEnvironmentVariable("XDG_CURRENT_DESKTOP")))
         gnome = GnomeDisplaySettingsModule::load(GnomeDisplaySettingsModule::standardPaths());
     platform.displayAccessibility = std::make_shared<DesktopDisplayAccessibility>(X11Connection::open(), std::move(gnome));
+    platform.trayColors = std::make_shared<X11TrayColors>(X11Connection::open());
     return platform;
 }
 

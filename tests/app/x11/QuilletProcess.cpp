@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -259,13 +261,34 @@ bool QuilletProcess::startAccessibilityBus() {
                 .isEmpty();
 }
 
-bool QuilletProcess::startTrayHost() {
+bool QuilletProcess::startTrayHost(const QStringList& look) {
     if (QStandardPaths::findExecutable("trayer").isEmpty()) return false;
+    const QRect panel = trayPanel();
     // A strut keeps the pie, which covers the available area, off the panel.
-    trayHost_.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
-                               "--height", "28", "--SetDockType", "true", "--SetPartialStrut", "true"});
+    trayHost_.start("trayer", QStringList{"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width",
+                                          QString::number(panel.width()), "--height", QString::number(panel.height()),
+                                          "--SetDockType", "true", "--SetPartialStrut", "true"} +
+                                  look);
     if (!trayHost_.waitForStarted(5000)) return false;
     return screenSelectionIsOwned("_NET_SYSTEM_TRAY_S");
+}
+
+QRect QuilletProcess::trayPanel() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.right() + 1 - 120, screen.top(), 120, 28};
+}
+
+QString QuilletProcess::trayIconWindow() {
+    // The icon is the program's small window in the panel.
+    QString icon;
+    testing::eventually([&] {
+        for (const QString& window : visibleQuilletWindows()) {
+            const QRect geometry = windowGeometry(window);
+            if (geometry.width() <= 64 && geometry.height() <= 64) icon = window;
+        }
+        return !icon.isEmpty();
+    });
+    return icon;
 }
 
 bool QuilletProcess::startCompositor() {
@@ -338,12 +361,7 @@ bool QuilletProcess::writeDesktopEntry(const QString& id, const QString& name, c
 }
 
 bool QuilletProcess::chooseFromTrayMenu(TrayEntry entry) const {
-    // The icon is the program's small window in the panel.
-    QString icon;
-    for (const QString& window : visibleQuilletWindows()) {
-        const QRect geometry = windowGeometry(window);
-        if (geometry.width() <= 64 && geometry.height() <= 64) icon = window;
-    }
+    const QString icon = trayIconWindow();
     if (icon.isEmpty()) return false;
     const QStringList before = visibleQuilletWindows();
     const QPoint iconCentre = windowGeometry(icon).center();

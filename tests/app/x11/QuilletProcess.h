@@ -119,8 +119,13 @@ public:
     bool startAccessibilityBus();
 
     // A panel with a system tray (trayer) at the top right of the screen, so
-    // the program shows its tray icon. False when there is none to be had.
-    bool startTrayHost();
+    // the program shows its tray icon; `look` adds trayer's options of its
+    // colours. False when there is none to be had.
+    bool startTrayHost(const QStringList& look = {});
+    // Where that panel lies.
+    static QRect trayPanel();
+    // The tray icon's window, once it shows; empty when it never does.
+    static QString trayIconWindow();
     // A compositing manager (xcompmgr), so windows with an alpha channel
     // are blended as on a user's desktop. False when there is none.
     bool startCompositor();

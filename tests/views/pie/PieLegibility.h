@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPointF>
 
+#include "support/ContrastRatio.h"
 #include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/OrbikHighlightState.h"
 #include "views/pie/OrbikView.h"
@@ -26,18 +27,7 @@ using PixelAt = std::function<QColor(QPointF)>;
 inline double luminance(const QColor& c) { return 0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue(); }
 
 // The contrast ratio of two colours, from their relative luminances.
-inline double contrast(const QColor& a, const QColor& b) {
-    auto relative = [](const QColor& c) {
-        auto linear = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-    };
-    const double x = relative(a) + 0.05;
-    const double y = relative(b) + 0.05;
-    return std::max(x, y) / std::min(x, y);
-}
+inline double contrast(const QColor& a, const QColor& b) { return contrastRatio(a, b); }
 
 inline QPointF polar(QPointF from, double distance, double angle) {
     return from + distance * QPointF(std::cos(angle), std::sin(angle));

@@ -1,0 +1,112 @@
+#include "platform/x11/ManagerSelectionWatcher.h"
+
+#include <QSocketNotifier>
+
+#include "platform/x11/X11Connection.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace quillet {
+
+QByteArray ManagerSelectionWatcher::Property::bytes() const {
+    QByteArray bytes;
+    if (format != 8) return bytes;
+    bytes.reserve(qsizetype(items.size()));
+    for (const unsigned long item : items) bytes.append(char(item));
+    return bytes;
+}
+
+ManagerSelectionWatcher::ManagerSelectionWatcher(std::shared_ptr<X11Connection> connection,
+                                                 const char* selectionPrefix, const char* property,
+                                                 const char* type, std::function<void()> onChange)
+    : connection_(std::move(connection)) {
+    if (!connection_ || !connection_->display()) return;
+    {
+        std::lock_guard lock(connection_->mutex());
+        Display* display = connection_->display();
+        const QByteArray name = selectionPrefix + QByteArray::number(DefaultScreen(display));
+        selection_ = connection_->atom(name.constData());
+        propertyAtom_ = connection_->atom(property);
+        type_ = connection_->atom(type);
+        // A manager that starts announces itself to the root window.
+        XSelectInput(display, connection_->root(), StructureNotifyMask);
+    }
+    findManager();
+    readProperty();
+    // What it holds now is there once the watcher is made; only changes are announced.
+    onChange_ = std::move(onChange);
+    notifier_ = new QSocketNotifier(ConnectionNumber(connection_->display()), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
+}
+
+ManagerSelectionWatcher::~ManagerSelectionWatcher() = default;
+
+void ManagerSelectionWatcher::findManager() {
+    std::lock_guard lock(connection_->mutex());
+    Display* display = connection_->display();
+    manager_ = 0;
+    const int failed = connection_->trapped([&] {
+        manager_ = XGetSelectionOwner(display, selection_);
+        // Its property changing, and its end.
+        if (manager_) XSelectInput(display, manager_, PropertyChangeMask | StructureNotifyMask);
+    });
+    if (failed) manager_ = 0;
+}
+
+void ManagerSelectionWatcher::readProperty() {
+    std::optional<Property> read;
+    if (manager_) {
+        std::lock_guard lock(connection_->mutex());
+        Display* display = connection_->display();
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        const int failed = connection_->trapped([&] {
+            XGetWindowProperty(display, manager_, propertyAtom_, 0, 1 << 20, False, type_, &type, &format, &count,
+                               &remaining, &data);
+        });
+        if (!failed && data && type == type_) {
+            Property property{format, {}};
+            property.items.reserve(count);
+            for (unsigned long i = 0; i < count; ++i) {
+                if (format == 8) property.items.push_back(reinterpret_cast<const unsigned char*>(data)[i]);
+                else if (format == 16) property.items.push_back(reinterpret_cast<const unsigned short*>(data)[i]);
+                else property.items.push_back(reinterpret_cast<const unsigned long*>(data)[i]);
+            }
+            read = std::move(property);
+        }
+        if (data) XFree(data);
+    }
+    if (read == property_) return;
+    property_ = std::move(read);
+    if (onChange_) onChange_();
+}
+
+void ManagerSelectionWatcher::readEvents() {
+    if (!connection_ || !connection_->display()) return;
+    bool managerChanged = false;
+    bool propertyChanged = false;
+    {
+        std::lock_guard lock(connection_->mutex());
+        Display* display = connection_->display();
+        const Atom managerAtom = connection_->atom("MANAGER");
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == managerAtom &&
+                Atom(event.xclient.data.l[1]) == selection_)
+                managerChanged = true;
+            else if (event.type == DestroyNotify && event.xdestroywindow.window == manager_)
+                managerChanged = true;
+            else if (event.type == PropertyNotify && event.xproperty.window == manager_ &&
+                     event.xproperty.atom == propertyAtom_)
+                propertyChanged = true;
+        }
+    }
+    if (managerChanged) findManager();
+    if (managerChanged || propertyChanged) readProperty();
+}
+
+}  // namespace quillet

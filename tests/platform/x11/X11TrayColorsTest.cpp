@@ -1,0 +1,86 @@
+#include "platform/x11/X11TrayColors.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "platform/x11/X11Connection.h"
+#include "support/Eventually.h"
+#include "support/LogCapture.h"
+#include "support/ManagerSelectionOwner.h"
+
+// Xlib's macros must come after Qt's headers; the line also keeps this file
+// out of the unity batches.
+#include <X11/Xlib.h>
+
+namespace quillet {
+namespace {
+
+using testing::eventually;
+
+constexpr const char* trayColorsProperty = "_NET_SYSTEM_TRAY_COLORS";
+
+// Normal, error, warning and success, each red, green and blue.
+std::vector<long> trayColors(long red, long green, long blue) {
+    return {red, green, blue, 0xffff, 0, 0, 0xffff, 0xa5a5, 0, 0, 0x8080, 0};
+}
+
+TEST(X11TrayColorsTest, TheNormalColourIsTheFirstOfTwelveCardinals) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned long> cardinals;
+        std::optional<QColor> color;
+    };
+    const auto all = [](std::initializer_list<unsigned long> normal, std::size_t count) {
+        std::vector<unsigned long> cardinals(normal);
+        cardinals.resize(count, 0);
+        return cardinals;
+    };
+    const Case cases[] = {
+        {"white", all({0xffff, 0xffff, 0xffff}, 12), QColor(255, 255, 255)},
+        {"a dark grey", all({0x2b2b, 0x2b2b, 0x2b2b}, 12), QColor(0x2b, 0x2b, 0x2b)},
+        {"orange", all({0xffff, 0xa5a5, 0}, 12), QColor(255, 165, 0)},
+        {"none at all", {}, std::nullopt},
+        {"one colour only", all({0xffff, 0xffff, 0xffff}, 3), std::nullopt},
+        {"one cardinal too many", all({0xffff, 0xffff, 0xffff}, 13), std::nullopt},
+        {"a channel past 65535", all({0x10000, 0, 0}, 12), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(X11TrayColors::iconColorOf(c.cardinals), c.color) << c.what;
+}
+
+TEST(X11TrayColorsTest, FollowsATrayThatStartsChangesItsColoursAndGoes) {
+    X11TrayColors colors(X11Connection::open());
+    EXPECT_FALSE(colors.iconColor()) << "no tray runs on the test display";
+    QSignalSpy changes(&colors, &TrayColors::changed);
+
+    testing::ManagerSelectionOwner tray("_NET_SYSTEM_TRAY_S");
+    tray.publishCardinals(trayColorsProperty, trayColors(0xffff, 0xa5a5, 0));
+    tray.start();
+    ASSERT_TRUE(eventually([&] { return colors.iconColor() == QColor(255, 165, 0); }));
+
+    tray.publishCardinals(trayColorsProperty, trayColors(0xeeee, 0xeeee, 0xeeee));
+    ASSERT_TRUE(eventually([&] { return colors.iconColor() == QColor(0xee, 0xee, 0xee); }));
+
+    tray.withdraw(trayColorsProperty);
+    ASSERT_TRUE(eventually([&] { return !colors.iconColor(); }));
+
+    tray.publishCardinals(trayColorsProperty, trayColors(0, 0, 0xffff));
+    ASSERT_TRUE(eventually([&] { return colors.iconColor() == QColor(0, 0, 255); }));
+    const qsizetype before = changes.size();
+    tray.stop();
+    ASSERT_TRUE(eventually([&] { return !colors.iconColor(); }));
+    EXPECT_EQ(changes.size(), before + 1);
+}
+
+TEST(X11TrayColorsTest, ColoursThatCannotBeReadAreLoggedAndLeaveNone) {
+    testing::LogCapture log;
+    testing::ManagerSelectionOwner tray("_NET_SYSTEM_TRAY_S");
+    tray.publishCardinals(trayColorsProperty, {0xffff, 0xffff, 0xffff});
+    tray.start();
+    X11TrayColors colors(X11Connection::open());
+    EXPECT_FALSE(colors.iconColor());
+    EXPECT_TRUE(log.contains("quillet.ui: the tray's colours are unreadable: 3 values of 32 bits")) << log.lines().join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include <QByteArray>
+
+// Xlib's macros must come after Qt's headers: include this header last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace quillet::testing {
+
+// A manager of the test's own, such as a settings daemon or a system tray:
+// it takes the screen's selection `selectionPrefix` + screen number with a
+// window, announces itself, and publishes properties on that window.
+class ManagerSelectionOwner {
+public:
+    explicit ManagerSelectionOwner(const char* selectionPrefix) : display_(XOpenDisplay(nullptr)) {
+        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+        const QByteArray name = selectionPrefix + QByteArray::number(DefaultScreen(display_));
+        selection_ = XInternAtom(display_, name.constData(), False);
+    }
+    ~ManagerSelectionOwner() {
+        if (window_) XDestroyWindow(display_, window_);
+        XCloseDisplay(display_);
+    }
+    ManagerSelectionOwner(const ManagerSelectionOwner&) = delete;
+    ManagerSelectionOwner& operator=(const ManagerSelectionOwner&) = delete;
+
+    void publishBytes(const char* property, const char* type, const QByteArray& data) {
+        XChangeProperty(display_, window_, XInternAtom(display_, property, False), XInternAtom(display_, type, False),
+                        8, PropModeReplace, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
+        XFlush(display_);
+    }
+    // Xlib takes 32-bit items as longs.
+    void publishCardinals(const char* property, const std::vector<long>& values) {
+        XChangeProperty(display_, window_, XInternAtom(display_, property, False), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
+        XFlush(display_);
+    }
+    void withdraw(const char* property) {
+        XDeleteProperty(display_, window_, XInternAtom(display_, property, False));
+        XFlush(display_);
+    }
+    void start() {
+        XSetSelectionOwner(display_, selection_, window_, CurrentTime);
+        XEvent announce{};
+        announce.xclient.type = ClientMessage;
+        announce.xclient.window = DefaultRootWindow(display_);
+        announce.xclient.message_type = XInternAtom(display_, "MANAGER", False);
+        announce.xclient.format = 32;
+        announce.xclient.data.l[0] = CurrentTime;
+        announce.xclient.data.l[1] = long(selection_);
+        announce.xclient.data.l[2] = long(window_);
+        XSendEvent(display_, DefaultRootWindow(display_), False, StructureNotifyMask, &announce);
+        XFlush(display_);
+    }
+    void stop() {
+        XDestroyWindow(display_, window_);
+        window_ = 0;
+        XFlush(display_);
+    }
+
+private:
+    Display* display_;
+    Window window_ = 0;
+    Atom selection_ = 0;
+};
+
+}  // namespace quillet::testing
