@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -17,8 +18,9 @@ namespace quillet {
 // A process with a managed window, as the workspace sees it at one moment.
 struct RunningApplication {
     std::int32_t processIdentifier = 0;
-    // The desktop-entry ID; none when neither the launch environment nor the
-    // window class names an installed entry.
+    // The desktop-entry ID the launch environment or the window class names;
+    // else the window class's identifier (WindowClassId); none when the
+    // windows have no class either.
     std::optional<QString> bundleIdentifier;
     std::optional<QString> localizedName;
     // Has an ordinary window (not only panels, docks or the desktop).
@@ -59,6 +61,9 @@ public:
     // The applications the desktop's menus offer, sorted by name; entries
     // marked Hidden or NoDisplay are left out.
     virtual std::vector<InstalledApplication> installedApplications() const = 0;
+    // The icon the windows of a running program without a desktop entry show
+    // (its identifier is a window class's); none when none of them has one.
+    virtual std::optional<QImage> windowIcon(const QString& appId) const = 0;
     // Starts the application of the desktop entry at `path`; false when it
     // cannot be started.
     virtual bool openApplication(const QString& path) = 0;

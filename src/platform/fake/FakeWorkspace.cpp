@@ -24,6 +24,12 @@ std::optional<QString> FakeWorkspace::defaultApplication(ApplicationRole role) c
     return it->second;
 }
 
+std::optional<QImage> FakeWorkspace::windowIcon(const QString& appId) const {
+    auto it = windowIcons.find(appId);
+    if (it == windowIcons.end()) return std::nullopt;
+    return it->second;
+}
+
 bool FakeWorkspace::openApplication(const QString& path) {
     openedApplications.append(path);
     return true;

@@ -17,6 +17,7 @@ public:
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
     std::optional<QString> defaultApplication(ApplicationRole role) const override;
     std::vector<InstalledApplication> installedApplications() const override { return menuApplications; }
+    std::optional<QImage> windowIcon(const QString& appId) const override;
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
     bool hasProgram(const QString& program) const override { return programsOnPath.contains(program); }
@@ -42,6 +43,8 @@ public:
     std::map<QString, QString> installed;
     std::map<ApplicationRole, QString> defaults;
     std::vector<InstalledApplication> menuApplications;
+    // The icons of running programs' windows, by identifier.
+    std::map<QString, QImage> windowIcons;
     QStringList programsOnPath;
 
     QStringList openedApplications;

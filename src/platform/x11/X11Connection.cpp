@@ -90,13 +90,13 @@ Atom X11Connection::atom(const char* name) const {
 namespace {
 
 // Reads a 32-bit property into longs, as Xlib hands them out.
-std::vector<unsigned long> readLongs(Display* display, XID window, Atom property, Atom type) {
+std::vector<unsigned long> readLongs(Display* display, XID window, Atom property, Atom type, long limit) {
     std::vector<unsigned long> values;
     Atom actualType = 0;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format, &count,
+    if (XGetWindowProperty(display, window, property, 0, limit, False, type, &actualType, &format, &count,
                            &remaining, &data) == Success &&
         data) {
         if (format == 32) {
@@ -110,10 +110,10 @@ std::vector<unsigned long> readLongs(Display* display, XID window, Atom property
 
 }  // namespace
 
-std::vector<unsigned long> X11Connection::cardinals(XID window, const char* property) const {
+std::vector<unsigned long> X11Connection::cardinals(XID window, const char* property, long limit) const {
     if (!display_) return {};
     std::vector<unsigned long> values;
-    trapped([&] { values = readLongs(display_, window, atom(property), AnyPropertyType); });
+    trapped([&] { values = readLongs(display_, window, atom(property), AnyPropertyType, limit); });
     return values;
 }
 

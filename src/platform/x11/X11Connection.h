@@ -35,8 +35,8 @@ public:
     Atom atom(const char* name) const;
 
     // Property readers; empty or none when the property is missing, of
-    // another format, or the window is gone.
-    std::vector<unsigned long> cardinals(XID window, const char* property) const;
+    // another format, or the window is gone. At most `limit` values.
+    std::vector<unsigned long> cardinals(XID window, const char* property, long limit = 4096) const;
     std::optional<unsigned long> cardinal(XID window, const char* property) const;
     std::vector<Atom> atoms(XID window, const char* property) const;
     // WM_CLASS as instance and class name.

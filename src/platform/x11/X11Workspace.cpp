@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 
 #include "models/DesktopEntryId.h"
+#include "models/WindowClassId.h"
 #include "platform/x11/X11Connection.h"
 
 // Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
@@ -98,6 +99,7 @@ void X11Workspace::takeEvents() const {
     if (!notifier_) return;
     bool activeChanged = false;
     bool clientsChanged = false;
+    std::vector<unsigned long> destroyed;
     {
         std::lock_guard lock(events_->mutex());
         Display* display = events_->display();
@@ -106,6 +108,10 @@ void X11Workspace::takeEvents() const {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
+            if (event.type == DestroyNotify) {
+                destroyed.push_back(event.xdestroywindow.window);
+                continue;
+            }
             if (event.type != PropertyNotify) continue;
             activeChanged = activeChanged || event.xproperty.atom == active;
             clientsChanged = clientsChanged || event.xproperty.atom == clients;
@@ -117,6 +123,24 @@ void X11Workspace::takeEvents() const {
         activeWindowChanged_ = true;
     }
     if (clientsChanged) clientList_.reset();
+    if (destroyed.empty()) return;
+    for (unsigned long window : destroyed) windowFacts_.erase(window);
+    // A process is known by its windows: with the last of them goes what it
+    // was, so a process that takes its number later is worked out anew.
+    std::erase_if(applications_, [&](const auto& known) {
+        return std::none_of(windowFacts_.begin(), windowFacts_.end(), [&](const auto& entry) {
+            return entry.second && entry.second->client.pid == known.first;
+        });
+    });
+}
+
+void X11Workspace::watchDestruction(unsigned long window) const {
+    if (!notifier_) return;
+    std::lock_guard lock(events_->mutex());
+    // A window already gone answers with an error, which the connection
+    // records and nothing reads.
+    XSelectInput(events_->display(), window, StructureNotifyMask);
+    XFlush(events_->display());
 }
 
 std::vector<unsigned long> X11Workspace::clientList() const {
@@ -173,29 +197,35 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
     if (!requests_ || !requests_->display()) return {};
     const auto clients = clientList();
     std::lock_guard lock(factsMutex_);
-    // Windows that left the list take their facts with them, so an id the
-    // server hands out again is read anew.
+    // Without the second connection no window's end is heard of: nothing
+    // known of one can be trusted at the next reading.
+    if (!notifier_) {
+        windowFacts_.clear();
+        applications_.clear();
+    }
+    // Windows that left the list take their facts with them.
     std::erase_if(windowFacts_, [&](const auto& entry) {
         return std::find(clients.begin(), clients.end(), entry.first) == clients.end();
     });
-    std::vector<Process> result;
+    std::vector<Process> windows;
     for (unsigned long window : clients) {
         auto cached = windowFacts_.find(window);
         if (cached == windowFacts_.end()) {
+            // Heard of before it is read, so that its end cannot slip between.
+            watchDestruction(window);
             std::optional<WindowFacts> facts;
             if (const auto owner = requests_->processOf(window)) {
                 auto [instanceName, className] = requests_->windowClass(window);
-                facts = WindowFacts{*owner, instanceName, className,
-                                    isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE"))};
+                facts = WindowFacts{{*owner, instanceName, className,
+                                     isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE"))},
+                                    std::nullopt};
             }
             cached = windowFacts_.emplace(window, std::move(facts)).first;
         }
-        if (!cached->second || (pid && cached->second->pid != *pid)) continue;
-        const WindowFacts& facts = *cached->second;
-        auto it = std::find_if(result.begin(), result.end(), [&](const Process& p) { return p.pid == facts.pid; });
-        if (it == result.end()) result.push_back({facts.pid, facts.instanceName, facts.className, facts.regular});
-        else it->regular = it->regular || facts.regular;
+        if (!cached->second || (pid && cached->second->client.pid != *pid)) continue;
+        windows.push_back(cached->second->client);
     }
+    auto result = WindowApplications::processes(windows);
     if (!pid)
         std::erase_if(applications_, [&](const auto& known) {
             return std::none_of(result.begin(), result.end(), [&](const Process& p) { return p.pid == known.first; });
@@ -204,23 +234,22 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
 }
 
 RunningApplication X11Workspace::application(const Process& process) const {
-    RunningApplication app;
-    app.processIdentifier = process.pid;
-    app.isRegular = process.regular;
     std::unique_lock lock(factsMutex_);
     if (const auto known = applications_.find(process.pid); known != applications_.end()) {
+        RunningApplication app;
+        app.processIdentifier = process.pid;
         app.bundleIdentifier = known->second.bundleIdentifier;
         app.localizedName = known->second.localizedName;
+        app.isRegular = process.regular;
         return app;
     }
     lock.unlock();
+    std::optional<WindowApplications::Entry> entry;
     if (auto found = entryOf(process.pid, process.instanceName, process.className)) {
-        app.bundleIdentifier = found->id;
         const QString name = found->entry.localizedName(QLocale::system().name());
-        app.localizedName = name.isEmpty() ? DesktopEntryId::baseName(found->path) : name;
-    } else if (!process.className.isEmpty()) {
-        app.localizedName = process.className;
+        entry = WindowApplications::Entry{found->id, name.isEmpty() ? DesktopEntryId::baseName(found->path) : name};
     }
+    const RunningApplication app = WindowApplications::application(process, entry);
     lock.lock();
     applications_[process.pid] = app;
     return app;
@@ -240,7 +269,7 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     {
         std::lock_guard lock(factsMutex_);
         if (const auto known = windowFacts_.find(*window); known != windowFacts_.end() && known->second)
-            pid = known->second->pid;
+            pid = known->second->client.pid;
     }
     if (!pid) pid = requests_->processOf(*window);
     if (!pid) return std::nullopt;
@@ -249,15 +278,45 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     return application(front.front());
 }
 
+std::optional<QImage> X11Workspace::windowIcon(const QString& appId) const {
+    if (!WindowClassId::windowClass(appId) || !requests_ || !requests_->display()) return std::nullopt;
+    std::vector<std::int32_t> pids;
+    for (const RunningApplication& app : runningApplications())
+        if (app.bundleIdentifier == appId) pids.push_back(app.processIdentifier);
+    // Large enough for the sizes up to 256 px that programs offer.
+    constexpr long iconLimit = 1 << 18;
+    for (unsigned long window : clientList()) {
+        {
+            std::lock_guard lock(factsMutex_);
+            const auto known = windowFacts_.find(window);
+            if (known == windowFacts_.end() || !known->second ||
+                std::find(pids.begin(), pids.end(), known->second->client.pid) == pids.end())
+                continue;
+            if (known->second->icon) {
+                if (*known->second->icon) return *known->second->icon;
+                continue;
+            }
+        }
+        auto icon = WindowApplications::icon(requests_->cardinals(window, "_NET_WM_ICON", iconLimit));
+        std::lock_guard lock(factsMutex_);
+        if (const auto known = windowFacts_.find(window); known != windowFacts_.end() && known->second)
+            known->second->icon = icon;
+        if (icon) return icon;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> X11Workspace::ownAppId() const {
     {
         std::lock_guard lock(factsMutex_);
         if (ownAppId_) return *ownAppId_;
     }
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    std::optional<QString> id;
-    if (auto found = entryOf(static_cast<std::int32_t>(::getpid()), program, QCoreApplication::applicationName()))
-        id = found->id;
+    // Named as its own windows are: Qt gives them the program's file name as
+    // instance and the application's name as class.
+    const Process own{static_cast<std::int32_t>(::getpid()),
+                      QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                      QCoreApplication::applicationName(), true};
+    const std::optional<QString> id = application(own).bundleIdentifier;
     std::lock_guard lock(factsMutex_);
     ownAppId_ = id;
     return id;

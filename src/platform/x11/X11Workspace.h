@@ -5,11 +5,13 @@
 #include <mutex>
 #include <optional>
 
+#include <QImage>
 #include <QObject>
 
 #include "platform/Workspace.h"
 #include "platform/x11/DesktopDefaultApplications.h"
 #include "platform/x11/DesktopEntryIndex.h"
+#include "platform/x11/WindowApplications.h"
 
 class QSocketNotifier;
 
@@ -19,8 +21,8 @@ class X11Connection;
 
 // Applications are the processes behind the window manager's client list,
 // named by the desktop entries they were launched from or whose window class
-// they carry. Activations are changes of the active window's application:
-// its desktop entry, else its process.
+// they carry, else by their window class alone. Activations are changes of
+// the active window's application.
 class X11Workspace final : public QObject, public Workspace {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ public:
     std::optional<QString> applicationPath(const QString& bundleIdentifier) const override;
     std::optional<QString> defaultApplication(ApplicationRole role) const override;
     std::vector<InstalledApplication> installedApplications() const override;
+    std::optional<QImage> windowIcon(const QString& appId) const override;
     bool openApplication(const QString& path) override;
     bool openUrl(const QUrl& url) override;
     bool hasProgram(const QString& program) const override;
@@ -51,26 +54,24 @@ public:
                                                     const QString& className) const;
 
 private:
+    using Process = WindowApplications::ClientWindow;
     // What the program needs of a managed window; none of it changes while
     // the window lives.
     struct WindowFacts {
-        std::int32_t pid = 0;
-        QString instanceName;
-        QString className;
-        bool regular = false;
-    };
-    struct Process {
-        std::int32_t pid = 0;
-        QString instanceName;
-        QString className;
-        bool regular = false;
+        WindowApplications::ClientWindow client;
+        // Its _NET_WM_ICON, read the first time it is asked for.
+        std::optional<std::optional<QImage>> icon;
     };
 
     void readEvents();
-    // Takes what the root window announced so far: forgets the client list
-    // and the active window when they changed, and notes a change of the
-    // latter for readEvents() to announce.
+    // Takes what the root window and the known windows announced so far:
+    // forgets the client list and the active window when they changed, and
+    // what was known of a window once it is destroyed; notes a change of the
+    // active window for readEvents() to announce.
     void takeEvents() const;
+    // Asks to hear when `window` is destroyed: the server hands its id to
+    // the next client, whose window would otherwise inherit its facts.
+    void watchDestruction(unsigned long window) const;
     std::vector<unsigned long> clientList() const;
     std::optional<unsigned long> activeWindow() const;
     std::vector<unsigned long> windowsOf(std::int32_t processIdentifier) const;
@@ -86,7 +87,8 @@ private:
     QStringList folders_;
     QSocketNotifier* notifier_ = nullptr;
     // Asked at every opening of a pie: each fact is a round trip to the
-    // server, read once per window and kept while it is listed.
+    // server, read once per window and kept until the window is destroyed or
+    // leaves the list (only while the second connection hears of that).
     mutable std::mutex factsMutex_;
     mutable std::map<unsigned long, std::optional<WindowFacts>> windowFacts_;
     // The root window's lists, read once after each change it announces
@@ -96,7 +98,7 @@ private:
     mutable std::optional<std::optional<unsigned long>> activeWindow_;
     mutable bool activeWindowChanged_ = false;
     // What each listed process is, worked out from files once: its entry
-    // and name do not change while it runs.
+    // and name do not change while it runs. Forgotten with its last window.
     mutable std::map<std::int32_t, RunningApplication> applications_;
     mutable std::optional<std::optional<QString>> ownAppId_;
     std::optional<RunningApplication> lastActive_;

@@ -4,6 +4,7 @@
 
 #include "models/DesktopEntry.h"
 #include "models/DesktopEntryId.h"
+#include "models/WindowClassId.h"
 #include "platform/Workspace.h"
 #include "services/actions/ApplicationResolver.h"
 
@@ -44,7 +45,8 @@ std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Wo
 
 QString displayName(const QString& bundleIdentifier, const Workspace& workspace, const QString& locale) {
     const auto application = installed(bundleIdentifier, workspace, locale);
-    return application ? application->displayName : bundleIdentifier;
+    if (application) return application->displayName;
+    return WindowClassId::nameWithoutEntry(bundleIdentifier);
 }
 
 }  // namespace quillet::AppDescriptorResolver

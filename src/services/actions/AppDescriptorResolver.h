@@ -25,7 +25,8 @@ std::optional<AppDescriptor> installed(const QString& bundleIdentifier, const Wo
                                        const QString& locale = QLocale::system().name());
 
 // What the application of this ID is called wherever Quillet shows it: the
-// installed application's name, else the ID itself.
+// installed application's name, else the window class of a program known by
+// it, else the ID itself.
 QString displayName(const QString& bundleIdentifier, const Workspace& workspace,
                     const QString& locale = QLocale::system().name());
 

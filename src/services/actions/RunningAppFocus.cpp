@@ -101,6 +101,17 @@ std::optional<WindowInfo> frontmostWindow(const std::vector<WindowInfo>& windows
     return std::nullopt;
 }
 
+std::optional<WindowInfo> mostRecentWindow(const std::vector<WindowInfo>& windows,
+                                           const std::vector<std::int32_t>& ownerPIDs) {
+    const auto owned = [&](const WindowInfo& w) {
+        return std::find(ownerPIDs.begin(), ownerPIDs.end(), w.ownerPID) != ownerPIDs.end();
+    };
+    auto it = std::find_if(windows.begin(), windows.end(), [&](const WindowInfo& w) { return owned(w) && w.layer == 0; });
+    if (it == windows.end()) it = std::find_if(windows.begin(), windows.end(), owned);
+    if (it == windows.end()) return std::nullopt;
+    return *it;
+}
+
 std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& windows, std::int32_t ownerPID) {
     if (auto window = frontmostWindow(windows, {ownerPID})) return window->number;
     return std::nullopt;
@@ -130,6 +141,19 @@ bool focus(const RunningApplication& application) {
     accessibilityQueue(platform)->async([keepAlive, window = *window, pid, logName] {
         raiseWindow(*keepAlive, window, pid, logName);
     });
+    return true;
+}
+
+bool activate(const RunningApplication& application) {
+    Platform& platform = Platform::shared();
+    WindowStack& server = *platform.windowStack;
+    const auto window = mostRecentWindow(server.windows(), {application.processIdentifier});
+    if (!window) return false;
+    if (application.isHidden) platform.workspace->unhide(application.processIdentifier);
+    if (window->isMinimized) server.restore(window->number);
+    if (const int status = server.activate(window->number); status != 0)
+        qCInfo(PieLog::launcher(), "activate %s: activating its window failed %d",
+               qUtf8Printable(application.bundleIdentifier.value_or(QStringLiteral("?"))), status);
     return true;
 }
 

@@ -17,10 +17,20 @@ namespace quillet::RunningAppFocus {
 // eligible window: the caller then activates it by other means.
 bool focus(const RunningApplication& application);
 
+// The plain activation, for an application focus() cannot bring forward (its
+// windows are all too small or transparent to count): its most recent window
+// comes forward whatever its size, restored when minimised. False only when
+// the application has no window at all.
+bool activate(const RunningApplication& application);
+
 // The first window, front to back, of one of `ownerPIDs` on the ordinary
 // layer, not fully transparent and at least 100 by 100.
 std::optional<WindowInfo> frontmostWindow(const std::vector<WindowInfo>& windows,
                                           const std::vector<std::int32_t>& ownerPIDs);
+// The first window, front to back, of one of `ownerPIDs`: an ordinary one
+// before a panel or splash of theirs, whatever its size.
+std::optional<WindowInfo> mostRecentWindow(const std::vector<WindowInfo>& windows,
+                                           const std::vector<std::int32_t>& ownerPIDs);
 std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& windows, std::int32_t ownerPID);
 
 }  // namespace quillet::RunningAppFocus

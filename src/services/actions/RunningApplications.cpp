@@ -5,11 +5,25 @@
 
 #include <QCollator>
 
+#include "models/WindowClassId.h"
 #include "platform/Platform.h"
 #include "platform/WindowStack.h"
 #include "services/actions/RunningAppFocus.h"
 
 namespace quillet::RunningApplications {
+
+namespace {
+
+template <typename Application, typename Name>
+void stableSortByName(std::vector<Application>& applications, const Name& name) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(applications.begin(), applications.end(), [&](const Application& a, const Application& b) {
+        return collator.compare(name(a), name(b)) < 0;
+    });
+}
+
+}  // namespace
 
 std::vector<RunningApplication> offerable(const std::vector<RunningApplication>& running,
                                           const std::optional<QString>& own) {
@@ -23,14 +37,20 @@ std::vector<RunningApplication> offerable(const std::vector<RunningApplication>&
     return result;
 }
 
+std::vector<InstalledApplication> withProgramsWithoutEntry(std::vector<InstalledApplication> installed,
+                                                           const std::vector<RunningApplication>& running,
+                                                           const std::optional<QString>& own) {
+    for (const RunningApplication& app : offerable(running, own)) {
+        if (!WindowClassId::windowClass(*app.bundleIdentifier)) continue;
+        installed.push_back({*app.bundleIdentifier, app.localizedName.value_or(*app.bundleIdentifier)});
+    }
+    stableSortByName(installed, [](const InstalledApplication& app) { return app.localizedName; });
+    return installed;
+}
+
 void sortByName(std::vector<RunningApplication>& applications,
                 const std::function<QString(const RunningApplication&)>& name) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(applications.begin(), applications.end(),
-                     [&](const RunningApplication& a, const RunningApplication& b) {
-                         return collator.compare(name(a), name(b)) < 0;
-                     });
+    stableSortByName(applications, name);
 }
 
 std::optional<RunningApplication> lastUsed(const QString& appId) {
@@ -44,11 +64,14 @@ std::optional<RunningApplication> lastUsed(const QString& appId) {
     std::vector<std::int32_t> pids;
     for (const RunningApplication& app : processes) pids.push_back(app.processIdentifier);
     // Window managers raise the window they activate, so of an application's
-    // windows the front one in the stack is the one used last.
-    if (const auto window = RunningAppFocus::frontmostWindow(platform.windowStack->windows(), pids))
-        return *std::find_if(processes.begin(), processes.end(),
-                             [&](const RunningApplication& app) { return app.processIdentifier == window->ownerPID; });
-    return processes.front();
+    // windows the front one in the stack is the one used last; one that can
+    // be brought forward counts before those too small to.
+    const auto windows = platform.windowStack->windows();
+    auto window = RunningAppFocus::frontmostWindow(windows, pids);
+    if (!window) window = RunningAppFocus::mostRecentWindow(windows, pids);
+    if (!window) return processes.front();
+    return *std::find_if(processes.begin(), processes.end(),
+                         [&](const RunningApplication& app) { return app.processIdentifier == window->ownerPID; });
 }
 
 }  // namespace quillet::RunningApplications

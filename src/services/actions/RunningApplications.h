@@ -19,15 +19,22 @@ namespace quillet::RunningApplications {
 std::vector<RunningApplication> offerable(const std::vector<RunningApplication>& running,
                                           const std::optional<QString>& own);
 
+// The installed applications with the running programs that no desktop
+// entry names (known by their window class) among them, by name: what a user
+// may pick where a running program counts as much as an installed one.
+std::vector<InstalledApplication> withProgramsWithoutEntry(std::vector<InstalledApplication> installed,
+                                                           const std::vector<RunningApplication>& running,
+                                                           const std::optional<QString>& own);
+
 // Orders `applications` by `name`, as the user's language sorts text and
 // without regard to case; equal names keep their order.
 void sortByName(std::vector<RunningApplication>& applications,
                 const std::function<QString(const RunningApplication&)>& name);
 
 // The regular process of the application `appId` whose window was used most
-// recently, which is the one to bring forward or to act on; the first one
-// when none of them has a window that can be brought forward; none when the
-// application does not run.
+// recently, which is the one to bring forward or to act on: a window that
+// can be brought forward counts first, then any other; the first process
+// when none of them has a window; none when the application does not run.
 std::optional<RunningApplication> lastUsed(const QString& appId);
 
 }  // namespace quillet::RunningApplications

@@ -36,24 +36,12 @@ std::optional<RunningApplication> runningApplication(std::int32_t pid) {
     return std::nullopt;
 }
 
-// The plain activation: the application comes forward with its front window.
-void activate(const RunningApplication& app) {
-    Platform& platform = Platform::shared();
-    if (app.isHidden) platform.workspace->unhide(app.processIdentifier);
-    for (const auto& window : platform.windowStack->windows()) {
-        if (window.ownerPID == app.processIdentifier) {
-            platform.windowStack->activate(window.number);
-            return;
-        }
-    }
-}
-
 void bringForward(const RunningApplication& app) {
-    if (!RunningAppFocus::focus(app)) activate(app);
+    if (!RunningAppFocus::focus(app)) RunningAppFocus::activate(app);
 }
 
 void giveFocusBack(const std::optional<RunningApplication>& previous, const RunningApplication& target) {
-    if (previous && previous->processIdentifier != target.processIdentifier) activate(*previous);
+    if (previous && previous->processIdentifier != target.processIdentifier) RunningAppFocus::activate(*previous);
 }
 
 // Runs `work` on the commands queue once the target is in front or the wait
@@ -70,7 +58,7 @@ void perform(const PieSubAction& action, const std::optional<RunningApplication>
     const auto target = runningApplication(action.pid);
     if (!target) {
         qCInfo(PieLog::launcher(), "sub-action %s: app is gone", qUtf8Printable(action.id));
-        if (previousApp) activate(*previousApp);
+        if (previousApp) RunningAppFocus::activate(*previousApp);
         return;
     }
     qCInfo(PieLog::launcher(), "sub-action %s for %s", qUtf8Printable(action.id),

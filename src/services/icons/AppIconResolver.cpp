@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QStandardPaths>
 
 #include "models/DesktopEntry.h"
 #include "models/DesktopEntryId.h"
+#include "models/WindowClassId.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "services/actions/ApplicationResolver.h"
@@ -64,7 +66,9 @@ std::optional<QIcon> AppIconResolver::icon(const QString& bundleIdentifier) {
     const QString key = bundleIdentifier.toLower();
     if (auto entry = read(key)) return entry->image;
     Entry loaded{loader_(bundleIdentifier)};
-    write(key, loaded);
+    // A program without an entry shows its windows' icon, and its windows
+    // come and go: until one of them shows an icon it is asked again.
+    if (loaded.image || !WindowClassId::windowClass(bundleIdentifier)) write(key, loaded);
     return loaded.image;
 }
 
@@ -86,6 +90,10 @@ std::optional<QIcon> AppIconResolver::loadIcon(const QString& bundleIdentifier) 
 }
 
 std::optional<QIcon> AppIconResolver::loadIcon(const QString& bundleIdentifier, const Workspace& workspace) {
+    if (WindowClassId::windowClass(bundleIdentifier)) {
+        if (const auto image = workspace.windowIcon(bundleIdentifier)) return QIcon(QPixmap::fromImage(*image));
+        return std::nullopt;
+    }
     if (!DesktopEntryId::isValid(bundleIdentifier)) {
         qCWarning(PieLog::ui(), "Ignoring application identifier with unsupported characters: %s",
                   qUtf8Printable(bundleIdentifier));

@@ -31,7 +31,8 @@ public:
     static AppIconResolver& shared();
 
     // The icon of the application, looked up under the lower-cased identifier
-    // and loaded once (with the identifier as given) when not yet cached.
+    // and loaded once (with the identifier as given) when not yet cached; a
+    // program known by its window class is asked again until it shows one.
     std::optional<QIcon> icon(const QString& bundleIdentifier);
 
     // The cached entry for `key` (a lower-cased identifier): none when the key
@@ -46,7 +47,8 @@ public:
     // application for its role): its desktop entry's Icon= is a theme icon
     // name or an absolute image path. No image for an ID with characters outside
     // [A-Za-z0-9._-], an application that is not installed or an icon that
-    // cannot be loaded.
+    // cannot be loaded. A program known by its window class shows the icon
+    // its running windows carry.
     static std::optional<QIcon> loadIcon(const QString& bundleIdentifier);
     static std::optional<QIcon> loadIcon(const QString& bundleIdentifier, const Workspace& workspace);
 

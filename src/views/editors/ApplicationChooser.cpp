@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Platform.h"
+#include "services/actions/RunningApplications.h"
 #include "services/icons/AppIconResolver.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DSIconPicker.h"
@@ -56,10 +57,14 @@ std::optional<QString> ApplicationChooser::chosen() const {
     return applications_[size_t(row)].bundleIdentifier;
 }
 
-std::optional<QString> ApplicationChooser::run(QWidget* parent) {
+std::optional<QString> ApplicationChooser::run(QWidget* parent, Offer offer) {
     std::vector<InstalledApplication> applications;
     if (Platform::isInstalled() && Platform::shared().workspace) {
-        applications = Platform::shared().workspace->installedApplications();
+        const Workspace& workspace = *Platform::shared().workspace;
+        applications = workspace.installedApplications();
+        if (offer == Offer::installedAndRunning)
+            applications = RunningApplications::withProgramsWithoutEntry(
+                std::move(applications), workspace.runningApplications(), workspace.ownAppId());
     }
     ApplicationChooser chooser(std::move(applications), parent);
     chooser.exec();

@@ -29,8 +29,13 @@ public:
     QListWidget* list() const { return list_; }
     QAbstractButton* selectButton() const { return selectButton_; }
 
+    enum class Offer {
+        installed,
+        // With the running programs that no desktop entry names.
+        installedAndRunning,
+    };
     // Runs the chooser over the applications the desktop's menus offer.
-    static std::optional<QString> run(QWidget* parent);
+    static std::optional<QString> run(QWidget* parent, Offer offer = Offer::installed);
 
 private:
     std::vector<InstalledApplication> applications_;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "models/OrbikItem.h"
+#include "models/WindowClassId.h"
 #include "platform/KeyboardTap.h"
 #include "platform/Platform.h"
 #include "services/actions/AppDescriptorResolver.h"
@@ -27,11 +28,15 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     };
     // The list of installed applications the icon picker offers too, so that
     // every place that asks for an application asks the same way.
-    services.chooseApplication = [installedAppName](QWidget* window) -> std::optional<AppDescriptor> {
-        const auto chosen = ApplicationChooser::run(window);
-        if (!chosen) return std::nullopt;
-        return AppDescriptor{*chosen, installedAppName(*chosen).value_or(*chosen)};
+    const auto chooser = [installedAppName](ApplicationChooser::Offer offer) {
+        return [installedAppName, offer](QWidget* window) -> std::optional<AppDescriptor> {
+            const auto chosen = ApplicationChooser::run(window, offer);
+            if (!chosen) return std::nullopt;
+            return AppDescriptor{*chosen, installedAppName(*chosen).value_or(WindowClassId::nameWithoutEntry(*chosen))};
+        };
     };
+    services.chooseApplication = chooser(ApplicationChooser::Offer::installed);
+    services.chooseApplicationToExclude = chooser(ApplicationChooser::Offer::installedAndRunning);
     services.chooseColor = [&localizer](const QColor& initial, QWidget* window) -> std::optional<QColor> {
         const QColor chosen = QColorDialog::getColor(initial, window, localizer.text(L10nKey::iconColor));
         if (!chosen.isValid()) return std::nullopt;

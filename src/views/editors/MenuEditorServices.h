@@ -29,6 +29,9 @@ struct MenuEditorServices {
     // Lets the user pick an installed application; none when cancelled or
     // when the choice names no application.
     std::function<std::optional<AppDescriptor>(QWidget* window)> chooseApplication;
+    // The same for the running-apps menu's exclusions, where a running
+    // program without a desktop entry may be picked too.
+    std::function<std::optional<AppDescriptor>(QWidget* window)> chooseApplicationToExclude;
     // Lets the user pick an opaque colour, starting at `initial`.
     std::function<std::optional<QColor>(const QColor& initial, QWidget* window)> chooseColor;
     // Opens the icon picker beside `anchor` on an item's icon and returns its

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "extensions/SystemColors.h"
+#include "models/WindowClassId.h"
 #include "extensions/ViewHelpers.h"
 #include "services/editors/RunningAppsExclusions.h"
 #include "services/l10n/LocalizationStore.h"
@@ -89,7 +90,7 @@ QWidget* MenuRunningAppsExclusions::exclusionRow(const QString& bundleIdentifier
 
 QString MenuRunningAppsExclusions::exclusionDisplayName(const QString& bundleIdentifier) const {
     const auto installed = installedAppName_ ? installedAppName_(bundleIdentifier) : std::nullopt;
-    return installed.value_or(bundleIdentifier);
+    return installed.value_or(WindowClassId::nameWithoutEntry(bundleIdentifier));
 }
 
 void MenuRunningAppsExclusions::addRunningAppExclusion() {

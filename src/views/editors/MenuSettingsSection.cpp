@@ -82,7 +82,7 @@ MenuSettingsSection::MenuSettingsSection(const MenuEditorContext& context, Local
 
     if (kind == OrbikKind::runningApps) {
         rowsLayout->addWidget(new SettingsRowDivider);
-        exclusions_ = new MenuRunningAppsExclusions(menu, localizer_, services.chooseApplication,
+        exclusions_ = new MenuRunningAppsExclusions(menu, localizer_, services.chooseApplicationToExclude,
                                                     services.itemEnvironment.installedAppName);
         rowsLayout->addWidget(exclusions_);
     }

@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
+#include "AtspiScreen.h"
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
 #include "platform/x11/X11Connection.h"
@@ -81,21 +84,58 @@ protected:
     }
 
     // The window of a new terminal (xterm, uxterm) process.
-    QString startTerminal(const QString& program) {
-        auto& terminal = *probes.emplace_back(std::make_unique<QProcess>());
-        terminal.start(program, {"-e", "sleep", "infinity"});
-        if (!terminal.waitForStarted(endtoend::otherProcessGuardMs)) return {};
+    QString startTerminal(const QString& program, const QStringList& options = {}) {
+        return startProgram(program, options + QStringList{"-e", "sleep", "infinity"});
+    }
+
+    // The window of a new process of `program`, which may have no desktop
+    // entry and not say its process on its window.
+    QString startProgram(const QString& program, const QStringList& arguments = {}) {
+        auto& process = *probes.emplace_back(std::make_unique<QProcess>());
+        process.start(program, arguments);
+        if (!process.waitForStarted(endtoend::otherProcessGuardMs)) return {};
         // uxterm runs xterm in its own place, so the process keeps its id.
-        const auto pid = static_cast<std::int32_t>(terminal.processId());
+        const auto pid = static_cast<std::int32_t>(process.processId());
         QString window;
         const bool shown = QTest::qWaitFor(
             [&] {
-                for (unsigned long client : x11->cardinals(x11->root(), "_NET_CLIENT_LIST"))
+                for (unsigned long client : clients())
                     if (x11->processOf(client) == pid) window = QString::number(client);
                 return !window.isEmpty();
             },
             endtoend::otherProcessGuardMs);
         return shown ? window : QString();
+    }
+
+    // Closes the process of a window started above and waits until the
+    // window manager no longer lists it.
+    bool stop(const QString& window) {
+        const auto pid = x11->processOf(window.toULong());
+        for (auto& probe : probes)
+            if (probe->state() != QProcess::NotRunning && pid == static_cast<std::int32_t>(probe->processId())) {
+                probe->kill();
+                probe->waitForFinished();
+            }
+        return QTest::qWaitFor([&] { return !clients().contains(window.toULong()); }, endtoend::otherProcessGuardMs);
+    }
+
+    // A new terminal of `program` whose window takes the id of the closed
+    // `window`, as the X server hands a closed client's ids to the next
+    // one; a client of a test beside this one may take them first, and then
+    // the terminal is started again.
+    QString startTerminalInPlaceOf(const QString& program, const QString& window) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const QString started = startTerminal(program);
+            if (started.isEmpty() || started == window) return started;
+            stop(started);
+        }
+        return {};
+    }
+
+    QList<unsigned long> clients() const {
+        QList<unsigned long> result;
+        for (unsigned long client : x11->cardinals(x11->root(), "_NET_CLIENT_LIST")) result << client;
+        return result;
     }
 
     bool isActive(const QString& window) const {
@@ -156,6 +196,138 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheWindowUsedLastOfTh
     ASSERT_TRUE(activate(uxterm));
     quickSwitch();
     EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(xterms[2]); }, endtoend::otherProcessGuardMs));
+}
+
+// A background xterm closes and a new one takes its window's id: the quick
+// switch brings the new one forward, as nothing of the closed one is kept
+// under that id, and starts no other.
+TEST_F(RunningAppsEndToEnd, ANewXtermWithAClosedXtermsWindowIdIsBroughtForward) {
+    if (QStandardPaths::findExecutable("xterm").isEmpty()) GTEST_SKIP() << "xterm is missing";
+    const QString zulu = startProbe("ZuluProbe");
+    const QString closed = startTerminal("xterm");
+    ASSERT_FALSE(zulu.isEmpty());
+    ASSERT_FALSE(closed.isEmpty());
+    ASSERT_TRUE(activate(closed));
+    ASSERT_TRUE(activate(zulu));
+    ASSERT_TRUE(stop(closed));
+
+    const QString reused = startTerminalInPlaceOf("xterm", closed);
+    ASSERT_EQ(reused, closed) << "no new xterm took the closed one's window id";
+    ASSERT_TRUE(activate(reused));
+    ASSERT_TRUE(activate(zulu));
+    const auto before = clients();
+    quickSwitch();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(reused); }, endtoend::otherProcessGuardMs));
+    EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
+}
+
+// xfontsel has no desktop entry: it is an application of its own all the
+// same, and the quick switch goes back to it.
+TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToAProgramWithoutADesktopEntry) {
+    for (const char* program : {"xfontsel", "xterm"})
+        if (QStandardPaths::findExecutable(program).isEmpty()) GTEST_SKIP() << program << " is missing";
+    const QString fonts = startProgram("xfontsel");
+    const QString terminal = startTerminal("xterm");
+    ASSERT_FALSE(fonts.isEmpty());
+    ASSERT_FALSE(terminal.isEmpty());
+    ASSERT_TRUE(activate(fonts));
+    ASSERT_TRUE(activate(terminal));
+    quickSwitch();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(fonts); }, endtoend::otherProcessGuardMs));
+}
+
+// An xterm of 5 x 2 characters is too small to count as a window to bring
+// forward; it runs all the same, and the quick switch brings it forward
+// rather than starting another.
+TEST_F(RunningAppsEndToEnd, ARunningApplicationWhoseOnlyWindowIsSmallIsBroughtForwardNotStarted) {
+    if (QStandardPaths::findExecutable("xterm").isEmpty()) GTEST_SKIP() << "xterm is missing";
+    const QString zulu = startProbe("ZuluProbe");
+    const QString small = startTerminal("xterm", {"-geometry", "5x2"});
+    ASSERT_FALSE(zulu.isEmpty());
+    ASSERT_FALSE(small.isEmpty());
+    ASSERT_LT(endtoend::windowGeometry(small).width(), 100);
+    ASSERT_TRUE(activate(small));
+    ASSERT_TRUE(activate(zulu));
+    const auto before = clients();
+    quickSwitch();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(small); }, endtoend::otherProcessGuardMs));
+    EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
+}
+
+// With an accessibility bus and the settings window, read as a screen reader
+// reads it.
+class RunningAppsSettingsEndToEnd : public RunningAppsEndToEnd {
+protected:
+    void SetUp() override {
+        if (!quillet.startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
+        ASSERT_TRUE(quillet.markIntroductionSeen());
+        RunningAppsEndToEnd::SetUp();
+        if (IsSkipped()) return;
+        screen = std::make_unique<endtoend::AtspiScreen>(quillet.environment());
+        if (!screen->isConnected()) GTEST_SKIP() << "the accessibility library does not start";
+    }
+
+    qint64 pid() { return quillet.process().processId(); }
+
+    // Shows the settings of the running program, as a launcher does.
+    void openSettings() {
+        QProcess again;
+        again.setProcessEnvironment(quillet.environment());
+        again.start(quillet.process().program(), {});
+        ASSERT_TRUE(again.waitForFinished(endtoend::otherProcessGuardMs));
+        ASSERT_TRUE(screen->waitFor(pid(), "New menu", "push button")) << screen->dump(pid()).toStdString();
+    }
+
+    // Opens the "Add app" pull-down and chooses its first entry by keyboard:
+    // the first running application by name.
+    void addFirstOfferedApp() {
+        const auto addApp = screen->waitFor(pid(), "Add app", "push button");
+        ASSERT_TRUE(addApp) << screen->dump(pid()).toStdString();
+        const QStringList before = endtoend::visibleQuilletWindows();
+        endtoend::clickAt(addApp->centre());
+        // Keys pressed before the menu shows would go to the window.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return endtoend::visibleQuilletWindows().size() > before.size(); },
+                                    endtoend::otherProcessGuardMs))
+            << "the Add app menu does not open";
+        xdotool({"key", "Down"});
+        xdotool({"key", "Return"});
+    }
+
+    // The applications with a command set in the saved configuration once it
+    // has one.
+    QStringList savedCommandSets() const {
+        const QJsonObject saved = quillet.savedConfigOnce(
+            [](const QJsonObject& c) { return !c.value("appSubMenus").toArray().isEmpty(); }, "a command set");
+        QStringList ids;
+        for (const QJsonValue& set : saved.value("appSubMenus").toArray())
+            ids << set.toObject().value("bundleIdentifier").toString();
+        return ids;
+    }
+
+    std::unique_ptr<endtoend::AtspiScreen> screen;
+};
+
+// A uxterm that takes the window id of a closed xterm is offered as itself
+// in "Add app", not as the xterm that had the id before.
+TEST_F(RunningAppsSettingsEndToEnd, AUxtermWithAClosedXtermsWindowIdIsOfferedAsItselfInAddApp) {
+    for (const char* program : {"xterm", "uxterm"})
+        if (QStandardPaths::findExecutable(program).isEmpty()) GTEST_SKIP() << program << " is missing";
+    const QString zulu = startProbe("ZuluProbe");
+    const QString closed = startTerminal("xterm");
+    ASSERT_FALSE(zulu.isEmpty());
+    ASSERT_FALSE(closed.isEmpty());
+    // The xterm closes in the background: the program sees no switch then.
+    ASSERT_TRUE(activate(closed));
+    ASSERT_TRUE(activate(zulu));
+    ASSERT_TRUE(stop(closed));
+    const QString reused = startTerminalInPlaceOf("uxterm", closed);
+    ASSERT_EQ(reused, closed) << "no new uxterm took the closed xterm's window id";
+    ASSERT_TRUE(activate(reused));
+
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    // By name the uxterm comes before the Zulu probe: the first one offered.
+    ASSERT_NO_FATAL_FAILURE(addFirstOfferedApp());
+    EXPECT_EQ(savedCommandSets().join(", ").toStdString(), "debian-uxterm");
 }
 
 }  // namespace

@@ -79,6 +79,16 @@ public:
     std::vector<std::pair<unsigned, unsigned>> presses;
 };
 
+// Waits for `condition` asked without running the event loop, as a press
+// handler asks: nothing but the asking itself reads the server's news.
+template <typename Condition>
+bool withoutEventLoop(Condition condition) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < testing::otherProcessGuardMs) {}
+    return condition();
+}
+
 class X11DesktopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -128,16 +138,80 @@ TEST_F(X11DesktopTest, TheKeptListFollowsWindowsThatComeAndGo) {
     XChangeProperty(other->display, other->window, XInternAtom(other->display, "_NET_WM_PID", False), XA_CARDINAL,
                     32, PropModeReplace, reinterpret_cast<unsigned char*>(&parentPID), 1);
     XSync(other->display, False);
-    // Asked without running the event loop, as a press handler does.
-    auto withoutEventLoop = [](auto condition) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition() && waited.elapsed() < testing::otherProcessGuardMs) {}
-        return condition();
-    };
     EXPECT_TRUE(withoutEventLoop(listsParent));
     other.reset();
     EXPECT_TRUE(withoutEventLoop([&] { return !listsParent(); }));
+}
+
+// The server hands a closed client's ids to the next client, so a new window
+// often has the id of one that just closed, unseen by any reading between.
+TEST_F(X11DesktopTest, AWindowIdTheServerHandsOnIsKnownAsTheNewWindow) {
+    const auto parentPID = static_cast<std::int32_t>(::getppid());
+    auto listed = [&](std::int32_t pid) -> std::optional<RunningApplication> {
+        for (const auto& app : workspace.runningApplications())
+            if (app.processIdentifier == pid) return app;
+        return std::nullopt;
+    };
+    auto closed = std::make_unique<ProbeWindow>("probe", "QuilletProbe", true);
+    const Window id = closed->window;
+    ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
+    // From here on only the asking reads the server's news, as while the
+    // program waits in the background with nothing to do.
+    closed.reset();
+    // Another process's window of another class, on the connection that
+    // takes the closed one's place; tests beside this one may take it first.
+    std::unique_ptr<ProbeWindow> reused;
+    ASSERT_TRUE(withoutEventLoop([&] {
+        if (reused && reused->window == id) return true;
+        reused.reset();
+        reused = std::make_unique<ProbeWindow>("other", "QuilletOther", false);
+        return reused->window == id;
+    }));
+    ASSERT_EQ(reused->window, id);
+    long pid = parentPID;
+    XChangeProperty(reused->display, reused->window, XInternAtom(reused->display, "_NET_WM_PID", False), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
+    XSync(reused->display, False);
+
+    // Once the window manager lists it (and has put it on a desktop, which it
+    // does only for the new window), the program asks for the first time.
+    ASSERT_TRUE(withoutEventLoop([&] {
+        const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
+        return std::find(clients.begin(), clients.end(), id) != clients.end() &&
+               x11->cardinal(id, "_NET_WM_DESKTOP").has_value();
+    }));
+    ASSERT_TRUE(listed(parentPID));
+    EXPECT_EQ(listed(parentPID)->bundleIdentifier, QString("wmclass:QuilletOther"));
+    EXPECT_FALSE(listed(ownPID));
+}
+
+// A program that no desktop entry names is known by its window class and
+// drawn with the icon its window carries.
+TEST_F(X11DesktopTest, AProgramWithoutAnEntryIsKnownByItsWindowClassWithItsWindowsIcon) {
+    ProbeWindow probe("nameless", "QuilletNoEntry", true);
+    std::vector<long> icon{16, 16};
+    icon.insert(icon.end(), 16 * 16, 0xff00ff00);
+    icon.insert(icon.end(), {64, 64});
+    icon.insert(icon.end(), 64 * 64, 0xffff0000);
+    XChangeProperty(probe.display, probe.window, XInternAtom(probe.display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(icon.data()), static_cast<int>(icon.size()));
+    XSync(probe.display, False);
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& app : workspace.runningApplications())
+            if (app.processIdentifier == ownPID) return true;
+        return false;
+    }));
+    for (const auto& app : workspace.runningApplications()) {
+        if (app.processIdentifier != ownPID) continue;
+        EXPECT_EQ(app.bundleIdentifier, QString("wmclass:QuilletNoEntry"));
+        EXPECT_EQ(app.localizedName, QString("QuilletNoEntry"));
+    }
+    const auto image = workspace.windowIcon("wmclass:QuilletNoEntry");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(64, 64));
+    EXPECT_EQ(image->pixel(10, 10), 0xffff0000);
+    EXPECT_FALSE(workspace.windowIcon("wmclass:QuilletNobody"));
+    EXPECT_FALSE(workspace.windowIcon("quillet-probe"));
 }
 
 TEST_F(X11DesktopTest, LaunchingAnEntryRunsItsCommand) {

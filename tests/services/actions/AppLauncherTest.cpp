@@ -49,6 +49,53 @@ TEST_F(AppLauncherTest, LaunchesWhenNotRunningOnlyPanelsRunOrFocusingFails) {
     EXPECT_TRUE(desktop.windowStack->activated.empty());
 }
 
+// Windows too small (or transparent) to count for bringing an application
+// forward still say it runs: its most recent one comes forward, restored when
+// minimised, and nothing is started again.
+TEST_F(AppLauncherTest, ARunningApplicationWhoseWindowsAreAllSmallIsBroughtForwardNotLaunched) {
+    struct Window {
+        WindowNumber number;
+        std::int32_t owner;
+        QSizeF size;
+        int layer = 0;
+        bool minimized = false;
+        std::optional<double> alpha = std::nullopt;
+    };
+    struct Case {
+        const char* name;
+        // Front to back.
+        std::vector<Window> windows;
+        WindowNumber activated;
+        std::vector<WindowNumber> restored;
+    };
+    const QSizeF small(64, 43);
+    const Case cases[] = {
+        {"one small xterm", {{7, 100, small}}, 7, {}},
+        {"the second process's minimised window used last",
+         {{8, 101, small, 0, true}, {7, 100, small}}, 8, {8}},
+        {"a splash in front of the ordinary window", {{9, 101, {400, 300}, 1}, {7, 100, small}}, 7, {}},
+        {"a transparent large window", {{7, 100, {800, 600}, 0, false, 0.0}}, 7, {}},
+    };
+    for (const Case& c : cases) {
+        FakeDesktop fresh;
+        fresh.install();
+        fresh.workspace->install("org.example.Editor", "/usr/share/applications/org.example.Editor.desktop");
+        fresh.workspace->launch("org.example.Editor", 100);
+        fresh.workspace->launch("org.example.Editor", 101);
+        for (const Window& w : c.windows) {
+            WindowInfo& info = fresh.windowStack->addWindow(w.number, w.owner);
+            info.bounds = QRectF(QPointF(100, 100), w.size);
+            info.layer = w.layer;
+            info.isMinimized = w.minimized;
+            info.alpha = w.alpha;
+        }
+        AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), std::nullopt);
+        EXPECT_EQ(fresh.windowStack->activated, std::vector<WindowNumber>{c.activated}) << c.name;
+        EXPECT_EQ(fresh.windowStack->restored, c.restored) << c.name;
+        EXPECT_TRUE(fresh.workspace->openedApplications.isEmpty()) << c.name;
+    }
+}
+
 TEST_F(AppLauncherTest, AnApplicationThatIsNotInstalledIsOnlyLogged) {
     AppLauncher::execute(itemDoing(MenuAction::launchApp("com.apple.Safari")), std::nullopt);
     EXPECT_TRUE(desktop.workspace->openedApplications.isEmpty());

@@ -115,5 +115,22 @@ TEST(AppIconResolverTest, RefusesIdentifiersThatCouldNameAPath) {
     EXPECT_TRUE(log.contains(QStringLiteral("quillet.ui: No installed application for identifier: com.apple.Safari")));
 }
 
+// A program without a desktop entry is drawn with the icon its windows
+// carry; while none of them shows one it is asked again, not remembered as
+// having none, since its windows come and go.
+TEST(AppIconResolverTest, AProgramWithoutAnEntryShowsTheIconOfItsWindowsOnceOneCarriesIt) {
+    AppIconResolver resolver([](const QString& id) { return AppIconResolver::loadIcon(id, workspace()); });
+    const QString id = QStringLiteral("wmclass:XFontSel");
+    EXPECT_FALSE(resolver.icon(id).has_value());
+    QImage carried(48, 48, QImage::Format_ARGB32);
+    carried.fill(Qt::red);
+    workspace().windowIcons[id] = carried;
+    const auto icon = resolver.icon(id);
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->pixmap(QSize(48, 48)).toImage().pixelColor(24, 24), QColor(Qt::red));
+    workspace().windowIcons.clear();
+    EXPECT_TRUE(resolver.icon(id).has_value()) << "an icon found is kept";
+}
+
 }  // namespace
 }  // namespace quillet

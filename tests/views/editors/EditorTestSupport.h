@@ -51,6 +51,7 @@ struct FakeEditorServices {
             if (turn >= chosenApplications.size()) return std::nullopt;
             return chosenApplications[turn];
         };
+        result.chooseApplicationToExclude = result.chooseApplication;
         result.chooseColor = [this](const QColor& initial, QWidget*) -> std::optional<QColor> {
             colourChooserStart = initial;
             return chosenColour;

@@ -109,5 +109,15 @@ TEST_F(MenuRunningAppsExclusionsTest, AnApplicationThatIsNotInstalledShowsItsIde
     EXPECT_EQ(removeButtons().size(), 1u);
 }
 
+// A program without a desktop entry is excluded under its window class's
+// identifier and shown by the class, as the menu names it.
+TEST_F(MenuRunningAppsExclusionsTest, AProgramWithoutAnEntryIsShownByItsWindowClass) {
+    build({});
+    chosen = AppDescriptor{"wmclass:XFontSel", "XFontSel"};
+    block->addButton()->click();
+    EXPECT_EQ(menu.runningAppsExcludedBundleIds, std::vector<QString>{"wmclass:XFontSel"});
+    EXPECT_EQ(names(), QStringList{"XFontSel"});
+}
+
 }  // namespace
 }  // namespace quillet
