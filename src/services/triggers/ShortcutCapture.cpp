@@ -33,7 +33,8 @@ std::int64_t maskOfModifierKey(std::int64_t keyCode) {
 
 }  // namespace
 
-RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeRecordingState& fnState) {
+RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeRecordingState& fnState,
+                                     RecordingTabKeys tabKeys) {
     using Kind = RecordingKeyOutcome::Kind;
     const bool press = event.type == RecordingKeyEvent::Type::press;
     const auto keyCode = VirtualKeyCodes::fromXKeycode(static_cast<int>(event.xKeycode));
@@ -46,7 +47,8 @@ RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeReco
     if (!press) return {Kind::swallow, {}};
     if (*keyCode == escapeKeyCode) return {Kind::escape, {}};
     const std::int64_t mask = ModifierMaskConversion::maskFromXState(event.coreState);
-    if (*keyCode == TriggerRules::tabKeyCode && (mask & ~HotkeyMask::shift) == 0 && !fnState.modifierDown)
+    if (tabKeys == RecordingTabKeys::walkFocus && *keyCode == TriggerRules::tabKeyCode &&
+        (mask & ~HotkeyMask::shift) == 0 && !fnState.modifierDown)
         return {Kind::moveFocus, {}};
     return {Kind::capture, {*keyCode, mask, fnState.modifierDown}};
 }

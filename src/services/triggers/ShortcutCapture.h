@@ -37,7 +37,7 @@ struct RecordingKeyOutcome {
         passOn,     // a modifier key (Fn/Globe included): modifier changes are never swallowed
         swallow,    // the release of a key: the focused control never sees it either
         escape,     // Escape, whatever modifiers are held
-        moveFocus,  // Tab or Shift-Tab alone: the key walks the focus on, nothing is recorded
+        moveFocus,  // Tab or Shift-Tab alone in a field that walks on with them: nothing is recorded
         capture,    // `key` is what the user pressed
         refuse,     // a key without a virtual key code: swallowed, never stored as a guess
     };
@@ -48,11 +48,18 @@ struct RecordingKeyOutcome {
     bool operator==(const RecordingKeyOutcome&) const = default;
 };
 
+// What Tab and Shift-Tab alone are to a recording field. A trigger field lets
+// them walk the focus on: a bare Tab grabbed desktop-wide would take the key
+// from every program. A keystroke field records them: next field and
+// previous field are keys an application is sent; Escape leaves it.
+enum class RecordingTabKeys { walkFocus, record };
+
 // Reads one key event of a recording, updating the Fn/Globe state it keeps.
 // Auto-repeated presses are read like any other press. Tab with no modifier
-// but Shift is how a keyboard user leaves the field, never a recorded key;
-// with any other modifier it is recorded.
-RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeRecordingState& fnState);
+// but Shift walks the focus on or is recorded as `tabKeys` says; with any
+// other modifier it is recorded.
+RecordingKeyOutcome readRecordingKey(const RecordingKeyEvent& event, FnGlobeRecordingState& fnState,
+                                     RecordingTabKeys tabKeys);
 
 // The keys of a captured combination, followed from the capture on until
 // every one of them is up. Until then a trigger on that combination must stay

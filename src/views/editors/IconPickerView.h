@@ -31,7 +31,8 @@ class IconPickerTextTab;
 // `selectedIcon` at once, and whatever it holds when the owner closes the
 // picker is the result. A new picker always opens on the application tab.
 // As in any tab bar, Left and Right show the neighbouring tab and keep the
-// focus in the bar.
+// focus in the bar. Each grid of tiles and each column of categories is one
+// Tab stop, walked inside with the arrows, Home and End.
 //
 // `launchAppId` names the application the edited item launches, if
 // any: the application tab then offers its icon, and the preview shows that

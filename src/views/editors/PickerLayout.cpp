@@ -7,6 +7,7 @@
 #include "extensions/ViewHelpers.h"
 #include "views/design/DSIconPicker.h"
 #include "views/design/PageScrollArea.h"
+#include "views/design/RovingTabStop.h"
 #include "views/design/RoundedBox.h"
 #include "views/editors/PickerButtons.h"
 
@@ -26,8 +27,14 @@ QWidget* makeCategoryBrowser(const std::vector<PickerButton*>& buttons, QWidget*
     const int padding = int(categoryColumnPadding);
     columnLayout->setContentsMargins(padding, padding, padding, padding);
     columnLayout->setSpacing(int(categoryButtonSpacing));
-    for (PickerButton* button : buttons) columnLayout->addWidget(button, 0, Qt::AlignHCenter);
+    RovingTabStop::Rows rows;
+    for (PickerButton* button : buttons) {
+        columnLayout->addWidget(button, 0, Qt::AlignHCenter);
+        rows.push_back({button});
+    }
     columnLayout->addStretch(1);
+    // One Tab stop, as the grid beside it: the chosen category.
+    (new RovingTabStop(int(categoryButtonSpacing), column))->setRows(std::move(rows));
     QScrollArea* columnArea = makePickerScrollArea(column, false);
     columnArea->setFixedWidth(int(categoryColumnWidth));
 

@@ -16,8 +16,8 @@ class PickerButton;
 // content is taller than the view.
 QScrollArea* makePickerScrollArea(QWidget* content, bool showsIndicators);
 
-// A column of category buttons, scrolling without a scroll bar, then a
-// divider, then `grid` taking the rest of the width.
+// A column of category buttons, scrolling without a scroll bar and one Tab
+// stop, then a divider, then `grid` taking the rest of the width.
 QWidget* makeCategoryBrowser(const std::vector<PickerButton*>& buttons, QWidget* grid);
 
 // `content` inside the padding of the picker's input rows.

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
-#include <QScrollArea>
 
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
 #include "views/design/DSIconPicker.h"
 #include "views/design/DSLabel.h"
+#include "views/design/RovingTabStop.h"
 #include "views/editors/PickerButtons.h"
 
 namespace quillet {
@@ -39,7 +37,7 @@ double rowsHeight(size_t tiles) {
 
 }  // namespace
 
-TileGrid::TileGrid(QWidget* parent) : QWidget(parent) {
+TileGrid::TileGrid(QWidget* parent) : QWidget(parent), keys_(new RovingTabStop(int(tileSpacing), this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -59,6 +57,15 @@ void TileGrid::setSections(std::vector<Section> sections) {
     titleLabels_.clear();
 
     sections_ = std::move(sections);
+    // The rows as laid out, each run starting a row of its own.
+    RovingTabStop::Rows rows;
+    const auto columns = size_t(gridColumns);
+    for (const Section& section : sections_) {
+        const auto& tiles = section.tiles;
+        for (size_t first = 0; first < tiles.size(); first += columns)
+            rows.emplace_back(tiles.begin() + std::ptrdiff_t(first),
+                              tiles.begin() + std::ptrdiff_t(std::min(first + columns, tiles.size())));
+    }
     for (const Section& section : sections_) {
         DSLabel* label = nullptr;
         if (!section.title.isEmpty()) {
@@ -69,12 +76,30 @@ void TileGrid::setSections(std::vector<Section> sections) {
         titleLabels_.push_back(label);
         for (PickerButton* tile : section.tiles) {
             tile->setParent(this);
-            tile->installEventFilter(this);
             tile->show();
         }
     }
+    keepTilesInTabOrder();
+    keys_->setRows(std::move(rows));
     updateGeometry();
     layoutTiles();
+}
+
+void TileGrid::keepTilesInTabOrder() {
+    // A widget given a parent joins the end of its window's focus chain: Tab
+    // would come to tiles made after the grid's neighbours only after them.
+    // The tiles go right after the grid, which takes the focus for the
+    // moment, since the chain is only rearranged between focusable widgets.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = this;
+    for (const Section& section : sections_) {
+        for (PickerButton* tile : section.tiles) {
+            setTabOrder(previous, tile);
+            previous = tile;
+        }
+    }
+    setFocusPolicy(policy);
 }
 
 void TileGrid::markSelected(const QString& content) {
@@ -113,48 +138,6 @@ QSize TileGrid::minimumSizeHint() const {
 void TileGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutTiles();
-}
-
-bool TileGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const bool upOrDown = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-    if (!plain || !upOrDown) return QWidget::eventFilter(watched, event);
-    // The first and last rows keep the focus: the arrows move within the grid.
-    if (PickerButton* target = tileInNextRow(static_cast<PickerButton*>(watched), key->key() == Qt::Key_Down)) {
-        target->setFocus(Qt::OtherFocusReason);
-        for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget() == this)
-                area->ensureWidgetVisible(target, 0, int(tileSpacing));
-    }
-    return true;
-}
-
-PickerButton* TileGrid::tileInNextRow(const PickerButton* tile, bool down) const {
-    // Every row of every section in order, as the grid lays them out.
-    struct Row {
-        const Section* section;
-        size_t first;
-    };
-    const auto columns = size_t(gridColumns);
-    std::vector<Row> rows;
-    std::optional<size_t> at;
-    size_t column = 0;
-    for (const Section& section : sections_) {
-        for (size_t first = 0; first < section.tiles.size(); first += columns) {
-            for (size_t i = first; i < std::min(first + columns, section.tiles.size()); ++i) {
-                if (section.tiles[i] != tile) continue;
-                at = rows.size();
-                column = i - first;
-            }
-            rows.push_back({&section, first});
-        }
-    }
-    if (!at || (down ? *at + 1 >= rows.size() : *at == 0)) return nullptr;
-    const Row& next = rows[down ? *at + 1 : *at - 1];
-    // A shorter row is reached at its last tile.
-    return next.section->tiles[std::min(next.first + column, next.section->tiles.size() - 1)];
 }
 
 void TileGrid::layoutTiles() {

@@ -9,12 +9,14 @@ namespace quillet {
 
 class DSLabel;
 class PickerButton;
+class RovingTabStop;
 
 // The icon picker's grids: runs of tiles in a fixed number of columns, one
 // below the other, each under an optional title, centred across the width.
-// Tiles keep their place when one grows under the pointer. Up and Down move
-// the focus to the row above or below, across the runs, keeping the column
-// as far as the row reaches.
+// Tiles keep their place when one grows under the pointer. The grid is one
+// Tab stop (RovingTabStop): the arrows, Home and End move the focus among
+// its tiles, Up and Down to the row above or below across the runs, keeping
+// the column as far as the row reaches.
 class TileGrid final : public QWidget {
     Q_OBJECT
 public:
@@ -38,16 +40,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double contentHeight() const;
     void layoutTiles();
-    // The tile in the row above or below `tile`; none past the first or last row.
-    PickerButton* tileInNextRow(const PickerButton* tile, bool down) const;
+    // Puts the tiles right after the grid in the order Tab walks.
+    void keepTilesInTabOrder();
 
     std::vector<Section> sections_;
     std::vector<DSLabel*> titleLabels_;
+    RovingTabStop* keys_;
 };
 
 }  // namespace quillet

@@ -112,14 +112,14 @@ bool HotkeyCaptureEngine::eventFilter(QObject* watched, QEvent* event) {
         // Read-only: the press that follows is the one that counts. Accepting
         // the override keeps window shortcuts from taking the key first.
         FnGlobeRecordingState probe = fnState_;
-        const auto outcome = readRecordingKey(read, probe);
+        const auto outcome = readRecordingKey(read, probe, tabKeys);
         if (outcome.kind == RecordingKeyOutcome::Kind::passOn || outcome.kind == RecordingKeyOutcome::Kind::moveFocus)
             return false;
         event->accept();
         return true;
     }
 
-    const RecordingKeyOutcome outcome = readRecordingKey(read, fnState_);
+    const RecordingKeyOutcome outcome = readRecordingKey(read, fnState_, tabKeys);
     switch (outcome.kind) {
     case RecordingKeyOutcome::Kind::passOn:
         return false;

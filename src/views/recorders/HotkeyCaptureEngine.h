@@ -22,7 +22,8 @@ namespace quillet {
 // The first key pressed is delivered to `onCaptured`, Escape to `onEscape`,
 // each on a later turn of the event loop; the recording ends right after the
 // delivery, so the receiver still sees isRecording() true. Tab or Shift-Tab
-// alone ends the recording undelivered and moves the focus on. After a
+// alone is recorded or, as `tabKeys` says, ends the recording undelivered
+// and moves the focus on. After a
 // delivered key, until every key of its combination is up, the key's own
 // presses, repeats and release reach no control (a Space would click the
 // field into the next recording), and the triggers stay suspended, for at
@@ -45,6 +46,7 @@ public:
 
     CapturedCallback onCaptured;
     std::function<void()> onEscape;
+    RecordingTabKeys tabKeys = RecordingTabKeys::walkFocus;
 
     bool isRecording() const { return recording_; }
 

@@ -19,8 +19,10 @@ KeystrokeRecorderView::KeystrokeRecorderView(Binding<std::int64_t> keyCode, Bind
         modifiers_.set(keystroke.modifiers);
         refresh();
     };
-    // Escape only ends the recording: the keystroke stays as it was.
+    // Escape only ends the recording: the keystroke stays as it was. It is
+    // also how the keyboard leaves a recording, since Tab is recorded.
     engine().onEscape = nullptr;
+    engine().tabKeys = RecordingTabKeys::record;
     refresh();
 }
 

@@ -9,8 +9,9 @@ namespace quillet {
 
 // The field that records the key combination a keystroke item sends. A click
 // starts recording and the next key pressed, with the modifiers held, is
-// written to `keyCode` and `modifiers` (event flags, not a hotkey mask);
-// Escape or a second click end the recording and keep the keystroke. Key
+// written to `keyCode` and `modifiers` (event flags, not a hotkey mask), Tab
+// and Shift-Tab alone included; Escape or a second click end the recording
+// and keep the keystroke. Key
 // code 0 without modifiers shows as no keystroke. No clear button, no presets.
 class KeystrokeRecorderView final : public ShortcutRecorderField {
     Q_OBJECT

@@ -12,8 +12,9 @@ class LocalizationStore;
 // started and stopped by a click on the field (or Space while it has the
 // keyboard focus) and stopped whenever the field stops being usable: hidden,
 // its window closed or no longer the active one, or the field destroyed.
-// Tab or Shift-Tab alone leaves a recording field as it leaves any other,
-// recording nothing; the keys of a combination just recorded never start the
+// Tab or Shift-Tab alone leaves an idle field as it leaves any other; a
+// recording field records them or lets them walk on as its engine's
+// `tabKeys` says. The keys of a combination just recorded never start the
 // next recording. The texts follow the localizer's language.
 class ShortcutRecorderField : public RecorderFieldChrome {
     Q_OBJECT

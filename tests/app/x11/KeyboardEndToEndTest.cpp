@@ -2,6 +2,7 @@
 // the real program: the keyboard alone, and a screen reader's view of the
 // window (AT-SPI) to know where the keyboard is. The configuration on disk
 // then holds exactly what was done, and nothing else.
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
 #include "models/json/Json.h"
+#include "services/catalogs/SymbolCatalog.h"
 #include "support/Eventually.h"
 
 namespace quillet {
@@ -271,6 +273,60 @@ TEST_F(KeyboardEndToEnd, TheAppCommandsAreReachedHeardAndReorderedWithTheKeyboar
     expected["appCommandsDefaultEntries"] = reordered;
     EXPECT_EQ(withoutLastModified(appCommandsOf(after)), withoutLastModified(expected));
     EXPECT_TRUE(eventually([&] { return focusIs("Tile Top", "list item"); })) << focus().join(", ").toStdString();
+}
+
+// The icon picker's grid of symbols is one Tab stop: from the search field
+// Tab reaches the column of categories, then a tile, and then leaves the
+// grid. Inside it the arrows, Home and End take the keyboard from tile to
+// tile, each heard by its name, and Tab back in finds the tile left last.
+TEST_F(KeyboardEndToEnd, TheIconPickersGridIsOneTabStopItsTilesHeardAsTheKeysMove) {
+    ASSERT_TRUE(quillet.start());
+    const QJsonObject before = quillet.savedConfigOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "New menu", "push button"));
+    xdotool({"key", "Return"});
+    quillet.savedConfigOnce([&](const QJsonObject& c) { return menusOf(c).size() == menusOf(before).size() + 1; },
+                            "a new menu");
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Add item", "push button"));
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "New item 1", "push button"));
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(screen->waitFor(pid(), "Change icon", "push button")) << screen->dump(pid()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Change icon", "push button"));
+    xdotool({"key", "space"});
+    ASSERT_TRUE(screen->waitFor(pid(), "Symbols", "page tab")) << screen->dump(pid()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Symbols", "page tab"));
+    xdotool({"key", "space"});
+    ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Search symbols...", "text"));
+
+    // The grid shows every category in turn, eight symbols to a row.
+    QStringList symbols;
+    for (const SymbolCategory& category : SymbolCatalog::categories())
+        for (const QString& symbol : category.symbols) symbols << SymbolCatalog::readableName(symbol);
+    ASSERT_GT(SymbolCatalog::categories().front().symbols.size(), 9u);
+
+    press("Tab");
+    EXPECT_TRUE(focusIs("All", "check box")) << focus().join(", ").toStdString();
+    press("Tab");
+    const QStringList reached = focus();
+    ASSERT_TRUE(std::any_of(reached.begin(), reached.end(),
+                            [&](const QString& f) { return f.startsWith("check box:") && symbols.contains(f.mid(10)); }))
+        << "not on a tile: " << reached.join(", ").toStdString();
+    xdotool({"key", "Home"});
+    EXPECT_TRUE(eventually([&] { return focusIs(symbols[0], "check box"); })) << focus().join(", ").toStdString();
+    const std::pair<const char*, QString> moves[] = {
+        {"Right", symbols[1]}, {"Down", symbols[9]}, {"Left", symbols[8]}, {"End", symbols.back()}, {"Home", symbols[0]},
+        {"Right", symbols[1]},
+    };
+    for (const auto& [key, heard] : moves) {
+        press(key);
+        EXPECT_TRUE(focusIs(heard, "check box")) << key << ": " << focus().join(", ").toStdString();
+    }
+
+    // One Tab out of the grid, to the tab bar; Shift+Tab back to the tile.
+    press("Tab");
+    EXPECT_TRUE(focusIs("Symbols", "page tab")) << focus().join(", ").toStdString();
+    press("shift+Tab");
+    EXPECT_TRUE(focusIs(symbols[1], "check box")) << focus().join(", ").toStdString();
 }
 
 }  // namespace

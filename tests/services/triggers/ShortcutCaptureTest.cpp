@@ -1,5 +1,6 @@
 #include "services/triggers/ShortcutCapture.h"
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,14 +29,17 @@ TEST(ShortcutCaptureTest, ReadsEachKeyEventOfARecording) {
     struct Case {
         const char* what;
         RecordingKeyEvent event;
-        RecordingKeyOutcome outcome;
+        RecordingKeyOutcome outcome;  // in a field whose Tab walks the focus on
+        std::optional<RecordingKeyOutcome> whereTabIsRecorded = std::nullopt;  // none: the same
     };
     const Case cases[] = {
         {"Control-Option-P", {KeyType::press, x(35), controlState | altState}, {Kind::capture, {35, 0x1800, false}}},
         {"Super-Shift-4 with caps lock on", {KeyType::press, x(21), superState | shiftState | capsLockState},
          {Kind::capture, {21, 0x300, false}}},
-        {"Tab alone", {KeyType::press, x(48), 0}, {Kind::moveFocus, {}}},
-        {"Shift-Tab with caps lock on", {KeyType::press, x(48), shiftState | capsLockState}, {Kind::moveFocus, {}}},
+        {"Tab alone", {KeyType::press, x(48), 0}, {Kind::moveFocus, {}},
+         RecordingKeyOutcome{Kind::capture, {48, 0, false}}},
+        {"Shift-Tab with caps lock on", {KeyType::press, x(48), shiftState | capsLockState}, {Kind::moveFocus, {}},
+         RecordingKeyOutcome{Kind::capture, {48, 0x200, false}}},
         {"Control-Tab", {KeyType::press, x(48), controlState}, {Kind::capture, {48, 0x1000, false}}},
         {"Super-Shift-Tab", {KeyType::press, x(48), superState | shiftState}, {Kind::capture, {48, 0x300, false}}},
         {"Return alone", {KeyType::press, x(36), 0}, {Kind::capture, {36, 0, false}}},
@@ -53,26 +57,34 @@ TEST(ShortcutCaptureTest, ReadsEachKeyEventOfARecording) {
         {"no X keycode at all (a synthesised event)", {KeyType::press, 0, controlState}, {Kind::refuse, {}}},
     };
     for (const auto& c : cases) {
-        FnGlobeRecordingState fn;
-        EXPECT_EQ(readRecordingKey(c.event, fn), c.outcome) << c.what;
-        EXPECT_FALSE(fn.modifierDown) << c.what;
+        for (const RecordingTabKeys tabKeys : {RecordingTabKeys::walkFocus, RecordingTabKeys::record}) {
+            const bool recordsTab = tabKeys == RecordingTabKeys::record;
+            FnGlobeRecordingState fn;
+            const RecordingKeyOutcome expected = recordsTab ? c.whereTabIsRecorded.value_or(c.outcome) : c.outcome;
+            EXPECT_EQ(readRecordingKey(c.event, fn, tabKeys), expected)
+                << c.what << (recordsTab ? ", Tab recorded" : "");
+            EXPECT_FALSE(fn.modifierDown) << c.what;
+        }
     }
 }
 
 TEST(ShortcutCaptureTest, FnGlobeCountsOnlyWhileSeenHeldDuringTheRecording) {
     const std::uint32_t fnKey = x(63);
     FnGlobeRecordingState fn;
+    const auto read = [&fn](const RecordingKeyEvent& event) {
+        return readRecordingKey(event, fn, RecordingTabKeys::walkFocus);
+    };
 
     // Fn alone never ends a recording.
-    EXPECT_EQ(readRecordingKey({KeyType::press, fnKey, 0}, fn).kind, Kind::passOn);
+    EXPECT_EQ(read({KeyType::press, fnKey, 0}).kind, Kind::passOn);
     EXPECT_TRUE(fn.modifierDown);
-    EXPECT_EQ(readRecordingKey({KeyType::press, x(14), 0}, fn), (RecordingKeyOutcome{Kind::capture, {14, 0, true}}));
+    EXPECT_EQ(read({KeyType::press, x(14), 0}), (RecordingKeyOutcome{Kind::capture, {14, 0, true}}));
     // Fn is a modifier like any other: Fn-Tab is recorded.
-    EXPECT_EQ(readRecordingKey({KeyType::press, x(48), 0}, fn), (RecordingKeyOutcome{Kind::capture, {48, 0, true}}));
+    EXPECT_EQ(read({KeyType::press, x(48), 0}), (RecordingKeyOutcome{Kind::capture, {48, 0, true}}));
 
-    EXPECT_EQ(readRecordingKey({KeyType::release, fnKey, 0}, fn).kind, Kind::passOn);
+    EXPECT_EQ(read({KeyType::release, fnKey, 0}).kind, Kind::passOn);
     EXPECT_FALSE(fn.modifierDown);
-    EXPECT_EQ(readRecordingKey({KeyType::press, x(14), 0}, fn), (RecordingKeyOutcome{Kind::capture, {14, 0, false}}));
+    EXPECT_EQ(read({KeyType::press, x(14), 0}), (RecordingKeyOutcome{Kind::capture, {14, 0, false}}));
 }
 
 // The keys of a captured combination are up once the key and each of its

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 
 #include "EditorsTestSupport.h"
 #include "views/design/FieldClearButton.h"
@@ -80,6 +81,30 @@ TEST_F(IconPickerSymbolTabTest, TheChosenCategorySurvivesASearchAndTheClearButto
     press(buttons[0]);
     EXPECT_FALSE(harness.picker->state().sfCategoryIndex);
     EXPECT_EQ(tab->grid()->titles(), all);
+}
+
+// The column of categories is one Tab stop, at the chosen category: Up,
+// Down, Home and End move along it, Space chooses, and Tab goes on to the grid.
+TEST_F(IconPickerSymbolTabTest, TheCategoryColumnIsOneTabStopWalkedWithTheArrows) {
+    const auto& buttons = tab->categoryButtons();
+    press(buttons[2]);
+    const auto key = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+    tab->searchField()->field()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), buttons[2]);
+    const std::pair<int, size_t> moves[] = {
+        {Qt::Key_Down, 3}, {Qt::Key_End, 7}, {Qt::Key_Down, 7}, {Qt::Key_Up, 6}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0},
+    };
+    for (const auto& [pressed, reached] : moves) {
+        key(pressed);
+        EXPECT_EQ(QApplication::focusWidget(), buttons[reached]) << pressed;
+    }
+    key(Qt::Key_Space);
+    EXPECT_FALSE(harness.picker->state().sfCategoryIndex);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), testing::tileShowing(*tab->grid(), "heart.fill"));
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), buttons[0]);
 }
 
 // The categories and "All" are named in the picker's language; a language

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -102,6 +105,61 @@ TEST(IconPickerViewTest, LeftAndRightMoveAlongTheTabsAndKeepTheFocusInTheBar) {
             EXPECT_EQ(picker.shownTab(), expected) << c.key;
             EXPECT_EQ(QApplication::focusWidget(), picker.tabButton(expected)) << c.key;
         }
+    }
+}
+
+// Each grid of tiles, and each column of categories, is one Tab stop: a
+// round of Tab through the picker stops at each control once, in reading
+// order, and at one tile and one category. Shift+Tab goes the same round back.
+TEST(IconPickerViewTest, ARoundOfTabStopsOnceInEachGridOfTiles) {
+    // Each stop by what it shows, the other controls by their names.
+    const auto describe = [](QWidget* widget) {
+        if (auto* button = qobject_cast<PickerButton*>(widget)) return button->content();
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    const QStringList tabBar{"star.circle", "face.smiling", "app.badge", "doc.badge.plus", "textformat"};
+    const QString emojiField = QStringLiteral("Type or paste an emoji");
+    struct Case {
+        const char* what;
+        Tab tab;
+        std::function<void(IconPickerView&)> prepare;
+        QStringList content;  // the stops after the tab bar
+    };
+    const Case cases[] = {
+        {"symbols", Tab::symbols, nullptr, {"Search symbols...", "square.grid.2x2", "heart.fill"}},
+        {"symbols of a category", Tab::symbols,
+         [](IconPickerView& picker) { press(picker.symbolTab()->categoryButtons()[3]); },
+         {"Search symbols...", "playpause", "backward.fill"}},
+        {"symbols found", Tab::symbols,
+         [](IconPickerView& picker) { QTest::keyClicks(picker.symbolTab()->searchField()->field(), "fill"); },
+         {"Search symbols...", "Reset Search symbols...", "heart.fill"}},
+        {"emoji", Tab::emoji, nullptr, {QString::fromUtf8("😀"), QString::fromUtf8("😀"), emojiField, emojiField}},
+        {"emoji of a category", Tab::emoji,
+         [](IconPickerView& picker) { press(picker.emojiTab()->categoryButtons()[7]); },
+         {QString::fromUtf8("❤️"), QString::fromUtf8("❤️"), emojiField, emojiField}},
+    };
+    for (const Case& c : cases) {
+        testing::PickerHarness harness;
+        IconPickerView& picker = harness.open(QStringLiteral("heart.fill"));
+        harness.showTab(c.tab);
+        if (c.prepare) c.prepare(picker);
+        QWidget* start = picker.tabButton(Tab::symbols);
+        const auto round = [&](int key) {
+            start->setFocus(Qt::TabFocusReason);
+            QStringList stops{describe(start)};
+            for (int presses = 0; presses < 40; ++presses) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                if (QApplication::focusWidget() == start) break;
+                stops << describe(QApplication::focusWidget());
+            }
+            return stops;
+        };
+        const QStringList expected = tabBar + c.content;
+        EXPECT_EQ(round(Qt::Key_Tab).join(" | ").toStdString(), expected.join(" | ").toStdString()) << c.what;
+        QStringList back = expected.mid(1);
+        std::reverse(back.begin(), back.end());
+        EXPECT_EQ(round(Qt::Key_Backtab).join(" | ").toStdString(), (tabBar.mid(0, 1) + back).join(" | ").toStdString())
+            << c.what;
     }
 }
 

@@ -91,23 +91,35 @@ private:
     QLineEdit* after_ = new QLineEdit;
 };
 
-TEST(ShortcutRecorderFieldTest, TabAndShiftTabAloneWalkTheFocusAndRecordNothing) {
+// Tab and Shift+Tab alone walk the focus from an idle field and from a
+// recording trigger field (a bare Tab grabbed desktop-wide would take the key
+// from every program); a recording keystroke field records them, as keys an
+// application is sent, and Escape is how the keyboard leaves it.
+TEST(ShortcutRecorderFieldTest, TabAndShiftTabWalkTheFocusUnlessAKeystrokeFieldRecordsThem) {
     enum class Focus { field, next, previous };
+    struct Outcome {
+        std::optional<Stored> stored;  // none: unchanged
+        Focus focus;
+    };
     struct Case {
         const char* keys;
         std::int64_t keyCode;
         int qtKey;
         std::uint32_t state;
-        std::optional<Stored> hotkey;     // none: unchanged
-        std::optional<Stored> keystroke;  // none: unchanged
-        Focus focus;
+        Outcome idle;  // either field, not recording
+        Outcome hotkey;
+        Outcome keystroke;
     };
+    const Outcome unchanged{std::nullopt, Focus::field};
     const Case cases[] = {
-        {"Tab", 48, Qt::Key_Tab, 0, std::nullopt, std::nullopt, Focus::next},
-        {"Shift+Tab", 48, Qt::Key_Backtab, XCoreModifiers::shift, std::nullopt, std::nullopt, Focus::previous},
-        {"Escape", 53, Qt::Key_Escape, 0, Stored{-1, 0}, std::nullopt, Focus::field},
-        {"F6", 97, Qt::Key_F6, 0, Stored{97, 0}, Stored{97, 0}, Focus::field},
-        {"Ctrl+Tab", 48, Qt::Key_Tab, XCoreModifiers::control, Stored{48, 0x1000}, Stored{48, 0x40000}, Focus::field},
+        {"Tab", 48, Qt::Key_Tab, 0, {std::nullopt, Focus::next}, {std::nullopt, Focus::next},
+         {Stored{48, 0}, Focus::field}},
+        {"Shift+Tab", 48, Qt::Key_Backtab, XCoreModifiers::shift, {std::nullopt, Focus::previous},
+         {std::nullopt, Focus::previous}, {Stored{48, 0x20000}, Focus::field}},
+        {"Escape", 53, Qt::Key_Escape, 0, unchanged, {Stored{-1, 0}, Focus::field}, unchanged},
+        {"F6", 97, Qt::Key_F6, 0, unchanged, {Stored{97, 0}, Focus::field}, {Stored{97, 0}, Focus::field}},
+        {"Ctrl+Tab", 48, Qt::Key_Tab, XCoreModifiers::control, unchanged, {Stored{48, 0x1000}, Focus::field},
+         {Stored{48, 0x40000}, Focus::field}},
     };
     const std::pair<RecorderKind, Stored> recorders[] = {{RecorderKind::hotkey, {49, 0x1800}},
                                                          {RecorderKind::keystroke, {21, 0x120000}}};
@@ -117,20 +129,37 @@ TEST(ShortcutRecorderFieldTest, TabAndShiftTabAloneWalkTheFocusAndRecordNothing)
         QWidget* previous = h.focusAfter(Qt::Key_Backtab, XCoreModifiers::shift);
         ASSERT_EQ(previous, h.before()) << h.name();
         ASSERT_NE(next, h.field()) << h.name();
-        for (const auto& c : cases) {
-            const std::string what = std::string(h.name()) + ", " + c.keys;
-            h.reset();
-            h.click();
-            ASSERT_TRUE(h.field()->engine().isRecording()) << what;
-            typeKey(c.keyCode, c.qtKey, c.state);
-            if (c.state & XCoreModifiers::control) sendKey(QEvent::KeyRelease, 59, Qt::Key_Control, c.state);
-            runQueued();
-            EXPECT_FALSE(h.field()->engine().isRecording()) << what;
-            const auto& expected = kind == RecorderKind::hotkey ? c.hotkey : c.keystroke;
-            EXPECT_EQ(h.value(), expected.value_or(start)) << what;
-            QWidget* focus = c.focus == Focus::field ? h.field() : c.focus == Focus::next ? next : previous;
-            EXPECT_EQ(QApplication::focusWidget(), focus) << what;
+        for (const bool recording : {false, true}) {
+            for (const auto& c : cases) {
+                const std::string what =
+                    std::string(h.name()) + (recording ? ", recording, " : ", idle, ") + c.keys;
+                h.reset();
+                if (recording) {
+                    h.click();
+                    ASSERT_TRUE(h.field()->engine().isRecording()) << what;
+                }
+                typeKey(c.keyCode, c.qtKey, c.state);
+                if (c.state & XCoreModifiers::control) sendKey(QEvent::KeyRelease, 59, Qt::Key_Control, c.state);
+                runQueued();
+                EXPECT_FALSE(h.field()->engine().isRecording()) << what;
+                const Outcome& expected =
+                    !recording ? c.idle : kind == RecorderKind::hotkey ? c.hotkey : c.keystroke;
+                EXPECT_EQ(h.value(), expected.stored.value_or(start)) << what;
+                QWidget* focus =
+                    expected.focus == Focus::field ? h.field() : expected.focus == Focus::next ? next : previous;
+                EXPECT_EQ(QApplication::focusWidget(), focus) << what;
+            }
         }
+        if (kind != RecorderKind::keystroke) continue;
+        // Out of a recording keystroke field with the keyboard alone: Escape,
+        // then Tab.
+        h.reset();
+        h.click();
+        typeKey(53, Qt::Key_Escape);
+        runQueued();
+        typeKey(48, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(h.value(), start);
     }
 }
 
