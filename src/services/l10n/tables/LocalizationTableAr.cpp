@@ -212,6 +212,14 @@ const Table& ar() {
         "إضافة %@",  // 199 addCommandFormat
         "إعادة تعيين %@",  // 200 resetFormat
         "منح إذن %@",  // 201 allowFormat
+        "التطبيق",  // 202 theApp
+        "متصفح الويب",  // 203 roleWebBrowser
+        "الطرفية",  // 204 roleTerminal
+        "مدير الملفات",  // 205 roleFileManager
+        "إعدادات النظام",  // 206 roleSettings
+        "مشغل الموسيقى",  // 207 roleMusic
+        "محرر النصوص",  // 208 roleNotes
+        "%@ — لا يوجد تطبيق مثبّت",  // 209 noApplicationForRoleFormat
     });
     return table;
 }

@@ -209,6 +209,14 @@ const Table& ur() {
         "%@ شامل کریں",  // 199 addCommandFormat
         "%@ ری سیٹ کریں",  // 200 resetFormat
         "%@ کی اجازت دیں",  // 201 allowFormat
+        "ایپ",  // 202 theApp
+        "ویب براؤزر",  // 203 roleWebBrowser
+        "ٹرمینل",  // 204 roleTerminal
+        "فائل مینیجر",  // 205 roleFileManager
+        "سسٹم سیٹنگز",  // 206 roleSettings
+        "میوزک پلیئر",  // 207 roleMusic
+        "ٹیکسٹ ایڈیٹر",  // 208 roleNotes
+        "%@ — کوئی ایپ انسٹال نہیں",  // 209 noApplicationForRoleFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;
