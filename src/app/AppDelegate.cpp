@@ -8,6 +8,7 @@
 #include "services/actions/RunningAppsActivationHistory.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
+#include "services/l10n/QtTranslations.h"
 #include "logging/PieLog.h"
 #include "services/shell/AppCommandsService.h"
 #include "services/shell/AppLaunchState.h"
@@ -46,6 +47,7 @@ void AppDelegate::start() {
     // The first use of the store loads config.json; following it sets the
     // language at once, before any menu is titled.
     LocalizationStore::shared().follow(*env_.config);
+    qtTranslations_ = std::make_unique<QtTranslations>(LocalizationStore::shared());
     setupMainMenu();
     // The steps that take long each have a turn of the event loop to
     // themselves, in their order: a signal or a request made meanwhile waits

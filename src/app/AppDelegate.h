@@ -25,6 +25,7 @@ namespace quillet {
 class ConfigManager;
 class Permissions;
 class PermissionsMonitor;
+class QtTranslations;
 
 // Starts everything in order, owns the shell's run-time objects (triggers,
 // pie, status item, settings and onboarding windows, observers), routes
@@ -96,6 +97,8 @@ private:
     void later(std::function<void(AppDelegate&)> work);
 
     Environment env_;
+    // Qt's own dialogs in the interface language.
+    std::unique_ptr<QtTranslations> qtTranslations_;
     std::unique_ptr<TrayIcon> trayIcon_;
     std::unique_ptr<HotkeyTriggers> hotkeyManager_;
     std::unique_ptr<PieMenuWindow> orbikWindow_;

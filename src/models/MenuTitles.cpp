@@ -258,20 +258,22 @@ const PerLanguage windowTitles{{
     "ウインドウ",  // ja
 }};
 
+// The word the desktop's own window menus use: a window here goes to the
+// panel or the desktop's task list, never into a dock.
 const PerLanguage minimizeTitles{{
-    "Убрать в Dock",  // ru
+    "Свернуть",  // ru
     "Minimize",  // en
     "最小化",  // zh
     "लघु करें",  // hi
     "Minimizar",  // es
     "تصغير",  // ar
-    "Placer dans le Dock",  // fr
+    "Réduire",  // fr
     "ছোট করুন",  // bn
     "Minimizar",  // pt
     "چھوٹا کریں",  // ur
     "Perkecil",  // id
-    "Im Dock ablegen",  // de
-    "しまう",  // ja
+    "Minimieren",  // de
+    "最小化",  // ja
 }};
 
 const PerLanguage zoomTitles{{

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -324,6 +327,46 @@ TEST(AppDelegateTest, ASavedConfigurationRetitlesThenReregisters) {
     EXPECT_EQ(shell.log, (QStringList{"mainMenu " + MenuTitles::edit(AppLanguage::german), "hotkeys.unregisterAll",
                                       "hotkeys.registerAll"}));
     EXPECT_EQ(shell.trayIcon->titles.at(1), LocalizationStore::text(L10nKey::quit, AppLanguage::german));
+}
+
+// Qt's own dialogs (the colour dialog, Open and Save, their buttons) speak
+// the interface language from the start and follow a change of it; a
+// language Qt has no translation of keeps Qt's English and says so. Qt's
+// translation turns no window right to left: each window follows the
+// interface language itself.
+TEST(AppDelegateTest, QtsOwnDialogsSpeakTheInterfaceLanguage) {
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    ASSERT_TRUE(QFile::exists(qtFolder + "/qtbase_de.qm"))
+        << "scripts/setup installs Qt's translations";
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(); };
+    const auto hue = [] { return QCoreApplication::translate("QColorDialog", "Hu&e:").toStdString(); };
+    Shell shell;
+    shell.introduce();
+    PieConfiguration configuration = shell.config->configuration();
+    configuration.language = AppLanguage::german;
+    shell.config->save(configuration);
+    shell.launch();
+    EXPECT_EQ(cancel(), "Abbrechen");
+    EXPECT_NE(hue(), "Hu&e:");
+
+    const std::pair<AppLanguage, const char*> languages[] = {
+        {AppLanguage::russian, "Отмена"},      {AppLanguage::french, "Annuler"},  {AppLanguage::japanese, "キャンセル"},
+        {AppLanguage::chinese, "取消"},        {AppLanguage::portuguese, "Cancelar"}, {AppLanguage::arabic, "ألغِ"},
+        {AppLanguage::hindi, "Cancel"},        {AppLanguage::english, "Cancel"},
+    };
+    for (const auto& [language, word] : languages) {
+        SCOPED_TRACE(toRaw(language).toStdString());
+        LogCapture logs;
+        configuration.language = language;
+        shell.config->save(configuration);
+        EXPECT_EQ(cancel(), word);
+        EXPECT_EQ(hue() == "Hu&e:", language == AppLanguage::hindi || language == AppLanguage::english);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        const QString missing = "quillet.ui: no Qt translation qtbase_hi.qm in " + qtFolder +
+                                " (Debian's qt6-translations-l10n carries them): Qt's own dialogs and buttons stay "
+                                "in English";
+        EXPECT_EQ(logs.contains(missing), language == AppLanguage::hindi) << logs.lines().join("\n").toStdString();
+    }
 }
 
 TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {

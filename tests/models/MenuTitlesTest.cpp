@@ -1,8 +1,13 @@
 #include "models/MenuTitles.h"
 
 #include <functional>
+#include <utility>
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include "models/AppSubMenuEntry.h"
 
 namespace quillet {
 namespace {
@@ -41,7 +46,32 @@ TEST(MenuTitlesTest, EveryTitleExistsInEveryLanguage) {
     }
     EXPECT_EQ(MenuTitles::copy(AppLanguage::russian), QStringLiteral("Скопировать"));
     EXPECT_EQ(MenuTitles::edit(AppLanguage::indonesian), QStringLiteral("Edit"));
-    EXPECT_EQ(MenuTitles::minimize(AppLanguage::french), QStringLiteral("Placer dans le Dock"));
+}
+
+// Linux desktops have no dock to put a window in: a window is minimised, in
+// the word the desktop's own window menus use, and no title speaks of a dock.
+TEST(MenuTitlesTest, MinimiseIsTheDesktopsWordAndNoTitleSpeaksOfADock) {
+    const std::pair<AppLanguage, const char*> minimise[] = {
+        {AppLanguage::english, "Minimize"}, {AppLanguage::russian, "Свернуть"}, {AppLanguage::german, "Minimieren"},
+        {AppLanguage::french, "Réduire"},   {AppLanguage::japanese, "最小化"},
+    };
+    for (const auto& [language, word] : minimise) {
+        EXPECT_EQ(MenuTitles::minimize(language), QString::fromUtf8(word)) << toRaw(language).toStdString();
+        EXPECT_EQ(AppSubMenuEntry::title(AppSubMenuEntry::Kind::minimizeWindow, {}, language),
+                  QString::fromUtf8(word));
+    }
+    const QString name = QStringLiteral("App");
+    for (AppLanguage language : allCases<AppLanguage>()) {
+        QStringList titles{MenuTitles::about(name, language), MenuTitles::hide(name, language),
+                           MenuTitles::quit(name, language), MenuTitles::hideOthers(language),
+                           MenuTitles::showAll(language),   MenuTitles::window(language),
+                           MenuTitles::minimize(language),  MenuTitles::bringAllToFront(language)};
+        for (AppSubMenuEntry::Kind kind : AppSubMenuEntry::builtIns())
+            titles << AppSubMenuEntry::title(kind, name, language);
+        for (const QString& title : titles)
+            EXPECT_FALSE(title.contains(QStringLiteral("dock"), Qt::CaseInsensitive) || title.contains(u"ドック"))
+                << toRaw(language).toStdString() << ": " << title.toStdString();
+    }
 }
 
 }  // namespace

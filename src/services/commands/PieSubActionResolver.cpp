@@ -159,11 +159,6 @@ bool Ticket::isCancelled() const {
 
 std::shared_ptr<SerialQueue> queue() { return currentState()->queue; }
 
-const QSet<QString>& unquittableAppIds() {
-    static const QSet<QString> ids{QStringLiteral("com.apple.finder")};
-    return ids;
-}
-
 std::optional<RunningApplication> targetApp() {
     Workspace& workspace = *Platform::shared().workspace;
     const auto own = workspace.ownAppId();
@@ -187,7 +182,6 @@ std::optional<Request> request(const RunningApplication& app) {
     result.context.pid = app.processIdentifier;
     result.context.appName = app.localizedName.value_or(id);
     result.context.canHide = !app.isHidden;
-    result.context.canQuit = !unquittableAppIds().contains(id);
     result.context.language = configuration.language;
     return result;
 }

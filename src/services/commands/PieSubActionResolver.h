@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include <QSet>
 #include <QString>
 
 #include "models/AccessibilityElement.h"
@@ -30,6 +29,10 @@ struct AppContext {
     std::int32_t pid = 0;
     QString appName;
     bool canHide = true;
+    // Every application here may be quit, the desktop's file manager too:
+    // quitting asks its windows to close as their own close buttons would,
+    // and one that draws the desktop keeps drawing it, as a window manager
+    // closes no desktop window.
     bool canQuit = true;
     AppLanguage language = AppLanguage::english;
 
@@ -51,9 +54,6 @@ private:
 // windows runs here, one at a time. It belongs to the installed platform;
 // installing another one starts a new queue with an empty cache.
 std::shared_ptr<SerialQueue> queue();
-
-// Applications that are never offered a quit command.
-const QSet<QString>& unquittableAppIds();
 
 // The application the app-commands menu acts on: the front application when
 // it is a regular one other than this program, else the one that was active

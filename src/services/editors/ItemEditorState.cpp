@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "extensions/ColorHex.h"
+#include "models/ApplicationRole.h"
 #include "services/l10n/LocalizationStore.h"
 
 namespace quillet {
@@ -22,6 +23,18 @@ QColor iconColourOf(const OrbikItem& item) {
     }
     if (auto colour = colorFromHex(item.color)) return *colour;
     return systemBlue();
+}
+
+L10nKey applicationRoleNameKey(ApplicationRole role) {
+    switch (role) {
+    case ApplicationRole::webBrowser: return L10nKey::roleWebBrowser;
+    case ApplicationRole::terminal: return L10nKey::roleTerminal;
+    case ApplicationRole::fileManager: return L10nKey::roleFileManager;
+    case ApplicationRole::settings: return L10nKey::roleSettings;
+    case ApplicationRole::music: return L10nKey::roleMusic;
+    case ApplicationRole::notes: return L10nKey::roleNotes;
+    }
+    return L10nKey::roleWebBrowser;
 }
 
 // Sets `field` to `value`; false when it held that value already, so that
@@ -49,6 +62,7 @@ ItemEditorState::Fields ItemEditorState::fieldsFrom(
         fields.appId = launch->bundleIdentifier;
         const auto installed = installedAppName ? installedAppName(launch->bundleIdentifier) : std::nullopt;
         fields.selectedAppName = installed.value_or(item.title);
+        fields.appInstalled = installed.has_value();
     } else if (const auto* url = item.action.as<MenuAction::OpenURL>()) {
         fields.actionType = ActionType::openURL;
         fields.urlString = url->url;
@@ -144,6 +158,8 @@ void ItemEditorState::setCustomShortcutInput(const QString& text) {
 void ItemEditorState::chooseApplication(const AppDescriptor& application) {
     const bool changed = changes(fields_.appId, application.bundleIdentifier);
     fields_.selectedAppName = application.displayName;
+    // The chooser offers installed applications only.
+    fields_.appInstalled = true;
     modifyItem([&](OrbikItem& item) {
         item.title = application.displayName;
         item.action = MenuAction::launchApp(application.bundleIdentifier);
@@ -166,6 +182,7 @@ void ItemEditorState::updateAction() {
         const QString appId = fields_.appId;
         std::optional<QString> installed;
         if (!appId.isEmpty() && environment_.installedAppName) installed = environment_.installedAppName(appId);
+        fields_.appInstalled = installed.has_value();
         modifyItem([&](OrbikItem& item) {
             item.action = MenuAction::launchApp(appId);
             if (appId.isEmpty()) return;
@@ -259,6 +276,13 @@ QString ItemEditorState::systemActionName(SystemActionKind kind, AppLanguage lan
     // The overview is named as on Linux, in every language.
     if (kind == SystemActionKind::windowOverview) return LocalizationStore::text(L10nKey::showAllWindows, language);
     return SystemActionKinds::displayName(kind, language);
+}
+
+QString ItemEditorState::shownApplicationName(const Fields& fields, AppLanguage language) {
+    const auto role = fields.appInstalled ? std::nullopt : ApplicationRoles::ofWellKnownIdentifier(fields.appId);
+    if (!role) return fields.selectedAppName;
+    return LocalizationStore::format(LocalizationStore::text(L10nKey::noApplicationForRoleFormat, language),
+                                     LocalizationStore::text(applicationRoleNameKey(*role), language));
 }
 
 QString ItemEditorState::systemActionSymbol(SystemActionKind kind) {

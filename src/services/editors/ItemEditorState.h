@@ -61,6 +61,9 @@ public:
         std::optional<ActionType> actionType;
         QString appId;
         QString selectedAppName;
+        // An installed application answers appId (the desktop's own, for an
+        // application of the former platform that stands for a role).
+        bool appInstalled = false;
         QString urlString;
         std::int64_t keystrokeKeyCode = 0;
         std::int64_t keystrokeModifiers = 0;
@@ -112,6 +115,12 @@ public:
     static QColor resolvedIconColor(const OrbikItem& item);
     // The host of a URL as typed; "https://" is assumed without a scheme.
     static std::optional<QString> extractHost(const QString& text);
+    // What the application chooser names: the application's name, but for
+    // an application of the former platform that stands for a role and has
+    // no stand-in here, the role and that none is installed ("Web browser —
+    // none installed"): the former platform's name names nothing here. The
+    // item keeps its title.
+    static QString shownApplicationName(const Fields& fields, AppLanguage language);
     // The symbol a system action shows.
     static QString systemActionSymbol(SystemActionKind kind);
     // The name a system action item takes, in `language`.

@@ -209,6 +209,16 @@ enum class L10nKey : std::uint8_t {
     addCommandFormat,
     resetFormat,
     allowFormat,
+    // Names an application the wheel holds none of ("Quit the app").
+    theApp,
+    // What a default item's application is for, where none is installed.
+    roleWebBrowser,
+    roleTerminal,
+    roleFileManager,
+    roleSettings,
+    roleMusic,
+    roleNotes,
+    noApplicationForRoleFormat,
 };
 
 }  // namespace quillet

@@ -14,10 +14,12 @@ MenuPreviewServices MenuPreviewServices::standard() {
                 const auto app = PieSubActionResolver::targetApp();
                 return app ? app->bundleIdentifier : std::nullopt;
             },
-            [workspace = platform.workspace](const QString& appId) {
-                return AppDescriptorResolver::displayName(appId, *workspace);
+            [workspace = platform.workspace](const QString& appId) -> std::optional<QString> {
+                const auto application = AppDescriptorResolver::installed(appId, *workspace);
+                return application ? std::optional(application->displayName) : std::nullopt;
             },
-            platform.displayAccessibility};
+            platform.displayAccessibility,
+            [workspace = platform.workspace] { return workspace->defaultApplication(ApplicationRole::fileManager); }};
 }
 
 }  // namespace quillet

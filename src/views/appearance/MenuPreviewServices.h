@@ -25,11 +25,15 @@ struct MenuPreviewServices {
     MenuPreviewContent::RunningApps runningApps;
     // The application the app-commands menu would act on now.
     std::function<std::optional<QString>()> targetAppId;
-    // What an application is called where the wheel names its commands
-    // ("Quit Files"); none: by its ID.
-    std::function<QString(const QString& appId)> appName = {};
+    // What an installed application is called where the wheel names its
+    // commands ("Quit Files"); none for an ID no installed application has,
+    // and when not given.
+    std::function<std::optional<QString>(const QString& appId)> appName = {};
     // What the desktop asks of the drawing; none: nothing.
     std::shared_ptr<DisplayAccessibility> displayAccessibility = {};
+    // The desktop's file manager, which the app-commands cat holds while no
+    // application is there to act on; none: it holds none.
+    std::function<std::optional<QString>()> fileManagerId = {};
 
     static MenuPreviewServices standard();
 };

@@ -38,10 +38,6 @@ namespace {
 const Spring sectorHoverSpring{0.25, 0.7, 0};
 constexpr double hubHoverSeconds = 0.15;
 constexpr double catScaleSeconds = 0.14;
-// The application whose icon the app-commands cat holds when no application
-// is in front to act on.
-const QString fallbackHeldApp = QStringLiteral("com.apple.finder");
-
 void springTo(ScheduledMotion& motion, double target) {
     if (motion.target() == target) return;
     motion.animate(target, sectorHoverSpring.settlingDuration(),
@@ -235,9 +231,15 @@ QString MenuPreviewWheelCanvas::itemName(const Orbik& menu, const OrbikItem& ite
     // the command as the pie would show it for the application the cat holds.
     for (const AppSubMenuEntry& entry : menu.appCommandsDefaultEntries) {
         if (entry.id != item.id) continue;
-        if (!heldAppName_ || heldAppName_->first != heldAppId_)
-            heldAppName_ = {heldAppId_, services_.appName ? services_.appName(heldAppId_) : heldAppId_};
-        return entry.displayTitle(heldAppName_->second, localizer_.language());
+        if (!heldAppName_ || heldAppName_->first != heldAppId_) {
+            std::optional<QString> name;
+            if (!heldAppId_.isEmpty() && services_.appName) name = services_.appName(heldAppId_);
+            heldAppName_ = {heldAppId_, name};
+        }
+        // An ID is no name: without an installed application the command
+        // speaks of the app ("Quit the app").
+        return entry.displayTitle(heldAppName_->second.value_or(localizer_.text(L10nKey::theApp)),
+                                  localizer_.language());
     }
     return {};
 }
@@ -483,7 +485,11 @@ void MenuPreviewWheelCanvas::followBlink() {
 QString MenuPreviewWheelCanvas::heldApp() const {
     std::optional<QString> app = inputs_.appSetId;
     if (!app && services_.targetAppId) app = services_.targetAppId();
-    return app && !app->isEmpty() ? *app : fallbackHeldApp;
+    // With nothing to act on the cat holds the desktop's file manager, the
+    // application a desktop has at hand; a desktop without one leaves its
+    // paws empty.
+    if ((!app || app->isEmpty()) && services_.fileManagerId) app = services_.fileManagerId();
+    return app.value_or(QString());
 }
 
 void MenuPreviewWheelCanvas::paintEvent(QPaintEvent*) {

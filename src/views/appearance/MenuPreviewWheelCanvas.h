@@ -138,7 +138,7 @@ private:
     void setCenterHovered(bool hovered);
     ScheduledMotion& hoverMotion(int position);
     void followHubScales(const Orbik& menu);
-    // The application the app-commands cat holds.
+    // The application the app-commands cat holds; empty for none.
     QString heldApp() const;
     void describeSelection();
     void tick(HapticPattern pattern);
@@ -182,8 +182,9 @@ private:
     std::optional<QPointF> pointerForCatEyes_;
     std::optional<QPointF> pressStart_;
     QString heldAppId_;
-    // The name of the held application, worked out once per application.
-    mutable std::optional<std::pair<QString, QString>> heldAppName_;
+    // The name of the held application, worked out once per application;
+    // none where no installed application has its ID.
+    mutable std::optional<std::pair<QString, std::optional<QString>>> heldAppName_;
 
     std::vector<std::unique_ptr<ScheduledMotion>> hoverMotions_;
     std::unique_ptr<ScheduledMotion> hubHover_;

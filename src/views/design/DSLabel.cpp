@@ -144,25 +144,29 @@ QRectF DSLabel::textRect(QSize size) const {
 
 void DSLabel::drawnPieces(const QRectF& area,
                           const std::function<void(const QRectF&, int, const QString&)>& piece) const {
-    // Text starts at the leading edge, the right one in a mirrored layout;
-    // each text keeps the direction of its own script.
+    // Text starts at the leading edge, the right one in a mirrored layout.
+    // Each text reads in the direction of its own script, as the first
+    // letter outside an isolate says (a painter would lay every line left to
+    // right): a right-to-left sentence keeps its words in order around the
+    // key names set apart in it, every line of it alike.
     const Qt::Alignment leading =
         centred_ ? Qt::AlignHCenter : QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
+    const int reading = shownText().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     if (wrap_ && maximumLines_ <= 0) {
-        piece(area, int(leading | Qt::AlignTop | Qt::TextWordWrap), shownText());
+        piece(area, int(leading | Qt::AlignTop | Qt::TextWordWrap) | reading, shownText());
         return;
     }
     if (wrap_) {
         const double lineSpacing = QFontMetricsF(font()).lineSpacing();
         QRectF line(area.left(), area.top(), area.width(), lineSpacing);
         for (const QString& text : wrappedLines(area.width())) {
-            piece(line, int(leading | Qt::AlignTop | Qt::TextSingleLine), text);
+            piece(line, int(leading | Qt::AlignTop | Qt::TextSingleLine) | reading, text);
             line.translate(0, lineSpacing);
         }
         return;
     }
     const QString shown = QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, area.width());
-    piece(area, int(leading | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    piece(area, int(leading | Qt::AlignVCenter | Qt::TextSingleLine) | reading, shown);
 }
 
 void DSLabel::paintEvent(QPaintEvent*) {

@@ -300,7 +300,9 @@ void ItemEditorView::refresh() {
         iconButton_->setIcon(item->icon, ItemEditorState::resolvedIconColor(*item));
     }
     iconColorWell_->setColour(fields.iconColorValue);
-    if (applicationButton_) applicationButton_->setApplication(fields.appId, fields.selectedAppName);
+    if (applicationButton_)
+        applicationButton_->setApplication(fields.appId,
+                                           ItemEditorState::shownApplicationName(fields, localizer_.language()));
     if (urlField_) urlField_->refresh();
     if (keystrokeRecorder_) keystrokeRecorder_->refresh();
     if (systemActionPicker_) systemActionPicker_->update();

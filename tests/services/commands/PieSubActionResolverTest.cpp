@@ -129,7 +129,6 @@ TEST_F(PieSubActionResolverTest, AHiddenOrUnquittableApplicationGetsNoHideOrQuit
     EXPECT_EQ(actions[0].icon, "eye.slash");
     EXPECT_EQ(actions[1].icon, "x.circle");
     EXPECT_FALSE(actions[1].isDestructive);
-    EXPECT_TRUE(PieSubActionResolver::unquittableAppIds().contains("com.apple.finder"));
 }
 
 TEST_F(PieSubActionResolverTest, UntrustedKeepsOnlyHideAndQuit) {
@@ -277,12 +276,20 @@ TEST_F(PieSubActionResolverAppTest, AnApplicationGetsItsOwnSetMatchedWithoutCase
     EXPECT_EQ(ids(resolveApp(editor)), (std::vector<QString>{"menu:File›New", "unavailable:1"}));
 }
 
-TEST_F(PieSubActionResolverAppTest, TheFinderCannotQuitAndAnAppWithoutAnIdentifierGetsNothingAtOnce) {
-    auto finder = desktop.workspace->launch("com.apple.finder", frontPid, "Finder");
+// The file manager is an application like any other here: quitting it
+// closes its folder windows. No identifier is kept from quitting, not even
+// the former platform's file manager's.
+TEST_F(PieSubActionResolverAppTest, TheFileManagerQuitsLikeAnyAppAndAnAppWithoutAnIdentifierGetsNothingAtOnce) {
+    desktop.workspace->defaults[ApplicationRole::fileManager] = "org.example.Files";
     PieConfiguration configuration = ConfigManager::shared().configuration();
-    configuration.appSubMenus.push_back({"com.apple.finder", {entry(Kind::quitApp)}, std::nullopt});
-    ConfigManager::shared().save(configuration);
-    EXPECT_EQ(ids(resolveApp(finder)), (std::vector<QString>{"unavailable:0"}));
+    for (const QString id : {"org.example.Files", "com.apple.finder"}) {
+        auto files = desktop.workspace->launch(id, frontPid, "Files");
+        configuration.appSubMenus.push_back({id, {entry(Kind::quitApp)}, std::nullopt});
+        ConfigManager::shared().save(configuration);
+        const auto actions = resolveApp(files);
+        EXPECT_EQ(ids(actions), (std::vector<QString>{"quitApp"})) << id.toStdString();
+        EXPECT_EQ(actions.at(0).title, "Quit Files");
+    }
 
     RunningApplication anonymous;
     anonymous.processIdentifier = 9;

@@ -85,7 +85,11 @@ TEST_F(ItemEditorStateTest, EachActionFillsItsOwnFieldsAndLeavesTheOthersEmpty) 
     };
     const Case cases[] = {
         {MenuAction::launchApp("org.gnome.Terminal"),
-         fields(ActionType::launchApp, [](auto& f) { f.appId = "org.gnome.Terminal"; f.selectedAppName = "Terminal"; })},
+         fields(ActionType::launchApp, [](auto& f) {
+             f.appId = "org.gnome.Terminal";
+             f.selectedAppName = "Terminal";
+             f.appInstalled = true;
+         })},
         {MenuAction::launchApp("com.apple.Gone"),
          fields(ActionType::launchApp, [](auto& f) { f.appId = "com.apple.Gone"; f.selectedAppName = "Item"; })},
         {MenuAction::openURL("example.com/a b"), fields(ActionType::openURL, [](auto& f) { f.urlString = "example.com/a b"; })},

@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QGlyphRun>
+#include <QRegularExpression>
+#include <QTextLayout>
+
 #include <gtest/gtest.h>
 
 #include "models/AppLanguage.h"
+#include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/L10nKey.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/l10n/LocalizationTables.h"
@@ -52,7 +58,7 @@ const std::set<int> englishInTenLanguages{103, 104, 129};
 // "URL" and "%@" read the same in every language.
 const std::set<int> sameInEveryLanguage{42, 132};
 const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 106, 165};
-const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 189, 192, 193, 197, 198, 199, 200, 201};
+const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 189, 192, 193, 197, 198, 199, 200, 201, 209};
 
 bool carriesEnglish(AppLanguage language, int key) {
     switch (language) {
@@ -171,6 +177,66 @@ TEST_P(EveryTable, TheReorderHintNamesTheKeysThatMoveASector) {
     for (const char* key : {"Alt", "←", "→"}) EXPECT_NE(hint.find(key), std::string::npos) << hint;
 }
 
+// The tables of the languages that read right to left.
+class RightToLeftTable : public EveryTable {};
+
+// A text of a right-to-left language reads right to left from its first
+// letter, as a label lays it out, even where it begins with a Latin name, a
+// key or a placeholder; a text carried in English reads left to right.
+TEST_P(RightToLeftTable, ATextReadsInTheDirectionOfItsLanguage) {
+    for (int n = 0; n < keyCount; ++n) {
+        const QString own = LocalizationStore::text(static_cast<L10nKey>(n), GetParam());
+        const bool ownScript = std::any_of(own.begin(), own.end(), [](QChar c) {
+            return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+        });
+        EXPECT_EQ(own.isRightToLeft(), ownScript) << "key " << n << ": " << own.toStdString();
+    }
+}
+
+// Where a line reads right to left, keys still read as on the keyboard:
+// "Alt + ←/→" is not drawn "→/← + Alt". Every run of keys joined by "+", "/"
+// or "–" is laid out as a label draws the line, and its keys must stand left
+// to right; an arrow between two steps points the way the line reads.
+TEST_P(RightToLeftTable, KeysReadAsOnTheKeyboardInARightToLeftLine) {
+    static const QString key = QStringLiteral("(?:Ctrl|Alt|Shift|Super|Tab|Space|Esc|Fn|F\\d{1,2}|[A-Z0-9]|[←→↑↓])");
+    static const QRegularExpression keyRun("(?<![\\p{L}\\p{N}])" + key + "(?:\\s*[+/–]\\s*" + key +
+                                           ")+(?![\\p{L}\\p{N}])");
+    static const QRegularExpression oneKey(key);
+    int runs = 0;
+    for (int n = 0; n < keyCount; ++n) {
+        const QString shown = LocalizationStore::text(static_cast<L10nKey>(n), GetParam());
+        QTextLayout layout(shown, QApplication::font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1e6);
+        layout.endLayout();
+        // Where the glyphs of the character at `at` are drawn.
+        const auto middleOf = [&](qsizetype at) {
+            QRectF drawn;
+            for (const QGlyphRun& glyphs : layout.glyphRuns(int(at), 1)) drawn |= glyphs.boundingRect();
+            return drawn.center().x();
+        };
+        QString outsideKeys = shown;
+        for (auto found = keyRun.globalMatch(shown); found.hasNext();) {
+            const auto run = found.next();
+            ++runs;
+            outsideKeys.replace(run.capturedStart(), run.capturedLength(), QString(run.capturedLength(), u' '));
+            std::vector<double> order;
+            for (auto keys = oneKey.globalMatch(shown, run.capturedStart()); keys.hasNext();) {
+                const auto one = keys.next();
+                if (one.capturedStart() >= run.capturedEnd()) break;
+                order.push_back(middleOf(one.capturedStart()));
+            }
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end()))
+                << "key " << n << ": " << run.captured().toStdString() << " is drawn in reverse";
+        }
+        EXPECT_FALSE(outsideKeys.contains(u'→')) << "key " << n << " points back against the line";
+    }
+    EXPECT_GT(runs, 0) << "no key combination to read";
+}
+
 // X11 never sees the Fn key, so the hotkey presets hold none and their note
 // names none.
 TEST_P(EveryTable, ThePresetsNoteNamesNoFnKey) {
@@ -180,6 +246,16 @@ TEST_P(EveryTable, ThePresetsNoteNamesNoFnKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryTable, ::testing::ValuesIn(allCases<AppLanguage>()),
+                         [](const auto& info) { return nameOf(info.param); });
+
+std::vector<AppLanguage> rightToLeftLanguages() {
+    std::vector<AppLanguage> languages;
+    for (AppLanguage language : allCases<AppLanguage>())
+        if (AppLanguageDisplay::layoutDirection(language) == Qt::RightToLeft) languages.push_back(language);
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftTable, ::testing::ValuesIn(rightToLeftLanguages()),
                          [](const auto& info) { return nameOf(info.param); });
 
 TEST(LocalizationTablesTest, NoTableIsAnEmptyStub) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "services/config/OrbikItemClipboard.h"
 #include "support/Artifacts.h"
 #include "support/HandEditedConfigurations.h"
+#include "support/TestFiles.h"
 #include "views/design/MenuAppearance.h"
 
 namespace quillet {
@@ -362,6 +364,35 @@ TEST_F(MenuPreviewWheelCanvasTest, TheKeyboardStaysOnTheSectorThatTakesADeletedI
     EXPECT_EQ(heardIn(commands.canvas()).toStdString(), "Tile Right");
 }
 
+// On the App commands page with no application to act on, the cat holds the
+// desktop's file manager and the commands are named by it, as the desktop
+// finds them; a desktop without a file manager leaves the cat's paws empty
+// and the commands name no application. An identifier is never a name.
+TEST_F(MenuPreviewWheelCanvasTest, WithNothingToActOnTheCatHoldsTheDesktopsFileManagerNeverAnIdentifier) {
+    QTemporaryDir entries;
+    const QString filesEntry = entries.path() + "/org.example.Files.desktop";
+    ASSERT_TRUE(testing::put(filesEntry, "[Desktop Entry]\nType=Application\nName=Files\nExec=files\n"));
+    for (const bool hasFileManager : {true, false}) {
+        SCOPED_TRACE(hasFileManager ? "with a file manager" : "without one");
+        PreviewHarness shown;
+        shown.menu = appCommandsMenu();
+        if (hasFileManager) {
+            shown.desktop.workspace->defaults[ApplicationRole::fileManager] = "org.example.Files";
+            shown.desktop.workspace->install("org.example.Files", filesEntry);
+        }
+        testing::PreviewOptions page;
+        page.offersAdding = false;
+        page.standardServices = true;
+        shown.open(page);
+        QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&shown.canvas());
+        QStringList names;
+        for (int i = 0; i < wheel->childCount(); ++i) names << wheel->child(i)->text(QAccessible::Name);
+        const QString quit = hasFileManager ? "Quit Files" : "Quit the app";
+        EXPECT_EQ(names, (QStringList{"Tile Left", "Tile Right", quit, "Save"}));
+        EXPECT_EQ(shown.canvas().frame().heldAppId, hasFileManager ? "org.example.Files" : "");
+    }
+}
+
 TEST_F(MenuPreviewWheelCanvasTest, TheCommandsOfAnAppCommandsWheelAreReachedAndReadByTheirTitles) {
     for (const WheelHost& host : wheelHosts()) {
         if (host.menu.kind != OrbikKind::appCommands) continue;
@@ -565,7 +596,7 @@ TEST_F(MenuPreviewWheelCanvasTest, TheHubShowsTheAddButtonTheCatOrTheCatHoldingA
     harness.view->refresh();
     const auto frame = harness.canvas().frame();
     EXPECT_EQ(frame.hub, MenuPreviewWheelPainter::Hub::catHoldingIcon);
-    EXPECT_EQ(frame.heldAppId, "com.apple.finder");
+    EXPECT_EQ(frame.heldAppId, "org.example.Files");
     EXPECT_TRUE(frame.shownItems.empty());
 }
 

@@ -25,6 +25,9 @@ struct PreviewOptions {
     bool offersAdding = true;
     bool offersStyle = true;
     std::optional<QString> appSetId;
+    // The installed platform's services (the fake desktop's) rather than the
+    // harness's own.
+    bool standardServices = false;
 };
 
 // A stand-in for the menu editor: it keeps the menu, the selection and the
@@ -43,8 +46,10 @@ public:
     int styleChoices = 0;
     std::vector<OrbikItem> runningApps;
     // What the installed applications are called.
-    std::map<QString, QString> appNames{{QStringLiteral("com.apple.finder"), QStringLiteral("Files")},
+    std::map<QString, QString> appNames{{QStringLiteral("org.example.Files"), QStringLiteral("Files")},
                                         {QStringLiteral("org.example.Editor"), QStringLiteral("Editor")}};
+    // The desktop's file manager.
+    std::optional<QString> fileManager = QStringLiteral("org.example.Files");
     std::unique_ptr<MenuPreviewView> view;
 
     MenuPreviewView& open(PreviewOptions options = {}, QSize size = {400, 400}) {
@@ -69,12 +74,18 @@ public:
             inputs.applySharedStyleActions = MenuPreviewInputs::ApplySharedStyleActions{[this] { ++styleToAll; },
                                                                                          [this] { ++styleChoices; }};
         inputs.appSetId = options.appSetId;
-        MenuPreviewServices services{desktop.scheduler, desktop.haptics, desktop.clipboard,
+        MenuPreviewServices services{desktop.scheduler,
+                                     desktop.haptics,
+                                     desktop.clipboard,
                                      [this](const Orbik&) { return runningApps; },
                                      [] { return std::optional<QString>(); },
-                                     [this](const QString& appId) {
-                                         return appNames.contains(appId) ? appNames[appId] : appId;
-                                     }};
+                                     [this](const QString& appId) -> std::optional<QString> {
+                                         if (!appNames.contains(appId)) return std::nullopt;
+                                         return appNames[appId];
+                                     },
+                                     nullptr,
+                                     [this] { return fileManager; }};
+        if (options.standardServices) services = MenuPreviewServices::standard();
         view = std::make_unique<MenuPreviewView>(std::move(inputs), localizer, std::move(services));
         view->resize(size);
         view->show();

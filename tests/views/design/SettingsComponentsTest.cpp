@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -135,6 +136,40 @@ TEST(DSLabelTest, AWrappedNoteUnderAFieldGetsAllItsLines) {
     const int oneLine = QFontMetrics(note->font()).height();
     EXPECT_GT(note->heightForWidth(note->width()), oneLine);
     EXPECT_EQ(note->height(), note->heightForWidth(note->width()));
+}
+
+// A label lays a right-to-left text out as a right-to-left line, whatever
+// the painter's own direction: the hint "Reorder: drag, or Alt + ←/→" in
+// Arabic and Urdu reads from the right, its keys in the keyboard's order at
+// its end, exactly as Qt lays out a line forced right to left.
+TEST(DSLabelTest, ARightToLeftTextIsDrawnAsARightToLeftLine) {
+    for (const AppLanguage language : {AppLanguage::arabic, AppLanguage::urdu}) {
+        SCOPED_TRACE(toRaw(language).toStdString());
+        const QString hint = LocalizationStore::text(L10nKey::dragToReorder, language);
+        DSLabel label(hint, DS::Typography::caption(), [](const QPalette&) { return QColor(Qt::black); });
+        label.setLayoutDirection(Qt::RightToLeft);
+        label.setPalette(testing::lightPalette());
+        label.setAutoFillBackground(true);
+        label.resize(420, 30);
+        const QImage drawn = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage expected(drawn.size(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(drawn.devicePixelRatio());
+        expected.fill(testing::lightPalette().color(QPalette::Window));
+        QPainter painter(&expected);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(label.rect()),
+                         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine |
+                             Qt::TextForceRightToLeft,
+                         hint);
+        painter.end();
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += std::abs(qGray(drawn.pixel(x, y)) - qGray(expected.pixel(x, y))) > 64 ? 1 : 0;
+        EXPECT_LE(differing, 4);
+    }
 }
 
 TEST(PanelHeaderTest, ShowsTheCloseButtonOnlyWithACloseActionNamedInItsWindowsLanguage) {

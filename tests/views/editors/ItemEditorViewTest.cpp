@@ -130,6 +130,46 @@ TEST_F(ItemEditorViewTest, TheApplicationChooserShowsWhatIsChosenAndChoosesThrou
     EXPECT_EQ(view().applicationButton()->shownText(), "Choose application");
 }
 
+// The default Main menu names applications of the former platform; where no
+// application of the desktop plays the same role, the chooser says what the
+// item is for and that nothing does it here, not a name this desktop lacks.
+// The item keeps its stored title.
+TEST_F(ItemEditorViewTest, AnItemWhoseRoleHasNoApplicationHereShowsTheRoleNotAFormerPlatformsName) {
+    const struct {
+        const char* appId;
+        const char* title;
+        AppLanguage language;
+        const char* shown;
+    } cases[] = {
+        {"com.apple.Safari", "Safari", AppLanguage::english, "Web browser — none installed"},
+        {"com.apple.finder", "Finder", AppLanguage::english, "File manager — none installed"},
+        {"com.apple.Music", "Music", AppLanguage::english, "Music player — none installed"},
+        {"com.apple.Safari", "Safari", AppLanguage::german, "Webbrowser — keine Anwendung installiert"},
+        {"com.apple.Notes", "Notes", AppLanguage::russian, "Текстовый редактор — нет установленного приложения"},
+        {"org.example.Gone", "Gone", AppLanguage::english, "Gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appId);
+        h.localizer->setLanguage(c.language);
+        open(MenuAction::launchApp(c.appId), [&](OrbikItem& item) { item.title = c.title; });
+        EXPECT_EQ(view().applicationButton()->shownText().toStdString(), c.shown);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(view().applicationButton())->text(QAccessible::Name),
+                  QString::fromUtf8(c.shown));
+        // Away to a URL and back: the item is still titled as stored.
+        view().actionTypePicker()->onSelect(2);
+        settle();
+        view().actionTypePicker()->onSelect(1);
+        settle();
+        EXPECT_EQ(item().title, c.title);
+        EXPECT_EQ(view().applicationButton()->shownText().toStdString(), c.shown);
+    }
+    h.localizer->setLanguage(AppLanguage::english);
+    // Where the desktop has an application for the role, it is named.
+    fakes.installed["com.apple.Safari"] = "Firefox";
+    open(MenuAction::launchApp("com.apple.Safari"), [](OrbikItem& item) { item.title = "Safari"; });
+    EXPECT_EQ(view().applicationButton()->shownText(), "Firefox");
+}
+
 TEST_F(ItemEditorViewTest, AURLCountsOnlyOnceEditingEnds) {
     open(MenuAction::openURL(""));
     FocusTrackingTextField* field = view().urlField()->textField();

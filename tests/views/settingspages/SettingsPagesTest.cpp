@@ -258,7 +258,11 @@ protected:
         QStringList emojiCategories;
         for (const EmojiCategory& category : EmojiCatalog::categories())
             emojiCategories << EmojiChoice::categoryTitle(category.key);
-        const QStringList english = pages::untranslatedTexts(subject, look().language, emojiCategories);
+        // What the items are called is the user's, in any language.
+        QStringList notFromTables = emojiCategories;
+        for (const Orbik& menu : state().config().menus)
+            for (const OrbikItem& item : menu.items) notFromTables << item.title;
+        const QStringList english = pages::untranslatedTexts(subject, look().language, notFromTables);
         EXPECT_TRUE(english.isEmpty()) << english.join("\n").toStdString();
         if (AppLanguageDisplay::layoutDirection(look().language) == Qt::RightToLeft) {
             const QStringList unmirrored = pages::unmirroredRows(subject);

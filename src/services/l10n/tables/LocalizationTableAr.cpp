@@ -4,6 +4,12 @@
 
 namespace quillet::L10nTables {
 
+// Every text reads right to left from its first letter: one that begins with
+// a Latin name or a placeholder starts with U+200F, the right-to-left mark.
+// Key names that begin a text, or end in a symbol or a number ("Alt + ←/→",
+// "0–9"), sit between U+2066 and U+2069, a left-to-right isolate: in a
+// right-to-left line their keys would otherwise be drawn in reverse. An
+// arrow between two steps points the way the line reads.
 // Arabic interface texts. Rows still in English are the ones every
 // language other than Russian deliberately shares with the English table.
 const Table& ar() {
@@ -21,7 +27,7 @@ const Table& ar() {
         "اختيار",  // 8 select
         "لا يوجد مفتاح اختصار",  // 9 noHotkey
         "القائمة",  // 10 menu
-        "Quillet — الإعدادات",  // 11 settingsWindowTitle
+        "\u200FQuillet — الإعدادات",  // 11 settingsWindowTitle
         "الإعدادات",  // 12 settings
         "إنهاء",  // 13 quit
         "إعدادات القائمة",  // 14 menuSettings
@@ -32,7 +38,7 @@ const Table& ar() {
         "المعاينة والضبط الدقيق",  // 19 previewAndFineTuning
         "عنصر جديد",  // 20 newItem
         "انقر على قطاع لتعديله",  // 21 clickSectorToEdit
-        "إعادة الترتيب: اسحب أو Alt + ←/→",  // 22 dragToReorder
+        "إعادة الترتيب: اسحب أو \u2066Alt + ←/→\u2069",  // 22 dragToReorder
         "لتدوير الحلقة: Ctrl + السحب عليها، أو اضغط ثم أبقِ Alt مضغوطًا — يلتصق بمراكز القطاعات",  // 23 optionDragRotateHint
         "أضف عنصرك الأول باستخدام الزر '+' في المنتصف",  // 24 addFirstItemHint
         "المعلمات",  // 25 parameters
@@ -87,10 +93,10 @@ const Table& ar() {
         "لون الأيقونة",  // 74 iconColor
         "لون القطاع",  // 75 sectorColor
         "المفتاح السريع",  // 76 quickKey
-        "حرف A–Z أو رقم 0–9. فارغ — يُحدَّد تلقائيًا حسب الموضع.",  // 77 quickKeyHelp
+        "حرف A–Z أو رقم \u20660–9\u2069. فارغ — يُحدَّد تلقائيًا حسب الموضع.",  // 77 quickKeyHelp
         "اضغط على تركيبة مفاتيح...",  // 78 pressKeyCombinationPrompt
         "اختيار F1–F12",  // 79 pickFunctionKey
-        "Super+Tab: استخدم أعلى القائمة (قد يلتقط سطح المكتب Super+Tab قبل أن يراه التسجيل)؛ وفي الأسفل — Tab و F1–F12",  // 80 commandTabRecordingNote
+        "\u2066Super+Tab\u2069: استخدم أعلى القائمة (قد يلتقط سطح المكتب Super+Tab قبل أن يراه التسجيل)؛ وفي الأسفل — Tab و F1–F12",  // 80 commandTabRecordingNote
         "إعادة تعيين",  // 81 reset
         "غير معيّن",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -175,7 +181,7 @@ const Table& ar() {
         "البحث في القوائم",  // 162 searchMenusPlaceholder
         "التطبيق ليس قيد التشغيل. افتحه لاختيار أوامر من قوائمه.",  // 163 appNotRunningHint
         "فتح التطبيق",  // 164 openApp
-        "لقراءة قوائم التطبيقات، يحتاج Quillet إلى دعم تسهيلات الاستخدام لسطح المكتب: فعّله من التفضيلات → الأذونات.",  // 165 accessibilityNeededForMenus
+        "لقراءة قوائم التطبيقات، يحتاج Quillet إلى دعم تسهيلات الاستخدام لسطح المكتب: فعّله من التفضيلات ← الأذونات.",  // 165 accessibilityNeededForMenus
         "جارٍ قراءة القوائم…",  // 166 readingMenus
         "إعادة تحميل القوائم",  // 167 reloadMenus
         "إزالة",  // 168 removeCommand
@@ -207,11 +213,19 @@ const Table& ar() {
         "إظهار كل النوافذ",  // 194 showAllWindows
         "الكل",  // 195 allCategories
         "إضافة عنصر",  // 196 addItem
-        "%@، %lld من %lld",  // 197 sectorPlaceFormat
+        "\u200F%@، %lld من %lld",  // 197 sectorPlaceFormat
         "تفعيل القائمة %@",  // 198 enableMenuFormat
         "إضافة %@",  // 199 addCommandFormat
         "إعادة تعيين %@",  // 200 resetFormat
         "منح إذن %@",  // 201 allowFormat
+        "التطبيق",  // 202 theApp
+        "متصفح الويب",  // 203 roleWebBrowser
+        "الطرفية",  // 204 roleTerminal
+        "مدير الملفات",  // 205 roleFileManager
+        "إعدادات النظام",  // 206 roleSettings
+        "مشغل الموسيقى",  // 207 roleMusic
+        "محرر النصوص",  // 208 roleNotes
+        "%@ — لا يوجد تطبيق مثبّت",  // 209 noApplicationForRoleFormat
     });
     return table;
 }

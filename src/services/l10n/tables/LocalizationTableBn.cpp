@@ -212,6 +212,14 @@ const Table& bn() {
         "%@ যোগ করুন",  // 199 addCommandFormat
         "%@ রিসেট করুন",  // 200 resetFormat
         "%@ অনুমতি দিন",  // 201 allowFormat
+        "অ্যাপ",  // 202 theApp
+        "ওয়েব ব্রাউজার",  // 203 roleWebBrowser
+        "টার্মিনাল",  // 204 roleTerminal
+        "ফাইল ম্যানেজার",  // 205 roleFileManager
+        "সিস্টেম সেটিংস",  // 206 roleSettings
+        "মিউজিক প্লেয়ার",  // 207 roleMusic
+        "টেক্সট এডিটর",  // 208 roleNotes
+        "%@ — কোনো অ্যাপ ইনস্টল করা নেই",  // 209 noApplicationForRoleFormat
     });
     return table;
 }

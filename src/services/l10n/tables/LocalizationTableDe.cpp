@@ -209,6 +209,14 @@ const Table& de() {
         "%@ hinzufügen",  // 199 addCommandFormat
         "%@ zurücksetzen",  // 200 resetFormat
         "%@ erlauben",  // 201 allowFormat
+        "App",  // 202 theApp
+        "Webbrowser",  // 203 roleWebBrowser
+        "Terminal",  // 204 roleTerminal
+        "Dateimanager",  // 205 roleFileManager
+        "Systemeinstellungen",  // 206 roleSettings
+        "Musikwiedergabe",  // 207 roleMusic
+        "Texteditor",  // 208 roleNotes
+        "%@ — keine Anwendung installiert",  // 209 noApplicationForRoleFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

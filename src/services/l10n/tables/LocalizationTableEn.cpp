@@ -206,6 +206,14 @@ const Table& en() {
         "Add %@",  // 199 addCommandFormat
         "Reset %@",  // 200 resetFormat
         "Allow %@",  // 201 allowFormat
+        "the app",  // 202 theApp
+        "Web browser",  // 203 roleWebBrowser
+        "Terminal",  // 204 roleTerminal
+        "File manager",  // 205 roleFileManager
+        "System settings",  // 206 roleSettings
+        "Music player",  // 207 roleMusic
+        "Text editor",  // 208 roleNotes
+        "%@ — none installed",  // 209 noApplicationForRoleFormat
     }};
     return table;
 }

@@ -212,6 +212,14 @@ const Table& es() {
         "Añadir %@",  // 199 addCommandFormat
         "Restablecer %@",  // 200 resetFormat
         "Permitir %@",  // 201 allowFormat
+        "la aplicación",  // 202 theApp
+        "Navegador web",  // 203 roleWebBrowser
+        "Terminal",  // 204 roleTerminal
+        "Gestor de archivos",  // 205 roleFileManager
+        "Configuración del sistema",  // 206 roleSettings
+        "Reproductor de música",  // 207 roleMusic
+        "Editor de texto",  // 208 roleNotes
+        "%@ — ninguna aplicación instalada",  // 209 noApplicationForRoleFormat
     });
     return table;
 }

@@ -212,6 +212,14 @@ const Table& fr() {
         "Ajouter %@",  // 199 addCommandFormat
         "Réinitialiser %@",  // 200 resetFormat
         "Autoriser %@",  // 201 allowFormat
+        "l’application",  // 202 theApp
+        "Navigateur web",  // 203 roleWebBrowser
+        "Terminal",  // 204 roleTerminal
+        "Gestionnaire de fichiers",  // 205 roleFileManager
+        "Paramètres du système",  // 206 roleSettings
+        "Lecteur de musique",  // 207 roleMusic
+        "Éditeur de texte",  // 208 roleNotes
+        "%@ — aucune application installée",  // 209 noApplicationForRoleFormat
     });
     return table;
 }

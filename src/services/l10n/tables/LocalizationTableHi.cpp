@@ -212,6 +212,14 @@ const Table& hi() {
         "%@ जोड़ें",  // 199 addCommandFormat
         "%@ रीसेट करें",  // 200 resetFormat
         "%@ की अनुमति दें",  // 201 allowFormat
+        "ऐप",  // 202 theApp
+        "वेब ब्राउज़र",  // 203 roleWebBrowser
+        "टर्मिनल",  // 204 roleTerminal
+        "फ़ाइल प्रबंधक",  // 205 roleFileManager
+        "सिस्टम सेटिंग्स",  // 206 roleSettings
+        "संगीत प्लेयर",  // 207 roleMusic
+        "टेक्स्ट एडिटर",  // 208 roleNotes
+        "%@ — कोई ऐप इंस्टॉल नहीं है",  // 209 noApplicationForRoleFormat
     });
     return table;
 }

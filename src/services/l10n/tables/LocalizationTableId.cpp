@@ -209,6 +209,14 @@ const Table& id() {
         "Tambah %@",  // 199 addCommandFormat
         "Atur ulang %@",  // 200 resetFormat
         "Izinkan %@",  // 201 allowFormat
+        "aplikasi",  // 202 theApp
+        "Peramban web",  // 203 roleWebBrowser
+        "Terminal",  // 204 roleTerminal
+        "Pengelola berkas",  // 205 roleFileManager
+        "Pengaturan sistem",  // 206 roleSettings
+        "Pemutar musik",  // 207 roleMusic
+        "Penyunting teks",  // 208 roleNotes
+        "%@ — tidak ada aplikasi yang terpasang",  // 209 noApplicationForRoleFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -209,6 +209,14 @@ const Table& ja() {
         "%@を追加",  // 199 addCommandFormat
         "%@をリセット",  // 200 resetFormat
         "%@を許可",  // 201 allowFormat
+        "アプリ",  // 202 theApp
+        "ウェブブラウザ",  // 203 roleWebBrowser
+        "端末",  // 204 roleTerminal
+        "ファイルマネージャー",  // 205 roleFileManager
+        "システム設定",  // 206 roleSettings
+        "ミュージックプレーヤー",  // 207 roleMusic
+        "テキストエディター",  // 208 roleNotes
+        "%@ — インストールされていません",  // 209 noApplicationForRoleFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -209,6 +209,14 @@ const Table& pt() {
         "Adicionar %@",  // 199 addCommandFormat
         "Redefinir %@",  // 200 resetFormat
         "Permitir %@",  // 201 allowFormat
+        "o app",  // 202 theApp
+        "Navegador web",  // 203 roleWebBrowser
+        "Terminal",  // 204 roleTerminal
+        "Gerenciador de arquivos",  // 205 roleFileManager
+        "Configurações do sistema",  // 206 roleSettings
+        "Reprodutor de música",  // 207 roleMusic
+        "Editor de texto",  // 208 roleNotes
+        "%@ — nenhum aplicativo instalado",  // 209 noApplicationForRoleFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -206,6 +206,14 @@ const Table& ru() {
         "Добавить «%@»",  // 199 addCommandFormat
         "Сбросить «%@»",  // 200 resetFormat
         "Разрешить «%@»",  // 201 allowFormat
+        "приложение",  // 202 theApp
+        "Веб-браузер",  // 203 roleWebBrowser
+        "Терминал",  // 204 roleTerminal
+        "Файловый менеджер",  // 205 roleFileManager
+        "Системные настройки",  // 206 roleSettings
+        "Музыкальный проигрыватель",  // 207 roleMusic
+        "Текстовый редактор",  // 208 roleNotes
+        "%@ — нет установленного приложения",  // 209 noApplicationForRoleFormat
     }};
     return table;
 }

@@ -2,6 +2,12 @@
 
 namespace quillet::L10nTables {
 
+// Every text reads right to left from its first letter: one that begins with
+// a Latin name or a placeholder starts with U+200F, the right-to-left mark.
+// Key names that begin a text, or end in a symbol or a number ("Alt + ←/→",
+// "0–9"), sit between U+2066 and U+2069, a left-to-right isolate: in a
+// right-to-left line their keys would otherwise be drawn in reverse. An
+// arrow between two steps points the way the line reads.
 const Table& ur() {
     // Built from a list whose length the compiler checks: a dropped or doubled
     // line would otherwise shift every later text onto the wrong key. Texts
@@ -18,7 +24,7 @@ const Table& ur() {
         "منتخب کریں",  // 8 select
         "کوئی ہاٹ کی نہیں",  // 9 noHotkey
         "مینو",  // 10 menu
-        "Quillet — ترتیبات",  // 11 settingsWindowTitle
+        "\u200FQuillet — ترتیبات",  // 11 settingsWindowTitle
         "ترتیبات",  // 12 settings
         "باہر نکلیں",  // 13 quit
         "مینو کی ترتیبات",  // 14 menuSettings
@@ -29,7 +35,7 @@ const Table& ur() {
         "پیش نظارہ اور باریک ترتیب",  // 19 previewAndFineTuning
         "نیا آئٹم",  // 20 newItem
         "ترمیم کے لیے کسی سیکٹر پر کلک کریں",  // 21 clickSectorToEdit
-        "ترتیب بدلیں: گھسیٹیں یا Alt + ←/→",  // 22 dragToReorder
+        "ترتیب بدلیں: گھسیٹیں یا \u2066Alt + ←/→\u2069",  // 22 dragToReorder
         "حلقہ گھمانے کے لیے: اس پر Ctrl + گھسیٹیں، یا دبائیں پھر Alt دبائے رکھیں — سیکٹروں کے مرکز پر جم جاتا ہے",  // 23 optionDragRotateHint
         "درمیان میں '+' بٹن سے اپنا پہلا آئٹم شامل کریں",  // 24 addFirstItemHint
         "پیرامیٹرز",  // 25 parameters
@@ -84,10 +90,10 @@ const Table& ur() {
         "آئیکن کا رنگ",  // 74 iconColor
         "سیکٹر کا رنگ",  // 75 sectorColor
         "فوری کلید",  // 76 quickKey
-        "کوئی حرف A–Z یا ہندسہ 0–9۔ خالی — مقام کے لحاظ سے خودکار۔",  // 77 quickKeyHelp
+        "کوئی حرف A–Z یا ہندسہ \u20660–9\u2069۔ خالی — مقام کے لحاظ سے خودکار۔",  // 77 quickKeyHelp
         "کلیدوں کا مجموعہ دبائیں...",  // 78 pressKeyCombinationPrompt
-        "F1–F12 منتخب کریں",  // 79 pickFunctionKey
-        "Super+Tab: مینو کا اوپری حصہ استعمال کریں (ڈیسک ٹاپ ریکارڈنگ سے پہلے ہی Super+Tab پکڑ سکتا ہے)؛ نیچے — Tab اور F1–F12",  // 80 commandTabRecordingNote
+        "\u2066F1–F12\u2069 منتخب کریں",  // 79 pickFunctionKey
+        "\u2066Super+Tab\u2069: مینو کا اوپری حصہ استعمال کریں (ڈیسک ٹاپ ریکارڈنگ سے پہلے ہی Super+Tab پکڑ سکتا ہے)؛ نیچے — Tab اور F1–F12",  // 80 commandTabRecordingNote
         "ری سیٹ کریں",  // 81 reset
         "غیر تفویض شدہ",  // 82 unassigned
         "Accessibility",  // 83 accessibility
@@ -101,7 +107,7 @@ const Table& ur() {
         "Welcome to Quillet",  // 91 welcomeTitle
         "ہاٹ کیز فوراً کام کرتی ہیں۔ دو خصوصیات کو ڈیسک ٹاپ کی اجازت درکار ہے: “ایپ کمانڈز” مینو رسائی پذیری کی سہولت کے ذریعے دوسری ایپس کے مینو پڑھتا ہے، اور ٹریک پیڈ ٹیپ ٹچ پیڈ پڑھتے ہیں۔ Quillet صرف وہی مانگتا ہے جو آپ کے مینو استعمال کرتے ہیں۔",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
-        "Quillet کا آئیکن پینل میں نظر نہیں آ رہا",  // 94 trayIconHiddenTitle
+        "\u200FQuillet کا آئیکن پینل میں نظر نہیں آ رہا",  // 94 trayIconHiddenTitle
         "اس ڈیسک ٹاپ پر کوئی ٹرے والا حصہ نہیں ہے، اس لیے Quillet کے آئیکن کے ظاہر ہونے کی کوئی جگہ نہیں۔ Quillet چلتا رہتا ہے اور اس کی ہاٹ کیز کام کرتی ہیں؛ ترتیبات تک پہنچنے کے لیے ایپلیکیشن مینو سے Quillet دوبارہ کھولیں۔ آئیکن دیکھنے کے لیے اپنے پینل میں ٹرے (نوٹیفکیشن ایریا) شامل کریں؛ GNOME میں ٹرے آئیکنز کی ایک ایکسٹینشن یہ فراہم کرتی ہے۔",  // 95 trayIconNotAllowed
         "پینل کی ترتیبات کھولیں",  // 96 openPanelSettings
         "Hotkeys",  // 97 hotkeysSection
@@ -120,7 +126,7 @@ const Table& ur() {
         "ٹریک پیڈ اشارہ",  // 110 trackpadGesture
         "کئی انگلیوں سے ہلکا سا ٹیپ مینو کھولتا ہے؛ کسی سیکٹر پر پوائنٹر لے جائیں اور اسے منتخب کرنے کے لیے کلک کریں۔ ڈیسک ٹاپ کے اپنے ٹچ پیڈ اشارے بدستور کام کرتے رہتے ہیں۔",  // 111 trackpadGestureHelp
         "بند",  // 112 trackpadGestureOff
-        "%d انگلیوں سے ٹیپ",  // 113 fingerTapFormat
+        "\u200F%d انگلیوں سے ٹیپ",  // 113 fingerTapFormat
         "اس کے ساتھ کھولیں",  // 114 sectionOpenWith
         "Menu configuration",  // 115 menuConfiguration
         "تمام مینو اور ترتیبات ایک ہی JSON فائل میں۔",  // 116 menuConfigurationHint
@@ -172,7 +178,7 @@ const Table& ur() {
         "مینو تلاش کریں",  // 162 searchMenusPlaceholder
         "ایپ نہیں چل رہی۔ اس کے مینو سے کمانڈز منتخب کرنے کے لیے اسے کھولیں۔",  // 163 appNotRunningHint
         "ایپ کھولیں",  // 164 openApp
-        "ایپ کے مینو پڑھنے کے لیے Quillet کو ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت درکار ہے: اسے ترجیحات → اجازتیں میں آن کریں۔",  // 165 accessibilityNeededForMenus
+        "ایپ کے مینو پڑھنے کے لیے Quillet کو ڈیسک ٹاپ کی رسائی پذیری (Accessibility) کی سہولت درکار ہے: اسے ترجیحات ← اجازتیں میں آن کریں۔",  // 165 accessibilityNeededForMenus
         "مینو پڑھے جا رہے ہیں…",  // 166 readingMenus
         "مینو دوبارہ لوڈ کریں",  // 167 reloadMenus
         "ہٹائیں",  // 168 removeCommand
@@ -196,19 +202,27 @@ const Table& ur() {
         "پہلے سے طے شدہ ہاٹ کیز",  // 186 hotkeyPresets
         "یہاں Fn کلید استعمال نہیں ہو سکتی، اس لیے یہ ہاٹ کی کچھ نہیں کرتی۔ کوئی دوسری ہاٹ کی ریکارڈ کریں یا چنیں۔",  // 187 fnTriggerCannotWork
         "کنفیگریشن پڑھی نہیں جا سکی",  // 188 configNotReadTitle
-        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل بغیر کسی تبدیلی کے %@ پر کاپی کر دی گئی ہے۔",  // 189 configNotReadCopiedMessageFormat
-        "Quillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے؛ جب تک Quillet اسے پڑھ نہ سکے یا اسے کہیں اور منتقل نہ کیا جائے، یہاں کی گئی تبدیلیاں محفوظ نہیں ہو سکتیں۔",  // 190 configNotReadKeptMessage
+        "\u200FQuillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل بغیر کسی تبدیلی کے %@ پر کاپی کر دی گئی ہے۔",  // 189 configNotReadCopiedMessageFormat
+        "\u200FQuillet اپنی کنفیگریشن فائل نہیں پڑھ سکا اور ڈیفالٹ مینیوز کے ساتھ شروع ہوا۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے؛ جب تک Quillet اسے پڑھ نہ سکے یا اسے کہیں اور منتقل نہ کیا جائے، یہاں کی گئی تبدیلیاں محفوظ نہیں ہو سکتیں۔",  // 190 configNotReadKeptMessage
         "ترتیبات محفوظ نہیں ہوئیں",  // 191 saveFailedTitle
         "ترتیبات محفوظ نہیں ہو سکیں، اس لیے یہ ونڈو انہیں ویسے ہی دکھا رہی ہے جیسے وہ ڈسک پر ہیں۔ %@",  // 192 saveFailedMessageFormat
         "درآمد کی گئی ترتیبات محفوظ نہیں ہو سکیں، اس لیے کچھ نہیں بدلا گیا۔ %@",  // 193 importNotSavedMessageFormat
         "تمام ونڈوز دکھائیں",  // 194 showAllWindows
         "تمام",  // 195 allCategories
         "آئٹم شامل کریں",  // 196 addItem
-        "%@، مقام %lld، کل %lld",  // 197 sectorPlaceFormat
+        "\u200F%@، مقام %lld، کل %lld",  // 197 sectorPlaceFormat
         "مینو %@ فعال کریں",  // 198 enableMenuFormat
         "%@ شامل کریں",  // 199 addCommandFormat
         "%@ ری سیٹ کریں",  // 200 resetFormat
         "%@ کی اجازت دیں",  // 201 allowFormat
+        "ایپ",  // 202 theApp
+        "ویب براؤزر",  // 203 roleWebBrowser
+        "ٹرمینل",  // 204 roleTerminal
+        "فائل مینیجر",  // 205 roleFileManager
+        "سسٹم سیٹنگز",  // 206 roleSettings
+        "میوزک پلیئر",  // 207 roleMusic
+        "ٹیکسٹ ایڈیٹر",  // 208 roleNotes
+        "%@ — کوئی ایپ انسٹال نہیں",  // 209 noApplicationForRoleFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

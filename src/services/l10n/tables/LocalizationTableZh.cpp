@@ -208,6 +208,14 @@ const Table& zh() {
         "添加“%@”",  // 199 addCommandFormat
         "重置“%@”",  // 200 resetFormat
         "允许“%@”",  // 201 allowFormat
+        "应用",  // 202 theApp
+        "网页浏览器",  // 203 roleWebBrowser
+        "终端",  // 204 roleTerminal
+        "文件管理器",  // 205 roleFileManager
+        "系统设置",  // 206 roleSettings
+        "音乐播放器",  // 207 roleMusic
+        "文本编辑器",  // 208 roleNotes
+        "%@ — 未安装",  // 209 noApplicationForRoleFormat
     }};
     return table;
 }
