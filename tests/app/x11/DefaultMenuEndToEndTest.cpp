@@ -67,7 +67,7 @@ struct DefaultMenu : ::testing::Test {
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
         // No session bus: the accessibility bus is off.
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        quillet.leaveOutSessionBus();
         ASSERT_TRUE(quillet.markIntroductionSeen());
         xdotool({"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
     }

@@ -259,6 +259,8 @@ bool QuilletProcess::startAccessibilityBus() {
                 .isEmpty();
 }
 
+void QuilletProcess::leaveOutSessionBus() { environment_.remove("DBUS_SESSION_BUS_ADDRESS"); }
+
 bool QuilletProcess::startTrayHost() {
     if (QStandardPaths::findExecutable("trayer").isEmpty()) return false;
     // A strut keeps the pie, which covers the available area, off the panel.
