@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -129,15 +128,9 @@ TEST_F(X11DesktopTest, TheKeptListFollowsWindowsThatComeAndGo) {
                     32, PropModeReplace, reinterpret_cast<unsigned char*>(&parentPID), 1);
     XSync(other->display, False);
     // Asked without running the event loop, as a press handler does.
-    auto withoutEventLoop = [](auto condition) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition() && waited.elapsed() < testing::otherProcessGuardMs) {}
-        return condition();
-    };
-    EXPECT_TRUE(withoutEventLoop(listsParent));
+    EXPECT_TRUE(testing::eventuallyWithoutEvents(listsParent));
     other.reset();
-    EXPECT_TRUE(withoutEventLoop([&] { return !listsParent(); }));
+    EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return !listsParent(); }));
 }
 
 TEST_F(X11DesktopTest, LaunchingAnEntryRunsItsCommand) {
@@ -255,10 +248,7 @@ TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest
 
     // Waits without running the event loop, so the notice stays unread.
     ASSERT_EQ(windowStack.activate(other.window), 0);
-    QElapsedTimer waited;
-    waited.start();
-    while (!isActive(other.window) && waited.elapsed() < testing::otherProcessGuardMs) {}
-    ASSERT_TRUE(isActive(other.window));
+    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return isActive(other.window); }));
     ASSERT_EQ(announced.back().processIdentifier, ownPID);
 
     workspace.deliverPendingActivations();
