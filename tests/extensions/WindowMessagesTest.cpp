@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "support/Eventually.h"
+
 namespace quillet {
 namespace {
 
@@ -23,7 +25,7 @@ TEST(WindowMessagesTest, AMessageForAWindowWithoutItsNativeWindowOpensOverItWhen
     ReleasingWindow window;
     window.resize(320, 200);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testing::otherProcessGuardMs));
     window.hide();
     window.destroy();
     ASSERT_FALSE(window.windowHandle());
@@ -33,7 +35,7 @@ TEST(WindowMessagesTest, AMessageForAWindowWithoutItsNativeWindowOpensOverItWhen
     EXPECT_FALSE(message->isVisible()) << "shown with its window closed";
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }));
+    ASSERT_TRUE(testing::eventually([&] { return message->isVisible(); }));
     ASSERT_TRUE(message->windowHandle());
     EXPECT_EQ(message->windowHandle()->transientParent(), window.windowHandle());
 }

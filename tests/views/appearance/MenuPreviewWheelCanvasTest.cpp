@@ -1,7 +1,6 @@
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 
 #include <QAccessible>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include "services/appearance/PreviewTestHost.h"
 #include "services/config/OrbikItemClipboard.h"
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "support/HandEditedConfigurations.h"
 #include "support/TestFiles.h"
 #include "views/design/MenuAppearance.h"
@@ -684,9 +684,7 @@ TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTh
     paints.regions.clear();
     rest();
     // The blink's last frame is asked for by a frame timer of its own.
-    QDeadlineTimer patience(10000);
-    while (hubPaints().empty() && !patience.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(hubPaints().empty()) << "the cat's face blinks";
+    ASSERT_TRUE(testing::eventually([&] { return !hubPaints().empty(); })) << "the cat's face blinks";
     for (const QRect& painted : hubPaints())
         EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).contains(painted))
             << "a blink repainted more than the hub: " << painted.x() << "," << painted.y() << " "

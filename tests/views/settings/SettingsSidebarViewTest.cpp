@@ -21,6 +21,7 @@
 #include "services/icons/AppIconResolver.h"
 #include "services/settings/SidebarListArea.h"
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
@@ -353,7 +354,7 @@ struct SidebarRenameTest : SidebarFixture {
         doubleClickTitle(menuId);
         SidebarRenameField* field = sidebar->menuRow(menuId)->renameField();
         EXPECT_TRUE(field->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        EXPECT_TRUE(testing::eventually([&] { return field->hasFocus(); }));
         return field;
     }
 
@@ -450,7 +451,8 @@ TEST_F(SidebarRenameTest, OnlyOwnMenusOpenAFieldAndASecondDoubleClickMovesIt) {
     h.state->setSelectedMenuId(row(OrbikKind::runningApps)->menuId());
     sidebar->menuRow(main().id)->selectButton()->click();
     EXPECT_EQ(name(second), secondName) << "not before the click proves single";
-    QTRY_COMPARE(h.state->selectedMenuId(), main().id);
+    EXPECT_TRUE(testing::eventually([&] { return h.state->selectedMenuId() == main().id; }))
+        << h.state->selectedMenuId().value_or(QUuid()).toString().toStdString();
     EXPECT_EQ(name(second), "Kept");
 }
 
@@ -776,7 +778,7 @@ TEST_F(SidebarKeyboardTest, TabOntoTheListSelectsTheRowItStopsAt) {
     // No row is selected while the preferences show: the first is the stop.
     ASSERT_EQ(listStops(), std::vector<QAbstractButton*>{button(OrbikKind::standard)});
     button(OrbikKind::standard)->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !h.state->showingPreferencesPane(); }));
+    EXPECT_TRUE(testing::eventually([&] { return !h.state->showingPreferencesPane(); }));
     EXPECT_EQ(h.state->selectedMenuId(), main().id);
 }
 
@@ -785,7 +787,7 @@ TEST_F(SidebarKeyboardTest, F2RenamesAMenuOfTheUsersOwnAndReturnOrEscapeGoBackTo
     focusWidgetOf(button(OrbikKind::standard));
     press(Qt::Key_F2);
     SidebarRenameField* field = sidebar->menuRow(id)->renameField();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    ASSERT_TRUE(testing::eventually([&] { return field->hasFocus(); }));
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, "Work");
     press(Qt::Key_Return);
@@ -793,7 +795,7 @@ TEST_F(SidebarKeyboardTest, F2RenamesAMenuOfTheUsersOwnAndReturnOrEscapeGoBackTo
     EXPECT_EQ(focused(), button(OrbikKind::standard));
 
     press(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    ASSERT_TRUE(testing::eventually([&] { return field->hasFocus(); }));
     QTest::keyClicks(field, "Dropped");
     press(Qt::Key_Escape);
     EXPECT_EQ(config().menus[0].name, "Work");
@@ -816,7 +818,7 @@ TEST_F(SidebarKeyboardTest, DeleteDeletesWhatTheButtonWouldAndTheKeyboardStaysIn
     press(Qt::Key_Delete);
     EXPECT_EQ(config().menus.size(), 3u);
     EXPECT_FALSE(sidebar->menuRow(added));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(testing::eventually([&] {
         auto* now = qobject_cast<QAbstractButton*>(focused());
         return now && qobject_cast<SidebarRow*>(now->parentWidget());
     }));

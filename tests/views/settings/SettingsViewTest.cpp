@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "support/FileSizeLimit.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DSFieldButton.h"
@@ -204,17 +205,17 @@ TEST_F(SettingsViewFixture, TheDrawerSlidesOnItsSpringUnlessMotionIsReduced) {
     view->setReduceMotion(false);
     h.state->setShowAppearancePanel(true);
     ASSERT_TRUE(view->drawer());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->drawer()->offset() == 0; }, 5000));
+    EXPECT_TRUE(testing::eventually([&] { return view->drawer()->offset() == 0; }));
     h.state->setShowAppearancePanel(false);
     EXPECT_TRUE(view->drawer()->isVisible()) << "closed at once instead of sliding";
     EXPECT_GT(view->drawer()->offset(), -362);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->drawer()->isVisible(); }, 5000));
+    EXPECT_TRUE(testing::eventually([&] { return !view->drawer()->isVisible(); }));
     EXPECT_EQ(view->drawer()->offset(), -362);
 }
 
 TEST_F(SettingsViewFixture, AResultSheetShowsUntilDismissedAndKeepsItsOwnOk) {
     build();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), testing::otherProcessGuardMs));
     QTemporaryDir folder;
     const QString broken = folder.filePath("broken.json");
     QFile file(broken);
@@ -315,7 +316,7 @@ TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) 
     view->show();
     ASSERT_TRUE(view->sheet());
     EXPECT_FALSE(view->sheet()->isVisible()) << "shown before the window is on the screen";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->sheet()->isVisible(); }));
+    ASSERT_TRUE(testing::eventually([&] { return view->sheet()->isVisible(); }));
     EXPECT_TRUE(view->windowHandle()->isExposed());
     ASSERT_TRUE(view->sheet()->windowHandle());
     EXPECT_EQ(view->sheet()->windowHandle()->transientParent(), view->windowHandle());
