@@ -114,7 +114,7 @@ protected:
                 probe->kill();
                 probe->waitForFinished();
             }
-        return QTest::qWaitFor([&] { return !clients().contains(window.toULong()); }, endtoend::otherProcessGuardMs);
+        return testing::eventually([&] { return !clients().contains(window.toULong()); });
     }
 
     // A new terminal of `program` whose window takes the id of the closed
@@ -214,7 +214,7 @@ TEST_F(RunningAppsEndToEnd, ANewXtermWithAClosedXtermsWindowIdIsBroughtForward) 
     ASSERT_TRUE(activate(zulu));
     const auto before = clients();
     quickSwitch();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(reused); }, endtoend::otherProcessGuardMs));
+    EXPECT_TRUE(testing::eventually([&] { return isActive(reused); }));
     EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
 }
 
@@ -230,7 +230,7 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToAProgramWithoutADeskt
     ASSERT_TRUE(activate(fonts));
     ASSERT_TRUE(activate(terminal));
     quickSwitch();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(fonts); }, endtoend::otherProcessGuardMs));
+    EXPECT_TRUE(testing::eventually([&] { return isActive(fonts); }));
 }
 
 // An xterm of 5 x 2 characters is too small to count as a window to bring
@@ -247,7 +247,7 @@ TEST_F(RunningAppsEndToEnd, ARunningApplicationWhoseOnlyWindowIsSmallIsBroughtFo
     ASSERT_TRUE(activate(zulu));
     const auto before = clients();
     quickSwitch();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(small); }, endtoend::otherProcessGuardMs));
+    EXPECT_TRUE(testing::eventually([&] { return isActive(small); }));
     EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
 }
 
@@ -283,8 +283,7 @@ protected:
         const QStringList before = endtoend::visibleQuilletWindows();
         endtoend::clickAt(addApp->centre());
         // Keys pressed before the menu shows would go to the window.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return endtoend::visibleQuilletWindows().size() > before.size(); },
-                                    endtoend::otherProcessGuardMs))
+        ASSERT_TRUE(testing::eventually([&] { return endtoend::visibleQuilletWindows().size() > before.size(); }))
             << "the Add app menu does not open";
         xdotool({"key", "Down"});
         xdotool({"key", "Return"});
