@@ -56,12 +56,12 @@ TEST(WindowMessagesTest, AModalDialogOverAWindowLeavesTheProgramsOtherWindowsFre
     for (QWidget* shown : {&window, &other}) {
         shown->resize(320, 200);
         shown->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown, testing::otherProcessGuardMs));
     }
     auto* message = new QDialog(&window);
     message->setModal(true);
     WindowMessages::open(message);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }));
+    ASSERT_TRUE(testing::eventually([&] { return message->isVisible(); }));
 
     EXPECT_EQ(message->windowHandle()->modality(), Qt::WindowModal);
     int clicks = 0;
@@ -80,7 +80,7 @@ TEST(WindowMessagesTest, AnAskedDialogGivesItsAnswerOnlyWhenAcceptedAndGoesAfter
         auto window = std::make_unique<QWidget>();
         window->resize(320, 200);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testing::otherProcessGuardMs));
         QPointer<QDialog> message = new QDialog(window.get());
         QTimer::singleShot(0, [&] {
             if (!message || !message->isVisible()) return ADD_FAILURE() << "not shown when the answer comes";
