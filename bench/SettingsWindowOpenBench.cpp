@@ -57,6 +57,7 @@
 #include "services/settings/SettingsMenuFactory.h"
 #include "services/settings/SettingsState.h"
 #include "services/shell/AppLaunchState.h"
+#include "services/shell/LargeAllocations.h"
 #include "views/design/DSPlainButton.h"
 #include "views/editors/MenuEditorView.h"
 #include "views/settings/SettingsSidebarView.h"
@@ -374,6 +375,12 @@ ConfigManager& storeWithCommandSet(std::size_t menus) {
         const auto now = [] { return desktop().scheduler->now(); };
         {
             PieConfiguration configuration = withMenus(menus);
+            // Sectors of a colour of their own in each menu: no two menus
+            // share the pictures of their sectors, as a user's seldom do.
+            const std::size_t defaults = PieConfiguration::defaultConfig().menus.size();
+            for (std::size_t index = defaults; index < configuration.menus.size(); ++index)
+                for (OrbikItem& item : configuration.menus[index].items)
+                    item.color = QStringLiteral("#%1").arg(unsigned(index * 2654435761u) & 0xFFFFFFu, 6, 16, QChar('0'));
             configuration.appSubMenus.push_back({commandSetApp, AppSubMenuEntry::automaticBuiltIns(), std::nullopt});
             ConfigManager seed(folder->path(), now);
             seed.save(configuration);
@@ -501,6 +508,8 @@ void BM_ChoosePageInTheSidebar(benchmark::State& bench) {
         // Kept and never destroyed: its widgets must not outlive the application.
         controller = makeWindow(localizer, storeWithCommandSet(menus)).release();
         controller->show();
+        // As large as on a desktop, where the window opens at most 1120 × 760.
+        controller->window()->setFixedSize(1120, 760);
         settleTheList(sidebarOf(*controller));
         settleTheWindow();
     }
@@ -566,5 +575,8 @@ BENCHMARK(BM_ChoosePageInTheSidebar)->Apply(choosePageArguments)->Apply(quillet:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does: large pictures are given back when freed, and
+    // each new one costs the page faults of fresh memory.
+    quillet::LargeAllocations::returnToSystemWhenFreed();
     return quillet::bench::runWithApplication(argc, argv);
 }
