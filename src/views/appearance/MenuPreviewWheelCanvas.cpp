@@ -37,6 +37,22 @@ bool turnKeyHeld(const QMouseEvent* event) {
     return event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
 }
 
+// The pictures of the wheels' sectors, shared by every wheel while one is
+// there: the settings window makes a new wheel for each menu chosen, and one
+// chosen again, or one that looks like another, shows at once; the pictures
+// go with the window's last wheel. They are the looks of the sectors of a
+// dozen menus; the pie's own pictures are kept apart, so the preview never
+// pushes them out.
+std::shared_ptr<PieSegmentPictureCache> previewPictures() {
+    static std::weak_ptr<PieSegmentPictureCache> shared;
+    std::shared_ptr<PieSegmentPictureCache> pictures = shared.lock();
+    if (!pictures) {
+        pictures = std::make_shared<PieSegmentPictureCache>(160, true);
+        shared = pictures;
+    }
+    return pictures;
+}
+
 }  // namespace
 
 MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPreviewServices services,
@@ -51,9 +67,7 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
       motions_(services_.scheduler, inputs_.menu.get(), [this] { update(); }),
       keys_(keyedWheel()),
       blink_(std::make_unique<CatBlink>(services_.scheduler)),
-      // Two looks of every sector of a large menu; the pie's own pictures
-      // are kept apart, so the preview never pushes them out.
-      pictures_(std::make_unique<PieSegmentPictureCache>(96)),
+      pictures_(previewPictures()),
       hubPicture_(std::make_unique<PieCenterHubPicture>()) {
     MenuPreviewWheelAccessible::install();
     FocusRing::setDrawsOwnFocus(this);

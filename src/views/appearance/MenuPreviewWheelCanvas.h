@@ -181,7 +181,7 @@ private:
     MenuPreviewWheelMotions motions_;
     MenuPreviewWheelKeys keys_;
     std::unique_ptr<CatBlink> blink_;
-    std::unique_ptr<PieSegmentPictureCache> pictures_;
+    std::shared_ptr<PieSegmentPictureCache> pictures_;
     std::unique_ptr<PieCenterHubPicture> hubPicture_;
     QPointer<QMenu> contextMenu_;
     QPointer<QWidget> coveringPanel_;
