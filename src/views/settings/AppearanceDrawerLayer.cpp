@@ -36,16 +36,16 @@ protected:
 
 }  // namespace
 
-AppearanceDrawerLayer::AppearanceDrawerLayer(SettingsPane* content, std::function<void()> onDismiss, QWidget* parent)
+AppearanceDrawerLayer::AppearanceDrawerLayer(std::function<SettingsPane*()> makeContent,
+                                             std::function<void()> onDismiss, QWidget* parent)
     : QWidget(parent),
       panel_(new DrawerPanel(this)),
-      content_(content),
+      makeContent_(std::move(makeContent)),
       onDismiss_(std::move(onDismiss)),
       animation_(new SpringAnimation(DS::Motion::slidePanelSpring(), this)),
       offset_(-DS::Metrics::appearanceDrawerWidth) {
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(0, 0, DS::Metrics::columnDividerWidth, 0);
-    layout->addWidget(content_);
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { place(value.toDouble()); });
     connect(animation_, &QAbstractAnimation::finished, this, [this] {
         if (!open_) hide();
@@ -64,6 +64,10 @@ void AppearanceDrawerLayer::setOpen(bool open, bool animated) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !open);
     const double target = open ? 0.0 : -DS::Metrics::appearanceDrawerWidth;
     animation_->stop();
+    if (open && !content_) {
+        content_ = makeContent_();
+        panel_->layout()->addWidget(content_);
+    }
     if (open) {
         show();
         raise();

@@ -14,11 +14,15 @@ class SpringAnimation;
 // edge, sliding in over the sidebar on the design spring, and behind it a
 // catcher that closes it on a click anywhere else. While closed neither
 // takes clicks and the window below works as usual. Covers its parent.
+// Its content is made the first time it opens: a drawer comes with every
+// menu chosen, and most are never opened.
 class AppearanceDrawerLayer final : public QWidget {
     Q_OBJECT
 public:
-    AppearanceDrawerLayer(SettingsPane* content, std::function<void()> onDismiss, QWidget* parent);
+    AppearanceDrawerLayer(std::function<SettingsPane*()> makeContent, std::function<void()> onDismiss,
+                          QWidget* parent);
 
+    // None until the drawer first opens.
     SettingsPane* content() const { return content_; }
     QWidget* panel() const { return panel_; }
     bool isOpen() const { return open_; }
@@ -39,7 +43,8 @@ private:
     void place(double offset);
 
     QWidget* panel_;
-    SettingsPane* content_;
+    std::function<SettingsPane*()> makeContent_;
+    SettingsPane* content_ = nullptr;
     std::function<void()> onDismiss_;
     SpringAnimation* animation_;
     bool open_ = false;
