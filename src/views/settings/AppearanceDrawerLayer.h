@@ -13,7 +13,8 @@ class SpringAnimation;
 // The appearance drawer over the settings window: a panel at the leading
 // edge, sliding in over the sidebar on the design spring, and behind it a
 // catcher that closes it on a click anywhere else. While closed neither
-// takes clicks and the window below works as usual. Covers its parent.
+// takes clicks and the window below works as usual. Covers its parent while
+// shown.
 // Its content is made the first time it opens: a drawer comes with every
 // menu chosen, and most are never opened.
 class AppearanceDrawerLayer final : public QWidget {
@@ -41,6 +42,9 @@ protected:
 
 private:
     void place(double offset);
+    // Over the whole parent, the panel where the offset puts it.
+    void cover();
+    void putAway();
 
     QWidget* panel_;
     std::function<SettingsPane*()> makeContent_;
