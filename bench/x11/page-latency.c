@@ -18,10 +18,13 @@
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -42,15 +45,56 @@ static Display *d;
 static Window root;
 static int rx, ry, rw, rh;
 
+/* The page region, read through shared memory where the server offers it:
+ * a plain XGetImage of a large region takes milliseconds, and the polling
+ * would see the page that much late. */
+static XImage *shared_image;
+static XShmSegmentInfo shm;
+
+static void open_region(void) {
+    if (!XShmQueryExtension(d)) return;
+    int screen = DefaultScreen(d);
+    shared_image = XShmCreateImage(d, DefaultVisual(d, screen), DefaultDepth(d, screen), ZPixmap, NULL, &shm, rw, rh);
+    if (!shared_image) return;
+    shm.shmid = shmget(IPC_PRIVATE, (size_t)shared_image->bytes_per_line * shared_image->height, IPC_CREAT | 0600);
+    shm.shmaddr = shared_image->data = shmat(shm.shmid, NULL, 0);
+    shm.readOnly = False;
+    if (shm.shmid < 0 || shm.shmaddr == (void *)-1 || !XShmAttach(d, &shm)) {
+        XDestroyImage(shared_image);
+        shared_image = NULL;
+        return;
+    }
+    XSync(d, False);
+    /* Gone with the last user, however the program ends. */
+    shmctl(shm.shmid, IPC_RMID, NULL);
+}
+
+static size_t region_size;
+
 /* The page region's pixels, as one block to compare. */
 static char *read_region(void) {
+    if (shared_image) {
+        if (!XShmGetImage(d, root, shared_image, rx, ry, AllPlanes)) return NULL;
+        region_size = (size_t)shared_image->bytes_per_line * shared_image->height;
+        char *copy = malloc(region_size);
+        memcpy(copy, shared_image->data, region_size);
+        return copy;
+    }
     XImage *im = XGetImage(d, root, rx, ry, rw, rh, AllPlanes, ZPixmap);
     if (!im) return NULL;
-    size_t size = (size_t)im->bytes_per_line * im->height;
-    char *copy = malloc(size);
-    memcpy(copy, im->data, size);
+    region_size = (size_t)im->bytes_per_line * im->height;
+    char *copy = malloc(region_size);
+    memcpy(copy, im->data, region_size);
     XDestroyImage(im);
     return copy;
+}
+
+/* Whether the region differs from `before` now. */
+static int region_changed(const char *before) {
+    char *now = read_region();
+    int changed = now && memcmp(now, before, region_size);
+    free(now);
+    return changed;
 }
 
 static unsigned long read_pixel(int x, int y) {
@@ -87,6 +131,7 @@ int main(int argc, char **argv) {
     d = XOpenDisplay(NULL);
     if (!d) { fprintf(stderr, "no display\n"); return 2; }
     root = DefaultRootWindow(d);
+    open_region();
 
     double *page = calloc(n, sizeof(double)), *row = calloc(n, sizeof(double));
     int pages = 0, highlights = 0;
@@ -102,17 +147,9 @@ int main(int argc, char **argv) {
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
         XSync(d, False);
         double t0 = now_ms(), seen_page = -1, seen_row = -1;
-        size_t size = 0;
         while ((seen_page < 0 || seen_row < 0) && now_ms() - t0 < 3000) {
             if (seen_row < 0 && read_pixel(hx[i], hy[i]) != row_before) seen_row = now_ms() - t0;
-            if (seen_page < 0) {
-                XImage *im = XGetImage(d, root, rx, ry, rw, rh, AllPlanes, ZPixmap);
-                if (im) {
-                    size = (size_t)im->bytes_per_line * im->height;
-                    if (memcmp(im->data, before, size)) seen_page = now_ms() - t0;
-                    XDestroyImage(im);
-                }
-            }
+            if (seen_page < 0 && region_changed(before)) seen_page = now_ms() - t0;
         }
         free(before);
         /* Until the page has held still for a third of a second. */
@@ -121,7 +158,7 @@ int main(int argc, char **argv) {
         while (last && now_ms() - still < 333 && now_ms() - t0 < 5000) {
             usleep(5000);
             char *next = read_region();
-            if (next && memcmp(next, last, size)) still = now_ms();
+            if (next && memcmp(next, last, region_size)) still = now_ms();
             free(last);
             last = next;
         }
