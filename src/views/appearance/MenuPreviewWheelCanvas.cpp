@@ -16,6 +16,7 @@
 #include "services/appearance/MenuPreviewSectors.h"
 #include "services/config/OrbikItemClipboard.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/appearance/MenuPreviewWheelAccessible.h"
 #include "views/appearance/MenuPreviewWheelMenu.h"
 #include "views/design/DS.h"
@@ -37,22 +38,6 @@ bool turnKeyHeld(const QMouseEvent* event) {
     return event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
 }
 
-// The pictures of the wheels' sectors, shared by every wheel while one is
-// there: the settings window makes a new wheel for each menu chosen, and one
-// chosen again, or one that looks like another, shows at once; the pictures
-// go with the window's last wheel. They are the looks of the sectors of a
-// dozen menus; the pie's own pictures are kept apart, so the preview never
-// pushes them out.
-std::shared_ptr<PieSegmentPictureCache> previewPictures() {
-    static std::weak_ptr<PieSegmentPictureCache> shared;
-    std::shared_ptr<PieSegmentPictureCache> pictures = shared.lock();
-    if (!pictures) {
-        pictures = std::make_shared<PieSegmentPictureCache>(160, true);
-        shared = pictures;
-    }
-    return pictures;
-}
-
 }  // namespace
 
 MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPreviewServices services,
@@ -67,7 +52,7 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
       motions_(services_.scheduler, inputs_.menu.get(), [this] { update(); }),
       keys_(keyedWheel()),
       blink_(std::make_unique<CatBlink>(services_.scheduler)),
-      pictures_(previewPictures()),
+      pictures_(MenuPreviewPictures::shared()),
       hubPicture_(std::make_unique<PieCenterHubPicture>()) {
     MenuPreviewWheelAccessible::install();
     FocusRing::setDrawsOwnFocus(this);

@@ -146,6 +146,12 @@ std::size_t PieSegmentPictureCache::paletteIndex(const QPalette& palette) {
     return index;
 }
 
+void PieSegmentPictureCache::trim(std::size_t kept) {
+    while (entries_.size() > kept) entries_.pop_back();
+    canvas_ = QImage();
+    canvasDrawn_ = QRect();
+}
+
 void PieSegmentPictureCache::forgetOlderHoveredPixels() {
     std::size_t kept = 0;
     for (Entry& entry : entries_) {

@@ -75,6 +75,8 @@ public:
     static constexpr std::size_t hoveredWithPixels = 8;
 
     std::size_t size() const { return entries_.size(); }
+    // Keeps only the `kept` pictures used last, and no canvas.
+    void trim(std::size_t kept);
 
 private:
     struct Entry {
