@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "support/FileSizeLimit.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DSFieldButton.h"
@@ -323,6 +324,40 @@ TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) 
     EXPECT_EQ(view->sheet()->title(), "Settings not saved");
     view->sheet()->okButton()->click();
     EXPECT_FALSE(h.state->backupAlert());
+}
+
+// Notes the paints of a widget and of what lies in it.
+class PaintsInside final : public QObject {
+public:
+    explicit PaintsInside(QWidget* area) : area_(area) { qApp->installEventFilter(this); }
+    ~PaintsInside() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            (watched == area_ || area_->isAncestorOf(static_cast<QWidget*>(watched))))
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* area_;
+};
+
+TEST_F(SettingsViewFixture, ChoosingAnotherMenuRepaintsTheDetailAloneAndNotTheSidebar) {
+    build();
+    ASSERT_TRUE(testing::eventually([&] { return view->drawer() != nullptr; }));
+    // Every paint of the opening done.
+    QApplication::processEvents();
+    PaintsInside detail(view->detailColumn());
+    PaintsInside sidebar(view->sidebar());
+    h.state->setSelectedMenuId(h.state->config().menus.back().id);
+    ASSERT_TRUE(testing::eventually([&] { return detail.paints > 0; }));
+    // What was let go goes, as it does once the event loop is back.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(sidebar.paints, 0) << "the drawer of the menu left behind had the whole window repainted";
 }
 
 }  // namespace
