@@ -13,6 +13,7 @@
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/MenuDisplayTitle.h"
 #include "services/settings/SettingsState.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/design/DS.h"
 #include "views/design/FocusOrder.h"
 #include "views/design/FocusRing.h"
@@ -45,7 +46,11 @@ protected:
 }  // namespace
 
 SettingsView::SettingsView(SettingsState& state, LocalizationStore& localizer, Panes panes, QWidget* parent)
-    : QWidget(parent), state_(state), localizer_(localizer), panes_(std::move(panes)) {
+    : QWidget(parent),
+      state_(state),
+      localizer_(localizer),
+      panes_(std::move(panes)),
+      previewPictures_(MenuPreviewPictures::shared()) {
     setMinimumSize(int(DS::Metrics::settingsMinimumWidth), int(DS::Metrics::settingsMinimumHeight));
     FocusRing::install();
     auto* row = new QHBoxLayout(this);
