@@ -18,6 +18,7 @@
 #include "support/Eventually.h"
 #include "support/FileSizeLimit.h"
 #include "support/SettingsHarness.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FocusOrder.h"
@@ -358,6 +359,17 @@ TEST_F(SettingsViewFixture, ChoosingAnotherMenuRepaintsTheDetailAloneAndNotTheSi
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_EQ(sidebar.paints, 0) << "the drawer of the menu left behind had the whole window repainted";
+}
+
+// Pages without a wheel (the preferences, a placeholder) come between pages
+// with one: the pictures of the wheels' sectors stay with the window.
+TEST_F(SettingsViewFixture, ThePreviewPicturesLastAsLongAsTheWindow) {
+    build();
+    h.state->setShowingPreferencesPane(true);
+    const std::weak_ptr<PieSegmentPictureCache> pictures = MenuPreviewPictures::shared();
+    EXPECT_FALSE(pictures.expired()) << "a window showing no wheel let the pictures go";
+    view.reset();
+    EXPECT_TRUE(pictures.expired()) << "the pictures outlive the window";
 }
 
 }  // namespace
