@@ -1,7 +1,6 @@
 #include "views/design/RoundedRectPicture.h"
 
 #include <cmath>
-#include <tuple>
 
 #include <QHash>
 #include <QImage>
@@ -84,6 +83,10 @@ void paint(QPainter& painter, const QRect& bounds, double radius, const QColor& 
     const int toX[4] = {bounds.left(), bounds.left() + corner, bounds.right() + 1 - corner, bounds.right() + 1};
     const int toY[4] = {bounds.top(), bounds.top() + corner, bounds.bottom() + 1 - corner, bounds.bottom() + 1};
     const bool hollow = fill.alpha() == 0;
+    // A one-pixel middle stretched is the same pixel all along, blended with
+    // no neighbour.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (hollow && row == 1 && column == 1) continue;
@@ -92,6 +95,7 @@ void paint(QPainter& painter, const QRect& bounds, double radius, const QColor& 
             painter.drawImage(target, picture, source);
         }
     }
+    painter.restore();
 }
 
 }  // namespace quillet::RoundedRectPicture
