@@ -24,6 +24,13 @@
 // time (3.5 ms on the main thread, the rest on Qt's pooled threads). After:
 // opening 32 / 36 / 44 ms, closing 3.2 / 3.2 / 2.9 ms, re-opening 8.1 / 7.4 /
 // 7.9 ms; a wheel step 0.45 ms, all of it on the main thread.
+// A page chosen in the sidebar, medians in the main thread's processor time
+// (load 4.5, before and after in turn), with 3 / 5,000 menus: a standard menu
+// 26.0 / 20.3 ms before, 3.6 / 5.0 after; Active apps 21.7 / 19.4, 4.8 / 5.4;
+// App commands 31.1 / 20.4, 6.1 / 6.6; an application's command set 31.3 /
+// 19.3, 6.9 / 7.3; Preferences 10.0 / 16.9, 7.5 / 8.4; back to the page seen
+// a moment ago 25.3 / 22.9, 3.6 / 4.8; Down onto a menu not shown before
+// (5,000 only) 19.7, 9.8.
 #include <sys/resource.h>
 #include <time.h>
 
