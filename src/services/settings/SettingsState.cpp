@@ -85,6 +85,7 @@ void SettingsState::setConfig(const PieConfiguration& configuration) {
     Step step(*this);
     const bool languageChanged = configuration.language != config_.language;
     config_ = configuration;
+    ++configRevision_;
     stepChanged_ = true;
     if (skipNextConfigSave_)
         skipNextConfigSave_ = false;  // the store's own configuration: nothing to write back

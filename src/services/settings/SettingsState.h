@@ -50,6 +50,9 @@ public:
     // the pause and hands a new language to the interface at once.
     const PieConfiguration& config() const { return config_; }
     void setConfig(const PieConfiguration& configuration);
+    // Counts the changes of the edited copy: while it stays, so does the
+    // copy, and a view that keeps one of its own need not read it again.
+    std::uint64_t configRevision() const { return configRevision_; }
 
     const std::optional<QUuid>& selectedMenuId() const { return selectedMenuId_; }
     void setSelectedMenuId(const std::optional<QUuid>& menuId);
@@ -136,6 +139,7 @@ private:
     ConfigSaveDebouncer saver_;
 
     PieConfiguration config_;
+    std::uint64_t configRevision_ = 0;
     std::optional<QUuid> selectedMenuId_;
     std::optional<QString> selectedAppId_;
     bool showingPreferencesPane_ = false;

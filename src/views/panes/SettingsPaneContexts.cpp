@@ -29,6 +29,7 @@ SidebarContext sidebar(SettingsState& state) {
     SidebarContext context;
     context.config = {[&state] { return state.config(); },
                       [&state](const PieConfiguration& value) { state.setConfig(value); }};
+    context.configRevision = [&state] { return state.configRevision(); };
     context.selectedMenuId = {[&state] { return state.selectedMenuId(); },
                               [&state](const std::optional<QUuid>& value) { state.setSelectedMenuId(value); }};
     context.selectedAppId = {

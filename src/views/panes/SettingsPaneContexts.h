@@ -28,6 +28,9 @@ namespace quillet {
 // The sidebar of menus and applications.
 struct SidebarContext {
     Binding<PieConfiguration> config;
+    // Changes whenever the configuration does, so that the sidebar reads it
+    // again only then; none: it reads it at every refresh.
+    std::function<std::uint64_t()> configRevision;
     Binding<std::optional<QUuid>> selectedMenuId;
     Binding<std::optional<QString>> selectedAppId;
     Binding<bool> showingPreferencesPane;

@@ -154,7 +154,12 @@ void SettingsSidebarView::refresh() {
 }
 
 void SettingsSidebarView::rebuild() {
-    config_ = context_.config.get();
+    // A choice of a menu changes nothing of the configuration: thousands of
+    // menus are copied only when they changed.
+    const std::optional<std::uint64_t> revision =
+        context_.configRevision ? std::optional(context_.configRevision()) : std::nullopt;
+    if (!revision || revision != configRevision_) config_ = context_.config.get();
+    configRevision_ = revision;
     const SidebarSelection selected = selection();
     // Only the built-in menus have a switch, and they are few.
     runningAppsMenuEnabled_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -114,6 +115,8 @@ private:
 
     // The configuration as the last refresh found it, which the rows read.
     PieConfiguration config_;
+    // The state's count of changes that config_ was read at.
+    std::optional<std::uint64_t> configRevision_;
     // Each menu's switch, as the last refresh found it.
     std::map<QUuid, bool> runningAppsMenuEnabled_;
     bool refreshing_ = false;

@@ -112,6 +112,36 @@ PieConfiguration storedOutOfOrder() {
     return config;
 }
 
+// A choice of a menu, an application or the preferences changes nothing of
+// the configuration, which the sidebar then does not copy again: thousands of
+// menus cost as much as the rest of the choice.
+TEST_F(SidebarFixture, ReadsTheConfigurationAgainOnlyAfterItChanged) {
+    int reads = 0;
+    SettingsView::Panes panes;
+    panes.sidebar = [&](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
+        context.config.get = [get = context.config.get, &reads] {
+            ++reads;
+            return get();
+        };
+        return new SettingsSidebarView(std::move(context), localizer, workspace, icons);
+    };
+    view = std::make_unique<SettingsView>(*h.state, *h.localizer, std::move(panes));
+    view->show();
+    settle();
+    sidebar = static_cast<SettingsSidebarView*>(view->sidebar());
+    const int opened = reads;
+    h.state->setSelectedMenuId(menuOfKind(config(), OrbikKind::appCommands).id);
+    h.state->setShowingPreferencesPane(true);
+    h.state->setSelectedMenuId(main().id);
+    EXPECT_EQ(reads, opened);
+
+    Orbik renamed = main();
+    renamed.name = QStringLiteral("Renamed");
+    h.state->setMenu(renamed.id, renamed);
+    EXPECT_GT(reads, opened);
+    EXPECT_EQ(row(OrbikKind::standard)->titleLabel()->text(), "Renamed");
+}
+
 struct SidebarStructureTest : SidebarFixture {
     SidebarStructureTest() : SidebarFixture(storedOutOfOrder()) {}
 };

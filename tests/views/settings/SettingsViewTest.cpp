@@ -18,6 +18,7 @@
 #include "support/Eventually.h"
 #include "support/FileSizeLimit.h"
 #include "support/SettingsHarness.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FocusOrder.h"
@@ -324,6 +325,51 @@ TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) 
     EXPECT_EQ(view->sheet()->title(), "Settings not saved");
     view->sheet()->okButton()->click();
     EXPECT_FALSE(h.state->backupAlert());
+}
+
+// Notes the paints of a widget and of what lies in it.
+class PaintsInside final : public QObject {
+public:
+    explicit PaintsInside(QWidget* area) : area_(area) { qApp->installEventFilter(this); }
+    ~PaintsInside() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            (watched == area_ || area_->isAncestorOf(static_cast<QWidget*>(watched))))
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* area_;
+};
+
+TEST_F(SettingsViewFixture, ChoosingAnotherMenuRepaintsTheDetailAloneAndNotTheSidebar) {
+    build();
+    ASSERT_TRUE(testing::eventually([&] { return view->drawer() != nullptr; }));
+    // Every paint of the opening done.
+    QApplication::processEvents();
+    PaintsInside detail(view->detailColumn());
+    PaintsInside sidebar(view->sidebar());
+    h.state->setSelectedMenuId(h.state->config().menus.back().id);
+    ASSERT_TRUE(testing::eventually([&] { return detail.paints > 0; }));
+    // What was let go goes, as it does once the event loop is back.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(sidebar.paints, 0) << "the drawer of the menu left behind had the whole window repainted";
+}
+
+// Pages without a wheel (the preferences, a placeholder) come between pages
+// with one: the pictures of the wheels' sectors stay with the window.
+TEST_F(SettingsViewFixture, ThePreviewPicturesLastAsLongAsTheWindow) {
+    build();
+    h.state->setShowingPreferencesPane(true);
+    const std::weak_ptr<PieSegmentPictureCache> pictures = MenuPreviewPictures::shared();
+    EXPECT_FALSE(pictures.expired()) << "a window showing no wheel let the pictures go";
+    view.reset();
+    EXPECT_TRUE(pictures.expired()) << "the pictures outlive the window";
 }
 
 }  // namespace
