@@ -1,6 +1,8 @@
 // From the request to open the settings window (the tray's "Settings…") to
 // its first painted frame, with the sidebar and the Main menu's editor, for
-// configurations of 50, 500 and 2,000 menus of six items each. Each
+// configurations of 3 (the default), 50, 500, 2,000 and 5,000 menus of six
+// items each, with the main thread's processor time to that frame and until
+// the window has settled (its list made, its asked-for turns run). Each
 // repetition opens a window never opened before, as the first opening after
 // a start does; the very first opening of the process also loads fonts and
 // styles. Then the pointer moving down the sidebar of 2,000 menus: one hover
@@ -10,7 +12,8 @@
 // processor time. Runs offscreen by default.
 // Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000, and
 // re-opening as opening, at most 100 ms with 5,000; a hover at most 0.5 ms; a
-// wheel step at most 1 ms of processor time with 5,000 menus.
+// wheel step at most 1 ms of processor time with 5,000 menus; the first
+// opening with 5,000 menus, until settled, at most 1.5 times the default's.
 // Before the rows were restyled one by one (same machine, loaded): opening
 // 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms.
 // Before the sidebar made rows only for what its list shows (medians of
@@ -20,9 +23,6 @@
 // time (3.5 ms on the main thread, the rest on Qt's pooled threads). After:
 // opening 32 / 36 / 44 ms, closing 3.2 / 3.2 / 2.9 ms, re-opening 8.1 / 7.4 /
 // 7.9 ms; a wheel step 0.45 ms, all of it on the main thread.
-#include <sys/resource.h>
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -35,30 +35,21 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkStatistics.h"
-#include "NoSettingsFileDialogs.h"
 #include "QtBenchmarkMain.h"
+#include "SettingsBenchWindows.h"
 
-#include "platform/fake/FakeDesktop.h"
-#include "services/config/ConfigManager.h"
-#include "services/l10n/LocalizationStore.h"
-#include "services/settings/SettingsMenuFactory.h"
-#include "services/shell/AppLaunchState.h"
 #include "views/editors/MenuEditorView.h"
-#include "views/settings/SettingsSidebarView.h"
-#include "views/settings/SettingsView.h"
-#include "views/settings/SettingsWindowController.h"
 #include "views/settings/SidebarMenuRow.h"
 
 namespace {
 
 using namespace quillet;
+using namespace quillet::bench;
 
 // Notes when the menu editor and the sidebar have both been painted.
 class FirstFrame final : public QObject {
@@ -80,88 +71,11 @@ private:
     bool sidebarPainted_ = false;
 };
 
-PieConfiguration withMenus(std::size_t count) {
-    PieConfiguration configuration = PieConfiguration::defaultConfig();
-    while (configuration.menus.size() < count) {
-        Orbik menu = SettingsMenuFactory::newMenu(configuration, AppLanguage::english);
-        while (menu.items.size() < 6) {
-            OrbikItem item = menu.items.front();
-            item.id = QUuid::createUuid();
-            item.sectorIndex = std::int64_t(menu.items.size());
-            menu.items.push_back(item);
-        }
-        configuration.menus.push_back(menu);
-    }
-    return configuration;
-}
-
 // The figures measured before, to print beside the new ones.
 std::string before(std::size_t menus) {
     static const std::map<std::size_t, std::string> opening{{50, "109"}, {500, "199"}, {2000, "543"}};
     const auto found = opening.find(menus);
     return found == opening.end() ? std::string() : "; before: " + found->second + " ms";
-}
-
-// A store holding `menus` menus, in a folder of its own for the process.
-ConfigManager& storeWith(FakeDesktop& desktop, std::size_t menus) {
-    static std::map<std::size_t, std::pair<std::unique_ptr<QTemporaryDir>, std::unique_ptr<ConfigManager>>> stores;
-    auto& [folder, config] = stores[menus];
-    if (!config) {
-        folder = std::make_unique<QTemporaryDir>();
-        {
-            ConfigManager seed(folder->path(), [&] { return desktop.scheduler->now(); });
-            seed.save(withMenus(menus));
-        }
-        config = std::make_unique<ConfigManager>(folder->path(), [&] { return desktop.scheduler->now(); });
-    }
-    return *config;
-}
-
-FakeDesktop& desktop() {
-    // Never destroyed: the stores above read its clock until the end.
-    static FakeDesktop* fake = [] {
-        auto* d = new FakeDesktop;
-        d->install();
-        return d;
-    }();
-    return *fake;
-}
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// Of every thread of the process: Qt's pooled threads work for the main one.
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-SettingsSidebarView* sidebarOf(const SettingsWindowController& controller) {
-    return qobject_cast<SettingsSidebarView*>(controller.view()->sidebar());
-}
-
-// Until the sidebar has nothing left to make: its list keeps as many
-// widgets over two turns running.
-void settleTheList(SettingsSidebarView* sidebar) {
-    const QWidget* list = sidebar->listArea()->widget();
-    qsizetype before = -1;
-    for (int steady = 0; steady < 2;) {
-        const qsizetype now = list->children().size();
-        steady = now == before ? steady + 1 : 0;
-        before = now;
-        QApplication::processEvents();
-    }
-}
-
-std::unique_ptr<SettingsWindowController> makeWindow(LocalizationStore& localizer, ConfigManager& config) {
-    AppLaunchState::settings().clear();
-    return std::make_unique<SettingsWindowController>(
-        localizer, config, desktop().scheduler, [](QWidget*) { return std::make_shared<bench::NoSettingsFileDialogs>(); });
 }
 
 void BM_OpenTheSettingsWindow(benchmark::State& bench) {
@@ -176,9 +90,17 @@ void BM_OpenTheSettingsWindow(benchmark::State& bench) {
         frame.reset();
         QElapsedTimer timer;
         timer.start();
+        const double cpu = threadCpuSeconds();
         controller->show();
         while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
         bench.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        bench.counters["frame_cpu_ms"] = (threadCpuSeconds() - cpu) * 1e3;
+        // Settled: the list has made what it shows and the turns the
+        // window asked for have run.
+        settleTheList(sidebarOf(*controller));
+        desktop().scheduler->runPending();
+        QApplication::processEvents();
+        bench.counters["settled_cpu_ms"] = (threadCpuSeconds() - cpu) * 1e3;
 
         if (!dynamic_cast<MenuEditorView*>(controller->view()->detail()))
             bench.SkipWithError("the Main menu's editor is not what the window shows");
@@ -188,10 +110,14 @@ void BM_OpenTheSettingsWindow(benchmark::State& bench) {
     qApp->removeEventFilter(&frame);
     bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()) + before(menus));
 }
-// The slowest opening is the first one of the process.
+// The slowest opening is the first one of the process. With the default
+// three menus and with 5,000, the main thread's processor time until the
+// window has settled (settled_cpu_ms) is what counts.
+BENCHMARK(BM_OpenTheSettingsWindow)->Arg(3)->Apply(quillet::bench::singleRuns<30>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(50)->Apply(quillet::bench::singleRuns<50>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
+BENCHMARK(BM_OpenTheSettingsWindow)->Arg(5000)->Apply(quillet::bench::singleRuns<10>);
 
 // One repetition: a window opened for the first time with 500, 2,000 or
 // 5,000 menus and its list left to fill, then closed, then opened again.
