@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,10 @@ namespace quillet {
 
 // The sidebar of menus and applications.
 struct SidebarContext {
-    Binding<PieConfiguration> config;
+    // The edited configuration as it is now, shared: it stays as it is
+    // whatever is edited after. Written whole.
+    std::function<std::shared_ptr<const PieConfiguration>()> config;
+    std::function<void(PieConfiguration)> setConfig;
     Binding<std::optional<QUuid>> selectedMenuId;
     Binding<std::optional<QString>> selectedAppId;
     Binding<bool> showingPreferencesPane;

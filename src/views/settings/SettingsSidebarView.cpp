@@ -66,7 +66,7 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
                                 {[this] { return selection(); }, [this](const QUuid& id) { beginMenuRename(id); },
                                  [this] { deleteSelected(); }},
                                 this);
-    rename_ = new SidebarMenuRename({context_.config, [this] { refresh(); },
+    rename_ = new SidebarMenuRename({context_.config, context_.setConfig, [this] { refresh(); },
                                      [this](const QUuid& id) { return rows_->menuRow(id); },
                                      [this](const QUuid& id) { sidebarSelectMenu(id); },
                                      [this](const QUuid& id) { focusMenuRow(id); }},
@@ -154,27 +154,37 @@ void SettingsSidebarView::refresh() {
 }
 
 void SettingsSidebarView::rebuild() {
-    config_ = context_.config.get();
+    std::shared_ptr<const PieConfiguration> config = context_.config();
+    // With thousands of menus, going through them all takes longer than a
+    // frame: it is done for another configuration only, not for a refresh
+    // of the selection or of a rename.
+    const bool newConfig = config != config_;
+    config_ = std::move(config);
     const SidebarSelection selected = selection();
-    // Only the built-in menus have a switch, and they are few.
-    runningAppsMenuEnabled_.clear();
-    for (const Orbik& menu : config_.menus)
-        if (menu.kind != OrbikKind::standard) runningAppsMenuEnabled_.emplace(menu.id, menu.runningAppsMenuEnabled);
-
-    const SidebarMenuSections sections = SidebarMenuSections::of(config_.menus);
+    if (newConfig) {
+        // Only the built-in menus have a switch, and they are few.
+        runningAppsMenuEnabled_.clear();
+        for (const Orbik& menu : config_->menus)
+            if (menu.kind != OrbikKind::standard) runningAppsMenuEnabled_.emplace(menu.id, menu.runningAppsMenuEnabled);
+        const SidebarMenuSections sections = SidebarMenuSections::of(config_->menus);
+        const auto idsOf = [](const std::vector<const Orbik*>& menus) {
+            std::vector<QUuid> ids;
+            ids.reserve(menus.size());
+            for (const Orbik* menu : menus) ids.push_back(menu->id);
+            return ids;
+        };
+        ownMenuIds_ = idsOf(sections.standard);
+        builtInMenus_ = sections.builtIn;
+    }
     retitle(menusHeader(), localizer_.text(L10nKey::sectionMenus));
     retitle(builtInHeader(), localizer_.text(L10nKey::sectionBuiltIn));
     retitle(appsHeader(), localizer_.text(L10nKey::sectionApps));
-    rows_->update(config_, selected, sections.builtIn);
-    const auto idsOf = [](const std::vector<const Orbik*>& menus) {
-        std::vector<QUuid> ids;
-        ids.reserve(menus.size());
-        for (const Orbik* menu : menus) ids.push_back(menu->id);
-        return ids;
-    };
-    list_->setEntries(idsOf(sections.standard), idsOf(sections.builtIn), rows_->appKeys());
+    rows_->update(*config_, selected, builtInMenus_, newConfig);
+    std::vector<QUuid> builtInIds;
+    for (const Orbik* menu : builtInMenus_) builtInIds.push_back(menu->id);
+    list_->setEntries(ownMenuIds_, builtInIds, rows_->appKeys());
     addAppRow_->refresh();
-    addDeleteBar_->refresh(selected.canDelete(config_.menus));
+    addDeleteBar_->refresh(selected.canDelete(config_->menus));
     preferencesBar_->refresh(selected.showingPreferencesPane);
     keys_->applyTabStop();
     updateListHeight();
@@ -259,11 +269,11 @@ Binding<bool> SettingsSidebarView::bindingForRunningAppsEnabled(const QUuid& men
                 return found == runningAppsMenuEnabled_.end() || found->second;
             },
             [this, menuId](const bool& enabled) {
-                PieConfiguration config = context_.config.get();
+                PieConfiguration config = *context_.config();
                 for (Orbik& menu : config.menus) {
                     if (menu.id != menuId) continue;
                     menu.runningAppsMenuEnabled = enabled;
-                    context_.config.set(config);
+                    context_.setConfig(std::move(config));
                     return;
                 }
             }};
@@ -273,7 +283,7 @@ std::vector<PullDownMenuEntry> SettingsSidebarView::addAppMenuEntries() {
     std::vector<PullDownMenuEntry> entries;
     if (workspace_) {
         const auto candidates = AddAppCandidates::eligible(workspace_->runningApplications(),
-                                                           workspace_->ownAppId(), context_.config.get());
+                                                           workspace_->ownAppId(), *context_.config());
         for (const RunningApplication& app : candidates) {
             const QString bundleIdentifier = *app.bundleIdentifier;
             QIcon image;

@@ -112,8 +112,11 @@ private:
     std::shared_ptr<const Workspace> workspace_;
     AppIconResolver& icons_;
 
-    // The configuration as the last refresh found it, which the rows read.
-    PieConfiguration config_;
+    // The configuration as the last refresh found it, which the rows read,
+    // and what of it the list shows.
+    std::shared_ptr<const PieConfiguration> config_;
+    std::vector<QUuid> ownMenuIds_;
+    std::vector<const Orbik*> builtInMenus_;
     // Each menu's switch, as the last refresh found it.
     std::map<QUuid, bool> runningAppsMenuEnabled_;
     bool refreshing_ = false;

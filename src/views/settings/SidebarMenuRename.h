@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QObject>
@@ -9,7 +10,6 @@
 
 #include "models/PieConfiguration.h"
 #include "services/settings/MenuRenameSession.h"
-#include "views/design/Binding.h"
 
 namespace quillet {
 
@@ -25,7 +25,9 @@ class SidebarMenuRename final : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        Binding<PieConfiguration> config;
+        // The edited configuration as it is now; written whole.
+        std::function<std::shared_ptr<const PieConfiguration>()> config;
+        std::function<void(PieConfiguration)> setConfig;
         // Shows the edit's new state.
         std::function<void()> refresh;
         std::function<SidebarMenuRow*(const QUuid&)> rowOf;
