@@ -282,6 +282,11 @@ std::vector<SettingsState::MenuTarget> SettingsState::styleCopyTargets(const QUu
     return targets;
 }
 
+bool SettingsState::hasOtherMenus(const QUuid& editedMenuId) const {
+    return std::any_of(config_->menus.begin(), config_->menus.end(),
+                       [&](const Orbik& menu) { return menu.id != editedMenuId; });
+}
+
 void SettingsState::applySharedVisualSettings(const QUuid& fromMenuId, const QSet<QUuid>& toMenuIds) {
     // Looked up now, not where the editor found it: menus may have been
     // removed or reordered since.

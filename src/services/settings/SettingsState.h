@@ -99,6 +99,8 @@ public:
     // Every menu but `editedMenuId`, in stored order, titled in the interface
     // language: the menus a style can be copied to.
     std::vector<MenuTarget> styleCopyTargets(const QUuid& editedMenuId) const;
+    // Whether any menu but `editedMenuId` exists.
+    bool hasOtherMenus(const QUuid& editedMenuId) const;
     // Copies the look of the menu with `fromMenuId`, as it is now, to the
     // menus in `toMenuIds`. Nothing happens when that menu is gone.
     void applySharedVisualSettings(const QUuid& fromMenuId, const QSet<QUuid>& toMenuIds);

@@ -77,6 +77,7 @@ MenuEditorContext menuEditor(SettingsState& state, const QUuid& menuId) {
     context.onApplySharedSettingsToMenuIds = [&state, menuId](const QSet<QUuid>& menuIds) {
         state.applySharedVisualSettings(menuId, menuIds);
     };
+    context.hasOtherMenus = [&state, menuId] { return state.hasOtherMenus(menuId); };
     return context;
 }
 

@@ -74,6 +74,9 @@ struct MenuEditorContext {
     std::function<std::vector<SettingsState::MenuTarget>()> otherMenuApplyTargets;
     // Copies this menu's look, as it is when called, to the menus given.
     std::function<void(const QSet<QUuid>& menuIds)> onApplySharedSettingsToMenuIds;
+    // Whether any other menu exists, without titling thousands of them;
+    // when not given, the titled ones are counted.
+    std::function<bool()> hasOtherMenus = {};
 };
 
 // The editor of one application's command set, rebuilt for another
