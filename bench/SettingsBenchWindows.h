@@ -14,9 +14,11 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "NoSettingsFileDialogs.h"
 
+#include "platform/SerialQueue.h"
 #include "platform/fake/FakeDesktop.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
@@ -54,7 +56,22 @@ inline FakeDesktop& desktop() {
     return *fake;
 }
 
-// A store holding `menus` menus, in a folder of its own for the process.
+// A queue on a thread of its own, as the program's: one pooled thread runs
+// the tasks in the order given.
+class ThreadQueue final : public SerialQueue {
+public:
+    ThreadQueue() { pool_.setMaxThreadCount(1); }
+    ~ThreadQueue() override { pool_.waitForDone(); }
+    QString label() const override { return QStringLiteral("writer"); }
+    void async(std::function<void()> task) override { pool_.start(std::move(task)); }
+
+private:
+    QThreadPool pool_;
+};
+
+// A store holding `menus` menus, in a folder of its own for the process,
+// writing the settings window's saves off the main thread as the program's
+// store does.
 inline ConfigManager& storeWith(FakeDesktop& desktop, std::size_t menus) {
     static std::map<std::size_t, std::pair<std::unique_ptr<QTemporaryDir>, std::unique_ptr<ConfigManager>>> stores;
     auto& [folder, config] = stores[menus];
@@ -65,6 +82,7 @@ inline ConfigManager& storeWith(FakeDesktop& desktop, std::size_t menus) {
             seed.save(withMenus(menus));
         }
         config = std::make_unique<ConfigManager>(folder->path(), [&] { return desktop.scheduler->now(); });
+        config->writeInBackground(std::make_shared<ThreadQueue>(), desktop.scheduler);
     }
     return *config;
 }
