@@ -12,6 +12,14 @@
 // the save was announced. Runs offscreen by default.
 // Targets: each operation at most 50 ms with 5,000 menus; the save blocks
 // the event loop at most 100 ms with 5,000 menus.
+// Before the window shared its configuration and the store wrote off the
+// main thread (medians of three runs taken in turn with the figures after
+// it, load 4 to 5), with 3 / 5,000 menus: New menu 16.9 / 34.7 ms, delete
+// 18.0 / 30.0 ms, F2 0.29 / 8.7 ms, Return 1.16 / 17.4 ms; the save 1.4 /
+// 170 ms, blocking the event loop 1.0 / 186 ms (127 to 504 ms as the disk
+// took the file). After: 15.4 / 22.3, 16.5 / 23.5, 0.27 / 0.43, 1.06 / 3.5
+// ms; the save 0.10 / 5.0 ms, blocking 0.02 / 1.6 ms, and on disk and
+// announced 61 ms after its pause with 5,000 menus.
 #include <algorithm>
 #include <chrono>
 #include <map>

@@ -14,6 +14,10 @@
 // re-opening as opening, at most 100 ms with 5,000; a hover at most 0.5 ms; a
 // wheel step at most 1 ms of processor time with 5,000 menus; the first
 // opening with 5,000 menus, until settled, at most 1.5 times the default's.
+// Before the settings window shared its configuration (medians of three
+// runs, load 4 to 5), the first opening until settled took 22.3 / 35.1 ms
+// with 3 / 5,000 menus (37.2 / 49.0 ms on Xvfb); after, 17.8 / 21.0 ms
+// (35.5 / 38.2 ms on Xvfb).
 // Before the rows were restyled one by one (same machine, loaded): opening
 // 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms.
 // Before the sidebar made rows only for what its list shows (medians of
