@@ -10,14 +10,14 @@
 // Then, with 500, 2,000 and 5,000 menus, a window opened, closed and opened
 // again; and one step of the mouse wheel over the sidebar of 5,000 menus, in
 // processor time. Runs offscreen by default.
+// Then a click on a row of the sidebar, with 3 and 5,000 menus: the page of
+// each kind chosen from another one, and a page seen a moment ago chosen
+// again, in main-thread processor time.
 // Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000, and
 // re-opening as opening, at most 100 ms with 5,000; a hover at most 0.5 ms; a
-// wheel step at most 1 ms of processor time with 5,000 menus; the first
-// opening with 5,000 menus, until settled, at most 1.5 times the default's.
-// Before the settings window shared its configuration (medians of three
-// runs, load 4 to 5), the first opening until settled took 22.3 / 35.1 ms
-// with 3 / 5,000 menus (37.2 / 49.0 ms on Xvfb); after, 17.8 / 21.0 ms
-// (35.5 / 38.2 ms on Xvfb).
+// wheel step at most 1 ms of processor time with 5,000 menus; a page chosen
+// in the sidebar at most 16 ms of the main thread's time; the first opening
+// with 5,000 menus, until settled, at most 1.5 times the default's.
 // Before the rows were restyled one by one (same machine, loaded): opening
 // 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms.
 // Before the sidebar made rows only for what its list shows (medians of
@@ -27,6 +27,17 @@
 // time (3.5 ms on the main thread, the rest on Qt's pooled threads). After:
 // opening 32 / 36 / 44 ms, closing 3.2 / 3.2 / 2.9 ms, re-opening 8.1 / 7.4 /
 // 7.9 ms; a wheel step 0.45 ms, all of it on the main thread.
+// A page chosen in the sidebar, medians in the main thread's processor time
+// (load 4.5, before and after in turn), with 3 / 5,000 menus: a standard menu
+// 26.0 / 20.3 ms before, 3.6 / 5.0 after; Active apps 21.7 / 19.4, 4.8 / 5.4;
+// App commands 31.1 / 20.4, 6.1 / 6.6; an application's command set 31.3 /
+// 19.3, 6.9 / 7.3; Preferences 10.0 / 16.9, 7.5 / 8.4; back to the page seen
+// a moment ago 25.3 / 22.9, 3.6 / 4.8; Down onto a menu not shown before
+// (5,000 only) 19.7, 9.8.
+// Before the settings window shared its configuration (medians of three
+// runs, load 4 to 5), the first opening until settled took 22.3 / 35.1 ms
+// with 3 / 5,000 menus (37.2 / 49.0 ms on Xvfb); after, 17.8 / 21.0 ms
+// (35.5 / 38.2 ms on Xvfb).
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -37,6 +48,8 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -47,8 +60,13 @@
 #include "QtBenchmarkMain.h"
 #include "SettingsBenchWindows.h"
 
+#include "services/settings/SettingsState.h"
+#include "services/shell/LargeAllocations.h"
+#include "views/design/DSPlainButton.h"
 #include "views/editors/MenuEditorView.h"
+#include "views/settings/SidebarAppRow.h"
 #include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarPreferencesBar.h"
 
 namespace {
 
@@ -281,8 +299,221 @@ void BM_HoverDownTheSidebar(benchmark::State& bench) {
 BENCHMARK(BM_HoverDownTheSidebar)->Arg(0)->Apply(quillet::bench::singleRuns<400>);
 BENCHMARK(BM_HoverDownTheSidebar)->Arg(1)->Apply(quillet::bench::singleRuns<400>);
 
+// The application whose command set the page benchmarks open.
+const QString commandSetApp = QStringLiteral("org.example.Editor");
+
+// A store holding `menus` menus and one application's command set, in a
+// folder of its own for the process.
+ConfigManager& storeWithCommandSet(std::size_t menus) {
+    static std::map<std::size_t, std::pair<std::unique_ptr<QTemporaryDir>, std::unique_ptr<ConfigManager>>> stores;
+    auto& [folder, config] = stores[menus];
+    if (!config) {
+        folder = std::make_unique<QTemporaryDir>();
+        const auto now = [] { return desktop().scheduler->now(); };
+        {
+            PieConfiguration configuration = withMenus(menus);
+            // Sectors of a colour of their own in each menu: no two menus
+            // share the pictures of their sectors, as a user's seldom do.
+            const std::size_t defaults = PieConfiguration::defaultConfig().menus.size();
+            for (std::size_t index = defaults; index < configuration.menus.size(); ++index)
+                for (OrbikItem& item : configuration.menus[index].items)
+                    item.color = QStringLiteral("#%1").arg(unsigned(index * 2654435761u) & 0xFFFFFFu, 6, 16, QChar('0'));
+            configuration.appSubMenus.push_back({commandSetApp, AppSubMenuEntry::automaticBuiltIns(), std::nullopt});
+            ConfigManager seed(folder->path(), now);
+            seed.save(configuration);
+        }
+        config = std::make_unique<ConfigManager>(folder->path(), now);
+    }
+    return *config;
+}
+
+// Which page a click in the sidebar chooses.
+enum class Page { standardMenu, activeApps, appCommands, commandSet, preferences, seenAMomentAgo, nextMenu };
+
+std::string pageName(Page page) {
+    switch (page) {
+    case Page::standardMenu: return "a standard menu";
+    case Page::activeApps: return "Active apps";
+    case Page::appCommands: return "App commands";
+    case Page::commandSet: return "an application's command set";
+    case Page::preferences: return "Preferences";
+    case Page::seenAMomentAgo: return "back to the page seen a moment ago";
+    case Page::nextMenu: return "Down onto a menu not shown before";
+    }
+    return {};
+}
+
+// Notes a paint of anything in the detail column.
+class DetailPainted final : public QObject {
+public:
+    explicit DetailPainted(QWidget* column) : column_(column) {}
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            (watched == column_ || column_->isAncestorOf(static_cast<QWidget*>(watched))))
+            painted = true;
+        return false;
+    }
+
+private:
+    QWidget* column_;
+};
+
+void clickOn(QWidget* button) {
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    const QPointF global = button->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+}
+
+SidebarMenuRow* builtInRow(SettingsSidebarView* sidebar, OrbikKind kind) {
+    for (SidebarMenuRow* row : sidebar->builtInMenuRows())
+        if (row->kind() == kind) return row;
+    return nullptr;
+}
+
+// What a click chooses `page` on; none where the sidebar shows no such row.
+QWidget* rowFor(SettingsSidebarView* sidebar, Page page, std::size_t repetition) {
+    switch (page) {
+    case Page::standardMenu:
+    case Page::seenAMomentAgo: {
+        // Round the rows in view, a menu of its own each time it can be.
+        const std::vector<SidebarMenuRow*> rows = sidebar->standardMenuRows();
+        const std::size_t inView = std::min<std::size_t>(rows.size(), 6);
+        return inView == 0 ? nullptr : rows[page == Page::standardMenu ? repetition % inView : 0]->selectButton();
+    }
+    case Page::activeApps:
+        if (SidebarMenuRow* row = builtInRow(sidebar, OrbikKind::runningApps)) return row->selectButton();
+        return nullptr;
+    case Page::appCommands:
+    case Page::nextMenu:
+        if (SidebarMenuRow* row = builtInRow(sidebar, OrbikKind::appCommands)) return row->selectButton();
+        return nullptr;
+    case Page::commandSet:
+        if (SidebarAppRow* row = sidebar->appRow(commandSetApp)) return row->selectButton();
+        return nullptr;
+    case Page::preferences: return sidebar->systemPreferencesBar()->button();
+    }
+    return nullptr;
+}
+
+// Notes a paint of any widget.
+class AnyPaint final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// Until the window has nothing left to do: two turns running without a paint,
+// and what was let go deleted.
+void settleTheWindow() {
+    AnyPaint anything;
+    qApp->installEventFilter(&anything);
+    for (int quiet = 0, turns = 0; quiet < 2 && turns < 200; ++turns) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quiet = anything.painted ? 0 : quiet + 1;
+        anything.painted = false;
+    }
+    qApp->removeEventFilter(&anything);
+}
+
+// One repetition: a click on a row of the sidebar, from the press to the
+// chosen page painted and every event the click caused handled, in the main
+// thread's processor time; the counters give the wall time and the part up
+// to the page's first paint. Before it the window shows another page (for
+// "back to the page seen a moment ago", the page of the click, then another
+// one). "Down onto a menu not shown before" is the Down key on a menu's row
+// of the sidebar, which selects the next menu of the list, never shown in the
+// process before. Each number of menus has one window, kept open.
+void BM_ChoosePageInTheSidebar(benchmark::State& bench) {
+    const auto menus = std::size_t(bench.range(0));
+    const auto page = Page(bench.range(1));
+    static std::map<std::size_t, SettingsWindowController*> windows;
+    SettingsWindowController*& controller = windows[menus];
+    if (!controller) {
+        static LocalizationStore localizer(AppLanguage::english);
+        // Kept and never destroyed: its widgets must not outlive the application.
+        controller = makeWindow(localizer, storeWithCommandSet(menus)).release();
+        controller->show();
+        // As large as on a desktop, where the window opens at most 1120 × 760.
+        controller->window()->setFixedSize(1120, 760);
+        settleTheList(sidebarOf(*controller));
+        settleTheWindow();
+    }
+    SettingsSidebarView* sidebar = sidebarOf(*controller);
+    SettingsState& state = controller->view()->state();
+    DetailPainted painted(controller->view()->detailColumn());
+    qApp->installEventFilter(&painted);
+    static std::size_t repetition = 0;
+    for (auto _ : bench) {
+        ++repetition;
+        // The page shown before: one of another kind.
+        const Page other = page == Page::appCommands || page == Page::nextMenu ? Page::activeApps : Page::appCommands;
+        if (page == Page::seenAMomentAgo) clickOn(rowFor(sidebar, page, repetition));
+        settleTheWindow();
+        clickOn(rowFor(sidebar, other, repetition));
+        settleTheWindow();
+        if (page == Page::nextMenu) {
+            // Onto a menu shown now for the first time, whose row the key
+            // then leaves for the next, never shown either.
+            static std::size_t fresh = 100;
+            fresh += 2;
+            sidebar->sidebarSelectMenu(state.config().menus[std::min(fresh, menus - 2)].id);
+            settleTheWindow();
+        }
+        QWidget* target = page == Page::nextMenu ? sidebar->menuRow(*state.selectedMenuId())->selectButton()
+                                                 : rowFor(sidebar, page, repetition);
+        if (!target) {
+            bench.SkipWithError("the sidebar shows no row for the page");
+            break;
+        }
+        const QPointer<SettingsPane> before = controller->view()->detail();
+        painted.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = threadCpuSeconds();
+        if (page == Page::nextMenu) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(target, &down);
+        } else {
+            clickOn(target);
+        }
+        while (!painted.painted) QApplication::processEvents();
+        const double firstPaint = threadCpuSeconds() - cpu;
+        settleTheWindow();
+        bench.SetIterationTime(threadCpuSeconds() - cpu);
+        bench.counters["first_paint_cpu_ms"] = firstPaint * 1e3;
+        bench.counters["wall_ms"] = double(timer.nsecsElapsed()) / 1e6;
+        if (controller->view()->detail() == before) bench.SkipWithError("the click left the page as it was");
+    }
+    qApp->removeEventFilter(&painted);
+    bench.SetLabel("menus: " + std::to_string(menus) + ", " + pageName(page));
+}
+void choosePageArguments(benchmark::internal::Benchmark* b) {
+    for (const int menus : {3, 5000}) {
+        for (Page page : {Page::standardMenu, Page::activeApps, Page::appCommands, Page::commandSet, Page::preferences,
+                          Page::seenAMomentAgo})
+            b->Args({menus, int(page)});
+    }
+    b->Args({5000, int(Page::nextMenu)});
+}
+BENCHMARK(BM_ChoosePageInTheSidebar)->Apply(choosePageArguments)->Apply(quillet::bench::singleRuns<15>);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does: large pictures are given back when freed, and
+    // each new one costs the page faults of fresh memory.
+    quillet::LargeAllocations::returnToSystemWhenFreed();
     return quillet::bench::runWithApplication(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "extensions/WindowMessages.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/MainMenuModel.h"
 
@@ -50,12 +51,14 @@ QList<QWidget*> shownProgramWindows() {
 }
 
 void showAbout(const QString& title) {
-    QMessageBox about(QMessageBox::NoIcon, title,
-                      QStringLiteral("%1 %2").arg(QApplication::applicationName(), QApplication::applicationVersion()),
-                      QMessageBox::NoButton, QApplication::activeWindow());
-    about.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-    about.addButton(LocalizationStore::shared().text(L10nKey::close), QMessageBox::AcceptRole);
-    about.exec();
+    auto* about = new QMessageBox(
+        QMessageBox::NoIcon, title,
+        QStringLiteral("%1 %2").arg(QApplication::applicationName(), QApplication::applicationVersion()),
+        QMessageBox::NoButton, QApplication::activeWindow());
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    about->addButton(LocalizationStore::shared().text(L10nKey::close), QMessageBox::AcceptRole);
+    WindowMessages::open(about);
 }
 
 // What an entry does here; none where nothing on this desktop can do it:

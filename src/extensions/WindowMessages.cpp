@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,12 +79,40 @@ void open(QDialog* message) {
         return;
     }
     // The native window, so that it can be made transient before it shows.
+    // Modal to that window only: the native window keeps the modality it was
+    // made with (a dialog made modal is modal to the whole program) where
+    // the dialog's own open() changes only the widget's.
+    message->setWindowModality(Qt::WindowModal);
     message->winId();
+    message->windowHandle()->setModality(Qt::WindowModal);
     message->windowHandle()->setTransientParent(owner);
     if (owner->isExposed())
         showInFront(message);
     else
         new OpenAgainOn(owner, QEvent::Expose, message);
+}
+
+void ask(QDialog* message, const std::function<void()>& accepted) {
+    // Kept for its answer to be read; deleted here after.
+    message->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QPointer<QDialog> guard(message);
+    QEventLoop answered;
+    QObject::connect(message, &QDialog::finished, &answered, &QEventLoop::quit);
+    QObject::connect(message, &QObject::destroyed, &answered, &QEventLoop::quit);
+    open(message);
+    answered.exec(QEventLoop::DialogExec);
+    if (!guard) return;
+    if (guard->result() == QDialog::Accepted && accepted) accepted();
+    delete guard.data();
+}
+
+std::optional<QString> askForFile(QFileDialog* dialog) {
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    std::optional<QString> path;
+    ask(dialog, [&] {
+        if (!dialog->selectedFiles().isEmpty()) path = dialog->selectedFiles().constFirst();
+    });
+    return path;
 }
 
 void raiseOver(QWidget* window) {

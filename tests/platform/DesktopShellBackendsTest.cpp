@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "support/Eventually.h"
 
@@ -93,9 +92,9 @@ TEST(XdgAutostartLoginItemsTest, TheWrittenEntryStartsTheProgramWhateverItsPath)
         QProcess gio;
         gio.setProcessChannelMode(QProcess::ForwardedChannels);
         gio.start("gio", {"launch", items.entryPath()});
-        ASSERT_TRUE(gio.waitForFinished(10000));
+        ASSERT_TRUE(gio.waitForFinished(testing::otherProcessGuardMs));
         EXPECT_EQ(gio.exitCode(), 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+        EXPECT_TRUE(testing::eventually([&] { return QFile::exists(marker); }));
     }
 }
 
@@ -155,8 +154,7 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
         call.setProcessEnvironment(environment);
         call.start("dbus-send", QStringList{"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus"} +
                                     arguments);
-        call.waitForFinished(5000);
-        return call.exitCode() == 0;
+        return call.waitForFinished(testing::otherProcessGuardMs) && call.exitCode() == 0;
     };
     ASSERT_TRUE(testing::eventually([&] { return busCall({"org.a11y.Bus.GetAddress"}); }));
 

@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
+
+#include "support/Eventually.h"
 
 namespace quillet {
 namespace {
@@ -31,7 +32,7 @@ TEST(EvdevTouchSourceTest, ANewEventNodeThatCannotBeOpenedYetCountsAsAnAttachmen
     // Nodes appear before their permissions are set; a link to nowhere is a
     // node that cannot be opened, even by root.
     ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), folder.filePath("event9")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return attachments > 0; }, 5000));
+    EXPECT_TRUE(testing::eventually([&] { return attachments > 0; }));
 
     source.setDeviceAddedHandler(nullptr);
     ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), folder.filePath("event10")));

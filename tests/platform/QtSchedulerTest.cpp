@@ -4,32 +4,14 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "platform/x11/QtSerialQueue.h"
+#include "support/Eventually.h"
 
 namespace quillet {
 namespace {
-
-// Runs the event loop until `done` holds or a generous limit passes.
-template <typename Predicate>
-bool spinUntil(Predicate done) {
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(5000);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    poll.start(1);
-    loop.exec();
-    return done();
-}
 
 TEST(QtSchedulerTest, PostedTasksRunOnTheMainThreadInOrder) {
     QtScheduler scheduler;
@@ -38,7 +20,7 @@ TEST(QtSchedulerTest, PostedTasksRunOnTheMainThreadInOrder) {
         for (int i = 0; i < 5; ++i) scheduler.post([&ran, i] { ran.push_back(i); });
     });
     worker.join();
-    EXPECT_TRUE(spinUntil([&] { return ran.size() == 5; }));
+    EXPECT_TRUE(testing::eventually([&] { return ran.size() == 5; }));
     EXPECT_EQ(ran, (std::vector{0, 1, 2, 3, 4}));
 }
 
@@ -48,7 +30,7 @@ TEST(QtSchedulerTest, DelayedTasksCanBeCancelled) {
     auto cancelled = scheduler.postAfter(0.001, [&] { cancelledRan = true; });
     scheduler.postAfter(0.002, [&] { ran = true; });
     cancelled.cancel();
-    EXPECT_TRUE(spinUntil([&] { return ran; }));
+    EXPECT_TRUE(testing::eventually([&] { return ran; }));
     EXPECT_FALSE(cancelledRan);
 }
 
@@ -62,7 +44,7 @@ TEST(QtSchedulerTest, SerialQueueRunsOffTheMainThreadInOrder) {
             offMain = offMain && QThread::currentThread() != QCoreApplication::instance()->thread();
             scheduler.post([&ran, i] { ran.push_back(i); });
         });
-    EXPECT_TRUE(spinUntil([&] { return ran.size() == 20; }));
+    EXPECT_TRUE(testing::eventually([&] { return ran.size() == 20; }));
     for (int i = 0; i < 20; ++i) EXPECT_EQ(ran[static_cast<std::size_t>(i)], i);
     EXPECT_TRUE(offMain);
 }

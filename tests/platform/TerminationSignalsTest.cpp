@@ -1,5 +1,6 @@
 #include "platform/x11/TerminationSignals.h"
 
+#include <array>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -9,12 +10,35 @@
 namespace quillet {
 namespace {
 
+constexpr std::array terminationSignals{SIGTERM, SIGHUP, SIGINT};
+
+// Gives the signals back the handlers they had, so that after the test they
+// end the test program again.
+class SignalActionsKept {
+public:
+    SignalActionsKept() {
+        for (std::size_t i = 0; i < terminationSignals.size(); ++i)
+            ::sigaction(terminationSignals[i], nullptr, &kept_[i]);
+    }
+    ~SignalActionsKept() {
+        for (std::size_t i = 0; i < terminationSignals.size(); ++i)
+            ::sigaction(terminationSignals[i], &kept_[i], nullptr);
+    }
+    SignalActionsKept(const SignalActionsKept&) = delete;
+    SignalActionsKept& operator=(const SignalActionsKept&) = delete;
+
+private:
+    std::array<struct sigaction, terminationSignals.size()> kept_{};
+};
+
 TEST(TerminationSignalsTest, EachSignalQuitsOnTheEventLoopInsteadOfKillingTheProcess) {
-    // The handler stays for the life of the program.
+    const SignalActionsKept kept;
+    // What the handler calls stays for the life of the program, and so it
+    // counts on from an earlier run of the test in the same process.
     static int quits = 0;
     TerminationSignals::install([] { ++quits; });
-    int expected = 0;
-    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+    int expected = quits;
+    for (const int number : terminationSignals) {
         ASSERT_EQ(::raise(number), 0);
         ++expected;
         EXPECT_TRUE(testing::eventually([&] { return quits == expected; })) << "signal " << number;

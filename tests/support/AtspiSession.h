@@ -3,7 +3,7 @@
 // Tests that read other applications over a real accessibility bus: a session
 // bus of their own (so the bus ends with the test), the accessibility bus on
 // it, and a small Qt application with menus, run from the test program
-// itself. Where the buses cannot be had the test is skipped (exit 77).
+// itself. Where the buses cannot be had the test is skipped.
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +22,8 @@
 
 namespace quillet::testing {
 
+// Ends the run of one test inside its session, which tells the outer run to
+// skip it.
 [[noreturn]] inline void skipTest(const char* reason) {
     std::fprintf(stderr, "skipping: %s\n", reason);
     std::exit(77);
@@ -69,10 +71,15 @@ public:
 
     // True inside the session. In the outer run the current test runs again
     // inside its own session bus, its result becomes this run's, and the
-    // answer is false.
+    // answer is false. Only the current test is skipped there where the
+    // buses cannot be had: the tests after it in the run still run.
     static bool enter() {
         if (qEnvironmentVariableIsSet(insideSession)) return true;
-        if (QStandardPaths::findExecutable("dbus-run-session").isEmpty()) skipTest("dbus-run-session is missing");
+        const auto skip = [](const char* reason) { GTEST_SKIP() << reason; };
+        if (QStandardPaths::findExecutable("dbus-run-session").isEmpty()) {
+            skip("dbus-run-session is missing");
+            return false;
+        }
         QProcess inner;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(insideSession, "1");
@@ -84,8 +91,8 @@ public:
         inner.start("dbus-run-session", {"--", self(), "--gtest_filter=" + currentTest()});
         // CTest's time-out of the test guards against a hang.
         inner.waitForFinished(-1);
-        if (inner.exitCode() == 77) skipTest("no accessibility bus");
-        EXPECT_EQ(inner.exitCode(), 0);
+        if (inner.exitCode() == 77) skip("no accessibility bus");
+        else EXPECT_EQ(inner.exitCode(), 0);
         return false;
     }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QTimer>
 
 namespace quillet::testing {
 
@@ -9,19 +13,38 @@ namespace quillet::testing {
 // test: generous, so a loaded machine still gets there.
 inline constexpr int otherProcessGuardMs = 60000;
 
-// Waits for another process (the window manager, an application on the
-// accessibility bus) to catch up, handling events meanwhile. False when
-// `condition` still fails after `milliseconds`: the guard against a hang,
-// never a timing under test.
+// How often a condition is asked again while nothing else happens: the wait
+// sleeps in between, leaving the core to the processes it waits for.
+inline constexpr int conditionCheckIntervalMs = 10;
+
+// Waits for `condition` (another process catching up, an animation ending),
+// handling events meanwhile, objects deleted later included. False when it
+// still fails after `milliseconds`: the guard against a hang, never a timing
+// under test.
 template <typename F>
-bool eventually(F&& condition, int milliseconds = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+bool eventually(F&& condition, int milliseconds = otherProcessGuardMs) {
+    const QDeadlineTimer deadline(milliseconds);
+    // Wakes the wait for events below when none comes.
+    QTimer nextCheck;
+    nextCheck.start(conditionCheckIntervalMs);
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (condition()) return true;
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    return true;
+}
+
+// The same without handling any event, for a test that checks what happens
+// while they wait unread (as they do while a handler of another runs).
+template <typename F>
+bool eventuallyWithoutEvents(F&& condition, int milliseconds = otherProcessGuardMs) {
+    const QDeadlineTimer deadline(milliseconds);
+    for (;;) {
+        if (condition()) return true;
+        if (deadline.hasExpired()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(conditionCheckIntervalMs));
+    }
 }
 
 }  // namespace quillet::testing

@@ -85,10 +85,16 @@ void SettingsState::setConfig(PieConfiguration configuration) {
     replaceConfig(std::make_shared<const PieConfiguration>(std::move(configuration)));
 }
 
+void SettingsState::setConfig(std::shared_ptr<const PieConfiguration> configuration) {
+    if (configuration == config_ || *configuration == *config_) return;
+    replaceConfig(std::move(configuration));
+}
+
 void SettingsState::replaceConfig(std::shared_ptr<const PieConfiguration> configuration) {
     Step step(*this);
     const bool languageChanged = configuration->language != config_->language;
     config_ = std::move(configuration);
+    ++configRevision_;
     lastMenuFound_.reset();
     stepChanged_ = true;
     if (skipNextConfigSave_)
@@ -135,6 +141,7 @@ void SettingsState::ownSaveLanded(const std::shared_ptr<const PieConfiguration>&
     // the store's without a word to the views.
     if (keptAsGiven) {
         config_ = store_.configurationSnapshot();
+        ++configRevision_;
         lastMenuFound_.reset();
         return;
     }

@@ -55,6 +55,11 @@ public:
     // are the same pointer.
     const std::shared_ptr<const PieConfiguration>& configSnapshot() const { return config_; }
     void setConfig(PieConfiguration configuration);
+    // Takes a new copy as it is given, unless it equals the copy.
+    void setConfig(std::shared_ptr<const PieConfiguration> configuration);
+    // Counts the changes of the edited copy: while it stays, so does the
+    // copy, and a view that keeps one of its own need not read it again.
+    std::uint64_t configRevision() const { return configRevision_; }
 
     const std::optional<QUuid>& selectedMenuId() const { return selectedMenuId_; }
     void setSelectedMenuId(const std::optional<QUuid>& menuId);
@@ -150,6 +155,7 @@ private:
     ConfigSaveDebouncer saver_;
 
     std::shared_ptr<const PieConfiguration> config_;
+    std::uint64_t configRevision_ = 0;
     std::optional<QUuid> selectedMenuId_;
     std::optional<QString> selectedAppId_;
     bool showingPreferencesPane_ = false;

@@ -6,49 +6,30 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "extensions/SystemColors.h"
 #include "platform/DisplayAccessibility.h"
 #include "platform/Clipboard.h"
 #include "services/appearance/MenuPreviewSectors.h"
 #include "services/config/OrbikItemClipboard.h"
 #include "services/l10n/LocalizationStore.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/appearance/MenuPreviewWheelAccessible.h"
+#include "views/appearance/MenuPreviewWheelMenu.h"
 #include "views/design/DS.h"
 #include "views/design/FocusRing.h"
-#include "views/design/MenuAppearance.h"
-#include "views/design/Spring.h"
-#include "views/design/SymbolGlyphs.h"
 #include "views/pie/CatBlink.h"
 #include "views/pie/PieCenterHubPicture.h"
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieSectorShape.h"
 #include "views/pie/PieSegmentView.h"
-#include "views/pie/ScheduledMotion.h"
 
 namespace quillet {
 
 namespace {
-
-const Spring sectorHoverSpring{0.25, 0.7, 0};
-constexpr double hubHoverSeconds = 0.15;
-constexpr double catScaleSeconds = 0.14;
-void springTo(ScheduledMotion& motion, double target) {
-    if (motion.target() == target) return;
-    motion.animate(target, sectorHoverSpring.settlingDuration(),
-                   [](double seconds) { return sectorHoverSpring.value(seconds); });
-}
-
-void easeTo(ScheduledMotion& motion, double target, double seconds, const QEasingCurve& curve) {
-    if (motion.target() == target) return;
-    motion.animate(target, seconds,
-                   [seconds, curve](double s) { return curve.valueForProgress(std::min(s / seconds, 1.0)); });
-}
 
 // Most X11 window managers take Alt + button to move the window, so a press
 // made with Alt never reaches the canvas; Ctrl is left to programs. Alt
@@ -67,20 +48,16 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
       localizer_(localizer),
       host_(makeHost()),
       gestures_(std::make_unique<MenuPreviewGestures>(host_)),
-      hubHover_(std::make_unique<ScheduledMotion>(services_.scheduler, 0)),
-      catScale_(std::make_unique<ScheduledMotion>(services_.scheduler, inputs_.menu.get().centerCatScale)),
-      appIconScale_(std::make_unique<ScheduledMotion>(services_.scheduler, inputs_.menu.get().centerAppIconScale)),
+      names_(localizer_, services_.appName),
+      motions_(services_.scheduler, inputs_.menu.get(), [this] { update(); }),
+      keys_(keyedWheel()),
       blink_(std::make_unique<CatBlink>(services_.scheduler)),
-      // Two looks of every sector of a large menu; the pie's own pictures
-      // are kept apart, so the preview never pushes them out.
-      pictures_(std::make_unique<PieSegmentPictureCache>(96)),
+      pictures_(MenuPreviewPictures::shared()),
       hubPicture_(std::make_unique<PieCenterHubPicture>()) {
     MenuPreviewWheelAccessible::install();
     FocusRing::setDrawsOwnFocus(this);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    for (ScheduledMotion* motion : {hubHover_.get(), catScale_.get(), appIconScale_.get()})
-        motion->changed = [this] { update(); };
     // A blink moves only the eyes, which lie inside the hub.
     blink_->changed = [this] { update(hubBounds()); };
     if (services_.displayAccessibility)
@@ -113,17 +90,32 @@ MenuPreviewHost MenuPreviewWheelCanvas::makeHost() {
     return host;
 }
 
+MenuPreviewWheelKeys::Wheel MenuPreviewWheelCanvas::keyedWheel() {
+    MenuPreviewWheelKeys::Wheel wheel;
+    wheel.content = [this]() -> const MenuPreviewContent& { return content_; };
+    wheel.ringEntry = [this] { return ringEntry(); };
+    wheel.offersHub = [this] { return offersHub(); };
+    wheel.moveItem = [this](const QUuid& itemId, int position) { gestures_->exchange(itemId, position); };
+    wheel.tap = [this](int part) { tapKeyboardPart(part); };
+    wheel.openContextMenu = [this](std::optional<int> sector) { openContextMenuOver(sector); };
+    wheel.deleteItem = [this](int sector) { deleteItemOf(sector); };
+    wheel.takeFocus = [this] { setFocus(Qt::OtherFocusReason); };
+    wheel.update = [this] { update(); };
+    wheel.announce = [this](QAccessible::Event event) { announceKeyboardPart(event); };
+    return wheel;
+}
+
 void MenuPreviewWheelCanvas::refresh() {
     const Orbik menu = inputs_.menu.get();
-    const std::optional<QUuid> keyItem = keyboardItemId();
+    const std::optional<QUuid> keyItem = keys_.itemId();
     content_ = MenuPreviewContent::of(menu, host_.showsAppSet, services_.runningApps);
-    followHubScales(menu);
+    motions_.followHubScales(menu);
     heldAppId_ = heldApp();
     describeSelection();
     // Tab stops here only where the keyboard can do something.
     const bool hasParts = offersHub() || ringEntry().has_value();
     setFocusPolicy(hasParts ? Qt::TabFocus : Qt::NoFocus);
-    if (keyPart_) followKeyboardItem(keyItem);
+    keys_.followItem(keyItem);
     // Typing into an item's title, snippet or address changes nothing drawn,
     // and a repaint of the wheel repaints the item editor lying over it too.
     RestingLook look = restingLook(menu);
@@ -188,8 +180,9 @@ std::vector<MenuPreviewWheelCanvas::AccessiblePart> MenuPreviewWheelCanvas::acce
         return QRect(coveringPanel_->mapTo(window(), QPoint(0, 0)), coveringPanel_->size())
             .contains(mapTo(window(), centre.toPoint()));
     };
+    const std::optional<int> keyPart = keys_.part();
     if (offersHub())
-        parts.push_back({localizer_.text(L10nKey::addItem), v.center, v.hubDiameter(), false, -1, keyPart_ == -1,
+        parts.push_back({localizer_.text(L10nKey::addItem), v.center, v.hubDiameter(), false, -1, keyPart == -1,
                          covered(v.center)});
     if (!ringEntry()) return parts;
     const std::optional<QUuid> selected = inputs_.selectedItemId.get();
@@ -199,76 +192,25 @@ std::vector<MenuPreviewWheelCanvas::AccessiblePart> MenuPreviewWheelCanvas::acce
     for (std::size_t position = 0; position < content_.previewItems.size(); ++position) {
         const QPointF centre = sectorCentre(int(position));
         parts.push_back({names[position], centre, side, selected == content_.previewItems[position].id,
-                         int(position), keyPart_ == int(position), covered(centre), pressable});
+                         int(position), keyPart == int(position), covered(centre), pressable});
     }
     return parts;
 }
 
 std::vector<QString> MenuPreviewWheelCanvas::sectorNames() const {
-    const Orbik menu = inputs_.menu.get();
-    std::vector<QString> names;
-    names.reserve(content_.previewItems.size());
-    QHash<QString, int> uses;
-    for (const OrbikItem& item : content_.previewItems) {
-        QString name = itemName(menu, item);
-        if (name.isEmpty()) name = localizer_.text(L10nKey::newItem);
-        ++uses[name];
-        names.push_back(std::move(name));
-    }
-    // Items of one title, such as the new items the hub adds, are told
-    // apart by their place in the ring.
-    const QString count = QString::number(names.size());
-    for (std::size_t position = 0; position < names.size(); ++position)
-        if (uses.value(names[position]) > 1)
-            names[position] = LocalizationStore::format(localizer_.text(L10nKey::sectorPlaceFormat),
-                                                        {names[position], QString::number(position + 1), count});
-    return names;
+    return names_.sectorNames(inputs_.menu.get(), content_.previewItems, heldAppId_);
 }
 
-QString MenuPreviewWheelCanvas::itemName(const Orbik& menu, const OrbikItem& item) const {
-    if (menu.kind != OrbikKind::appCommands) return item.title;
-    // An app command's item carries its kind as its title; the user reads
-    // the command as the pie would show it for the application the cat holds.
-    for (const AppSubMenuEntry& entry : menu.appCommandsDefaultEntries) {
-        if (entry.id != item.id) continue;
-        if (!heldAppName_ || heldAppName_->first != heldAppId_) {
-            std::optional<QString> name;
-            if (!heldAppId_.isEmpty() && services_.appName) name = services_.appName(heldAppId_);
-            heldAppName_ = {heldAppId_, name};
-        }
-        // An ID is no name: without an installed application the command
-        // speaks of the app ("Quit the app").
-        return entry.displayTitle(heldAppName_->second.value_or(localizer_.text(L10nKey::theApp)),
-                                  localizer_.language());
-    }
-    return {};
-}
-
-void MenuPreviewWheelCanvas::focusSector(const std::optional<QUuid>& itemId) {
-    std::optional<int> part = ringEntry();
-    for (std::size_t position = 0; itemId && position < content_.previewItems.size(); ++position)
-        if (content_.previewItems[position].id == *itemId) part = int(position);
-    if (!part && offersHub()) part = -1;
-    if (!part) return;
-    keyPart_ = part;
-    setFocus(Qt::OtherFocusReason);
-    moveKeyboardPart(part);
-}
+void MenuPreviewWheelCanvas::focusSector(const std::optional<QUuid>& itemId) { keys_.focusSector(itemId); }
 
 void MenuPreviewWheelCanvas::setCoveredBy(QWidget* panel) { coveringPanel_ = panel; }
 
-void MenuPreviewWheelCanvas::moveKeyboardPart(std::optional<int> part) {
-    keyPart_ = part;
-    update();
-    // A screen reader follows the focus from part to part.
-    announceKeyboardPart(QAccessible::Focus);
-}
-
 void MenuPreviewWheelCanvas::announceKeyboardPart(QAccessible::Event event) {
-    if (!keyPart_ || !hasFocus() || !QAccessible::isActive()) return;
+    const std::optional<int> keyPart = keys_.part();
+    if (!keyPart || !hasFocus() || !QAccessible::isActive()) return;
     const std::vector<AccessiblePart> parts = accessibleParts();
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (parts[index].position != *keyPart_) continue;
+        if (parts[index].position != *keyPart) continue;
         QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(this);
         if (QAccessibleInterface* shown = wheel ? wheel->child(int(index)) : nullptr) {
             QAccessibleEvent announced(shown, event);
@@ -277,50 +219,26 @@ void MenuPreviewWheelCanvas::announceKeyboardPart(QAccessible::Event event) {
     }
 }
 
-std::optional<QUuid> MenuPreviewWheelCanvas::keyboardItemId() const {
-    if (!keyPart_ || *keyPart_ < 0 || *keyPart_ >= int(content_.previewItems.size())) return std::nullopt;
-    return content_.previewItems[std::size_t(*keyPart_)].id;
-}
-
-void MenuPreviewWheelCanvas::followKeyboardItem(const std::optional<QUuid>& itemBefore) {
-    std::optional<int> part = keyPart_;
-    const int count = int(content_.previewItems.size());
-    if (*part >= 0 && ringEntry()) {
-        // With its item wherever it went; where the item went away, to the
-        // sector that took its place (the next, or the previous for the
-        // last), as the keyboard stays in a list after a deletion.
-        part = std::min(*part, count - 1);
-        for (int position = 0; itemBefore && position < count; ++position)
-            if (content_.previewItems[std::size_t(position)].id == *itemBefore) part = position;
-    } else if (*part >= 0 || !offersHub()) {
-        // No ring left to be on.
-        part = offersHub() ? std::optional(-1) : ringEntry();
-    }
-    const bool samePart = part == keyPart_;
-    if (samePart && keyboardItemId() == itemBefore) return;
-    keyPart_ = part;
-    update();
-    // Another item under the part that has the focus is news to a screen
-    // reader, which takes a focus it already holds as nothing new.
-    if (samePart) announceKeyboardPart(QAccessible::NameChanged);
-    announceKeyboardPart(QAccessible::Focus);
-}
-
-void MenuPreviewWheelCanvas::deleteKeyboardItem() {
+void MenuPreviewWheelCanvas::deleteItemOf(int sector) {
     const MenuPreviewContextMenu::Entries entries = MenuPreviewContextMenu::entries(
-        inputs_.menu.get(), content_, gestures_->shownItems(content_), keyPart_, host_.showsAppSet, false);
+        inputs_.menu.get(), content_, gestures_->shownItems(content_), sector, host_.showsAppSet, false);
     if (const auto id = entries.removeEntryId) MenuPreviewContextMenu::removeAppSetEntry(host_, *id);
     else if (const auto id = entries.itemId) MenuPreviewContextMenu::deleteItem(host_, *id);
 }
 
+void MenuPreviewWheelCanvas::tapKeyboardPart(int part) {
+    const std::vector<AccessiblePart> parts = accessibleParts();
+    for (std::size_t index = 0; index < parts.size(); ++index)
+        if (parts[index].position == part && !parts[index].selected) pressAccessiblePart(index);
+}
+
+void MenuPreviewWheelCanvas::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.keyPress(*event)) QWidget::keyPressEvent(event);
+}
+
 void MenuPreviewWheelCanvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    std::optional<int> part = keyPart_;
-    // Tab comes to the hub first and to the ring after it; Shift+Tab the
-    // other way round.
-    if (event->reason() == Qt::TabFocusReason || !part) part = offersHub() ? std::optional(-1) : ringEntry();
-    if (event->reason() == Qt::BacktabFocusReason) part = ringEntry() ? ringEntry() : (offersHub() ? std::optional(-1) : std::nullopt);
-    moveKeyboardPart(part);
+    keys_.focusIn(event->reason());
 }
 
 void MenuPreviewWheelCanvas::focusOutEvent(QFocusEvent* event) {
@@ -329,99 +247,22 @@ void MenuPreviewWheelCanvas::focusOutEvent(QFocusEvent* event) {
 }
 
 bool MenuPreviewWheelCanvas::focusNextPrevChild(bool next) {
-    if (hasFocus() && keyPart_) {
-        if (next && *keyPart_ == -1 && ringEntry()) {
-            moveKeyboardPart(ringEntry());
-            return true;
-        }
-        if (!next && *keyPart_ >= 0 && offersHub()) {
-            moveKeyboardPart(-1);
-            return true;
-        }
-    }
+    if (hasFocus() && keys_.focusNextPrev(next)) return true;
     return QWidget::focusNextPrevChild(next);
 }
 
-void MenuPreviewWheelCanvas::moveKeyboardItem(int by) {
-    const int count = int(content_.reorderableItems.size());
-    if (!keyPart_ || *keyPart_ < 0 || *keyPart_ >= count || count < 2) return;
-    // Round the ring, past the last sector to the first, as the arrows go;
-    // the item goes where a drag onto the neighbouring sector puts it.
-    const int to = (*keyPart_ + by + count) % count;
-    // The refresh that follows the move takes the keyboard along with it.
-    gestures_->exchange(content_.reorderableItems[std::size_t(*keyPart_)].id, to);
-}
-
-void MenuPreviewWheelCanvas::keyPressEvent(QKeyEvent* event) {
-    const int count = int(content_.previewItems.size());
-    const bool onRing = keyPart_ && *keyPart_ >= 0 && *keyPart_ < count;
-    auto step = [&](int by) {
-        if (!ringEntry()) return;
-        if (event->modifiers().testFlag(Qt::AltModifier)) {
-            moveKeyboardItem(by);
-            return;
-        }
-        // From the hub the arrows go onto the ring; round it they go on in
-        // sector order, past the last back to the first.
-        moveKeyboardPart(onRing ? (*keyPart_ + by + count) % count : *ringEntry());
-    };
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers().testFlag(Qt::ShiftModifier);
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        step(-1);
-        return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        step(1);
-        return;
-    case Qt::Key_Home:
-        if (ringEntry()) moveKeyboardPart(0);
-        return;
-    case Qt::Key_End:
-        if (ringEntry()) moveKeyboardPart(count - 1);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: {
-        if (!keyPart_) break;
-        const std::vector<AccessiblePart> parts = accessibleParts();
-        for (std::size_t index = 0; index < parts.size(); ++index) {
-            // A tap on the selected sector would close its editor: Return
-            // opens, and leaves open what is open.
-            if (parts[index].position == *keyPart_ && !parts[index].selected) pressAccessiblePart(index);
-        }
-        return;
-    }
-    case Qt::Key_Delete:
-        if (!onRing) break;
-        deleteKeyboardItem();
-        return;
-    case Qt::Key_Menu:
-        openContextMenu(mapToGlobal(sectorCentre(onRing ? *keyPart_ : 0).toPoint()), onRing ? keyPart_ : std::nullopt);
-        return;
-    default:
-        if (shiftF10) {
-            openContextMenu(mapToGlobal(sectorCentre(onRing ? *keyPart_ : 0).toPoint()),
-                            onRing ? keyPart_ : std::nullopt);
-            return;
-        }
-        break;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void MenuPreviewWheelCanvas::paintKeyboardFocus(QPainter& painter) const {
-    if (!keyPart_ || !hasFocus() || !FocusRing::keyboardUsed(this)) return;
+    const std::optional<int> keyPart = keys_.part();
+    if (!keyPart || !hasFocus() || !FocusRing::keyboardUsed(this)) return;
     const MenuPreviewCanvasValues v = canvasValues();
     if (!v.drawsRing) return;
-    if (*keyPart_ < 0) {
+    if (*keyPart < 0) {
         const double d = v.hubDiameter();
         FocusRing::paint(painter, QRectF(v.center.x() - d / 2, v.center.y() - d / 2, d, d), d / 2, palette());
         return;
     }
     const MenuPreviewSectors sectors{static_cast<int>(content_.previewItems.size()), v.appearance.rotationDegrees};
-    const PieSectorShape shape{sectors.startAngle(*keyPart_), sectors.endAngle(*keyPart_), v.innerRadius,
+    const PieSectorShape shape{sectors.startAngle(*keyPart), sectors.endAngle(*keyPart), v.innerRadius,
                                v.outerRadius, std::min(0.11 * v.outerRadius, 10 * v.fitFactor)};
     const QRectF square(v.center.x() - v.outerRadius, v.center.y() - v.outerRadius, 2 * v.outerRadius,
                         2 * v.outerRadius);
@@ -445,16 +286,14 @@ MenuPreviewWheelPainter MenuPreviewWheelCanvas::frame() const {
     w.selectedItemId = inputs_.selectedItemId.get();
     w.draggedItemId = gestures_->draggedItemId();
     w.dragAngle = gestures_->dragAngle();
-    w.hoverAmount = [this](int position) {
-        return position < static_cast<int>(hoverMotions_.size()) ? hoverMotions_[position]->value() : 0.0;
-    };
+    w.hoverAmount = [this](int position) { return motions_.sectorHover(position); };
     w.hub = hub(menu);
     w.offersAdding = static_cast<bool>(inputs_.onAddItem);
-    w.hubHoverAmount = hubHover_->value();
+    w.hubHoverAmount = motions_.hubHover();
     w.pointerForCatEyes = pointerForCatEyes_;
     w.eyeOpenScaleY = blink_->eyeOpenScaleY();
-    w.centerCatScale = catScale_->value();
-    w.centerAppIconScale = appIconScale_->value();
+    w.centerCatScale = motions_.catScale();
+    w.centerAppIconScale = motions_.appIconScale();
     if (w.hub == MenuPreviewWheelPainter::Hub::catHoldingIcon) w.heldAppId = heldAppId_;
     w.pictures = pictures_.get();
     w.hubPicture = hubPicture_.get();
@@ -586,10 +425,10 @@ void MenuPreviewWheelCanvas::hoverAt(std::optional<QPointF> point) {
 
 void MenuPreviewWheelCanvas::setHoveredSectorIndex(std::optional<int> position) {
     if (position == hoveredSectorIndex_) return;
-    if (hoveredSectorIndex_) springTo(hoverMotion(*hoveredSectorIndex_), 0);
+    if (hoveredSectorIndex_) motions_.hoverSector(*hoveredSectorIndex_, false);
     hoveredSectorIndex_ = position;
     if (!position) return;
-    springTo(hoverMotion(*position), 1);
+    motions_.hoverSector(*position, true);
     tick(HapticPattern::levelChange);
     // A new hover is a new look at the menu: the running applications and
     // the application in front may have changed since.
@@ -601,22 +440,7 @@ void MenuPreviewWheelCanvas::setHoveredSectorIndex(std::optional<int> position) 
 void MenuPreviewWheelCanvas::setCenterHovered(bool hovered) {
     if (hovered == isCenterHovered_) return;
     isCenterHovered_ = hovered;
-    easeTo(*hubHover_, hovered ? 1 : 0, hubHoverSeconds, DS::Motion::easeInOut());
-}
-
-ScheduledMotion& MenuPreviewWheelCanvas::hoverMotion(int position) {
-    while (static_cast<int>(hoverMotions_.size()) <= position) {
-        auto motion = std::make_unique<ScheduledMotion>(services_.scheduler, 0);
-        motion->changed = [this] { update(); };
-        hoverMotions_.push_back(std::move(motion));
-    }
-    return *hoverMotions_[position];
-}
-
-void MenuPreviewWheelCanvas::followHubScales(const Orbik& menu) {
-    for (auto [motion, value] : {std::pair{catScale_.get(), menu.centerCatScale},
-                                 std::pair{appIconScale_.get(), menu.centerAppIconScale}})
-        if (std::isfinite(value)) easeTo(*motion, value, catScaleSeconds, DS::Motion::easeOut());
+    motions_.hoverHub(hovered);
 }
 
 void MenuPreviewWheelCanvas::describeSelection() {
@@ -641,13 +465,16 @@ void MenuPreviewWheelCanvas::tick(HapticPattern pattern) {
 
 void MenuPreviewWheelCanvas::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() != QContextMenuEvent::Mouse) {
-        const bool onRing = keyPart_ && *keyPart_ >= 0;
-        openContextMenu(mapToGlobal(sectorCentre(onRing ? *keyPart_ : 0).toPoint()),
-                        onRing ? keyPart_ : std::nullopt);
+        const std::optional<int> keyPart = keys_.part();
+        openContextMenuOver(keyPart && *keyPart >= 0 ? keyPart : std::nullopt);
         return;
     }
     hoverAt(QPointF(event->pos()));
     openContextMenu(event->globalPos(), hoveredSectorIndex_);
+}
+
+void MenuPreviewWheelCanvas::openContextMenuOver(std::optional<int> sector) {
+    openContextMenu(mapToGlobal(sectorCentre(sector.value_or(0)).toPoint()), sector);
 }
 
 void MenuPreviewWheelCanvas::openContextMenu(const QPoint& globalPosition, std::optional<int> sector) {
@@ -661,28 +488,7 @@ void MenuPreviewWheelCanvas::openContextMenu(const QPoint& globalPosition, std::
                                         host_.showsAppSet, holdsItem);
     if (entries.isEmpty()) return;
 
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QColor symbolColour = SystemColors::primaryLabel(stableMenuPalette(this));
-    auto add = [&](const char* symbol, L10nKey text, std::function<void()> action) {
-        QAction* entry = menu->addAction(SymbolGlyphs::icon(QString::fromLatin1(symbol), 16, symbolColour),
-                                         localizer_.text(text));
-        connect(entry, &QAction::triggered, this, std::move(action));
-    };
-    if (const auto id = entries.removeEntryId)
-        add("minus.circle", L10nKey::removeCommand, [this, id = *id] { MenuPreviewContextMenu::removeAppSetEntry(host_, id); });
-    if (const auto id = entries.itemId; id && services_.clipboard)
-        add("doc.on.doc", L10nKey::copyItem,
-            [this, id = *id] { MenuPreviewContextMenu::copyItem(host_, id, *services_.clipboard); });
-    if (entries.paste)
-        add("doc.on.clipboard", L10nKey::pasteItem, [this, target = entries.pasteTargetId] {
-            MenuPreviewContextMenu::pasteItem(host_, *services_.clipboard, target);
-        });
-    if (const auto id = entries.itemId) {
-        menu->addSeparator();
-        add("trash", L10nKey::deleteItem, [this, id = *id] { MenuPreviewContextMenu::deleteItem(host_, id); });
-    }
-    applyStableMenuAppearance(menu, this);
+    QMenu* menu = MenuPreviewWheelMenu::make(entries, host_, services_.clipboard, localizer_, this);
     contextMenu_ = menu;
     menu->popup(globalPosition);
 }

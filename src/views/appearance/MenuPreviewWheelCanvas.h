@@ -17,6 +17,9 @@
 #include "services/appearance/MenuPreviewHost.h"
 #include "views/appearance/MenuPreviewInputs.h"
 #include "views/appearance/MenuPreviewServices.h"
+#include "views/appearance/MenuPreviewWheelKeys.h"
+#include "views/appearance/MenuPreviewWheelMotions.h"
+#include "views/appearance/MenuPreviewWheelNames.h"
 #include "views/appearance/MenuPreviewWheelPainter.h"
 
 class QMenu;
@@ -27,20 +30,18 @@ class CatBlink;
 class LocalizationStore;
 class PieCenterHubPicture;
 class PieSegmentPictureCache;
-class ScheduledMotion;
 
 // The wheel of the preview: the menu drawn as the pie draws it, scaled to
 // fit, the sector under the pointer lit, and every pointer gesture and the
 // context menu of the preview. Its accessible description names the
 // selected item.
 //
-// The keyboard reaches what the pointer does: Tab stops at the hub and then
-// at the ring, the arrow keys go round the sectors and with Alt move the
-// sector's item one sector on, as a drag does, Return or Space taps the part
-// the keyboard is on, the Menu key or Shift+F10 opens the context menu of
-// that sector, and Delete takes its item away as that menu's "Delete item" or
-// "Remove command" does. Where the item under the keyboard goes away, the
-// keyboard stays on the sector that takes its place.
+// Its parts: MenuPreviewWheelPainter draws a frame, MenuPreviewWheelMotions
+// runs the hover's and the cats' animations, MenuPreviewWheelKeys is the
+// keyboard, which reaches what the pointer does (Delete takes an item away as
+// the context menu's "Delete item" or "Remove command" does),
+// MenuPreviewWheelNames names the sectors and MenuPreviewWheelAccessible
+// hands the parts to a screen reader.
 class MenuPreviewWheelCanvas final : public QWidget {
     Q_OBJECT
 public:
@@ -84,7 +85,7 @@ public:
     // Does what a tap on the part does; a part that is gone does nothing.
     void pressAccessiblePart(std::size_t index);
     // The part the keyboard is on: -1 for the hub, else a sector's position.
-    std::optional<int> keyboardPart() const { return keyPart_; }
+    std::optional<int> keyboardPart() const { return keys_.part(); }
     // Takes the focus onto the sector of `itemId` (onto the ring when it has
     // none).
     void focusSector(const std::optional<QUuid>& itemId);
@@ -128,6 +129,7 @@ private:
     RestingLook restingLook(const Orbik& menu) const;
 
     MenuPreviewHost makeHost();
+    MenuPreviewWheelKeys::Wheel keyedWheel();
     MenuPreviewWheelPainter::Hub hub(const Orbik& menu) const;
     // Where the hub and whatever sits in it are drawn.
     QRect hubBounds() const;
@@ -136,34 +138,27 @@ private:
     void hoverAt(std::optional<QPointF> point);
     void setHoveredSectorIndex(std::optional<int> position);
     void setCenterHovered(bool hovered);
-    ScheduledMotion& hoverMotion(int position);
-    void followHubScales(const Orbik& menu);
     // The application the app-commands cat holds; empty for none.
     QString heldApp() const;
     void describeSelection();
     void tick(HapticPattern pattern);
     void openContextMenu(const QPoint& globalPosition, std::optional<int> sector);
+    // The context menu of a sector (of the ring where none) opened from the
+    // keyboard, over the sector's middle.
+    void openContextMenuOver(std::optional<int> sector);
     // A tap on a sector selects its item (else it does nothing there).
     bool tapsSelect() const;
     // Where the keyboard goes on the ring: the selected item's sector, else
     // the first.
     std::optional<int> ringEntry() const;
-    // What the user reads for the item: an app command's title ("Tile
-    // Left", "Quit Files"), else the item's own.
-    QString itemName(const Orbik& menu, const OrbikItem& item) const;
-    // Moves the item of the sector the keyboard is on by `by` sectors, and
-    // the keyboard with it.
-    void moveKeyboardItem(int by);
     bool offersHub() const;
-    void moveKeyboardPart(std::optional<int> part);
+    // Taps the part the keyboard is on, as Return does: a tap on the
+    // selected sector would close its editor, so Return leaves open what is
+    // open.
+    void tapKeyboardPart(int part);
+    void deleteItemOf(int sector);
     // Tells a screen reader about the part the keyboard is on.
     void announceKeyboardPart(QAccessible::Event event);
-    // The item of the sector the keyboard is on.
-    std::optional<QUuid> keyboardItemId() const;
-    // After the shown items changed: keeps the keyboard with the item it was
-    // on, or on the sector that took its place.
-    void followKeyboardItem(const std::optional<QUuid>& itemBefore);
-    void deleteKeyboardItem();
     // What a screen reader calls each shown sector, in position order.
     std::vector<QString> sectorNames() const;
     void paintKeyboardFocus(QPainter& painter) const;
@@ -182,19 +177,13 @@ private:
     std::optional<QPointF> pointerForCatEyes_;
     std::optional<QPointF> pressStart_;
     QString heldAppId_;
-    // The name of the held application, worked out once per application;
-    // none where no installed application has its ID.
-    mutable std::optional<std::pair<QString, std::optional<QString>>> heldAppName_;
-
-    std::vector<std::unique_ptr<ScheduledMotion>> hoverMotions_;
-    std::unique_ptr<ScheduledMotion> hubHover_;
-    std::unique_ptr<ScheduledMotion> catScale_;
-    std::unique_ptr<ScheduledMotion> appIconScale_;
+    MenuPreviewWheelNames names_;
+    MenuPreviewWheelMotions motions_;
+    MenuPreviewWheelKeys keys_;
     std::unique_ptr<CatBlink> blink_;
-    std::unique_ptr<PieSegmentPictureCache> pictures_;
+    std::shared_ptr<PieSegmentPictureCache> pictures_;
     std::unique_ptr<PieCenterHubPicture> hubPicture_;
     QPointer<QMenu> contextMenu_;
-    std::optional<int> keyPart_;
     QPointer<QWidget> coveringPanel_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
+#include "views/design/RoundedRectPicture.h"
 
 namespace quillet {
 namespace {
@@ -23,17 +24,9 @@ SettingsCard::SettingsCard(QWidget* content, bool fillBackground, QWidget* paren
 
 void SettingsCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds(rect());
-    if (fillBackground_) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(SystemColors::withOpacity(SystemColors::primaryLabel(palette()), 0.04));
-        painter.drawRoundedRect(bounds, cardRadius, cardRadius);
-    }
-    const double inset = borderWidth / 2;
-    painter.setPen(QPen(DS::Colors::stroke(palette()), borderWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), cardRadius - inset, cardRadius - inset);
+    const QColor fill = fillBackground_ ? SystemColors::withOpacity(SystemColors::primaryLabel(palette()), 0.04)
+                                        : QColor(Qt::transparent);
+    RoundedRectPicture::paint(painter, rect(), cardRadius, fill, DS::Colors::stroke(palette()), borderWidth);
 }
 
 }  // namespace quillet

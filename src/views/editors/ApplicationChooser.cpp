@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "extensions/WindowMessages.h"
 #include "platform/Platform.h"
 #include "services/actions/RunningApplications.h"
 #include "services/icons/AppIconResolver.h"
@@ -66,9 +67,10 @@ std::optional<QString> ApplicationChooser::run(QWidget* parent, Offer offer) {
             applications = RunningApplications::withProgramsWithoutEntry(
                 std::move(applications), workspace.runningApplications(), workspace.ownAppId());
     }
-    ApplicationChooser chooser(std::move(applications), parent);
-    chooser.exec();
-    return chooser.chosen();
+    auto* chooser = new ApplicationChooser(std::move(applications), parent);
+    std::optional<QString> chosen;
+    WindowMessages::ask(chooser, [&] { chosen = chooser->chosen(); });
+    return chosen;
 }
 
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 
+#include "extensions/WindowMessages.h"
 #include "views/editors/ApplicationChooser.h"
 
 namespace quillet {
@@ -25,10 +26,10 @@ QString imageFileFilter() {
 IconPickerPanels IconPickerPanels::standard() {
     IconPickerPanels panels;
     panels.chooseApplication = [](QWidget* parent) { return ApplicationChooser::run(parent); };
-    panels.chooseImageFile = [](QWidget* parent) -> std::optional<QString> {
-        const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), imageFileFilter());
-        if (path.isEmpty()) return std::nullopt;
-        return path;
+    panels.chooseImageFile = [](QWidget* parent) {
+        auto* dialog = new QFileDialog(parent, QString(), QString(), imageFileFilter());
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        return WindowMessages::askForFile(dialog);
     };
     return panels;
 }

@@ -16,8 +16,8 @@ struct IconPickerPanels {
     std::function<std::optional<QString>(QWidget* parent)> chooseApplication;
     std::function<std::optional<QString>(QWidget* parent)> chooseImageFile;
 
-    // The application chooser over the installed applications, and the
-    // desktop's file dialog for the image formats an icon can be drawn from.
+    // The application chooser over the installed applications, and a file
+    // dialog for the image formats an icon can be drawn from.
     static IconPickerPanels standard();
 };
 

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include "extensions/WindowMessages.h"
 #include "models/OrbikItem.h"
 #include "models/WindowClassId.h"
 #include "platform/KeyboardTap.h"
@@ -38,8 +39,12 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     services.chooseApplication = chooser(ApplicationChooser::Offer::installed);
     services.chooseApplicationToExclude = chooser(ApplicationChooser::Offer::installedAndRunning);
     services.chooseColor = [&localizer](const QColor& initial, QWidget* window) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(initial, window, localizer.text(L10nKey::iconColor));
-        if (!chosen.isValid()) return std::nullopt;
+        auto* dialog = new QColorDialog(initial, window);
+        dialog->setWindowTitle(localizer.text(L10nKey::iconColor));
+        std::optional<QColor> chosen;
+        WindowMessages::ask(dialog, [&] {
+            if (dialog->selectedColor().isValid()) chosen = dialog->selectedColor();
+        });
         return chosen;
     };
     services.openIconPicker = [&localizer](QWidget* anchor, Binding<QString> icon) -> QWidget* {

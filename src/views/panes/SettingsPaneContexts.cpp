@@ -27,8 +27,9 @@ Binding<Orbik> menuBinding(SettingsState& state, const QUuid& menuId) {
 
 SidebarContext sidebar(SettingsState& state) {
     SidebarContext context;
-    context.config = [&state] { return state.configSnapshot(); };
-    context.setConfig = [&state](PieConfiguration value) { state.setConfig(std::move(value)); };
+    context.config = {[&state] { return state.configSnapshot(); },
+                      [&state](const std::shared_ptr<const PieConfiguration>& value) { state.setConfig(value); }};
+    context.configRevision = [&state] { return state.configRevision(); };
     context.selectedMenuId = {[&state] { return state.selectedMenuId(); },
                               [&state](const std::optional<QUuid>& value) { state.setSelectedMenuId(value); }};
     context.selectedAppId = {

@@ -28,10 +28,12 @@ namespace quillet {
 
 // The sidebar of menus and applications.
 struct SidebarContext {
-    // The edited configuration as it is now, shared: it stays as it is
-    // whatever is edited after. Written whole.
-    std::function<std::shared_ptr<const PieConfiguration>()> config;
-    std::function<void(PieConfiguration)> setConfig;
+    // The edited configuration, shared: it stays as it is whatever is edited
+    // after. A change is written as a new one.
+    Binding<std::shared_ptr<const PieConfiguration>> config;
+    // Changes whenever the configuration does, so that the sidebar reads it
+    // again only then; none: it reads it at every refresh.
+    std::function<std::uint64_t()> configRevision;
     Binding<std::optional<QUuid>> selectedMenuId;
     Binding<std::optional<QString>> selectedAppId;
     Binding<bool> showingPreferencesPane;

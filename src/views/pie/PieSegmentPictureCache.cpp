@@ -64,7 +64,8 @@ const QRegion& PieSegmentPictureCache::Picture::coverage() const {
     return *drawn;
 }
 
-PieSegmentPictureCache::PieSegmentPictureCache(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+PieSegmentPictureCache::PieSegmentPictureCache(std::size_t capacity, bool keepsCanvas)
+    : capacity_(std::max<std::size_t>(capacity, 1)), keepsCanvas_(keepsCanvas) {}
 
 PieSegmentPictureCache& PieSegmentPictureCache::shared() {
     static PieSegmentPictureCache cache(sharedCapacity);
@@ -145,6 +146,12 @@ std::size_t PieSegmentPictureCache::paletteIndex(const QPalette& palette) {
     return index;
 }
 
+void PieSegmentPictureCache::trim(std::size_t kept) {
+    while (entries_.size() > kept) entries_.pop_back();
+    canvas_ = QImage();
+    canvasDrawn_ = QRect();
+}
+
 void PieSegmentPictureCache::forgetOlderHoveredPixels() {
     std::size_t kept = 0;
     for (Entry& entry : entries_) {
@@ -159,13 +166,24 @@ PieSegmentPictureCache::Picture PieSegmentPictureCache::draw(const PieSegmentVie
                                                             const PieSegmentView::Environment& environment,
                                                             const PieSegmentView::Look& look, const QPalette& palette) {
     const QSize frame = PieSegmentView::frameFor(QPointF(0, 0), fields.appearance.radius).size();
-    QImage canvas(frame, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
+    QImage fresh;
+    QImage& canvas = keepsCanvas_ ? canvas_ : fresh;
+    if (canvas.size() != frame) {
+        canvas = QImage(frame, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+    } else {
+        // Only what the last picture covered is cleared: every other pixel
+        // is still transparent.
+        const auto rowBytes = std::size_t(canvasDrawn_.width()) * sizeof(QRgb);
+        for (int y = canvasDrawn_.top(); y <= canvasDrawn_.bottom(); ++y)
+            std::memset(canvas.scanLine(y) + std::size_t(canvasDrawn_.left()) * sizeof(QRgb), 0, rowBytes);
+    }
     {
         QPainter painter(&canvas);
         PieSegmentView::paint(painter, QRectF(canvas.rect()).center(), fields, environment, look, palette);
     }
     const QRect covered = coveredRect(canvas);
+    canvasDrawn_ = covered;
     if (covered.isEmpty()) return {};
     return {canvas.copy(covered), covered.topLeft(), covered.size(), std::nullopt};
 }

@@ -42,7 +42,12 @@ public:
     // sectors, at rest and hovered, for a few menus.
     static constexpr std::size_t sharedCapacity = 128;
 
-    explicit PieSegmentPictureCache(std::size_t capacity);
+    // A cache that `keepsCanvas` keeps the frame-sized image it draws on
+    // from one picture to the next: a new one costs the page faults of its
+    // fresh memory, most of the drawing of a small picture. The pie's shared
+    // cache draws a few pictures now and then and keeps none while it rests;
+    // the preview's draws a menu's at a time.
+    explicit PieSegmentPictureCache(std::size_t capacity, bool keepsCanvas = false);
 
     static PieSegmentPictureCache& shared();
 
@@ -70,6 +75,8 @@ public:
     static constexpr std::size_t hoveredWithPixels = 8;
 
     std::size_t size() const { return entries_.size(); }
+    // Keeps only the `kept` pictures used last, and no canvas.
+    void trim(std::size_t kept);
 
 private:
     struct Entry {
@@ -87,10 +94,14 @@ private:
     std::size_t paletteIndex(const QPalette& palette);
     // Drops the pixels of all but the latest few hovered pictures.
     void forgetOlderHoveredPixels();
-    static Picture draw(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
-                        const PieSegmentView::Look& look, const QPalette& palette);
+    Picture draw(const PieSegmentView::Fields& fields, const PieSegmentView::Environment& environment,
+                 const PieSegmentView::Look& look, const QPalette& palette);
 
     std::size_t capacity_;
+    bool keepsCanvas_;
+    // The kept canvas, transparent but for `canvasDrawn_`.
+    QImage canvas_;
+    QRect canvasDrawn_;
     // Most recently used first.
     std::list<Entry> entries_;
     // Every sector widget holds a copy of its own of the same palette, and

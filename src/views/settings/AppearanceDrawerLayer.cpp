@@ -36,25 +36,37 @@ protected:
 
 }  // namespace
 
-AppearanceDrawerLayer::AppearanceDrawerLayer(SettingsPane* content, std::function<void()> onDismiss, QWidget* parent)
+AppearanceDrawerLayer::AppearanceDrawerLayer(std::function<SettingsPane*()> makeContent,
+                                             std::function<void()> onDismiss, QWidget* parent)
     : QWidget(parent),
       panel_(new DrawerPanel(this)),
-      content_(content),
+      makeContent_(std::move(makeContent)),
       onDismiss_(std::move(onDismiss)),
       animation_(new SpringAnimation(DS::Motion::slidePanelSpring(), this)),
       offset_(-DS::Metrics::appearanceDrawerWidth) {
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(0, 0, DS::Metrics::columnDividerWidth, 0);
-    layout->addWidget(content_);
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { place(value.toDouble()); });
     connect(animation_, &QAbstractAnimation::finished, this, [this] {
-        if (!open_) hide();
+        if (!open_) putAway();
         else if (onCoversChanged) onCoversChanged(true);
     });
     if (parent) parent->installEventFilter(this);
-    setGeometry(parent ? parent->rect() : QRect());
-    place(offset_);
+    putAway();
+}
+
+void AppearanceDrawerLayer::putAway() {
     hide();
+    // Hidden, it takes no room either: a child widget that goes away has its
+    // parent repaint where it lay, shown or not, and a layer the size of the
+    // window would have the whole window repainted each time the drawer of
+    // one menu gives way to another's.
+    setGeometry(QRect());
+}
+
+void AppearanceDrawerLayer::cover() {
+    if (parentWidget()) setGeometry(parentWidget()->rect());
+    place(offset_);
 }
 
 void AppearanceDrawerLayer::setOpen(bool open, bool animated) {
@@ -64,7 +76,12 @@ void AppearanceDrawerLayer::setOpen(bool open, bool animated) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !open);
     const double target = open ? 0.0 : -DS::Metrics::appearanceDrawerWidth;
     animation_->stop();
+    if (open && !content_) {
+        content_ = makeContent_();
+        panel_->layout()->addWidget(content_);
+    }
     if (open) {
+        cover();
         show();
         raise();
     } else if (onCoversChanged) {
@@ -72,7 +89,7 @@ void AppearanceDrawerLayer::setOpen(bool open, bool animated) {
     }
     if (!animated) {
         place(target);
-        if (!open) hide();
+        if (!open) putAway();
         else if (onCoversChanged) onCoversChanged(true);
         return;
     }
@@ -96,10 +113,7 @@ void AppearanceDrawerLayer::mousePressEvent(QMouseEvent* event) {
 
 bool AppearanceDrawerLayer::eventFilter(QObject* watched, QEvent* event) {
     const bool turned = event->type() == QEvent::LayoutDirectionChange;
-    if (watched == parentWidget() && (event->type() == QEvent::Resize || turned)) {
-        setGeometry(parentWidget()->rect());
-        place(offset_);
-    }
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || turned) && isVisible()) cover();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -13,12 +13,17 @@ class SpringAnimation;
 // The appearance drawer over the settings window: a panel at the leading
 // edge, sliding in over the sidebar on the design spring, and behind it a
 // catcher that closes it on a click anywhere else. While closed neither
-// takes clicks and the window below works as usual. Covers its parent.
+// takes clicks and the window below works as usual. Covers its parent while
+// shown.
+// Its content is made the first time it opens: a drawer comes with every
+// menu chosen, and most are never opened.
 class AppearanceDrawerLayer final : public QWidget {
     Q_OBJECT
 public:
-    AppearanceDrawerLayer(SettingsPane* content, std::function<void()> onDismiss, QWidget* parent);
+    AppearanceDrawerLayer(std::function<SettingsPane*()> makeContent, std::function<void()> onDismiss,
+                          QWidget* parent);
 
+    // None until the drawer first opens.
     SettingsPane* content() const { return content_; }
     QWidget* panel() const { return panel_; }
     bool isOpen() const { return open_; }
@@ -37,9 +42,13 @@ protected:
 
 private:
     void place(double offset);
+    // Over the whole parent, the panel where the offset puts it.
+    void cover();
+    void putAway();
 
     QWidget* panel_;
-    SettingsPane* content_;
+    std::function<SettingsPane*()> makeContent_;
+    SettingsPane* content_ = nullptr;
     std::function<void()> onDismiss_;
     SpringAnimation* animation_;
     bool open_ = false;

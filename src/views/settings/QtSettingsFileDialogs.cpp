@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "extensions/WindowMessages.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/editors/ApplicationChooser.h"
 
@@ -10,11 +11,8 @@ namespace quillet {
 
 namespace {
 
-std::optional<QString> run(QFileDialog& dialog) {
-    // Qt's own dialog on every desktop, so that the labels set here show.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+QFileDialog* jsonFileDialog(QWidget* window) {
+    return new QFileDialog(window, QString(), QDir::homePath(), QStringLiteral("*.json"));
 }
 
 }  // namespace
@@ -25,17 +23,17 @@ QtSettingsFileDialogs::QtSettingsFileDialogs(LocalizationStore& localizer, QWidg
 std::optional<QString> QtSettingsFileDialogs::chooseApplication() { return ApplicationChooser::run(window_); }
 
 std::optional<QString> QtSettingsFileDialogs::chooseExportFile(const QString& suggestedName) {
-    QFileDialog dialog(window_, QString(), QDir::homePath(), QStringLiteral("*.json"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("json"));
-    dialog.selectFile(suggestedName);
-    return run(dialog);
+    QFileDialog* dialog = jsonFileDialog(window_);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("json"));
+    dialog->selectFile(suggestedName);
+    return WindowMessages::askForFile(dialog);
 }
 
 std::optional<QString> QtSettingsFileDialogs::chooseImportFile() {
-    QFileDialog dialog(window_, QString(), QDir::homePath(), QStringLiteral("*.json"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return run(dialog);
+    QFileDialog* dialog = jsonFileDialog(window_);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return WindowMessages::askForFile(dialog);
 }
 
 }  // namespace quillet

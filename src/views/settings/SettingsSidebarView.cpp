@@ -66,7 +66,7 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
                                 {[this] { return selection(); }, [this](const QUuid& id) { beginMenuRename(id); },
                                  [this] { deleteSelected(); }},
                                 this);
-    rename_ = new SidebarMenuRename({context_.config, context_.setConfig, [this] { refresh(); },
+    rename_ = new SidebarMenuRename({context_.config, [this] { refresh(); },
                                      [this](const QUuid& id) { return rows_->menuRow(id); },
                                      [this](const QUuid& id) { sidebarSelectMenu(id); },
                                      [this](const QUuid& id) { focusMenuRow(id); }},
@@ -154,12 +154,18 @@ void SettingsSidebarView::refresh() {
 }
 
 void SettingsSidebarView::rebuild() {
-    std::shared_ptr<const PieConfiguration> config = context_.config();
-    // With thousands of menus, going through them all takes longer than a
-    // frame: it is done for another configuration only, not for a refresh
-    // of the selection or of a rename.
-    const bool newConfig = config != config_;
-    config_ = std::move(config);
+    // A choice of a menu changes nothing of the configuration; with
+    // thousands of menus, going through them all takes longer than a frame,
+    // and is done for another configuration only.
+    const std::optional<std::uint64_t> revision =
+        context_.configRevision ? std::optional(context_.configRevision()) : std::nullopt;
+    bool newConfig = false;
+    if (!config_ || !revision || revision != configRevision_) {
+        std::shared_ptr<const PieConfiguration> config = context_.config.get();
+        newConfig = config != config_;
+        config_ = std::move(config);
+    }
+    configRevision_ = revision;
     const SidebarSelection selected = selection();
     if (newConfig) {
         // Only the built-in menus have a switch, and they are few.
@@ -269,11 +275,11 @@ Binding<bool> SettingsSidebarView::bindingForRunningAppsEnabled(const QUuid& men
                 return found == runningAppsMenuEnabled_.end() || found->second;
             },
             [this, menuId](const bool& enabled) {
-                PieConfiguration config = *context_.config();
+                PieConfiguration config = *context_.config.get();
                 for (Orbik& menu : config.menus) {
                     if (menu.id != menuId) continue;
                     menu.runningAppsMenuEnabled = enabled;
-                    context_.setConfig(std::move(config));
+                    context_.config.set(std::make_shared<const PieConfiguration>(std::move(config)));
                     return;
                 }
             }};
@@ -283,7 +289,7 @@ std::vector<PullDownMenuEntry> SettingsSidebarView::addAppMenuEntries() {
     std::vector<PullDownMenuEntry> entries;
     if (workspace_) {
         const auto candidates = AddAppCandidates::eligible(workspace_->runningApplications(),
-                                                           workspace_->ownAppId(), *context_.config());
+                                                           workspace_->ownAppId(), *context_.config.get());
         for (const RunningApplication& app : candidates) {
             const QString bundleIdentifier = *app.bundleIdentifier;
             QIcon image;

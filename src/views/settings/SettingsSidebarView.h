@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,6 +118,8 @@ private:
     std::shared_ptr<const PieConfiguration> config_;
     std::vector<QUuid> ownMenuIds_;
     std::vector<const Orbik*> builtInMenus_;
+    // The state's count of changes that config_ was read at.
+    std::optional<std::uint64_t> configRevision_;
     // Each menu's switch, as the last refresh found it.
     std::map<QUuid, bool> runningAppsMenuEnabled_;
     bool refreshing_ = false;

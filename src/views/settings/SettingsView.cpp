@@ -13,6 +13,7 @@
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/MenuDisplayTitle.h"
 #include "services/settings/SettingsState.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/design/DS.h"
 #include "views/design/FocusOrder.h"
 #include "views/design/FocusRing.h"
@@ -45,7 +46,11 @@ protected:
 }  // namespace
 
 SettingsView::SettingsView(SettingsState& state, LocalizationStore& localizer, Panes panes, QWidget* parent)
-    : QWidget(parent), state_(state), localizer_(localizer), panes_(std::move(panes)) {
+    : QWidget(parent),
+      state_(state),
+      localizer_(localizer),
+      panes_(std::move(panes)),
+      previewPictures_(MenuPreviewPictures::shared()) {
     setMinimumSize(int(DS::Metrics::settingsMinimumWidth), int(DS::Metrics::settingsMinimumHeight));
     FocusRing::install();
     auto* row = new QHBoxLayout(this);
@@ -136,17 +141,17 @@ void SettingsView::showDrawer() {
     if (!drawer_) {
         SettingsState& state = state_;
         LocalizationStore& localizer = localizer_;
-        const AppearanceDrawerContext context = SettingsPaneContexts::appearanceDrawer(state, menuId);
-        SettingsPane* content =
-            panes_.appearancePanel
-                ? panes_.appearancePanel(context, localizer)
-                : new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::previewAndFineTuning); },
-                                              localizer, context.onClose);
+        auto content = [this, &state, &localizer, menuId]() -> SettingsPane* {
+            const AppearanceDrawerContext context = SettingsPaneContexts::appearanceDrawer(state, menuId);
+            if (panes_.appearancePanel) return panes_.appearancePanel(context, localizer);
+            return new SettingsPlaceholderPane([&localizer] { return localizer.text(L10nKey::previewAndFineTuning); },
+                                               localizer, context.onClose);
+        };
         drawer_ = new AppearanceDrawerLayer(content, [&state] { state.setShowAppearancePanel(false); }, this);
         drawer_->onCoversChanged = [this](bool covers) { coverSidebar(covers); };
         drawerMenuId_ = menuId;
-    } else {
-        drawer_->content()->refresh();
+    } else if (SettingsPane* content = drawer_->content()) {
+        content->refresh();
     }
     const bool open = state_.showAppearancePanel();
     if (open == drawer_->isOpen()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QPointer>
@@ -14,6 +15,7 @@ namespace quillet {
 class AppearanceDrawerLayer;
 class BackupResultSheet;
 class LocalizationStore;
+class PieSegmentPictureCache;
 class SettingsPane;
 class SettingsState;
 
@@ -85,6 +87,9 @@ private:
     QPointer<BackupResultSheet> sheet_;
     QUuid sheetAlertId_;
     bool reduceMotion_ = false;
+    // The pictures of the menu previews' sectors, kept while the window lasts:
+    // the preferences shown between two menus would otherwise let them go.
+    std::shared_ptr<PieSegmentPictureCache> previewPictures_;
 };
 
 }  // namespace quillet

@@ -22,6 +22,7 @@
 #include "services/settings/SettingsState.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/LargeAllocations.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/settings/QtSettingsFileDialogs.h"
 #include "views/settings/SettingsWindowGeometry.h"
 #include "views/settings/WindowLayoutDirection.h"
@@ -149,6 +150,7 @@ void SettingsWindowController::releaseWhileClosed() {
         if (!self || !self->window_ || self->window_->isVisible()) return;
         self->window_->releaseNativeWindow();
         QPixmapCache::clear();
+        MenuPreviewPictures::trimWhileClosed();
         LargeAllocations::returnFreedPages();
     });
 }

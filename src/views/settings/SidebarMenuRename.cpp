@@ -24,7 +24,7 @@ SidebarMenuRename::SidebarMenuRename(Hooks hooks, QObject* parent) : QObject(par
 }
 
 void SidebarMenuRename::begin(const QUuid& menuId) {
-    const std::shared_ptr<const PieConfiguration> config = hooks_.config();
+    const std::shared_ptr<const PieConfiguration> config = hooks_.config.get();
     const auto menu =
         std::find_if(config->menus.begin(), config->menus.end(), [&](const Orbik& m) { return m.id == menuId; });
     if (menu == config->menus.end() || !session_.begin(*menu)) return;
@@ -45,9 +45,9 @@ void SidebarMenuRename::begin(const QUuid& menuId) {
 
 void SidebarMenuRename::commit() {
     pendingCommit_.stop();
-    auto renamed = session_.commit(*hooks_.config());
+    auto renamed = session_.commit(*hooks_.config.get());
     fieldFocused_ = false;
-    if (renamed) hooks_.setConfig(std::move(*renamed));
+    if (renamed) hooks_.config.set(std::make_shared<const PieConfiguration>(std::move(*renamed)));
     hooks_.refresh();
 }
 

@@ -10,6 +10,7 @@
 
 #include "models/PieConfiguration.h"
 #include "services/settings/MenuRenameSession.h"
+#include "views/design/Binding.h"
 
 namespace quillet {
 
@@ -25,9 +26,8 @@ class SidebarMenuRename final : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        // The edited configuration as it is now; written whole.
-        std::function<std::shared_ptr<const PieConfiguration>()> config;
-        std::function<void(PieConfiguration)> setConfig;
+        // The edited configuration as it is now, shared; written whole.
+        Binding<std::shared_ptr<const PieConfiguration>> config;
         // Shows the edit's new state.
         std::function<void()> refresh;
         std::function<SidebarMenuRow*(const QUuid&)> rowOf;

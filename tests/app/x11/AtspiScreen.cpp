@@ -1,9 +1,9 @@
 #include "AtspiScreen.h"
 
+#include <atomic>
 #include <memory>
 
 #include <QDBusArgument>
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
@@ -12,7 +12,10 @@
 #include "QuilletProcess.h"
 #include "support/Eventually.h"
 
-// The AT-SPI headers pull in GLib, whose names must not meet Qt's keywords.
+// Only the library's names of roles and states are used: its connection is
+// one for the whole process, made once and kept, where each test has a bus
+// of its own. The AT-SPI headers pull in GLib, whose names must not meet
+// Qt's keywords.
 #undef signals
 #include <atspi/atspi.h>
 
@@ -20,51 +23,27 @@ namespace quillet::endtoend {
 
 namespace {
 
-using Ref = std::unique_ptr<AtspiAccessible, decltype(&g_object_unref)>;
-
-Ref adopt(AtspiAccessible* object) { return Ref(object, &g_object_unref); }
-
 QString takeText(gchar* text) {
     QString result = QString::fromUtf8(text ? text : "");
     g_free(text);
     return result;
 }
 
-// Errors of a control that went away while it was read are not the test's
-// concern: the control is then simply not there.
-void drop(GError*& error) {
-    if (error) g_clear_error(&error);
-}
-
-Ref application(qint64 pid) {
-    GError* error = nullptr;
-    Ref desktop = adopt(atspi_get_desktop(0));
-    if (!desktop) return adopt(nullptr);
-    const int count = atspi_accessible_get_child_count(desktop.get(), &error);
-    drop(error);
-    for (int i = 0; i < count; ++i) {
-        Ref app = adopt(atspi_accessible_get_child_at_index(desktop.get(), i, &error));
-        drop(error);
-        if (!app) continue;
-        const guint appPid = atspi_accessible_get_process_id(app.get(), &error);
-        drop(error);
-        if (qint64(appPid) == pid) {
-            // The program's tree changes under the test: read it afresh.
-            atspi_accessible_set_cache_mask(app.get(), ATSPI_CACHE_NONE);
-            return app;
-        }
-    }
-    return adopt(nullptr);
-}
-
 const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString registryBusName = QStringLiteral("org.a11y.atspi.Registry");
+// What a screen reader asks to hear of, as the registry knows it.
+const QString selectionEvent = QStringLiteral("object:state-changed:selected");
 
 // An object of the program's tree: its bus name and path.
 struct Node {
     QString bus;
     QString path;
 };
+
+// The root of the desktop, whose children are the applications on the bus.
+const Node desktopNode{registryBusName, QStringLiteral("/org/a11y/atspi/accessible/root")};
+const Node registryNode{registryBusName, QStringLiteral("/org/a11y/atspi/registry")};
 
 QDBusMessage call(const Node& node, const QString& interface, const QString& method, const QVariantList& arguments = {}) {
     QDBusMessage message = QDBusMessage::createMethodCall(node.bus, node.path, interface, method);
@@ -80,7 +59,7 @@ QDBusMessage property(const Node& node, const QString& interface, const QString&
 // them one after another in a turn of its loop, where asking one at a time
 // waited for it to be scheduled again for each, which on a busy machine
 // made every search of a window take seconds.
-std::vector<QDBusMessage> ask(QDBusConnection& bus, const std::vector<QDBusMessage>& messages) {
+std::vector<QDBusMessage> ask(const QDBusConnection& bus, const std::vector<QDBusMessage>& messages) {
     std::vector<QDBusPendingCall> pending;
     pending.reserve(messages.size());
     for (const QDBusMessage& message : messages) pending.push_back(bus.asyncCall(message));
@@ -140,7 +119,7 @@ struct Entry {
 // Calls `visit` for every showing control of the tree under `root` in tree
 // order, with its name, role and states read, and its depth. The tree is
 // read a level at a time.
-void walk(QDBusConnection& bus, const Node& root, const std::function<void(const Node&, AtspiScreen::Control&, int)>& visit) {
+void walk(const QDBusConnection& bus, const Node& root, const std::function<void(const Node&, AtspiScreen::Control&, int)>& visit) {
     std::vector<Entry> entries{{root, -1, {}, {}}};
     std::vector<std::size_t> level{0};
     while (!level.empty()) {
@@ -192,7 +171,7 @@ void walk(QDBusConnection& bus, const Node& root, const std::function<void(const
 
 // Fills in what a control found by its name and role needs for a click or
 // a check: reading it for every control would double each search.
-void readDetails(QDBusConnection& bus, const std::vector<Node>& nodes, std::vector<AtspiScreen::Control>& controls) {
+void readDetails(const QDBusConnection& bus, const std::vector<Node>& nodes, std::vector<AtspiScreen::Control>& controls) {
     const QString component = QStringLiteral("org.a11y.atspi.Component");
     const QString value = QStringLiteral("org.a11y.atspi.Value");
     const QString text = QStringLiteral("org.a11y.atspi.Text");
@@ -229,68 +208,97 @@ void readDetails(QDBusConnection& bus, const std::vector<Node>& nodes, std::vect
     }
 }
 
+// The process behind each of `connections` (unique bus names); 0 where it
+// has gone.
+std::vector<qint64> processesOf(const QDBusConnection& bus, const QStringList& connections) {
+    std::vector<QDBusMessage> asked;
+    for (const QString& connection : connections) {
+        asked.push_back(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("/org/freedesktop/DBus"),
+                                                       QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("GetConnectionUnixProcessID")));
+        asked.back().setArguments({connection});
+    }
+    std::vector<qint64> pids;
+    for (const QDBusMessage& reply : ask(bus, asked)) pids.push_back(answerOf(reply).toLongLong());
+    return pids;
+}
+
 // The program's object on the accessibility bus.
-std::optional<Node> applicationNode(qint64 pid) {
-    Ref app = application(pid);
-    if (!app) return std::nullopt;
-    const AtspiObject& object = app->parent;
-    if (!object.app || !object.app->bus_name || !object.path) return std::nullopt;
-    return Node{QString::fromUtf8(object.app->bus_name), QString::fromUtf8(object.path)};
+std::optional<Node> applicationNode(const QDBusConnection& bus, qint64 pid) {
+    const std::vector<Node> applications =
+        childrenIn(ask(bus, {call(desktopNode, accessibleInterface, QStringLiteral("GetChildren"))}).front());
+    QStringList connections;
+    for (const Node& application : applications) connections << application.bus;
+    const std::vector<qint64> pids = processesOf(bus, connections);
+    for (std::size_t i = 0; i < applications.size(); ++i)
+        if (pids[i] == pid) return applications[i];
+    return std::nullopt;
 }
 
 }  // namespace
 
 AtspiScreen::AtspiScreen(const QProcessEnvironment& environment) {
-    // Told the accessibility bus outright, the library neither keeps the
-    // session bus of an earlier test nor reads a stale address off the screen.
+    // Asked outright, not read off the screen, where a stale address may be.
     const QString reply = run("dbus-send",
                               {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                                "org.a11y.Bus.GetAddress"},
                               environment);
     const QString address = reply.section('"', 1, 1);
     if (address.isEmpty()) return;
-    qputenv("AT_SPI_BUS_ADDRESS", address.toUtf8());
-    connected_ = atspi_init() <= 1;
+    static std::atomic<int> screens = 0;
+    bus_ = QDBusConnection::connectToBus(address, QStringLiteral("quillet-test-atspi-%1").arg(++screens));
 }
 
-// Told on the library's connection, which the Qt event loop serves through
-// GLib's default context while a test waits.
-struct AtspiScreen::SelectionListener {
-    SelectionListener() : listener(atspi_event_listener_new(&heard, this, nullptr)) {
-        GError* error = nullptr;
-        atspi_event_listener_register(listener, "object:state-changed:selected", &error);
-        drop(error);
+// Hears the controls that became selected, as a screen reader does: it asks
+// the registry for the event, which tells the programs on the bus to send it.
+class SelectionListener final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SelectionListener(const QDBusConnection& bus) : bus_(bus) {
+        bus_.connect({}, {}, eventInterface, QStringLiteral("StateChanged"), {QStringLiteral("selected")}, {}, this,
+                     SLOT(heard(QDBusMessage)));
+        ask(bus_, {registryCall(QStringLiteral("RegisterEvent"), {selectionEvent, QStringList(), QString()})});
     }
-    ~SelectionListener() {
-        GError* error = nullptr;
-        atspi_event_listener_deregister(listener, "object:state-changed:selected", &error);
-        drop(error);
-        g_object_unref(listener);
+    ~SelectionListener() override {
+        ask(bus_, {registryCall(QStringLiteral("DeregisterEvent"), {selectionEvent})});
+        bus_.disconnect({}, {}, eventInterface, QStringLiteral("StateChanged"), {QStringLiteral("selected")}, {},
+                        this, SLOT(heard(QDBusMessage)));
     }
     SelectionListener(const SelectionListener&) = delete;
     SelectionListener& operator=(const SelectionListener&) = delete;
 
-    // Owns `event`. Only a control that became selected counts.
-    static void heard(AtspiEvent* event, void* self) {
-        if (event->detail1 && event->source) {
-            GError* error = nullptr;
-            const qint64 pid = atspi_accessible_get_process_id(event->source, &error);
-            drop(error);
-            const QString name = takeText(atspi_accessible_get_name(event->source, &error));
-            drop(error);
-            static_cast<SelectionListener*>(self)->selected.emplace_back(pid, name);
-        }
-        g_boxed_free(ATSPI_TYPE_EVENT, event);
+    // Each selected control heard so far, by process, oldest first.
+    std::vector<std::pair<qint64, QString>> selected;
+
+private Q_SLOTS:
+    // Only a control that became selected counts (the first number is 1).
+    void heard(const QDBusMessage& event) {
+        const QVariantList arguments = event.arguments();
+        if (arguments.size() < 2 || arguments.at(1).toInt() == 0) return;
+        const Node source{event.service(), event.path()};
+        const QDBusMessage name = endtoend::property(source, accessibleInterface, QStringLiteral("Name"));
+        selected.emplace_back(processesOf(bus_, {source.bus}).front(), answerOf(ask(bus_, {name}).front()).toString());
     }
 
-    AtspiEventListener* listener;
-    std::vector<std::pair<qint64, QString>> selected;
+private:
+    static inline const QString eventInterface = QStringLiteral("org.a11y.atspi.Event.Object");
+
+    static QDBusMessage registryCall(const QString& method, const QVariantList& arguments) {
+        return call(registryNode, QStringLiteral("org.a11y.atspi.Registry"), method, arguments);
+    }
+
+    QDBusConnection bus_;
 };
 
-AtspiScreen::~AtspiScreen() = default;
+AtspiScreen::~AtspiScreen() {
+    selections_.reset();
+    if (bus_.isConnected()) QDBusConnection::disconnectFromBus(bus_.name());
+}
 
 void AtspiScreen::listenForSelections() {
-    if (connected_ && !selections_) selections_ = std::make_unique<SelectionListener>();
+    if (isConnected() && !selections_) selections_ = std::make_unique<SelectionListener>(bus_);
 }
 
 QStringList AtspiScreen::heardSelected(qint64 pid) const {
@@ -303,16 +311,16 @@ QStringList AtspiScreen::heardSelected(qint64 pid) const {
 
 std::vector<AtspiScreen::Control> AtspiScreen::find(qint64 pid, const Match& matches) const {
     std::vector<Control> found;
-    if (!connected_) return found;
-    const auto app = applicationNode(pid);
+    if (!isConnected()) return found;
+    const auto app = applicationNode(bus_, pid);
     if (!app) return found;
     std::vector<Node> nodes;
-    walk(bus(), *app, [&](const Node& node, Control& control, int) {
+    walk(bus_, *app, [&](const Node& node, Control& control, int) {
         if (!matches(control)) return;
         nodes.push_back(node);
         found.push_back(control);
     });
-    readDetails(bus(), nodes, found);
+    readDetails(bus_, nodes, found);
     return found;
 }
 
@@ -337,28 +345,28 @@ std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const QStri
 
 QStringList AtspiScreen::focused(qint64 pid) const {
     QStringList found;
-    if (!connected_) return found;
-    const auto app = applicationNode(pid);
+    if (!isConnected()) return found;
+    const auto app = applicationNode(bus_, pid);
     if (!app) return found;
-    walk(bus(), *app, [&](const Node&, Control& control, int) {
+    walk(bus_, *app, [&](const Node&, Control& control, int) {
         if (control.focused) found << control.role + ":" + control.name;
     });
     return found;
 }
 
 QString AtspiScreen::dump(qint64 pid) const {
-    if (!connected_) return QStringLiteral("(no accessibility bus)");
-    const auto app = applicationNode(pid);
+    if (!isConnected()) return QStringLiteral("(no accessibility bus)");
+    const auto app = applicationNode(bus_, pid);
     if (!app) return QStringLiteral("(the program is not on the accessibility bus)");
     std::vector<Node> nodes;
     std::vector<Control> controls;
     std::vector<int> depths;
-    walk(bus(), *app, [&](const Node& node, Control& control, int depth) {
+    walk(bus_, *app, [&](const Node& node, Control& control, int depth) {
         nodes.push_back(node);
         controls.push_back(control);
         depths.push_back(depth);
     });
-    readDetails(bus(), nodes, controls);
+    readDetails(bus_, nodes, controls);
     QString lines;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& control = controls[i];
@@ -372,12 +380,6 @@ QString AtspiScreen::dump(qint64 pid) const {
     return lines;
 }
 
-QDBusConnection& AtspiScreen::bus() const {
-    static QDBusConnection connection =
-        QDBusConnection::connectToBus(QString::fromUtf8(qgetenv("AT_SPI_BUS_ADDRESS")), QStringLiteral("quillet-test-atspi"));
-    return connection;
-}
-
 AtspiScreen::Match named(const QString& name, const QString& role) {
     return [name, role](const AtspiScreen::Control& control) {
         return control.name == name && (role.isEmpty() || control.role == role);
@@ -385,3 +387,5 @@ AtspiScreen::Match named(const QString& name, const QString& role) {
 }
 
 }  // namespace quillet::endtoend
+
+#include "AtspiScreen.moc"

@@ -5,15 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include <QDBusConnection>
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
-class QDBusConnection;
-
 namespace quillet::endtoend {
+
+class SelectionListener;
 
 // The controls another program shows, read from its accessibility tree over
 // AT-SPI with where they are on the screen, so a test finds a control by what
@@ -22,14 +23,15 @@ namespace quillet::endtoend {
 class AtspiScreen final {
 public:
     // Uses the accessibility bus of the session bus in `environment` (the one
-    // the program runs on). One per test process: the library connects once
-    // and keeps that bus (CTest runs every test in a process of its own).
+    // the program runs on), over a connection of its own that ends with it:
+    // each test has its own bus, and a screen of a later test in the same
+    // process reads that test's.
     explicit AtspiScreen(const QProcessEnvironment& environment);
     ~AtspiScreen();
     AtspiScreen(const AtspiScreen&) = delete;
     AtspiScreen& operator=(const AtspiScreen&) = delete;
 
-    bool isConnected() const { return connected_; }
+    bool isConnected() const { return bus_.isConnected(); }
 
     struct Control {
         QString name;
@@ -74,11 +76,8 @@ public:
     QStringList focused(qint64 pid) const;
 
 private:
-    // The accessibility bus, for reading many controls at once.
-    QDBusConnection& bus() const;
-
-    bool connected_ = false;
-    struct SelectionListener;
+    // The accessibility bus.
+    QDBusConnection bus_{QString()};
     std::unique_ptr<SelectionListener> selections_;
 };
 

@@ -12,12 +12,12 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTest>
 
 #include <cmath>
 
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
+#include "support/Eventually.h"
 #include "views/pie/PieSectorGeometry.h"
 
 namespace quillet {
@@ -67,7 +67,7 @@ struct DefaultMenu : ::testing::Test {
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
         // No session bus: the accessibility bus is off.
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        quillet.leaveOutSessionBus();
         ASSERT_TRUE(quillet.markIntroductionSeen());
         xdotool({"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
     }
@@ -94,7 +94,7 @@ TEST_F(DefaultMenu, AppCommandsOnAHotkeyBringTheIntroductionBackWithoutTheAccess
         if (menu.kind == OrbikKind::appCommands) menu.hotkey = {40, 0x1800};
     ASSERT_TRUE(quillet.writeConfig(config));
     ASSERT_TRUE(quillet.start());
-    EXPECT_TRUE(QTest::qWaitFor([] { return !windowsNamed("^Permissions$").isEmpty(); }, 10000));
+    EXPECT_TRUE(testing::eventually([] { return !windowsNamed("^Permissions$").isEmpty(); }));
 }
 
 TEST_F(DefaultMenu, TheTerminalSectorShowsAndStartsTheDesktopsTerminal) {
@@ -116,7 +116,7 @@ TEST_F(DefaultMenu, TheTerminalSectorShowsAndStartsTheDesktopsTerminal) {
         return pointer + QPointF(distance * std::cos(angle), distance * std::sin(angle)).toPoint();
     };
     const auto screen = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bestDifference(screen(), icon, sectorCentre(1)) < 16; }, 5000))
+    EXPECT_TRUE(testing::eventually([&] { return bestDifference(screen(), icon, sectorCentre(1)) < 16; }))
         << "difference " << bestDifference(screen(), icon, sectorCentre(1));
     // The Safari sector has no browser here: something else is drawn there.
     EXPECT_GT(bestDifference(screen(), icon, sectorCentre(0)), 40);
@@ -128,7 +128,7 @@ TEST_F(DefaultMenu, TheTerminalSectorShowsAndStartsTheDesktopsTerminal) {
     xdotool({"mousemove_relative", "--", QString::number(terminal.x()), QString::number(terminal.y())});
     xdotool({"keyup", "space"});
     xdotool({"keyup", "alt", "ctrl"});
-    EXPECT_TRUE(QTest::qWaitFor([] { return !terminalWindows().isEmpty(); }, 10000));
+    EXPECT_TRUE(testing::eventually([] { return !terminalWindows().isEmpty(); }));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "QuilletProcess.h"
 #include "support/Eventually.h"
@@ -30,7 +29,7 @@ Result runToEnd(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(60000)) return {};
+    if (!process.waitForFinished(testing::otherProcessGuardMs)) return {};
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
@@ -42,7 +41,7 @@ int launch(const QString& entry, const QProcessEnvironment& environment) {
     gio.setStandardOutputFile(QProcess::nullDevice());
     gio.setStandardErrorFile(QProcess::nullDevice());
     gio.start("gio", {"launch", entry});
-    return gio.waitForFinished(10000) ? gio.exitCode() : -1;
+    return gio.waitForFinished(testing::otherProcessGuardMs) ? gio.exitCode() : -1;
 }
 
 bool isRunning(qint64 pid) { return ::kill(pid_t(pid), 0) == 0; }
@@ -87,7 +86,7 @@ TEST_F(Installed, TheDesktopEntryValidatesAndStartsQuilletOrHandsOverToIt) {
 
     // Started from the application menu: a fresh home is introduced.
     ASSERT_EQ(launch(entry, quillet.environment()), 0);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !endtoend::visibleQuilletWindows().isEmpty(); }, 10000));
+    ASSERT_TRUE(testing::eventually([] { return !endtoend::visibleQuilletWindows().isEmpty(); }));
     startedPid = run("xdotool", {"getwindowpid", endtoend::visibleQuilletWindows().first()}).toLongLong();
     ASSERT_GT(startedPid, 0);
     EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(startedPid)), prefix + "/bin/quillet");
@@ -95,7 +94,7 @@ TEST_F(Installed, TheDesktopEntryValidatesAndStartsQuilletOrHandsOverToIt) {
     // Started again: the running one shows its settings.
     ASSERT_TRUE(settingsWindows().isEmpty());
     ASSERT_EQ(launch(entry, quillet.environment()), 0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !settingsWindows().isEmpty(); }, 10000));
+    EXPECT_TRUE(testing::eventually([] { return !settingsWindows().isEmpty(); }));
 }
 
 }  // namespace

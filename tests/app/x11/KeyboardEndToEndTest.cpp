@@ -54,7 +54,7 @@ struct KeyboardEndToEnd : ::testing::Test {
     void press(const QString& keys) {
         const QStringList before = focus();
         xdotool({"key", keys});
-        eventually([&] { return focus() != before; }, 3000);
+        eventually([&] { return focus() != before; });
     }
     // Presses `keys` until the screen reader hears `name` focused.
     void pressUntil(const QString& keys, const QString& name, const QString& role) {

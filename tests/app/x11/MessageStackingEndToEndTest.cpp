@@ -1,11 +1,14 @@
-// A message the program has for the user when its settings window opens
-// comes up over that window, with the keyboard, on a window manager that
-// stacks exactly as asked and with no compositor to hide a mistake: opened by
-// starting the program again or from the tray menu, the first time and again
-// after another window has come in front of both.
+// A message the program has for the user when its settings window opens, or
+// a dialog the user opens from that window, comes up over that window, with
+// the keyboard, on a window manager that stacks exactly as asked and with no
+// compositor to hide a mistake: opened by starting the program again or from
+// the tray menu, the first time and again after another window has come in
+// front of both.
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "AtspiScreen.h"
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
 #include "models/json/Json.h"
@@ -25,13 +29,15 @@
 namespace quillet {
 namespace {
 
+using endtoend::AtspiScreen;
 using endtoend::QuilletProcess;
 using endtoend::visibleQuilletWindows;
 using endtoend::xdotool;
 using testing::eventually;
 using testing::otherProcessGuardMs;
 
-// What the program finds when it starts, and the message it has about it.
+// What the program finds when it starts, and the message it has about it,
+// or the dialog the user asks for.
 struct Situation {
     const char* name;
     const char* title;
@@ -39,6 +45,16 @@ struct Situation {
     QByteArray config;
     // Writes larger than this fail for the program, as on a full disk.
     rlim_t writableBytes = RLIM_INFINITY;
+    // The key that answers it.
+    const char* answer = "Return";
+    // What the user clicks in the settings window to open the dialog, by
+    // what a screen reader calls it (name, and role where it is not just
+    // any); nothing for a message the program opens itself.
+    std::vector<std::pair<QString, QString>> clicks = {};
+    // The keys that choose in the menu the last click opens, if it opens
+    // one: a menu opens with nothing highlighted, and Up highlights its last
+    // entry.
+    QStringList menuKeys = {};
 };
 
 QByteArray compactDefaultConfig() {
@@ -51,6 +67,12 @@ const std::vector<Situation>& situations() {
         // Start-up writes the file back in its own, longer form: the disk
         // takes nothing that large.
         {"FailedSave", "Settings not saved", compactDefaultConfig(), rlim_t(compactDefaultConfig().size())},
+        // Dialogs the settings wait on for an answer: the tray menu still
+        // opens the settings meanwhile, and brings them back with the dialog.
+        {"ExportFileDialog", "Save As", compactDefaultConfig(), RLIM_INFINITY, "Escape",
+         {{"Preferences", "push button"}, {"Export settings…", "push button"}}},
+        {"ApplicationChooser", "Choose application", compactDefaultConfig(), RLIM_INFINITY, "Escape",
+         {{"Add app", ""}}, {"Up", "Return"}},
     };
     return all;
 }
@@ -80,6 +102,11 @@ public:
     void SetUp() override {
         for (const char* tool : {"xdotool", "xterm"})
             if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is missing";
+        if (!situation().clicks.empty()) {
+            if (!quillet.startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
+            screen = std::make_unique<AtspiScreen>(quillet.environment());
+            if (!screen->isConnected()) GTEST_SKIP() << "the accessibility library does not start";
+        }
         // Without a tray the program opens its settings by itself.
         if (!quillet.startTrayHost()) GTEST_SKIP() << "no tray host (trayer)";
         ASSERT_TRUE(x11->display());
@@ -95,7 +122,8 @@ public:
 
     void open() {
         if (GetParam().opening == Opening::trayMenu) {
-            ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+            ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings))
+                << "the tray menu does not open";
             return;
         }
         QProcess second;
@@ -140,10 +168,30 @@ public:
         return wrong.join("; ");
     }
 
-    // Opens the settings and expects the message over them.
-    void openAndExpectTheMessageInFront(const char* when) {
+    // Clicks what opens the dialog, in the settings window.
+    void askForTheDialog() {
+        const QStringList before = endtoend::visibleQuilletWindows();
+        for (const auto& [name, role] : situation().clicks) {
+            const auto control = screen->waitFor(quillet.process().processId(), name, role);
+            ASSERT_TRUE(control) << "no control " << name.toStdString() << " among\n"
+                                 << screen->dump(quillet.process().processId()).toStdString();
+            endtoend::clickAt(control->centre());
+        }
+        if (situation().menuKeys.isEmpty()) return;
+        // Keys pressed before the menu shows would go to the window.
+        ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows().size() > before.size(); }))
+            << "no menu opens";
+        for (const QString& key : situation().menuKeys) xdotool({"key", key});
+    }
+
+    // Opens the settings, the first time with the dialog the user asks for,
+    // and expects the message over them.
+    void openAndExpectTheMessageInFront(const char* when, bool first) {
         SCOPED_TRACE(when);
         ASSERT_NO_FATAL_FAILURE(open());
+        if (first) {
+            ASSERT_NO_FATAL_FAILURE(askForTheDialog());
+        }
         ASSERT_TRUE(eventually(
             [&] {
                 settings = onlyWindow("Settings$");
@@ -171,6 +219,7 @@ public:
     }
 
     QuilletProcess quillet;
+    std::unique_ptr<AtspiScreen> screen;
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
     QProcess terminal;
     unsigned long settings = 0, message = 0;
@@ -182,15 +231,15 @@ TEST_P(MessageStackingEndToEnd, TheMessageIsAboveTheSettingsWindowWithTheKeyboar
         testing::FileSizeLimit disk(situation().writableBytes);
         ASSERT_TRUE(quillet.start());
     }
-    ASSERT_NO_FATAL_FAILURE(openAndExpectTheMessageInFront("opened the first time"));
+    ASSERT_NO_FATAL_FAILURE(openAndExpectTheMessageInFront("opened the first time", true));
     ASSERT_NO_FATAL_FAILURE(putATerminalInFront());
-    ASSERT_NO_FATAL_FAILURE(openAndExpectTheMessageInFront("opened again over another window"));
+    ASSERT_NO_FATAL_FAILURE(openAndExpectTheMessageInFront("opened again over another window", false));
 
-    // The keyboard is the message's: Return answers it, and the window has
+    // The keyboard is the message's: its key answers it, and the window has
     // the keyboard again.
-    xdotool({"key", "Return"});
+    xdotool({"key", situation().answer});
     EXPECT_TRUE(eventually([&] { return onlyWindow(QString("^%1$").arg(situation().title)) == 0; }))
-        << "Return did not reach the message";
+        << situation().answer << " did not reach the message";
     EXPECT_TRUE(eventually([&] { return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == settings; }));
 }
 

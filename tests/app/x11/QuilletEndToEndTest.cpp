@@ -11,11 +11,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 
 namespace quillet {
 namespace {
@@ -65,14 +65,14 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
     second.start(quillet.process().program(), {});
     ASSERT_TRUE(second.waitForFinished(endtoend::otherProcessGuardMs));
     EXPECT_EQ(second.exitCode(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !settingsWindows().isEmpty(); }, endtoend::otherProcessGuardMs));
+    ASSERT_TRUE(testing::eventually([&] { return !settingsWindows().isEmpty(); }));
     EXPECT_EQ(quillet.process().state(), QProcess::Running);
 
     // Two columns: the sidebar, a one-point line at 360, the detail column.
     const QString window = settingsWindows().split('\n', Qt::SkipEmptyParts).constFirst();
     const QString shot = testing::artifactPath("settings-window.png");
     QImage image;
-    const bool drawn = QTest::qWaitFor(
+    const bool drawn = testing::eventually(
         [&] {
             run("import", {"-window", window, shot});
             image = QImage(shot);
@@ -81,8 +81,7 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
             const QRgb line = image.pixel(360, y);
             return line != image.pixel(359, y) && line != image.pixel(361, y) &&
                    image.pixel(300, y) == image.pixel(359, y);
-        },
-        endtoend::otherProcessGuardMs);
+        });
     EXPECT_TRUE(drawn) << "no column divider at 360 in " << shot.toStdString();
 }
 

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTest>
 
 #include <csignal>
 
@@ -83,7 +82,7 @@ QString run(const QString& program, const QStringList& arguments, const QProcess
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    process.waitForFinished(10000);
+    process.waitForFinished(otherProcessGuardMs);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -112,7 +111,7 @@ QStringList visibleQuilletWindows(const QString& titlePattern) {
 
 QString startTerminal(QProcess& terminal, const QString& geometry, const QString& title) {
     terminal.start("xterm", {"-geometry", geometry, "-title", title});
-    if (!terminal.waitForStarted(5000)) return {};
+    if (!terminal.waitForStarted(otherProcessGuardMs)) return {};
     QString window;
     const auto shown = [&] {
         window = run("xdotool", {"search", "--onlyvisible", "--name", '^' + title + '$'});
@@ -155,13 +154,12 @@ ProbeWindow::~ProbeWindow() {
 bool ProbeWindow::isActive() const { return x11_->cardinal(x11_->root(), "_NET_ACTIVE_WINDOW") == window_; }
 
 bool ProbeWindow::activate() const {
-    return QTest::qWaitFor(
+    return testing::eventually(
         [&] {
             if (isActive()) return true;
             xdotool({"windowactivate", QString::number(window_)});
             return false;
-        },
-        otherProcessGuardMs);
+        });
 }
 
 QRect ProbeWindow::frame() const {
@@ -261,6 +259,8 @@ bool QuilletProcess::startAccessibilityBus() {
                 .isEmpty();
 }
 
+void QuilletProcess::leaveOutSessionBus() { environment_.remove("DBUS_SESSION_BUS_ADDRESS"); }
+
 bool QuilletProcess::startTrayHost(const QStringList& look) {
     if (QStandardPaths::findExecutable("trayer").isEmpty()) return false;
     const QRect panel = trayPanel();
@@ -269,7 +269,7 @@ bool QuilletProcess::startTrayHost(const QStringList& look) {
                                           QString::number(panel.width()), "--height", QString::number(panel.height()),
                                           "--SetDockType", "true", "--SetPartialStrut", "true"} +
                                   look);
-    if (!trayHost_.waitForStarted(5000)) return false;
+    if (!trayHost_.waitForStarted(otherProcessGuardMs)) return false;
     return screenSelectionIsOwned("_NET_SYSTEM_TRAY_S");
 }
 
@@ -294,7 +294,7 @@ QString QuilletProcess::trayIconWindow() {
 bool QuilletProcess::startCompositor() {
     if (QStandardPaths::findExecutable("xcompmgr").isEmpty()) return false;
     compositor_.start("xcompmgr", {});
-    if (!compositor_.waitForStarted(5000)) return false;
+    if (!compositor_.waitForStarted(otherProcessGuardMs)) return false;
     return screenSelectionIsOwned("_NET_WM_CM_S");
 }
 
@@ -325,14 +325,14 @@ bool QuilletProcess::start() {
     quillet_.setProcessEnvironment(environment_);
     quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
     quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
-    if (!quillet_.waitForStarted(5000)) return false;
-    return QTest::qWaitFor([] { return !visibleQuilletWindows().isEmpty(); }, otherProcessGuardMs);
+    if (!quillet_.waitForStarted(otherProcessGuardMs)) return false;
+    return testing::eventually([] { return !visibleQuilletWindows().isEmpty(); });
 }
 
 bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
     const QStringList before = visibleQuilletWindows();
     xdotool({"keydown", keys});
-    return QTest::qWaitFor([&] { return visibleQuilletWindows().size() > before.size(); }, otherProcessGuardMs);
+    return testing::eventually([&] { return visibleQuilletWindows().size() > before.size(); });
 }
 
 bool QuilletProcess::chooseInPie(const QString& keys, int dx, const std::function<bool()>& chosen) const {
@@ -349,7 +349,7 @@ bool QuilletProcess::chooseInPie(const QString& keys, QPoint offset, const std::
     if (shown) xdotool({"mousemove_relative", "--", QString::number(offset.x()), QString::number(offset.y())});
     xdotool({"keyup", key});
     xdotool(QStringList{"keyup"} + modifiers);
-    return shown && QTest::qWaitFor(chosen, otherProcessGuardMs);
+    return shown && testing::eventually(chosen);
 }
 
 bool QuilletProcess::writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,

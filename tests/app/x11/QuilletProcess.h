@@ -117,6 +117,9 @@ public:
     // program trusts itself to act on other applications' windows. False when
     // the bus cannot be had.
     bool startAccessibilityBus();
+    // Runs it with no session bus, and so with no accessibility bus either;
+    // this test program's environment is left as it was.
+    void leaveOutSessionBus();
 
     // A panel with a system tray (trayer) at the top right of the screen, so
     // the program shows its tray icon; `look` adds trayer's options of its

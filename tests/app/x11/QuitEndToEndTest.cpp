@@ -219,8 +219,7 @@ TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
         pressCtrlQ();
         ASSERT_FALSE(HasFatalFailure());
     }
-    // A guard against a hang, not a timing.
-    ASSERT_TRUE(quillet.process().waitForFinished(20000)) << "still running after quitting";
+    ASSERT_TRUE(quillet.process().waitForFinished(testing::otherProcessGuardMs)) << "still running after quitting";
     EXPECT_EQ(quillet.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(quillet.process().exitCode(), 0);
     if (state.checkConfig) state.checkConfig(*this, before, config());
@@ -252,13 +251,12 @@ TEST(QuitWhileStarting, ASignalDuringTheLoadEndsTheProgramAndLeavesConfigJsonWho
     process.setProcessEnvironment(quillet.environment());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
-    ASSERT_TRUE(process.waitForStarted(5000));
+    ASSERT_TRUE(process.waitForStarted(testing::otherProcessGuardMs));
     // Its single-instance socket exists once it answers signals.
     const QDir runtime(quillet.environment().value("XDG_RUNTIME_DIR"));
     ASSERT_TRUE(testing::eventually([&] { return !runtime.entryList({"quillet-*.socket"}, QDir::System).isEmpty(); }));
     ::kill(pid_t(process.processId()), SIGTERM);
-    // A guard against a hang, not a timing.
-    ASSERT_TRUE(process.waitForFinished(20000)) << "still running after the signal";
+    ASSERT_TRUE(process.waitForFinished(testing::otherProcessGuardMs)) << "still running after the signal";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 

@@ -13,12 +13,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTest>
 
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
 #include "platform/x11/X11Connection.h"
+#include "support/Eventually.h"
 
 #include <X11/Xlib.h>
 
@@ -71,15 +71,14 @@ protected:
                     {"--gtest_filter=RunningAppsProbe.DISABLED_Window", "--gtest_also_run_disabled_tests"});
         // Its first lines are the test framework's.
         QString window;
-        const bool started = QTest::qWaitFor(
+        const bool started = testing::eventually(
             [&] {
                 while (window.isEmpty() && probe.canReadLine()) {
                     const QString line = QString::fromUtf8(probe.readLine()).trimmed();
                     if (line.startsWith("window ")) window = line.mid(7);
                 }
                 return !window.isEmpty();
-            },
-            endtoend::otherProcessGuardMs);
+            });
         return started ? window : QString();
     }
 
@@ -97,13 +96,12 @@ protected:
         // uxterm runs xterm in its own place, so the process keeps its id.
         const auto pid = static_cast<std::int32_t>(process.processId());
         QString window;
-        const bool shown = QTest::qWaitFor(
+        const bool shown = testing::eventually(
             [&] {
                 for (unsigned long client : clients())
                     if (x11->processOf(client) == pid) window = QString::number(client);
                 return !window.isEmpty();
-            },
-            endtoend::otherProcessGuardMs);
+            });
         return shown ? window : QString();
     }
 
@@ -116,7 +114,7 @@ protected:
                 probe->kill();
                 probe->waitForFinished();
             }
-        return QTest::qWaitFor([&] { return !clients().contains(window.toULong()); }, endtoend::otherProcessGuardMs);
+        return testing::eventually([&] { return !clients().contains(window.toULong()); });
     }
 
     // A new terminal of `program` whose window takes the id of the closed
@@ -143,13 +141,12 @@ protected:
     }
 
     bool activate(const QString& window) const {
-        return QTest::qWaitFor(
+        return testing::eventually(
             [&] {
                 if (isActive(window)) return true;
                 xdotool({"windowactivate", window});
                 return false;
-            },
-            endtoend::otherProcessGuardMs);
+            });
     }
 
     // A quick press and release of the running-apps menu's trigger. The
@@ -179,7 +176,7 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBef
     ASSERT_TRUE(activate(zulu));
     ASSERT_TRUE(activate(alpha));
     quickSwitch();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(zulu); }, endtoend::otherProcessGuardMs));
+    EXPECT_TRUE(testing::eventually([&] { return isActive(zulu); }));
 }
 
 // Three xterms are one application and a uxterm (another desktop entry of the
@@ -195,7 +192,7 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheWindowUsedLastOfTh
     for (const QString& window : xterms) ASSERT_TRUE(activate(window));
     ASSERT_TRUE(activate(uxterm));
     quickSwitch();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(xterms[2]); }, endtoend::otherProcessGuardMs));
+    EXPECT_TRUE(testing::eventually([&] { return isActive(xterms[2]); }));
 }
 
 // A background xterm closes and a new one takes its window's id: the quick
@@ -217,7 +214,7 @@ TEST_F(RunningAppsEndToEnd, ANewXtermWithAClosedXtermsWindowIdIsBroughtForward) 
     ASSERT_TRUE(activate(zulu));
     const auto before = clients();
     quickSwitch();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(reused); }, endtoend::otherProcessGuardMs));
+    EXPECT_TRUE(testing::eventually([&] { return isActive(reused); }));
     EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
 }
 
@@ -233,7 +230,7 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToAProgramWithoutADeskt
     ASSERT_TRUE(activate(fonts));
     ASSERT_TRUE(activate(terminal));
     quickSwitch();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(fonts); }, endtoend::otherProcessGuardMs));
+    EXPECT_TRUE(testing::eventually([&] { return isActive(fonts); }));
 }
 
 // An xterm of 5 x 2 characters is too small to count as a window to bring
@@ -250,7 +247,7 @@ TEST_F(RunningAppsEndToEnd, ARunningApplicationWhoseOnlyWindowIsSmallIsBroughtFo
     ASSERT_TRUE(activate(zulu));
     const auto before = clients();
     quickSwitch();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(small); }, endtoend::otherProcessGuardMs));
+    EXPECT_TRUE(testing::eventually([&] { return isActive(small); }));
     EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
 }
 
@@ -286,8 +283,7 @@ protected:
         const QStringList before = endtoend::visibleQuilletWindows();
         endtoend::clickAt(addApp->centre());
         // Keys pressed before the menu shows would go to the window.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return endtoend::visibleQuilletWindows().size() > before.size(); },
-                                    endtoend::otherProcessGuardMs))
+        ASSERT_TRUE(testing::eventually([&] { return endtoend::visibleQuilletWindows().size() > before.size(); }))
             << "the Add app menu does not open";
         xdotool({"key", "Down"});
         xdotool({"key", "Return"});

@@ -362,8 +362,7 @@ TEST_F(SettingsEndToEnd, ANewUserSetsUpAMenuThatOpensAtOnceIsSavedExactlyAndCome
                 pie = grabScreen();
                 ringRadius = drawnRadius(desktop, pie, QuilletProcess::pieCentre());
                 return std::abs(ringRadius - 180) <= ringTolerance;
-            },
-            otherProcessGuardMs / 3);
+            });
         pie.copy(QRect(QuilletProcess::pieCentre() - QPoint(220, 220), QSize(440, 440)))
             .save(testing::artifactPath("settings-e2e-work-pie.png"));
     };

@@ -8,10 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "QuilletProcess.h"
 #include "models/PieConfiguration.h"
+#include "support/Eventually.h"
 
 namespace quillet {
 namespace {
@@ -36,14 +36,13 @@ TEST(TriggerHeldKeystroke, TheKeyReachesTheTerminalInFront) {
     QProcess terminal;
     terminal.start("xterm", {"-geometry", "80x24+300+200", "-e", "sh", "-c",
                              QStringLiteral("stty raw -echo; dd bs=1 count=1 of=%1 2>/dev/null").arg(typed)});
-    ASSERT_TRUE(terminal.waitForStarted(5000));
+    ASSERT_TRUE(terminal.waitForStarted(testing::otherProcessGuardMs));
     QString window;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(testing::eventually(
         [&] {
             window = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(terminal.processId())});
             return !window.isEmpty();
-        },
-        5000));
+        }));
     xdotool({"windowactivate", "--sync", window.split('\n').constFirst()});
     xdotool({"mousemove", "700", "450"});
 
@@ -52,7 +51,7 @@ TEST(TriggerHeldKeystroke, TheKeyReachesTheTerminalInFront) {
     xdotool({"click", "1"});
     // The trigger's key is still down.
     // dd makes the file as it starts and writes to it when the key comes.
-    const bool arrived = QTest::qWaitFor([&] { return QFileInfo(typed).size() > 0; }, 5000);
+    const bool arrived = testing::eventually([&] { return QFileInfo(typed).size() > 0; });
     xdotool({"keyup", "space"});
     xdotool({"keyup", "alt", "ctrl"});
     ASSERT_TRUE(arrived);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTest>
 
 #include <libevdev/libevdev-uinput.h>
 #include <libevdev/libevdev.h>
@@ -11,6 +10,7 @@
 
 #include "platform/fake/FakeDesktop.h"
 #include "services/triggers/TrackpadGestureMonitor.h"
+#include "support/Eventually.h"
 
 namespace quillet {
 namespace {
@@ -70,8 +70,8 @@ TEST(EvdevTouchSourceTest, TapsOnAVirtualTouchpadReachTheMonitor) {
     if (::access("/dev/uinput", W_OK) != 0) GTEST_SKIP() << "needs a writable /dev/uinput";
     VirtualTouchpad touchpad;
     ASSERT_TRUE(touchpad.exists());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ::access(QFile::encodeName(touchpad.node()).constData(), R_OK) == 0; },
-                                5000));
+    ASSERT_TRUE(
+        testing::eventually([&] { return ::access(QFile::encodeName(touchpad.node()).constData(), R_OK) == 0; }));
 
     FakeDesktop desktop;
     desktop.touchSource = nullptr;
@@ -82,12 +82,11 @@ TEST(EvdevTouchSourceTest, TapsOnAVirtualTouchpadReachTheMonitor) {
 
     touchpad.tap(4);
     touchpad.tap(3);
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(testing::eventually(
         [&] {
             desktop.scheduler->runPending();
             return taps.size() >= 2;
-        },
-        5000));
+        }));
     EXPECT_EQ(taps, (std::vector<int>{4, 3}));
 }
 

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,16 +78,6 @@ public:
     std::vector<std::pair<unsigned, unsigned>> presses;
 };
 
-// Waits for `condition` asked without running the event loop, as a press
-// handler asks: nothing but the asking itself reads the server's news.
-template <typename Condition>
-bool withoutEventLoop(Condition condition) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition() && waited.elapsed() < testing::otherProcessGuardMs) {}
-    return condition();
-}
-
 class X11DesktopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -138,9 +127,10 @@ TEST_F(X11DesktopTest, TheKeptListFollowsWindowsThatComeAndGo) {
     XChangeProperty(other->display, other->window, XInternAtom(other->display, "_NET_WM_PID", False), XA_CARDINAL,
                     32, PropModeReplace, reinterpret_cast<unsigned char*>(&parentPID), 1);
     XSync(other->display, False);
-    EXPECT_TRUE(withoutEventLoop(listsParent));
+    // Asked without running the event loop, as a press handler does.
+    EXPECT_TRUE(testing::eventuallyWithoutEvents(listsParent));
     other.reset();
-    EXPECT_TRUE(withoutEventLoop([&] { return !listsParent(); }));
+    EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return !listsParent(); }));
 }
 
 // The server hands a closed client's ids to the next client, so a new window
@@ -161,7 +151,7 @@ TEST_F(X11DesktopTest, AWindowIdTheServerHandsOnIsKnownAsTheNewWindow) {
     // Another process's window of another class, on the connection that
     // takes the closed one's place; tests beside this one may take it first.
     std::unique_ptr<ProbeWindow> reused;
-    ASSERT_TRUE(withoutEventLoop([&] {
+    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] {
         if (reused && reused->window == id) return true;
         reused.reset();
         reused = std::make_unique<ProbeWindow>("other", "QuilletOther", false);
@@ -175,7 +165,7 @@ TEST_F(X11DesktopTest, AWindowIdTheServerHandsOnIsKnownAsTheNewWindow) {
 
     // Once the window manager lists it (and has put it on a desktop, which it
     // does only for the new window), the program asks for the first time.
-    ASSERT_TRUE(withoutEventLoop([&] {
+    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] {
         const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
         return std::find(clients.begin(), clients.end(), id) != clients.end() &&
                x11->cardinal(id, "_NET_WM_DESKTOP").has_value();
@@ -329,10 +319,7 @@ TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest
 
     // Waits without running the event loop, so the notice stays unread.
     ASSERT_EQ(windowStack.activate(other.window), 0);
-    QElapsedTimer waited;
-    waited.start();
-    while (!isActive(other.window) && waited.elapsed() < testing::otherProcessGuardMs) {}
-    ASSERT_TRUE(isActive(other.window));
+    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return isActive(other.window); }));
     ASSERT_EQ(announced.back().processIdentifier, ownPID);
 
     workspace.deliverPendingActivations();

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTest>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -19,6 +18,7 @@
 #include "platform/x11/X11KeyboardTap.h"
 #include "services/triggers/HotkeyManager.h"
 #include "services/triggers/TriggerMenus.h"
+#include "support/Eventually.h"
 #include "support/X11KeyRepeat.h"
 
 namespace quillet {
@@ -141,7 +141,7 @@ protected:
         EXPECT_TRUE(fence.has_value());
         other.type({XK_Control_L, XK_Shift_L, fenceKey});
         const Event last{HotkeyService::EventKind::released, fenceId};
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !events.empty() && events.back() == last; }, 5000));
+        EXPECT_TRUE(testing::eventually([&] { return !events.empty() && events.back() == last; }));
         if (fence) service.unregisterHotkey(*fence);
         std::erase_if(events, [](const Event& e) { return e.second == fenceId; });
         return std::exchange(events, {});
@@ -233,7 +233,7 @@ TEST_F(X11HotkeyServiceTest, AKeyTypedByXdotoolIsOnePressAndOneRelease) {
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+m")}), 0);
     // xdotool's requests may still be queued behind the fence; wait for the
     // release first, then let the fence show that nothing else came.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() >= 2; }, 5000));
+    ASSERT_TRUE(testing::eventually([&] { return events.size() >= 2; }));
     EXPECT_EQ(settle(45, XK_n), (std::vector<Event>{{HotkeyService::EventKind::pressed, 6},
                                                     {HotkeyService::EventKind::released, 6}}));
 }
@@ -246,7 +246,7 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
         const auto repeat = other.fastRepeat();
         other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_i, true}});
         // Held until the server has repeated it twice.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pressesSeen >= 3; }, 5000));
+        EXPECT_TRUE(testing::eventually([&] { return pressesSeen >= 3; }));
         other.send({{XK_i, false}, {XK_Alt_L, false}, {XK_Control_L, false}});
     }
     grabs->removeListener(watch);
@@ -264,7 +264,7 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldSinceBeforeItsGrabIsNoPress) {
         const auto repeat = other.fastRepeat();
         other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_e, true}});
         ASSERT_TRUE(service.registerHotkey(14, control | option, 9).has_value());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pressesSeen >= 3; }, 5000)) << "no repeats reached the grab";
+        EXPECT_TRUE(testing::eventually([&] { return pressesSeen >= 3; })) << "no repeats reached the grab";
         other.send({{XK_e, false}, {XK_Alt_L, false}, {XK_Control_L, false}});
     }
     grabs->removeListener(watch);
@@ -276,7 +276,7 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldSinceBeforeItsGrabIsNoPress) {
 TEST_F(X11HotkeyServiceTest, APressAfterItsReleaseWentToAnotherClientIsANewPress) {
     ASSERT_TRUE(service.registerHotkey(35, control | option, 8).has_value());  // P
     other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_p, true}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 5000));
+    ASSERT_TRUE(testing::eventually([&] { return !events.empty(); }));
     // What closing the pie does while the key is still down: the keyboard
     // grab that brought the press ends on this connection.
     Display* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
@@ -354,7 +354,7 @@ TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) 
     manager.registerAll({menu(16, control | shift), menu(49, control | option), menu(49, control | option)});
     EXPECT_EQ(manager.failedRegistrationMenuIndices(), std::vector<int>{0});
     other.type({XK_Control_L, XK_Alt_L, XK_space});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pressed.empty(); }, 5000));
+    EXPECT_TRUE(testing::eventually([&] { return !pressed.empty(); }));
     EXPECT_EQ(pressed, (std::vector<Indices>{{1, 2}}));
 
     manager.unregisterAll();

@@ -3,6 +3,10 @@
 // is why they have a program of their own.
 #include "platform/x11/DesktopDefaultApplications.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,12 +156,25 @@ protected:
         // The running desktop's own list comes before the plain one.
         ASSERT_TRUE(write(root + "/config/quillettest-mimeapps.list",
                           "[Default Applications]\ninode/directory=files-b.desktop\n"));
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
-        qputenv("XDG_DATA_DIRS", (root + "/system").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_CONFIG_DIRS", (root + "/system-config").toUtf8());
+        const std::pair<const char*, QString> folders[] = {{"XDG_DATA_HOME", root + "/data"},
+                                                           {"XDG_DATA_DIRS", root + "/system"},
+                                                           {"XDG_CONFIG_HOME", root + "/config"},
+                                                           {"XDG_CONFIG_DIRS", root + "/system-config"}};
+        for (const auto& [variable, folder] : folders) {
+            if (qEnvironmentVariableIsSet(variable)) previousFolders.emplace_back(variable, qgetenv(variable));
+            else previousFolders.emplace_back(variable, std::nullopt);
+            qputenv(variable, folder.toUtf8());
+        }
     }
-    static void TearDownTestSuite() { delete tree; }
+    // The tests after these ones in the program find the folders they had.
+    static void TearDownTestSuite() {
+        for (const auto& [variable, value] : previousFolders) {
+            if (value) qputenv(variable, *value);
+            else qunsetenv(variable);
+        }
+        previousFolders.clear();
+        delete tree;
+    }
 
     static std::optional<QString> find(ApplicationRole role) {
         const DesktopEntryIndex index({tree->path() + "/data/applications", tree->path() + "/system/applications"});
@@ -165,6 +182,7 @@ protected:
     }
 
     static inline QTemporaryDir* tree = nullptr;
+    static inline std::vector<std::pair<const char*, std::optional<QByteArray>>> previousFolders;
 };
 
 TEST_F(MimeDefaults, FollowTheMimeAppsListsInTheirOrder) {

@@ -7,8 +7,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTest>
 
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 
 namespace quillet {
@@ -57,7 +57,7 @@ TEST(WebDownloadsModuleTest, TheBuiltModuleDownloadsAndACancelledRequestNeverAns
     EXPECT_FALSE(icon) << "answers come from the event loop";
     downloads->cancel(slow);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return icon && missing; }, 60000));
+    ASSERT_TRUE(testing::eventually([&] { return icon && missing; }));
     EXPECT_EQ(*icon, (WebDownloads::Answer{true, 200, "icon bytes"}));
     EXPECT_EQ(missing->status, 404);
     EXPECT_EQ(missing->succeeded, false);

@@ -5,8 +5,9 @@
 #include <atomic>
 
 #include <QDir>
-#include <QTest>
 #include <QThreadPool>
+
+#include "support/Eventually.h"
 
 namespace quillet {
 namespace {
@@ -24,11 +25,11 @@ TEST(IdleThreadsTest, ThePoolsThreadsEndSoonAfterTheirLastTask) {
 
     std::atomic<int> ran = 0;
     for (int i = 0; i < 4; ++i) QThreadPool::globalInstance()->start([&ran] { ++ran; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ran == 4; }));
+    ASSERT_TRUE(testing::eventually([&] { return ran == 4; }));
     ASSERT_GT(threadsOfThisProcess(), before);
     // Well past the idle time even on a busy machine; Qt's own half minute
     // would not be reached.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsOfThisProcess() <= before; }, 20000))
+    EXPECT_TRUE(testing::eventually([&] { return threadsOfThisProcess() <= before; }))
         << threadsOfThisProcess() << " threads, " << before << " before";
     QThreadPool::globalInstance()->setExpiryTimeout(expiry);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QLocalSocket>
@@ -20,6 +19,7 @@
 #include <unistd.h>
 
 #include "support/DescriptorLimit.h"
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "platform/fake/FakeDesktop.h"
 #include "services/shell/AppLaunchState.h"
@@ -121,7 +121,7 @@ TEST_F(AppLaunchStateTest, ExistingIntroducedInstallsNeverGetTheSettingsOpenedBy
 }
 
 // Runs the main loop until `done` holds; the other side runs on a thread.
-bool pumpUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10000); }
+bool pumpUntil(const std::function<bool()>& done) { return testing::eventually(done); }
 
 TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
     QTemporaryDir folder;
@@ -149,10 +149,10 @@ TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
     std::thread stranger([&] {
         QLocalSocket socket;
         socket.connectToServer(path);
-        if (socket.waitForConnected(1000)) {
+        if (socket.waitForConnected(testing::otherProcessGuardMs)) {
             socket.write("quit\nopen-settings\n");
-            socket.waitForBytesWritten(1000);
-            socket.waitForDisconnected(2000);
+            socket.waitForBytesWritten(testing::otherProcessGuardMs);
+            socket.waitForDisconnected(testing::otherProcessGuardMs);
         }
         closed = true;
     });
@@ -197,9 +197,9 @@ TEST_F(ListeningInstanceTest, AClientThatNeverFinishesItsRequestIsHungUpOn) {
     std::thread client([&] {
         QLocalSocket socket;
         socket.connectToServer(path);
-        if (!socket.waitForConnected(10000)) return;
+        if (!socket.waitForConnected(testing::otherProcessGuardMs)) return;
         socket.write("open-sett");
-        socket.waitForBytesWritten(10000);
+        socket.waitForBytesWritten(testing::otherProcessGuardMs);
         while (socket.state() == QLocalSocket::ConnectedState) socket.waitForDisconnected(100);
         hungUp = true;
     });

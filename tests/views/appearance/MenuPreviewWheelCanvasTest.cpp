@@ -1,7 +1,6 @@
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 
 #include <QAccessible>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,9 +13,12 @@
 #include "services/appearance/PreviewTestHost.h"
 #include "services/config/OrbikItemClipboard.h"
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "support/HandEditedConfigurations.h"
 #include "support/TestFiles.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/design/MenuAppearance.h"
+#include "views/pie/PieSegmentPictureCache.h"
 
 namespace quillet {
 namespace {
@@ -684,9 +686,7 @@ TEST_F(MenuPreviewWheelCanvasTest, AtRestOnlyACatBlinksAndItsBlinkRepaintsOnlyTh
     paints.regions.clear();
     rest();
     // The blink's last frame is asked for by a frame timer of its own.
-    QDeadlineTimer patience(10000);
-    while (hubPaints().empty() && !patience.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(hubPaints().empty()) << "the cat's face blinks";
+    ASSERT_TRUE(testing::eventually([&] { return !hubPaints().empty(); })) << "the cat's face blinks";
     for (const QRect& painted : hubPaints())
         EXPECT_TRUE(hub.adjusted(-4, -4, 4, 4).contains(painted))
             << "a blink repainted more than the hub: " << painted.x() << "," << painted.y() << " "
@@ -751,6 +751,42 @@ TEST_F(MenuPreviewWheelCanvasTest, EveryStoredNumberDrawsWithinTheCanvas) {
             h.contextMenuAt(p);
         }
     }
+}
+
+// The settings window makes a new wheel for each menu chosen: one chosen
+// again shows the pictures its sectors were drawn in before; they go with the
+// last wheel, and while the window is closed only about one menu's stay.
+TEST_F(MenuPreviewWheelCanvasTest, AWheelMadeAgainShowsItsMenuWithoutDrawingItAnew) {
+    harness.open();
+    const QImage first = harness.canvas().grab().toImage();
+    const std::size_t drawn = MenuPreviewPictures::shared()->size();
+    ASSERT_GT(drawn, 0u);
+    {
+        PreviewHarness again;
+        again.menu = harness.menu;
+        again.open();
+        EXPECT_EQ(again.canvas().grab().toImage(), first);
+        EXPECT_EQ(MenuPreviewPictures::shared()->size(), drawn) << "the second wheel drew its sectors again";
+    }
+
+    // Menus of sectors of their own colours, each chosen in turn.
+    for (const char* colour : {"#FF3B30", "#34C759", "#FF9500", "#AF52DE"}) {
+        PreviewHarness other;
+        other.menu = lettered(6);
+        for (OrbikItem& item : other.menu.items) item.color = QString::fromLatin1(colour);
+        other.open();
+        other.canvas().grab();
+    }
+    harness.canvas().grab();
+    ASSERT_GT(MenuPreviewPictures::shared()->size(), 24u);
+    MenuPreviewPictures::trimWhileClosed();
+    const std::size_t kept = MenuPreviewPictures::shared()->size();
+    EXPECT_LE(kept, 24u);
+    EXPECT_EQ(harness.canvas().grab().toImage(), first);
+    EXPECT_EQ(MenuPreviewPictures::shared()->size(), kept) << "the shown wheel's pictures were let go";
+
+    harness.view.reset();
+    EXPECT_EQ(MenuPreviewPictures::shared()->size(), 0u) << "the pictures outlive the last wheel";
 }
 
 }  // namespace

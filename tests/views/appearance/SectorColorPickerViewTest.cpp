@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
-#include <QTest>
 
 #include "services/l10n/LocalizationStore.h"
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "views/appearance/SectorColorSwatch.h"
 
 namespace quillet {
@@ -105,7 +105,7 @@ TEST_F(SectorColorPickerFixture, ClickingAPaletteSwatchStoresItsStringAndEasesIn
     EXPECT_EQ(hex, "#AF52DE");
     EXPECT_EQ(chosen(), std::vector<std::size_t>{6});
     EXPECT_LT(picker->swatches()[6]->tileScale(), 1.1) << "the chosen look came without its transition";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return picker->swatches()[6]->tileScale() == 1.1; }, 5000));
+    EXPECT_TRUE(testing::eventually([&] { return picker->swatches()[6]->tileScale() == 1.1; }));
     EXPECT_EQ(picker->customColor(), customBefore);
 }
 

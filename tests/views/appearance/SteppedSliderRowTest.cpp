@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "support/Eventually.h"
 #include "views/appearance/SteppedNumericField.h"
 #include "views/appearance/SteppedSlider.h"
 #include "views/design/DSLabel.h"
@@ -39,7 +40,7 @@ struct RowHarness {
         window.resize(330, 120);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testing::otherProcessGuardMs));
         return row;
     }
 

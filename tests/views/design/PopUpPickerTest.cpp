@@ -11,6 +11,7 @@
 #include "DesignTestSupport.h"
 #include "MenuTestSupport.h"
 #include "extensions/SystemColors.h"
+#include "support/Eventually.h"
 #include "views/design/MenuAppearance.h"
 #include "views/design/PullDownOverlay.h"
 
@@ -117,7 +118,7 @@ TEST_F(PopUpPickerTest, AScreenReaderHearsAPopUpWithItsChoiceAndCanOpenIt) {
     });
     ASSERT_TRUE(accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }));
+    EXPECT_TRUE(testing::eventually([&] { return opened; }));
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("One"));
 
     selection = 42;

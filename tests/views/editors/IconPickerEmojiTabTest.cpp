@@ -5,6 +5,7 @@
 #include <QClipboard>
 
 #include "EditorsTestSupport.h"
+#include "support/Eventually.h"
 #include "views/design/DSPlainButton.h"
 #include "views/design/FieldClearButton.h"
 #include "views/design/FocusTrackingTextField.h"
@@ -94,7 +95,7 @@ TEST_F(IconPickerEmojiTabTest, ThePaletteButtonPutsTheFocusInTheField) {
     EXPECT_EQ(tab->paletteButton()->accessibleName(), tab->paletteButton()->toolTip());
     EXPECT_FALSE(tab->paletteButton()->accessibleName().isEmpty());
     press(tab->paletteButton());
-    QTRY_VERIFY(field()->hasFocus());
+    EXPECT_TRUE(testing::eventually([&] { return field()->hasFocus(); }));
     EXPECT_TRUE(harness.picker->state().isEmojiInputFocused);
 }
 

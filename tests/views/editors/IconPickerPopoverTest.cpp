@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "EditorsTestSupport.h"
+#include "support/Eventually.h"
 #include "views/editors/ApplicationChooser.h"
 #include "views/editors/IconPickerAppTab.h"
 #include "views/editors/PickerBrowseButton.h"
@@ -84,7 +85,7 @@ TEST_F(IconPickerPopoverTest, OpensBelowItsButtonAndClosesOnEscape) {
 
     QTest::keyClick(popover.data(), Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
-    QTRY_VERIFY(popover.isNull());
+    EXPECT_TRUE(testing::eventually([&] { return popover.isNull(); }));
 }
 
 TEST_F(IconPickerPopoverTest, APressElsewhereInTheOwnersWindowClosesIt) {
@@ -92,7 +93,7 @@ TEST_F(IconPickerPopoverTest, APressElsewhereInTheOwnersWindowClosesIt) {
     int elsewherePresses = 0;
     QObject::connect(elsewhere, &QPushButton::clicked, [&] { ++elsewherePresses; });
     QTest::mouseClick(elsewhere, Qt::LeftButton);
-    QTRY_VERIFY(popover.isNull());
+    EXPECT_TRUE(testing::eventually([&] { return popover.isNull(); }));
     EXPECT_EQ(elsewherePresses, 1) << "the press still reaches what was pressed";
 }
 

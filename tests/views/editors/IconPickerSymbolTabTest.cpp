@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "EditorsTestSupport.h"
+#include "support/Eventually.h"
 #include "views/design/FieldClearButton.h"
 #include "views/design/FocusTrackingTextField.h"
 #include "views/editors/PickerInputRow.h"
@@ -151,7 +152,7 @@ TEST_F(IconPickerSymbolTabTest, ThePlaceholderGoesAsSoonAsTheFieldHasTheFocus) {
     EXPECT_EQ(field->placeholderText(), "Search symbols...");
     EXPECT_FALSE(harness.picker->state().isSearchFocused);
     field->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(harness.picker->state().isSearchFocused);
+    EXPECT_TRUE(testing::eventually([&] { return harness.picker->state().isSearchFocused; }));
     EXPECT_TRUE(field->placeholderText().isEmpty());
 }
 

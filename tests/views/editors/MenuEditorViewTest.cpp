@@ -13,6 +13,7 @@
 #include "EditorTestSupport.h"
 #include "extensions/WithoutAnimation.h"
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "views/appearance/MenuPreviewToolbarButton.h"
 #include "views/appearance/MenuPreviewView.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
@@ -414,11 +415,12 @@ TEST_F(MenuEditorViewTest, TheInspectorTakesNearlyHalfTheAreaWithinItsBounds) {
     // It comes in from the trailing edge, fading in.
     EXPECT_GT(panel->x(), area()->width() - 12 - 340);
     EXPECT_TRUE(panel->graphicsEffect());
-    QTRY_COMPARE(panel->geometry().right() + 1, area()->width() - 12);
+    EXPECT_TRUE(testing::eventually([&] { return panel->geometry().right() + 1 == area()->width() - 12; }))
+        << panel->geometry().right() + 1;
     EXPECT_EQ(panel->width(), 340);
     EXPECT_EQ(panel->y(), 12);
     EXPECT_EQ(panel->height(), area()->height() - 24);
-    QTRY_VERIFY(!panel->graphicsEffect());
+    EXPECT_TRUE(testing::eventually([&] { return !panel->graphicsEffect(); }));
 }
 
 // A screen reader finds the open panel by walking down from the window.

@@ -10,6 +10,7 @@
 #include "EditorsTestSupport.h"
 #include "extensions/SystemColors.h"
 #include "extensions/WithoutAnimation.h"
+#include "support/Eventually.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 
@@ -61,7 +62,7 @@ TEST(PickerButtonsTest, LeavingATileEasesBackRatherThanJumping) {
     withoutAnimation([&] { tile.hoverAnimation().setHovered(true); });
     tile.hoverAnimation().setHovered(false);
     EXPECT_GT(tile.scale(), 1.0);
-    QTRY_COMPARE(tile.scale(), 1.0);
+    EXPECT_TRUE(testing::eventually([&] { return qFuzzyCompare(tile.scale(), 1.0); })) << tile.scale();
     EXPECT_EQ(tile.fill().alpha(), 0);
 }
 

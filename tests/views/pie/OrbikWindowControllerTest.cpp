@@ -10,11 +10,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeDesktop.h"
+#include "support/Eventually.h"
 #include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/MouseTrackingView.h"
 #include "views/pie/OrbikView.h"
@@ -233,7 +233,7 @@ TEST_F(OrbikWindowControllerTest, AClosedPiesWindowGivesBackItsPixelsAndTheNextO
     const auto paintedWhole = [window] {
         return window->backingStore() && window->backingStore()->size() == window->size();
     };
-    ASSERT_TRUE(QTest::qWaitFor(paintedWhole));
+    ASSERT_TRUE(testing::eventually(paintedWhole));
     controller.hide();
     EXPECT_TRUE(paintedWhole()) << "a pie opened again at once paints into the same pixels";
     desktop.scheduler->advance(OrbikWindowController::pixelsKeptAfterClosing);
@@ -241,7 +241,7 @@ TEST_F(OrbikWindowControllerTest, AClosedPiesWindowGivesBackItsPixelsAndTheNextO
     EXPECT_LE(kept.width() * kept.height(), 1);
 
     controller.show(menuOf(4));
-    EXPECT_TRUE(QTest::qWaitFor(paintedWhole));
+    EXPECT_TRUE(testing::eventually(paintedWhole));
 }
 
 TEST_F(OrbikWindowControllerTest, TheFirstFrameIsReadyBeforeTheWindowShowsAndDrawnOnce) {

@@ -21,6 +21,7 @@
 #include "services/icons/AppIconResolver.h"
 #include "services/settings/SidebarListArea.h"
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
@@ -109,6 +110,36 @@ PieConfiguration storedOutOfOrder() {
     std::swap(config.menus[0], config.menus[2]);  // app commands, running apps, Main
     std::swap(config.menus[1], config.menus[2]);  // app commands, Main, running apps
     return config;
+}
+
+// A choice of a menu, an application or the preferences changes nothing of
+// the configuration, which the sidebar then does not copy again: thousands of
+// menus cost as much as the rest of the choice.
+TEST_F(SidebarFixture, ReadsTheConfigurationAgainOnlyAfterItChanged) {
+    int reads = 0;
+    SettingsView::Panes panes;
+    panes.sidebar = [&](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
+        context.config.get = [get = context.config.get, &reads] {
+            ++reads;
+            return get();
+        };
+        return new SettingsSidebarView(std::move(context), localizer, workspace, icons);
+    };
+    view = std::make_unique<SettingsView>(*h.state, *h.localizer, std::move(panes));
+    view->show();
+    settle();
+    sidebar = static_cast<SettingsSidebarView*>(view->sidebar());
+    const int opened = reads;
+    h.state->setSelectedMenuId(menuOfKind(config(), OrbikKind::appCommands).id);
+    h.state->setShowingPreferencesPane(true);
+    h.state->setSelectedMenuId(main().id);
+    EXPECT_EQ(reads, opened);
+
+    Orbik renamed = main();
+    renamed.name = QStringLiteral("Renamed");
+    h.state->setMenu(renamed.id, renamed);
+    EXPECT_GT(reads, opened);
+    EXPECT_EQ(row(OrbikKind::standard)->titleLabel()->text(), "Renamed");
 }
 
 struct SidebarStructureTest : SidebarFixture {
@@ -353,7 +384,7 @@ struct SidebarRenameTest : SidebarFixture {
         doubleClickTitle(menuId);
         SidebarRenameField* field = sidebar->menuRow(menuId)->renameField();
         EXPECT_TRUE(field->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        EXPECT_TRUE(testing::eventually([&] { return field->hasFocus(); }));
         return field;
     }
 
@@ -450,7 +481,8 @@ TEST_F(SidebarRenameTest, OnlyOwnMenusOpenAFieldAndASecondDoubleClickMovesIt) {
     h.state->setSelectedMenuId(row(OrbikKind::runningApps)->menuId());
     sidebar->menuRow(main().id)->selectButton()->click();
     EXPECT_EQ(name(second), secondName) << "not before the click proves single";
-    QTRY_COMPARE(h.state->selectedMenuId(), main().id);
+    EXPECT_TRUE(testing::eventually([&] { return h.state->selectedMenuId() == main().id; }))
+        << h.state->selectedMenuId().value_or(QUuid()).toString().toStdString();
     EXPECT_EQ(name(second), "Kept");
 }
 
@@ -776,7 +808,7 @@ TEST_F(SidebarKeyboardTest, TabOntoTheListSelectsTheRowItStopsAt) {
     // No row is selected while the preferences show: the first is the stop.
     ASSERT_EQ(listStops(), std::vector<QAbstractButton*>{button(OrbikKind::standard)});
     button(OrbikKind::standard)->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !h.state->showingPreferencesPane(); }));
+    EXPECT_TRUE(testing::eventually([&] { return !h.state->showingPreferencesPane(); }));
     EXPECT_EQ(h.state->selectedMenuId(), main().id);
 }
 
@@ -785,7 +817,7 @@ TEST_F(SidebarKeyboardTest, F2RenamesAMenuOfTheUsersOwnAndReturnOrEscapeGoBackTo
     focusWidgetOf(button(OrbikKind::standard));
     press(Qt::Key_F2);
     SidebarRenameField* field = sidebar->menuRow(id)->renameField();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    ASSERT_TRUE(testing::eventually([&] { return field->hasFocus(); }));
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, "Work");
     press(Qt::Key_Return);
@@ -793,7 +825,7 @@ TEST_F(SidebarKeyboardTest, F2RenamesAMenuOfTheUsersOwnAndReturnOrEscapeGoBackTo
     EXPECT_EQ(focused(), button(OrbikKind::standard));
 
     press(Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+    ASSERT_TRUE(testing::eventually([&] { return field->hasFocus(); }));
     QTest::keyClicks(field, "Dropped");
     press(Qt::Key_Escape);
     EXPECT_EQ(config().menus[0].name, "Work");
@@ -816,7 +848,7 @@ TEST_F(SidebarKeyboardTest, DeleteDeletesWhatTheButtonWouldAndTheKeyboardStaysIn
     press(Qt::Key_Delete);
     EXPECT_EQ(config().menus.size(), 3u);
     EXPECT_FALSE(sidebar->menuRow(added));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(testing::eventually([&] {
         auto* now = qobject_cast<QAbstractButton*>(focused());
         return now && qobject_cast<SidebarRow*>(now->parentWidget());
     }));

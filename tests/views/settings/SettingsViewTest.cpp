@@ -15,8 +15,10 @@
 #include <QWindow>
 
 #include "support/Artifacts.h"
+#include "support/Eventually.h"
 #include "support/FileSizeLimit.h"
 #include "support/SettingsHarness.h"
+#include "views/appearance/MenuPreviewPictures.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/FocusOrder.h"
@@ -204,17 +206,17 @@ TEST_F(SettingsViewFixture, TheDrawerSlidesOnItsSpringUnlessMotionIsReduced) {
     view->setReduceMotion(false);
     h.state->setShowAppearancePanel(true);
     ASSERT_TRUE(view->drawer());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->drawer()->offset() == 0; }, 5000));
+    EXPECT_TRUE(testing::eventually([&] { return view->drawer()->offset() == 0; }));
     h.state->setShowAppearancePanel(false);
     EXPECT_TRUE(view->drawer()->isVisible()) << "closed at once instead of sliding";
     EXPECT_GT(view->drawer()->offset(), -362);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->drawer()->isVisible(); }, 5000));
+    EXPECT_TRUE(testing::eventually([&] { return !view->drawer()->isVisible(); }));
     EXPECT_EQ(view->drawer()->offset(), -362);
 }
 
 TEST_F(SettingsViewFixture, AResultSheetShowsUntilDismissedAndKeepsItsOwnOk) {
     build();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), testing::otherProcessGuardMs));
     QTemporaryDir folder;
     const QString broken = folder.filePath("broken.json");
     QFile file(broken);
@@ -315,7 +317,7 @@ TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) 
     view->show();
     ASSERT_TRUE(view->sheet());
     EXPECT_FALSE(view->sheet()->isVisible()) << "shown before the window is on the screen";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->sheet()->isVisible(); }));
+    ASSERT_TRUE(testing::eventually([&] { return view->sheet()->isVisible(); }));
     EXPECT_TRUE(view->windowHandle()->isExposed());
     ASSERT_TRUE(view->sheet()->windowHandle());
     EXPECT_EQ(view->sheet()->windowHandle()->transientParent(), view->windowHandle());
@@ -323,6 +325,51 @@ TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) 
     EXPECT_EQ(view->sheet()->title(), "Settings not saved");
     view->sheet()->okButton()->click();
     EXPECT_FALSE(h.state->backupAlert());
+}
+
+// Notes the paints of a widget and of what lies in it.
+class PaintsInside final : public QObject {
+public:
+    explicit PaintsInside(QWidget* area) : area_(area) { qApp->installEventFilter(this); }
+    ~PaintsInside() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            (watched == area_ || area_->isAncestorOf(static_cast<QWidget*>(watched))))
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget* area_;
+};
+
+TEST_F(SettingsViewFixture, ChoosingAnotherMenuRepaintsTheDetailAloneAndNotTheSidebar) {
+    build();
+    ASSERT_TRUE(testing::eventually([&] { return view->drawer() != nullptr; }));
+    // Every paint of the opening done.
+    QApplication::processEvents();
+    PaintsInside detail(view->detailColumn());
+    PaintsInside sidebar(view->sidebar());
+    h.state->setSelectedMenuId(h.state->config().menus.back().id);
+    ASSERT_TRUE(testing::eventually([&] { return detail.paints > 0; }));
+    // What was let go goes, as it does once the event loop is back.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(sidebar.paints, 0) << "the drawer of the menu left behind had the whole window repainted";
+}
+
+// Pages without a wheel (the preferences, a placeholder) come between pages
+// with one: the pictures of the wheels' sectors stay with the window.
+TEST_F(SettingsViewFixture, ThePreviewPicturesLastAsLongAsTheWindow) {
+    build();
+    h.state->setShowingPreferencesPane(true);
+    const std::weak_ptr<PieSegmentPictureCache> pictures = MenuPreviewPictures::shared();
+    EXPECT_FALSE(pictures.expired()) << "a window showing no wheel let the pictures go";
+    view.reset();
+    EXPECT_TRUE(pictures.expired()) << "the pictures outlive the window";
 }
 
 }  // namespace

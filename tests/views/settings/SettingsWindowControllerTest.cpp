@@ -22,6 +22,7 @@
 #include "services/settings/SettingsState.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/PermissionsMonitor.h"
+#include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "support/OwnMenus.h"
 #include "views/settings/AppearanceDrawerLayer.h"
@@ -185,7 +186,7 @@ TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndCom
     SettingsWindowController& controller = *shown;
     QWidget* window = controller.window();
     SettingsView* view = controller.view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing::otherProcessGuardMs));
     view->state().setSelectedMenuId(beta);
     view->state().setShowAppearancePanel(true);
     const QPoint place = window->pos();
@@ -205,7 +206,7 @@ TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndCom
     desktop.scheduler->runPending();
     EXPECT_EQ(controller.window(), window);
     EXPECT_EQ(controller.view(), view);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing::otherProcessGuardMs));
     EXPECT_EQ(window->pos(), place);
     EXPECT_EQ(view->state().selectedMenuId(), beta);
     ASSERT_TRUE(view->drawer());
@@ -272,7 +273,7 @@ TEST_F(SettingsWindowControllerTest, ASecondRenameDropsTheFirstDraft) {
         QTest::mouseDClick(row->selectButton(), Qt::LeftButton, {}, onTitle);
         QTest::mouseRelease(row->selectButton(), Qt::LeftButton, {}, onTitle);
         SidebarRenameField* field = row->renameField();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+        EXPECT_TRUE(testing::eventually([&] { return field->hasFocus(); }));
         return field;
     };
     QTest::keyClicks(rename(ids[0]), "DraftOne");
@@ -303,7 +304,7 @@ TEST_F(SettingsWindowControllerTest, ASliderDraggedWhileTheWindowGoesReportsToAL
     desktop.scheduler->runPending();
     auto* slider = controller->window()->findChild<SteppedSlider*>();
     ASSERT_TRUE(slider);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->isVisible(); }));
+    ASSERT_TRUE(testing::eventually([&] { return slider->isVisible(); }));
     QStyleOptionSlider handle;
     handle.initFrom(slider);
     handle.orientation = slider->orientation();
