@@ -1,6 +1,8 @@
 // From the request to open the settings window (the tray's "Settings…") to
 // its first painted frame, with the sidebar and the Main menu's editor, for
-// configurations of 50, 500 and 2,000 menus of six items each. Each
+// configurations of 3 (the default), 50, 500, 2,000 and 5,000 menus of six
+// items each, with the main thread's processor time to that frame and until
+// the window has settled (its list made, its asked-for turns run). Each
 // repetition opens a window never opened before, as the first opening after
 // a start does; the very first opening of the process also loads fonts and
 // styles. Then the pointer moving down the sidebar of 2,000 menus: one hover
@@ -14,7 +16,8 @@
 // Targets: opening at most 150 ms with 500 menus and 300 ms with 2,000, and
 // re-opening as opening, at most 100 ms with 5,000; a hover at most 0.5 ms; a
 // wheel step at most 1 ms of processor time with 5,000 menus; a page chosen
-// in the sidebar at most 16 ms of the main thread's time.
+// in the sidebar at most 16 ms of the main thread's time; the first opening
+// with 5,000 menus, until settled, at most 1.5 times the default's.
 // Before the rows were restyled one by one (same machine, loaded): opening
 // 109 / 199 / 543 ms with 50 / 500 / 2,000 menus, a hover 11.3 ms.
 // Before the sidebar made rows only for what its list shows (medians of
@@ -31,9 +34,10 @@
 // 19.3, 6.9 / 7.3; Preferences 10.0 / 16.9, 7.5 / 8.4; back to the page seen
 // a moment ago 25.3 / 22.9, 3.6 / 4.8; Down onto a menu not shown before
 // (5,000 only) 19.7, 9.8.
-#include <sys/resource.h>
-#include <time.h>
-
+// Before the settings window shared its configuration (medians of three
+// runs, load 4 to 5), the first opening until settled took 22.3 / 35.1 ms
+// with 3 / 5,000 menus (37.2 / 49.0 ms on Xvfb); after, 17.8 / 21.0 ms
+// (35.5 / 38.2 ms on Xvfb).
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -48,28 +52,18 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkStatistics.h"
-#include "NoSettingsFileDialogs.h"
 #include "QtBenchmarkMain.h"
+#include "SettingsBenchWindows.h"
 
-#include "platform/fake/FakeDesktop.h"
-#include "services/config/ConfigManager.h"
-#include "services/l10n/LocalizationStore.h"
-#include "services/settings/SettingsMenuFactory.h"
 #include "services/settings/SettingsState.h"
-#include "services/shell/AppLaunchState.h"
 #include "services/shell/LargeAllocations.h"
 #include "views/design/DSPlainButton.h"
 #include "views/editors/MenuEditorView.h"
-#include "views/settings/SettingsSidebarView.h"
-#include "views/settings/SettingsView.h"
-#include "views/settings/SettingsWindowController.h"
 #include "views/settings/SidebarAppRow.h"
 #include "views/settings/SidebarMenuRow.h"
 #include "views/settings/SidebarPreferencesBar.h"
@@ -77,6 +71,7 @@
 namespace {
 
 using namespace quillet;
+using namespace quillet::bench;
 
 // Notes when the menu editor and the sidebar have both been painted.
 class FirstFrame final : public QObject {
@@ -98,88 +93,11 @@ private:
     bool sidebarPainted_ = false;
 };
 
-PieConfiguration withMenus(std::size_t count) {
-    PieConfiguration configuration = PieConfiguration::defaultConfig();
-    while (configuration.menus.size() < count) {
-        Orbik menu = SettingsMenuFactory::newMenu(configuration, AppLanguage::english);
-        while (menu.items.size() < 6) {
-            OrbikItem item = menu.items.front();
-            item.id = QUuid::createUuid();
-            item.sectorIndex = std::int64_t(menu.items.size());
-            menu.items.push_back(item);
-        }
-        configuration.menus.push_back(menu);
-    }
-    return configuration;
-}
-
 // The figures measured before, to print beside the new ones.
 std::string before(std::size_t menus) {
     static const std::map<std::size_t, std::string> opening{{50, "109"}, {500, "199"}, {2000, "543"}};
     const auto found = opening.find(menus);
     return found == opening.end() ? std::string() : "; before: " + found->second + " ms";
-}
-
-// A store holding `menus` menus, in a folder of its own for the process.
-ConfigManager& storeWith(FakeDesktop& desktop, std::size_t menus) {
-    static std::map<std::size_t, std::pair<std::unique_ptr<QTemporaryDir>, std::unique_ptr<ConfigManager>>> stores;
-    auto& [folder, config] = stores[menus];
-    if (!config) {
-        folder = std::make_unique<QTemporaryDir>();
-        {
-            ConfigManager seed(folder->path(), [&] { return desktop.scheduler->now(); });
-            seed.save(withMenus(menus));
-        }
-        config = std::make_unique<ConfigManager>(folder->path(), [&] { return desktop.scheduler->now(); });
-    }
-    return *config;
-}
-
-FakeDesktop& desktop() {
-    // Never destroyed: the stores above read its clock until the end.
-    static FakeDesktop* fake = [] {
-        auto* d = new FakeDesktop;
-        d->install();
-        return d;
-    }();
-    return *fake;
-}
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// Of every thread of the process: Qt's pooled threads work for the main one.
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-SettingsSidebarView* sidebarOf(const SettingsWindowController& controller) {
-    return qobject_cast<SettingsSidebarView*>(controller.view()->sidebar());
-}
-
-// Until the sidebar has nothing left to make: its list keeps as many
-// widgets over two turns running.
-void settleTheList(SettingsSidebarView* sidebar) {
-    const QWidget* list = sidebar->listArea()->widget();
-    qsizetype before = -1;
-    for (int steady = 0; steady < 2;) {
-        const qsizetype now = list->children().size();
-        steady = now == before ? steady + 1 : 0;
-        before = now;
-        QApplication::processEvents();
-    }
-}
-
-std::unique_ptr<SettingsWindowController> makeWindow(LocalizationStore& localizer, ConfigManager& config) {
-    AppLaunchState::settings().clear();
-    return std::make_unique<SettingsWindowController>(
-        localizer, config, desktop().scheduler, [](QWidget*) { return std::make_shared<bench::NoSettingsFileDialogs>(); });
 }
 
 void BM_OpenTheSettingsWindow(benchmark::State& bench) {
@@ -194,9 +112,17 @@ void BM_OpenTheSettingsWindow(benchmark::State& bench) {
         frame.reset();
         QElapsedTimer timer;
         timer.start();
+        const double cpu = threadCpuSeconds();
         controller->show();
         while (!frame.painted()) QApplication::processEvents(QEventLoop::AllEvents);
         bench.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        bench.counters["frame_cpu_ms"] = (threadCpuSeconds() - cpu) * 1e3;
+        // Settled: the list has made what it shows and the turns the
+        // window asked for have run.
+        settleTheList(sidebarOf(*controller));
+        desktop().scheduler->runPending();
+        QApplication::processEvents();
+        bench.counters["settled_cpu_ms"] = (threadCpuSeconds() - cpu) * 1e3;
 
         if (!dynamic_cast<MenuEditorView*>(controller->view()->detail()))
             bench.SkipWithError("the Main menu's editor is not what the window shows");
@@ -206,10 +132,14 @@ void BM_OpenTheSettingsWindow(benchmark::State& bench) {
     qApp->removeEventFilter(&frame);
     bench.SetLabel("menus: " + std::to_string(config.configuration().menus.size()) + before(menus));
 }
-// The slowest opening is the first one of the process.
+// The slowest opening is the first one of the process. With the default
+// three menus and with 5,000, the main thread's processor time until the
+// window has settled (settled_cpu_ms) is what counts.
+BENCHMARK(BM_OpenTheSettingsWindow)->Arg(3)->Apply(quillet::bench::singleRuns<30>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(50)->Apply(quillet::bench::singleRuns<50>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(500)->Apply(quillet::bench::singleRuns<20>);
 BENCHMARK(BM_OpenTheSettingsWindow)->Arg(2000)->Apply(quillet::bench::singleRuns<10>);
+BENCHMARK(BM_OpenTheSettingsWindow)->Arg(5000)->Apply(quillet::bench::singleRuns<10>);
 
 // One repetition: a window opened for the first time with 500, 2,000 or
 // 5,000 menus and its list left to fill, then closed, then opened again.

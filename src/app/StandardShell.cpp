@@ -7,6 +7,7 @@
 #include "app/SnippetBubble.h"
 #include "app/QtTrayIcon.h"
 #include "platform/Platform.h"
+#include "platform/SerialQueue.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppRelauncher.h"
@@ -29,6 +30,10 @@ AppDelegate::Environment environment() {
     env.workspace = platform.workspace;
     env.permissions = platform.permissions;
     env.config = &ConfigManager::shared();
+    // With thousands of menus, encoding and writing config.json takes longer
+    // than the event loop may wait: the settings window's saves are written
+    // on a queue of their own.
+    env.config->writeInBackground(platform.queues->make(QStringLiteral("config writer")), platform.scheduler);
     env.permissionsMonitor = &PermissionsMonitor::shared();
     env.makeHotkeys = [] { return std::make_unique<HotkeyManagerTriggers>(Platform::shared()); };
     env.trackpad = std::make_unique<TrackpadMonitorTriggers>(platform);

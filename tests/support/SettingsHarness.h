@@ -8,6 +8,7 @@
 
 #include "support/FakeSettingsFileDialogs.h"
 #include "platform/fake/FakeScheduler.h"
+#include "platform/fake/FakeSerialQueue.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
@@ -36,8 +37,18 @@ struct SettingsHarness {
         state = std::make_unique<SettingsState>(*store, *localizer, scheduler, dialogs);
     }
 
+    // From now on the store writes its saves on `writer`, which the test
+    // drains, and they land on the fake clock's turns.
+    void writeInBackground() { store->writeInBackground(writer, scheduler); }
+    // The writer's work, then the turns it asked for.
+    void landWrites() {
+        writer->drain();
+        scheduler->runPending();
+    }
+
     QTemporaryDir folder;
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+    std::shared_ptr<FakeSerialQueue> writer = std::make_shared<FakeSerialQueue>(QStringLiteral("config writer"));
     std::shared_ptr<FakeSettingsFileDialogs> dialogs = std::make_shared<FakeSettingsFileDialogs>();
     std::unique_ptr<ConfigManager> store;
     std::unique_ptr<LocalizationStore> localizer;

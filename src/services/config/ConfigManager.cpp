@@ -32,6 +32,12 @@ constexpr int maxBackupAttempts = 100;
 // that never finished, not one another instance is still writing.
 constexpr double staleTemporaryAge = 60;
 
+// Equal configurations: the time stamps first, which tell apart almost any
+// two at once.
+bool sameConfiguration(const PieConfiguration& a, const PieConfiguration& b) {
+    return a.lastModified == b.lastModified && a == b;
+}
+
 std::optional<PieConfiguration> decodeConfig(const QByteArray& data, QString& error) {
     try {
         return PieConfiguration::fromJson(json::parse(data));
@@ -112,6 +118,7 @@ void ConfigManager::endSharedLoad() {
     SharedStore& store = sharedStore();
     store.abandon = true;
     if (store.loading.joinable()) store.loading.join();
+    if (store.instance) store.instance->waitForWrites();
 }
 
 QString ConfigManager::standardFolder() {
@@ -126,8 +133,10 @@ ConfigManager::ConfigManager(QString folder, std::function<double()> now, qint64
       configPath_(folder_ + QStringLiteral("/config.json")),
       now_(std::move(now)),
       maxFileBytes_(maxFileBytes) {
-    if (load(nullptr) == StartupWrite::allowed) writeLocal(configuration_);
+    if (load(nullptr) == StartupWrite::allowed) writeLocal(*configuration_);
 }
+
+ConfigManager::~ConfigManager() = default;
 
 ConfigManager::ConfigManager(Unloaded, QString folder, std::function<double()> now, qint64 maxFileBytes)
     : folder_(std::move(folder)),
@@ -141,7 +150,7 @@ std::unique_ptr<ConfigManager> ConfigManager::loadUnlessAbandoned(QString folder
     std::unique_ptr<ConfigManager> manager(new ConfigManager(Unloaded{}, std::move(folder), std::move(now), maxFileBytes));
     const auto startupWrite = manager->load(&abandon);
     if (!startupWrite || abandon) return nullptr;
-    if (*startupWrite == StartupWrite::allowed) manager->writeLocal(manager->configuration_);
+    if (*startupWrite == StartupWrite::allowed) manager->writeLocal(*manager->configuration_);
     return manager;
 }
 
@@ -189,17 +198,17 @@ std::optional<ConfigManager::StartupWrite> ConfigManager::load(const std::atomic
     }
 
     if (!loaded) {
-        configuration_ = normalized(PieConfiguration::defaultConfig());
+        configuration_ = std::make_shared<const PieConfiguration>(normalized(PieConfiguration::defaultConfig()));
         return startupWrite;
     }
-    configuration_ = normalized(std::move(*loaded));
+    configuration_ = std::make_shared<const PieConfiguration>(normalized(std::move(*loaded)));
     // Start-up writes the file in the store's own form. One that already
     // holds that form byte for byte would only be written again as it is,
     // which with many menus cost more than all the rest of start-up, so it
     // is left. Anything decoding or normalising changed (an older schema, a
     // repeated or missing identifier, a key of another version), or other
     // formatting, differs from it and is written.
-    if (ConfigFile::holds(file.data, configuration_)) startupWrite = StartupWrite::keepFileAsItIs;
+    if (ConfigFile::holds(file.data, *configuration_)) startupWrite = StartupWrite::keepFileAsItIs;
     return startupWrite;
 }
 
@@ -237,15 +246,16 @@ std::optional<QString> ConfigManager::backUpUnreadableConfig() {
     return std::nullopt;
 }
 
-std::optional<QString> ConfigManager::writeLocal(const PieConfiguration& configuration) {
-    std::optional<QString> error;
+std::optional<QString> ConfigManager::unreadFileKept() {
     // A file that was never used is the user's until its bytes are safe.
     if (unreadConfig_ && !unreadConfig_->copyPath) unreadConfig_->copyPath = backUpUnreadableConfig();
-    if (unreadConfig_ && !unreadConfig_->copyPath)
-        error = QStringLiteral("%1 could not be read and could not be copied aside, so it is left as it is")
-                    .arg(configPath_);
-    else
-        error = ConfigFile::write(configPath_, configuration, maxFileBytes_);
+    if (!unreadConfig_ || unreadConfig_->copyPath) return std::nullopt;
+    return QStringLiteral("%1 could not be read and could not be copied aside, so it is left as it is").arg(configPath_);
+}
+
+std::optional<QString> ConfigManager::writeLocal(const PieConfiguration& configuration) {
+    std::optional<QString> error = unreadFileKept();
+    if (!error) error = ConfigFile::write(configPath_, configuration, maxFileBytes_);
     if (error) qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(*error));
     lastWriteFailure_ = error;
     return error;
@@ -253,23 +263,70 @@ std::optional<QString> ConfigManager::writeLocal(const PieConfiguration& configu
 
 QMetaObject::Connection ConfigManager::subscribe(const QObject* context,
                                                  std::function<void(const PieConfiguration&)> subscriber) {
-    subscriber(configuration_);
+    subscriber(*configuration_);
     return connect(this, &ConfigManager::configurationPublished, context, std::move(subscriber));
 }
 
 std::optional<QString> ConfigManager::save(const PieConfiguration& given) {
+    writes_->waitUntilLanded();
     PieConfiguration next = normalized(given);
     next.lastModified = now_();
-    if (next == configuration_) return std::nullopt;
+    if (sameConfiguration(next, *configuration_)) return std::nullopt;
     // Written first: a configuration that never reached the disk would be
     // lost at the next start, so it must not look saved now.
     if (auto error = writeLocal(next)) return error;
     unreadConfig_.reset();
-    configuration_ = std::move(next);
-    emit configurationPublished(configuration_);
+    configuration_ = std::make_shared<const PieConfiguration>(std::move(next));
+    emit configurationPublished(*configuration_);
     emit configurationDidChange();
     return std::nullopt;
 }
+
+void ConfigManager::writeInBackground(std::shared_ptr<SerialQueue> queue, std::shared_ptr<Scheduler> scheduler) {
+    // The saves handed to the writer before go first.
+    writes_->waitUntilLanded();
+    writes_ = std::make_unique<OrderedWrites>(std::move(queue), std::move(scheduler));
+}
+
+void ConfigManager::saveInBackground(std::shared_ptr<const PieConfiguration> given,
+                                     std::function<void(const SaveLanding&)> landed) {
+    const double stamp = now_();
+    std::optional<QString> kept = unreadFileKept();
+    // What runs off the main thread reads nothing of the store's but what
+    // it is given here.
+    writes_->add([this, given = std::move(given), stamp, kept = std::move(kept), path = configPath_,
+                  limit = maxFileBytes_, landed = std::move(landed)]() -> std::function<void()> {
+        if (kept) return [this, landing = SaveLanding{kept, false}, landed] { land(nullptr, landing, landed); };
+        auto next = std::make_shared<PieConfiguration>(normalized(*given));
+        next->lastModified = given->lastModified;
+        SaveLanding landing;
+        landing.keptAsGiven = *next == *given;
+        next->lastModified = stamp;
+        landing.error = ConfigFile::write(path, *next, limit);
+        return [this, next = std::shared_ptr<const PieConfiguration>(std::move(next)), landing, landed] {
+            land(next, landing, landed);
+        };
+    });
+}
+
+void ConfigManager::land(std::shared_ptr<const PieConfiguration> saved, const SaveLanding& landing,
+                         const std::function<void(const SaveLanding&)>& landed) {
+    lastWriteFailure_ = landing.error;
+    if (landing.error) {
+        qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(*landing.error));
+        if (landed) landed(landing);
+        return;
+    }
+    unreadConfig_.reset();
+    const bool changed = !sameConfiguration(*saved, *configuration_);
+    if (changed) configuration_ = std::move(saved);
+    if (landed) landed(landing);
+    if (!changed) return;
+    emit configurationPublished(*configuration_);
+    emit configurationDidChange();
+}
+
+void ConfigManager::waitForWrites() { writes_->waitUntilLanded(); }
 
 PieConfiguration ConfigManager::normalized(PieConfiguration configuration) {
     configuration.ensureSingleMenu(OrbikKind::runningApps, PieConfiguration::templateRunningAppsMenu());

@@ -10,8 +10,12 @@
 
 #include "models/PieConfiguration.h"
 #include "services/config/ConfigFile.h"
+#include "services/config/OrderedWrites.h"
 
 namespace quillet {
+
+class Scheduler;
+class SerialQueue;
 
 // The single owner of config.json. It reads the file once when first used,
 // sets an unreadable file aside, falls back to the default configuration,
@@ -20,8 +24,10 @@ namespace quillet {
 // configuration and, once it is on disk, hands it to its
 // subscribers and announces it. A file that is there but could not be used
 // is copied aside byte for byte before anything replaces it. Failures go to
-// the "config" log; the settings window asks what to tell the user.
-// Main thread only.
+// the "config" log; the settings window asks what to tell the user. A save
+// may be encoded and written on a queue of its own, so that a large
+// configuration does not hold the event loop up; saves are written and
+// announced in the order they were made, whichever way. Main thread only.
 class ConfigManager final : public QObject {
     Q_OBJECT
 
@@ -47,20 +53,33 @@ public:
     static void loadSharedInBackground(QObject* context, std::function<void()> ready);
     // For the way out: a background load still running stops before its
     // next step and its thread is waited for. A write already begun ends
-    // first, so config.json is the old file or the new one, whole.
+    // first, so config.json is the old file or the new one, whole; saves
+    // handed over are all written.
     static void endSharedLoad();
+
+    // How a save handed over with saveInBackground went: why it was not
+    // written, and whether normalising left the configuration as given (the
+    // time stamp aside).
+    struct SaveLanding {
+        std::optional<QString> error;
+        bool keptAsGiven = false;
+    };
 
     // Loads `folder`/config.json at once. `now` gives seconds since 2001.
     // Files larger than `maxFileBytes` are neither read nor written.
     ConfigManager(QString folder, std::function<double()> now, qint64 maxFileBytes = ConfigFile::maxBytes,
                   QObject* parent = nullptr);
+    // Every save handed over is written first.
+    ~ConfigManager() override;
     // Loads as the constructor does, but gives up between steps once
     // `abandon` is set: nothing then, and config.json is as it was.
     static std::unique_ptr<ConfigManager> loadUnlessAbandoned(QString folder, std::function<double()> now,
                                                               const std::atomic<bool>& abandon,
                                                               qint64 maxFileBytes = ConfigFile::maxBytes);
 
-    const PieConfiguration& configuration() const { return configuration_; }
+    const PieConfiguration& configuration() const { return *configuration_; }
+    // The same, shared: it stays as it is however the store changes.
+    std::shared_ptr<const PieConfiguration> configurationSnapshot() const { return configuration_; }
     QString configPath() const { return configPath_; }
 
     // Set at start when config.json could not be used; cleared by the first
@@ -76,8 +95,24 @@ public:
 
     // Normalises, stamps and writes; once written, publishes and announces.
     // A configuration that cannot be written changes nothing: the current one
-    // stays, which is the one on disk. Nothing on success, else why.
+    // stays, which is the one on disk. Saves handed over before are written
+    // and announced first. Nothing on success, else why.
     std::optional<QString> save(const PieConfiguration& configuration);
+
+    // From now on saveInBackground normalises, encodes and writes on `queue`,
+    // and the save lands (is published and announced) on a turn of
+    // `scheduler`'s.
+    void writeInBackground(std::shared_ptr<SerialQueue> queue, std::shared_ptr<Scheduler> scheduler);
+    // A save as above, stamped now and otherwise done off the main thread
+    // when the store writes in background (else at once, as save does).
+    // Once written, `landed` is told how it went, on the main thread, just
+    // before the configuration is published and announced; nothing is
+    // announced after a failure.
+    void saveInBackground(std::shared_ptr<const PieConfiguration> configuration,
+                          std::function<void(const SaveLanding&)> landed);
+    // Every save handed over so far is written and announced when this
+    // returns: on the way out, and before anything reads the file.
+    void waitForWrites();
 
     // One built-in menu of each kind, distinct identifiers, then the schema
     // migration.
@@ -97,15 +132,20 @@ private:
     // Nothing once `abandon` was seen set.
     std::optional<StartupWrite> load(const std::atomic<bool>* abandon);
     std::optional<QString> backUpUnreadableConfig();
+    // Why config.json may not be replaced now, if it may not.
+    std::optional<QString> unreadFileKept();
     std::optional<QString> writeLocal(const PieConfiguration& configuration);
+    void land(std::shared_ptr<const PieConfiguration> saved, const SaveLanding& landing,
+              const std::function<void(const SaveLanding&)>& landed);
 
     QString folder_;
     QString configPath_;
     std::function<double()> now_;
     qint64 maxFileBytes_;
-    PieConfiguration configuration_;
+    std::shared_ptr<const PieConfiguration> configuration_;
     std::optional<UnreadConfig> unreadConfig_;
     std::optional<QString> lastWriteFailure_;
+    std::unique_ptr<OrderedWrites> writes_ = std::make_unique<OrderedWrites>();
 };
 
 }  // namespace quillet

@@ -1,16 +1,18 @@
 #include "services/settings/ConfigSaveDebouncer.h"
 
+#include <utility>
+
 namespace quillet {
 
 ConfigSaveDebouncer::ConfigSaveDebouncer(std::shared_ptr<Scheduler> scheduler,
-                                         std::function<void(const PieConfiguration&)> save)
+                                         std::function<void(Value)> save)
     : scheduler_(std::move(scheduler)), save_(std::move(save)) {}
 
 ConfigSaveDebouncer::~ConfigSaveDebouncer() {
     if (task_) task_.cancel();
 }
 
-void ConfigSaveDebouncer::schedule(PieConfiguration configuration) {
+void ConfigSaveDebouncer::schedule(Value configuration) {
     // The new value is in place before the earlier wait is cancelled, so no
     // edit of a burst can fall between the two.
     pending_ = std::move(configuration);
@@ -35,9 +37,7 @@ void ConfigSaveDebouncer::flush() {
     if (task_) task_.cancel();
     task_ = {};
     if (!pending_) return;
-    const PieConfiguration value = std::move(*pending_);
-    pending_.reset();
-    save_(value);
+    save_(std::exchange(pending_, nullptr));
 }
 
 void ConfigSaveDebouncer::cancel() {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "models/PieConfiguration.h"
 #include "platform/Scheduler.h"
@@ -14,18 +13,22 @@ namespace quillet {
 // value. Idle → pending (each edit restarts the wait) → idle when the wait
 // ends or when flushed. While held (a slider being dragged) edits only
 // replace the pending value; the wait starts when the last hold is released,
-// so a whole drag is one save however slowly it goes. Main thread only.
+// so a whole drag is one save however slowly it goes. The values are shared,
+// never copied: a pending save costs nothing however large the
+// configuration. Main thread only.
 class ConfigSaveDebouncer final {
 public:
     static constexpr double delay = 0.22;
 
-    ConfigSaveDebouncer(std::shared_ptr<Scheduler> scheduler, std::function<void(const PieConfiguration&)> save);
+    using Value = std::shared_ptr<const PieConfiguration>;
+
+    ConfigSaveDebouncer(std::shared_ptr<Scheduler> scheduler, std::function<void(Value)> save);
     ~ConfigSaveDebouncer();
     ConfigSaveDebouncer(const ConfigSaveDebouncer&) = delete;
     ConfigSaveDebouncer& operator=(const ConfigSaveDebouncer&) = delete;
 
     // Replaces the pending value and starts the wait afresh.
-    void schedule(PieConfiguration configuration);
+    void schedule(Value configuration);
     // Saves a pending value at once; does nothing when idle.
     void flush();
     // Drops a pending value unsaved.
@@ -34,14 +37,14 @@ public:
     void hold();
     void release();
 
-    bool isPending() const { return pending_.has_value(); }
+    bool isPending() const { return pending_ != nullptr; }
     bool isHeld() const { return holds_ > 0; }
-    const std::optional<PieConfiguration>& pendingValue() const { return pending_; }
+    const Value& pendingValue() const { return pending_; }
 
 private:
     std::shared_ptr<Scheduler> scheduler_;
-    std::function<void(const PieConfiguration&)> save_;
-    std::optional<PieConfiguration> pending_;
+    std::function<void(Value)> save_;
+    Value pending_;
     ScheduledTask task_;
     int holds_ = 0;
 };

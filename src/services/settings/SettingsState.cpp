@@ -1,7 +1,10 @@
 #include "services/settings/SettingsState.h"
 
 #include <algorithm>
+#include <utility>
+
 #include <QFileInfo>
+#include <QPointer>
 
 #include "extensions/WithoutAnimation.h"
 #include "models/TrackpadGesture.h"
@@ -58,13 +61,10 @@ SettingsState::SettingsState(ConfigManager& store, LocalizationStore& localizer,
       store_(store),
       localizer_(localizer),
       dialogs_(std::move(dialogs)),
-      saver_(std::move(scheduler),
-             [this](const PieConfiguration& configuration) {
-                 if (const auto error = store_.save(configuration)) showSaveFailure(*error);
-             }),
-      config_(store.configuration()),
-      selectedMenuId_(firstMenuId(config_)) {
-    connect(&store_, &ConfigManager::configurationDidChange, this, &SettingsState::takeOverStoredConfiguration);
+      saver_(std::move(scheduler), [this](ConfigSaveDebouncer::Value configuration) { save(std::move(configuration)); }),
+      config_(store.configurationSnapshot()),
+      selectedMenuId_(firstMenuId(*config_)) {
+    connect(&store_, &ConfigManager::configurationDidChange, this, &SettingsState::storeAnnounced);
     // What went wrong before the window first opened is told once it does.
     if (const auto& unread = store_.unreadConfig()) {
         const QString message =
@@ -80,19 +80,72 @@ SettingsState::SettingsState(ConfigManager& store, LocalizationStore& localizer,
 
 SettingsState::~SettingsState() = default;
 
-void SettingsState::setConfig(const PieConfiguration& configuration) {
-    if (configuration == config_) return;
+void SettingsState::setConfig(PieConfiguration configuration) {
+    if (configuration == *config_) return;
+    replaceConfig(std::make_shared<const PieConfiguration>(std::move(configuration)));
+}
+
+void SettingsState::setConfig(std::shared_ptr<const PieConfiguration> configuration) {
+    if (configuration == config_ || *configuration == *config_) return;
+    replaceConfig(std::move(configuration));
+}
+
+void SettingsState::replaceConfig(std::shared_ptr<const PieConfiguration> configuration) {
     Step step(*this);
-    const bool languageChanged = configuration.language != config_.language;
-    config_ = configuration;
+    const bool languageChanged = configuration->language != config_->language;
+    config_ = std::move(configuration);
     ++configRevision_;
+    lastMenuFound_.reset();
     stepChanged_ = true;
     if (skipNextConfigSave_)
         skipNextConfigSave_ = false;  // the store's own configuration: nothing to write back
     else
         saver_.schedule(config_);
     // The interface follows at once; the file follows after the pause.
-    if (languageChanged) localizer_.setLanguage(config_.language);
+    if (languageChanged) localizer_.setLanguage(config_->language);
+}
+
+void SettingsState::save(std::shared_ptr<const PieConfiguration> configuration) {
+    ++savesInFlight_;
+    // The store may outlive the window.
+    QPointer<SettingsState> self(this);
+    store_.saveInBackground(configuration, [self, configuration](const ConfigManager::SaveLanding& landing) {
+        if (!self) return;
+        --self->savesInFlight_;
+        if (landing.error)
+            self->showSaveFailure(*landing.error);
+        else
+            self->announcedOwnSave_ = OwnSave{configuration, landing.keptAsGiven};
+    });
+}
+
+void SettingsState::storeAnnounced() {
+    const auto own = std::exchange(announcedOwnSave_, std::nullopt);
+    if (!own) {
+        takeOverStoredConfiguration();
+        return;
+    }
+    ownSaveLanded(own->saved, own->keptAsGiven);
+}
+
+// The store's form of what the window saved comes back. Taking it over must
+// not undo an edit made while it was written: that edit is saved in turn.
+void SettingsState::ownSaveLanded(const std::shared_ptr<const PieConfiguration>& saved, bool keptAsGiven) {
+    if (config_ != saved) {
+        // Nothing newer waits to be saved when a failed save took the copy
+        // back to the disk's: what was written since shows.
+        if (!saver_.isPending() && savesInFlight_ == 0) takeOverStoredConfiguration();
+        return;
+    }
+    // Only the time stamp differs, which nothing shows: the copy becomes
+    // the store's without a word to the views.
+    if (keptAsGiven) {
+        config_ = store_.configurationSnapshot();
+        ++configRevision_;
+        lastMenuFound_.reset();
+        return;
+    }
+    takeOverStoredConfiguration();
 }
 
 void SettingsState::setSelectedMenuId(const std::optional<QUuid>& menuId) {
@@ -152,6 +205,11 @@ void SettingsState::showSaveFailure(const QString& reason, L10nKey title, L10nKe
 
 void SettingsState::flushPendingConfigSave() { saver_.flush(); }
 
+void SettingsState::finishSaving() {
+    saver_.flush();
+    store_.waitForWrites();
+}
+
 void SettingsState::holdConfigSaves(bool hold) {
     if (hold)
         saver_.hold();
@@ -160,57 +218,64 @@ void SettingsState::holdConfigSaves(bool hold) {
 }
 
 void SettingsState::takeOverStoredConfiguration() {
-    const PieConfiguration stored = store_.configuration();
-    if (stored == config_) return;
+    const std::shared_ptr<const PieConfiguration> stored = store_.configurationSnapshot();
+    if (stored == config_ || *stored == *config_) return;
     Step step(*this);
     // A pending save stays pending: it still holds the user's latest edit.
     skipNextConfigSave_ = true;
-    setConfig(stored);
-    if (selectedMenuId_ && !SettingsDetailRoute::menuIndex(stored, selectedMenuId_))
-        setSelectedMenuId(firstMenuId(stored));
-    if (selectedAppId_ && !stored.appSubMenu(*selectedAppId_)) setSelectedAppId(std::nullopt);
+    replaceConfig(stored);
+    if (selectedMenuId_ && !SettingsDetailRoute::menuIndex(*stored, selectedMenuId_))
+        setSelectedMenuId(firstMenuId(*stored));
+    if (selectedAppId_ && !stored->appSubMenu(*selectedAppId_)) setSelectedAppId(std::nullopt);
 }
 
 std::optional<std::size_t> SettingsState::menuIndex() const {
-    return SettingsDetailRoute::menuIndex(config_, selectedMenuId_);
+    return SettingsDetailRoute::menuIndex(*config_, selectedMenuId_);
 }
 
 SettingsDetailRoute SettingsState::detailRoute() const {
-    return SettingsDetailRoute::resolve(config_, selectedMenuId_, selectedAppId_, showingPreferencesPane_);
+    return SettingsDetailRoute::resolve(*config_, selectedMenuId_, selectedAppId_, showingPreferencesPane_);
 }
 
 bool SettingsState::drawerLayersExist() const {
-    return SettingsDetailRoute::drawerLayersExist(config_, selectedMenuId_, selectedAppId_,
+    return SettingsDetailRoute::drawerLayersExist(*config_, selectedMenuId_, selectedAppId_,
                                                   showingPreferencesPane_);
 }
 
+std::optional<std::size_t> SettingsState::indexOfMenu(const QUuid& id) const {
+    if (lastMenuFound_ && lastMenuFound_->first == id) return lastMenuFound_->second;
+    const auto index = SettingsDetailRoute::menuIndex(*config_, id);
+    if (index) lastMenuFound_.emplace(id, *index);
+    return index;
+}
+
 Orbik SettingsState::menu(const QUuid& id) const {
-    if (const auto index = SettingsDetailRoute::menuIndex(config_, id)) return config_.menus[*index];
+    if (const auto index = indexOfMenu(id)) return config_->menus[*index];
     return SettingsMenuFactory::fallbackMenu();
 }
 
 void SettingsState::setMenu(const QUuid& id, const Orbik& menu) {
-    const auto index = SettingsDetailRoute::menuIndex(config_, id);
-    if (!index) return;
-    PieConfiguration next = config_;
-    next.menus[*index] = menu;
-    setConfig(next);
+    const auto index = indexOfMenu(id);
+    if (!index || config_->menus[*index] == menu) return;
+    auto next = std::make_shared<PieConfiguration>(*config_);
+    next->menus[*index] = menu;
+    replaceConfig(std::move(next));
 }
 
 std::int64_t SettingsState::trackpadFingerCount(const QUuid& menuId) const {
-    const auto index = SettingsDetailRoute::menuIndex(config_, menuId);
-    return index ? config_.menus[*index].trackpadFingerCount : 0;
+    const auto index = indexOfMenu(menuId);
+    return index ? config_->menus[*index].trackpadFingerCount : 0;
 }
 
 void SettingsState::setTrackpadFingerCount(const QUuid& menuId, std::int64_t fingerCount) {
-    PieConfiguration next = config_;
+    PieConfiguration next = *config_;
     next.assignTrackpadFingerCount(fingerCount, menuId);
-    setConfig(next);
+    setConfig(std::move(next));
 }
 
 std::map<std::int64_t, QString> SettingsState::trackpadFingerCountOwners(const QUuid& excludingMenuId) const {
     std::map<std::int64_t, QString> owners;
-    for (const auto& menu : config_.menus) {
+    for (const auto& menu : config_->menus) {
         if (menu.id == excludingMenuId || !TrackpadGesture::isSupported(menu.trackpadFingerCount)) continue;
         owners[menu.trackpadFingerCount] = MenuDisplayTitle::title(menu, localizer_.language());
     }
@@ -219,36 +284,45 @@ std::map<std::int64_t, QString> SettingsState::trackpadFingerCountOwners(const Q
 
 std::vector<SettingsState::MenuTarget> SettingsState::styleCopyTargets(const QUuid& editedMenuId) const {
     std::vector<MenuTarget> targets;
-    for (const auto& menu : config_.menus)
+    for (const auto& menu : config_->menus)
         if (menu.id != editedMenuId) targets.push_back({menu.id, MenuDisplayTitle::title(menu, localizer_.language())});
     return targets;
+}
+
+bool SettingsState::hasOtherMenus(const QUuid& editedMenuId) const {
+    return std::any_of(config_->menus.begin(), config_->menus.end(),
+                       [&](const Orbik& menu) { return menu.id != editedMenuId; });
 }
 
 void SettingsState::applySharedVisualSettings(const QUuid& fromMenuId, const QSet<QUuid>& toMenuIds) {
     // Looked up now, not where the editor found it: menus may have been
     // removed or reordered since.
-    const auto index = SettingsDetailRoute::menuIndex(config_, fromMenuId);
+    const auto index = SettingsDetailRoute::menuIndex(*config_, fromMenuId);
     if (!index) return;
-    const Orbik source = config_.menus[*index];
-    PieConfiguration next = config_;
+    const Orbik source = config_->menus[*index];
+    PieConfiguration next = *config_;
     for (auto& menu : next.menus)
         if (toMenuIds.contains(menu.id)) menu.applySharedVisualSettings(source);
-    setConfig(next);
+    setConfig(std::move(next));
 }
 
 Orbik SettingsState::appCommandsMenu() const {
-    for (const auto& menu : config_.menus)
+    for (const auto& menu : config_->menus)
         if (menu.kind == OrbikKind::appCommands) return menu;
     return PieConfiguration::templateAppCommandsMenu();
 }
 
 void SettingsState::addMenu() {
-    const Orbik menu = SettingsMenuFactory::newMenu(config_, localizer_.language());
+    const Orbik menu = SettingsMenuFactory::newMenu(*config_, localizer_.language());
     withoutAnimation([&] {
         Step step(*this);
-        PieConfiguration next = config_;
-        next.menus.push_back(menu);
-        setConfig(next);
+        // Copied into room for one more: appending to an exact copy would
+        // move thousands of menus again into a larger place.
+        auto next = std::make_shared<PieConfiguration>();
+        next->menus.reserve(config_->menus.size() + 1);
+        *next = *config_;
+        next->menus.push_back(menu);
+        replaceConfig(std::move(next));
         setShowingPreferencesPane(false);
         setSelectedAppId(std::nullopt);
         setSelectedMenuId(menu.id);
@@ -256,24 +330,24 @@ void SettingsState::addMenu() {
 }
 
 void SettingsState::removeMenu(const QUuid& menuId) {
-    const auto index = SettingsDetailRoute::menuIndex(config_, menuId);
-    if (!index || config_.menus[*index].kind != OrbikKind::standard) return;
+    const auto index = SettingsDetailRoute::menuIndex(*config_, menuId);
+    if (!index || config_->menus[*index].kind != OrbikKind::standard) return;
     withoutAnimation([&] {
         Step step(*this);
-        PieConfiguration next = config_;
-        std::erase_if(next.menus, [&](const Orbik& menu) { return menu.id == menuId; });
-        setConfig(next);
-        if (selectedMenuId_ == menuId) setSelectedMenuId(firstMenuId(config_));
+        auto next = std::make_shared<PieConfiguration>(*config_);
+        std::erase_if(next->menus, [&](const Orbik& menu) { return menu.id == menuId; });
+        replaceConfig(std::move(next));
+        if (selectedMenuId_ == menuId) setSelectedMenuId(firstMenuId(*config_));
     });
 }
 
 void SettingsState::addApp(const QString& bundleIdentifier) {
     withoutAnimation([&] {
         Step step(*this);
-        if (!config_.appSubMenu(bundleIdentifier)) {
-            PieConfiguration next = config_;
-            next.appSubMenus.push_back(SettingsMenuFactory::newAppSubMenu(config_, bundleIdentifier));
-            setConfig(next);
+        if (!config_->appSubMenu(bundleIdentifier)) {
+            PieConfiguration next = *config_;
+            next.appSubMenus.push_back(SettingsMenuFactory::newAppSubMenu(*config_, bundleIdentifier));
+            setConfig(std::move(next));
         }
         setShowAppearancePanel(false);
         setShowingPreferencesPane(false);
@@ -290,13 +364,13 @@ void SettingsState::chooseApp() {
 void SettingsState::removeApp(const QString& bundleIdentifier) {
     withoutAnimation([&] {
         Step step(*this);
-        PieConfiguration next = config_;
+        PieConfiguration next = *config_;
         std::erase_if(next.appSubMenus,
                       [&](const AppSubMenu& set) { return sameApplication(set.bundleIdentifier, bundleIdentifier); });
-        setConfig(next);
+        setConfig(std::move(next));
         if (!selectedAppId_ || !sameApplication(*selectedAppId_, bundleIdentifier)) return;
         setSelectedAppId(std::nullopt);
-        for (const auto& menu : config_.menus) {
+        for (const auto& menu : config_->menus) {
             if (menu.kind != OrbikKind::appCommands) continue;
             setSelectedMenuId(menu.id);
             break;
@@ -339,7 +413,7 @@ void SettingsState::importSettingsFromFile() {
     // settings…" takes the keyboard back once the result is read. The
     // selection starts afresh on the imported menus.
     setSelectedAppId(std::nullopt);
-    setSelectedMenuId(firstMenuId(config_));
+    setSelectedMenuId(firstMenuId(*config_));
     showAlert(BackupAlert::Kind::success, localizer_.text(L10nKey::importCompleteTitle),
               LocalizationStore::format(localizer_.text(L10nKey::settingsLoadedMessageFormat),
                                         QFileInfo(*path).fileName()));

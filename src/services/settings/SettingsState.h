@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -48,8 +49,14 @@ public:
 
     // The edited copy. Every edit goes through setConfig, which saves it after
     // the pause and hands a new language to the interface at once.
-    const PieConfiguration& config() const { return config_; }
-    void setConfig(const PieConfiguration& configuration);
+    const PieConfiguration& config() const { return *config_; }
+    // The same, shared: it stays as it is whatever is edited after. Every
+    // change of the copy is a new one, so two are the same copy when they
+    // are the same pointer.
+    const std::shared_ptr<const PieConfiguration>& configSnapshot() const { return config_; }
+    void setConfig(PieConfiguration configuration);
+    // Takes a new copy as it is given, unless it equals the copy.
+    void setConfig(std::shared_ptr<const PieConfiguration> configuration);
     // Counts the changes of the edited copy: while it stays, so does the
     // copy, and a view that keeps one of its own need not read it again.
     std::uint64_t configRevision() const { return configRevision_; }
@@ -67,9 +74,11 @@ public:
     const std::optional<BackupAlert>& backupAlert() const { return backupAlert_; }
     void dismissBackupAlert();
 
-    // Writes a pending edit now: when the window goes away and when the
-    // program quits.
+    // Hands a pending edit to the store now: when the window goes away.
     void flushPendingConfigSave();
+    // Writes a pending edit now and waits until every save of the window's
+    // is on disk: when the program quits.
+    void finishSaving();
     bool isSavePending() const { return saver_.isPending(); }
     // While true (a slider is being dragged) edits wait; they are saved
     // together after the usual pause once it turns false again.
@@ -95,6 +104,8 @@ public:
     // Every menu but `editedMenuId`, in stored order, titled in the interface
     // language: the menus a style can be copied to.
     std::vector<MenuTarget> styleCopyTargets(const QUuid& editedMenuId) const;
+    // Whether any menu but `editedMenuId` exists.
+    bool hasOtherMenus(const QUuid& editedMenuId) const;
     // Copies the look of the menu with `fromMenuId`, as it is now, to the
     // menus in `toMenuIds`. Nothing happens when that menu is gone.
     void applySharedVisualSettings(const QUuid& fromMenuId, const QSet<QUuid>& toMenuIds);
@@ -128,6 +139,11 @@ signals:
 private:
     class Step;
 
+    void replaceConfig(std::shared_ptr<const PieConfiguration> configuration);
+    std::optional<std::size_t> indexOfMenu(const QUuid& id) const;
+    void save(std::shared_ptr<const PieConfiguration> configuration);
+    void ownSaveLanded(const std::shared_ptr<const PieConfiguration>& saved, bool keptAsGiven);
+    void storeAnnounced();
     void takeOverStoredConfiguration();
     void showAlert(BackupAlert::Kind kind, QString title, QString message);
     void showSaveFailure(const QString& reason, L10nKey title = L10nKey::saveFailedTitle,
@@ -138,7 +154,7 @@ private:
     std::shared_ptr<SettingsFileDialogs> dialogs_;
     ConfigSaveDebouncer saver_;
 
-    PieConfiguration config_;
+    std::shared_ptr<const PieConfiguration> config_;
     std::uint64_t configRevision_ = 0;
     std::optional<QUuid> selectedMenuId_;
     std::optional<QString> selectedAppId_;
@@ -146,6 +162,19 @@ private:
     std::optional<BackupAlert> backupAlert_;
     bool showAppearancePanel_ = false;
     bool skipNextConfigSave_ = false;
+    // The window's saves handed to the store and not yet written.
+    int savesInFlight_ = 0;
+    // Set while the store announces a save of the window's own: what was
+    // saved, and whether the store kept it as it was (the time stamp aside).
+    struct OwnSave {
+        std::shared_ptr<const PieConfiguration> saved;
+        bool keptAsGiven = false;
+    };
+    std::optional<OwnSave> announcedOwnSave_;
+    // The last menu looked up in the copy, and where: an editor reads its
+    // menu hundreds of times a change, and thousands of menus are too many
+    // to go through each time. Forgotten with the copy.
+    mutable std::optional<std::pair<QUuid, std::size_t>> lastMenuFound_;
 
     // Bookkeeping of the step in progress.
     int stepDepth_ = 0;

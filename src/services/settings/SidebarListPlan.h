@@ -44,6 +44,7 @@ public:
         int headerHeight = 0;
         int rowHeight = 0;
         int addAppHeight = 0;
+        bool operator==(const Metrics&) const = default;
     };
 
     SidebarListPlan() = default;

@@ -8,7 +8,8 @@ public:
     virtual ~SettingsWindow() = default;
     // Creates the window on first use and brings it to the front.
     virtual void show() = 0;
-    // Writes an edit still waiting for its save: the program is quitting.
+    // Writes an edit still waiting for its save, and waits until every save
+    // begun is on disk: the program is quitting.
     virtual void flushPendingSave() = 0;
 };
 

@@ -84,7 +84,7 @@ void MenuEditorView::buildPreview() {
     inputs.isAppearancePanelVisible = [binding = context_.showAppearancePanel] { return binding.get(); };
     inputs.onToggleAppearancePanel = [binding = context_.showAppearancePanel] { binding.set(!binding.get()); };
     if (context_.menu.get().kind == OrbikKind::standard) inputs.onAddItem = [this] { addItem(); };
-    previewHasStyleActions_ = !context_.otherMenuApplyTargets().empty();
+    previewHasStyleActions_ = hasStyleTargets();
     if (previewHasStyleActions_) {
         inputs.applySharedStyleActions =
             MenuPreviewInputs::ApplySharedStyleActions{[this] { applyStyleToAll(); }, [this] { chooseStyleTargets(); }};
@@ -100,9 +100,15 @@ void MenuEditorView::refresh() {
     }
     settingsSection_->refresh();
     // The style menu of the preview is there only while other menus are.
-    if (previewHasStyleActions_ != !context_.otherMenuApplyTargets().empty()) buildPreview();
+    if (previewHasStyleActions_ != hasStyleTargets()) buildPreview();
     preview_->refresh();
     refreshInspector();
+}
+
+bool MenuEditorView::hasStyleTargets() const {
+    // Titling every other menu to learn whether there is one took longer
+    // than a frame with thousands of menus, at every refresh.
+    return context_.hasOtherMenus ? context_.hasOtherMenus() : !context_.otherMenuApplyTargets().empty();
 }
 
 void MenuEditorView::setSelectedItemId(const std::optional<QUuid>& itemId) {

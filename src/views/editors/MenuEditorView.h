@@ -68,6 +68,7 @@ protected:
 private:
     void buildBody();
     void buildPreview();
+    bool hasStyleTargets() const;
     void refreshInspector();
     ItemEditorView* makeItemEditor(const QUuid& itemId);
     bool inspectorHasFocus() const;

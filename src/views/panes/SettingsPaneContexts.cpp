@@ -14,7 +14,7 @@ Binding<T> configField(SettingsState& state, T PieConfiguration::*field) {
             [&state, field](const T& value) {
                 PieConfiguration next = state.config();
                 next.*field = value;
-                state.setConfig(next);
+                state.setConfig(std::move(next));
             }};
 }
 
@@ -27,8 +27,8 @@ Binding<Orbik> menuBinding(SettingsState& state, const QUuid& menuId) {
 
 SidebarContext sidebar(SettingsState& state) {
     SidebarContext context;
-    context.config = {[&state] { return state.config(); },
-                      [&state](const PieConfiguration& value) { state.setConfig(value); }};
+    context.config = {[&state] { return state.configSnapshot(); },
+                      [&state](const std::shared_ptr<const PieConfiguration>& value) { state.setConfig(value); }};
     context.configRevision = [&state] { return state.configRevision(); };
     context.selectedMenuId = {[&state] { return state.selectedMenuId(); },
                               [&state](const std::optional<QUuid>& value) { state.setSelectedMenuId(value); }};
@@ -78,6 +78,7 @@ MenuEditorContext menuEditor(SettingsState& state, const QUuid& menuId) {
     context.onApplySharedSettingsToMenuIds = [&state, menuId](const QSet<QUuid>& menuIds) {
         state.applySharedVisualSettings(menuId, menuIds);
     };
+    context.hasOtherMenus = [&state, menuId] { return state.hasOtherMenus(menuId); };
     return context;
 }
 

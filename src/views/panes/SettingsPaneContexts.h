@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,9 @@ namespace quillet {
 
 // The sidebar of menus and applications.
 struct SidebarContext {
-    Binding<PieConfiguration> config;
+    // The edited configuration, shared: it stays as it is whatever is edited
+    // after. A change is written as a new one.
+    Binding<std::shared_ptr<const PieConfiguration>> config;
     // Changes whenever the configuration does, so that the sidebar reads it
     // again only then; none: it reads it at every refresh.
     std::function<std::uint64_t()> configRevision;
@@ -73,6 +76,9 @@ struct MenuEditorContext {
     std::function<std::vector<SettingsState::MenuTarget>()> otherMenuApplyTargets;
     // Copies this menu's look, as it is when called, to the menus given.
     std::function<void(const QSet<QUuid>& menuIds)> onApplySharedSettingsToMenuIds;
+    // Whether any other menu exists, without titling thousands of them;
+    // when not given, the titled ones are counted.
+    std::function<bool()> hasOtherMenus = {};
 };
 
 // The editor of one application's command set, rebuilt for another

@@ -154,32 +154,43 @@ void SettingsSidebarView::refresh() {
 }
 
 void SettingsSidebarView::rebuild() {
-    // A choice of a menu changes nothing of the configuration: thousands of
-    // menus are copied only when they changed.
+    // A choice of a menu changes nothing of the configuration; with
+    // thousands of menus, going through them all takes longer than a frame,
+    // and is done for another configuration only.
     const std::optional<std::uint64_t> revision =
         context_.configRevision ? std::optional(context_.configRevision()) : std::nullopt;
-    if (!revision || revision != configRevision_) config_ = context_.config.get();
+    bool newConfig = false;
+    if (!config_ || !revision || revision != configRevision_) {
+        std::shared_ptr<const PieConfiguration> config = context_.config.get();
+        newConfig = config != config_;
+        config_ = std::move(config);
+    }
     configRevision_ = revision;
     const SidebarSelection selected = selection();
-    // Only the built-in menus have a switch, and they are few.
-    runningAppsMenuEnabled_.clear();
-    for (const Orbik& menu : config_.menus)
-        if (menu.kind != OrbikKind::standard) runningAppsMenuEnabled_.emplace(menu.id, menu.runningAppsMenuEnabled);
-
-    const SidebarMenuSections sections = SidebarMenuSections::of(config_.menus);
+    if (newConfig) {
+        // Only the built-in menus have a switch, and they are few.
+        runningAppsMenuEnabled_.clear();
+        for (const Orbik& menu : config_->menus)
+            if (menu.kind != OrbikKind::standard) runningAppsMenuEnabled_.emplace(menu.id, menu.runningAppsMenuEnabled);
+        const SidebarMenuSections sections = SidebarMenuSections::of(config_->menus);
+        const auto idsOf = [](const std::vector<const Orbik*>& menus) {
+            std::vector<QUuid> ids;
+            ids.reserve(menus.size());
+            for (const Orbik* menu : menus) ids.push_back(menu->id);
+            return ids;
+        };
+        ownMenuIds_ = idsOf(sections.standard);
+        builtInMenus_ = sections.builtIn;
+    }
     retitle(menusHeader(), localizer_.text(L10nKey::sectionMenus));
     retitle(builtInHeader(), localizer_.text(L10nKey::sectionBuiltIn));
     retitle(appsHeader(), localizer_.text(L10nKey::sectionApps));
-    rows_->update(config_, selected, sections.builtIn);
-    const auto idsOf = [](const std::vector<const Orbik*>& menus) {
-        std::vector<QUuid> ids;
-        ids.reserve(menus.size());
-        for (const Orbik* menu : menus) ids.push_back(menu->id);
-        return ids;
-    };
-    list_->setEntries(idsOf(sections.standard), idsOf(sections.builtIn), rows_->appKeys());
+    rows_->update(*config_, selected, builtInMenus_, newConfig);
+    std::vector<QUuid> builtInIds;
+    for (const Orbik* menu : builtInMenus_) builtInIds.push_back(menu->id);
+    list_->setEntries(ownMenuIds_, builtInIds, rows_->appKeys());
     addAppRow_->refresh();
-    addDeleteBar_->refresh(selected.canDelete(config_.menus));
+    addDeleteBar_->refresh(selected.canDelete(config_->menus));
     preferencesBar_->refresh(selected.showingPreferencesPane);
     keys_->applyTabStop();
     updateListHeight();
@@ -264,11 +275,11 @@ Binding<bool> SettingsSidebarView::bindingForRunningAppsEnabled(const QUuid& men
                 return found == runningAppsMenuEnabled_.end() || found->second;
             },
             [this, menuId](const bool& enabled) {
-                PieConfiguration config = context_.config.get();
+                PieConfiguration config = *context_.config.get();
                 for (Orbik& menu : config.menus) {
                     if (menu.id != menuId) continue;
                     menu.runningAppsMenuEnabled = enabled;
-                    context_.config.set(config);
+                    context_.config.set(std::make_shared<const PieConfiguration>(std::move(config)));
                     return;
                 }
             }};
@@ -278,7 +289,7 @@ std::vector<PullDownMenuEntry> SettingsSidebarView::addAppMenuEntries() {
     std::vector<PullDownMenuEntry> entries;
     if (workspace_) {
         const auto candidates = AddAppCandidates::eligible(workspace_->runningApplications(),
-                                                           workspace_->ownAppId(), context_.config.get());
+                                                           workspace_->ownAppId(), *context_.config.get());
         for (const RunningApplication& app : candidates) {
             const QString bundleIdentifier = *app.bundleIdentifier;
             QIcon image;

@@ -113,8 +113,11 @@ private:
     std::shared_ptr<const Workspace> workspace_;
     AppIconResolver& icons_;
 
-    // The configuration as the last refresh found it, which the rows read.
-    PieConfiguration config_;
+    // The configuration as the last refresh found it, which the rows read,
+    // and what of it the list shows.
+    std::shared_ptr<const PieConfiguration> config_;
+    std::vector<QUuid> ownMenuIds_;
+    std::vector<const Orbik*> builtInMenus_;
     // The state's count of changes that config_ was read at.
     std::optional<std::uint64_t> configRevision_;
     // Each menu's switch, as the last refresh found it.

@@ -116,7 +116,7 @@ void SettingsWindowController::createWindow() {
 }
 
 void SettingsWindowController::flushPendingSave() {
-    if (view_) view_->state().flushPendingConfigSave();
+    if (view_) view_->state().finishSaving();
 }
 
 void SettingsWindowController::enforceFixedContentSize() {

@@ -103,6 +103,17 @@ void SidebarList::setEntries(const std::vector<QUuid>& ownMenus, const std::vect
         if (const auto* row = qobject_cast<const SidebarRow*>(child))
             metrics.rowHeight = std::max(metrics.rowHeight, row->sizeHint().height());
 
+    // The same list as last time (a refresh of the selection, a rename):
+    // thousands of menus need no new plan.
+    if (!plan_.entries().empty() && metrics == planMetrics_ && ownMenus == ownMenus_ && builtInMenus == builtInMenus_ &&
+        appKeys == appKeys_) {
+        updateRows();
+        return;
+    }
+    planMetrics_ = metrics;
+    ownMenus_ = ownMenus;
+    builtInMenus_ = builtInMenus;
+    appKeys_ = appKeys;
     SidebarListPlan plan(ownMenus, builtInMenus, appKeys, metrics);
     const bool resized = plan.height() != plan_.height();
     plan_ = std::move(plan);

@@ -88,6 +88,11 @@ private:
     DSSectionHeader* appsHeader_ = nullptr;
     QWidget* addAppRow_ = nullptr;
     SidebarListPlan plan_;
+    // What the plan was made of.
+    SidebarListPlan::Metrics planMetrics_;
+    std::vector<QUuid> ownMenus_;
+    std::vector<QUuid> builtInMenus_;
+    std::vector<QString> appKeys_;
 };
 
 }  // namespace quillet

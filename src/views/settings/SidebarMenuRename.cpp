@@ -24,10 +24,10 @@ SidebarMenuRename::SidebarMenuRename(Hooks hooks, QObject* parent) : QObject(par
 }
 
 void SidebarMenuRename::begin(const QUuid& menuId) {
-    const PieConfiguration config = hooks_.config.get();
+    const std::shared_ptr<const PieConfiguration> config = hooks_.config.get();
     const auto menu =
-        std::find_if(config.menus.begin(), config.menus.end(), [&](const Orbik& m) { return m.id == menuId; });
-    if (menu == config.menus.end() || !session_.begin(*menu)) return;
+        std::find_if(config->menus.begin(), config->menus.end(), [&](const Orbik& m) { return m.id == menuId; });
+    if (menu == config->menus.end() || !session_.begin(*menu)) return;
     pendingCommit_.stop();
     pendingSelect_.stop();
     pendingSelectMenuId_.reset();
@@ -45,9 +45,9 @@ void SidebarMenuRename::begin(const QUuid& menuId) {
 
 void SidebarMenuRename::commit() {
     pendingCommit_.stop();
-    const auto renamed = session_.commit(hooks_.config.get());
+    auto renamed = session_.commit(*hooks_.config.get());
     fieldFocused_ = false;
-    if (renamed) hooks_.config.set(*renamed);
+    if (renamed) hooks_.config.set(std::make_shared<const PieConfiguration>(std::move(*renamed)));
     hooks_.refresh();
 }
 

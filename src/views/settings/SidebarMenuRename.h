@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QObject>
@@ -25,7 +26,8 @@ class SidebarMenuRename final : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        Binding<PieConfiguration> config;
+        // The edited configuration as it is now, shared; written whole.
+        Binding<std::shared_ptr<const PieConfiguration>> config;
         // Shows the edit's new state.
         std::function<void()> refresh;
         std::function<SidebarMenuRow*(const QUuid&)> rowOf;

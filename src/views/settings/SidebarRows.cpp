@@ -44,12 +44,14 @@ SidebarRows::SidebarRows(Actions actions, const MenuRenameSession& rename, Local
       buttonFilter_(buttonFilter) {}
 
 void SidebarRows::update(const PieConfiguration& config, const SidebarSelection& selection,
-                         const std::vector<const Orbik*>& builtInMenus) {
+                         const std::vector<const Orbik*>& builtInMenus, bool newConfig) {
     config_ = &config;
     selection_ = selection;
-    menuIndex_.clear();
-    menuIndex_.reserve(qsizetype(config.menus.size()));
-    for (std::size_t i = 0; i < config.menus.size(); ++i) menuIndex_.insert(config.menus[i].id, i);
+    if (newConfig) {
+        menuIndex_.clear();
+        menuIndex_.reserve(qsizetype(config.menus.size()));
+        for (std::size_t i = 0; i < config.menus.size(); ++i) menuIndex_.insert(config.menus[i].id, i);
+    }
     // A removed menu leaves no hover behind.
     if (hoveredMenuId_ && !menuIndex_.contains(*hoveredMenuId_)) hoveredMenuId_.reset();
 

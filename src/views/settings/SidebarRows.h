@@ -61,9 +61,9 @@ public:
     // Takes the state to show: the built-in menus and the applications get
     // their rows, rows of menus and applications no longer listed go, and
     // every row made shows the new state. `config` is read until the next
-    // call.
+    // call; `newConfig` says it is not the one of the last call.
     void update(const PieConfiguration& config, const SidebarSelection& selection,
-                const std::vector<const Orbik*>& builtInMenus);
+                const std::vector<const Orbik*>& builtInMenus, bool newConfig);
 
     // The row of the user's own menu `menuId`, made (styled, not yet placed)
     // if it had none; none for a menu not listed.

@@ -641,5 +641,98 @@ TEST(SettingsStateRepeatedIdsTest, MenusThatSharedAnIdAreSelectedRenamedAndDelet
     EXPECT_EQ(store.configuration().menus.at(0).items.size(), 1u);
 }
 
+// --- saves written off the main thread --------------------------------------
+
+// While a save is written, the window goes on being edited; the save's
+// landing takes nothing back, and the edit is saved after it.
+TEST(SettingsStateBackgroundSaveTest, AnEditMadeWhileTheLastIsWrittenStaysAndIsSavedNext) {
+    SettingsHarness h;
+    h.writeInBackground();
+    h.state->setConfig(renamed(h.state->config(), "First"));
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    EXPECT_FALSE(h.state->isSavePending());
+    EXPECT_TRUE(h.saves.empty()) << "written on the main thread";
+
+    h.state->setConfig(renamed(h.state->config(), "Second"));
+    h.landWrites();
+    ASSERT_EQ(h.saves.size(), 1u);
+    EXPECT_EQ(h.saves[0].configuration.menus.at(0).name, "First");
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Second") << "the landing took a newer edit back";
+    EXPECT_TRUE(h.state->isSavePending());
+
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    h.landWrites();
+    ASSERT_EQ(h.saves.size(), 2u);
+    EXPECT_EQ(h.saves[1].configuration.menus.at(0).name, "Second");
+    EXPECT_EQ(h.state->config(), h.store->configuration());
+    // The window's own save is not an edit to save again.
+    h.scheduler->advance(5);
+    h.landWrites();
+    EXPECT_EQ(h.saves.size(), 2u);
+    EXPECT_FALSE(h.state->isSavePending());
+}
+
+// What the store changes in a save (here a second running-apps menu it
+// drops) comes back to the window, written off the main thread or not.
+TEST(SettingsStateBackgroundSaveTest, TheStoresFormOfASaveComesBackToTheWindow) {
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground ? "in background" : "at once");
+        SettingsHarness h;
+        if (inBackground) h.writeInBackground();
+        PieConfiguration twoRunningApps = h.state->config();
+        twoRunningApps.menus.push_back(PieConfiguration::templateRunningAppsMenu());
+        h.state->setConfig(twoRunningApps);
+        h.scheduler->advance(ConfigSaveDebouncer::delay);
+        h.landWrites();
+        ASSERT_EQ(h.saves.size(), 1u);
+        EXPECT_EQ(h.state->config().menus.size(), 3u);
+        EXPECT_EQ(h.state->config(), h.store->configuration());
+        h.scheduler->advance(5);
+        h.landWrites();
+        EXPECT_EQ(h.saves.size(), 1u);
+    }
+}
+
+// At quit the edit still waiting for its pause and the save being written
+// are both on disk, in that order, before the window lets the program go.
+TEST(SettingsStateBackgroundSaveTest, QuittingWritesTheSaveInFlightAndThePendingEdit) {
+    SettingsHarness h;
+    h.writeInBackground();
+    h.state->setConfig(renamed(h.state->config(), "Being written"));
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    h.state->setConfig(renamed(h.state->config(), "Waiting"));
+    ASSERT_TRUE(h.state->isSavePending());
+
+    h.state->finishSaving();
+    ASSERT_EQ(h.saves.size(), 2u);
+    EXPECT_EQ(h.saves[0].configuration.menus.at(0).name, "Being written");
+    EXPECT_EQ(h.saves[1].configuration.menus.at(0).name, "Waiting");
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath()))).menus.at(0).name, "Waiting");
+    EXPECT_EQ(h.state->config(), h.store->configuration());
+    EXPECT_FALSE(h.state->isSavePending());
+    // What the writer and the clock still hold changes nothing.
+    h.scheduler->advance(5);
+    h.landWrites();
+    EXPECT_EQ(h.saves.size(), 2u);
+}
+
+TEST(SettingsStateBackgroundSaveTest, AWriteThatFailsIsToldWhenItLandsAndTheWindowShowsWhatIsOnDisk) {
+    SettingsHarness h;
+    h.writeInBackground();
+    const QString configPath = h.store->configPath();
+    const PieConfiguration onDisk = h.store->configuration();
+    QFile::remove(configPath);
+    QDir().mkpath(configPath);  // nothing can replace a folder
+    h.state->setConfig(renamed(h.state->config(), "Lost"));
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    EXPECT_FALSE(h.state->backupAlert());
+
+    h.landWrites();
+    ASSERT_TRUE(h.state->backupAlert());
+    EXPECT_EQ(h.state->backupAlert()->title, "Settings not saved");
+    EXPECT_EQ(h.state->config(), onDisk);
+    EXPECT_TRUE(h.saves.empty());
+}
+
 }  // namespace
 }  // namespace quillet
