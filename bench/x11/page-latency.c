@@ -28,18 +28,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "probe-clock.h"
+
 #define MAX_ROWS 8
-
-static double now_ms(void) {
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-static int cmp(const void *a, const void *b) {
-    double x = *(const double *)a, y = *(const double *)b;
-    return (x > y) - (x < y);
-}
 
 static Display *d;
 static Window root;

@@ -20,18 +20,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "probe-clock.h"
+
 #define MAX_PROBES 8
-
-static double now_ms(void) {
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-static int cmp(const void *a, const void *b) {
-    double x = *(const double *)a, y = *(const double *)b;
-    return (x > y) - (x < y);
-}
 
 static int px[MAX_PROBES], py[MAX_PROBES], probes;
 static int bx, by, bw, bh; /* the box around every probe: one request reads them all */
