@@ -93,21 +93,22 @@ protected:
     X11WindowStack windowStack{x11};
     X11KeyPoster keyPoster{x11};
     const std::int32_t ownPID = static_cast<std::int32_t>(::getpid());
+
+    // The application the workspace lists for process `pid`, if any.
+    std::optional<RunningApplication> listed(std::int32_t pid) {
+        for (const auto& app : workspace.runningApplications())
+            if (app.processIdentifier == pid) return app;
+        return std::nullopt;
+    }
 };
 
 TEST_F(X11DesktopTest, ListsAWindowsProcessUnderTheEntryItsClassNames) {
     ProbeWindow probe("probe", "QuilletProbe", true);
-    ASSERT_TRUE(eventually([&] {
-        for (const auto& app : workspace.runningApplications())
-            if (app.processIdentifier == ownPID) return true;
-        return false;
-    }));
-    for (const auto& app : workspace.runningApplications()) {
-        if (app.processIdentifier != ownPID) continue;
-        EXPECT_EQ(app.bundleIdentifier, QString("quillet-probe"));
-        EXPECT_EQ(app.localizedName, QString("Probe"));
-        EXPECT_TRUE(app.isRegular);
-    }
+    ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
+    const auto app = listed(ownPID);
+    EXPECT_EQ(app->bundleIdentifier, QString("quillet-probe"));
+    EXPECT_EQ(app->localizedName, QString("Probe"));
+    EXPECT_TRUE(app->isRegular);
     EXPECT_EQ(workspace.applicationPath("quillet-probe"),
               QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet/probe.desktop");
     EXPECT_EQ(workspace.applicationPath("../quillet/probe"), std::nullopt);
@@ -116,11 +117,7 @@ TEST_F(X11DesktopTest, ListsAWindowsProcessUnderTheEntryItsClassNames) {
 // The list is kept between presses: a window that goes must leave it, and
 // one that comes must join it, without the event loop running in between.
 TEST_F(X11DesktopTest, TheKeptListFollowsWindowsThatComeAndGo) {
-    auto listsParent = [&] {
-        for (const auto& app : workspace.runningApplications())
-            if (app.processIdentifier == static_cast<std::int32_t>(::getppid())) return true;
-        return false;
-    };
+    auto listsParent = [&] { return listed(static_cast<std::int32_t>(::getppid())).has_value(); };
     ASSERT_FALSE(listsParent());
     auto other = std::make_unique<ProbeWindow>("other", "QuilletOther", false);
     long parentPID = ::getppid();
@@ -137,11 +134,6 @@ TEST_F(X11DesktopTest, TheKeptListFollowsWindowsThatComeAndGo) {
 // often has the id of one that just closed, unseen by any reading between.
 TEST_F(X11DesktopTest, AWindowIdTheServerHandsOnIsKnownAsTheNewWindow) {
     const auto parentPID = static_cast<std::int32_t>(::getppid());
-    auto listed = [&](std::int32_t pid) -> std::optional<RunningApplication> {
-        for (const auto& app : workspace.runningApplications())
-            if (app.processIdentifier == pid) return app;
-        return std::nullopt;
-    };
     auto closed = std::make_unique<ProbeWindow>("probe", "QuilletProbe", true);
     const Window id = closed->window;
     ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
@@ -186,16 +178,9 @@ TEST_F(X11DesktopTest, AProgramWithoutAnEntryIsKnownByItsWindowClassWithItsWindo
     XChangeProperty(probe.display, probe.window, XInternAtom(probe.display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(icon.data()), static_cast<int>(icon.size()));
     XSync(probe.display, False);
-    ASSERT_TRUE(eventually([&] {
-        for (const auto& app : workspace.runningApplications())
-            if (app.processIdentifier == ownPID) return true;
-        return false;
-    }));
-    for (const auto& app : workspace.runningApplications()) {
-        if (app.processIdentifier != ownPID) continue;
-        EXPECT_EQ(app.bundleIdentifier, QString("wmclass:QuilletNoEntry"));
-        EXPECT_EQ(app.localizedName, QString("QuilletNoEntry"));
-    }
+    ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
+    EXPECT_EQ(listed(ownPID)->bundleIdentifier, QString("wmclass:QuilletNoEntry"));
+    EXPECT_EQ(listed(ownPID)->localizedName, QString("QuilletNoEntry"));
     const auto image = workspace.windowIcon("wmclass:QuilletNoEntry");
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), QSize(64, 64));
@@ -308,12 +293,7 @@ TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest
     auto isActive = [&](Window window) {
         return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(window);
     };
-    ASSERT_TRUE(eventually([&] {
-        std::int32_t managed = 0;
-        for (const auto& app : workspace.runningApplications())
-            if (app.processIdentifier == ownPID || app.processIdentifier == parentPID) ++managed;
-        return managed == 2;
-    }));
+    ASSERT_TRUE(eventually([&] { return listed(ownPID) && listed(parentPID); }));
     ASSERT_TRUE(eventually([&] { return windowStack.activate(ours.window) == 0 && isActive(ours.window); }));
     ASSERT_TRUE(eventually([&] { return !announced.empty() && announced.back().processIdentifier == ownPID; }));
 
