@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RunningApplicationOf.h"
+
 #include "models/WindowClassId.h"
 
 namespace quillet {
@@ -24,14 +26,7 @@ std::vector<RunningApplication> applicationsOf(const std::vector<ClientWindow>& 
     return result;
 }
 
-RunningApplication app(std::int32_t pid, std::optional<QString> id, std::optional<QString> name, bool regular = true) {
-    RunningApplication a;
-    a.processIdentifier = pid;
-    a.bundleIdentifier = std::move(id);
-    a.localizedName = std::move(name);
-    a.isRegular = regular;
-    return a;
-}
+using testing::runningApplication;
 
 // A program without a desktop entry is an application of its own, known and
 // named by its window class; one with an entry keeps the entry's.
@@ -51,14 +46,16 @@ TEST(WindowApplicationsTest, ProgramsWithAndWithoutAnEntryAreApplicationsEach) {
           {3, "uxterm", "UXTerm", true},
           {4, "xmessage", "Xmessage", true},
           {5, "xfontsel", "XFontSel", true}},
-         {app(1, "debian-xterm", "XTerm"), app(2, "wmclass:XFontSel", "XFontSel"), app(3, "debian-uxterm", "UXTerm"),
-          app(4, "wmclass:Xmessage", "Xmessage"), app(5, "wmclass:XFontSel", "XFontSel")}},
+         {runningApplication(1, "debian-xterm", "XTerm"), runningApplication(2, "wmclass:XFontSel", "XFontSel"),
+          runningApplication(3, "debian-uxterm", "UXTerm"), runningApplication(4, "wmclass:Xmessage", "Xmessage"),
+          runningApplication(5, "wmclass:XFontSel", "XFontSel")}},
         {"a panel before the process's ordinary window",
          {{6, "tool", "Tool", false}, {6, "tool", "Tool", true}, {7, "dock", "Dock", false}},
-         {app(6, "wmclass:Tool", "Tool"), app(7, "wmclass:Dock", "Dock", false)}},
+         {runningApplication(6, "wmclass:Tool", "Tool"), runningApplication(7, "wmclass:Dock", "Dock", false)}},
         {"no class but an instance name, and neither",
          {{8, "script.tcl", "", true}, {9, "", "", true}},
-         {app(8, "wmclass:script.tcl", "script.tcl"), app(9, std::nullopt, std::nullopt)}},
+         {runningApplication(8, "wmclass:script.tcl", "script.tcl"),
+          runningApplication(9, std::nullopt, std::nullopt)}},
     };
     for (const Case& c : cases) EXPECT_EQ(applicationsOf(c.windows, entries), c.applications) << c.name;
 }
