@@ -161,6 +161,17 @@ protected:
         xdotool({"key", "super+Tab"});
     }
 
+    // With `back` used just before `from`, a quick switch from `from` brings
+    // `back` forward and starts no other window.
+    void expectQuickSwitchBack(const QString& back, const QString& from) {
+        ASSERT_TRUE(activate(back));
+        ASSERT_TRUE(activate(from));
+        const auto before = clients();
+        quickSwitch();
+        EXPECT_TRUE(testing::eventually([&] { return isActive(back); }));
+        EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
+    }
+
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
     std::vector<std::unique_ptr<QProcess>> probes;
     endtoend::QuilletProcess quillet;
@@ -173,10 +184,7 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBef
     ASSERT_FALSE(alpha.isEmpty());
     // In name order the one in front comes first: only the menu's memory of
     // the application used before puts Zulu first.
-    ASSERT_TRUE(activate(zulu));
-    ASSERT_TRUE(activate(alpha));
-    quickSwitch();
-    EXPECT_TRUE(testing::eventually([&] { return isActive(zulu); }));
+    expectQuickSwitchBack(zulu, alpha);
 }
 
 // Three xterms are one application and a uxterm (another desktop entry of the
@@ -190,9 +198,7 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheWindowUsedLastOfTh
     ASSERT_FALSE(xterms.contains(QString()));
     ASSERT_FALSE(uxterm.isEmpty());
     for (const QString& window : xterms) ASSERT_TRUE(activate(window));
-    ASSERT_TRUE(activate(uxterm));
-    quickSwitch();
-    EXPECT_TRUE(testing::eventually([&] { return isActive(xterms[2]); }));
+    expectQuickSwitchBack(xterms[2], uxterm);
 }
 
 // A background xterm closes and a new one takes its window's id: the quick
@@ -210,12 +216,7 @@ TEST_F(RunningAppsEndToEnd, ANewXtermWithAClosedXtermsWindowIdIsBroughtForward) 
 
     const QString reused = startTerminalInPlaceOf("xterm", closed);
     ASSERT_EQ(reused, closed) << "no new xterm took the closed one's window id";
-    ASSERT_TRUE(activate(reused));
-    ASSERT_TRUE(activate(zulu));
-    const auto before = clients();
-    quickSwitch();
-    EXPECT_TRUE(testing::eventually([&] { return isActive(reused); }));
-    EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
+    expectQuickSwitchBack(reused, zulu);
 }
 
 // xfontsel has no desktop entry: it is an application of its own all the
@@ -227,10 +228,7 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToAProgramWithoutADeskt
     const QString terminal = startTerminal("xterm");
     ASSERT_FALSE(fonts.isEmpty());
     ASSERT_FALSE(terminal.isEmpty());
-    ASSERT_TRUE(activate(fonts));
-    ASSERT_TRUE(activate(terminal));
-    quickSwitch();
-    EXPECT_TRUE(testing::eventually([&] { return isActive(fonts); }));
+    expectQuickSwitchBack(fonts, terminal);
 }
 
 // An xterm of 5 x 2 characters is too small to count as a window to bring
@@ -243,12 +241,7 @@ TEST_F(RunningAppsEndToEnd, ARunningApplicationWhoseOnlyWindowIsSmallIsBroughtFo
     ASSERT_FALSE(zulu.isEmpty());
     ASSERT_FALSE(small.isEmpty());
     ASSERT_LT(endtoend::windowGeometry(small).width(), 100);
-    ASSERT_TRUE(activate(small));
-    ASSERT_TRUE(activate(zulu));
-    const auto before = clients();
-    quickSwitch();
-    EXPECT_TRUE(testing::eventually([&] { return isActive(small); }));
-    EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
+    expectQuickSwitchBack(small, zulu);
 }
 
 // With an accessibility bus and the settings window, read as a screen reader
