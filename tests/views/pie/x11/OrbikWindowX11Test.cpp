@@ -267,6 +267,9 @@ TEST(OrbikWindowPreparationX11Test, TheFirstFrameIsMadeOfThePicturesDrawnAhead) 
     // Turned as no other test's, so that no picture is left from another.
     Orbik menu = menuOf(5);
     menu.rotationDegrees = 7;
+    // Pictures of earlier tests in this process could fill the cache, which
+    // then grows no more however many are drawn.
+    PieSegmentPictureCache::shared().trim(0);
     OrbikWindowController prepared{desktop.platform(), [] { return true; }, [menu] { return std::vector{menu}; }};
     std::vector<std::size_t> pictures{PieSegmentPictureCache::shared().size()};
     while (desktop.scheduler->runNext()) pictures.push_back(PieSegmentPictureCache::shared().size());
