@@ -320,7 +320,11 @@ void ConfigManager::land(std::shared_ptr<const PieConfiguration> saved, const Sa
     unreadConfig_.reset();
     const bool changed = !sameConfiguration(*saved, *configuration_);
     if (changed) configuration_ = std::move(saved);
-    if (landed) landed(landing);
+    if (landed) {
+        SaveLanding told = landing;
+        told.announced = changed;
+        landed(told);
+    }
     if (!changed) return;
     emit configurationPublished(*configuration_);
     emit configurationDidChange();

@@ -63,6 +63,9 @@ public:
     struct SaveLanding {
         std::optional<QString> error;
         bool keptAsGiven = false;
+        // The save changed what the store holds, which it announces right
+        // after the landing; a save of what it already held is not announced.
+        bool announced = false;
     };
 
     // Loads `folder`/config.json at once. `now` gives seconds since 2001.

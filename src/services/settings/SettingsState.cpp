@@ -114,7 +114,7 @@ void SettingsState::save(std::shared_ptr<const PieConfiguration> configuration) 
         --self->savesInFlight_;
         if (landing.error)
             self->showSaveFailure(*landing.error);
-        else
+        else if (landing.announced)
             self->announcedOwnSave_ = OwnSave{configuration, landing.keptAsGiven};
     });
 }

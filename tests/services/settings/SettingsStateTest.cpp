@@ -672,6 +672,28 @@ TEST(SettingsStateBackgroundSaveTest, AnEditMadeWhileTheLastIsWrittenStaysAndIsS
     EXPECT_FALSE(h.state->isSavePending());
 }
 
+// A save that changes nothing the store holds is not announced; a change
+// from outside that comes after it is the outside's, and the views hear it.
+TEST(SettingsStateBackgroundSaveTest, AnOutsideChangeAfterASaveThatChangedNothingReachesTheViews) {
+    SettingsHarness h;
+    h.writeInBackground();
+    h.state->setConfig(renamed(h.state->config(), "First"));
+    h.state->flushPendingConfigSave();
+    h.landWrites();
+    ASSERT_EQ(h.store->configuration().menus.at(0).name, "First");
+    // Away and back within the same moment: the same file, the same stamp.
+    h.state->setConfig(renamed(h.state->config(), "Passing"));
+    h.state->setConfig(renamed(h.state->config(), "First"));
+    h.state->flushPendingConfigSave();
+    h.landWrites();
+
+    int told = 0;
+    QObject::connect(h.state.get(), &SettingsState::changed, [&] { ++told; });
+    ASSERT_FALSE(h.store->save(renamed(h.store->configuration(), "Outside")));
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Outside");
+    EXPECT_EQ(told, 1);
+}
+
 // What the store changes in a save (here a second running-apps menu it
 // drops) comes back to the window, written off the main thread or not.
 TEST(SettingsStateBackgroundSaveTest, TheStoresFormOfASaveComesBackToTheWindow) {
