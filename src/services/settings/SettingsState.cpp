@@ -93,9 +93,7 @@ void SettingsState::setConfig(std::shared_ptr<const PieConfiguration> configurat
 void SettingsState::replaceConfig(std::shared_ptr<const PieConfiguration> configuration) {
     Step step(*this);
     const bool languageChanged = configuration->language != config_->language;
-    config_ = std::move(configuration);
-    ++configRevision_;
-    lastMenuFound_.reset();
+    takeCopy(std::move(configuration));
     stepChanged_ = true;
     if (skipNextConfigSave_)
         skipNextConfigSave_ = false;  // the store's own configuration: nothing to write back
@@ -103,6 +101,12 @@ void SettingsState::replaceConfig(std::shared_ptr<const PieConfiguration> config
         saver_.schedule(config_);
     // The interface follows at once; the file follows after the pause.
     if (languageChanged) localizer_.setLanguage(config_->language);
+}
+
+void SettingsState::takeCopy(std::shared_ptr<const PieConfiguration> configuration) {
+    config_ = std::move(configuration);
+    ++configRevision_;
+    lastMenuFound_.reset();
 }
 
 void SettingsState::save(std::shared_ptr<const PieConfiguration> configuration) {
@@ -140,9 +144,7 @@ void SettingsState::ownSaveLanded(const std::shared_ptr<const PieConfiguration>&
     // Only the time stamp differs, which nothing shows: the copy becomes
     // the store's without a word to the views.
     if (keptAsGiven) {
-        config_ = store_.configurationSnapshot();
-        ++configRevision_;
-        lastMenuFound_.reset();
+        takeCopy(store_.configurationSnapshot());
         return;
     }
     takeOverStoredConfiguration();

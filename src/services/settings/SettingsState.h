@@ -140,6 +140,8 @@ private:
     class Step;
 
     void replaceConfig(std::shared_ptr<const PieConfiguration> configuration);
+    // Makes `configuration` the copy, with what is known of the old one forgotten.
+    void takeCopy(std::shared_ptr<const PieConfiguration> configuration);
     std::optional<std::size_t> indexOfMenu(const QUuid& id) const;
     void save(std::shared_ptr<const PieConfiguration> configuration);
     void ownSaveLanded(const std::shared_ptr<const PieConfiguration>& saved, bool keptAsGiven);
