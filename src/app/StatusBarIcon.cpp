@@ -84,10 +84,12 @@ public:
         const int side = std::min(rect.width(), rect.height());
         if (side <= 0) return;
         const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QImage picture = trayPicture(artworkPath_, trayColor_, int(std::lround(side * ratio)));
-        picture.setDevicePixelRatio(ratio);
+        const int pixels = int(std::lround(side * ratio));
+        // A tray paints its icon again at the same size time after time.
+        if (picture_.width() != pixels) picture_ = trayPicture(artworkPath_, trayColor_, pixels);
+        picture_.setDevicePixelRatio(ratio);
         const QRect square(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
-        painter->drawImage(square, picture);
+        painter->drawImage(square, picture_);
     }
     // The engine's own pixmap would leave the corners as they were allocated.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -107,6 +109,7 @@ public:
 private:
     QString artworkPath_;
     std::optional<QColor> trayColor_;
+    QImage picture_;
 };
 
 }  // namespace
