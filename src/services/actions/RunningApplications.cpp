@@ -66,9 +66,7 @@ std::optional<RunningApplication> lastUsed(const QString& appId) {
     // Window managers raise the window they activate, so of an application's
     // windows the front one in the stack is the one used last; one that can
     // be brought forward counts before those too small to.
-    const auto windows = platform.windowStack->windows();
-    auto window = RunningAppFocus::frontmostWindow(windows, pids);
-    if (!window) window = RunningAppFocus::mostRecentWindow(windows, pids);
+    const auto window = RunningAppFocus::windowToBringForward(platform.windowStack->windows(), pids);
     if (!window) return processes.front();
     return *std::find_if(processes.begin(), processes.end(),
                          [&](const RunningApplication& app) { return app.processIdentifier == window->ownerPID; });

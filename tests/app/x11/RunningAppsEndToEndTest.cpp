@@ -4,6 +4,7 @@
 // application used before the one in front.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ protected:
             probe->kill();
             probe->waitForFinished();
         }
+        if (homeDesktop) xdotool({"set_desktop", QString::number(*homeDesktop)});
     }
 
     // The window of a new application process with windows of `className`.
@@ -130,6 +132,16 @@ protected:
         return {};
     }
 
+    // Moves `window` to a workspace other than the current one, which is
+    // shown again when the test ends.
+    bool moveToAnotherWorkspace(const QString& window) {
+        homeDesktop = x11->cardinal(x11->root(), "_NET_CURRENT_DESKTOP");
+        if (!homeDesktop || x11->cardinal(x11->root(), "_NET_NUMBER_OF_DESKTOPS").value_or(1) < 2) return false;
+        const unsigned long other = *homeDesktop == 0 ? 1 : 0;
+        xdotool({"set_desktop_for_window", window, QString::number(other)});
+        return testing::eventually([&] { return x11->cardinal(window.toULong(), "_NET_WM_DESKTOP") == other; });
+    }
+
     QList<unsigned long> clients() const {
         QList<unsigned long> result;
         for (unsigned long client : x11->cardinals(x11->root(), "_NET_CLIENT_LIST")) result << client;
@@ -174,6 +186,7 @@ protected:
 
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
     std::vector<std::unique_ptr<QProcess>> probes;
+    std::optional<unsigned long> homeDesktop;
     endtoend::QuilletProcess quillet;
 };
 
@@ -233,15 +246,26 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToAProgramWithoutADeskt
 
 // An xterm of 5 x 2 characters is too small to count as a window to bring
 // forward; it runs all the same, and the quick switch brings it forward
-// rather than starting another.
+// rather than starting another, from another workspace too, as it does a
+// window of any size.
 TEST_F(RunningAppsEndToEnd, ARunningApplicationWhoseOnlyWindowIsSmallIsBroughtForwardNotStarted) {
     if (QStandardPaths::findExecutable("xterm").isEmpty()) GTEST_SKIP() << "xterm is missing";
-    const QString zulu = startProbe("ZuluProbe");
-    const QString small = startTerminal("xterm", {"-geometry", "5x2"});
-    ASSERT_FALSE(zulu.isEmpty());
-    ASSERT_FALSE(small.isEmpty());
-    ASSERT_LT(endtoend::windowGeometry(small).width(), 100);
-    expectQuickSwitchBack(small, zulu);
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "on another workspace" : "on the current workspace");
+        const QString zulu = startProbe("ZuluProbe");
+        const QString small = startTerminal("xterm", {"-geometry", "5x2"});
+        ASSERT_FALSE(zulu.isEmpty());
+        ASSERT_FALSE(small.isEmpty());
+        ASSERT_LT(endtoend::windowGeometry(small).width(), 100);
+        if (elsewhere) {
+            ASSERT_TRUE(moveToAnotherWorkspace(small));
+        }
+        expectQuickSwitchBack(small, zulu);
+        EXPECT_EQ(x11->cardinal(x11->root(), "_NET_CURRENT_DESKTOP"),
+                  x11->cardinal(small.toULong(), "_NET_WM_DESKTOP"));
+        ASSERT_TRUE(stop(small));
+        ASSERT_TRUE(stop(zulu));
+    }
 }
 
 // With an accessibility bus and the settings window, read as a screen reader
