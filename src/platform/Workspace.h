@@ -30,6 +30,13 @@ struct RunningApplication {
     bool operator==(const RunningApplication&) const = default;
 };
 
+// Processes of one identifier (three xterms) are one application; a process
+// without an identifier is an application of its own.
+inline bool isSameApplication(const RunningApplication& a, const RunningApplication& b) {
+    if (a.bundleIdentifier && b.bundleIdentifier) return *a.bundleIdentifier == *b.bundleIdentifier;
+    return a.processIdentifier == b.processIdentifier;
+}
+
 // An installed application a user may choose: its desktop-entry ID and the
 // name the desktop's menus show for it.
 struct InstalledApplication {

@@ -11,12 +11,14 @@ std::vector<WindowInfo> FakeWindowStack::windows() const {
 
 int FakeWindowStack::activate(WindowNumber window) {
     std::lock_guard lock(mutex_);
+    requests << QStringLiteral("activate %1").arg(window);
     activated.push_back(window);
     return activateStatus;
 }
 
 bool FakeWindowStack::raise(WindowNumber window) {
     std::lock_guard lock(mutex_);
+    requests << QStringLiteral("raise %1").arg(window);
     auto it = std::find_if(list.begin(), list.end(), [&](const WindowInfo& w) { return w.number == window; });
     if (it == list.end() || std::count(unraisable.begin(), unraisable.end(), window) > 0) return false;
     if (it->desktop && desktop && *it->desktop != *desktop) return false;
@@ -26,6 +28,7 @@ bool FakeWindowStack::raise(WindowNumber window) {
 
 void FakeWindowStack::restore(WindowNumber window) {
     std::lock_guard lock(mutex_);
+    requests << QStringLiteral("restore %1").arg(window);
     restored.push_back(window);
     for (auto& w : list)
         if (w.number == window) w.isMinimized = false;
@@ -38,6 +41,7 @@ std::optional<int> FakeWindowStack::currentDesktop() const {
 
 void FakeWindowStack::switchToDesktop(int target) {
     std::lock_guard lock(mutex_);
+    requests << QStringLiteral("switch %1").arg(target);
     switchedTo.push_back(target);
     desktop = target;
 }

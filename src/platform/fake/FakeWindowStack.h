@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <QStringList>
+
 #include "platform/WindowStack.h"
 
 namespace quillet {
@@ -34,6 +36,10 @@ public:
     std::vector<WindowNumber> raised;
     std::vector<WindowNumber> restored;
     std::vector<int> switchedTo;
+    // Every request in the order made, refused ones too: "activate 11",
+    // "raise 11", "restore 11", "switch 2". A window manager may ignore an
+    // activation of a window on another workspace, so the order counts.
+    QStringList requests;
 
 private:
     // The raise runs on a background queue in the real program.

@@ -63,11 +63,6 @@ T keptOrRead(std::mutex& mutex, std::optional<T>& kept, bool keeps, Read read) {
     return value;
 }
 
-bool isSameApplication(const RunningApplication& a, const RunningApplication& b) {
-    if (a.bundleIdentifier && b.bundleIdentifier) return *a.bundleIdentifier == *b.bundleIdentifier;
-    return a.processIdentifier == b.processIdentifier;
-}
-
 // Window types that make an application one with a user-facing window.
 bool isOrdinaryType(const X11Connection& x11, const std::vector<Atom>& types) {
     if (types.empty()) return true;
@@ -380,9 +375,15 @@ void X11Workspace::hide(std::int32_t processIdentifier) {
 }
 
 void X11Workspace::terminate(std::int32_t processIdentifier) {
-    // Source 2: the request comes from a pager-like tool acting for the user.
-    for (unsigned long window : windowsOf(processIdentifier))
+    const Atom desktop = requests_ ? requests_->atom("_NET_WM_WINDOW_TYPE_DESKTOP") : 0;
+    for (unsigned long window : windowsOf(processIdentifier)) {
+        // A file manager that draws the desktop keeps drawing it: not every
+        // window manager refuses to close a desktop window.
+        const auto types = requests_->atoms(window, "_NET_WM_WINDOW_TYPE");
+        if (!types.empty() && types.front() == desktop) continue;
+        // Source 2: the request comes from a pager-like tool acting for the user.
         requests_->sendRootMessage(window, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
+    }
 }
 
 }  // namespace quillet

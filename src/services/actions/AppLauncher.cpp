@@ -21,8 +21,8 @@ void launchApp(const QString& bundleIdentifier) {
     const auto resolved = ApplicationResolver::resolve(bundleIdentifier, workspace);
     // A stand-in for a well-known identifier runs under its own ID.
     const QString runningIdentifier = resolved ? resolved->bundleIdentifier : bundleIdentifier;
-    // A running application comes forward, also when its windows are all too
-    // small to count for focus(): only one without any window starts again.
+    // A running application comes forward, also when the window manager
+    // refuses focus(): only one without any window starts again.
     if (auto running = RunningApplications::lastUsed(runningIdentifier);
         running && (RunningAppFocus::focus(*running) || RunningAppFocus::activate(*running)))
         return;

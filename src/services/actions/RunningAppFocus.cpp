@@ -29,29 +29,16 @@ std::shared_ptr<SerialQueue> accessibilityQueue(Platform& platform) {
     return queue;
 }
 
-// The desktop the window is on and how many steps away from the current one.
-struct SpaceMove {
-    int desktop;
-    int steps;
-};
-
-std::optional<SpaceMove> spaceMove(WindowStack& server, WindowNumber window) {
-    const auto windows = server.windows();
-    auto it = std::find_if(windows.begin(), windows.end(), [&](const WindowInfo& w) { return w.number == window; });
-    if (it == windows.end() || !it->desktop) return std::nullopt;
+// A window manager may only mark a window on another workspace that it is
+// asked to activate: the window's workspace is shown first.
+void showWorkspaceOf(WindowStack& server, const WindowInfo& window, const QString& logName) {
     const auto current = server.currentDesktop();
-    if (!current) return std::nullopt;
-    return SpaceMove{*it->desktop, *it->desktop - *current};
-}
-
-void switchSpace(WindowStack& server, WindowNumber window, const QString& logName) {
-    const auto move = spaceMove(server, window);
-    if (!move || move->steps == 0) return;
+    if (!window.desktop || !current || *window.desktop == *current) return;
     // The window manager moves between desktops directly: no shortcut has to
-    // be pressed step by step, and the current desktop is not read twice.
+    // be pressed step by step.
     qCInfo(PieLog::launcher(), "focus %s: switching directly to the window's desktop %d (%ld step(s) away)",
-           qUtf8Printable(logName), move->desktop, static_cast<long>(move->steps));
-    server.switchToDesktop(move->desktop);
+           qUtf8Printable(logName), *window.desktop, static_cast<long>(*window.desktop - *current));
+    server.switchToDesktop(*window.desktop);
 }
 
 void raiseWindow(Platform& platform, WindowNumber window, std::int32_t ownerPID, const QString& logName) {
@@ -74,18 +61,39 @@ void raiseWindow(Platform& platform, WindowNumber window, std::int32_t ownerPID,
         return;
     }
 
+    // Its workspace was shown before the activation: a window gone since, or
+    // one the window manager will not raise, is left where it is.
     auto target = std::find_if(windows.begin(), windows.end(), [&](const WindowInfo& w) { return w.number == window; });
-    if (target == windows.end()) {
-        switchSpace(server, window, logName);
-        return;
-    }
+    if (target == windows.end()) return;
     WindowNumber chosen = target->number;
     if (target->isMinimized) {
         auto shown = std::find_if(windows.begin(), windows.end(),
                                   [](const WindowInfo& w) { return w.isStandard && !w.isMinimized; });
         if (shown != windows.end()) chosen = shown->number;
     }
-    if (!server.raise(chosen)) switchSpace(server, window, logName);
+    server.raise(chosen);
+}
+
+// The one way an application comes forward, whichever window stands for it:
+// its workspace, then the activation, then the raise on the queue. Returns
+// the activation's status.
+int bringForward(Platform& platform, const RunningApplication& application, const WindowInfo& window,
+                 const QString& logName) {
+    WindowStack& server = *platform.windowStack;
+    if (application.isHidden) platform.workspace->unhide(application.processIdentifier);
+    showWorkspaceOf(server, window, logName);
+    if (const int status = server.activate(window.number); status != 0) return status;
+    const std::int32_t pid = application.processIdentifier;
+    // Keep the platform alive for the queued step even if it is replaced.
+    auto keepAlive = std::make_shared<Platform>(platform);
+    accessibilityQueue(platform)->async([keepAlive, window = window.number, pid, logName] {
+        raiseWindow(*keepAlive, window, pid, logName);
+    });
+    return 0;
+}
+
+QString logNameOf(const RunningApplication& application) {
+    return application.bundleIdentifier.value_or(QStringLiteral("?"));
 }
 
 }  // namespace
@@ -112,48 +120,41 @@ std::optional<WindowInfo> mostRecentWindow(const std::vector<WindowInfo>& window
     return *it;
 }
 
-std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& windows, std::int32_t ownerPID) {
-    if (auto window = frontmostWindow(windows, {ownerPID})) return window->number;
-    return std::nullopt;
+std::optional<WindowInfo> windowToBringForward(const std::vector<WindowInfo>& windows,
+                                               const std::vector<std::int32_t>& ownerPIDs) {
+    if (auto window = frontmostWindow(windows, ownerPIDs)) return window;
+    return mostRecentWindow(windows, ownerPIDs);
 }
 
 bool focus(const RunningApplication& application) {
     Platform& platform = Platform::shared();
-    const QString logName = application.bundleIdentifier.value_or(QStringLiteral("?"));
+    const QString logName = logNameOf(application);
     WindowStack& server = *platform.windowStack;
     if (!server.canActivateWindows()) {
         qCInfo(PieLog::launcher(), "focus %s: the window manager cannot activate windows", qUtf8Printable(logName));
         return false;
     }
-    const auto window = frontmostWindowID(server.windows(), application.processIdentifier);
+    // A window too small or transparent to count still stands for a running
+    // application: bringing it forward beats starting another copy.
+    const auto window = windowToBringForward(server.windows(), {application.processIdentifier});
     if (!window) {
         qCInfo(PieLog::launcher(), "focus %s: no eligible window", qUtf8Printable(logName));
         return false;
     }
-    if (application.isHidden) platform.workspace->unhide(application.processIdentifier);
-    if (const int status = server.activate(*window); status != 0) {
+    if (const int status = bringForward(platform, application, *window, logName); status != 0) {
         qCInfo(PieLog::launcher(), "focus %s: activating its window failed %d", qUtf8Printable(logName), status);
         return false;
     }
-    const std::int32_t pid = application.processIdentifier;
-    // Keep the platform alive for the queued step even if it is replaced.
-    auto keepAlive = std::make_shared<Platform>(platform);
-    accessibilityQueue(platform)->async([keepAlive, window = *window, pid, logName] {
-        raiseWindow(*keepAlive, window, pid, logName);
-    });
     return true;
 }
 
 bool activate(const RunningApplication& application) {
     Platform& platform = Platform::shared();
-    WindowStack& server = *platform.windowStack;
-    const auto window = mostRecentWindow(server.windows(), {application.processIdentifier});
+    const QString logName = logNameOf(application);
+    const auto window = windowToBringForward(platform.windowStack->windows(), {application.processIdentifier});
     if (!window) return false;
-    if (application.isHidden) platform.workspace->unhide(application.processIdentifier);
-    if (window->isMinimized) server.restore(window->number);
-    if (const int status = server.activate(window->number); status != 0)
-        qCInfo(PieLog::launcher(), "activate %s: activating its window failed %d",
-               qUtf8Printable(application.bundleIdentifier.value_or(QStringLiteral("?"))), status);
+    if (const int status = bringForward(platform, application, *window, logName); status != 0)
+        qCInfo(PieLog::launcher(), "activate %s: activating its window failed %d", qUtf8Printable(logName), status);
     return true;
 }
 

@@ -10,17 +10,16 @@
 // window, also from another workspace or when its windows are minimized.
 namespace quillet::RunningAppFocus {
 
-// Makes the application frontmost with its frontmost eligible window focused
-// and returns true; the raise (and a workspace switch when the window cannot
-// be raised where it is) follows on the queue "Quillet.RunningAppFocus.ax".
+// Makes the application frontmost with its window to bring forward focused,
+// on that window's workspace, and returns true; the raise (and the restore of
+// a minimised window) follows on the queue "Quillet.RunningAppFocus.ax".
 // False when the window manager does not allow it or the application has no
-// eligible window: the caller then activates it by other means.
+// window at all: the caller then activates it by other means.
 bool focus(const RunningApplication& application);
 
-// The plain activation, for an application focus() cannot bring forward (its
-// windows are all too small or transparent to count): its most recent window
-// comes forward whatever its size, restored when minimised. False only when
-// the application has no window at all.
+// The plain activation, for an application focus() could not bring forward:
+// the same steps, asked of the window manager whatever it answers. False
+// only when the application has no window at all.
 bool activate(const RunningApplication& application);
 
 // The first window, front to back, of one of `ownerPIDs` on the ordinary
@@ -31,6 +30,9 @@ std::optional<WindowInfo> frontmostWindow(const std::vector<WindowInfo>& windows
 // before a panel or splash of theirs, whatever its size.
 std::optional<WindowInfo> mostRecentWindow(const std::vector<WindowInfo>& windows,
                                            const std::vector<std::int32_t>& ownerPIDs);
-std::optional<WindowNumber> frontmostWindowID(const std::vector<WindowInfo>& windows, std::int32_t ownerPID);
+// The window that brings one of `ownerPIDs` forward: the frontmost one, else,
+// when all of them are too small or transparent to count, the most recent.
+std::optional<WindowInfo> windowToBringForward(const std::vector<WindowInfo>& windows,
+                                               const std::vector<std::int32_t>& ownerPIDs);
 
 }  // namespace quillet::RunningAppFocus

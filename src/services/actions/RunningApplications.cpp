@@ -23,6 +23,13 @@ void stableSortByName(std::vector<Application>& applications, const Name& name) 
     });
 }
 
+std::vector<RunningApplication> regularProcesses(const QString& appId) {
+    std::vector<RunningApplication> processes;
+    for (const RunningApplication& app : Platform::shared().workspace->runningApplications())
+        if (app.isRegular && app.bundleIdentifier == appId) processes.push_back(app);
+    return processes;
+}
+
 }  // namespace
 
 std::vector<RunningApplication> offerable(const std::vector<RunningApplication>& running,
@@ -53,11 +60,18 @@ void sortByName(std::vector<RunningApplication>& applications,
     stableSortByName(applications, name);
 }
 
+std::vector<RunningApplication> processesOf(const RunningApplication& application) {
+    if (!application.bundleIdentifier) return {application};
+    auto processes = regularProcesses(*application.bundleIdentifier);
+    if (std::none_of(processes.begin(), processes.end(), [&](const RunningApplication& app) {
+            return app.processIdentifier == application.processIdentifier;
+        }))
+        processes.insert(processes.begin(), application);
+    return processes;
+}
+
 std::optional<RunningApplication> lastUsed(const QString& appId) {
-    const Platform& platform = Platform::shared();
-    std::vector<RunningApplication> processes;
-    for (const RunningApplication& app : platform.workspace->runningApplications())
-        if (app.isRegular && app.bundleIdentifier == appId) processes.push_back(app);
+    const std::vector<RunningApplication> processes = regularProcesses(appId);
     // The window list costs round trips for every window on the desktop: it is
     // read only when there is a process to choose.
     if (processes.size() <= 1) return processes.empty() ? std::nullopt : std::optional(processes.front());
@@ -66,9 +80,7 @@ std::optional<RunningApplication> lastUsed(const QString& appId) {
     // Window managers raise the window they activate, so of an application's
     // windows the front one in the stack is the one used last; one that can
     // be brought forward counts before those too small to.
-    const auto windows = platform.windowStack->windows();
-    auto window = RunningAppFocus::frontmostWindow(windows, pids);
-    if (!window) window = RunningAppFocus::mostRecentWindow(windows, pids);
+    const auto window = RunningAppFocus::windowToBringForward(Platform::shared().windowStack->windows(), pids);
     if (!window) return processes.front();
     return *std::find_if(processes.begin(), processes.end(),
                          [&](const RunningApplication& app) { return app.processIdentifier == window->ownerPID; });

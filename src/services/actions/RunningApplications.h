@@ -31,6 +31,11 @@ std::vector<InstalledApplication> withProgramsWithoutEntry(std::vector<Installed
 void sortByName(std::vector<RunningApplication>& applications,
                 const std::function<QString(const RunningApplication&)>& name);
 
+// Every regular process of `application`'s identifier, `application` among
+// them, in the workspace's order: what hiding or quitting the application
+// reaches. Only `application` when it has no identifier.
+std::vector<RunningApplication> processesOf(const RunningApplication& application);
+
 // The regular process of the application `appId` whose window was used most
 // recently, which is the one to bring forward or to act on: a window that
 // can be brought forward counts first, then any other; the first process

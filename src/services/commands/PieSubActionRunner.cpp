@@ -10,6 +10,7 @@
 #include "platform/WindowStack.h"
 #include "services/actions/FrontmostAppWaiter.h"
 #include "services/actions/RunningAppFocus.h"
+#include "services/actions/RunningApplications.h"
 #include "services/commands/AppMenuCommandReader.h"
 #include "services/commands/PieSubActionResolver.h"
 #include "services/commands/WindowOperations.h"
@@ -40,8 +41,10 @@ void bringForward(const RunningApplication& app) {
     if (!RunningAppFocus::focus(app)) RunningAppFocus::activate(app);
 }
 
+// Another process of the target's application is the target too: the focus
+// goes back to none of them.
 void giveFocusBack(const std::optional<RunningApplication>& previous, const RunningApplication& target) {
-    if (previous && previous->processIdentifier != target.processIdentifier) RunningAppFocus::activate(*previous);
+    if (previous && !isSameApplication(*previous, target)) RunningAppFocus::activate(*previous);
 }
 
 // Runs `work` on the commands queue once the target is in front or the wait
@@ -89,10 +92,12 @@ void perform(const PieSubAction& action, const std::optional<RunningApplication>
             if (button && !button->isNull()) accessibility().performAction(*button, Accessibility::Action::press);
         });
     } else if (action.kind.is<Kind::HideApp>()) {
-        Platform::shared().workspace->hide(pid);
+        for (const auto& process : RunningApplications::processesOf(*target))
+            Platform::shared().workspace->hide(process.processIdentifier);
         giveFocusBack(previousApp, *target);
     } else if (action.kind.is<Kind::QuitApp>()) {
-        Platform::shared().workspace->terminate(pid);
+        for (const auto& process : RunningApplications::processesOf(*target))
+            Platform::shared().workspace->terminate(process.processIdentifier);
         giveFocusBack(previousApp, *target);
     } else {
         giveFocusBack(previousApp, *target);

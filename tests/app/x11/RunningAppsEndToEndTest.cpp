@@ -1,9 +1,12 @@
 // Starts the real program with other applications running, each in a process
 // of its own or several, and switches between them with the running-apps
 // menu's trigger (Super+Tab): a quick press and release goes back to the
-// application used before the one in front.
+// application used before the one in front. The application in front is
+// hidden or quit from the app-commands menu, all its processes at once.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,8 +19,10 @@
 
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
+#include "models/ModifierMasks.h"
 #include "models/PieConfiguration.h"
 #include "platform/x11/X11Connection.h"
+#include "support/CommandSetEntries.h"
 #include "support/Eventually.h"
 
 #include <X11/Xlib.h>
@@ -48,7 +53,7 @@ class RunningAppsEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
-        ASSERT_TRUE(quillet.writeConfig(PieConfiguration::defaultConfig()));
+        ASSERT_TRUE(quillet.writeConfig(configuration()));
         ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-zulu", "Zulu probe", "ZuluProbe"));
         ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-alpha", "Alpha probe", "AlphaProbe"));
         ASSERT_TRUE(quillet.start());
@@ -59,7 +64,10 @@ protected:
             probe->kill();
             probe->waitForFinished();
         }
+        if (homeDesktop) xdotool({"set_desktop", QString::number(*homeDesktop)});
     }
+
+    virtual PieConfiguration configuration() const { return PieConfiguration::defaultConfig(); }
 
     // The window of a new application process with windows of `className`.
     QString startProbe(const char* className) {
@@ -130,6 +138,16 @@ protected:
         return {};
     }
 
+    // Moves `window` to a workspace other than the current one, which is
+    // shown again when the test ends.
+    bool moveToAnotherWorkspace(const QString& window) {
+        homeDesktop = x11->cardinal(x11->root(), "_NET_CURRENT_DESKTOP");
+        if (!homeDesktop || x11->cardinal(x11->root(), "_NET_NUMBER_OF_DESKTOPS").value_or(1) < 2) return false;
+        const unsigned long other = *homeDesktop == 0 ? 1 : 0;
+        xdotool({"set_desktop_for_window", window, QString::number(other)});
+        return testing::eventually([&] { return x11->cardinal(window.toULong(), "_NET_WM_DESKTOP") == other; });
+    }
+
     QList<unsigned long> clients() const {
         QList<unsigned long> result;
         for (unsigned long client : x11->cardinals(x11->root(), "_NET_CLIENT_LIST")) result << client;
@@ -174,6 +192,7 @@ protected:
 
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
     std::vector<std::unique_ptr<QProcess>> probes;
+    std::optional<unsigned long> homeDesktop;
     endtoend::QuilletProcess quillet;
 };
 
@@ -233,15 +252,86 @@ TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToAProgramWithoutADeskt
 
 // An xterm of 5 x 2 characters is too small to count as a window to bring
 // forward; it runs all the same, and the quick switch brings it forward
-// rather than starting another.
+// rather than starting another, from another workspace too, as it does a
+// window of any size.
 TEST_F(RunningAppsEndToEnd, ARunningApplicationWhoseOnlyWindowIsSmallIsBroughtForwardNotStarted) {
     if (QStandardPaths::findExecutable("xterm").isEmpty()) GTEST_SKIP() << "xterm is missing";
-    const QString zulu = startProbe("ZuluProbe");
-    const QString small = startTerminal("xterm", {"-geometry", "5x2"});
-    ASSERT_FALSE(zulu.isEmpty());
-    ASSERT_FALSE(small.isEmpty());
-    ASSERT_LT(endtoend::windowGeometry(small).width(), 100);
-    expectQuickSwitchBack(small, zulu);
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "on another workspace" : "on the current workspace");
+        const QString zulu = startProbe("ZuluProbe");
+        const QString small = startTerminal("xterm", {"-geometry", "5x2"});
+        ASSERT_FALSE(zulu.isEmpty());
+        ASSERT_FALSE(small.isEmpty());
+        ASSERT_LT(endtoend::windowGeometry(small).width(), 100);
+        if (elsewhere) {
+            ASSERT_TRUE(moveToAnotherWorkspace(small));
+        }
+        expectQuickSwitchBack(small, zulu);
+        EXPECT_EQ(x11->cardinal(x11->root(), "_NET_CURRENT_DESKTOP"),
+                  x11->cardinal(small.toULong(), "_NET_WM_DESKTOP"));
+        ASSERT_TRUE(stop(small));
+        ASSERT_TRUE(stop(zulu));
+    }
+}
+
+// The app-commands menu (Ctrl+Alt+C) offers Quit in its right half and Hide
+// in its left one for xterm and for xfontsel, which has no desktop entry.
+class AppCommandsOfSeveralProcessesEndToEnd : public RunningAppsEndToEnd {
+protected:
+    void TearDown() override {
+        xdotool({"keyup", "c", "alt", "ctrl"});
+        RunningAppsEndToEnd::TearDown();
+    }
+
+    PieConfiguration configuration() const override {
+        PieConfiguration config = PieConfiguration::defaultConfig();
+        for (Orbik& menu : config.menus)
+            if (menu.kind == OrbikKind::appCommands) menu.hotkey = {8, HotkeyMask::control | HotkeyMask::option};
+        for (const char* id : {"debian-xterm", "wmclass:XFontSel"}) {
+            AppSubMenu commands;
+            commands.bundleIdentifier = id;
+            commands.entries = {testing::builtInEntry(AppSubMenuEntry::Kind::quitApp),
+                                testing::builtInEntry(AppSubMenuEntry::Kind::hideApp)};
+            config.appSubMenus.push_back(commands);
+        }
+        return config;
+    }
+
+    bool isMinimised(const QString& window) const {
+        const auto states = x11->atoms(window.toULong(), "_NET_WM_STATE");
+        return std::find(states.begin(), states.end(), x11->atom("_NET_WM_STATE_HIDDEN")) != states.end();
+    }
+};
+
+// Two processes of one program are one application: its Quit asks the
+// windows of both to close, its Hide minimises both.
+TEST_F(AppCommandsOfSeveralProcessesEndToEnd, QuitAndHideReachEveryProcessOfTheApplication) {
+    for (const char* program : {"xterm", "xfontsel"})
+        if (QStandardPaths::findExecutable(program).isEmpty()) GTEST_SKIP() << program << " is missing";
+    struct Case {
+        const char* name;
+        QStringList command;
+        int dx;
+        bool quits;
+    };
+    const QStringList xterm{"xterm", "-e", "sleep", "infinity"};
+    const Case cases[] = {
+        {"Quit XTerm", xterm, 110, true},
+        {"Quit XFontSel", {"xfontsel"}, 110, true},
+        {"Hide XTerm", xterm, -110, false},
+    };
+    for (const Case& c : cases) {
+        const QStringList windows{startProgram(c.command.front(), c.command.mid(1)),
+                                  startProgram(c.command.front(), c.command.mid(1))};
+        ASSERT_FALSE(windows.contains(QString())) << c.name;
+        for (const QString& window : windows) ASSERT_TRUE(activate(window)) << c.name;
+        const auto done = [&] {
+            return std::all_of(windows.begin(), windows.end(), [&](const QString& window) {
+                return c.quits ? !clients().contains(window.toULong()) : isMinimised(window);
+            });
+        };
+        ASSERT_TRUE(quillet.chooseInPie("ctrl+alt+c", c.dx, done)) << c.name;
+    }
 }
 
 // With an accessibility bus and the settings window, read as a screen reader

@@ -90,6 +90,7 @@ TEST_F(AppLauncherTest, ARunningApplicationWhoseWindowsAreAllSmallIsBroughtForwa
             info.alpha = w.alpha;
         }
         AppLauncher::execute(itemDoing(MenuAction::launchApp("org.example.Editor")), std::nullopt);
+        fresh.queues->drainAll();
         EXPECT_EQ(fresh.windowStack->activated, std::vector<WindowNumber>{c.activated}) << c.name;
         EXPECT_EQ(fresh.windowStack->restored, c.restored) << c.name;
         EXPECT_TRUE(fresh.workspace->openedApplications.isEmpty()) << c.name;

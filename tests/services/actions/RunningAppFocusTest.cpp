@@ -44,9 +44,9 @@ TEST_F(RunningAppFocusTest, EligibleWindowIsTheFirstOrdinaryVisibleOneOfAtLeastH
         with(6, [](WindowInfo&) {}),  // exactly 100 by 100, no alpha
         with(7, [](WindowInfo&) {}),
     };
-    EXPECT_EQ(RunningAppFocus::frontmostWindowID(windows, 100), WindowNumber{6});
-    EXPECT_EQ(RunningAppFocus::frontmostWindowID(windows, 300), std::nullopt);
-    EXPECT_EQ(RunningAppFocus::frontmostWindowID({windows.begin(), windows.begin() + 5}, 100), std::nullopt);
+    EXPECT_EQ(RunningAppFocus::frontmostWindow(windows, {100}), windows[5]);
+    EXPECT_EQ(RunningAppFocus::frontmostWindow(windows, {300}), std::nullopt);
+    EXPECT_EQ(RunningAppFocus::frontmostWindow({windows.begin(), windows.begin() + 5}, {100}), std::nullopt);
 }
 
 TEST_F(RunningAppFocusTest, ActivatesTheFrontWindowAndRaisesItOnTheQueue) {
@@ -55,14 +55,49 @@ TEST_F(RunningAppFocusTest, ActivatesTheFrontWindowAndRaisesItOnTheQueue) {
     EXPECT_TRUE(RunningAppFocus::focus(app));
     EXPECT_EQ(desktop.windowStack->activated, std::vector<WindowNumber>{11});
     EXPECT_TRUE(desktop.windowStack->raised.empty());  // not before the queue runs
-    EXPECT_EQ(drainRaise(), 1u);
-    // Not raisable where it is: the workspace is switched to it.
+    // Its workspace is shown before it is activated, so the raise reaches it.
     EXPECT_EQ(desktop.windowStack->switchedTo, std::vector<int>{2});
+    EXPECT_EQ(drainRaise(), 1u);
+    EXPECT_EQ(desktop.windowStack->raised, std::vector<WindowNumber>{11});
     EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: switching directly to the window's desktop 2 (2 step(s) away)"));
 }
 
+// A window too small or too transparent to count is still the application's
+// window: it is brought forward by the same steps as one that counts, its
+// workspace first, since a window manager may only mark a window elsewhere
+// that it is asked to activate.
+TEST_F(RunningAppFocusTest, AnyWindowOnAnotherWorkspaceIsReachedThereBeforeItIsActivated) {
+    struct Case {
+        const char* name;
+        void (*change)(WindowInfo&);
+        const char* requests;
+    };
+    const char* reached = "switch 2, activate 11, raise 11";
+    const Case cases[] = {
+        {"eligible", [](WindowInfo&) {}, reached},
+        {"small", [](WindowInfo& w) { w.bounds = QRectF(0, 0, 64, 43); }, reached},
+        {"transparent", [](WindowInfo& w) { w.alpha = 0.0; }, reached},
+        {"small and minimised",
+         [](WindowInfo& w) {
+             w.bounds = QRectF(0, 0, 64, 43);
+             w.isMinimized = true;
+         },
+         "switch 2, activate 11, restore 11, raise 11"},
+    };
+    for (const Case& c : cases) {
+        FakeDesktop fresh;
+        fresh.install();
+        log.clear();
+        c.change(fresh.windowStack->addWindow(11, 100, 2));
+        EXPECT_TRUE(RunningAppFocus::focus(app)) << c.name;
+        fresh.queues->drainAll();
+        EXPECT_EQ(fresh.windowStack->requests.join(", ").toStdString(), c.requests) << c.name;
+        EXPECT_FALSE(log.contains("quillet.launcher: focus org.example.Editor: no eligible window")) << c.name;
+    }
+}
+
 TEST_F(RunningAppFocusTest, FailuresBeforeActivationReturnFalse) {
-    desktop.windowStack->addWindow(11, 100).bounds = QRectF(0, 0, 50, 50);
+    desktop.windowStack->addWindow(11, 200);  // another application's
     EXPECT_FALSE(RunningAppFocus::focus(app));
     desktop.windowStack->addWindow(12, 100);
     desktop.windowStack->activateStatus = 3;
@@ -110,13 +145,15 @@ TEST_F(RunningAppFocusTest, RaiseChoosesWhichWindowToShow) {
     }
 }
 
+// The workspace is shown as part of the activation, a request to the window
+// manager that needs no XTest either.
 TEST_F(RunningAppFocusTest, WithoutTrustTheActivationStillCountsButNothingIsRaised) {
     desktop.keyPoster->trusted = false;
     desktop.windowStack->addWindow(11, 100, 3);
     EXPECT_TRUE(RunningAppFocus::focus(app));
     drainRaise();
     EXPECT_TRUE(desktop.windowStack->raised.empty());
-    EXPECT_TRUE(desktop.windowStack->switchedTo.empty());
+    EXPECT_EQ(desktop.windowStack->requests.join(", ").toStdString(), "switch 3, activate 11");
     EXPECT_TRUE(log.contains("quillet.launcher: focus org.example.Editor: XTest unavailable, skip raise"));
 }
 
@@ -131,8 +168,9 @@ TEST_F(RunningAppFocusTest, AWindowThatCannotBeRaisedOnTheCurrentWorkspaceSwitch
     desktop.windowStack->list.front().desktop = 3;
     EXPECT_TRUE(RunningAppFocus::focus(app));
     desktop.windowStack->list.clear();
+    const QStringList beforeRaise = desktop.windowStack->requests;
     drainRaise();
-    EXPECT_TRUE(desktop.windowStack->switchedTo.empty());
+    EXPECT_EQ(desktop.windowStack->requests, beforeRaise);
 }
 
 }  // namespace

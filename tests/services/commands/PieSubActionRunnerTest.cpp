@@ -66,6 +66,19 @@ TEST_F(PieSubActionRunnerTest, CommandsThatLeaveTheTargetGiveTheFocusBackToAnoth
     EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{otherWindow, otherWindow}));
 }
 
+// Two processes of one desktop entry (two xterms) are one application: Hide
+// and Quit reach both, and neither gives the focus back to the other one.
+TEST_F(PieSubActionRunnerTest, HideAndQuitActOnEveryProcessOfTheApplication) {
+    constexpr std::int32_t secondPID = 43;
+    const RunningApplication second = desktop.workspace->launch("org.example.Editor", secondPID, "Editor");
+    desktop.windowStack->addWindow(430, secondPID);
+    PieSubActionRunner::perform(action(ActionKind::hideApp()), second);
+    PieSubActionRunner::perform(action(ActionKind::quitApp()), second);
+    EXPECT_EQ(desktop.workspace->hidden, (std::vector<std::int32_t>{targetPID, secondPID}));
+    EXPECT_EQ(desktop.workspace->terminated, (std::vector<std::int32_t>{targetPID, secondPID}));
+    EXPECT_TRUE(desktop.windowStack->activated.empty());
+}
+
 TEST_F(PieSubActionRunnerTest, MinimiseAndCloseActOnTheWindowAfterTheFocusWentBack) {
     PieSubActionRunner::perform(action(ActionKind::minimizeWindow(window)), other);
     EXPECT_EQ(desktop.windowStack->activated, (std::vector<WindowNumber>{otherWindow}));
