@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
+#include "extensions/ColorContrast.h"
 #include "views/pie/CatSVGHeadShape.h"
 #include "views/pie/CatSVGMouthShape.h"
 #include "views/pie/PieCenterCatEyesView.h"
@@ -44,10 +45,10 @@ QImage renderedArtwork(QSvgRenderer& artwork, int pixels, double inset) {
     return image;
 }
 
-// `picture` over its own shape grown by `width` in white: a rim that stands
-// out from a dark panel while the picture stands out from a light one.
-QImage withLightRim(const QImage& picture, double width) {
-    const QImage shape = tinted(picture, Qt::white);
+// `picture` over its own shape grown by `width` in `rimColour`: where the
+// panel is as light or as dark as the picture, the rim stands out from it.
+QImage withRim(const QImage& picture, double width, const QColor& rimColour) {
+    const QImage shape = tinted(picture, rimColour);
     QImage image = transparentSquare(picture.width());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -61,15 +62,19 @@ QImage withLightRim(const QImage& picture, double width) {
 }
 
 // The artwork when `artworkPath` is set, else the drawing, at `pixels`
-// square.
+// square. A panel keeps the colour it published when the desktop's theme
+// changes under it (xfce4-panel does, until it restarts), so the tray's
+// colour may be the panel's own: the shape in it keeps a rim of the opposite
+// lightness, as the black shape keeps its light one.
 QImage trayPicture(const QString& artworkPath, std::optional<QColor> trayColor, int pixels) {
+    const double rim = trayIconInset(pixels);
     if (!artworkPath.isEmpty()) {
         QSvgRenderer artwork(artworkPath);
-        if (trayColor) return tinted(renderedArtwork(artwork, pixels, 0), *trayColor);
-        const double rim = trayIconInset(pixels);
-        return withLightRim(tinted(renderedArtwork(artwork, pixels, rim), Qt::black), rim);
+        const QColor shape = trayColor.value_or(Qt::black);
+        return withRim(tinted(renderedArtwork(artwork, pixels, rim), shape), rim, ColorContrast::blackOrWhiteOn(shape));
     }
-    if (trayColor) return drawCatSilhouette(pixels, *trayColor);
+    if (trayColor)
+        return withRim(drawCatSilhouette(pixels, *trayColor), rim, ColorContrast::blackOrWhiteOn(*trayColor));
     return drawRimmedCat(pixels);
 }
 
@@ -144,7 +149,7 @@ QImage drawRimmedCat(int pixels) {
         QPainter painter(&cat);
         PieCenterCatEyesView::paintCat(painter, QRectF(rim, rim, pixels - 2 * rim, pixels - 2 * rim), {}, true, 1.0);
     }
-    return withLightRim(cat, rim);
+    return withRim(cat, rim, Qt::white);
 }
 
 QIcon make(const QStringList& searchPaths, std::optional<QColor> trayColor) {

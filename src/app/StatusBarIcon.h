@@ -11,9 +11,11 @@
 // The tray icon: the artwork "Mini-icon.svg" when it is installed, else the
 // cat. Where the tray says in which colour its icons draw, it is a template
 // in that colour: the artwork's shape, or the cat's head with its mouth cut
-// out. Where it does not, nothing tells whether the panel is light or dark,
-// so the icon reads on both: the shape in black inside a light rim, the
-// drawn cat with the pie's light eyes and mouth.
+// out, inside a rim of the opposite lightness, since a tray may go on saying
+// a colour that its panel no longer contrasts with. Where it does not,
+// nothing tells whether the panel is light or dark, so the icon reads on
+// both: the shape in black inside a light rim, the drawn cat with the pie's
+// light eyes and mouth.
 namespace quillet::StatusBarIcon {
 
 inline constexpr int points = 18;
@@ -27,8 +29,8 @@ QStringList searchPaths();
 QIcon make(std::optional<QColor> trayColor);
 QIcon make(const QStringList& searchPaths, std::optional<QColor> trayColor);
 
-// The silhouette at `pixels` square: the head in `colour`, a transparent
-// mouth.
+// The silhouette at `pixels` square, without its rim: the head in
+// `colour`, a transparent mouth.
 QImage drawCatSilhouette(int pixels, const QColor& colour);
 
 // The cat for a tray that gives no colour, at `pixels` square.

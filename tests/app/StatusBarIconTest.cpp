@@ -71,11 +71,12 @@ TEST(StatusBarIconTest, InstalledArtworkWinsOverTheDrawing) {
     svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="18" height="18"><rect width="18" height="18"/></svg>)");
     svg.close();
     const QImage artwork = StatusBarIcon::make({svg.fileName()}, Qt::white).pixmap(18, 18).toImage();
-    EXPECT_EQ(qAlpha(artwork.pixel(0, 0)), 255);  // the square fills every corner; the cat does not
-    // A template: only the artwork's shape counts, in the tray's colour.
+    // A template: only the artwork's shape counts, in the tray's colour,
+    // inside a rim of the opposite lightness.
     EXPECT_EQ(artwork.pixel(9, 9), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(artwork.pixel(9, 0), qRgba(0, 0, 0, 255));  // the square's rim runs along its top; the cat's dips
     const QImage drawn = StatusBarIcon::make({folder.filePath("missing.svg")}, Qt::black).pixmap(18, 18).toImage();
-    EXPECT_EQ(qAlpha(drawn.pixel(9, 17)), 0);
+    EXPECT_EQ(qAlpha(drawn.pixel(9, 0)), 0);  // between its ears
 
     // Without a tray colour the artwork is black inside a white rim.
     const QImage rimmed = StatusBarIcon::make({svg.fileName()}, std::nullopt).pixmap(18, 18).toImage();
@@ -87,15 +88,47 @@ TEST(StatusBarIconTest, InTheTraysColourEveryPixelOfTheCatTakesIt) {
     const QColor orange(255, 165, 0);
     for (const int side : {18, 22, 24}) {
         const QImage image = StatusBarIcon::make(orange).pixmap(side, side).toImage();
+        // The rim around it is another colour.
+        const QImage cat = StatusBarIcon::drawCatSilhouette(side, orange);
         int opaque = 0;
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                if (qAlpha(image.pixel(x, y)) < 255) continue;
+                if (qAlpha(cat.pixel(x, y)) < 255) continue;
                 EXPECT_EQ(image.pixel(x, y), orange.rgb()) << side << ": " << x << "," << y;
                 ++opaque;
             }
         }
         EXPECT_GT(opaque, side * side / 3) << side;
+    }
+}
+
+// A panel may go on saying the colour of its former theme (xfce4-panel does
+// until it restarts): the dark one on a panel turned dark, the light one on
+// a panel turned light. The cat still stands out from it; on the panel the
+// colour was said for, it shows as the bare template does.
+TEST(StatusBarIconTest, InATrayColourAsDarkOrAsLightAsThePanelTheCatStillReads) {
+    struct Case {
+        QColor published;
+        QColor panelOfTheNewTheme;
+        QColor panelOfTheColour;
+    };
+    const QColor dark(48, 48, 48), light(240, 240, 240);
+    for (const Case& c : {Case{QColor(46, 52, 54), dark, light}, Case{QColor(238, 238, 236), light, dark}}) {
+        const QIcon icon = StatusBarIcon::make(c.published);
+        for (const int side : {16, 18, 22, 24, 32}) {
+            SCOPED_TRACE(::testing::Message() << side << " px in " << c.published.name().toStdString());
+            const QImage stale = shownOn(icon, side, c.panelOfTheNewTheme);
+            EXPECT_GE(pixelsStandingOut(stale, c.panelOfTheNewTheme, stale.rect()), side < 20 ? 30 : 40);
+
+            const QImage shown = shownOn(icon, side, c.panelOfTheColour);
+            QImage bare(side, side, QImage::Format_RGB32);
+            bare.fill(c.panelOfTheColour);
+            QPainter(&bare).drawImage(0, 0, StatusBarIcon::drawCatSilhouette(side, c.published));
+            // Its edge is smoothed into the rim rather than into the panel.
+            const int bareStandingOut = pixelsStandingOut(bare, c.panelOfTheColour, bare.rect());
+            EXPECT_NEAR(pixelsStandingOut(shown, c.panelOfTheColour, shown.rect()), bareStandingOut,
+                        bareStandingOut / 10);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "extensions/ColorContrast.h"
 #include "extensions/SystemColors.h"
 #include "views/design/DS.h"
 #include "views/pie/PieMaterials.h"
@@ -24,6 +25,19 @@ double PieSectorFillView::glassTintOpacity() const {
 
 double PieSectorFillView::reducedTransparencyTintOpacity() const {
     return 0.9 * std::clamp(fillOpacityFactor, 0.0, 1.0);
+}
+
+std::optional<QColor> PieSectorFillView::opaqueColor(const QPalette& palette) const {
+    if (!reduceTransparency) return std::nullopt;
+    const QColor tint = SystemColors::withOpacity(tintColor, reducedTransparencyTintOpacity());
+    QColor shown = SystemColors::mixed(DS::Colors::field(palette), tint, tint.alphaF());
+    shown.setAlphaF(1);
+    return shown;
+}
+
+QColor PieSectorFillView::readableColor(const QColor& wanted, const QPalette& palette) const {
+    const std::optional<QColor> body = opaqueColor(palette);
+    return body ? ColorContrast::readableOn(*body, wanted) : wanted;
 }
 
 void PieSectorFillView::paint(QPainter& painter, const QRectF& frame, const QPalette& palette) const {

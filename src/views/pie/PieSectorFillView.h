@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QPainterPath>
 #include <QPalette>
@@ -39,6 +41,15 @@ struct PieSectorFillView {
     double glassTintOpacity() const;
     // The tint's opacity over the opaque field colour.
     double reducedTransparencyTintOpacity() const;
+    // The one colour the body shows where it is opaque; none where what lies
+    // behind the pie shows through it.
+    std::optional<QColor> opaqueColor(const QPalette& palette) const;
+    // `wanted` for an icon drawn on the body. An opaque body filled with the
+    // icon's own colour would swallow it: there an icon that does not stand
+    // out from the body at 3:1 is white or black, whichever stands out more.
+    // Through a translucent body the icon is seen against whatever lies
+    // behind, and keeps its colour.
+    QColor readableColor(const QColor& wanted, const QPalette& palette) const;
 
     void paint(QPainter& painter, const QRectF& frame, const QPalette& palette) const;
 };

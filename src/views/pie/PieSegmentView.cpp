@@ -248,14 +248,14 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
     const bool drawsGlass = f.layer != Layer::content;
     const bool drawsContent = f.layer != Layer::glass;
 
+    const PieSectorFillView fill{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius,
+                                 look.cornerRadius, colours.sector, look.fillOpacityFactor, f.appearance.liquidGlass,
+                                 f.glassInteractive, look.scale, environment.reduceTransparency,
+                                 environment.sharpBackdrop};
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (drawsGlass) {
-        PieSectorFillView{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, look.cornerRadius,
-                          colours.sector, look.fillOpacityFactor, f.appearance.liquidGlass, f.glassInteractive,
-                          look.scale, environment.reduceTransparency, environment.sharpBackdrop}
-            .paint(painter, frame, palette);
-    }
+    if (drawsGlass) fill.paint(painter, frame, palette);
     if (drawsContent) {
         const QPainterPath sector =
             PieSectorShape{f.startAngle, f.endAngle, f.appearance.innerRadius, f.appearance.radius, look.cornerRadius}
@@ -276,7 +276,7 @@ void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, c
         painter.strokePath(sector, pen);
         painter.restore();
 
-        paintIcon(painter, c, f, colours.icon, look, palette);
+        paintIcon(painter, c, f, fill.readableColor(colours.icon, palette), look, palette);
         if (f.shortcutLabel) paintBadge(painter, c, f, colours.badge, look.badgeOpacityFactor);
         if (f.appearance.pawDecorationEnabled) paintPaw(painter, c, f, look);
     }

@@ -1,6 +1,7 @@
 // The real program's tray icon as a panel shows it, read from the screen:
 // on a dark and on a light panel it stands out, and where the tray says in
-// which colour its icons draw, it takes that colour and follows it.
+// which colour its icons draw, it takes that colour and follows it, and
+// still stands out when that colour is the panel's own.
 #include <map>
 #include <optional>
 #include <ostream>
@@ -131,6 +132,40 @@ TEST_P(TrayIconOnPanels, StandsOutFromThePanel) {
 INSTANTIATE_TEST_SUITE_P(Tints, TrayIconOnPanels,
                          ::testing::Values(Panel{"Dark", "0x2b2b2b"}, Panel{"Light", "0xf0f0f0"}),
                          [](const ::testing::TestParamInfo<Panel>& info) { return std::string(info.param.name); });
+
+// A panel whose theme changed keeps the colour it published before
+// (xfce4-panel until it restarts): the dark one on a panel now dark, the
+// light one on a panel now light. The icon in that colour still stands out.
+struct StaleColour {
+    const char* name;
+    const char* tint;
+    QColor published;
+};
+
+void PrintTo(const StaleColour& stale, std::ostream* out) { *out << stale.name; }
+
+class TrayIconInAStaleColour : public TrayIconEndToEnd, public ::testing::WithParamInterface<StaleColour> {};
+
+TEST_P(TrayIconInAStaleColour, StillStandsOutFromThePanel) {
+    const QString icon = startBesideTray(GetParam().tint);
+    if (icon.isEmpty()) GTEST_SKIP() << "no tray host (trayer), or xdotool is missing";
+    const QColor panel = panelColor();
+    // A colour of its own first, so that its going shows the stale one taken.
+    const QColor orange(255, 165, 0);
+    publishTrayColors(orange);
+    ASSERT_TRUE(testing::eventually([&] { return pixelsOfColor(icon, orange) >= 40; }));
+    publishTrayColors(GetParam().published);
+    ASSERT_TRUE(testing::eventually([&] { return pixelsOfColor(icon, orange) == 0; }));
+    keepScreenshot(GetParam().name);
+    EXPECT_GE(pixelsStandingOutFrom(icon, panel), 40)
+        << "pixels of the icon at 3:1 against " << panel.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, TrayIconInAStaleColour,
+    ::testing::Values(StaleColour{"DarkPanelDarkColour", "0x303030", QColor(46, 52, 54)},
+                      StaleColour{"LightPanelLightColour", "0xf0f0f0", QColor(238, 238, 236)}),
+    [](const ::testing::TestParamInfo<StaleColour>& info) { return std::string(info.param.name); });
 
 TEST_F(TrayIconEndToEnd, TakesTheColourTheTraySaysAndFollowsIt) {
     const QString icon = startBesideTray("0x2b2b2b");

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "PreviewHarness.h"
+#include "models/PieConfiguration.h"
+#include "services/appearance/MenuPreviewSectors.h"
 #include "services/appearance/PreviewTestHost.h"
 #include "services/config/OrbikItemClipboard.h"
 #include "support/Artifacts.h"
@@ -18,6 +20,7 @@
 #include "support/TestFiles.h"
 #include "views/appearance/MenuPreviewPictures.h"
 #include "views/design/MenuAppearance.h"
+#include "views/pie/PieLegibility.h"
 #include "views/pie/PieSegmentPictureCache.h"
 
 namespace quillet {
@@ -629,6 +632,40 @@ TEST_F(MenuPreviewWheelCanvasTest, TheWheelStaysDarkInLightAndDarkWindows) {
             const double hub = panelVisible ? 58 : 16;
             for (const double degrees : {45.0, 135.0, 225.0, 315.0})
                 EXPECT_LE(luminance(at(harness.at(degrees, hub))), 110);
+        }
+    }
+}
+
+// A high-contrast theme fills the wheel's sectors opaque in their items'
+// colours, as in the pie: each icon of the default menus stands out from its
+// sector then, and keeps its own colour without the theme.
+TEST_F(MenuPreviewWheelCanvasTest, EveryDefaultIconReadsOnItsSectorInHighContrastAsInThePie) {
+    for (const Orbik& menu : PieConfiguration::defaultConfig().menus) {
+        // The running applications it lists are none of the configuration's.
+        if (menu.kind == OrbikKind::runningApps) continue;
+        harness.menu = menu;
+        // The paw rests over the first sector's icon.
+        harness.menu.pawDecorationEnabled = false;
+        testing::PreviewOptions options;
+        options.standardServices = true;
+        harness.open(options);
+        for (const bool highContrast : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << menu.name.toStdString() << ", high contrast " << highContrast);
+            harness.desktop.displayAccessibility->setOptions({false, highContrast});
+            settle();
+            const QImage image = harness.canvas().grab().toImage();
+            image.save(testing::artifactPath(QStringLiteral("preview-icons-%1%2.png")
+                                                 .arg(menu.name, highContrast ? "-high-contrast" : "")));
+            const auto frame = harness.canvas().frame();
+            const MenuPreviewCanvasValues& v = frame.canvas;
+            const MenuPreviewSectors sectors{static_cast<int>(frame.shownItems.size()), v.appearance.rotationDegrees};
+            const auto place = [&](int p) {
+                return testing::PieLegibility::SectorIcon{v.center, v.innerRadius, v.outerRadius,
+                                                          v.appearance.iconDistance, v.appearance.iconSize,
+                                                          sectors.startAngle(p), sectors.endAngle(p)};
+            };
+            testing::PieLegibility::expectIconsRead(
+                frame.shownItems, place, [&](QPointF p) { return image.pixelColor(p.toPoint()); }, highContrast);
         }
     }
 }

@@ -10,6 +10,10 @@
 #include <QColor>
 #include <QPointF>
 
+#include <gtest/gtest.h>
+
+#include "extensions/ColorHex.h"
+#include "models/OrbikItem.h"
 #include "support/ContrastRatio.h"
 #include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/OrbikHighlightState.h"
@@ -67,6 +71,69 @@ inline std::vector<RestingSector> restingSectors(const OrbikView& view) {
         sectors.push_back(sector);
     }
     return sectors;
+}
+
+// Where a sector's icon lies in a ring drawn about `centre`, at rest.
+struct SectorIcon {
+    QPointF centre;
+    double innerRadius = 0;
+    double radius = 0;
+    double iconDistance = 0;
+    double iconSize = 0;
+    double startAngle = 0;
+    double endAngle = 0;
+
+    double distance() const { return innerRadius + (radius - innerRadius) * iconDistance; }
+    QPointF iconCentre() const { return polar(centre, distance(), (startAngle + endAngle) / 2); }
+};
+
+// The body of the sector between its icon and its end edge, away from the
+// quick-select digit at its start.
+inline QColor bodyBeside(const SectorIcon& sector, const PixelAt& at) {
+    const double half = (sector.endAngle - sector.startAngle) / 2;
+    const double iconHalfAngle = std::min(half, std::asin(std::min(1.0, sector.iconSize / 2 / sector.distance())));
+    const double mid = (sector.startAngle + sector.endAngle) / 2;
+    return at(polar(sector.centre, sector.distance(), mid + (iconHalfAngle + half) / 2));
+}
+
+// How many pixels of the icon's square `accept` takes.
+inline int iconPixels(const SectorIcon& sector, const PixelAt& at, const std::function<bool(const QColor&)>& accept) {
+    const QPointF c = sector.iconCentre();
+    const int half = static_cast<int>(sector.iconSize / 2);
+    int count = 0;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx)
+            if (accept(at(c + QPointF(dx, dy)))) ++count;
+    return count;
+}
+
+// Each item's icon, where `place` says its sector lies. On an opaque body,
+// filled in the item's colour, it stands out from the body at 3:1; on a
+// translucent one it keeps its own colour (its stored icon colour, else its
+// sector's). The music note, the smallest default icon, draws some 180
+// pixels at the default size.
+inline void expectIconsRead(const std::vector<OrbikItem>& items, const std::function<SectorIcon(int)>& place,
+                            const PixelAt& at, bool opaqueBodies) {
+    constexpr int enough = 100;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        SCOPED_TRACE(items[i].title.toStdString());
+        const SectorIcon sector = place(i);
+        if (opaqueBodies) {
+            const QColor body = bodyBeside(sector, at);
+            EXPECT_GE(iconPixels(sector, at, [&](const QColor& c) { return contrast(c, body) >= 3; }), enough)
+                << "pixels at 3:1 on " << body.name().toStdString();
+        } else {
+            const QColor own = colorFromHex(items[i].iconColor.value_or(items[i].color), Qt::magenta);
+            EXPECT_GE(iconPixels(sector, at,
+                                 [&](const QColor& c) {
+                                     return std::abs(c.red() - own.red()) <= 8 &&
+                                            std::abs(c.green() - own.green()) <= 8 &&
+                                            std::abs(c.blue() - own.blue()) <= 8;
+                                 }),
+                      enough)
+                << "pixels in " << own.name().toStdString();
+        }
+    }
 }
 
 // The brightest pixel around a point: a digit's strokes.

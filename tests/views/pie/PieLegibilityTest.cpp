@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeDesktop.h"
+#include "services/commands/PieSubActionResolver.h"
+#include "support/Artifacts.h"
 #include "views/pie/OrbikView.h"
 #include "views/pie/OrbikWindowController.h"
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieLegibility.h"
+#include "views/pie/PieSectorGeometry.h"
 #include "views/pie/PieTestMenus.h"
 
 namespace quillet {
@@ -132,6 +135,83 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{DefaultMenu::activeApps, true, true}, Case{DefaultMenu::activeApps, false, true},
                       Case{DefaultMenu::activeApps, true, false}, Case{DefaultMenu::activeApps, false, false}),
     caseName);
+
+// The commands the default app-commands menu shows for an application whose
+// window allows all of them.
+OrbikAppCommands defaultAppCommands(FakeAccessibility& accessibility) {
+    constexpr std::int32_t pid = 42;
+    accessibility.setFocusedWindow(pid, accessibility.addWindow(pid, {}));
+    const auto entries = defaultMenu(OrbikKind::appCommands).appCommandsDefaultEntries;
+    return {QStringLiteral("org.example.Editor"),
+            PieSubActionResolver::actions(entries, {pid, QStringLiteral("Editor")})};
+}
+
+struct IconCase {
+    DefaultMenu menu;
+    bool highContrast;
+};
+
+std::string nameOf(const IconCase& c) {
+    return std::string(c.menu == DefaultMenu::main ? "Main" : "AppCommands") + (c.highContrast ? "HighContrast" : "");
+}
+
+std::string iconCaseName(const ::testing::TestParamInfo<IconCase>& info) { return nameOf(info.param); }
+
+// A high-contrast theme makes every sector opaque, filled in its item's
+// colour: an icon drawn in that colour, or in a stored one close to it,
+// would sink into it. Each icon of the default menus stands out from its
+// sector then; without the theme it keeps its own colour.
+class PieIconContrastTest : public ::testing::TestWithParam<IconCase> {
+protected:
+    PieIconContrastTest() {
+        desktop.install();
+        desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(0, 0, 1440, 900), 1}});
+        desktop.screens->movePointer({720, 450});
+        desktop.displayAccessibility->setOptions({false, GetParam().highContrast});
+        if (GetParam().menu == DefaultMenu::main)
+            controller.show(defaultMenu(OrbikKind::standard));
+        else
+            controller.show(defaultMenu(OrbikKind::appCommands), std::nullopt, std::nullopt,
+                            defaultAppCommands(*desktop.accessibility));
+        desktop.scheduler->advance(1);
+        OrbikView* view = controller.view();
+        const QImage frame = view->renderFrame(QRect(-view->pos(), controller.window()->size()), true);
+        screen = QImage(frame.size(), QImage::Format_RGB32);
+        screen.fill(Qt::black);
+        QPainter(&screen).drawImage(0, 0, frame);
+    }
+    ~PieIconContrastTest() override {
+        controller.hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    FakeDesktop desktop;
+    OrbikWindowController controller{desktop.platform(), [] { return true; }};
+    QImage screen;
+};
+
+TEST_P(PieIconContrastTest, EveryIconReadsOnItsSector) {
+    const OrbikView& view = *controller.view();
+    screen.save(testing::artifactPath(QStringLiteral("pie-icons-%1.png").arg(nameOf(GetParam()).c_str())));
+    const auto& content = view.content();
+    const OrbikAppearance& look = content.appearance;
+    const int n = static_cast<int>(content.items.size());
+    ASSERT_GT(n, 0);
+    const auto place = [&](int i) {
+        const double start = PieSectorGeometry::startAngle(i, n, look.rotationDegrees);
+        return Legibility::SectorIcon{content.menuCenter, look.innerRadius, look.radius, look.iconDistance,
+                                      look.iconSize, start, PieSectorGeometry::endAngle(i, n, look.rotationDegrees)};
+    };
+    Legibility::expectIconsRead(content.items, place,
+                                [&](QPointF p) { return screen.pixelColor((p + view.pos()).toPoint()); },
+                                GetParam().highContrast);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultMenus, PieIconContrastTest,
+                         ::testing::Values(IconCase{DefaultMenu::main, true}, IconCase{DefaultMenu::main, false},
+                                           IconCase{DefaultMenu::appCommands, true},
+                                           IconCase{DefaultMenu::appCommands, false}),
+                         iconCaseName);
 
 }  // namespace
 }  // namespace quillet
