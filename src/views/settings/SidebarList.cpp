@@ -47,8 +47,8 @@ private:
 SidebarList::SidebarList(QScrollArea& area) : area_(area) {
     SidebarListAccessible::install();
     area.setFrameShape(QFrame::NoFrame);
-    // A click on a row must not pull the focus into the list: that would end
-    // an inline rename before the click is seen.
+    // The rows take the focus, not the list around them: a click between
+    // two rows leaves it where it was.
     area.setFocusPolicy(Qt::NoFocus);
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area.setVerticalScrollBar(new SidebarListScrollBar);

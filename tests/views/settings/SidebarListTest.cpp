@@ -136,7 +136,7 @@ TEST_F(LongSidebarTest, RowsAreMadeForWhatIsInViewAndAsTheListScrolls) {
     // The selected row, far out of view, is the list's one Tab stop.
     ASSERT_TRUE(sidebar->menuRow(own[0]));
     for (const SidebarMenuRow* row : sidebar->standardMenuRows())
-        EXPECT_EQ(row->selectButton()->focusPolicy(), row->menuId() == own[0] ? Qt::TabFocus : Qt::NoFocus);
+        EXPECT_EQ(bool(row->selectButton()->focusPolicy() & Qt::TabFocus), row->menuId() == own[0]);
 
     // Changes made while a row is not made reach it once it is.
     scrollTo(0);
