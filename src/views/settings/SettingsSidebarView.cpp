@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -215,8 +216,12 @@ void SettingsSidebarView::followSelection(const SidebarSelection& selected) {
     const bool first = !followed_;
     const bool moved = followed_ != target;
     followed_ = target;
-    // The first time the list is not laid out yet, and starts at its top.
-    if (first || !moved || !index) return;
+    // The first time the list is not laid out yet, and starts at its top. A
+    // row chosen on itself stays where the user sees it, as do the rows
+    // the choice passes through on its way (the application let go before
+    // the menu is taken): the keys that choose bring their row into view
+    // themselves.
+    if (first || !moved || !index || choosingOnRow_) return;
     list_->bringIntoView(*index);
 }
 
@@ -237,6 +242,7 @@ void SettingsSidebarView::focusMenuRow(const QUuid& menuId) {
 }
 
 void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
+    const QScopedValueRollback choosing(choosingOnRow_, true);
     if (rename_->session().isActive()) rename_->commit();
     context_.showingPreferencesPane.set(false);
     context_.selectedAppId.set(std::nullopt);
@@ -244,6 +250,7 @@ void SettingsSidebarView::sidebarSelectMenu(const QUuid& menuId) {
 }
 
 void SettingsSidebarView::selectApp(const QString& bundleIdentifier) {
+    const QScopedValueRollback choosing(choosingOnRow_, true);
     if (rename_->session().isActive()) rename_->commit();
     context_.showAppearancePanel.set(false);
     context_.showingPreferencesPane.set(false);

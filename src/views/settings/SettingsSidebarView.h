@@ -124,6 +124,8 @@ private:
     std::map<QUuid, bool> runningAppsMenuEnabled_;
     bool refreshing_ = false;
     bool refreshAgain_ = false;
+    // While a row's own click, key or press chooses what it shows.
+    bool choosingOnRow_ = false;
     // What the selection pointed at in the list when last shown, the
     // preferences aside: an application's identity, else a menu. None
     // before the first refresh.

@@ -47,8 +47,8 @@ private:
 SidebarList::SidebarList(QScrollArea& area) : area_(area) {
     SidebarListAccessible::install();
     area.setFrameShape(QFrame::NoFrame);
-    // A click on a row must not pull the focus into the list: that would end
-    // an inline rename before the click is seen.
+    // The rows take the focus, not the list around them: a click between
+    // two rows leaves it where it was.
     area.setFocusPolicy(Qt::NoFocus);
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area.setVerticalScrollBar(new SidebarListScrollBar);
@@ -199,8 +199,18 @@ void SidebarList::bringIntoView(std::size_t index) {
         QEvent measure(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(&area_, &measure);
     }
+    // A row that shows whole stays where it stands, under the pointer that
+    // may be about to click it again; one that does not is moved to the
+    // nearer edge of the view, no further.
     const QRect room = entryRect(index);
-    area_.ensureVisible(room.center().x(), room.center().y(), 0, room.height() / 2 + DS::Metrics::spacingS);
+    QScrollBar* bar = area_.verticalScrollBar();
+    const int top = bar->value();
+    const int shown = area_.viewport()->height();
+    if (room.top() < top) {
+        bar->setValue(room.top());
+    } else if (room.bottom() >= top + shown) {
+        bar->setValue(std::min(room.top(), room.bottom() + 1 - shown));
+    }
 }
 
 std::optional<SidebarMenuRow::Look> SidebarList::lookOf(const QUuid& menuId) const {
@@ -208,7 +218,11 @@ std::optional<SidebarMenuRow::Look> SidebarList::lookOf(const QUuid& menuId) con
 }
 
 void SidebarList::press(const QUuid& menuId) {
-    if (rows_) rows_->select(menuId);
+    if (!rows_) return;
+    rows_->select(menuId);
+    // A row pressed by a screen reader may be out of view, where no click
+    // could have reached it.
+    if (const auto index = plan_.indexOfMenu(menuId)) bringIntoView(*index);
 }
 
 std::vector<SidebarMenuRow*> SidebarList::menuRows(SidebarListPlan::Section section) const {

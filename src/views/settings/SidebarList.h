@@ -55,12 +55,13 @@ public:
     std::optional<std::size_t> indexOf(const QWidget* widget) const;
     // Where entry `index` stands, in the list.
     QRect entryRect(std::size_t index) const;
-    // Scrolls the list, as little as it takes, until entry `index` shows
-    // whole with a little room around it; the rows it then shows are made.
+    // Scrolls the list, only when entry `index` does not show whole and then
+    // as little as it takes, until it does; the rows it then shows are made.
     void bringIntoView(std::size_t index);
     // What the row of `menuId` shows, whether made or not.
     std::optional<SidebarMenuRow::Look> lookOf(const QUuid& menuId) const;
-    // Selects the menu, as a click on its row does.
+    // Selects the menu, as a click on its row does, and brings the row into
+    // view.
     void press(const QUuid& menuId);
     // The rows of a section's menus made now, top to bottom.
     std::vector<SidebarMenuRow*> menuRows(SidebarListPlan::Section section) const;

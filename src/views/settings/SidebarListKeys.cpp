@@ -63,7 +63,7 @@ void SidebarListKeys::applyTabStop() {
     const QAbstractButton* stopButton = stop ? buttonAt(*stop, false) : nullptr;
     for (QObject* child : list_.children())
         if (QAbstractButton* button = selectButtonOf(qobject_cast<QWidget*>(child)))
-            button->setFocusPolicy(button == stopButton ? Qt::TabFocus : Qt::NoFocus);
+            button->setFocusPolicy(button == stopButton ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void SidebarListKeys::focusRow(std::size_t index) {

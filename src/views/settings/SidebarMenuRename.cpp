@@ -17,10 +17,15 @@ SidebarMenuRename::SidebarMenuRename(Hooks hooks, QObject* parent) : QObject(par
     });
     pendingCommit_.setSingleShot(true);
     connect(&pendingCommit_, &QTimer::timeout, this, [this] {
-        const SidebarMenuRow* row = session_.menuId() ? hooks_.rowOf(*session_.menuId()) : nullptr;
-        const bool fieldHasFocus = row && row->renameField() && row->renameField()->hasFocus();
-        if (session_.isActive() && !fieldHasFocus) commit();
+        if (session_.isActive() && !fieldFocused()) commit();
     });
+}
+
+bool SidebarMenuRename::fieldFocused() const {
+    // Read from the field itself: the focus may reach it before the request
+    // below, handed on by the row's button as it hides.
+    const SidebarMenuRow* row = session_.menuId() ? hooks_.rowOf(*session_.menuId()) : nullptr;
+    return row && row->renameField() && row->renameField()->hasFocus();
 }
 
 void SidebarMenuRename::begin(const QUuid& menuId) {
@@ -37,7 +42,6 @@ void SidebarMenuRename::begin(const QUuid& menuId) {
         this,
         [this, menuId] {
             if (session_.menuId() != menuId) return;
-            fieldFocused_ = true;
             if (SidebarMenuRow* row = hooks_.rowOf(menuId)) row->focusRenameField();
         },
         Qt::QueuedConnection);
@@ -46,7 +50,6 @@ void SidebarMenuRename::begin(const QUuid& menuId) {
 void SidebarMenuRename::commit() {
     pendingCommit_.stop();
     auto renamed = session_.commit(*hooks_.config.get());
-    fieldFocused_ = false;
     if (renamed) hooks_.config.set(std::make_shared<const PieConfiguration>(std::move(*renamed)));
     hooks_.refresh();
 }
@@ -54,7 +57,6 @@ void SidebarMenuRename::commit() {
 void SidebarMenuRename::cancel() {
     pendingCommit_.stop();
     session_.cancel();
-    fieldFocused_ = false;
     hooks_.refresh();
 }
 
@@ -84,7 +86,6 @@ void SidebarMenuRename::fieldFocusLost(const QUuid& menuId) {
     // Only the field of the menu being renamed ends the edit: a field that
     // closes because another menu's rename began leaves that alone.
     if (session_.menuId() != menuId) return;
-    fieldFocused_ = false;
     // A press takes the focus (the window ends editing on a click outside
     // the field); it may begin a double click that moves the edit to
     // another menu and drops this draft.

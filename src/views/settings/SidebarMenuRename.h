@@ -40,7 +40,8 @@ public:
     explicit SidebarMenuRename(Hooks hooks, QObject* parent = nullptr);
 
     const MenuRenameSession& session() const { return session_; }
-    bool fieldFocused() const { return fieldFocused_; }
+    // Whether the field of the menu being renamed has the keyboard focus.
+    bool fieldFocused() const;
 
     void begin(const QUuid& menuId);
     void commit();
@@ -57,7 +58,6 @@ public:
 private:
     Hooks hooks_;
     MenuRenameSession session_;
-    bool fieldFocused_ = false;
     // A click on a menu of the user's own that waits to see whether it is
     // the first half of a double click.
     QTimer pendingSelect_;

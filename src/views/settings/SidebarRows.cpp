@@ -196,8 +196,9 @@ SidebarAppRow* SidebarRows::makeAppRow(const QString& key) {
 
 void SidebarRows::prepare(QWidget* row, QAbstractButton* button) {
     button->installEventFilter(buttonFilter_);
-    // The list's keys say which row is its Tab stop.
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click focuses the row, as in any list, so that the keys act on the
+    // row just clicked; which row Tab stops at, the list's keys say.
+    button->setFocusPolicy(Qt::ClickFocus);
     // Above the list, where nothing is drawn, until the list puts it in its
     // place: at the list's top it would have the rows in view painted again.
     row->move(0, -row->sizeHint().height());

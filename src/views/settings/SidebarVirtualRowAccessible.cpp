@@ -144,7 +144,9 @@ QAccessible::State SidebarVirtualRowAccessible::state() const {
     state.offscreen = true;
     switch (part_) {
     case Part::button:
-        // Never the list's Tab stop, which always has its row made.
+        // Focused by a click once shown, as any row; never the list's Tab
+        // stop, which always has its row made.
+        state.focusable = true;
         state.selectable = true;
         state.selected = look->selected;
         break;

@@ -535,6 +535,61 @@ TEST_F(SettingsEndToEnd, ANewMenuBelowManyComesIntoViewAndIsHeardSelected) {
         << window.top() << " to " << listEnd;
 }
 
+// With the list scrolled to its end, a click on an application's command set
+// and then on the last menu leave the list where it is: the next click where
+// the application stood selects it again. The keyboard is on the row last
+// clicked, as a screen reader hears, so F2 renames that menu.
+TEST_F(SettingsEndToEnd, ClicksOnTheListsRowsLeaveItStillAndGiveThemTheKeyboard) {
+    PieConfiguration configuration = PieConfiguration::defaultConfig();
+    QStringList names;
+    for (int i = 1; i <= 29; ++i) names << QStringLiteral("Own %1").arg(i);
+    testing::addOwnMenus(configuration, names);
+    // Not installed: its row is named by its identifier.
+    AppSubMenu xterm;
+    xterm.bundleIdentifier = QStringLiteral("org.example.XTerm");
+    configuration.appSubMenus = {xterm};
+    ASSERT_TRUE(quillet.writeConfig(configuration));
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+
+    const QRect list = control("Main", "list item").extents;
+    // The list's scroll bar: the leftmost of the window, the sidebar's.
+    const auto listBar = [&] {
+        AtspiScreen::Control leftmost;
+        for (const auto& bar : screen->find(pid(), [](const AtspiScreen::Control& c) { return c.role == "scroll bar"; }))
+            if (leftmost.extents.isEmpty() || bar.extents.left() < leftmost.extents.left()) leftmost = bar;
+        return leftmost;
+    };
+    endtoend::pointAt(list.center());
+    xdotool({"click", "--repeat", "40", "5"});
+    ASSERT_TRUE(eventually([&] {
+        const auto bar = listBar();
+        return bar.maximum > 0 && bar.value == bar.maximum;
+    })) << "the wheel does not take the list to its end";
+    const double end = listBar().value;
+    const QRect xtermAt = control(xterm.bundleIdentifier, "list item").extents;
+    const QRect lastAt = control("Own 29", "list item").extents;
+
+    for (const QString& name : {xterm.bundleIdentifier, QStringLiteral("Own 29"), xterm.bundleIdentifier,
+                                QStringLiteral("Own 29")}) {
+        SCOPED_TRACE(name.toStdString());
+        clickAt((name == xterm.bundleIdentifier ? xtermAt : lastAt).center());
+        ASSERT_TRUE(eventually([&] { return control(name, "list item").selected; })) << "not selected";
+        EXPECT_EQ(control(xterm.bundleIdentifier, "list item").extents, xtermAt);
+        EXPECT_EQ(control("Own 29", "list item").extents, lastAt);
+        EXPECT_EQ(listBar().value, end);
+    }
+
+    EXPECT_TRUE(eventually([&] { return screen->focused(pid()).contains("list item:Own 29"); }))
+        << "focused: " << screen->focused(pid()).join(", ").toStdString();
+    key("F2");
+    EXPECT_TRUE(eventually([&] {
+        const auto fields = screen->find(pid(), endtoend::named("Title", "text"));
+        return !fields.empty() && fields.front().focused && fields.front().text == "Own 29";
+    })) << "no rename field on Own 29";
+    key("Escape");
+}
+
 // Closed, the window lets go of its X window (and the picture of it shared
 // with the X server); opened again from the tray it is where it was, with
 // the menu that was selected, and read and driven over the accessibility

@@ -839,6 +839,40 @@ TEST_F(SidebarKeyboardTest, F2RenamesAMenuOfTheUsersOwnAndReturnOrEscapeGoBackTo
     EXPECT_EQ(focused(), button(OrbikKind::runningApps));
 }
 
+TEST_F(SidebarKeyboardTest, AClickGivesTheKeyboardToTheRowItSelectsSoF2RenamesIt) {
+    h.state->addMenu();
+    const QUuid clickedMenu = config().menus.back().id;
+    h.state->setSelectedMenuId(main().id);
+    settle();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(sidebar->listArea()->widget());
+
+    // Each kind of row, clicked where a user would, has the keyboard and is
+    // the one a screen reader is told has it.
+    const std::vector<QAbstractButton*> rows{button(OrbikKind::runningApps), appButton(),
+                                             sidebar->menuRow(clickedMenu)->selectButton()};
+    for (QAbstractButton* clicked : rows) {
+        const QString name = clicked->accessibleName();
+        SCOPED_TRACE(name.toStdString());
+        clickChildAt(*view, clicked->mapTo(view.get(), clicked->rect().center()));
+        EXPECT_EQ(focused(), clicked);
+        QAccessibleInterface* heard = list->focusChild();
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->role(), QAccessible::ListItem);
+        EXPECT_EQ(heard->text(QAccessible::Name), name);
+        EXPECT_TRUE(heard->state().focused);
+        EXPECT_TRUE(heard->state().selected);
+    }
+
+    press(Qt::Key_F2);
+    SidebarRenameField* field = sidebar->menuRow(clickedMenu)->renameField();
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(testing::eventually([&] { return field->hasFocus(); }));
+    EXPECT_EQ(sidebar->rename().menuId(), clickedMenu);
+    EXPECT_EQ(field->text(), config().menus.back().name);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), sidebar->menuRow(clickedMenu)->selectButton());
+}
+
 TEST_F(SidebarKeyboardTest, DeleteDeletesWhatTheButtonWouldAndTheKeyboardStaysInTheList) {
     h.state->addMenu();
     settle();

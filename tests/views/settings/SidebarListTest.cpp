@@ -21,6 +21,7 @@
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
 #include "views/design/DesignTestSupport.h"
+#include "views/settings/ClickChildAt.h"
 #include "views/settings/EmptyDetailState.h"
 #include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SettingsView.h"
@@ -32,11 +33,11 @@
 namespace quillet {
 namespace {
 
-// The default menus and 150 of the user's own after Main, every third
-// without a hotkey; the Main menu selected.
-PieConfiguration withManyMenus() {
+// The default menus and `count` of the user's own after Main, every third
+// without a hotkey.
+PieConfiguration withManyMenus(int count = 150) {
     PieConfiguration config = PieConfiguration::defaultConfig();
-    for (int i = 1; i <= 150; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Orbik menu = config.menus.front();
         menu.id = QUuid::createUuid();
         menu.name = QStringLiteral("Menu %1").arg(i);
@@ -48,7 +49,7 @@ PieConfiguration withManyMenus() {
 
 // A sidebar 600 points high with a long list of menus, the first selected.
 struct LongSidebarTest : ::testing::Test {
-    LongSidebarTest() : h(withManyMenus()) {
+    explicit LongSidebarTest(const PieConfiguration& config = withManyMenus()) : h(config) {
         SettingsView::Panes panes;
         panes.sidebar = [this](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
             return new SettingsSidebarView(std::move(context), localizer, workspace, icons);
@@ -135,7 +136,7 @@ TEST_F(LongSidebarTest, RowsAreMadeForWhatIsInViewAndAsTheListScrolls) {
     // The selected row, far out of view, is the list's one Tab stop.
     ASSERT_TRUE(sidebar->menuRow(own[0]));
     for (const SidebarMenuRow* row : sidebar->standardMenuRows())
-        EXPECT_EQ(row->selectButton()->focusPolicy(), row->menuId() == own[0] ? Qt::TabFocus : Qt::NoFocus);
+        EXPECT_EQ(bool(row->selectButton()->focusPolicy() & Qt::TabFocus), row->menuId() == own[0]);
 
     // Changes made while a row is not made reach it once it is.
     scrollTo(0);
@@ -263,6 +264,7 @@ TEST_F(LongSidebarTest, EveryMenuReachesAScreenReaderWhetherItsRowIsMadeOrNot) {
     EXPECT_EQ(h.state->selectedMenuId(), own[120]);
     EXPECT_TRUE(item->state().selected);
     ASSERT_TRUE(sidebar->menuRow(own[120])) << "the selected row is made";
+    EXPECT_TRUE(inView(sidebar->menuRow(own[120]))) << "and brought into view";
     EXPECT_TRUE(list->child(121)->child(0)->state().selected);
 }
 
@@ -294,6 +296,93 @@ TEST_F(LongSidebarTest, TheKeysReachRowsTheListHasNotMadeAndScrollThemIntoView) 
     EXPECT_EQ(focusedRow(), sidebar->menuRow(own[below]));
     EXPECT_TRUE(inView(sidebar->menuRow(own[below])));
 }
+
+// Thirty menus of the user's own and a command set for XTerm: the list
+// scrolls by a few rows.
+struct ClickedListTest : LongSidebarTest {
+    static PieConfiguration withXTerm() {
+        PieConfiguration config = withManyMenus(29);
+        AppSubMenu xterm;
+        xterm.bundleIdentifier = QStringLiteral("xterm");
+        config.appSubMenus.push_back(xterm);
+        return config;
+    }
+    ClickedListTest() : LongSidebarTest(withXTerm()) {}
+};
+
+TEST_F(ClickedListTest, AClickSelectsTheRowItLandsOnAndTheListStaysWhereItIs) {
+    ASSERT_EQ(own.size(), 30u);
+    scrollTo(bar()->maximum());
+    const int end = bar()->value();
+    const auto centreOf = [this](const QWidget* row) { return row->mapTo(view.get(), row->rect().center()); };
+    const QPoint whereXTermIs = centreOf(sidebar->appRow("xterm"));
+    ASSERT_TRUE(sidebar->menuRow(own.back()));
+    const QPoint whereTheLastMenuIs = centreOf(sidebar->menuRow(own.back()));
+
+    // Back and forth: each click lands where the row it selects stood.
+    struct Click {
+        const char* what;
+        QPoint at;
+        std::function<bool()> selected;
+    };
+    const Click toXTerm{"XTerm", whereXTermIs, [this] { return h.state->selectedAppId() == "xterm"; }};
+    const Click toTheLastMenu{"the last menu", whereTheLastMenuIs, [this] {
+                                  return !h.state->selectedAppId() && h.state->selectedMenuId() == own.back();
+                              }};
+    for (const Click& click : {toXTerm, toTheLastMenu, toXTerm, toTheLastMenu}) {
+        SCOPED_TRACE(click.what);
+        testing::clickChildAt(*view, click.at);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_TRUE(click.selected());
+        EXPECT_EQ(bar()->value(), end) << "the list moved under the pointer";
+    }
+}
+
+// Where a row selected from outside the list stands before, and where the
+// list should then be scrolled to: not at all while the row shows whole,
+// else as little as shows it whole.
+struct EnsureVisibleCase {
+    const char* name;
+    std::size_t menu;
+    // From the row's place in the list and the height of the view.
+    std::function<int(const QRect& row, int view)> start;
+    std::function<int(const QRect& row, int view)> expected;
+};
+
+void PrintTo(const EnsureVisibleCase& scrolled, std::ostream* out) { *out << scrolled.name; }
+
+struct EnsureVisibleTest : LongSidebarTest, ::testing::WithParamInterface<EnsureVisibleCase> {};
+
+TEST_P(EnsureVisibleTest, ScrollsOnlyForARowThatDoesNotShowWholeAndOnlyAsFarAsItTakes) {
+    const EnsureVisibleCase& scrolled = GetParam();
+    const auto* list = static_cast<const SidebarList*>(sidebar->listArea()->widget());
+    const QRect row = list->entryRect(*list->plan().indexOfMenu(own[scrolled.menu]));
+    const int view = viewport()->height();
+    scrollTo(scrolled.start(row, view));
+    ASSERT_EQ(bar()->value(), scrolled.start(row, view));
+    h.state->setSelectedMenuId(own[scrolled.menu]);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(bar()->value(), scrolled.expected(row, view));
+    ASSERT_TRUE(sidebar->menuRow(own[scrolled.menu]));
+    EXPECT_TRUE(inView(sidebar->menuRow(own[scrolled.menu])));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SelectedFromOutside, EnsureVisibleTest,
+    ::testing::Values(
+        EnsureVisibleCase{"WholeAtTheTopEdge", 40, [](const QRect& row, int) { return row.top(); },
+                          [](const QRect& row, int) { return row.top(); }},
+        EnsureVisibleCase{"WholeAtTheBottomEdge", 40, [](const QRect& row, int view) { return row.bottom() + 1 - view; },
+                          [](const QRect& row, int view) { return row.bottom() + 1 - view; }},
+        EnsureVisibleCase{"PartlyAbove", 40, [](const QRect& row, int) { return row.top() + 20; },
+                          [](const QRect& row, int) { return row.top(); }},
+        EnsureVisibleCase{"PartlyBelow", 40, [](const QRect& row, int view) { return row.bottom() + 1 - view - 20; },
+                          [](const QRect& row, int view) { return row.bottom() + 1 - view; }},
+        EnsureVisibleCase{"FarAbove", 5, [](const QRect& row, int) { return row.top() + 2000; },
+                          [](const QRect& row, int) { return row.top(); }},
+        EnsureVisibleCase{"FarBelow", 120, [](const QRect&, int) { return 0; },
+                          [](const QRect& row, int view) { return row.bottom() + 1 - view; }}),
+    [](const ::testing::TestParamInfo<EnsureVisibleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LongSidebarTest, TheListStaysWhereItIsScrolledWhileTheSelectionStays) {
     scrollTo(bar()->maximum() / 2);
