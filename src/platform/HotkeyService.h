@@ -15,13 +15,22 @@ public:
     using Ref = std::uint64_t;
     using Handler = std::function<void(EventKind kind, std::uint32_t id)>;
 
+    // What became of a registration.
+    struct Outcome {
+        // None when the system refused the combination.
+        std::optional<Ref> ref;
+        // Refused because another program holds the combination, rather than
+        // because the key does not exist here or cannot be grabbed at all:
+        // only then may the other program let go of it later.
+        bool heldElsewhere = false;
+    };
+
     virtual ~HotkeyService() = default;
 
     // Registers `keyCode` (a virtual key code) with `carbonModifiers` (a hotkey
-    // mask) under `id`; nothing when the system refuses the combination, e.g.
-    // because another program holds it or the key does not exist here.
-    virtual std::optional<Ref> registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers,
-                                              std::uint32_t id) = 0;
+    // mask) under `id`. The system may refuse the combination, e.g. because
+    // another program holds it or the key does not exist here.
+    virtual Outcome registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) = 0;
     virtual void unregisterHotkey(Ref ref) = 0;
 
     // Every installed handler hears every press and release of every

@@ -2,14 +2,14 @@
 
 namespace quillet {
 
-std::optional<HotkeyService::Ref> FakeHotkeyService::registerHotkey(std::int64_t keyCode,
-                                                                    std::int64_t carbonModifiers, std::uint32_t id) {
-    if (heldElsewhere_.contains({keyCode, carbonModifiers})) return std::nullopt;
+HotkeyService::Outcome FakeHotkeyService::registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers,
+                                                         std::uint32_t id) {
+    if (heldElsewhere_.contains({keyCode, carbonModifiers})) return {std::nullopt, true};
     for (const auto& [ref, registration] : registrations_)
-        if (registration.keyCode == keyCode && registration.carbonModifiers == carbonModifiers) return std::nullopt;
+        if (registration.keyCode == keyCode && registration.carbonModifiers == carbonModifiers) return {};
     const Ref ref = nextRef_++;
     registrations_[ref] = {keyCode, carbonModifiers, id};
-    return ref;
+    return {ref, false};
 }
 
 void FakeHotkeyService::unregisterHotkey(Ref ref) { registrations_.erase(ref); }
@@ -24,6 +24,10 @@ void FakeHotkeyService::removeHandler(Ref ref) { handlers_.erase(ref); }
 
 void FakeHotkeyService::holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers) {
     heldElsewhere_.insert({keyCode, carbonModifiers});
+}
+
+void FakeHotkeyService::letGo(std::int64_t keyCode, std::int64_t carbonModifiers) {
+    heldElsewhere_.erase({keyCode, carbonModifiers});
 }
 
 bool FakeHotkeyService::press(std::int64_t keyCode, std::int64_t carbonModifiers) {

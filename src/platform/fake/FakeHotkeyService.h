@@ -19,13 +19,14 @@ public:
         bool operator==(const Registration&) const = default;
     };
 
-    std::optional<Ref> registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
+    Outcome registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
     void unregisterHotkey(Ref ref) override;
     Ref installHandler(Handler handler) override;
     void removeHandler(Ref ref) override;
 
-    // Another program holds this combination from now on.
+    // Another program holds this combination from now on, or no longer.
     void holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers);
+    void letGo(std::int64_t keyCode, std::int64_t carbonModifiers);
 
     // Delivers a press or release of a combination to the handlers, as the
     // system does for a registered one; false when it is not registered.

@@ -1,13 +1,24 @@
 #include "platform/fake/FakeKeyboardTap.h"
 
+#include <algorithm>
+
+#include "models/ModifierMaskConversion.h"
+
 namespace quillet {
 
 bool FakeKeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Callback callback) {
     if (!permissionGranted) return false;
     installed_ = true;
     combinations_ = combinations;
+    held_.clear();
+    for (const HotkeyConfig& combination : combinations)
+        if (std::ranges::count(heldByOthers, combination)) held_.push_back(combination);
     callback_ = std::move(callback);
     return true;
+}
+
+void FakeKeyboardTap::claimHeld() {
+    std::erase_if(held_, [this](const HotkeyConfig& combination) { return !std::ranges::count(heldByOthers, combination); });
 }
 
 void FakeKeyboardTap::setEnabled(bool enabled) {
@@ -19,6 +30,7 @@ void FakeKeyboardTap::uninstall() {
     installed_ = false;
     enabled_ = false;
     combinations_.clear();
+    held_.clear();
     callback_ = nullptr;
 }
 
@@ -28,6 +40,9 @@ bool FakeKeyboardTap::send(const TapEvent& event) {
     const bool notice = event.type == TapEvent::Type::disabledByTimeout ||
                         event.type == TapEvent::Type::disabledByUserInput;
     if (!enabled_ && !notice) return false;
+    // The keys of a combination another program holds go to that program.
+    const HotkeyConfig pressed{event.keyCode, ModifierMaskConversion::maskFromEventFlags(event.flags)};
+    if (!notice && std::ranges::count(held_, pressed)) return false;
     return callback_(event);
 }
 

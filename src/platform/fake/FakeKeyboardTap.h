@@ -5,11 +5,14 @@
 namespace quillet {
 
 // A keyboard tap that a test types into. It can lack the permission, be deaf
-// (created before the permission was granted).
+// (created before the permission was granted), or find a combination held by
+// another program.
 class FakeKeyboardTap final : public KeyboardTap {
 public:
     bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) override;
     void setEnabled(bool enabled) override;
+    std::vector<HotkeyConfig> heldElsewhere() const override { return held_; }
+    void claimHeld() override;
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_ && !deaf; }
@@ -18,9 +21,13 @@ public:
 
     bool permissionGranted = true;
     bool deaf = false;
+    // Combinations another program holds, as the tap finds them when it is
+    // installed or claims them again.
+    std::vector<HotkeyConfig> heldByOthers;
 
     // Feeds an event through the installed, enabled tap; true when consumed.
-    // Without a tap every event passes.
+    // Without a tap every event passes, and so do the keys of a combination
+    // held elsewhere.
     bool send(const TapEvent& event);
     bool isEnabled() const { return enabled_; }
     const std::vector<HotkeyConfig>& combinations() const { return combinations_; }
@@ -31,6 +38,7 @@ private:
     bool enabled_ = false;
     int enableCount_ = 0;
     std::vector<HotkeyConfig> combinations_;
+    std::vector<HotkeyConfig> held_;
     Callback callback_;
 };
 

@@ -19,17 +19,21 @@ X11HotkeyService::~X11HotkeyService() {
         grabs_->ungrab(registration.xKeycode, registration.modifiers);
 }
 
-std::optional<HotkeyService::Ref> X11HotkeyService::registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers,
-                                                                   std::uint32_t id) {
+HotkeyService::Outcome X11HotkeyService::registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers,
+                                                        std::uint32_t id) {
     const auto modifiers = X11KeyGrabs::modifiersOf(carbonModifiers);
     const auto xKeycode = VirtualKeyCodes::toXKeycode(keyCode);
-    if (!modifiers || !xKeycode) return std::nullopt;
+    if (!modifiers || !xKeycode) return {};
     for (const auto& [ref, registration] : registrations_)
-        if (registration.xKeycode == *xKeycode && registration.modifiers == *modifiers) return std::nullopt;
-    if (!grabs_->grab(*xKeycode, *modifiers)) return std::nullopt;
+        if (registration.xKeycode == *xKeycode && registration.modifiers == *modifiers) return {};
+    switch (grabs_->grab(*xKeycode, *modifiers)) {
+    case X11KeyGrabs::GrabResult::grabbed: break;
+    case X11KeyGrabs::GrabResult::heldElsewhere: return {std::nullopt, true};
+    case X11KeyGrabs::GrabResult::failed: return {};
+    }
     const Ref ref = nextRef_++;
     registrations_[ref] = {*xKeycode, *modifiers, id};
-    return ref;
+    return {ref, false};
 }
 
 void X11HotkeyService::unregisterHotkey(Ref ref) {

@@ -17,7 +17,7 @@ public:
     explicit X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs);
     ~X11HotkeyService() override;
 
-    std::optional<Ref> registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
+    Outcome registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
     void unregisterHotkey(Ref ref) override;
     Ref installHandler(Handler handler) override;
     void removeHandler(Ref ref) override;

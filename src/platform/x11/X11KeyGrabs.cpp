@@ -68,11 +68,7 @@ X11KeyGrabs::~X11KeyGrabs() {
     if (!display_) return;
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->removeNativeEventFilter(this);
     if (rawKeys_) X11RawKeyEvents::shared().unsubscribe();
-    for (const auto& [combination, count] : grabCounts_)
-        for (unsigned lock : lockVariants())
-            xcb_ungrab_key(connection_, xcb_keycode_t(combination.first), xcb_window_t(root_),
-                           std::uint16_t(combination.second | lock));
-    xcb_flush(connection_);
+    for (const auto& [combination, count] : grabCounts_) ungrabVariants(combination.first, combination.second);
 }
 
 std::vector<unsigned> X11KeyGrabs::lockVariants() const {
@@ -87,40 +83,77 @@ std::vector<unsigned> X11KeyGrabs::lockVariants() const {
     return {0, LockMask, numLock, LockMask | numLock};
 }
 
-bool X11KeyGrabs::grab(int xKeycode, unsigned modifiers) {
-    if (!display_ || xKeycode < 8 || xKeycode > 255) return false;
+X11KeyGrabs::GrabResult X11KeyGrabs::grab(int xKeycode, unsigned modifiers) {
+    if (!display_ || xKeycode < 8 || xKeycode > 255) return GrabResult::failed;
     const auto combination = std::pair{xKeycode, modifiers & comboMask};
     if (auto it = grabCounts_.find(combination); it != grabCounts_.end()) {
         ++it->second;
-        return true;
+        return GrabResult::grabbed;
     }
+    if ((combination.second & superMask) && superKeyHeldElsewhere()) return GrabResult::heldElsewhere;
+    const GrabResult result = grabVariants(xKeycode, combination.second);
+    if (result == GrabResult::grabbed) grabCounts_[combination] = 1;
+    return result;
+}
+
+X11KeyGrabs::GrabResult X11KeyGrabs::grabVariants(int xKeycode, unsigned modifiers) {
     const auto variants = lockVariants();
     std::vector<xcb_void_cookie_t> cookies;
     for (unsigned lock : variants)
-        cookies.push_back(xcb_grab_key_checked(connection_, 0, xcb_window_t(root_),
-                                               std::uint16_t(combination.second | lock), xcb_keycode_t(xKeycode),
-                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
-    bool refused = false;
+        cookies.push_back(xcb_grab_key_checked(connection_, 0, xcb_window_t(root_), std::uint16_t(modifiers | lock),
+                                               xcb_keycode_t(xKeycode), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    // Every variant is checked: another client may hold only the one with
+    // Num Lock, and the combination then fails whenever Num Lock is on.
+    GrabResult result = GrabResult::grabbed;
     for (const xcb_void_cookie_t& cookie : cookies) {
         xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
         if (!error) continue;
         // BadAccess is the expected refusal (another client holds the
         // combination); any other error leaves the key ungrabbed all the same.
-        if (error->error_code != XCB_ACCESS)
+        if (error->error_code == XCB_ACCESS) {
+            if (result == GrabResult::grabbed) result = GrabResult::heldElsewhere;
+        } else {
             qCWarning(PieLog::hotkey(), "grabbing key %d failed with X error %d", xKeycode, int(error->error_code));
-        refused = true;
+            result = GrabResult::failed;
+        }
         std::free(error);
     }
-    if (refused) {
-        // Leave no half grab behind: the variants that did succeed go too.
-        for (unsigned lock : variants)
-            xcb_ungrab_key(connection_, xcb_keycode_t(xKeycode), xcb_window_t(root_),
-                           std::uint16_t(combination.second | lock));
-        xcb_flush(connection_);
-        return false;
+    // Leave no half grab behind: the variants that did succeed go too.
+    if (result != GrabResult::grabbed) ungrabVariants(xKeycode, modifiers);
+    return result;
+}
+
+void X11KeyGrabs::ungrabVariants(int xKeycode, unsigned modifiers) {
+    for (unsigned lock : lockVariants())
+        xcb_ungrab_key(connection_, xcb_keycode_t(xKeycode), xcb_window_t(root_), std::uint16_t(modifiers | lock));
+    xcb_flush(connection_);
+}
+
+// X tells no client of another's grab; trying to take the same one says it.
+// A grab that succeeds is let go at once: a Super key pressed in between
+// comes here once and goes nowhere else, which the other program, holding
+// nothing, would not have had anyway.
+bool X11KeyGrabs::superKeyHeldElsewhere() {
+    std::vector<int> superKeys;
+    for (const KeySym sym : {XK_Super_L, XK_Super_R})
+        if (const KeyCode keycode = XKeysymToKeycode(display_, sym); keycode && !std::ranges::count(superKeys, keycode))
+            superKeys.push_back(keycode);
+    for (const int keycode : superKeys) {
+        // Held by this program itself: no other client has it.
+        if (grabCounts_.contains({keycode, 0U})) continue;
+        switch (grabVariants(keycode, 0)) {
+        case GrabResult::grabbed:
+            ungrabVariants(keycode, 0);
+            break;
+        case GrabResult::heldElsewhere:
+            qCInfo(PieLog::hotkey(), "another program holds the Super key alone, which keeps every combination "
+                                     "with Super from Quillet");
+            return true;
+        case GrabResult::failed:
+            break;
+        }
     }
-    grabCounts_[combination] = 1;
-    return true;
+    return false;
 }
 
 void X11KeyGrabs::ungrab(int xKeycode, unsigned modifiers) {
@@ -128,10 +161,7 @@ void X11KeyGrabs::ungrab(int xKeycode, unsigned modifiers) {
     auto it = grabCounts_.find(combination);
     if (it == grabCounts_.end() || --it->second > 0) return;
     grabCounts_.erase(it);
-    for (unsigned lock : lockVariants())
-        xcb_ungrab_key(connection_, xcb_keycode_t(xKeycode), xcb_window_t(root_),
-                       std::uint16_t(combination.second | lock));
-    xcb_flush(connection_);
+    ungrabVariants(xKeycode, combination.second);
 }
 
 int X11KeyGrabs::addListener(int order, Listener listener) {

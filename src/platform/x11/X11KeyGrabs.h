@@ -67,10 +67,20 @@ public:
 
     bool hasDisplay() const { return display_ != nullptr; }
 
+    enum class GrabResult {
+        grabbed,
+        // Another client holds the combination, or the Super key alone when
+        // the combination has Super: that grab takes the whole keyboard as
+        // Super goes down, so the rest of the combination never comes here.
+        heldElsewhere,
+        // No display, or X refused it for another reason.
+        failed,
+    };
+
     // Grabs the combination whatever the state of Caps Lock and Num Lock.
-    // False when another client holds it. Grabs are counted: the combination
-    // is let go when the last holder ungrabs it.
-    bool grab(int xKeycode, unsigned modifiers);
+    // Grabs are counted: the combination is let go when the last holder
+    // ungrabs it.
+    GrabResult grab(int xKeycode, unsigned modifiers);
     void ungrab(int xKeycode, unsigned modifiers);
 
     // Listeners are asked in ascending order of `order` until one keeps the event.
@@ -89,6 +99,10 @@ private:
         bool wentUp = false;
     };
     std::vector<unsigned> lockVariants() const;
+    // Grabs every lock variant, or none of them.
+    GrabResult grabVariants(int xKeycode, unsigned modifiers);
+    void ungrabVariants(int xKeycode, unsigned modifiers);
+    bool superKeyHeldElsewhere();
     bool dispatch(const KeyEvent& event);
     bool handleCoreKey(const KeyEvent& event);
     void handleRawKey(bool press, int xKeycode, std::uint32_t time);

@@ -24,13 +24,22 @@ bool X11KeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Call
                    qPrintable(combination.displayString(AppLanguage::english)));
             continue;
         }
-        if (!grabs_->grab(*xKeycode, *modifiers)) {
+        const Grab grab{combination, *xKeycode, *modifiers};
+        switch (grabs_->grab(grab.xKeycode, grab.modifiers)) {
+        case X11KeyGrabs::GrabResult::grabbed:
+            grabbed_.push_back(grab);
+            break;
+        case X11KeyGrabs::GrabResult::heldElsewhere:
             // Usually the window manager's own window switcher.
             qCWarning(PieLog::hotkey(), "%s is held by another program; not claimed",
                       qPrintable(combination.displayString(AppLanguage::english)));
-            continue;
+            held_.push_back(grab);
+            break;
+        case X11KeyGrabs::GrabResult::failed:
+            qCWarning(PieLog::hotkey(), "%s cannot be grabbed here; not claimed",
+                      qPrintable(combination.displayString(AppLanguage::english)));
+            break;
         }
-        grabbed_.emplace_back(*xKeycode, *modifiers);
     }
     callback_ = std::move(callback);
     listener_ = grabs_->addListener(tapListenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
@@ -38,11 +47,33 @@ bool X11KeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Call
     return true;
 }
 
+std::vector<HotkeyConfig> X11KeyboardTap::heldElsewhere() const {
+    std::vector<HotkeyConfig> combinations;
+    for (const Grab& grab : held_) combinations.push_back(grab.combination);
+    return combinations;
+}
+
+void X11KeyboardTap::claimHeld() {
+    std::erase_if(held_, [this](const Grab& grab) {
+        switch (grabs_->grab(grab.xKeycode, grab.modifiers)) {
+        case X11KeyGrabs::GrabResult::grabbed:
+            qCInfo(PieLog::hotkey(), "%s is free again; claimed",
+                   qPrintable(grab.combination.displayString(AppLanguage::english)));
+            grabbed_.push_back(grab);
+            return true;
+        case X11KeyGrabs::GrabResult::heldElsewhere: return false;
+        case X11KeyGrabs::GrabResult::failed: return true;
+        }
+        return false;
+    });
+}
+
 void X11KeyboardTap::uninstall() {
     if (!installed_) return;
     grabs_->removeListener(listener_);
-    for (const auto& [xKeycode, modifiers] : grabbed_) grabs_->ungrab(xKeycode, modifiers);
+    for (const Grab& grab : grabbed_) grabs_->ungrab(grab.xKeycode, grab.modifiers);
     grabbed_.clear();
+    held_.clear();
     callback_ = nullptr;
     installed_ = false;
     enabled_ = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/KeyboardTap.h"
@@ -20,6 +19,8 @@ public:
 
     bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) override;
     void setEnabled(bool enabled) override { enabled_ = enabled; }
+    std::vector<HotkeyConfig> heldElsewhere() const override;
+    void claimHeld() override;
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_; }
@@ -34,7 +35,14 @@ private:
     bool installed_ = false;
     bool enabled_ = false;
     Callback callback_;
-    std::vector<std::pair<int, unsigned>> grabbed_;
+    struct Grab {
+        HotkeyConfig combination;
+        int xKeycode;
+        unsigned modifiers;
+    };
+    std::vector<Grab> grabbed_;
+    // Combinations another client holds: the tap never sees their keys.
+    std::vector<Grab> held_;
 };
 
 }  // namespace quillet

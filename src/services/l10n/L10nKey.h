@@ -219,6 +219,10 @@ enum class L10nKey : std::uint8_t {
     roleMusic,
     roleNotes,
     noApplicationForRoleFormat,
+    // Another program holds a trigger: the sentence, and a few words for a
+    // list's row.
+    triggerHeldElsewhere,
+    triggerHeldElsewhereShort,
 };
 
 }  // namespace quillet

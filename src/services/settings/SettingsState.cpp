@@ -14,6 +14,7 @@
 #include "services/settings/SettingsBackup.h"
 #include "services/settings/SettingsFileDialogs.h"
 #include "services/settings/SettingsMenuFactory.h"
+#include "services/triggers/HeldTriggers.h"
 
 namespace quillet {
 
@@ -168,6 +169,21 @@ void SettingsState::setShowingPreferencesPane(bool showing) {
     if (showing == showingPreferencesPane_) return;
     Step step(*this);
     showingPreferencesPane_ = showing;
+    stepChanged_ = true;
+}
+
+bool SettingsState::isHeldElsewhere(const HotkeyConfig& hotkey) const {
+    return heldTriggers_ && heldTriggers_->holds(hotkey);
+}
+
+void SettingsState::followHeldTriggers(const HeldTriggers& held) {
+    if (heldTriggers_) disconnect(heldTriggers_, nullptr, this, nullptr);
+    heldTriggers_ = &held;
+    connect(&held, &HeldTriggers::changed, this, [this] {
+        Step step(*this);
+        stepChanged_ = true;
+    });
+    Step step(*this);
     stepChanged_ = true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUuid>
@@ -21,6 +22,7 @@
 namespace quillet {
 
 class ConfigManager;
+class HeldTriggers;
 class LocalizationStore;
 class Scheduler;
 class SettingsFileDialogs;
@@ -70,6 +72,13 @@ public:
     // The appearance drawer. Selecting another menu closes it.
     bool showAppearancePanel() const { return showAppearancePanel_; }
     void setShowAppearancePanel(bool open);
+
+    // Whether another program holds `hotkey`, so that it opens no menu, as
+    // the triggers were last registered; never before followHeldTriggers().
+    bool isHeldElsewhere(const HotkeyConfig& hotkey) const;
+    // Reads which triggers are held from `held`, and tells the views when
+    // that changes, from now on.
+    void followHeldTriggers(const HeldTriggers& held);
 
     const std::optional<BackupAlert>& backupAlert() const { return backupAlert_; }
     void dismissBackupAlert();
@@ -155,6 +164,7 @@ private:
     LocalizationStore& localizer_;
     std::shared_ptr<SettingsFileDialogs> dialogs_;
     ConfigSaveDebouncer saver_;
+    QPointer<const HeldTriggers> heldTriggers_;
 
     std::shared_ptr<const PieConfiguration> config_;
     std::uint64_t configRevision_ = 0;

@@ -4,8 +4,9 @@
 
 namespace quillet {
 
-HotkeyManagerTriggers::HotkeyManagerTriggers(const Platform& platform, TriggerSuspension& suspension)
-    : manager_(platform.hotkeys, platform.keyboardTap, platform.scheduler), suspension_(suspension) {
+HotkeyManagerTriggers::HotkeyManagerTriggers(const Platform& platform, TriggerSuspension& suspension,
+                                             HeldTriggers& held)
+    : manager_(platform.hotkeys, platform.keyboardTap, platform.scheduler), suspension_(suspension), held_(held) {
     manager_.onHotkeyPressed = [this](const std::vector<std::uint32_t>& indices) {
         if (onHotkeyPressed) onHotkeyPressed(indices);
     };
@@ -14,19 +15,31 @@ HotkeyManagerTriggers::HotkeyManagerTriggers(const Platform& platform, TriggerSu
     };
     // Suspended triggers give up their key grabs too, not only their reports.
     QObject::connect(&suspension_, &TriggerSuspension::suspendedChanged, &suspensionWatch_, [this](bool suspended) {
+        // What is held stays published meanwhile: it has not been tried.
         if (suspended) manager_.unregisterAll();
-        else if (registeredMenus_) manager_.registerAll(*registeredMenus_);
+        else if (registeredMenus_) registerMenus(*registeredMenus_);
     });
 }
 
 void HotkeyManagerTriggers::registerAll(const std::vector<Orbik>& menus) {
     registeredMenus_ = menus;
-    if (!suspension_.isSuspended()) manager_.registerAll(menus);
+    if (!suspension_.isSuspended()) registerMenus(menus);
+}
+
+void HotkeyManagerTriggers::registerMenus(const std::vector<Orbik>& menus) {
+    manager_.registerAll(menus);
+    held_.set(manager_.heldElsewhere());
 }
 
 void HotkeyManagerTriggers::unregisterAll() {
     registeredMenus_.reset();
     manager_.unregisterAll();
+}
+
+void HotkeyManagerTriggers::retryHeld() {
+    if (suspension_.isSuspended()) return;
+    manager_.retryHeld();
+    held_.set(manager_.heldElsewhere());
 }
 
 bool HotkeyManagerTriggers::tapInstalledButDeaf() const {

@@ -7,6 +7,7 @@
 
 #include "services/shell/HotkeyTriggers.h"
 #include "services/shell/TrackpadTriggers.h"
+#include "services/triggers/HeldTriggers.h"
 #include "services/triggers/HotkeyManager.h"
 #include "services/triggers/TrackpadGestureMonitor.h"
 #include "services/triggers/TriggerSuspension.h"
@@ -17,19 +18,25 @@ struct Platform;
 
 // The hotkey manager with its keyboard tap, as the shell uses it. While
 // `suspension` holds, nothing is registered; the last menus registered come
-// back when it lets go.
+// back when it lets go. After each registration the combinations another
+// program holds are published to `held`.
 class HotkeyManagerTriggers final : public HotkeyTriggers {
 public:
     explicit HotkeyManagerTriggers(const Platform& platform,
-                                   TriggerSuspension& suspension = TriggerSuspension::shared());
+                                   TriggerSuspension& suspension = TriggerSuspension::shared(),
+                                   HeldTriggers& held = HeldTriggers::shared());
 
     void registerAll(const std::vector<Orbik>& menus) override;
     void unregisterAll() override;
+    void retryHeld() override;
     bool tapInstalledButDeaf() const override;
 
 private:
+    void registerMenus(const std::vector<Orbik>& menus);
+
     HotkeyManager manager_;
     TriggerSuspension& suspension_;
+    HeldTriggers& held_;
     std::optional<std::vector<Orbik>> registeredMenus_;
     QObject suspensionWatch_;
 };

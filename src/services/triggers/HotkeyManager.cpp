@@ -63,23 +63,76 @@ void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
     for (const auto& group : groups) {
         const auto id = static_cast<std::uint32_t>(group.front().index);
         std::vector<std::uint32_t> indices;
-        for (const auto& entry : group) indices.push_back(static_cast<std::uint32_t>(entry.index));
+        QStringList names;
+        for (const auto& entry : group) {
+            indices.push_back(static_cast<std::uint32_t>(entry.index));
+            names << menus[static_cast<std::size_t>(entry.index)].name;
+        }
         const HotkeyConfig hotkey{group.front().keyCode, group.front().carbonModifiers};
-        const auto ref = hotkeys_->registerHotkey(hotkey.keyCode, hotkey.carbonModifiers, id);
-        if (ref) hotKeyRefs_[id] = *ref;
-        recordRegistration(ref.has_value(), hotkey, id, indices);
+        const auto outcome = hotkeys_->registerHotkey(hotkey.keyCode, hotkey.carbonModifiers, id);
+        if (outcome.ref) hotKeyRefs_[id] = *outcome.ref;
+        recordRegistration(outcome, hotkey, id, indices);
+        if (works(hotkey, outcome)) continue;
+        // Nothing is shown now; the settings tell it where the trigger is set.
+        const bool held = isHeldElsewhere(hotkey, outcome);
+        for (const QString& name : names)
+            qCWarning(PieLog::hotkey(), held ? "%s is held by another program; menu \"%s\" cannot open from it"
+                                             : "%s cannot be registered here; menu \"%s\" cannot open from it",
+                      qPrintable(hotkey.displayString(AppLanguage::english)), qPrintable(name));
+        if (held) held_.push_back({hotkey, id, std::move(indices), std::move(names)});
     }
 }
 
-void HotkeyManager::recordRegistration(bool ok, const HotkeyConfig& hotkey, std::uint32_t hotkeyID,
-                                       const std::vector<std::uint32_t>& menuIndices) {
-    if (ok) hotkeyIDToMenuIndices_[hotkeyID] = menuIndices;
-    if (TriggerRules::isCommandTabFamily(hotkey)) {
-        qCInfo(PieLog::hotkey(), "key grab backing up the Super+Tab trigger registered=%s", ok ? "true" : "false");
-        return;
-    }
-    if (!ok)
+void HotkeyManager::recordRegistration(const HotkeyService::Outcome& outcome, const HotkeyConfig& hotkey,
+                                       std::uint32_t hotkeyID, const std::vector<std::uint32_t>& menuIndices) {
+    if (outcome.ref) hotkeyIDToMenuIndices_[hotkeyID] = menuIndices;
+    if (TriggerRules::isCommandTabFamily(hotkey))
+        qCInfo(PieLog::hotkey(), "key grab backing up the Super+Tab trigger registered=%s",
+               outcome.ref ? "true" : "false");
+    if (!works(hotkey, outcome))
         for (auto index : menuIndices) failedRegistrationMenuIndices_.push_back(static_cast<int>(index));
+}
+
+bool HotkeyManager::works(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const {
+    if (outcome.ref) return true;
+    // The tap serves the Super+Tab family; the key grab only backs it up.
+    return TriggerRules::isCommandTabFamily(hotkey) && keyboardTapTriggers_ && keyboardTapTriggers_->isInstalled() &&
+           !keyboardTapTriggers_->isHeldElsewhere(hotkey);
+}
+
+bool HotkeyManager::isHeldElsewhere(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const {
+    if (works(hotkey, outcome)) return false;
+    if (TriggerRules::isCommandTabFamily(hotkey) && keyboardTapTriggers_ && keyboardTapTriggers_->isInstalled())
+        return keyboardTapTriggers_->isHeldElsewhere(hotkey);
+    return outcome.heldElsewhere;
+}
+
+std::vector<HotkeyConfig> HotkeyManager::heldElsewhere() const {
+    std::vector<HotkeyConfig> combinations;
+    for (const HeldGroup& group : held_) combinations.push_back(group.hotkey);
+    return combinations;
+}
+
+void HotkeyManager::retryHeld() {
+    if (held_.empty()) return;
+    if (keyboardTapTriggers_) keyboardTapTriggers_->claimHeld();
+    std::erase_if(held_, [this](const HeldGroup& group) {
+        // Only what failed is registered again: a trigger that works is never
+        // let go, not even for an instant another program could grab it in.
+        const auto outcome = hotkeys_->registerHotkey(group.hotkey.keyCode, group.hotkey.carbonModifiers, group.id);
+        if (outcome.ref) {
+            hotKeyRefs_[group.id] = *outcome.ref;
+            hotkeyIDToMenuIndices_[group.id] = group.indices;
+        }
+        if (!works(group.hotkey, outcome)) return !isHeldElsewhere(group.hotkey, outcome);
+        for (const QString& name : group.menuNames)
+            qCInfo(PieLog::hotkey(), "%s is free again; menu \"%s\" opens from it",
+                   qPrintable(group.hotkey.displayString(AppLanguage::english)), qPrintable(name));
+        std::erase_if(failedRegistrationMenuIndices_, [&](int index) {
+            return std::ranges::count(group.indices, static_cast<std::uint32_t>(index)) > 0;
+        });
+        return true;
+    });
 }
 
 void HotkeyManager::unregisterAll() {
@@ -87,6 +140,7 @@ void HotkeyManager::unregisterAll() {
     hotKeyRefs_.clear();
     hotkeyIDToMenuIndices_.clear();
     failedRegistrationMenuIndices_.clear();
+    held_.clear();
     if (handlerRef_) {
         hotkeys_->removeHandler(*handlerRef_);
         handlerRef_.reset();

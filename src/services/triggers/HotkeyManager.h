@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include <QStringList>
+
 #include "platform/HotkeyService.h"
 #include "platform/KeyboardTap.h"
 #include "platform/Platform.h"
@@ -37,27 +39,46 @@ public:
     Callback onHotkeyPressed;
     Callback onHotkeyReleased;
 
-    // The menus whose combination the hotkey service refused in the last
-    // registerAll(), in registration order.
+    // The menus whose trigger cannot work since the last registerAll(): the
+    // hotkey service refused their combination, or for the Super+Tab family,
+    // which the keyboard tap serves, neither the tap nor the service could
+    // take it. In registration order, less those retryHeld() has taken since.
     const std::vector<int>& failedRegistrationMenuIndices() const { return failedRegistrationMenuIndices_; }
+    // Of those, the combinations another program holds, in registration order.
+    std::vector<HotkeyConfig> heldElsewhere() const;
 
     // Replaces every registration by those of `menus`; reported indices are
     // positions in it.
     void registerAll(const std::vector<Orbik>& menus);
     void unregisterAll();
+    // Tries again the combinations another program held: each one it has let
+    // go of works from now on. Every trigger that works is left as it is.
+    void retryHeld();
 
     // Created by the first registerAll() and kept for the manager's life.
     KeyboardTapTriggers* keyboardTapTriggers() const { return keyboardTapTriggers_.get(); }
 
 private:
-    void recordRegistration(bool ok, const HotkeyConfig& hotkey, std::uint32_t hotkeyID,
+    struct HeldGroup {
+        HotkeyConfig hotkey;
+        std::uint32_t id = 0;
+        std::vector<std::uint32_t> indices;
+        QStringList menuNames;
+    };
+
+    void recordRegistration(const HotkeyService::Outcome& outcome, const HotkeyConfig& hotkey, std::uint32_t hotkeyID,
                             const std::vector<std::uint32_t>& menuIndices);
+    // Whether a trigger reaches this program after its registration came out
+    // as `outcome`, and if not, whether another program is to blame.
+    bool works(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const;
+    bool isHeldElsewhere(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const;
     void handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id);
 
     std::shared_ptr<HotkeyService> hotkeys_;
     std::shared_ptr<KeyboardTap> keyboardTap_;
     std::shared_ptr<Scheduler> scheduler_;
     std::vector<int> failedRegistrationMenuIndices_;
+    std::vector<HeldGroup> held_;
     std::map<std::uint32_t, HotkeyService::Ref> hotKeyRefs_;
     std::map<std::uint32_t, std::vector<std::uint32_t>> hotkeyIDToMenuIndices_;
     std::optional<HotkeyService::Ref> handlerRef_;

@@ -1,5 +1,7 @@
 #include "services/triggers/KeyboardTapTriggers.h"
 
+#include <algorithm>
+
 #include "logging/PieLog.h"
 #include "services/triggers/NativeAppSwitcher.h"
 #include "services/triggers/TriggerRules.h"
@@ -56,6 +58,14 @@ void KeyboardTapTriggers::stop() {
     bindings_ = TapMatcher();
     standaloneFn_.reset();
     if (sharedTap == this) sharedTap = nullptr;
+}
+
+bool KeyboardTapTriggers::isHeldElsewhere(const HotkeyConfig& hotkey) const {
+    return installed_ && std::ranges::count(tap_->heldElsewhere(), hotkey) > 0;
+}
+
+void KeyboardTapTriggers::claimHeld() {
+    if (installed_) tap_->claimHeld();
 }
 
 bool KeyboardTapTriggers::deliversKeyEvents() const { return installed_ && tap_->deliversKeyEvents(); }

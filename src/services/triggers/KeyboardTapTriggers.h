@@ -37,6 +37,11 @@ public:
     void stop();
 
     bool isInstalled() const { return installed_; }
+    // A combination of the installed tap whose keys another program takes
+    // first, so that the tap never sees them.
+    bool isHeldElsewhere(const HotkeyConfig& hotkey) const;
+    // Tries those combinations again.
+    void claimHeld();
     // True when the installed tap really receives key events; a tap created
     // before the input permission was granted stays deaf until a restart.
     bool deliversKeyEvents() const;

@@ -61,12 +61,14 @@ MenuSettingsSection::MenuSettingsSection(const MenuEditorContext& context, Local
                                   menu.set(next);
                               }},
         services.seesFnKey, localizer_);
+    hotkeyRecorder_->setHeldElsewhere(context_.isHeldElsewhere);
     // Wider than the row's other controls where the window has the room and
     // the trigger needs it, so that its keys show whole.
     hotkeyRecorder_->setMinimumWidth(DS::Metrics::settingsControlWidth);
     hotkeyRecorder_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    // A trigger that cannot fire here (one brought in by an imported file)
-    // says so under the title; the field reads the same to a screen reader.
+    // A trigger that cannot fire here (one brought in by an imported file,
+    // or one another program holds) says so under the title; the field
+    // reads the same to a screen reader.
     auto* hotkeyRow = new SettingsRow(localizer_.text(L10nKey::hotkey), QString(), hotkeyRecorder_);
     hotkeyNote_ = hotkeyRow->subtitleLabel();
     refreshHotkeyNote();

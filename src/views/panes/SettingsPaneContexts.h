@@ -13,6 +13,7 @@
 
 #include "models/AppLanguage.h"
 #include "models/AppSubMenu.h"
+#include "models/HotkeyConfig.h"
 #include "models/Orbik.h"
 #include "models/PieConfiguration.h"
 #include "services/settings/SettingsState.h"
@@ -43,6 +44,9 @@ struct SidebarContext {
     std::function<void(const QString& bundleIdentifier)> onAddApp;
     std::function<void()> onChooseApp;
     std::function<void(const QString& bundleIdentifier)> onRemoveApp;
+    // Whether another program holds a trigger, so that it opens nothing;
+    // none: no trigger is held.
+    std::function<bool(const HotkeyConfig&)> isHeldElsewhere = {};
 };
 
 // The preferences pane.
@@ -79,6 +83,9 @@ struct MenuEditorContext {
     // Whether any other menu exists, without titling thousands of them;
     // when not given, the titled ones are counted.
     std::function<bool()> hasOtherMenus = {};
+    // Whether another program holds a trigger, so that it opens nothing;
+    // none: no trigger is held.
+    std::function<bool(const HotkeyConfig&)> isHeldElsewhere = {};
 };
 
 // The editor of one application's command set, rebuilt for another

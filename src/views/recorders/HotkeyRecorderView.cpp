@@ -57,9 +57,16 @@ QSize HotkeyRecorderView::sizeHint() const {
 
 QString HotkeyRecorderView::valueText() const { return hotkey_.get().displayString(localizer().language()); }
 
+void HotkeyRecorderView::setHeldElsewhere(std::function<bool(const HotkeyConfig&)> isHeldElsewhere) {
+    isHeldElsewhere_ = std::move(isHeldElsewhere);
+    refresh();
+}
+
 QString HotkeyRecorderView::cannotWorkNote() const {
-    if (!HotkeyRecording::cannotWorkHere(hotkey_.get(), seesFnKey_)) return {};
-    return localizer().text(L10nKey::fnTriggerCannotWork);
+    const HotkeyConfig& hotkey = hotkey_.get();
+    if (HotkeyRecording::cannotWorkHere(hotkey, seesFnKey_)) return localizer().text(L10nKey::fnTriggerCannotWork);
+    if (isHeldElsewhere_ && isHeldElsewhere_(hotkey)) return localizer().text(L10nKey::triggerHeldElsewhere);
+    return {};
 }
 
 QString HotkeyRecorderView::accessibleValueText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "models/HotkeyConfig.h"
@@ -26,8 +27,13 @@ public:
     HotkeyRecorderView(Binding<HotkeyConfig> hotkey, bool seesFnKey, LocalizationStore& localizer,
                        QWidget* parent = nullptr);
 
+    // Asked whether another program holds the trigger shown, so that it
+    // opens nothing.
+    void setHeldElsewhere(std::function<bool(const HotkeyConfig&)> isHeldElsewhere);
+
     // What to tell the user about a trigger that can never fire here (one
-    // on the Fn/Globe key where it is not seen); empty for any other.
+    // on the Fn/Globe key where it is not seen, or one another program
+    // holds); empty for any other.
     QString cannotWorkNote() const;
 
     FieldClearButton* clearButton() const { return clearButton_; }
@@ -57,6 +63,7 @@ private:
 
     Binding<HotkeyConfig> hotkey_;
     bool seesFnKey_;
+    std::function<bool(const HotkeyConfig&)> isHeldElsewhere_;
     FieldClearButton* clearButton_;
     QWidget* presetsButton_;
     PullDownOverlay* presetsMenu_;

@@ -22,6 +22,7 @@
 #include "services/settings/SettingsState.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/LargeAllocations.h"
+#include "services/triggers/HeldTriggers.h"
 #include "views/appearance/MenuPreviewPictures.h"
 #include "views/settings/QtSettingsFileDialogs.h"
 #include "views/settings/SettingsWindowGeometry.h"
@@ -81,6 +82,8 @@ void SettingsWindowController::createWindow() {
                                     : std::make_shared<QtSettingsFileDialogs>(localizer_, window);
     // The state lives as long as the window, which is hidden, never closed.
     state_ = std::make_unique<SettingsState>(config_, localizer_, scheduler_, std::move(dialogs));
+    // A trigger another program holds says so where it is set.
+    state_->followHeldTriggers(HeldTriggers::shared());
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new SettingsView(*state_, localizer_, panes_);

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include "extensions/ColorHex.h"
 #include "extensions/SystemColors.h"
@@ -63,6 +64,10 @@ QHBoxLayout* tightRow(QWidget* owner) {
 
 }  // namespace
 
+QString SidebarMenuRow::Look::hotkeyDescription() const {
+    return hotkeyNoteDetail.isEmpty() ? hotkeyText : hotkeyText + u'\n' + hotkeyNoteDetail;
+}
+
 SidebarMenuRow::SidebarMenuRow(const Orbik& menu, Binding<bool> isEnabled, Actions actions,
                                LocalizationStore& localizer, QWidget* parent)
     : SidebarRow(actions.hover, localizer, parent), menuId_(menu.id), kind_(menu.kind), actions_(std::move(actions)) {
@@ -71,6 +76,10 @@ SidebarMenuRow::SidebarMenuRow(const Orbik& menu, Binding<bool> isEnabled, Actio
     title_ = new DSLabel(QString(), DS::Typography::body(), &SystemColors::primaryLabel);
     title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     title_->setMinimumWidth(0);
+    note_ = new DSLabel(QString(), DS::Typography::label(), &SystemColors::systemOrange);
+    note_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    note_->setMinimumWidth(0);
+    note_->hide();
     caption_ = new HotkeyCaption(QString());
     caption_->hide();
     if (kind_ == OrbikKind::standard) {
@@ -88,7 +97,7 @@ void SidebarMenuRow::buildStandard() {
     auto* leading = new QWidget;
     auto* leadingLayout = tightRow(leading);
     leadingLayout->addWidget(tile_);
-    leadingLayout->addWidget(title_, 1);
+    leadingLayout->addLayout(titleBlock(), 1);
     selectButton_ = new DSPlainButton(leading);
     selectButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
@@ -97,6 +106,26 @@ void SidebarMenuRow::buildStandard() {
     layout->setSpacing(DS::Metrics::spacingS);
     layout->addWidget(selectButton_, 1);
     layout->addWidget(caption_);
+}
+
+QLayout* SidebarMenuRow::titleBlock(QWidget* besideTitle) {
+    auto* block = new QVBoxLayout;
+    block->setContentsMargins(0, 0, 0, 0);
+    block->setSpacing(0);
+    // Centred as one: as high as the title's line while there is no note.
+    block->setAlignment(Qt::AlignVCenter);
+    if (besideTitle) {
+        auto* line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(DS::Metrics::spacingS);
+        line->addWidget(title_, 1);
+        line->addWidget(besideTitle);
+        block->addLayout(line);
+    } else {
+        block->addWidget(title_);
+    }
+    block->addWidget(note_);
+    return block;
 }
 
 void SidebarMenuRow::buildRenameField() {
@@ -132,8 +161,9 @@ void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
     auto* content = new QWidget;
     auto* contentLayout = tightRow(content);
     contentLayout->addWidget(tile_);
-    contentLayout->addWidget(title_, 1);
-    contentLayout->addWidget(caption_);
+    // The note runs on under the caption: beside the switch the title has
+    // little room.
+    contentLayout->addLayout(titleBlock(caption_), 1);
     // A spacer, not a margin, so that it moves to the left in a right-to-left
     // language along with the switch.
     contentLayout->addSpacing(DS::Metrics::sidebarSwitchColumnReserve - DS::Metrics::spacingS);
@@ -154,10 +184,15 @@ void SidebarMenuRow::apply(const Look& look) {
         setAccessibleName(look.title);
         selectButton_->setAccessibleName(look.title);
     }
-    if (look.hotkeyGlyphs != caption_->text() || look.hotkeyText != look_.hotkeyText) {
+    if (look.hotkeyGlyphs != caption_->text() || look.hotkeyText != look_.hotkeyText ||
+        look.hotkeyNoteDetail != look_.hotkeyNoteDetail) {
         caption_->setText(look.hotkeyGlyphs);
         caption_->setVisible(!look.hotkeyGlyphs.isEmpty());
-        selectButton_->setAccessibleDescription(look.hotkeyText);
+        selectButton_->setAccessibleDescription(look.hotkeyDescription());
+    }
+    if (look.hotkeyNote != note_->text()) {
+        note_->setText(look.hotkeyNote);
+        note_->setVisible(!look.hotkeyNote.isEmpty());
     }
     if (kind_ == OrbikKind::standard && look.iconColorHex != look_.iconColorHex) {
         tile_->setFill(fillOf(kind_, look.iconColorHex));
@@ -203,11 +238,15 @@ QMenu* SidebarMenuRow::makeContextMenu() {
 
 bool SidebarMenuRow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        // The caption takes no clicks, so it may lie under the row's button;
-        // its tooltip is shown from here.
+        // The caption takes no clicks, so it may lie under the row's button,
+        // and the note lies in the button's content, which takes no mouse
+        // events: their tooltips are shown from here.
         auto* help = static_cast<QHelpEvent*>(event);
-        if (caption_->isVisible() && caption_->rect().contains(caption_->mapFrom(this, help->pos()))) {
-            QToolTip::showText(help->globalPos(), look_.hotkeyText, this);
+        const auto over = [&](const QWidget* part) {
+            return part->isVisible() && part->rect().contains(part->mapFrom(this, help->pos()));
+        };
+        if (over(caption_) || over(note_)) {
+            QToolTip::showText(help->globalPos(), over(note_) ? look_.hotkeyNoteDetail : look_.hotkeyText, this);
             return true;
         }
     }

@@ -11,6 +11,7 @@
 #include "models/Orbik.h"
 #include "views/design/Binding.h"
 
+class QLayout;
 class QMenu;
 
 namespace quillet {
@@ -24,7 +25,9 @@ class GlyphLabel;
 class SidebarRenameField;
 
 // One menu in the settings sidebar: its tile, its title and the caption of
-// its hotkey. A menu of the user's own is selected by a click on its tile or
+// its hotkey, and under the title a short note when the hotkey cannot work,
+// whose whole sentence is the note's tooltip and is read after the hotkey.
+// A menu of the user's own is selected by a click on its tile or
 // title, renamed after a double click on the title, and deleted from its
 // context menu. A built-in menu is selected by a click anywhere on the row
 // but its switch, which turns the menu on and off. The row keeps no state:
@@ -48,10 +51,18 @@ public:
         QString title;
         QString hotkeyGlyphs;  // empty: no caption
         QString hotkeyText;    // the long form, the caption's tooltip
+        // Why the hotkey cannot work, in a few words under the title and in
+        // a sentence; empty: it works, or there is none.
+        QString hotkeyNote;
+        QString hotkeyNoteDetail;
         std::optional<QString> iconColorHex;
         bool selected = false;
         bool hovered = false;
         std::optional<QString> renameDraft;  // set while the name is being edited
+
+        // What a screen reader hears of the hotkey: its long form, then why
+        // it cannot work.
+        QString hotkeyDescription() const;
     };
 
     // `isEnabled` feeds the switch of a built-in menu; a standard menu has none.
@@ -73,6 +84,7 @@ public:
     DSLabel* titleLabel() const { return title_; }
     GlyphLabel* iconTile() const { return tile_; }
     HotkeyCaption* caption() const { return caption_; }
+    DSLabel* hotkeyNote() const { return note_; }
     // None until the menu is first renamed.
     SidebarRenameField* renameField() const { return field_; }
     RunningAppsMenuEnabledSwitch* switchColumn() const { return switch_; }
@@ -86,6 +98,9 @@ private:
     void buildStandard();
     void buildRenameField();
     void buildBuiltIn(Binding<bool> isEnabled);
+    // The title, with `besideTitle` after it, and the note under them,
+    // centred together.
+    QLayout* titleBlock(QWidget* besideTitle = nullptr);
 
     QUuid menuId_;
     OrbikKind kind_;
@@ -95,6 +110,7 @@ private:
     DSPlainButton* selectButton_ = nullptr;
     GlyphLabel* tile_ = nullptr;
     DSLabel* title_ = nullptr;
+    DSLabel* note_ = nullptr;
     HotkeyCaption* caption_ = nullptr;
     QWidget* editLeading_ = nullptr;
     GlyphLabel* editTile_ = nullptr;

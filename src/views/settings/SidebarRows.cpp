@@ -93,6 +93,10 @@ SidebarMenuRow::Look SidebarRows::lookOf(const Orbik& menu) const {
     if (menu.hotkey.isAssigned()) {
         look.hotkeyGlyphs = menu.hotkey.glyphString();
         look.hotkeyText = menu.hotkey.displayString(localizer_.language());
+        if (isHeldElsewhere && isHeldElsewhere(menu.hotkey)) {
+            look.hotkeyNote = localizer_.text(L10nKey::triggerHeldElsewhereShort);
+            look.hotkeyNoteDetail = localizer_.text(L10nKey::triggerHeldElsewhere);
+        }
     }
     look.iconColorHex = menu.globalSidebarIconColorHex;
     look.selected = selection_.highlightedMenuId() == menu.id;

@@ -58,6 +58,9 @@ public:
     SidebarRows(const SidebarRows&) = delete;
     SidebarRows& operator=(const SidebarRows&) = delete;
 
+    // Whether another program holds a menu's hotkey: its row then says so.
+    std::function<bool(const HotkeyConfig&)> isHeldElsewhere;
+
     // Takes the state to show: the built-in menus and the applications get
     // their rows, rows of menus and applications no longer listed go, and
     // every row made shows the new state. `config` is read until the next

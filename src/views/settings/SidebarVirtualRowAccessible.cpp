@@ -16,8 +16,10 @@ using VirtualPart = SidebarVirtualRowAccessible::Part;
 
 // Where each part of a row stands inside `row`, as the row's layouts would
 // put it: the button takes the row but its insets and the caption, the tile
-// leads the button's content and the title fills the rest.
-QRect virtualPartRect(VirtualPart part, const QRect& row, const QString& hotkeyGlyphs, bool rightToLeft) {
+// leads the button's content and the title fills the rest, over the note
+// when there is one.
+QRect virtualPartRect(VirtualPart part, const QRect& row, const SidebarMenuRow::Look& look, bool rightToLeft) {
+    const QString& hotkeyGlyphs = look.hotkeyGlyphs;
     const int inset = DS::Metrics::sidebarRowInset;
     const int gap = DS::Metrics::spacingS;
     const QFontMetricsF captionMetrics(DS::Typography::hotkeyCaption());
@@ -38,10 +40,17 @@ QRect virtualPartRect(VirtualPart part, const QRect& row, const QString& hotkeyG
     case VirtualPart::button:
     case VirtualPart::content: found = button; break;
     case VirtualPart::tile: found = centredIn(button, tileSize, button.left()); break;
-    case VirtualPart::title: {
+    case VirtualPart::title:
+    case VirtualPart::note: {
+        if (part == VirtualPart::note && look.hotkeyNote.isEmpty()) return {};
         const int left = button.left() + tileSize.width() + gap;
-        const QSize size(std::max(0, button.right() + 1 - left), int(std::ceil(QFontMetricsF(DS::Typography::body()).height())));
-        found = centredIn(button, size, left);
+        const int width = std::max(0, button.right() + 1 - left);
+        const int titleHeight = int(std::ceil(QFontMetricsF(DS::Typography::body()).height()));
+        const int noteHeight =
+            look.hotkeyNote.isEmpty() ? 0 : int(std::ceil(QFontMetricsF(DS::Typography::label()).height()));
+        const QRect block = centredIn(button, QSize(width, titleHeight + noteHeight), left);
+        found = part == VirtualPart::title ? QRect(block.topLeft(), QSize(width, titleHeight))
+                                           : QRect(QPoint(left, block.top() + titleHeight), QSize(width, noteHeight));
         break;
     }
     case VirtualPart::caption:
@@ -67,9 +76,10 @@ std::vector<SidebarVirtualRowAccessible::Part> SidebarVirtualRowAccessible::chil
     switch (part_) {
     case Part::row: return {Part::button, Part::caption};
     case Part::button: return {Part::content};
-    case Part::content: return {Part::tile, Part::title};
+    case Part::content: return {Part::tile, Part::title, Part::note};
     case Part::tile:
     case Part::title:
+    case Part::note:
     case Part::caption: break;
     }
     return {};
@@ -90,7 +100,8 @@ QAccessibleInterface* SidebarVirtualRowAccessible::parent() const {
     case Part::caption: return rows_.part(menuId_, Part::row);
     case Part::content: return rows_.part(menuId_, Part::button);
     case Part::tile:
-    case Part::title: return rows_.part(menuId_, Part::content);
+    case Part::title:
+    case Part::note: return rows_.part(menuId_, Part::content);
     }
     return nullptr;
 }
@@ -116,7 +127,8 @@ QString SidebarVirtualRowAccessible::text(QAccessible::Text kind) const {
     if (!look) return {};
     const bool named = part_ == Part::row || part_ == Part::button || part_ == Part::title;
     if (kind == QAccessible::Name && named) return look->title;
-    if (kind == QAccessible::Description && part_ == Part::button) return look->hotkeyText;
+    if (kind == QAccessible::Name && part_ == Part::note) return look->hotkeyNote;
+    if (kind == QAccessible::Description && part_ == Part::button) return look->hotkeyDescription();
     return {};
 }
 
@@ -124,7 +136,8 @@ QAccessible::Role SidebarVirtualRowAccessible::role() const {
     switch (part_) {
     case Part::button: return QAccessible::ListItem;
     case Part::tile: return QAccessible::Graphic;
-    case Part::title: return QAccessible::StaticText;
+    case Part::title:
+    case Part::note: return QAccessible::StaticText;
     case Part::row:
     case Part::content:
     case Part::caption: break;
@@ -153,6 +166,7 @@ QAccessible::State SidebarVirtualRowAccessible::state() const {
     // An icon-font glyph says nothing to a reader.
     case Part::tile: state.invisible = true; break;
     case Part::caption: state.invisible = look->hotkeyGlyphs.isEmpty(); break;
+    case Part::note: state.invisible = look->hotkeyNote.isEmpty(); break;
     case Part::row:
     case Part::content:
     case Part::title: break;
@@ -166,8 +180,7 @@ QRect SidebarVirtualRowAccessible::rect() const {
     const auto look = list ? list->lookOf(menuId_) : std::nullopt;
     if (!index || !look) return {};
     const QRect row = list->entryRect(*index);
-    return virtualPartRect(part_, QRect(list->mapToGlobal(row.topLeft()), row.size()), look->hotkeyGlyphs,
-                           list->isRightToLeft());
+    return virtualPartRect(part_, QRect(list->mapToGlobal(row.topLeft()), row.size()), *look, list->isRightToLeft());
 }
 
 QStringList SidebarVirtualRowAccessible::actionNames() const {

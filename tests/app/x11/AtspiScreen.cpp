@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QStandardPaths>
 
 #include "QuilletProcess.h"
 #include "support/Eventually.h"
@@ -384,6 +385,27 @@ AtspiScreen::Match named(const QString& name, const QString& role) {
     return [name, role](const AtspiScreen::Control& control) {
         return control.name == name && (role.isEmpty() || control.role == role);
     };
+}
+
+std::unique_ptr<AtspiScreen> screenForSettings(QuilletProcess& quillet, QString& missing) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        missing = QStringLiteral("xdotool is missing");
+        return nullptr;
+    }
+    if (!quillet.startAccessibilityBus()) {
+        missing = QStringLiteral("no accessibility bus");
+        return nullptr;
+    }
+    if (!quillet.startTrayHost()) {
+        missing = QStringLiteral("no tray host (trayer)");
+        return nullptr;
+    }
+    auto screen = std::make_unique<AtspiScreen>(quillet.environment());
+    if (!screen->isConnected()) {
+        missing = QStringLiteral("the accessibility library does not start");
+        return nullptr;
+    }
+    return screen;
 }
 
 }  // namespace quillet::endtoend

@@ -84,4 +84,12 @@ private:
 // Matches a control by name and, when given, role.
 AtspiScreen::Match named(const QString& name, const QString& role = {});
 
+class QuilletProcess;
+
+// What a test of the settings window needs beside the program: xdotool to
+// drive it, its accessibility bus, a tray host to open the settings from,
+// and a screen that reads the bus. The screen, or none with what is missing
+// in `missing`.
+std::unique_ptr<AtspiScreen> screenForSettings(QuilletProcess& quillet, QString& missing);
+
 }  // namespace quillet::endtoend

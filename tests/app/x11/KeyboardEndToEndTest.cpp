@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
@@ -36,11 +35,9 @@ const QString typedSnippet = QStringLiteral("typed without a mouse");
 
 struct KeyboardEndToEnd : ::testing::Test {
     void SetUp() override {
-        if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
-        if (!quillet.startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
-        if (!quillet.startTrayHost()) GTEST_SKIP() << "no tray host (trayer)";
-        screen = std::make_unique<AtspiScreen>(quillet.environment());
-        if (!screen->isConnected()) GTEST_SKIP() << "the accessibility library does not start";
+        QString missing;
+        screen = endtoend::screenForSettings(quillet, missing);
+        if (!screen) GTEST_SKIP() << missing.toStdString();
         ASSERT_TRUE(quillet.markIntroductionSeen());
     }
 

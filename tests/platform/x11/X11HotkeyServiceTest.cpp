@@ -19,6 +19,7 @@
 #include "services/triggers/HotkeyManager.h"
 #include "services/triggers/TriggerMenus.h"
 #include "support/Eventually.h"
+#include "support/LogCapture.h"
 #include "support/X11KeyRepeat.h"
 
 namespace quillet {
@@ -71,6 +72,10 @@ public:
         XUngrabServer(display_);
         XSync(display_, False);
         return grabbed;
+    }
+    void ungrab(KeySym sym, unsigned modifiers) {
+        XUngrabKey(display_, XKeysymToKeycode(display_, sym), modifiers, DefaultRootWindow(display_));
+        XSync(display_, False);
     }
     // False when another client holds the combination.
     bool grab(KeySym sym, unsigned modifiers) {
@@ -137,7 +142,7 @@ protected:
     // Each test has a fence key of its own, as they run side by side.
     std::vector<Event> settle(std::int64_t fenceKeyCode, KeySym fenceKey) {
         constexpr std::uint32_t fenceId = 99;
-        const auto fence = service.registerHotkey(fenceKeyCode, control | shift, fenceId);
+        const auto fence = service.registerHotkey(fenceKeyCode, control | shift, fenceId).ref;
         EXPECT_TRUE(fence.has_value());
         other.type({XK_Control_L, XK_Shift_L, fenceKey});
         const Event last{HotkeyService::EventKind::released, fenceId};
@@ -165,7 +170,7 @@ protected:
 
 TEST_F(X11HotkeyServiceTest, ARegisteredCombinationIsPressedOnceAndReleased) {
     // Control-Option-K: K is virtual key code 40.
-    ASSERT_TRUE(service.registerHotkey(40, control | option, 4).has_value());
+    ASSERT_TRUE(service.registerHotkey(40, control | option, 4).ref.has_value());
     // The key is released after its modifiers.
     other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_k, true},
                 {XK_Alt_L, false}, {XK_Control_L, false}, {XK_k, false}});
@@ -174,7 +179,7 @@ TEST_F(X11HotkeyServiceTest, ARegisteredCombinationIsPressedOnceAndReleased) {
 }
 
 TEST_F(X11HotkeyServiceTest, AHeldKeyRepeatsItsPressButReportsOnlyTheFirst) {
-    ASSERT_TRUE(service.registerHotkey(32, control | option, 4).has_value());  // U
+    ASSERT_TRUE(service.registerHotkey(32, control | option, 4).ref.has_value());  // U
     // What X sends for a held key with detectable auto-repeat.
     auto deliver = [&](std::uint8_t type, std::uint16_t state) {
         xcb_key_press_event_t event{};
@@ -195,7 +200,7 @@ TEST_F(X11HotkeyServiceTest, AHeldKeyRepeatsItsPressButReportsOnlyTheFirst) {
 // A pie opened by a trigger opens where the pointer was as its key went
 // down, which the key's event carries; only while that key is held.
 TEST_F(X11HotkeyServiceTest, ATriggerHeldTellsWhereThePointerWasAsItWentDown) {
-    ASSERT_TRUE(service.registerHotkey(32, control | option, 4).has_value());  // U
+    ASSERT_TRUE(service.registerHotkey(32, control | option, 4).ref.has_value());  // U
     auto deliver = [&](std::uint8_t type, std::uint8_t keycode, std::uint16_t state, QPoint pointer) {
         xcb_key_press_event_t event{};
         event.response_type = type;
@@ -221,7 +226,7 @@ TEST_F(X11HotkeyServiceTest, ControlOptionSpaceWorksWithNumLockOn) {
     ASSERT_NE(other.numLockMask(), 0U);
     const OtherClient::NumLockOn numLock(other);
     ASSERT_TRUE(other.numLockIsOn());
-    ASSERT_TRUE(service.registerHotkey(49, control | option, 3).has_value());
+    ASSERT_TRUE(service.registerHotkey(49, control | option, 3).ref.has_value());
     other.type({XK_Control_L, XK_Alt_L, XK_space});
     EXPECT_EQ(settle(36, XK_Return), (std::vector<Event>{{HotkeyService::EventKind::pressed, 3},
                                                          {HotkeyService::EventKind::released, 3}}));
@@ -229,7 +234,7 @@ TEST_F(X11HotkeyServiceTest, ControlOptionSpaceWorksWithNumLockOn) {
 
 TEST_F(X11HotkeyServiceTest, AKeyTypedByXdotoolIsOnePressAndOneRelease) {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
-    ASSERT_TRUE(service.registerHotkey(46, control | option, 6).has_value());  // M
+    ASSERT_TRUE(service.registerHotkey(46, control | option, 6).ref.has_value());  // M
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+m")}), 0);
     // xdotool's requests may still be queued behind the fence; wait for the
     // release first, then let the fence show that nothing else came.
@@ -239,7 +244,7 @@ TEST_F(X11HotkeyServiceTest, AKeyTypedByXdotoolIsOnePressAndOneRelease) {
 }
 
 TEST_F(X11HotkeyServiceTest, AKeyHeldUntilItRepeatsIsOnePress) {
-    ASSERT_TRUE(service.registerHotkey(34, control | option, 7).has_value());  // I
+    ASSERT_TRUE(service.registerHotkey(34, control | option, 7).ref.has_value());  // I
     int pressesSeen = 0;
     const int watch = countPresses(34, pressesSeen);
     {
@@ -263,7 +268,7 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldSinceBeforeItsGrabIsNoPress) {
     {
         const auto repeat = other.fastRepeat();
         other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_e, true}});
-        ASSERT_TRUE(service.registerHotkey(14, control | option, 9).has_value());
+        ASSERT_TRUE(service.registerHotkey(14, control | option, 9).ref.has_value());
         EXPECT_TRUE(testing::eventually([&] { return pressesSeen >= 3; })) << "no repeats reached the grab";
         other.send({{XK_e, false}, {XK_Alt_L, false}, {XK_Control_L, false}});
     }
@@ -274,7 +279,7 @@ TEST_F(X11HotkeyServiceTest, AKeyHeldSinceBeforeItsGrabIsNoPress) {
 }
 
 TEST_F(X11HotkeyServiceTest, APressAfterItsReleaseWentToAnotherClientIsANewPress) {
-    ASSERT_TRUE(service.registerHotkey(35, control | option, 8).has_value());  // P
+    ASSERT_TRUE(service.registerHotkey(35, control | option, 8).ref.has_value());  // P
     other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_p, true}});
     ASSERT_TRUE(testing::eventually([&] { return !events.empty(); }));
     // What closing the pie does while the key is still down: the keyboard
@@ -292,14 +297,29 @@ TEST_F(X11HotkeyServiceTest, APressAfterItsReleaseWentToAnotherClientIsANewPress
 }
 
 TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {
-    other.grab(XK_j, ControlMask | ShiftMask);
-    EXPECT_FALSE(service.registerHotkey(38, control | shift, 1).has_value());  // J
-    EXPECT_FALSE(service.registerHotkey(49, function, 2).has_value());          // Fn is invisible to X
-    EXPECT_FALSE(service.registerHotkey(63, 0, 3).has_value());
+    // J whatever the locks, K only with Num Lock on: it fails then all the same.
+    ASSERT_TRUE(other.grab(XK_j, ControlMask | ShiftMask));
+    ASSERT_TRUE(other.grab(XK_k, ControlMask | ShiftMask | other.numLockMask()));
+    struct Case {
+        std::int64_t keyCode, mask;
+        bool heldElsewhere;
+    };
+    const Case cases[] = {{38, control | shift, true},
+                          {40, control | shift, true},
+                          {49, function, false},  // Fn is invisible to X
+                          {63, 0, false},
+                          {110, control, false}};  // a key no PC keyboard has
+    for (const Case& c : cases) {
+        const auto outcome = service.registerHotkey(c.keyCode, c.mask, 1);
+        EXPECT_FALSE(outcome.ref.has_value()) << c.keyCode;
+        EXPECT_EQ(outcome.heldElsewhere, c.heldElsewhere) << c.keyCode;
+    }
+    // K without Num Lock was let go again with the rest.
+    EXPECT_TRUE(other.grab(XK_k, ControlMask | ShiftMask));
 
     // Another combination of the same key is free; once unregistered it is
     // no longer heard.
-    const auto ref = service.registerHotkey(38, control | option, 5);
+    const auto ref = service.registerHotkey(38, control | option, 5).ref;
     ASSERT_TRUE(ref.has_value());
     service.unregisterHotkey(*ref);
     other.type({XK_Control_L, XK_Alt_L, XK_j});
@@ -315,7 +335,7 @@ TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
     }));
     tap.setEnabled(true);
     // The same combination as a backup registration shares the grab.
-    ASSERT_TRUE(service.registerHotkey(48, command, 0).has_value());
+    ASSERT_TRUE(service.registerHotkey(48, command, 0).ref.has_value());
     other.type({XK_Super_L, XK_Tab});
     EXPECT_TRUE(settle(5, XK_g).empty()) << "the tap kept the keys from the hotkey";
     std::erase_if(seen, [](const TapEvent& e) { return e.keyCode != 48; });
@@ -339,6 +359,39 @@ TEST_F(X11HotkeyServiceTest, ATapCombinationHeldElsewhereIsLeftToItsHolder) {
     EXPECT_TRUE(seen.empty());
 }
 
+// IceWM holds the Super key alone for its start menu: that grab takes the
+// keyboard as Super goes down, so Super+Tab never comes here although its
+// own grab succeeds. Nothing of the test is left to the other client: it
+// may grab the Super key again once it let go.
+TEST_F(X11HotkeyServiceTest, ACombinationWithSuperIsHeldWhileAnotherClientHoldsTheSuperKeyAlone) {
+    const unsigned numLock = other.numLockMask();
+    const std::vector<unsigned> locks{0U, unsigned(LockMask), numLock, LockMask | numLock};
+    for (unsigned lock : locks) ASSERT_TRUE(other.grab(XK_Super_R, lock));
+    X11KeyboardTap tap(grabs);
+    std::vector<TapEvent> seen;
+    ASSERT_TRUE(tap.install({{48, command}}, [&](const TapEvent& event) {
+        if (event.keyCode == 48) seen.push_back(event);
+        return event.keyCode == 48;
+    }));
+    tap.setEnabled(true);
+    EXPECT_EQ(tap.heldElsewhere(), (std::vector<HotkeyConfig>{{48, command}}));
+    const auto backup = service.registerHotkey(48, command, 0);
+    EXPECT_FALSE(backup.ref.has_value());
+    EXPECT_TRUE(backup.heldElsewhere);
+    EXPECT_TRUE(service.registerHotkey(37, control | option, 1).ref.has_value()) << "a combination without Super";
+    tap.claimHeld();
+    EXPECT_FALSE(tap.heldElsewhere().empty()) << "still held";
+
+    for (unsigned lock : locks) other.ungrab(XK_Super_R, lock);
+    tap.claimHeld();
+    EXPECT_TRUE(tap.heldElsewhere().empty());
+    other.type({XK_Super_L, XK_Tab});
+    EXPECT_TRUE(settle(5, XK_g).empty());
+    EXPECT_EQ(seen, (std::vector<TapEvent>{{TapEvent::Type::keyDown, 48, EventFlags::command},
+                                           {TapEvent::Type::keyUp, 48, EventFlags::command}}));
+    for (unsigned lock : locks) EXPECT_TRUE(other.grab(XK_Super_R, lock)) << "lock bits " << lock;
+}
+
 TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) {
     using testing::menu;
     using Indices = std::vector<std::uint32_t>;
@@ -350,9 +403,16 @@ TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) 
     std::vector<Indices> pressed;
     manager.onHotkeyPressed = [&](const Indices& indices) { pressed.push_back(indices); };
 
-    // Y is virtual key code 16, Space 49.
-    manager.registerAll({menu(16, control | shift), menu(49, control | option), menu(49, control | option)});
-    EXPECT_EQ(manager.failedRegistrationMenuIndices(), std::vector<int>{0});
+    // Y is virtual key code 16, Space 49; 110 is a key no PC keyboard has.
+    testing::LogCapture log;
+    Orbik held = menu(16, control | shift);
+    held.name = "Main";
+    manager.registerAll({held, menu(49, control | option), menu(49, control | option), menu(110, control)});
+    EXPECT_EQ(manager.failedRegistrationMenuIndices(), (std::vector<int>{0, 3}));
+    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HotkeyConfig>{{16, control | shift}}));
+    EXPECT_TRUE(log.contains("quillet.hotkey: Ctrl + Shift + Y is held by another program; menu \"Main\" cannot open "
+                             "from it"));
+    EXPECT_EQ(log.lines().filter("cannot be registered here").size(), 1) << log.lines().join('\n').toStdString();
     other.type({XK_Control_L, XK_Alt_L, XK_space});
     EXPECT_TRUE(testing::eventually([&] { return !pressed.empty(); }));
     EXPECT_EQ(pressed, (std::vector<Indices>{{1, 2}}));

@@ -42,7 +42,8 @@ TEST(X11KeyGrabsTest, AnErrorOfAnotherConnectionDuringAGrabReachesItsOwnHandler)
     const int keycode = XKeysymToKeycode(qtDisplay, XK_F7);
     errorsSeen.clear();
     auto* previous = XSetAfterFunction(qtDisplay, readVanishedWindow);
-    const bool grabbed = grabs.grab(keycode, X11KeyGrabs::controlMask | X11KeyGrabs::altMask);
+    const bool grabbed =
+        grabs.grab(keycode, X11KeyGrabs::controlMask | X11KeyGrabs::altMask) == X11KeyGrabs::GrabResult::grabbed;
     XSetAfterFunction(qtDisplay, previous);
 
     EXPECT_TRUE(grabbed);

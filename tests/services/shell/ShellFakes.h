@@ -149,6 +149,9 @@ public:
         ++unregisters;
         if (log) log->append(QStringLiteral("hotkeys.unregisterAll"));
     }
+    void retryHeld() override {
+        if (log) log->append(QStringLiteral("hotkeys.retryHeld"));
+    }
     bool tapInstalledButDeaf() const override { return deafTap; }
 
     std::vector<std::size_t> registered;

@@ -23,7 +23,8 @@ protected:
 
     FakeDesktop desktop;
     TriggerSuspension suspension;
-    HotkeyManagerTriggers triggers{desktop.platform(), suspension};
+    HeldTriggers held;
+    HotkeyManagerTriggers triggers{desktop.platform(), suspension, held};
 };
 
 TEST_F(HotkeyManagerTriggersTest, SuspensionGivesUpEveryGrabUntilTheLastHolderLetsGo) {
@@ -61,6 +62,32 @@ TEST_F(HotkeyManagerTriggersTest, MenusSavedWhileSuspendedAreRegisteredWhenItEnd
         triggers.unregisterAll();
     }
     EXPECT_TRUE(registrations().empty());
+}
+
+// The settings show what another program holds as the triggers were last
+// tried; a suspension tries nothing, so it changes nothing of that.
+TEST_F(HotkeyManagerTriggersTest, WhatAnotherProgramHoldsIsPublishedAfterEveryTry) {
+    desktop.hotkeys->holdElsewhere(49, control | option);
+    triggers.registerAll({menu(49, control | option), menu(35, control | option)});
+    EXPECT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{49, control | option}}));
+
+    desktop.hotkeys->letGo(49, control | option);
+    {
+        TriggerSuspension::Hold hold(suspension);
+        triggers.retryHeld();
+        EXPECT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{49, control | option}}));
+    }
+    // Registered afresh as the suspension ended, which tried everything.
+    EXPECT_TRUE(held.combinations().empty());
+    EXPECT_EQ(registrations(), (std::vector<Registration>{{49, control | option, 0}, {35, control | option, 1}}));
+
+    desktop.hotkeys->holdElsewhere(96, command);
+    triggers.registerAll({menu(96, command)});
+    ASSERT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{96, command}}));
+    desktop.hotkeys->letGo(96, command);
+    triggers.retryHeld();
+    EXPECT_TRUE(held.combinations().empty());
+    EXPECT_TRUE(desktop.hotkeys->press(96, command));
 }
 
 }  // namespace

@@ -100,6 +100,55 @@ TEST_F(HotkeyManagerTest, SuperTabIsServedByTheTapAndBackedUpByAKeyGrab) {
     EXPECT_TRUE(desktop.symbolicHotkeys->calls.empty());
 }
 
+// Window managers bind combinations of their own (IceWM's address bar on
+// Ctrl+Alt+Space, xfwm4's switcher on Super+Tab): nothing is shown at start,
+// the log names the combination and the menu, and the settings learn which
+// combinations are held.
+TEST_F(HotkeyManagerTest, ACombinationAnotherProgramHoldsIsToldWithItsMenuAndTriedAgain) {
+    testing::LogCapture log;
+    Orbik main = menu(49, control | option);
+    main.name = "Main";
+    Orbik activeApps = menu(48, command, OrbikKind::runningApps);
+    activeApps.name = "Active apps";
+    Orbik work = menu(35, control | option);
+    work.name = "Work";
+    desktop.hotkeys->holdElsewhere(49, control | option);
+    // The Super+Tab family is the tap's: it is held only when the tap cannot
+    // have it either.
+    desktop.hotkeys->holdElsewhere(48, command);
+    desktop.keyboardTap->heldByOthers = {{48, command}};
+
+    manager.registerAll({main, activeApps, work});
+    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HotkeyConfig>{{49, control | option}, {48, command}}));
+    EXPECT_EQ(manager.failedRegistrationMenuIndices(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(log.contains(
+        "quillet.hotkey: Ctrl + Alt + Space is held by another program; menu \"Main\" cannot open from it"));
+    EXPECT_TRUE(
+        log.contains("quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it"));
+    EXPECT_FALSE(log.contains("Work"));
+    EXPECT_FALSE(desktop.hotkeys->press(49, control | option));
+    EXPECT_FALSE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
+
+    // Another program wanting Work's combination now does not get it from a
+    // second try: what works is never let go.
+    desktop.hotkeys->holdElsewhere(35, control | option);
+    desktop.hotkeys->letGo(49, control | option);
+    manager.retryHeld();
+    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HotkeyConfig>{{48, command}}));
+    EXPECT_EQ(manager.failedRegistrationMenuIndices(), (std::vector<int>{1}));
+    EXPECT_TRUE(log.contains("quillet.hotkey: Ctrl + Alt + Space is free again; menu \"Main\" opens from it"));
+    EXPECT_TRUE(desktop.hotkeys->press(49, control | option));
+    EXPECT_TRUE(desktop.hotkeys->press(35, control | option));
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0}}, {"pressed", {2}}}));
+
+    // Super+Tab comes back once the tap may have it, backup or not.
+    desktop.keyboardTap->heldByOthers.clear();
+    manager.retryHeld();
+    EXPECT_TRUE(manager.heldElsewhere().empty());
+    EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
+    EXPECT_TRUE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
+}
+
 TEST_F(HotkeyManagerTest, AnUnknownIdIsReportedAsItself) {
     manager.registerAll({menu(49, control)});
     desktop.hotkeys->deliver(HotkeyService::EventKind::pressed, 7);

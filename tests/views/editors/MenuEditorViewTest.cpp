@@ -31,6 +31,7 @@
 #include "views/editors/MenuRunningAppsExclusions.h"
 #include "views/editors/MenuSettingsSection.h"
 #include "models/ModifierMasks.h"
+#include "services/triggers/HeldTriggers.h"
 #include "views/recorders/HotkeyRecorderView.h"
 #include "views/settings/SettingsView.h"
 
@@ -208,6 +209,48 @@ TEST_F(MenuEditorViewTest, AStoredFnTriggerThatCannotFireHereSaysSoUnderTheHotke
     fakes.seesFnKey = true;
     build(main.id);
     EXPECT_FALSE(labelTexts(editor->settingsSection()).contains(note));
+}
+
+// IceWM binds Ctrl+Alt+Space for its address bar. The note under the
+// hotkey's title says another program has it, whole within the detail column
+// at the window's smallest size (279 wide) in every language, and is read
+// after the trigger; it goes once the combination is free or another one is
+// set.
+TEST_F(MenuEditorViewTest, AHotkeyAnotherProgramHoldsSaysSoUnderTheHotkey) {
+    HeldTriggers held;
+    h.state->followHeldTriggers(held);
+    const Orbik main = menuOfKind(OrbikKind::standard);
+    held.set({main.hotkey});
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        PieConfiguration config = h.state->config();
+        config.language = language;
+        h.state->setConfig(config);
+        build(main.id, {279, 520});
+        const QString note = LocalizationStore::text(L10nKey::triggerHeldElsewhere, language);
+        const std::string label = toRaw(language).toStdString();
+        DSLabel* shown = editor->settingsSection()->hotkeyNote();
+        ASSERT_TRUE(shown->isVisible()) << label;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), note) << label;
+        EXPECT_LE(shown->mapTo(editor.get(), QPoint(shown->width(), 0)).x(), editor->width()) << label;
+        EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << label << ": lines cut off";
+        HotkeyRecorderView* field = editor->settingsSection()->hotkeyRecorder();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                  main.hotkey.displayString(language) + u'\n' + note)
+            << label;
+        if (language == AppLanguage::german) {
+            EXPECT_TRUE(editor->grab().save(testing::artifactPath("menu-editor-held-trigger.png")));
+        }
+    }
+    DSLabel* shown = editor->settingsSection()->hotkeyNote();
+    held.set({});
+    EXPECT_FALSE(shown->isVisible());
+
+    held.set({main.hotkey});
+    ASSERT_TRUE(shown->isVisible());
+    Orbik recorded = main;
+    recorded.hotkey = {35, HotkeyMask::control | HotkeyMask::option};
+    h.state->setMenu(main.id, recorded);
+    EXPECT_FALSE(shown->isVisible());
 }
 
 // The detail column is 279 wide at the settings window's smallest size.

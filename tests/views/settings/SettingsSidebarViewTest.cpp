@@ -20,6 +20,7 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "services/icons/AppIconResolver.h"
 #include "services/settings/SidebarListArea.h"
+#include "services/triggers/HeldTriggers.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
 #include "support/SettingsHarness.h"
@@ -289,6 +290,70 @@ TEST_F(SidebarFixture, AnOwnMenuShowsItsColourAndAHotkeyCaptionThatTakesNoClicks
     h.state->setConfig(unassigned);
     EXPECT_FALSE(mainRow->caption()->isVisible());
     EXPECT_FALSE(row(OrbikKind::appCommands)->caption()->isVisible());
+}
+
+// IceWM binds Ctrl+Alt+Space and xfwm4 Super+Tab. The rows of the menus on
+// them say under the title that another program has the hotkey, whole and
+// clear of the caption and the switch in every language, with the sentence
+// of the hotkey field as the note's tooltip and read after the hotkey.
+TEST_F(SidebarFixture, ARowWhoseHotkeyAnotherProgramHoldsSaysSo) {
+    HeldTriggers held;
+    h.state->followHeldTriggers(held);
+    build();
+    view->resize(int(DS::Metrics::settingsMinimumWidth), int(DS::Metrics::settingsMinimumHeight));
+    const std::vector<OrbikKind> kinds{OrbikKind::standard, OrbikKind::runningApps};
+    for (const OrbikKind kind : kinds) ASSERT_FALSE(row(kind)->hotkeyNote()->isVisible());
+    held.set({main().hotkey, menuOfKind(config(), OrbikKind::runningApps).hotkey});
+
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        PieConfiguration translated = config();
+        translated.language = language;
+        h.state->setConfig(translated);
+        settle();
+        for (const OrbikKind kind : kinds) {
+            SidebarMenuRow* menuRow = row(kind);
+            const Orbik& menu = menuOfKind(config(), kind);
+            const std::string label = toRaw(language).toStdString() + " " + menu.name.toStdString();
+            DSLabel* note = menuRow->hotkeyNote();
+            ASSERT_TRUE(note->isVisible()) << label;
+            EXPECT_EQ(note->text(), LocalizationStore::text(L10nKey::triggerHeldElsewhereShort, language)) << label;
+            const QRect shown(note->mapTo(menuRow, QPoint()), note->size());
+            // Measured where the machine has a font for the script; a note
+            // too long for the room is cut at its end, never drawn beyond it.
+            const QString words = note->text();
+            if (QFontMetricsF(note->font()).inFontUcs4(words.toUcs4().front())) {
+                EXPECT_GE(shown.width(), note->sizeHint().width()) << label << ": cut short";
+            }
+            EXPECT_TRUE(menuRow->rect().contains(shown)) << label;
+            const QRect caption(menuRow->caption()->mapTo(menuRow, QPoint()), menuRow->caption()->size());
+            EXPECT_FALSE(shown.intersects(caption)) << label;
+            if (menuRow->switchColumn()) {
+                QWidget* toggle = menuRow->switchColumn()->switchControl();
+                EXPECT_FALSE(shown.intersects(QRect(toggle->mapTo(menuRow, QPoint()), toggle->size()))) << label;
+            }
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(menuRow->selectButton())->text(QAccessible::Description),
+                      menu.hotkey.displayString(language) + u'\n' +
+                          LocalizationStore::text(L10nKey::triggerHeldElsewhere, language))
+                << label;
+        }
+        if (language == AppLanguage::german) {
+            EXPECT_TRUE(view->grab(QRect(0, 0, 360, 400)).save(testing::artifactPath("settings-sidebar-held.png")));
+        }
+    }
+    SidebarMenuRow* mainRow = row(OrbikKind::standard);
+    const QPoint onNote = mainRow->hotkeyNote()->mapTo(mainRow, mainRow->hotkeyNote()->rect().center());
+    QHelpEvent help(QEvent::ToolTip, onNote, mainRow->mapToGlobal(onNote));
+    QApplication::sendEvent(mainRow, &help);
+    EXPECT_EQ(QToolTip::text(), LocalizationStore::text(L10nKey::triggerHeldElsewhere, config().language));
+    QToolTip::hideText();
+
+    // Let go of by the other program and tried again: the rows read as any.
+    held.set({});
+    for (const OrbikKind kind : kinds) {
+        EXPECT_FALSE(row(kind)->hotkeyNote()->isVisible());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(row(kind)->selectButton())->text(QAccessible::Description),
+                  menuOfKind(config(), kind).hotkey.displayString(config().language));
+    }
 }
 
 TEST(RunningAppsMenuEnabledSwitchTest, SitsAtTheTrailingEdgeAndNeverBelowAShortColumn) {

@@ -15,6 +15,7 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "services/icons/AppIconResolver.h"
 #include "services/settings/SettingsBackup.h"
+#include "services/triggers/HeldTriggers.h"
 #include "support/SettingsHarness.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
@@ -229,9 +230,15 @@ TEST_F(LongSidebarTest, EveryMenuReachesAScreenReaderWhetherItsRowIsMadeOrNot) {
         walk(row);
         return rects;
     };
-    // A row not made reads as it does once made, with and without a hotkey,
-    // and stands where it will stand.
-    for (const std::size_t menu : {100u, 102u}) {
+    // A row not made reads as it does once made, with and without a hotkey
+    // and with one another program holds, and stands where it will stand.
+    HeldTriggers held;
+    h.state->followHeldTriggers(held);
+    Orbik taken = h.state->menu(own[101]);
+    taken.hotkey = {35, 0x1800};
+    h.state->setMenu(taken.id, taken);
+    held.set({taken.hotkey});
+    for (const std::size_t menu : {100u, 101u, 102u}) {
         SCOPED_TRACE(menu);
         scrollTo(0);
         ASSERT_FALSE(sidebar->menuRow(own[menu]));

@@ -226,6 +226,8 @@ const Table& ar() {
         "مشغل الموسيقى",  // 207 roleMusic
         "محرر النصوص",  // 208 roleNotes
         "%@ — لا يوجد تطبيق مثبّت",  // 209 noApplicationForRoleFormat
+        "يستخدم برنامج آخر هذه المجموعة، لذا لا يعمل مفتاح الاختصار هذا. سجّل مفتاح اختصار آخر أو اختره.",  // 210 triggerHeldElsewhere
+        "يستخدمه برنامج آخر",  // 211 triggerHeldElsewhereShort
     });
     return table;
 }

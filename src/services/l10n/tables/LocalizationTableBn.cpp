@@ -220,6 +220,8 @@ const Table& bn() {
         "মিউজিক প্লেয়ার",  // 207 roleMusic
         "টেক্সট এডিটর",  // 208 roleNotes
         "%@ — কোনো অ্যাপ ইনস্টল করা নেই",  // 209 noApplicationForRoleFormat
+        "অন্য একটি প্রোগ্রাম এই সমন্বয়টি ব্যবহার করছে, তাই এই হটকি কোনো কাজ করে না। অন্য একটি হটকি রেকর্ড করুন বা বেছে নিন।",  // 210 triggerHeldElsewhere
+        "অন্য প্রোগ্রামের দখলে",  // 211 triggerHeldElsewhereShort
     });
     return table;
 }

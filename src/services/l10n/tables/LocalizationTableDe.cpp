@@ -217,6 +217,8 @@ const Table& de() {
         "Musikwiedergabe",  // 207 roleMusic
         "Texteditor",  // 208 roleNotes
         "%@ — keine Anwendung installiert",  // 209 noApplicationForRoleFormat
+        "Ein anderes Programm verwendet diese Kombination, daher bewirkt dieses Tastenkürzel nichts. Nehmen Sie ein anderes auf oder wählen Sie eines aus.",  // 210 triggerHeldElsewhere
+        "Von anderer App belegt",  // 211 triggerHeldElsewhereShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -214,6 +214,8 @@ const Table& en() {
         "Music player",  // 207 roleMusic
         "Text editor",  // 208 roleNotes
         "%@ — none installed",  // 209 noApplicationForRoleFormat
+        "Another program uses this combination, so this hotkey does nothing. Record or pick another one.",  // 210 triggerHeldElsewhere
+        "Used by another program",  // 211 triggerHeldElsewhereShort
     }};
     return table;
 }

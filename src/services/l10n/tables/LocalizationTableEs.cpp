@@ -220,6 +220,8 @@ const Table& es() {
         "Reproductor de música",  // 207 roleMusic
         "Editor de texto",  // 208 roleNotes
         "%@ — ninguna aplicación instalada",  // 209 noApplicationForRoleFormat
+        "Otro programa usa esta combinación, así que este atajo de teclado no hace nada. Graba o elige otro.",  // 210 triggerHeldElsewhere
+        "En uso por otro programa",  // 211 triggerHeldElsewhereShort
     });
     return table;
 }

@@ -220,6 +220,8 @@ const Table& fr() {
         "Lecteur de musique",  // 207 roleMusic
         "Éditeur de texte",  // 208 roleNotes
         "%@ — aucune application installée",  // 209 noApplicationForRoleFormat
+        "Un autre programme utilise cette combinaison : ce raccourci clavier ne fait donc rien. Enregistrez-en ou choisissez-en un autre.",  // 210 triggerHeldElsewhere
+        "Pris par une autre app",  // 211 triggerHeldElsewhereShort
     });
     return table;
 }

@@ -220,6 +220,8 @@ const Table& hi() {
         "संगीत प्लेयर",  // 207 roleMusic
         "टेक्स्ट एडिटर",  // 208 roleNotes
         "%@ — कोई ऐप इंस्टॉल नहीं है",  // 209 noApplicationForRoleFormat
+        "यह संयोजन कोई दूसरा प्रोग्राम उपयोग कर रहा है, इसलिए यह हॉटकी कुछ नहीं करती। कोई दूसरी हॉटकी रिकॉर्ड करें या चुनें।",  // 210 triggerHeldElsewhere
+        "दूसरे प्रोग्राम के पास",  // 211 triggerHeldElsewhereShort
     });
     return table;
 }

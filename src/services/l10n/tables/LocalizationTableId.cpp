@@ -217,6 +217,8 @@ const Table& id() {
         "Pemutar musik",  // 207 roleMusic
         "Penyunting teks",  // 208 roleNotes
         "%@ — tidak ada aplikasi yang terpasang",  // 209 noApplicationForRoleFormat
+        "Program lain menggunakan kombinasi ini, jadi pintasan ini tidak berfungsi. Rekam atau pilih pintasan lain.",  // 210 triggerHeldElsewhere
+        "Dipakai program lain",  // 211 triggerHeldElsewhereShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

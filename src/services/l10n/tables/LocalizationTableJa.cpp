@@ -217,6 +217,8 @@ const Table& ja() {
         "ミュージックプレーヤー",  // 207 roleMusic
         "テキストエディター",  // 208 roleNotes
         "%@ — インストールされていません",  // 209 noApplicationForRoleFormat
+        "この組み合わせは別のプログラムが使用しているため、このホットキーは機能しません。別のホットキーを記録するか選択してください。",  // 210 triggerHeldElsewhere
+        "別のプログラムが使用中",  // 211 triggerHeldElsewhereShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

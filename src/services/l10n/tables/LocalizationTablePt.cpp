@@ -217,6 +217,8 @@ const Table& pt() {
         "Reprodutor de música",  // 207 roleMusic
         "Editor de texto",  // 208 roleNotes
         "%@ — nenhum aplicativo instalado",  // 209 noApplicationForRoleFormat
+        "Outro programa usa esta combinação, por isso este atalho não faz nada. Grave ou escolha outro.",  // 210 triggerHeldElsewhere
+        "Usado por outro programa",  // 211 triggerHeldElsewhereShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -214,6 +214,8 @@ const Table& ru() {
         "Музыкальный проигрыватель",  // 207 roleMusic
         "Текстовый редактор",  // 208 roleNotes
         "%@ — нет установленного приложения",  // 209 noApplicationForRoleFormat
+        "Это сочетание занято другой программой, поэтому эта горячая клавиша не работает. Запишите или выберите другую.",  // 210 triggerHeldElsewhere
+        "Занято иной программой",  // 211 triggerHeldElsewhereShort
     }};
     return table;
 }

@@ -223,6 +223,8 @@ const Table& ur() {
         "میوزک پلیئر",  // 207 roleMusic
         "ٹیکسٹ ایڈیٹر",  // 208 roleNotes
         "%@ — کوئی ایپ انسٹال نہیں",  // 209 noApplicationForRoleFormat
+        "کوئی دوسرا پروگرام یہ مجموعہ استعمال کر رہا ہے، اس لیے یہ ہاٹ کی کچھ نہیں کرتی۔ کوئی دوسری ہاٹ کی ریکارڈ کریں یا چنیں۔",  // 210 triggerHeldElsewhere
+        "دوسرے پروگرام کے پاس",  // 211 triggerHeldElsewhereShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -216,6 +216,8 @@ const Table& zh() {
         "音乐播放器",  // 207 roleMusic
         "文本编辑器",  // 208 roleNotes
         "%@ — 未安装",  // 209 noApplicationForRoleFormat
+        "另一个程序正在使用此组合键，因此该快捷键不起作用。请录制或选择其他快捷键。",  // 210 triggerHeldElsewhere
+        "已被其他程序占用",  // 211 triggerHeldElsewhereShort
     }};
     return table;
 }
