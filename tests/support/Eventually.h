@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include <QBasicTimer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTimer>
 
 namespace quillet::testing {
 
@@ -24,9 +24,15 @@ inline constexpr int conditionCheckIntervalMs = 10;
 template <typename F>
 bool eventually(F&& condition, int milliseconds = otherProcessGuardMs) {
     const QDeadlineTimer deadline(milliseconds);
-    // Wakes the wait for events below when none comes.
-    QTimer nextCheck;
-    nextCheck.start(conditionCheckIntervalMs);
+    // Wakes the wait for events below when none comes: a basic timer whose
+    // events go to the application, which lets a timer it does not know
+    // pass. No object of a class with virtual functions lives here: a test
+    // may wait while this process has used up its descriptors, and
+    // UndefinedBehaviorSanitizer, which proves the type of such an object by
+    // copying it through a pipe, can then prove none and reports it as
+    // something else.
+    QBasicTimer nextCheck;
+    nextCheck.start(conditionCheckIntervalMs, QCoreApplication::instance());
     for (;;) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (condition()) return true;

@@ -39,7 +39,11 @@ void RovingTabStop::setRows(Rows rows) {
 }
 
 bool RovingTabStop::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = static_cast<QAbstractButton*>(watched);
+    // A button on its way out is a button no longer: the last events it
+    // sends (QEvent::Destroy among them) come from QWidget's destructor,
+    // after its own has run, while this filter still watches it.
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         chosen_ = true;

@@ -35,7 +35,11 @@ ItemApplicationButton::ItemApplicationButton(QString prompt, QWidget* parent)
     : QAbstractButton(parent), prompt_(std::move(prompt)), hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)) {
     setAttribute(Qt::WA_Hover);
     setFont(DS::Typography::body());
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A layout gives a wrapped name the height of its lines; held at one
+    // field's height it would cut the rest off.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     pointingHandCursor(this);
     setAccessibleName(shownText());
 }
@@ -45,6 +49,7 @@ void ItemApplicationButton::setApplication(const QString& bundleIdentifier, cons
     bundleIdentifier_ = bundleIdentifier;
     name_ = name;
     setAccessibleName(shownText());
+    updateGeometry();
     update();
 }
 
@@ -66,6 +71,29 @@ QSize ItemApplicationButton::minimumSizeHint() const {
     return {DS::Metrics::controlHeight, DS::Metrics::controlHeight};
 }
 
+int ItemApplicationButton::heightForWidth(int width) const {
+    // One line sits in a field of the usual height; each further line adds
+    // its own height below it.
+    const QFontMetricsF metrics(font());
+    const double lines =
+        metrics.boundingRect(QRectF(0, 0, textWidth(width), 1e6), Qt::TextWordWrap, shownText()).height();
+    return std::max(DS::Metrics::controlHeight, int(std::ceil(DS::Metrics::controlHeight + lines - metrics.height())));
+}
+
+double ItemApplicationButton::chevronWidth() const {
+    return QFontMetricsF(SymbolGlyphs::fontFor(DS::Typography::caption())).height();
+}
+
+double ItemApplicationButton::textLeft() const {
+    const double inset = DS::Metrics::fieldInset;
+    return bundleIdentifier_.isEmpty() ? inset : inset + DS::Metrics::listIconSide + DS::Metrics::spacingS;
+}
+
+double ItemApplicationButton::textWidth(double width) const {
+    const double chevronLeft = width - DS::Metrics::fieldInset - chevronWidth();
+    return std::max(0.0, chevronLeft - DS::Metrics::spacingS - textLeft());
+}
+
 void ItemApplicationButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -75,33 +103,29 @@ void ItemApplicationButton::paintEvent(QPaintEvent*) {
     dsFieldChrome(painter, bounds, palette(), hover, false);
 
     const QColor secondary = SystemColors::secondaryLabel(palette());
-    const double inset = DS::Metrics::fieldInset;
-    const double gap = DS::Metrics::spacingS;
     const QFont chevronFont = DS::Typography::caption();
-    const double chevronWidth = QFontMetricsF(SymbolGlyphs::fontFor(chevronFont)).height();
     // Laid out from the leading edge and mirrored in a right-to-left layout,
     // where the chevron points the other way too.
     const auto visual = [this](const QRectF& area) { return visualRect(*this, area); };
-    const QRectF chevron(bounds.right() - inset - chevronWidth, 0, chevronWidth, bounds.height());
+    const QRectF chevron(bounds.right() - DS::Metrics::fieldInset - chevronWidth(), 0, chevronWidth(), bounds.height());
     drawSymbol(painter, visual(chevron), isRightToLeft() ? u"chevron.left" : u"chevron.right", chevronFont, SystemColors::withOpacity(secondary, std::lerp(0.6, 0.85, hover)));
 
-    double x = inset;
     QColor textColour;
     if (bundleIdentifier_.isEmpty()) {
         textColour = SystemColors::withOpacity(secondary, std::lerp(0.75, 0.95, hover));
     } else {
         const double side = DS::Metrics::listIconSide;
-        const QRectF iconBox(x, (bounds.height() - side) / 2, side, side);
+        const QRectF iconBox(DS::Metrics::fieldInset, (bounds.height() - side) / 2, side, side);
         MenuApplicationIcon::draw(painter, visual(iconBox), bundleIdentifier_, QStringLiteral("app.fill"),
                                   DS::Typography::control(), SystemColors::withOpacity(secondary, 0.8));
-        x += side + gap;
         textColour = SystemColors::withOpacity(SystemColors::primaryLabel(palette()), std::lerp(0.9, 0.95, hover));
     }
-    const QRectF textBox(x, 0, std::max(0.0, chevron.left() - gap - x), bounds.height());
+    // The whole name, on as many lines as it needs: cut short, "Web browser
+    // — none installed" would no longer say that nothing is installed.
+    const QRectF textBox(textLeft(), 0, textWidth(bounds.width()), bounds.height());
     painter.setFont(font());
     painter.setPen(textColour);
-    painter.drawText(visual(textBox), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetricsF(font()).elidedText(shownText(), Qt::ElideRight, textBox.width()));
+    painter.drawText(visual(textBox), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, shownText());
 }
 
 }  // namespace quillet

@@ -9,7 +9,8 @@ class HoverAnimation;
 
 // The chooser of a launch item's application, drawn as a field: the
 // application's icon and name and a chevron, or the prompt while no
-// application is chosen. A click asks the editor to open the chooser.
+// application is chosen. A name too long for one line wraps and the field
+// grows to hold it. A click asks the editor to open the chooser.
 class ItemApplicationButton final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -25,11 +26,19 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the text starts from the leading edge, and how wide it may be in
+    // a button `width` wide.
+    double textLeft() const;
+    double textWidth(double width) const;
+    double chevronWidth() const;
+
     QString prompt_;
     QString bundleIdentifier_;
     QString name_;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/AppLaunchState.h"
 #include "support/Artifacts.h"
+#include "support/DrawnTexts.h"
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "views/appearance/AppearancePanelView.h"
@@ -52,6 +54,7 @@
 #include "views/editors/AvailableCommandsColumn.h"
 #include "views/editors/IconPickerPopover.h"
 #include "views/editors/IconPickerView.h"
+#include "views/editors/ItemApplicationButton.h"
 #include "views/editors/ItemEditorView.h"
 #include "views/editors/ItemIconButton.h"
 #include "views/editors/MenuEditorView.h"
@@ -524,6 +527,66 @@ INSTANTIATE_TEST_SUITE_P(Looks, SettingsPagesTest,
                                            Look{"arabic", AppLanguage::arabic, false},
                                            Look{"arabic_after_english", AppLanguage::arabic, false,
                                                 AppLanguage::english}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A default item whose role has no application here says so in the
+// application chooser, and a user reads all of it at the window's smallest
+// size in every language, with spaces between words or without: the text
+// wraps onto as many lines as it needs, the chooser grows to hold them, and
+// the inspector around it still fits.
+class RoleWithoutApplicationTest : public SettingsPagesTest {};
+
+TEST_P(RoleWithoutApplicationTest, TheChooserShowsAllOfItsTextAtTheSmallestWindow) {
+    const struct {
+        std::size_t item;
+        const char* appId;
+        L10nKey role;
+    } roles[] = {{0, "com.apple.Safari", L10nKey::roleWebBrowser}, {1, "com.apple.Music", L10nKey::roleMusic}};
+    PieConfiguration configuration = state().config();
+    for (Orbik& menu : configuration.menus)
+        if (menu.kind == OrbikKind::standard)
+            for (const auto& role : roles) menu.items.at(role.item).action = MenuAction::launchApp(role.appId);
+    state().setConfig(configuration);
+    clickCentre(sidebar()->menuRow(menuOfKind(OrbikKind::standard).id)->selectButton());
+    for (const auto& role : roles) {
+        SCOPED_TRACE(role.appId);
+        ItemEditorView* item = openItem(role.item);
+        ASSERT_TRUE(item && item->applicationButton());
+        ItemApplicationButton* chooser = item->applicationButton();
+        const QString whole = LocalizationStore::format(localizer->text(L10nKey::noApplicationForRoleFormat),
+                                                        localizer->text(role.role));
+        EXPECT_EQ(chooser->shownText(), whole);
+        keep(QStringLiteral("item-editor-no-application-%1").arg(QString::fromUtf8(role.appId)), item,
+             window()->grab().toImage());
+        // What is painted, line by line, is all of the text, inside the
+        // chooser; the chevron and the stand-in icon are glyphs of the icon
+        // font.
+        QString painted;
+        for (const testing::DrawnText& text : testing::drawnTexts(*chooser)) {
+            if (pages::holdsPrivateGlyph(text.text)) continue;
+            painted += text.text;
+            EXPECT_TRUE(QRectF(chooser->rect()).contains(text.rect))
+                << "\"" << text.text.toStdString() << "\" is drawn outside the chooser";
+        }
+        const auto words = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        EXPECT_EQ(words(painted).toStdString(), words(whole).toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RoleWithoutApplicationTest,
+                         ::testing::Values(Look{"english", AppLanguage::english, false},
+                                           Look{"german", AppLanguage::german, false},
+                                           Look{"french", AppLanguage::french, false},
+                                           Look{"russian", AppLanguage::russian, false},
+                                           Look{"spanish", AppLanguage::spanish, false},
+                                           Look{"portuguese", AppLanguage::portuguese, false},
+                                           Look{"indonesian", AppLanguage::indonesian, false},
+                                           Look{"hindi", AppLanguage::hindi, false},
+                                           Look{"bengali", AppLanguage::bengali, false},
+                                           Look{"urdu", AppLanguage::urdu, false},
+                                           Look{"arabic", AppLanguage::arabic, false},
+                                           Look{"japanese", AppLanguage::japanese, false},
+                                           Look{"chinese", AppLanguage::chinese, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
