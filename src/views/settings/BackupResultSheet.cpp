@@ -70,7 +70,13 @@ BackupResultSheet::BackupResultSheet(bool isSuccess, const QString& title, const
     message_ = new QTextEdit;
     message_->setPlainText(message);
     message_->setReadOnly(true);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selected with the mouse, copied with the keys once clicked; a text the
+    // keyboard can move through would show its caret, and take the keyboard
+    // from the buttons when the sheet opens. A screen reader reads it as the
+    // sheet's description.
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setFocusPolicy(Qt::ClickFocus);
+    setAccessibleDescription(message);
     // A path has no spaces to break at; it wraps wherever it must.
     message_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     message_->setFrameShape(QFrame::NoFrame);
@@ -101,6 +107,7 @@ BackupResultSheet::BackupResultSheet(bool isSuccess, const QString& title, const
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
     buttons->addWidget(ok_);
     layout->addLayout(buttons);
+    ok_->setFocus(Qt::OtherFocusReason);
 
     connect(this, &QDialog::finished, this, [onDismiss = std::move(onDismiss)] {
         if (onDismiss) onDismiss();

@@ -13,9 +13,9 @@ class DSFieldButton;
 class DSLabel;
 
 // The small sheet that reports an export or import: a green check mark or
-// an orange warning, a title, a message the user can select and copy (a
-// path, an error), and "OK", which Return also presses. However it closes,
-// `onDismiss` runs once.
+// an orange warning, a title, a message the user can select and copy with
+// the mouse (a path, an error), and "OK", which has the keyboard and which
+// Return also presses. However it closes, `onDismiss` runs once.
 class BackupResultSheet final : public QDialog {
     Q_OBJECT
 public:
