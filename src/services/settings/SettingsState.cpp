@@ -111,16 +111,30 @@ void SettingsState::takeCopy(std::shared_ptr<const PieConfiguration> configurati
 
 void SettingsState::save(std::shared_ptr<const PieConfiguration> configuration) {
     ++savesInFlight_;
+    const std::uint64_t serial = ++savesHandedOver_;
     // The store may outlive the window.
     QPointer<SettingsState> self(this);
-    store_.saveInBackground(configuration, [self, configuration](const ConfigManager::SaveLanding& landing) {
+    store_.saveInBackground(configuration, [self, configuration, serial](const ConfigManager::SaveLanding& landing) {
         if (!self) return;
         --self->savesInFlight_;
-        if (landing.error)
-            self->showSaveFailure(*landing.error);
-        else if (landing.announced)
-            self->announcedOwnSave_ = OwnSave{configuration, landing.keptAsGiven};
+        if (landing.error) {
+            self->ownSaveFailed(serial, *landing.error);
+            return;
+        }
+        self->ownSaveWritten(serial);
+        if (landing.announced) self->announcedOwnSave_ = OwnSave{configuration, landing.keptAsGiven};
     });
+}
+
+void SettingsState::ownSaveFailed(std::uint64_t serial, const QString& reason) {
+    showSaveFailure(reason);
+    if (backupAlert_) lostEdits_ = LostEdits{backupAlert_->id, serial, savesHandedOver_};
+}
+
+void SettingsState::ownSaveWritten(std::uint64_t serial) {
+    if (!lostEdits_ || serial <= lostEdits_->failed || serial > lostEdits_->carriedUpTo) return;
+    const QUuid told = std::exchange(lostEdits_, std::nullopt)->alertId;
+    if (backupAlert_ && backupAlert_->id == told) dismissBackupAlert();
 }
 
 void SettingsState::storeAnnounced() {

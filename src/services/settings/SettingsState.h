@@ -144,6 +144,9 @@ private:
     void takeCopy(std::shared_ptr<const PieConfiguration> configuration);
     std::optional<std::size_t> indexOfMenu(const QUuid& id) const;
     void save(std::shared_ptr<const PieConfiguration> configuration);
+    // How the save with `serial` went, once it is written or has failed.
+    void ownSaveFailed(std::uint64_t serial, const QString& reason);
+    void ownSaveWritten(std::uint64_t serial);
     void ownSaveLanded(const std::shared_ptr<const PieConfiguration>& saved, bool keptAsGiven);
     void storeAnnounced();
     void takeOverStoredConfiguration();
@@ -166,6 +169,19 @@ private:
     bool skipNextConfigSave_ = false;
     // The window's saves handed to the store and not yet written.
     int savesInFlight_ = 0;
+    // Counts the window's saves handed to the store; each one carries every
+    // edit of those handed before it.
+    std::uint64_t savesHandedOver_ = 0;
+    // The failed save the "Settings not saved" on show tells of, and the
+    // last save handed over when it was told: the saves after the one and
+    // up to the other carry its edits, and once one of them is written the
+    // message is no longer true.
+    struct LostEdits {
+        QUuid alertId;
+        std::uint64_t failed = 0;
+        std::uint64_t carriedUpTo = 0;
+    };
+    std::optional<LostEdits> lostEdits_;
     // Set while the store announces a save of the window's own: what was
     // saved, and whether the store kept it as it was (the time stamp aside).
     struct OwnSave {

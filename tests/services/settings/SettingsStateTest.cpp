@@ -738,6 +738,33 @@ TEST(SettingsStateBackgroundSaveTest, QuittingWritesTheSaveInFlightAndThePending
     EXPECT_EQ(h.saves.size(), 2u);
 }
 
+// A save the disk refused may be followed by one already handed over that
+// carries the same edits and takes less room, which the disk accepts: once
+// it is written, the message no longer says the edits are lost.
+TEST(SettingsStateBackgroundSaveTest, AFailureIsWithdrawnOnceALaterSaveHasWrittenItsEdits) {
+    SettingsHarness h;
+    h.writeInBackground();
+    h.state->addMenu();
+    const QUuid added = h.state->config().menus.back().id;
+    Orbik menu = h.state->menu(added);
+    menu.name = QString(20000, u'x');
+    h.state->setMenu(added, menu);
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    menu.name = "Short";
+    h.state->setMenu(added, menu);
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    const rlim_t room = rlim_t(json::writeBytes(h.state->config(), json::Style::Pretty).size()) + 10000;
+    {
+        testing::FileSizeLimit disk(room);
+        h.landWrites();
+    }
+    ASSERT_EQ(h.saves.size(), 1u) << "the disk took the long name";
+    EXPECT_FALSE(h.state->backupAlert()) << h.state->backupAlert()->title.toStdString();
+    ASSERT_EQ(h.state->config().menus.size(), 4u);
+    EXPECT_EQ(h.state->config().menus.back().name, "Short");
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath()))).menus.back().name, "Short");
+}
+
 TEST(SettingsStateBackgroundSaveTest, AWriteThatFailsIsToldWhenItLandsAndTheWindowShowsWhatIsOnDisk) {
     SettingsHarness h;
     h.writeInBackground();
