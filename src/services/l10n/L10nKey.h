@@ -219,6 +219,10 @@ enum class L10nKey : std::uint8_t {
     roleMusic,
     roleNotes,
     noApplicationForRoleFormat,
+    // Quitting while the latest changes cannot be saved.
+    tryAgain,
+    quitWithoutSaving,
+    quitNotSavedMessageFormat,
 };
 
 }  // namespace quillet

@@ -226,6 +226,9 @@ const Table& ar() {
         "مشغل الموسيقى",  // 207 roleMusic
         "محرر النصوص",  // 208 roleNotes
         "%@ — لا يوجد تطبيق مثبّت",  // 209 noApplicationForRoleFormat
+        "إعادة المحاولة",  // 210 tryAgain
+        "إنهاء دون حفظ",  // 211 quitWithoutSaving
+        "تعذّر حفظ تغييراتك الأخيرة، لذا لا يزال Quillet قيد التشغيل. أعد المحاولة بعد إصلاح السبب (مثلًا بعد تحرير مساحة على القرص)، أو أنهِ دون حفظها. %@",  // 212 quitNotSavedMessageFormat
     });
     return table;
 }

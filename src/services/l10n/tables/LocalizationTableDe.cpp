@@ -217,6 +217,9 @@ const Table& de() {
         "Musikwiedergabe",  // 207 roleMusic
         "Texteditor",  // 208 roleNotes
         "%@ — keine Anwendung installiert",  // 209 noApplicationForRoleFormat
+        "Erneut versuchen",  // 210 tryAgain
+        "Ohne Speichern beenden",  // 211 quitWithoutSaving
+        "Ihre letzten Änderungen konnten nicht gespeichert werden, daher läuft Quillet noch. Versuchen Sie es erneut, sobald die Ursache behoben ist (etwa nachdem Sie Speicherplatz freigegeben haben), oder beenden Sie, ohne sie zu speichern. %@",  // 212 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -214,6 +214,9 @@ const Table& en() {
         "Music player",  // 207 roleMusic
         "Text editor",  // 208 roleNotes
         "%@ — none installed",  // 209 noApplicationForRoleFormat
+        "Try again",  // 210 tryAgain
+        "Quit without saving",  // 211 quitWithoutSaving
+        "Your latest changes could not be saved, so Quillet is still running. Try again once the cause is fixed (for example, after freeing disk space), or quit without saving them. %@",  // 212 quitNotSavedMessageFormat
     }};
     return table;
 }

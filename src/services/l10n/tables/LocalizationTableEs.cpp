@@ -220,6 +220,9 @@ const Table& es() {
         "Reproductor de música",  // 207 roleMusic
         "Editor de texto",  // 208 roleNotes
         "%@ — ninguna aplicación instalada",  // 209 noApplicationForRoleFormat
+        "Reintentar",  // 210 tryAgain
+        "Salir sin guardar",  // 211 quitWithoutSaving
+        "No se pudieron guardar tus últimos cambios, así que Quillet sigue en marcha. Vuelve a intentarlo cuando se haya resuelto la causa (por ejemplo, tras liberar espacio en el disco) o sal sin guardarlos. %@",  // 212 quitNotSavedMessageFormat
     });
     return table;
 }

@@ -220,6 +220,9 @@ const Table& fr() {
         "Lecteur de musique",  // 207 roleMusic
         "Éditeur de texte",  // 208 roleNotes
         "%@ — aucune application installée",  // 209 noApplicationForRoleFormat
+        "Réessayer",  // 210 tryAgain
+        "Quitter sans enregistrer",  // 211 quitWithoutSaving
+        "Vos dernières modifications n’ont pas pu être enregistrées : Quillet est donc toujours ouvert. Réessayez une fois la cause corrigée (par exemple après avoir libéré de l’espace disque), ou quittez sans les enregistrer. %@",  // 212 quitNotSavedMessageFormat
     });
     return table;
 }

@@ -220,6 +220,9 @@ const Table& hi() {
         "संगीत प्लेयर",  // 207 roleMusic
         "टेक्स्ट एडिटर",  // 208 roleNotes
         "%@ — कोई ऐप इंस्टॉल नहीं है",  // 209 noApplicationForRoleFormat
+        "फिर से कोशिश करें",  // 210 tryAgain
+        "सहेजे बिना बाहर निकलें",  // 211 quitWithoutSaving
+        "आपके हाल के बदलाव सहेजे नहीं जा सके, इसलिए Quillet अभी चल रहा है। कारण दूर होने के बाद (जैसे डिस्क पर जगह खाली करने के बाद) फिर से कोशिश करें, या उन्हें सहेजे बिना बाहर निकलें। %@",  // 212 quitNotSavedMessageFormat
     });
     return table;
 }

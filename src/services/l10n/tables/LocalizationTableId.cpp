@@ -217,6 +217,9 @@ const Table& id() {
         "Pemutar musik",  // 207 roleMusic
         "Penyunting teks",  // 208 roleNotes
         "%@ — tidak ada aplikasi yang terpasang",  // 209 noApplicationForRoleFormat
+        "Coba lagi",  // 210 tryAgain
+        "Keluar tanpa menyimpan",  // 211 quitWithoutSaving
+        "Perubahan terakhir Anda tidak dapat disimpan, jadi Quillet masih berjalan. Coba lagi setelah penyebabnya diatasi (misalnya setelah mengosongkan ruang disk), atau keluar tanpa menyimpannya. %@",  // 212 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -217,6 +217,9 @@ const Table& ja() {
         "ミュージックプレーヤー",  // 207 roleMusic
         "テキストエディター",  // 208 roleNotes
         "%@ — インストールされていません",  // 209 noApplicationForRoleFormat
+        "再試行",  // 210 tryAgain
+        "保存せずに終了",  // 211 quitWithoutSaving
+        "最近の変更を保存できなかったため、Quilletはまだ終了していません。原因を解決してから（たとえばディスクの空き容量を確保してから）もう一度試すか、保存せずに終了してください。%@",  // 212 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -217,6 +217,9 @@ const Table& pt() {
         "Reprodutor de música",  // 207 roleMusic
         "Editor de texto",  // 208 roleNotes
         "%@ — nenhum aplicativo instalado",  // 209 noApplicationForRoleFormat
+        "Tentar novamente",  // 210 tryAgain
+        "Sair sem salvar",  // 211 quitWithoutSaving
+        "Não foi possível salvar suas últimas alterações, então o Quillet continua em execução. Tente novamente depois de resolver a causa (por exemplo, liberando espaço em disco) ou saia sem salvá-las. %@",  // 212 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

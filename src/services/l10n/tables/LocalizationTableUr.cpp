@@ -223,6 +223,9 @@ const Table& ur() {
         "میوزک پلیئر",  // 207 roleMusic
         "ٹیکسٹ ایڈیٹر",  // 208 roleNotes
         "%@ — کوئی ایپ انسٹال نہیں",  // 209 noApplicationForRoleFormat
+        "دوبارہ کوشش کریں",  // 210 tryAgain
+        "محفوظ کیے بغیر باہر نکلیں",  // 211 quitWithoutSaving
+        "آپ کی حالیہ تبدیلیاں محفوظ نہیں ہو سکیں، اس لیے Quillet ابھی چل رہا ہے۔ وجہ دور ہونے کے بعد (مثلاً ڈسک پر جگہ خالی کرنے کے بعد) دوبارہ کوشش کریں، یا انہیں محفوظ کیے بغیر باہر نکلیں۔ %@",  // 212 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

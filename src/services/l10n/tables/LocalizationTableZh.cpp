@@ -216,6 +216,9 @@ const Table& zh() {
         "音乐播放器",  // 207 roleMusic
         "文本编辑器",  // 208 roleNotes
         "%@ — 未安装",  // 209 noApplicationForRoleFormat
+        "重试",  // 210 tryAgain
+        "不保存并退出",  // 211 quitWithoutSaving
+        "无法保存最近的更改，因此 Quillet 仍在运行。请在解决问题后（例如释放磁盘空间后）重试，或不保存更改直接退出。%@",  // 212 quitNotSavedMessageFormat
     }};
     return table;
 }
