@@ -121,7 +121,14 @@ void AppDelegate::finishLaunching() {
 
 void AppDelegate::aboutToQuit() {
     // First, while everything a save announces itself to is still there.
-    if (settingsWindow_) settingsWindow_->flushPendingSave();
+    // A quit the user asked for has saved, or been told it could not;
+    // whatever ends the program otherwise (a signal, a relaunch) has no one
+    // to ask.
+    if (settingsWindow_) {
+        if (const auto failure = settingsWindow_->flushPendingSave())
+            qCCritical(PieLog::config(), "quitting without the latest settings, which could not be saved: %s",
+                       qUtf8Printable(*failure));
+    }
     if (hotkeyManager_) hotkeyManager_->unregisterAll();
     env_.trackpad->stop();
     env_.restoreSwitcher();
@@ -135,7 +142,16 @@ void AppDelegate::openSettings() {
     settingsWindow_->show();
 }
 
-void AppDelegate::quitApp() { env_.quit(); }
+void AppDelegate::quitApp() {
+    if (!settingsWindow_) {
+        env_.quit();
+        return;
+    }
+    std::weak_ptr<int> alive = lifetime_;
+    settingsWindow_->saveThenQuit([this, alive] {
+        if (alive.lock()) env_.quit();
+    });
+}
 
 void AppDelegate::setupMainMenu() {
     const LocalizationStore& l10n = LocalizationStore::shared();

@@ -75,6 +75,8 @@ public:
     void openSettingsOnSecondStart() { openSettings(); }
 
     void openSettings();
+    // The Quit command, wherever the user gives it: the program ends once
+    // the settings window has saved, or the user chose to quit without.
     void quitApp();
 
     const MainMenuModel& mainMenu() const { return mainMenu_; }

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -30,6 +31,49 @@ int stepsAbove(const QWindow* window, const QWindow* owner) {
 
 bool isDialog(const QWidget* widget) {
     return widget->windowType() == Qt::Dialog || widget->windowType() == Qt::Sheet;
+}
+
+// The dialogs open over `owner`, its own first, then those over them.
+std::vector<QWidget*> dialogsOver(const QWindow* owner) {
+    std::vector<std::pair<int, QWidget*>> over;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || !isDialog(widget) || !widget->windowHandle()) continue;
+        if (const int steps = stepsAbove(widget->windowHandle(), owner)) over.emplace_back(steps, widget);
+    }
+    std::stable_sort(over.begin(), over.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QWidget*> dialogs;
+    for (const auto& [steps, widget] : over) dialogs.push_back(widget);
+    return dialogs;
+}
+
+// Raises `over` (as dialogsOver gives them) and gives the keyboard to the
+// one the user has to answer first.
+void raiseDialogs(const std::vector<QWidget*>& over) {
+    if (over.empty()) return;
+    for (QWidget* widget : over) widget->raise();
+    QWidget* front = over.back();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (std::find(over.begin(), over.end(), modal) != over.end()) front = modal;
+    front->activateWindow();
+}
+
+// A window manager that focuses whatever window is clicked (openbox does)
+// gives the keyboard to a window a modal dialog blocks, and Qt follows it:
+// the keys then go to a window that takes none, and Escape no longer
+// reaches the dialog. The keyboard goes back to what stands over it.
+void keepTheKeyboardOverBlockedWindows() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    static QPointer<QObject> watching;
+    if (!app || watching) return;
+    watching = new QObject(app);
+    QObject::connect(app, &QGuiApplication::focusWindowChanged, watching, [](QWindow* focused) {
+        if (!focused) return;
+        const std::vector<QWidget*> over = dialogsOver(focused);
+        const bool blocked = std::any_of(over.begin(), over.end(), [](const QWidget* dialog) {
+            return dialog->windowHandle()->modality() != Qt::NonModal;
+        });
+        if (blocked) raiseDialogs(over);
+    });
 }
 
 void showInFront(QDialog* message) {
@@ -67,6 +111,7 @@ private:
 }  // namespace
 
 void open(QDialog* message) {
+    keepTheKeyboardOverBlockedWindows();
     QWidget* parent = message->parentWidget();
     if (!parent) {
         showInFront(message);
@@ -116,20 +161,7 @@ std::optional<QString> askForFile(QFileDialog* dialog) {
 }
 
 void raiseOver(QWidget* window) {
-    const QWindow* owner = window->windowHandle();
-    if (!owner) return;
-    std::vector<std::pair<int, QWidget*>> over;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || !isDialog(widget) || !widget->windowHandle()) continue;
-        if (const int steps = stepsAbove(widget->windowHandle(), owner)) over.emplace_back(steps, widget);
-    }
-    if (over.empty()) return;
-    std::stable_sort(over.begin(), over.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [steps, widget] : over) widget->raise();
-    QWidget* front = over.back().second;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (std::any_of(over.begin(), over.end(), [modal](const auto& entry) { return entry.second == modal; })) front = modal;
-    front->activateWindow();
+    if (const QWindow* owner = window->windowHandle()) raiseDialogs(dialogsOver(owner));
 }
 
 }  // namespace quillet::WindowMessages

@@ -116,23 +116,25 @@ std::optional<QString> write(const QString& path, const QByteArray& data) {
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = targetName + '.' + randomSuffix();
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return systemError(QFile::decodeName(temporary), errno);
+        if (fd < 0 && errno != EEXIST) return systemError(target, errno);
     }
     if (fd < 0) return QStringLiteral("no free temporary name beside %1").arg(target);
-    const auto failed = [&](const QString& what, int error) {
+    // Every failure names the target: the temporary file is gone by the
+    // time anyone reads why, and the user knows only the file it was for.
+    const auto failed = [&](int error) {
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.constData());
-        return systemError(what, error);
+        return systemError(target, error);
     };
-    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) return failed(QFile::decodeName(temporary), errno);
+    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) return failed(errno);
     // Every step is checked: a full disk may refuse the data at the write,
     // at the flush to the disk or only when the file is closed.
-    if (!writeAll(fd, data)) return failed(QFile::decodeName(temporary), errno);
-    if (::fsync(fd) != 0) return failed(QFile::decodeName(temporary), errno);
+    if (!writeAll(fd, data)) return failed(errno);
+    if (::fsync(fd) != 0) return failed(errno);
     const int closed = ::close(fd);
     fd = -1;
-    if (closed != 0) return failed(QFile::decodeName(temporary), errno);
-    if (::rename(temporary.constData(), targetName.constData()) != 0) return failed(target, errno);
+    if (closed != 0) return failed(errno);
+    if (::rename(temporary.constData(), targetName.constData()) != 0) return failed(errno);
     return std::nullopt;
 }
 

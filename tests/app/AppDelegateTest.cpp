@@ -43,12 +43,22 @@ private:
 
 class FakeSettingsWindow final : public SettingsWindow {
 public:
-    explicit FakeSettingsWindow(QStringList& log) : log_(log) {}
+    FakeSettingsWindow(QStringList& log, std::optional<QString>& saveFailure) : log_(log), saveFailure_(saveFailure) {}
     void show() override { log_ << QStringLiteral("settings.show"); }
-    void flushPendingSave() override { log_ << QStringLiteral("settings.flush"); }
+    std::optional<QString> flushPendingSave() override {
+        log_ << QStringLiteral("settings.flush");
+        return saveFailure_;
+    }
+    // Holds the quit until the test lets it go, as while the user answers.
+    void saveThenQuit(std::function<void()> quit) override {
+        log_ << QStringLiteral("settings.saveThenQuit");
+        letQuit = std::move(quit);
+    }
+    std::function<void()> letQuit;
 
 private:
     QStringList& log_;
+    std::optional<QString>& saveFailure_;
 };
 
 class FakeOnboarding final : public PermissionsOnboarding {
@@ -113,7 +123,11 @@ struct Shell {
             trayIcon = made.get();
             return made;
         };
-        env.makeSettingsWindow = [this] { return std::make_unique<FakeSettingsWindow>(log); };
+        env.makeSettingsWindow = [this] {
+            auto made = std::make_unique<FakeSettingsWindow>(log, settingsSaveFailure);
+            settingsWindow = made.get();
+            return made;
+        };
         env.makeOnboarding = [this] {
             auto made = std::make_unique<FakeOnboarding>(log);
             onboarding = made.get();
@@ -160,6 +174,9 @@ struct Shell {
     FakeAppCommands* appCommands = nullptr;
     FakeTrayIcon* trayIcon = nullptr;
     FakeOnboarding* onboarding = nullptr;
+    FakeSettingsWindow* settingsWindow = nullptr;
+    // Why the settings window's saves fail, while they do.
+    std::optional<QString> settingsSaveFailure;
     std::optional<AppDelegate> delegate;
 };
 
@@ -311,6 +328,43 @@ TEST(AppDelegateTest, QuittingWritesAPendingSettingsEditBeforeAnythingElse) {
     shell.delegate->aboutToQuit();
     EXPECT_EQ(shell.log,
               (QStringList{"settings.flush", "hotkeys.unregisterAll", "trackpad.stop", "switcher.restore"}));
+}
+
+// Every Quit command of the menus waits for the settings window, which saves
+// first and may ask the user; without that window there is nothing to wait for.
+TEST(AppDelegateTest, QuitEndsTheProgramOnlyOnceTheSettingsWindowLetsIt) {
+    Shell shell;
+    shell.introduce();
+    shell.launch();
+    shell.log.clear();
+    shell.delegate->quitApp();
+    EXPECT_EQ(shell.log, (QStringList{"quit"}));
+
+    shell.delegate->openSettings();
+    shell.log.clear();
+    shell.delegate->quitApp();
+    EXPECT_EQ(shell.log, (QStringList{"settings.saveThenQuit"}));
+    ASSERT_TRUE(shell.settingsWindow->letQuit);
+    shell.settingsWindow->letQuit();
+    EXPECT_EQ(shell.log, (QStringList{"settings.saveThenQuit", "quit"}));
+}
+
+// Ended with no one to ask (a signal), the program still tries to save, and
+// says clearly in the log what it could not.
+TEST(AppDelegateTest, SettingsThatCannotBeSavedOnTheWayOutAreLogged) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the save fails" : "the save is written");
+        Shell shell;
+        shell.introduce();
+        shell.launch();
+        shell.delegate->openSettings();
+        if (fails) shell.settingsSaveFailure = QStringLiteral("/data/Quillet/config.json: No space left on device");
+        LogCapture logs;
+        shell.delegate->aboutToQuit();
+        const QString expected = "quillet.config: quitting without the latest settings, which could not be saved: "
+                                 "/data/Quillet/config.json: No space left on device";
+        EXPECT_EQ(logs.lines().join('\n').toStdString(), fails ? expected.toStdString() : "");
+    }
 }
 
 TEST(AppDelegateTest, ASavedConfigurationRetitlesThenReregisters) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 namespace quillet {
@@ -39,6 +40,29 @@ TEST(DataFileTest, ALinkedFileIsWrittenThroughTheLinkAndAPipeIsNeverWritten) {
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->contains("not a regular file")) << error->toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).join(", "), "config.json, pipe");
+}
+
+// A write the disk refuses says which file it was for: the one the user
+// knows, not the temporary file the data went to first, which is gone.
+TEST(DataFileTest, ARefusedWriteNamesItsFileAndLeavesItAsItWas) {
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "over a file" : "a new file");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("config.json");
+        if (exists) {
+            ASSERT_TRUE(put(path, "old"));
+        }
+        std::optional<QString> error;
+        {
+            testing::FileSizeLimit disk(0);
+            error = DataFile::write(path, "new content");
+        }
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->startsWith(path + ": ")) << error->toStdString();
+        EXPECT_EQ(contentOf(path), exists ? "old" : "");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(", "),
+                  exists ? "config.json" : "");
+    }
 }
 
 }  // namespace

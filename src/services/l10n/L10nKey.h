@@ -223,6 +223,10 @@ enum class L10nKey : std::uint8_t {
     // list's row.
     triggerHeldElsewhere,
     triggerHeldElsewhereShort,
+    // Quitting while the latest changes cannot be saved.
+    tryAgain,
+    quitWithoutSaving,
+    quitNotSavedMessageFormat,
 };
 
 }  // namespace quillet

@@ -112,16 +112,37 @@ void SettingsState::takeCopy(std::shared_ptr<const PieConfiguration> configurati
 
 void SettingsState::save(std::shared_ptr<const PieConfiguration> configuration) {
     ++savesInFlight_;
+    const std::uint64_t serial = ++savesHandedOver_;
     // The store may outlive the window.
     QPointer<SettingsState> self(this);
-    store_.saveInBackground(configuration, [self, configuration](const ConfigManager::SaveLanding& landing) {
+    store_.saveInBackground(configuration, [self, configuration, serial](const ConfigManager::SaveLanding& landing) {
         if (!self) return;
         --self->savesInFlight_;
-        if (landing.error)
-            self->showSaveFailure(*landing.error);
-        else if (landing.announced)
-            self->announcedOwnSave_ = OwnSave{configuration, landing.keptAsGiven};
+        if (landing.error) {
+            self->ownSaveFailed(serial, configuration, *landing.error);
+            return;
+        }
+        self->ownSaveWritten(serial);
+        if (landing.announced) self->announcedOwnSave_ = OwnSave{configuration, landing.keptAsGiven};
     });
+}
+
+void SettingsState::ownSaveFailed(std::uint64_t serial, const std::shared_ptr<const PieConfiguration>& saved,
+                                  const QString& reason) {
+    if (finishing_) {
+        finishFailure_ = UnsavedEdits{saved, reason};
+        return;
+    }
+    showSaveFailure(reason);
+    if (backupAlert_) lostEdits_ = LostEdits{backupAlert_->id, serial, savesHandedOver_};
+}
+
+void SettingsState::ownSaveWritten(std::uint64_t serial) {
+    // A later save carries every edit of an earlier one.
+    finishFailure_.reset();
+    if (!lostEdits_ || serial <= lostEdits_->failed || serial > lostEdits_->carriedUpTo) return;
+    const QUuid told = std::exchange(lostEdits_, std::nullopt)->alertId;
+    if (backupAlert_ && backupAlert_->id == told) dismissBackupAlert();
 }
 
 void SettingsState::storeAnnounced() {
@@ -223,9 +244,38 @@ void SettingsState::showSaveFailure(const QString& reason, L10nKey title, L10nKe
 
 void SettingsState::flushPendingConfigSave() { saver_.flush(); }
 
-void SettingsState::finishSaving() {
+std::optional<QString> SettingsState::finishSaving() {
+    finishing_ = true;
+    finishFailure_.reset();
     saver_.flush();
     store_.waitForWrites();
+    finishing_ = false;
+    const std::optional<UnsavedEdits> failure = std::exchange(finishFailure_, std::nullopt);
+    if (!failure) {
+        if (std::exchange(heldAfterFailedFinish_, false)) saver_.release();
+        return std::nullopt;
+    }
+    // Held: a save after the usual pause that failed again would take the
+    // window back to the disk's, and the edits with it, before the user
+    // has answered.
+    if (!std::exchange(heldAfterFailedFinish_, true)) saver_.hold();
+    // The newest edits wait in the window for the next try, also where an
+    // earlier failure had taken the window back to the disk's.
+    if (failure->configuration == config_)
+        saver_.schedule(config_);
+    else
+        replaceConfig(failure->configuration);
+    return failure->reason;
+}
+
+void SettingsState::resumeSaving() {
+    if (std::exchange(heldAfterFailedFinish_, false)) saver_.release();
+}
+
+void SettingsState::discardUnsavedEdits() {
+    if (!std::exchange(heldAfterFailedFinish_, false)) return;
+    saver_.cancel();
+    saver_.release();
 }
 
 void SettingsState::holdConfigSaves(bool hold) {

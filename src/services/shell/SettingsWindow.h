@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include <QString>
+
 namespace quillet {
 
 // The settings window as the shell opens it.
@@ -9,8 +14,15 @@ public:
     // Creates the window on first use and brings it to the front.
     virtual void show() = 0;
     // Writes an edit still waiting for its save, and waits until every save
-    // begun is on disk: the program is quitting.
-    virtual void flushPendingSave() = 0;
+    // begun is on disk: the program is quitting. Why the latest edits could
+    // not be saved, if they could not.
+    virtual std::optional<QString> flushPendingSave() = 0;
+    // The user asks to quit: the settings are saved first. When they cannot
+    // be, the window says why and asks whether to try again or to quit
+    // without saving; `quit` runs once they are saved or once the user
+    // chose to quit without them, and not while the question is open nor
+    // after it was put away unanswered.
+    virtual void saveThenQuit(std::function<void()> quit) = 0;
 };
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #include "views/settings/BackupResultSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QHBoxLayout>
@@ -49,6 +50,11 @@ private:
 
 BackupResultSheet::BackupResultSheet(bool isSuccess, const QString& title, const QString& message,
                                      std::function<void()> onDismiss, QWidget* parent)
+    // A fixed text: it does not follow the interface language.
+    : BackupResultSheet(isSuccess, title, message, QStringList{QStringLiteral("OK")}, std::move(onDismiss), parent) {}
+
+BackupResultSheet::BackupResultSheet(bool isSuccess, const QString& title, const QString& message,
+                                     const QStringList& choices, std::function<void()> onDismiss, QWidget* parent)
     : QDialog(parent), isSuccess_(isSuccess) {
     setWindowModality(Qt::WindowModal);
     setWindowTitle(title);
@@ -70,7 +76,13 @@ BackupResultSheet::BackupResultSheet(bool isSuccess, const QString& title, const
     message_ = new QTextEdit;
     message_->setPlainText(message);
     message_->setReadOnly(true);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selected with the mouse, copied with the keys once clicked; a text the
+    // keyboard can move through would show its caret, and take the keyboard
+    // from the buttons when the sheet opens. A screen reader reads it as the
+    // sheet's description.
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setFocusPolicy(Qt::ClickFocus);
+    setAccessibleDescription(message);
     // A path has no spaces to break at; it wraps wherever it must.
     message_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     message_->setFrameShape(QFrame::NoFrame);
@@ -93,14 +105,20 @@ BackupResultSheet::BackupResultSheet(bool isSuccess, const QString& title, const
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    DSFieldButtonStyle prominent;
-    prominent.isProminent = true;
-    // A fixed text: it does not follow the interface language.
-    ok_ = new DSFieldButton(QStringLiteral("OK"), prominent);
-    pointingHandCursor(ok_);
-    connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(ok_);
+    for (int index = 0; index < choices.size(); ++index) {
+        DSFieldButtonStyle style;
+        style.isProminent = index == choices.size() - 1;
+        auto* button = new DSFieldButton(choices[index], style);
+        pointingHandCursor(button);
+        connect(button, &QAbstractButton::clicked, this, [this, index] {
+            chosen_ = index;
+            accept();
+        });
+        buttons->addWidget(button);
+        buttons_.push_back(button);
+    }
     layout->addLayout(buttons);
+    okButton()->setFocus(Qt::OtherFocusReason);
 
     connect(this, &QDialog::finished, this, [onDismiss = std::move(onDismiss)] {
         if (onDismiss) onDismiss();
@@ -120,7 +138,8 @@ void BackupResultSheet::fitMessageHeight() {
 
 void BackupResultSheet::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ok_->click();
+        const auto focused = std::find(buttons_.begin(), buttons_.end(), focusWidget());
+        (focused != buttons_.end() ? *focused : okButton())->click();
         return;
     }
     QDialog::keyPressEvent(event);

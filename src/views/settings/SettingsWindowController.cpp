@@ -24,6 +24,7 @@
 #include "services/shell/LargeAllocations.h"
 #include "services/triggers/HeldTriggers.h"
 #include "views/appearance/MenuPreviewPictures.h"
+#include "views/settings/BackupResultSheet.h"
 #include "views/settings/QtSettingsFileDialogs.h"
 #include "views/settings/SettingsWindowGeometry.h"
 #include "views/settings/WindowLayoutDirection.h"
@@ -118,8 +119,53 @@ void SettingsWindowController::createWindow() {
     });
 }
 
-void SettingsWindowController::flushPendingSave() {
-    if (view_) view_->state().finishSaving();
+std::optional<QString> SettingsWindowController::flushPendingSave() {
+    return state_ ? state_->finishSaving() : std::nullopt;
+}
+
+BackupResultSheet* SettingsWindowController::quitQuestion() const { return quitQuestion_; }
+
+void SettingsWindowController::saveThenQuit(std::function<void()> quit) {
+    // Asked already: the answer is given there.
+    if (quitQuestion_) {
+        show();
+        return;
+    }
+    const std::optional<QString> failure = flushPendingSave();
+    if (!failure) {
+        quit();
+        return;
+    }
+    // The edits the user would lose are in the window: the question stands
+    // over it, wherever it was.
+    show();
+    enum Choice { quitWithoutSaving, tryAgain };
+    auto* question = new BackupResultSheet(
+        false, localizer_.text(L10nKey::saveFailedTitle),
+        LocalizationStore::format(localizer_.text(L10nKey::quitNotSavedMessageFormat), *failure),
+        {localizer_.text(L10nKey::quitWithoutSaving), localizer_.text(L10nKey::tryAgain)}, {}, view_);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    quitQuestion_ = question;
+    connect(question, &QDialog::finished, this, [this, question, quit = std::move(quit)] {
+        quitQuestion_ = nullptr;
+        switch (question->chosen().value_or(-1)) {
+        case quitWithoutSaving:
+            state_->discardUnsavedEdits();
+            quit();
+            return;
+        case tryAgain: {
+            // Once this question has gone: the next one may stand in its place.
+            QPointer<SettingsWindowController> self(this);
+            scheduler_->post([self, quit] {
+                if (self) self->saveThenQuit(quit);
+            });
+            return;
+        }
+        default:
+            state_->resumeSaving();
+        }
+    });
+    WindowMessages::open(question);
 }
 
 void SettingsWindowController::enforceFixedContentSize() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QPointer>
@@ -16,6 +17,7 @@ class QWidget;
 
 namespace quillet {
 
+class BackupResultSheet;
 class ConfigManager;
 class LocalizationStore;
 class SettingsFileDialogs;
@@ -25,7 +27,8 @@ class SettingsState;
 // and not resizable, hidden rather than closed (its widgets and state kept,
 // its native window given back until it shows again), titled in the
 // interface language, ending text editing on a click outside the field, and
-// closed with Ctrl+W as well.
+// closed with Ctrl+W as well. On the way out it saves what the window
+// holds, and asks the user when that cannot be done.
 class SettingsWindowController final : public QObject, public SettingsWindow {
     Q_OBJECT
 public:
@@ -38,10 +41,13 @@ public:
     ~SettingsWindowController() override;
 
     void show() override;
-    void flushPendingSave() override;
+    std::optional<QString> flushPendingSave() override;
+    void saveThenQuit(std::function<void()> quit) override;
     QWidget* window() const { return window_; }
     // The root view, once the window exists.
     SettingsView* view() const { return view_; }
+    // What saveThenQuit asks, while it is open.
+    BackupResultSheet* quitQuestion() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +71,7 @@ private:
     // Outlives the window's widgets: a control that goes mid-gesture (a
     // slider dragged while the program quits) still reports to it.
     std::unique_ptr<SettingsState> state_;
+    QPointer<BackupResultSheet> quitQuestion_;
     bool clearedInitialFieldFocus_ = false;
 };
 

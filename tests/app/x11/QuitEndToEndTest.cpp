@@ -1,6 +1,9 @@
 // Quits the real program from each state a user can quit it in, through the
-// tray menu and through Ctrl+Q: the process has to end by itself, with status
-// 0, and leave config.json as the last save wrote it.
+// tray menu, through Ctrl+Q and with a signal: the process has to end by
+// itself, with status 0 (once the user has answered, when it asks), and
+// leave config.json as the last save wrote it.
+#include <sys/resource.h>
+
 #include <csignal>
 
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include "models/PieConfiguration.h"
 #include "models/json/Json.h"
 #include "support/Eventually.h"
+#include "support/FileSizeLimit.h"
 
 namespace quillet {
 namespace {
@@ -34,7 +38,7 @@ using endtoend::QuilletProcess;
 using endtoend::visibleQuilletWindows;
 using endtoend::xdotool;
 
-enum class Route { trayMenu, ctrlQ };
+enum class Route { trayMenu, ctrlQ, signal };
 
 class QuitEndToEnd;
 
@@ -47,6 +51,8 @@ struct State {
     std::function<void(QuitEndToEnd&)> enter;
     // The ways to quit a user has in this state.
     std::vector<Route> routes;
+    // What the user does once quitting asks something, if it does.
+    std::function<void(QuitEndToEnd&)> answer;
     // config.json after quitting, given what it held before; without a
     // check it must be unchanged.
     std::function<void(QuitEndToEnd&, const QByteArray& before, const QByteArray& after)> checkConfig;
@@ -60,7 +66,8 @@ struct QuitCase {
     Route route = Route::trayMenu;
 
     std::string name() const {
-        return std::string(states()[state].name) + (route == Route::trayMenu ? "ThroughTheTrayMenu" : "WithCtrlQ");
+        const char* how = route == Route::trayMenu ? "ThroughTheTrayMenu" : route == Route::ctrlQ ? "WithCtrlQ" : "WithASignal";
+        return std::string(states()[state].name) + how;
     }
 };
 
@@ -151,29 +158,77 @@ public:
         draggedFrom = slider->value;
     }
 
+    // From now on the program's writes stop at half the size of
+    // config.json, as on a full disk; after makeRoom() they go on again.
+    void fillTheDisk() {
+        const rlimit full{rlim_t(config().size()) / 2, RLIM_INFINITY};
+        ASSERT_EQ(::prlimit(pid_t(quillet.process().processId()), RLIMIT_FSIZE, &full, nullptr), 0);
+    }
+    void makeRoom() {
+        const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ASSERT_EQ(::prlimit(pid_t(quillet.process().processId()), RLIMIT_FSIZE, &room, nullptr), 0);
+    }
+
+    // The program still runs and asks, over its settings window and with the
+    // keyboard, why the settings were not saved.
+    void expectTheQuestion() {
+        const QString title = QStringLiteral("Settings not saved");
+        QString question;
+        ASSERT_TRUE(testing::eventually([&] {
+            const QStringList found = visibleQuilletWindows('^' + title + '$');
+            question = found.size() == 1 ? found.front() : QString();
+            return !question.isEmpty() && endtoend::run("xdotool", {"getactivewindow"}) == question;
+        })) << "no question with the keyboard";
+        EXPECT_EQ(quillet.process().state(), QProcess::Running);
+        const qint64 pid = quillet.process().processId();
+        const auto dialog = screen->waitFor(pid, [&](const endtoend::AtspiScreen::Control& control) {
+            return control.role == "dialog" && control.name == title;
+        });
+        ASSERT_TRUE(dialog) << screen->dump(pid).toStdString();
+        // It names the file the user knows, not the temporary one.
+        EXPECT_TRUE(dialog->description.contains("/Quillet/config.json: ")) << dialog->description.toStdString();
+    }
+
     static double mainMenuRadius(const QByteArray& config) {
         return QJsonDocument::fromJson(config).object().value("menus").toArray().at(0).toObject().value("menuRadius").toDouble();
     }
 
+    // The program lives through a full disk, as it does on a user's
+    // desktop, rather than ending on the signal a write past its limit sends.
+    std::optional<testing::FileSizeLimit> signalIgnored;
     QuilletProcess quillet;
     std::unique_ptr<endtoend::AtspiScreen> screen;
     double draggedFrom = 0, draggedTo = 0;
 };
 
+// Before the start: someone past the introduction, with a program that
+// lives through a full disk.
+void onAFullDisk(QuitEndToEnd& test) {
+    test.withoutIntroduction();
+    test.withAccessibility();
+    test.signalIgnored.emplace(RLIM_INFINITY);
+}
+
+// An edit waiting for its save, on a disk that is full from then on.
+void editWaitingOnAFullDisk(QuitEndToEnd& test) {
+    test.dragDiameterAndHold();
+    test.fillTheDisk();
+}
+
 const std::vector<State>& states() {
     static const std::vector<State> all{
         {"PermissionsIntroduction", nullptr, [](QuitEndToEnd& test) { test.waitForWindow("^Permissions$"); },
-         {Route::trayMenu, Route::ctrlQ}, nullptr},
+         {Route::trayMenu, Route::ctrlQ}, nullptr, nullptr},
         {"Settings", [](QuitEndToEnd& test) { test.withoutIntroduction(); },
          [](QuitEndToEnd& test) {
              ASSERT_TRUE(test.quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
              test.waitForWindow("Settings$");
          },
-         {Route::trayMenu, Route::ctrlQ}, nullptr},
+         {Route::trayMenu, Route::ctrlQ}, nullptr, nullptr},
         // The pie takes the keyboard while it is open: only the tray is left.
         {"Pie", [](QuitEndToEnd& test) { test.withoutIntroduction(); },
          [](QuitEndToEnd& test) { ASSERT_TRUE(test.quillet.holdUntilPieShows("ctrl+alt+space")); },
-         {Route::trayMenu}, nullptr},
+         {Route::trayMenu}, nullptr, nullptr},
         // A settings edit not saved yet: the diameter dragged, the button
         // still down, so the save still waits (the tray would need the
         // pointer). Quitting writes it.
@@ -182,7 +237,7 @@ const std::vector<State>& states() {
              test.withoutIntroduction();
              test.withAccessibility();
          },
-         [](QuitEndToEnd& test) { test.dragDiameterAndHold(); }, {Route::ctrlQ},
+         [](QuitEndToEnd& test) { test.dragDiameterAndHold(); }, {Route::ctrlQ}, nullptr,
          [](QuitEndToEnd& test, const QByteArray& before, const QByteArray& after) {
              // The slider runs over the diameter; the file keeps the radius.
              EXPECT_EQ(QuitEndToEnd::mainMenuRadius(before), 150) << "saved before quitting";
@@ -191,6 +246,28 @@ const std::vector<State>& states() {
              // jumps there first), the edit in hand is what quitting wrote.
              EXPECT_NE(QuitEndToEnd::mainMenuRadius(after), 150);
          }},
+        // The same edit on a full disk: quitting cannot save it. The user
+        // is asked, and ends the program by trying again once there is room
+        // again, or by choosing to quit without saving; a signal, which has
+        // no one to ask, ends it with the edit unsaved.
+        {"FullDiskTryAgainOnceThereIsRoom", onAFullDisk, editWaitingOnAFullDisk, {Route::ctrlQ},
+         [](QuitEndToEnd& test) {
+             ASSERT_NO_FATAL_FAILURE(test.expectTheQuestion());
+             ASSERT_NO_FATAL_FAILURE(test.makeRoom());
+             // "Try again" has the keyboard.
+             xdotool({"key", "Return"});
+         },
+         [](QuitEndToEnd&, const QByteArray&, const QByteArray& after) {
+             EXPECT_NE(QuitEndToEnd::mainMenuRadius(after), 150);
+         }},
+        {"FullDiskQuitWithoutSaving", onAFullDisk, editWaitingOnAFullDisk, {Route::ctrlQ},
+         [](QuitEndToEnd& test) {
+             ASSERT_NO_FATAL_FAILURE(test.expectTheQuestion());
+             // "Quit without saving" stands before it.
+             xdotool({"key", "shift+Tab", "Return"});
+         },
+         nullptr},
+        {"FullDisk", onAFullDisk, editWaitingOnAFullDisk, {Route::signal}, nullptr, nullptr},
     };
     return all;
 }
@@ -213,11 +290,13 @@ TEST_P(QuitEndToEnd, TheProcessEndsAndConfigJsonIsKept) {
     const QByteArray before = config();
     ASSERT_FALSE(before.isEmpty());
 
-    if (GetParam().route == Route::trayMenu) {
-        ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::quit));
-    } else {
-        pressCtrlQ();
-        ASSERT_FALSE(HasFatalFailure());
+    switch (GetParam().route) {
+    case Route::trayMenu: ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::quit)); break;
+    case Route::ctrlQ: ASSERT_NO_FATAL_FAILURE(pressCtrlQ()); break;
+    case Route::signal: ::kill(pid_t(quillet.process().processId()), SIGTERM); break;
+    }
+    if (state.answer) {
+        ASSERT_NO_FATAL_FAILURE(state.answer(*this));
     }
     ASSERT_TRUE(quillet.process().waitForFinished(testing::otherProcessGuardMs)) << "still running after quitting";
     EXPECT_EQ(quillet.process().exitStatus(), QProcess::NormalExit);

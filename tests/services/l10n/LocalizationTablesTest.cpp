@@ -58,7 +58,7 @@ const std::set<int> englishInTenLanguages{103, 104, 129};
 // "URL" and "%@" read the same in every language.
 const std::set<int> sameInEveryLanguage{42, 132};
 const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 106, 165};
-const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 189, 192, 193, 197, 198, 199, 200, 201, 209};
+const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 189, 192, 193, 197, 198, 199, 200, 201, 209, 214};
 
 bool carriesEnglish(AppLanguage language, int key) {
     switch (language) {

@@ -585,6 +585,75 @@ TEST(SettingsStateSaveFailureTest, AnEditThatCannotBeSavedIsToldOnceAndTheWindow
     EXPECT_EQ(PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath()))).menus.at(0).name, "Kept");
 }
 
+// Quitting, a save the disk refuses takes nothing back and tells nothing
+// itself: the program asks the user. The edits stay in the window, unsaved,
+// whatever the clock does meanwhile, until the answer: written by another
+// try once there is room, dropped by quitting without them, or saved after
+// the usual pause when the program goes on.
+TEST(SettingsStateSaveFailureTest, AQuitWhoseSaveFailsKeepsTheEditsUntilTheUserAnswers) {
+    enum class Answer { tryAgainOnceThereIsRoom, quitWithoutSaving, goOn };
+    for (const Answer answer : {Answer::tryAgainOnceThereIsRoom, Answer::quitWithoutSaving, Answer::goOn}) {
+        SCOPED_TRACE(int(answer));
+        SettingsHarness h;
+        h.writeInBackground();
+        const QByteArray onDisk = contentsOf(h.store->configPath());
+        h.state->addMenu();
+        {
+            testing::FileSizeLimit disk(0);
+            const auto failure = h.state->finishSaving();
+            ASSERT_TRUE(failure);
+            EXPECT_TRUE(failure->startsWith(h.store->configPath() + ": ")) << failure->toStdString();
+            EXPECT_FALSE(h.state->backupAlert());
+            h.scheduler->advance(5);
+            h.landWrites();
+            EXPECT_EQ(h.state->config().menus.size(), 4u) << "the edits were taken back";
+            EXPECT_FALSE(h.state->backupAlert());
+        }
+        EXPECT_EQ(contentsOf(h.store->configPath()), onDisk);
+        switch (answer) {
+        case Answer::tryAgainOnceThereIsRoom:
+            EXPECT_FALSE(h.state->finishSaving());
+            break;
+        case Answer::quitWithoutSaving:
+            h.state->discardUnsavedEdits();
+            EXPECT_FALSE(h.state->finishSaving());
+            break;
+        case Answer::goOn:
+            h.state->resumeSaving();
+            h.scheduler->advance(ConfigSaveDebouncer::delay);
+            h.landWrites();
+            break;
+        }
+        const auto written = PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath())));
+        EXPECT_EQ(written.menus.size(), answer == Answer::quitWithoutSaving ? 3u : 4u);
+        EXPECT_FALSE(h.state->backupAlert());
+        EXPECT_FALSE(h.state->isSavePending());
+    }
+}
+
+// A save refused while the window is edited takes the window back to the
+// disk's; one handed over before that, with the same edits and more, is
+// refused as the program quits: those newest edits come back to the
+// window, kept for the user's answer.
+TEST(SettingsStateSaveFailureTest, AQuitAfterAnEarlierFailureKeepsTheNewestEdits) {
+    SettingsHarness h;
+    h.writeInBackground();
+    testing::FileSizeLimit disk(0);
+    h.state->addMenu();
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    h.writer->drain();
+    h.state->setConfig(renamed(h.state->config(), "Newest"));
+    h.state->flushPendingConfigSave();
+    h.scheduler->runPending();
+    ASSERT_TRUE(h.state->backupAlert());
+    ASSERT_EQ(h.state->config().menus.size(), 3u);
+
+    ASSERT_TRUE(h.state->finishSaving());
+    EXPECT_EQ(h.state->config().menus.size(), 4u);
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Newest");
+    EXPECT_TRUE(h.state->isSavePending());
+}
+
 TEST(SettingsStateSaveFailureTest, AConfigurationThatWasNotReadIsToldWithWhereItsCopyIs) {
     QTemporaryDir folder;
     const QString configPath = folder.filePath("config.json");
@@ -725,7 +794,7 @@ TEST(SettingsStateBackgroundSaveTest, QuittingWritesTheSaveInFlightAndThePending
     h.state->setConfig(renamed(h.state->config(), "Waiting"));
     ASSERT_TRUE(h.state->isSavePending());
 
-    h.state->finishSaving();
+    EXPECT_FALSE(h.state->finishSaving());
     ASSERT_EQ(h.saves.size(), 2u);
     EXPECT_EQ(h.saves[0].configuration.menus.at(0).name, "Being written");
     EXPECT_EQ(h.saves[1].configuration.menus.at(0).name, "Waiting");
@@ -736,6 +805,33 @@ TEST(SettingsStateBackgroundSaveTest, QuittingWritesTheSaveInFlightAndThePending
     h.scheduler->advance(5);
     h.landWrites();
     EXPECT_EQ(h.saves.size(), 2u);
+}
+
+// A save the disk refused may be followed by one already handed over that
+// carries the same edits and takes less room, which the disk accepts: once
+// it is written, the message no longer says the edits are lost.
+TEST(SettingsStateBackgroundSaveTest, AFailureIsWithdrawnOnceALaterSaveHasWrittenItsEdits) {
+    SettingsHarness h;
+    h.writeInBackground();
+    h.state->addMenu();
+    const QUuid added = h.state->config().menus.back().id;
+    Orbik menu = h.state->menu(added);
+    menu.name = QString(20000, u'x');
+    h.state->setMenu(added, menu);
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    menu.name = "Short";
+    h.state->setMenu(added, menu);
+    h.scheduler->advance(ConfigSaveDebouncer::delay);
+    const rlim_t room = rlim_t(json::writeBytes(h.state->config(), json::Style::Pretty).size()) + 10000;
+    {
+        testing::FileSizeLimit disk(room);
+        h.landWrites();
+    }
+    ASSERT_EQ(h.saves.size(), 1u) << "the disk took the long name";
+    EXPECT_FALSE(h.state->backupAlert()) << h.state->backupAlert()->title.toStdString();
+    ASSERT_EQ(h.state->config().menus.size(), 4u);
+    EXPECT_EQ(h.state->config().menus.back().name, "Short");
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath()))).menus.back().name, "Short");
 }
 
 TEST(SettingsStateBackgroundSaveTest, AWriteThatFailsIsToldWhenItLandsAndTheWindowShowsWhatIsOnDisk) {

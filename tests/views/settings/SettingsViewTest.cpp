@@ -61,7 +61,20 @@ struct SettingsViewFixture : ::testing::Test {
         view->show();
         view->layout()->activate();
     }
+    // Imports a file that is no settings backup, with the window on the
+    // screen: the "Import failed" sheet opens over it.
+    void importABrokenFile() {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), testing::otherProcessGuardMs));
+        const QString broken = scratch.filePath("broken.json");
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{");
+        file.close();
+        h.dialogs->importPath = broken;
+        h.state->importSettingsFromFile();
+    }
     SettingsHarness h;
+    QTemporaryDir scratch;
     std::unique_ptr<SettingsView> view;
 };
 
@@ -216,16 +229,8 @@ TEST_F(SettingsViewFixture, TheDrawerSlidesOnItsSpringUnlessMotionIsReduced) {
 
 TEST_F(SettingsViewFixture, AResultSheetShowsUntilDismissedAndKeepsItsOwnOk) {
     build();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), testing::otherProcessGuardMs));
-    QTemporaryDir folder;
-    const QString broken = folder.filePath("broken.json");
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{");
-    file.close();
     h.localizer->setLanguage(AppLanguage::russian);
-    h.dialogs->importPath = broken;
-    h.state->importSettingsFromFile();
+    ASSERT_NO_FATAL_FAILURE(importABrokenFile());
 
     BackupResultSheet* sheet = view->sheet();
     ASSERT_TRUE(sheet);
@@ -238,6 +243,35 @@ TEST_F(SettingsViewFixture, AResultSheetShowsUntilDismissedAndKeepsItsOwnOk) {
     QTest::keyClick(sheet, Qt::Key_Return);
     EXPECT_FALSE(h.state->backupAlert());
     EXPECT_FALSE(view->sheet());
+}
+
+// A message is read, not edited: its text can be selected with the mouse
+// but shows no caret, even once clicked; the keyboard is on its button, and
+// a screen reader is given the text.
+TEST_F(SettingsViewFixture, AMessageShowsNoCaretAndLeavesTheKeyboardToItsButton) {
+    build();
+    ASSERT_NO_FATAL_FAILURE(importABrokenFile());
+    BackupResultSheet* sheet = view->sheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(testing::eventually([&] { return sheet->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), sheet->okButton());
+    QTest::keyClick(sheet, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), sheet->okButton()) << "Tab leaves the button";
+
+    QTextEdit* message = sheet->messageView();
+    const QImage untouched = message->grab().toImage();
+    const QPoint start(2, QFontMetrics(message->font()).height() / 2);
+    QTest::mouseClick(message->viewport(), Qt::LeftButton, {}, start);
+    EXPECT_TRUE(message->grab().toImage() == untouched) << "a caret shows in the message";
+    QTest::mousePress(message->viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(message->viewport(), start + QPoint(message->width() / 2, 0));
+    QTest::mouseRelease(message->viewport(), Qt::LeftButton, {}, start + QPoint(message->width() / 2, 0));
+    EXPECT_TRUE(message->textCursor().hasSelection()) << "the message cannot be selected";
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(sheet);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(),
+              h.localizer->text(L10nKey::importFailedMessage).toStdString());
 }
 
 TEST_F(SettingsViewFixture, ALongExportPathWrapsAndCanBeSelected) {

@@ -24,9 +24,12 @@
 #include "services/shell/PermissionsMonitor.h"
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
+#include "support/FileSizeLimit.h"
 #include "support/OwnMenus.h"
 #include "views/settings/AppearanceDrawerLayer.h"
+#include "views/settings/BackupResultSheet.h"
 #include "views/appearance/SteppedSlider.h"
+#include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
 #include "views/panes/SettingsPane.h"
@@ -171,6 +174,54 @@ TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAnd
     controller.flushPendingSave();
     EXPECT_EQ(config.configuration().menus.at(0).name, "Quit");
     EXPECT_FALSE(state.isSavePending());
+}
+
+// Quitting while the disk refuses the settings: the program does not end
+// until the user has answered the question over the settings window, which
+// says why; trying again once there is room, or quitting without saving,
+// ends it; putting the question away keeps the program and the edits.
+TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer) {
+    enum class Answer { tryAgainOnceThereIsRoom, quitWithoutSaving, putAway };
+    for (const Answer answer : {Answer::tryAgainOnceThereIsRoom, Answer::quitWithoutSaving, Answer::putAway}) {
+        SCOPED_TRACE(int(answer));
+        QTemporaryDir folder;
+        ConfigManager config(folder.path(), [this] { return desktop.scheduler->now(); });
+        LocalizationStore localizer(AppLanguage::english);
+        auto controller = shownWindow(config, localizer);
+        controller->view()->state().addMenu();
+        int quits = 0;
+        {
+            testing::FileSizeLimit disk(0);
+            controller->saveThenQuit([&quits] { ++quits; });
+        }
+        QPointer<BackupResultSheet> question = controller->quitQuestion();
+        ASSERT_TRUE(question);
+        ASSERT_TRUE(testing::eventually([&] { return question->isVisible(); }));
+        EXPECT_EQ(question->parentWidget()->window(), controller->window());
+        EXPECT_EQ(question->title(), "Settings not saved");
+        EXPECT_TRUE(question->message().contains(config.configPath() + ": ")) << question->message().toStdString();
+        ASSERT_EQ(question->buttons().size(), 2u);
+        EXPECT_EQ(question->buttons()[0]->text(), "Quit without saving");
+        EXPECT_EQ(question->buttons()[1]->text(), "Try again");
+        // Quit again meanwhile: the same question, still unanswered.
+        controller->saveThenQuit([&quits] { ++quits; });
+        EXPECT_EQ(controller->quitQuestion(), question);
+        desktop.scheduler->runPending();
+        EXPECT_EQ(quits, 0);
+
+        switch (answer) {
+        case Answer::tryAgainOnceThereIsRoom: QTest::keyClick(question, Qt::Key_Return); break;
+        case Answer::quitWithoutSaving: question->buttons()[0]->click(); break;
+        case Answer::putAway: QTest::keyClick(question, Qt::Key_Escape); break;
+        }
+        desktop.scheduler->runPending();
+        EXPECT_TRUE(testing::eventually([&] { return !question; }));
+        EXPECT_FALSE(controller->quitQuestion());
+        EXPECT_EQ(quits, answer == Answer::putAway ? 0 : 1);
+        desktop.scheduler->advance(ConfigSaveDebouncer::delay);
+        EXPECT_EQ(config.configuration().menus.size(), answer == Answer::quitWithoutSaving ? 3u : 4u);
+        EXPECT_EQ(controller->view()->state().config().menus.size(), 4u);
+    }
 }
 
 // A closed window gives back its native window, and with it the picture of

@@ -228,6 +228,9 @@ const Table& ar() {
         "%@ — لا يوجد تطبيق مثبّت",  // 209 noApplicationForRoleFormat
         "يستخدم برنامج آخر هذه المجموعة، لذا لا يعمل مفتاح الاختصار هذا. سجّل مفتاح اختصار آخر أو اختره.",  // 210 triggerHeldElsewhere
         "يستخدمه برنامج آخر",  // 211 triggerHeldElsewhereShort
+        "إعادة المحاولة",  // 212 tryAgain
+        "إنهاء دون حفظ",  // 213 quitWithoutSaving
+        "تعذّر حفظ تغييراتك الأخيرة، لذا لا يزال Quillet قيد التشغيل. أعد المحاولة بعد إصلاح السبب (مثلًا بعد تحرير مساحة على القرص)، أو أنهِ دون حفظها. %@",  // 214 quitNotSavedMessageFormat
     });
     return table;
 }

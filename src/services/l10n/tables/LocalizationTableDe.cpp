@@ -219,6 +219,9 @@ const Table& de() {
         "%@ — keine Anwendung installiert",  // 209 noApplicationForRoleFormat
         "Ein anderes Programm verwendet diese Kombination, daher bewirkt dieses Tastenkürzel nichts. Nehmen Sie ein anderes auf oder wählen Sie eines aus.",  // 210 triggerHeldElsewhere
         "Von anderer App belegt",  // 211 triggerHeldElsewhereShort
+        "Erneut versuchen",  // 212 tryAgain
+        "Ohne Speichern beenden",  // 213 quitWithoutSaving
+        "Ihre letzten Änderungen konnten nicht gespeichert werden, daher läuft Quillet noch. Versuchen Sie es erneut, sobald die Ursache behoben ist (etwa nachdem Sie Speicherplatz freigegeben haben), oder beenden Sie, ohne sie zu speichern. %@",  // 214 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

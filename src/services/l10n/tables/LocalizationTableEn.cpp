@@ -216,6 +216,9 @@ const Table& en() {
         "%@ — none installed",  // 209 noApplicationForRoleFormat
         "Another program uses this combination, so this hotkey does nothing. Record or pick another one.",  // 210 triggerHeldElsewhere
         "Used by another program",  // 211 triggerHeldElsewhereShort
+        "Try again",  // 212 tryAgain
+        "Quit without saving",  // 213 quitWithoutSaving
+        "Your latest changes could not be saved, so Quillet is still running. Try again once the cause is fixed (for example, after freeing disk space), or quit without saving them. %@",  // 214 quitNotSavedMessageFormat
     }};
     return table;
 }

@@ -222,6 +222,9 @@ const Table& es() {
         "%@ — ninguna aplicación instalada",  // 209 noApplicationForRoleFormat
         "Otro programa usa esta combinación, así que este atajo de teclado no hace nada. Graba o elige otro.",  // 210 triggerHeldElsewhere
         "En uso por otro programa",  // 211 triggerHeldElsewhereShort
+        "Reintentar",  // 212 tryAgain
+        "Salir sin guardar",  // 213 quitWithoutSaving
+        "No se pudieron guardar tus últimos cambios, así que Quillet sigue en marcha. Vuelve a intentarlo cuando se haya resuelto la causa (por ejemplo, tras liberar espacio en el disco) o sal sin guardarlos. %@",  // 214 quitNotSavedMessageFormat
     });
     return table;
 }

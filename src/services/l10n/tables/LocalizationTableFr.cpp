@@ -222,6 +222,9 @@ const Table& fr() {
         "%@ — aucune application installée",  // 209 noApplicationForRoleFormat
         "Un autre programme utilise cette combinaison : ce raccourci clavier ne fait donc rien. Enregistrez-en ou choisissez-en un autre.",  // 210 triggerHeldElsewhere
         "Pris par une autre app",  // 211 triggerHeldElsewhereShort
+        "Réessayer",  // 212 tryAgain
+        "Quitter sans enregistrer",  // 213 quitWithoutSaving
+        "Vos dernières modifications n’ont pas pu être enregistrées : Quillet est donc toujours ouvert. Réessayez une fois la cause corrigée (par exemple après avoir libéré de l’espace disque), ou quittez sans les enregistrer. %@",  // 214 quitNotSavedMessageFormat
     });
     return table;
 }

@@ -219,6 +219,9 @@ const Table& id() {
         "%@ — tidak ada aplikasi yang terpasang",  // 209 noApplicationForRoleFormat
         "Program lain menggunakan kombinasi ini, jadi pintasan ini tidak berfungsi. Rekam atau pilih pintasan lain.",  // 210 triggerHeldElsewhere
         "Dipakai program lain",  // 211 triggerHeldElsewhereShort
+        "Coba lagi",  // 212 tryAgain
+        "Keluar tanpa menyimpan",  // 213 quitWithoutSaving
+        "Perubahan terakhir Anda tidak dapat disimpan, jadi Quillet masih berjalan. Coba lagi setelah penyebabnya diatasi (misalnya setelah mengosongkan ruang disk), atau keluar tanpa menyimpannya. %@",  // 214 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -219,6 +219,9 @@ const Table& ja() {
         "%@ — インストールされていません",  // 209 noApplicationForRoleFormat
         "この組み合わせは別のプログラムが使用しているため、このホットキーは機能しません。別のホットキーを記録するか選択してください。",  // 210 triggerHeldElsewhere
         "別のプログラムが使用中",  // 211 triggerHeldElsewhereShort
+        "再試行",  // 212 tryAgain
+        "保存せずに終了",  // 213 quitWithoutSaving
+        "最近の変更を保存できなかったため、Quilletはまだ終了していません。原因を解決してから（たとえばディスクの空き容量を確保してから）もう一度試すか、保存せずに終了してください。%@",  // 214 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -219,6 +219,9 @@ const Table& pt() {
         "%@ — nenhum aplicativo instalado",  // 209 noApplicationForRoleFormat
         "Outro programa usa esta combinação, por isso este atalho não faz nada. Grave ou escolha outro.",  // 210 triggerHeldElsewhere
         "Usado por outro programa",  // 211 triggerHeldElsewhereShort
+        "Tentar novamente",  // 212 tryAgain
+        "Sair sem salvar",  // 213 quitWithoutSaving
+        "Não foi possível salvar suas últimas alterações, então o Quillet continua em execução. Tente novamente depois de resolver a causa (por exemplo, liberando espaço em disco) ou saia sem salvá-las. %@",  // 214 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

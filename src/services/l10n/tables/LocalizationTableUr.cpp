@@ -225,6 +225,9 @@ const Table& ur() {
         "%@ — کوئی ایپ انسٹال نہیں",  // 209 noApplicationForRoleFormat
         "کوئی دوسرا پروگرام یہ مجموعہ استعمال کر رہا ہے، اس لیے یہ ہاٹ کی کچھ نہیں کرتی۔ کوئی دوسری ہاٹ کی ریکارڈ کریں یا چنیں۔",  // 210 triggerHeldElsewhere
         "دوسرے پروگرام کے پاس",  // 211 triggerHeldElsewhereShort
+        "دوبارہ کوشش کریں",  // 212 tryAgain
+        "محفوظ کیے بغیر باہر نکلیں",  // 213 quitWithoutSaving
+        "آپ کی حالیہ تبدیلیاں محفوظ نہیں ہو سکیں، اس لیے Quillet ابھی چل رہا ہے۔ وجہ دور ہونے کے بعد (مثلاً ڈسک پر جگہ خالی کرنے کے بعد) دوبارہ کوشش کریں، یا انہیں محفوظ کیے بغیر باہر نکلیں۔ %@",  // 214 quitNotSavedMessageFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -218,6 +218,9 @@ const Table& zh() {
         "%@ — 未安装",  // 209 noApplicationForRoleFormat
         "另一个程序正在使用此组合键，因此该快捷键不起作用。请录制或选择其他快捷键。",  // 210 triggerHeldElsewhere
         "已被其他程序占用",  // 211 triggerHeldElsewhereShort
+        "重试",  // 212 tryAgain
+        "不保存并退出",  // 213 quitWithoutSaving
+        "无法保存最近的更改，因此 Quillet 仍在运行。请在解决问题后（例如释放磁盘空间后）重试，或不保存更改直接退出。%@",  // 214 quitNotSavedMessageFormat
     }};
     return table;
 }
