@@ -2,6 +2,7 @@
 // of its own or several, and switches between them with the running-apps
 // menu's trigger (Super+Tab): a quick press and release goes back to the
 // application used before the one in front.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -9,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include "AtspiScreen.h"
@@ -49,9 +53,12 @@ protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
         ASSERT_TRUE(quillet.writeConfig(PieConfiguration::defaultConfig()));
-        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-zulu", "Zulu probe", "ZuluProbe"));
-        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-alpha", "Alpha probe", "AlphaProbe"));
+        // Started, the probes' entries run until the test ends, so that a
+        // start shows among the program's processes.
+        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-zulu", "Zulu probe", "ZuluProbe", "sleep infinity"));
+        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-alpha", "Alpha probe", "AlphaProbe", "sleep infinity"));
         ASSERT_TRUE(quillet.start());
+        startedBeforeTheTest = startedByQuillet();
     }
     void TearDown() override {
         xdotool({"keyup", "Tab", "super"});
@@ -59,6 +66,22 @@ protected:
             probe->kill();
             probe->waitForFinished();
         }
+        for (qint64 started : startedByQuillet() - startedBeforeTheTest) ::kill(pid_t(started), SIGKILL);
+    }
+
+    // The processes the program started (and theirs): they alone carry the
+    // runtime folder it was given.
+    QSet<qint64> startedByQuillet() {
+        const QByteArray mark = "XDG_RUNTIME_DIR=" + quillet.environment().value("XDG_RUNTIME_DIR").toUtf8();
+        QSet<qint64> started;
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            bool isProcess = false;
+            const qint64 pid = entry.toLongLong(&isProcess);
+            if (!isProcess || pid == quillet.process().processId()) continue;
+            QFile environment("/proc/" + entry + "/environ");
+            if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(mark)) started << pid;
+        }
+        return started;
     }
 
     // The window of a new application process with windows of `className`.
@@ -167,14 +190,25 @@ protected:
         ASSERT_TRUE(activate(back));
         ASSERT_TRUE(activate(from));
         const auto before = clients();
+        const auto startedBefore = startedByQuillet();
+        const QStringList shown = endtoend::visibleQuilletWindows();
         quickSwitch();
         EXPECT_TRUE(testing::eventually([&] { return isActive(back); }));
+        // The program brings forward, or starts, as the trigger goes up and
+        // before it reads the next press: once the pie that press opens is on
+        // the screen, a start would have begun. Escape closes it unused.
+        ASSERT_TRUE(testing::eventually([&] { return endtoend::visibleQuilletWindows() == shown; }));
+        ASSERT_TRUE(quillet.holdUntilPieShows("super+Tab"));
+        xdotool({"key", "Escape"});
+        xdotool({"keyup", "Tab", "super"});
+        EXPECT_TRUE((startedByQuillet() - startedBefore).isEmpty()) << "a program was started";
         EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
     }
 
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
     std::vector<std::unique_ptr<QProcess>> probes;
     endtoend::QuilletProcess quillet;
+    QSet<qint64> startedBeforeTheTest;
 };
 
 TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBefore) {
