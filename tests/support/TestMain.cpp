@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #ifdef QUILLET_TEST_NEEDS_X11
+#include "support/DisplayLeftAsFound.h"
+
 #include <X11/Xlib.h>
 #endif
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
         return 77;
     }
     XCloseDisplay(probe);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new quillet::testing::DisplayLeftAsFound);
     qputenv("QT_QPA_PLATFORM", "xcb");
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -76,6 +76,17 @@ bool pointerIsFree() {
     return free;
 }
 
+QPoint pointerPosition() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {-1, -1};
+    ::Window root = 0, child = 0;
+    int x = -1, y = -1, windowX = 0, windowY = 0;
+    unsigned mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY, &mask);
+    XCloseDisplay(display);
+    return {x, y};
+}
+
 }  // namespace
 
 QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
@@ -89,7 +100,11 @@ QString run(const QString& program, const QStringList& arguments, const QProcess
 void xdotool(const QStringList& arguments) { run("xdotool", arguments); }
 
 void pointAt(QPoint point) {
-    xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y())});
+    // Not xdotool's --sync: it waits for the pointer to leave where it was,
+    // which a pointer already at `point` never does, until it gives up.
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+    EXPECT_TRUE(testing::eventually([&] { return pointerPosition() == point; }))
+        << "the pointer does not come to " << point.x() << "," << point.y();
 }
 
 void clickAt(QPoint point, int clicks) {

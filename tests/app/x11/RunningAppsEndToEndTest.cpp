@@ -4,6 +4,7 @@
 // application used before the one in front. The application in front is
 // hidden or quit from the app-commands menu, all its processes at once.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -12,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include "AtspiScreen.h"
@@ -54,9 +58,12 @@ protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
         ASSERT_TRUE(quillet.writeConfig(configuration()));
-        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-zulu", "Zulu probe", "ZuluProbe"));
-        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-alpha", "Alpha probe", "AlphaProbe"));
+        // Started, the probes' entries run until the test ends, so that a
+        // start shows among the program's processes.
+        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-zulu", "Zulu probe", "ZuluProbe", "sleep infinity"));
+        ASSERT_TRUE(quillet.writeDesktopEntry("quillet-e2e-alpha", "Alpha probe", "AlphaProbe", "sleep infinity"));
         ASSERT_TRUE(quillet.start());
+        startedBeforeTheTest = startedByQuillet();
     }
     void TearDown() override {
         xdotool({"keyup", "Tab", "super"});
@@ -65,6 +72,22 @@ protected:
             probe->waitForFinished();
         }
         if (homeDesktop) xdotool({"set_desktop", QString::number(*homeDesktop)});
+        for (qint64 started : startedByQuillet() - startedBeforeTheTest) ::kill(pid_t(started), SIGKILL);
+    }
+
+    // The processes the program started (and theirs): they alone carry the
+    // runtime folder it was given.
+    QSet<qint64> startedByQuillet() {
+        const QByteArray mark = "XDG_RUNTIME_DIR=" + quillet.environment().value("XDG_RUNTIME_DIR").toUtf8();
+        QSet<qint64> started;
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            bool isProcess = false;
+            const qint64 pid = entry.toLongLong(&isProcess);
+            if (!isProcess || pid == quillet.process().processId()) continue;
+            QFile environment("/proc/" + entry + "/environ");
+            if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(mark)) started << pid;
+        }
+        return started;
     }
 
     virtual PieConfiguration configuration() const { return PieConfiguration::defaultConfig(); }
@@ -185,8 +208,18 @@ protected:
         ASSERT_TRUE(activate(back));
         ASSERT_TRUE(activate(from));
         const auto before = clients();
+        const auto startedBefore = startedByQuillet();
+        const QStringList shown = endtoend::visibleQuilletWindows();
         quickSwitch();
         EXPECT_TRUE(testing::eventually([&] { return isActive(back); }));
+        // The program brings forward, or starts, as the trigger goes up and
+        // before it reads the next press: once the pie that press opens is on
+        // the screen, a start would have begun. Escape closes it unused.
+        ASSERT_TRUE(testing::eventually([&] { return endtoend::visibleQuilletWindows() == shown; }));
+        ASSERT_TRUE(quillet.holdUntilPieShows("super+Tab"));
+        xdotool({"key", "Escape"});
+        xdotool({"keyup", "Tab", "super"});
+        EXPECT_TRUE((startedByQuillet() - startedBefore).isEmpty()) << "a program was started";
         EXPECT_EQ(clients().size(), before.size()) << "a window was launched";
     }
 
@@ -194,6 +227,7 @@ protected:
     std::vector<std::unique_ptr<QProcess>> probes;
     std::optional<unsigned long> homeDesktop;
     endtoend::QuilletProcess quillet;
+    QSet<qint64> startedBeforeTheTest;
 };
 
 TEST_F(RunningAppsEndToEnd, AQuickPressAndReleaseGoesBackToTheApplicationUsedBefore) {

@@ -496,5 +496,68 @@ TEST_F(X11DesktopTest, QuittingAsksEveryWindowButADesktopToClose) {
     EXPECT_EQ(asked, std::vector<Window>{folder.window});
 }
 
+// The window manager renews its client list a moment after a window goes, so
+// a reading in between finds a window listed that is gone; the next window
+// to take its id is known all the same. The test keeps the list itself here,
+// of windows that the window manager never sees, as they are never mapped.
+TEST_F(X11DesktopTest, AWindowReadWhileListedButGoneHidesNotTheNextToTakeItsId) {
+    struct Unmapped {
+        explicit Unmapped(long pid) : display(XOpenDisplay(nullptr)) {
+            window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 40, 40, 0, 0, 0);
+            XClassHint hint{const_cast<char*>("probe"), const_cast<char*>("QuilletProbe")};
+            XSetClassHint(display, window, &hint);
+            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                            PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
+            XSync(display, False);
+        }
+        ~Unmapped() {
+            XDestroyWindow(display, window);
+            XCloseDisplay(display);
+        }
+        Display* display;
+        Window window = 0;
+    };
+    struct KeptClientList {
+        explicit KeptClientList(const X11Connection& x11)
+            : display(XOpenDisplay(nullptr)), atom(XInternAtom(display, "_NET_CLIENT_LIST", False)) {
+            for (unsigned long client : x11.cardinals(x11.root(), "_NET_CLIENT_LIST")) managed.push_back(long(client));
+        }
+        ~KeptClientList() {
+            set({});
+            XCloseDisplay(display);
+        }
+        // The window manager's clients and `more`.
+        void set(const std::vector<Window>& more) {
+            std::vector<long> clients = managed;
+            for (Window window : more) clients.push_back(long(window));
+            XChangeProperty(display, DefaultRootWindow(display), atom, XA_WINDOW, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(clients.data()), int(clients.size()));
+            XSync(display, False);
+        }
+        Display* display;
+        Atom atom;
+        std::vector<long> managed;
+    };
+    KeptClientList list(*x11);
+    auto closed = std::make_unique<Unmapped>(ownPID);
+    const Window id = closed->window;
+    list.set({id});
+    ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
+    closed.reset();
+    // Read once the program has heard that the window went, while the list
+    // still names it.
+    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return !listed(ownPID); }));
+
+    std::unique_ptr<Unmapped> reused;
+    const auto parentPID = static_cast<std::int32_t>(::getppid());
+    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] {
+        reused.reset();
+        reused = std::make_unique<Unmapped>(parentPID);
+        return reused->window == id;
+    })) << "no new window took the closed one's id";
+    list.set({id});
+    EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return listed(parentPID).has_value(); }));
+}
+
 }  // namespace
 }  // namespace quillet

@@ -1,5 +1,7 @@
 #include "platform/x11/X11HotkeyService.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -38,11 +40,16 @@ int recordGrabError(Display*, XErrorEvent* error) {
 // Tests run side by side on one display and the keyboard is shared: every
 // sequence is typed while this client holds the server, with the modifiers
 // that others hold let go first and pressed again after, so neither side
-// sees the other's keys.
+// sees the other's keys. What it leaves held goes up when it goes.
 class OtherClient {
 public:
     OtherClient() : display_(XOpenDisplay(nullptr)) {}
-    ~OtherClient() { XCloseDisplay(display_); }
+    ~OtherClient() {
+        std::vector<std::pair<KeySym, bool>> releases;
+        for (auto sym = pressed_.rbegin(); sym != pressed_.rend(); ++sym) releases.emplace_back(*sym, false);
+        if (!releases.empty()) send(releases);
+        XCloseDisplay(display_);
+    }
 
     // Presses the keys in order and releases them in reverse.
     void type(const std::vector<KeySym>& chord) {
@@ -51,12 +58,19 @@ public:
         for (auto it = chord.rbegin(); it != chord.rend(); ++it) keys.emplace_back(*it, false);
         send(keys);
     }
+    // A modifier that the sequence presses or releases itself ends as the
+    // sequence leaves it, not as it was found.
     void send(const std::vector<std::pair<KeySym, bool>>& keys) {
         XGrabServer(display_);
-        const auto held = heldModifiers();
+        auto held = heldModifiers();
         for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
-        for (const auto& [sym, down] : keys)
-            XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down, CurrentTime);
+        for (const auto& [sym, down] : keys) {
+            const KeyCode keycode = XKeysymToKeycode(display_, sym);
+            std::erase(held, keycode);
+            std::erase(pressed_, sym);
+            if (down) pressed_.push_back(sym);
+            XTestFakeKeyEvent(display_, keycode, down, CurrentTime);
+        }
         for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
         XUngrabServer(display_);
         XSync(display_, False);
@@ -67,7 +81,10 @@ public:
         XGrabServer(display_);
         const bool grabbed = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync,
                                            GrabModeAsync, CurrentTime) == GrabSuccess;
-        for (auto sym : keys) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), False, CurrentTime);
+        for (auto sym : keys) {
+            std::erase(pressed_, sym);
+            XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), False, CurrentTime);
+        }
         XUngrabKeyboard(display_, CurrentTime);
         XUngrabServer(display_);
         XSync(display_, False);
@@ -129,6 +146,8 @@ private:
     }
 
     Display* display_;
+    // Keys it pressed and has not let go, latest last.
+    std::vector<KeySym> pressed_;
 };
 
 class X11HotkeyServiceTest : public ::testing::Test {

@@ -50,6 +50,11 @@ protected:
         view->activateWindow();
         ASSERT_TRUE(eventually([this] { return QApplication::activeWindow() == view.get(); }));
     }
+    // Also after a failure between a press and its release.
+    void TearDown() override {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("alt")});
+    }
 
     // The screen point on the middle of the ring at `degrees` clockwise from
     // twelve o'clock.
