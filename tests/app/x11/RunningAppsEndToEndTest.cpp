@@ -215,7 +215,15 @@ protected:
         // The program brings forward, or starts, as the trigger goes up and
         // before it reads the next press: once the pie that press opens is on
         // the screen, a start would have begun. Escape closes it unused.
-        ASSERT_TRUE(testing::eventually([&] { return endtoend::visibleQuilletWindows() == shown; }));
+        // A switch to another workspace may hide a window shown before (the
+        // settings, with no tray to hold the icon): only a new one is the pie.
+        const auto pieClosed = [&] {
+            const QStringList now = endtoend::visibleQuilletWindows();
+            return std::all_of(now.begin(), now.end(), [&](const QString& window) { return shown.contains(window); });
+        };
+        ASSERT_TRUE(testing::eventually(pieClosed))
+            << "before: " << shown.join(' ').toStdString()
+            << "; now: " << endtoend::visibleQuilletWindows().join(' ').toStdString();
         ASSERT_TRUE(quillet.holdUntilPieShows("super+Tab"));
         xdotool({"key", "Escape"});
         xdotool({"keyup", "Tab", "super"});
