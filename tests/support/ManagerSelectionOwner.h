@@ -38,6 +38,8 @@ public:
                         reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
         XFlush(display_);
     }
+    // Waits until the server has carried out everything asked so far.
+    void sync() { XSync(display_, False); }
     void withdraw(const char* property) {
         XDeleteProperty(display_, window_, XInternAtom(display_, property, False));
         XFlush(display_);

@@ -38,6 +38,7 @@ ManagerSelectionWatcher::ManagerSelectionWatcher(std::shared_ptr<X11Connection> 
     onChange_ = std::move(onChange);
     notifier_ = new QSocketNotifier(ConnectionNumber(connection_->display()), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
+    readQueuedEventsSoon();
 }
 
 ManagerSelectionWatcher::~ManagerSelectionWatcher() = default;
@@ -86,27 +87,41 @@ void ManagerSelectionWatcher::readProperty() {
 
 void ManagerSelectionWatcher::readEvents() {
     if (!connection_ || !connection_->display()) return;
-    bool managerChanged = false;
-    bool propertyChanged = false;
+    const News news = takeEvents();
+    if (news.managerChanged) findManager();
+    if (news.managerChanged || news.propertyChanged) readProperty();
+    readQueuedEventsSoon();
+}
+
+void ManagerSelectionWatcher::readQueuedEventsSoon() {
+    bool queued = false;
     {
         std::lock_guard lock(connection_->mutex());
-        Display* display = connection_->display();
-        const Atom managerAtom = connection_->atom("MANAGER");
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == ClientMessage && event.xclient.message_type == managerAtom &&
-                Atom(event.xclient.data.l[1]) == selection_)
-                managerChanged = true;
-            else if (event.type == DestroyNotify && event.xdestroywindow.window == manager_)
-                managerChanged = true;
-            else if (event.type == PropertyNotify && event.xproperty.window == manager_ &&
-                     event.xproperty.atom == propertyAtom_)
-                propertyChanged = true;
-        }
+        queued = XEventsQueued(connection_->display(), QueuedAfterReading) > 0;
     }
-    if (managerChanged) findManager();
-    if (managerChanged || propertyChanged) readProperty();
+    // Taken on the next turn, not at once, so that a manager that never stops
+    // publishing cannot hold the event loop.
+    if (queued) QMetaObject::invokeMethod(this, [this] { readEvents(); }, Qt::QueuedConnection);
+}
+
+ManagerSelectionWatcher::News ManagerSelectionWatcher::takeEvents() {
+    News news;
+    std::lock_guard lock(connection_->mutex());
+    Display* display = connection_->display();
+    const Atom managerAtom = connection_->atom("MANAGER");
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == managerAtom &&
+            Atom(event.xclient.data.l[1]) == selection_)
+            news.managerChanged = true;
+        else if (event.type == DestroyNotify && event.xdestroywindow.window == manager_)
+            news.managerChanged = true;
+        else if (event.type == PropertyNotify && event.xproperty.window == manager_ &&
+                 event.xproperty.atom == propertyAtom_)
+            news.propertyChanged = true;
+    }
+    return news;
 }
 
 }  // namespace quillet
