@@ -46,13 +46,19 @@ ManagerSelectionWatcher::~ManagerSelectionWatcher() = default;
 void ManagerSelectionWatcher::findManager() {
     std::lock_guard lock(connection_->mutex());
     Display* display = connection_->display();
-    manager_ = 0;
+    const Window previous = manager_;
+    Window owner = None;
     const int failed = connection_->trapped([&] {
-        manager_ = XGetSelectionOwner(display, selection_);
-        // Its property changing, and its end.
-        if (manager_) XSelectInput(display, manager_, PropertyChangeMask | StructureNotifyMask);
+        owner = XGetSelectionOwner(display, selection_);
+        // Its property changing, and its end; asked again of the same id too,
+        // which may be a new manager's window that took a gone one's id.
+        if (owner) XSelectInput(display, owner, PropertyChangeMask | StructureNotifyMask);
     });
-    if (failed) manager_ = 0;
+    manager_ = failed ? None : owner;
+    // A manager that was replaced may live on: its window's changes and moves
+    // are no longer ours to hear. One already gone answers with an error.
+    if (previous && previous != manager_)
+        connection_->trapped([&] { XSelectInput(display, previous, NoEventMask); });
 }
 
 void ManagerSelectionWatcher::readProperty() {

@@ -126,6 +126,29 @@ TEST(X11TrayColorsTest, ColoursChangedWhileTheWatcherIsMadeAreFollowed) {
     }
 }
 
+// A panel restarted, or another one started, takes the tray over while the
+// first may live on: the first one's window is no longer listened to, so its
+// moves and changes cost nothing.
+TEST(X11TrayColorsTest, ATrayThatWasReplacedIsNoLongerListenedTo) {
+    const auto connection = X11Connection::open();
+    X11TrayColors colors(connection);
+    testing::ManagerSelectionOwner first("_NET_SYSTEM_TRAY_S");
+    first.publishCardinals(trayColorsProperty, trayColors(0xffff, 0xa5a5, 0));
+    first.start();
+    ASSERT_TRUE(eventually([&] { return colors.iconColor() == QColor(255, 165, 0); }));
+
+    testing::ManagerSelectionOwner second("_NET_SYSTEM_TRAY_S");
+    second.publishCardinals(trayColorsProperty, trayColors(0, 0, 0xffff));
+    second.start();
+    ASSERT_TRUE(eventually([&] { return colors.iconColor() == QColor(0, 0, 255); }));
+    XWindowAttributes attributes{};
+    {
+        std::lock_guard lock(connection->mutex());
+        ASSERT_TRUE(XGetWindowAttributes(connection->display(), first.window(), &attributes));
+    }
+    EXPECT_EQ(attributes.your_event_mask, NoEventMask);
+}
+
 TEST(X11TrayColorsTest, ColoursThatCannotBeReadAreLoggedAndLeaveNone) {
     testing::LogCapture log;
     testing::ManagerSelectionOwner tray("_NET_SYSTEM_TRAY_S");
