@@ -121,8 +121,8 @@ TEST(X11TrayColorsTest, ColoursChangedWhileTheWatcherIsMadeAreFollowed) {
         X11TrayColors colors(X11Connection::open());
         made = true;
         panel.join();
-        ASSERT_TRUE(eventually([&] { return colors.iconColor() == QColor::fromRgba64(quint16(start), quint16(last), 0); }))
-            << "start " << start;
+        const QColor lastColor = QColor::fromRgba64(quint16(start), quint16(last), 0);
+        ASSERT_TRUE(eventually([&] { return colors.iconColor() == lastColor; })) << "start " << start;
     }
 }
 
