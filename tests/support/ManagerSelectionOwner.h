@@ -27,6 +27,8 @@ public:
     ManagerSelectionOwner(const ManagerSelectionOwner&) = delete;
     ManagerSelectionOwner& operator=(const ManagerSelectionOwner&) = delete;
 
+    Window window() const { return window_; }
+
     void publishBytes(const char* property, const char* type, const QByteArray& data) {
         XChangeProperty(display_, window_, XInternAtom(display_, property, False), XInternAtom(display_, type, False),
                         8, PropModeReplace, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
@@ -38,6 +40,8 @@ public:
                         reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
         XFlush(display_);
     }
+    // Waits until the server has carried out everything asked so far.
+    void sync() { XSync(display_, False); }
     void withdraw(const char* property) {
         XDeleteProperty(display_, window_, XInternAtom(display_, property, False));
         XFlush(display_);

@@ -38,6 +38,7 @@ ManagerSelectionWatcher::ManagerSelectionWatcher(std::shared_ptr<X11Connection> 
     onChange_ = std::move(onChange);
     notifier_ = new QSocketNotifier(ConnectionNumber(connection_->display()), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
+    readQueuedEventsSoon();
 }
 
 ManagerSelectionWatcher::~ManagerSelectionWatcher() = default;
@@ -45,13 +46,19 @@ ManagerSelectionWatcher::~ManagerSelectionWatcher() = default;
 void ManagerSelectionWatcher::findManager() {
     std::lock_guard lock(connection_->mutex());
     Display* display = connection_->display();
-    manager_ = 0;
+    const Window previous = manager_;
+    Window owner = None;
     const int failed = connection_->trapped([&] {
-        manager_ = XGetSelectionOwner(display, selection_);
-        // Its property changing, and its end.
-        if (manager_) XSelectInput(display, manager_, PropertyChangeMask | StructureNotifyMask);
+        owner = XGetSelectionOwner(display, selection_);
+        // Its property changing, and its end; asked again of the same id too,
+        // which may be a new manager's window that took a gone one's id.
+        if (owner) XSelectInput(display, owner, PropertyChangeMask | StructureNotifyMask);
     });
-    if (failed) manager_ = 0;
+    manager_ = failed ? None : owner;
+    // A manager that was replaced may live on: its window's changes and moves
+    // are no longer ours to hear. One already gone answers with an error.
+    if (previous && previous != manager_)
+        connection_->trapped([&] { XSelectInput(display, previous, NoEventMask); });
 }
 
 void ManagerSelectionWatcher::readProperty() {
@@ -86,27 +93,41 @@ void ManagerSelectionWatcher::readProperty() {
 
 void ManagerSelectionWatcher::readEvents() {
     if (!connection_ || !connection_->display()) return;
-    bool managerChanged = false;
-    bool propertyChanged = false;
+    const News news = takeEvents();
+    if (news.managerChanged) findManager();
+    if (news.managerChanged || news.propertyChanged) readProperty();
+    readQueuedEventsSoon();
+}
+
+void ManagerSelectionWatcher::readQueuedEventsSoon() {
+    bool queued = false;
     {
         std::lock_guard lock(connection_->mutex());
-        Display* display = connection_->display();
-        const Atom managerAtom = connection_->atom("MANAGER");
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == ClientMessage && event.xclient.message_type == managerAtom &&
-                Atom(event.xclient.data.l[1]) == selection_)
-                managerChanged = true;
-            else if (event.type == DestroyNotify && event.xdestroywindow.window == manager_)
-                managerChanged = true;
-            else if (event.type == PropertyNotify && event.xproperty.window == manager_ &&
-                     event.xproperty.atom == propertyAtom_)
-                propertyChanged = true;
-        }
+        queued = XEventsQueued(connection_->display(), QueuedAfterReading) > 0;
     }
-    if (managerChanged) findManager();
-    if (managerChanged || propertyChanged) readProperty();
+    // Taken on the next turn, not at once, so that a manager that never stops
+    // publishing cannot hold the event loop.
+    if (queued) QMetaObject::invokeMethod(this, [this] { readEvents(); }, Qt::QueuedConnection);
+}
+
+ManagerSelectionWatcher::News ManagerSelectionWatcher::takeEvents() {
+    News news;
+    std::lock_guard lock(connection_->mutex());
+    Display* display = connection_->display();
+    const Atom managerAtom = connection_->atom("MANAGER");
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == managerAtom &&
+            Atom(event.xclient.data.l[1]) == selection_)
+            news.managerChanged = true;
+        else if (event.type == DestroyNotify && event.xdestroywindow.window == manager_)
+            news.managerChanged = true;
+        else if (event.type == PropertyNotify && event.xproperty.window == manager_ &&
+                 event.xproperty.atom == propertyAtom_)
+            news.propertyChanged = true;
+    }
+    return news;
 }
 
 }  // namespace quillet

@@ -47,7 +47,19 @@ public:
     const std::optional<Property>& property() const { return property_; }
 
 private:
+    // What the events taken at once announced.
+    struct News {
+        bool managerChanged = false;
+        bool propertyChanged = false;
+    };
+
     void readEvents();
+    News takeEvents();
+    // Every reading waits for the server, and Xlib keeps whatever arrives
+    // meanwhile in its queue, which leaves the socket quiet: the notifier
+    // would never tell of it, and the last value published would wait for
+    // unrelated traffic.
+    void readQueuedEventsSoon();
     void findManager();
     void readProperty();
 

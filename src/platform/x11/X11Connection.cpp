@@ -123,6 +123,18 @@ std::optional<unsigned long> X11Connection::cardinal(XID window, const char* pro
     return values.front();
 }
 
+X11Connection::RootReading X11Connection::rootCardinals(const char* property) const {
+    if (!display_) return {};
+    std::lock_guard lock(mutex_);
+    // Named first: interning it may be a request of its own.
+    const Atom name = atom(property);
+    RootReading reading;
+    reading.serial = NextRequest(display_);
+    // The root window cannot vanish, so no error is to be waited for.
+    reading.values = readLongs(display_, root_, name, AnyPropertyType, valuesLimit);
+    return reading;
+}
+
 std::vector<Atom> X11Connection::atoms(XID window, const char* property) const { return cardinals(window, property); }
 
 std::pair<QString, QString> X11Connection::windowClass(XID window) const {

@@ -36,8 +36,17 @@ public:
 
     // Property readers; empty or none when the property is missing, of
     // another format, or the window is gone. At most `limit` values.
-    std::vector<unsigned long> cardinals(XID window, const char* property, long limit = 4096) const;
+    static constexpr long valuesLimit = 4096;
+    std::vector<unsigned long> cardinals(XID window, const char* property, long limit = valuesLimit) const;
     std::optional<unsigned long> cardinal(XID window, const char* property) const;
+    // A property of the root window as cardinals(), with the serial of the
+    // request that read it: an event whose serial is lower came before the
+    // reading, so what it announced is in the values.
+    struct RootReading {
+        std::vector<unsigned long> values;
+        unsigned long serial = 0;
+    };
+    RootReading rootCardinals(const char* property) const;
     std::vector<Atom> atoms(XID window, const char* property) const;
     // WM_CLASS as instance and class name.
     std::pair<QString, QString> windowClass(XID window) const;

@@ -90,11 +90,10 @@ X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_
 
 X11Workspace::~X11Workspace() = default;
 
-void X11Workspace::takeEvents() const {
-    if (!notifier_) return;
+bool X11Workspace::takeNews() const {
+    if (!notifier_) return false;
     bool activeChanged = false;
-    bool clientsChanged = false;
-    std::vector<unsigned long> destroyed;
+    std::vector<unsigned long> listChanges;
     {
         std::lock_guard lock(events_->mutex());
         Display* display = events_->display();
@@ -103,23 +102,46 @@ void X11Workspace::takeEvents() const {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == DestroyNotify) {
-                destroyed.push_back(event.xdestroywindow.window);
-                continue;
-            }
             if (event.type != PropertyNotify) continue;
             activeChanged = activeChanged || event.xproperty.atom == active;
-            clientsChanged = clientsChanged || event.xproperty.atom == clients;
+            if (event.xproperty.atom == clients) listChanges.push_back(event.xproperty.serial);
         }
     }
     std::lock_guard lock(factsMutex_);
-    if (activeChanged) {
-        activeWindow_.reset();
-        activeWindowChanged_ = true;
+    for (unsigned long serial : listChanges)
+        if (serial >= clientListSerial_) clientListChanges_.push_back(serial);
+    if (!activeChanged) return false;
+    activeWindow_.reset();
+    return !std::exchange(activeWindowChanged_, true);
+}
+
+void X11Workspace::takeEvents() const {
+    if (!takeNews()) return;
+    auto* self = const_cast<X11Workspace*>(this);
+    QMetaObject::invokeMethod(self, [self] { self->readEvents(); }, Qt::QueuedConnection);
+}
+
+std::vector<unsigned long> X11Workspace::readClientList() const {
+    X11Connection::RootReading reading;
+    {
+        std::lock_guard lock(events_->mutex());
+        reading = events_->rootCardinals("_NET_CLIENT_LIST");
+        // Changes that came before the reading were queued while it waited
+        // for the server: taken in now, as nothing else would tell of them.
+        takeEvents();
     }
-    if (clientsChanged) clientList_.reset();
-    if (destroyed.empty()) return;
-    for (unsigned long window : destroyed) windowFacts_.erase(window);
+    std::lock_guard lock(factsMutex_);
+    if (clientListSerial_ > reading.serial) return *clientList_;
+    const auto taken = std::partition(clientListChanges_.begin(), clientListChanges_.end(),
+                                      [&](unsigned long serial) { return serial >= reading.serial; });
+    const bool severalChanges = clientListChanges_.end() - taken > 1;
+    clientListChanges_.erase(taken, clientListChanges_.end());
+    clientList_ = reading.values;
+    clientListSerial_ = reading.serial;
+    const auto& listed = reading.values;
+    std::erase_if(windowFacts_, [&](const auto& entry) {
+        return severalChanges || std::find(listed.begin(), listed.end(), entry.first) == listed.end();
+    });
     // A process is known by its windows: with the last of them goes what it
     // was, so a process that takes its number later is worked out anew.
     std::erase_if(applications_, [&](const auto& known) {
@@ -127,21 +149,17 @@ void X11Workspace::takeEvents() const {
             return entry.second && entry.second->client.pid == known.first;
         });
     });
-}
-
-void X11Workspace::watchDestruction(unsigned long window) const {
-    if (!notifier_) return;
-    std::lock_guard lock(events_->mutex());
-    // A window already gone answers with an error, which the connection
-    // records and nothing reads.
-    XSelectInput(events_->display(), window, StructureNotifyMask);
-    XFlush(events_->display());
+    return listed;
 }
 
 std::vector<unsigned long> X11Workspace::clientList() const {
+    if (!notifier_) return requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST");
     takeEvents();
-    return keptOrRead(factsMutex_, clientList_, notifier_ != nullptr,
-                      [&] { return requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST"); });
+    {
+        std::lock_guard lock(factsMutex_);
+        if (clientList_ && clientListChanges_.empty()) return *clientList_;
+    }
+    return readClientList();
 }
 
 std::optional<unsigned long> X11Workspace::activeWindow() const {
@@ -151,7 +169,15 @@ std::optional<unsigned long> X11Workspace::activeWindow() const {
 }
 
 void X11Workspace::readEvents() {
-    takeEvents();
+    takeNews();
+    bool listChanged = false;
+    {
+        std::lock_guard lock(factsMutex_);
+        listChanged = !clientListChanges_.empty();
+    }
+    // Each change is read as it comes while the program rests, so that an
+    // id leaving and coming back is seen apart even when nothing asks.
+    if (listChanged) readClientList();
     {
         std::lock_guard lock(factsMutex_);
         if (!std::exchange(activeWindowChanged_, false)) return;
@@ -206,8 +232,6 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
     for (unsigned long window : clients) {
         auto cached = windowFacts_.find(window);
         if (cached == windowFacts_.end()) {
-            // Heard of before it is read, so that its end cannot slip between.
-            watchDestruction(window);
             std::optional<WindowFacts> facts;
             if (const auto owner = requests_->processOf(window)) {
                 auto [instanceName, className] = requests_->windowClass(window);

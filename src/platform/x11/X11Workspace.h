@@ -64,14 +64,20 @@ private:
     };
 
     void readEvents();
-    // Takes what the root window and the known windows announced so far:
-    // forgets the client list and the active window when they changed, and
-    // what was known of a window once it is destroyed; notes a change of the
-    // active window for readEvents() to announce.
+    // Takes in what the root window announced so far: forgets the active
+    // window when it changed, noting it for readEvents() to announce (on the
+    // next turn of the event loop when taken in elsewhere, as the notifier
+    // will not tell of it again), and notes each change of the client list.
     void takeEvents() const;
-    // Asks to hear when `window` is destroyed: the server hands its id to
-    // the next client, whose window would otherwise inherit its facts.
-    void watchDestruction(unsigned long window) const;
+    // The same without the later announcement; true when an activation was
+    // noted.
+    bool takeNews() const;
+    // Reads the client list on the listening connection, where each reading
+    // is ordered among the changes announced. A window id that left the list
+    // takes its facts with it; when more than one change came since the last
+    // reading, an id may have left and come back between them (the server
+    // hands a closed client's ids to the next one), and no facts are kept.
+    std::vector<unsigned long> readClientList() const;
     std::vector<unsigned long> clientList() const;
     std::optional<unsigned long> activeWindow() const;
     std::vector<unsigned long> windowsOf(std::int32_t processIdentifier) const;
@@ -87,14 +93,20 @@ private:
     QStringList folders_;
     QSocketNotifier* notifier_ = nullptr;
     // Asked at every opening of a pie: each fact is a round trip to the
-    // server, read once per window and kept until the window is destroyed or
-    // leaves the list (only while the second connection hears of that).
+    // server, read once per window and kept until the window leaves the list
+    // (only while the second connection hears of that). Nothing is listened
+    // to on the windows themselves: their structure events would wake the
+    // program at every move of any window.
     mutable std::mutex factsMutex_;
     mutable std::map<unsigned long, std::optional<WindowFacts>> windowFacts_;
     // The root window's lists, read once after each change it announces
     // rather than at every press; absent until read (and always without the
     // second connection).
     mutable std::optional<std::vector<unsigned long>> clientList_;
+    // The serial of the request that read clientList_, and those of the
+    // changes announced since.
+    mutable unsigned long clientListSerial_ = 0;
+    mutable std::vector<unsigned long> clientListChanges_;
     mutable std::optional<std::optional<unsigned long>> activeWindow_;
     mutable bool activeWindowChanged_ = false;
     // What each listed process is, worked out from files once: its entry

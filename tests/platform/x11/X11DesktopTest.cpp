@@ -1,6 +1,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <QCoreApplication>
@@ -27,6 +30,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace quillet {
 namespace {
@@ -78,6 +82,55 @@ public:
     std::vector<std::pair<unsigned, unsigned>> presses;
 };
 
+// Another client whose window ids the test chooses: it makes a new window
+// with the id of one it destroyed, as a client does that is handed a closed
+// one's ids, without waiting for the server to pick it.
+class WindowIdReuser {
+public:
+    WindowIdReuser() : connection_(xcb_connect(nullptr, nullptr)), window(xcb_generate_id(connection_)) {}
+    ~WindowIdReuser() { xcb_disconnect(connection_); }
+    WindowIdReuser(const WindowIdReuser&) = delete;
+    WindowIdReuser& operator=(const WindowIdReuser&) = delete;
+
+    // Shows a window of the id `window` as a program of that class and
+    // process would, without asking for the focus.
+    void make(const char* instance, const char* className, std::int32_t pid) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const std::uint32_t white = screen->white_pixel;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root, 50, 50, 320, 240, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, &white);
+        const QByteArray names = QByteArray(instance) + '\0' + className + '\0';
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                            std::uint32_t(names.size()), names.constData());
+        const std::uint32_t process = std::uint32_t(pid), never = 0;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                            &process);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL,
+                            32, 1, &never);
+        xcb_map_window(connection_, window);
+        sync();
+    }
+    void destroy() {
+        xcb_destroy_window(connection_, window);
+        sync();
+    }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        const xcb_intern_atom_cookie_t asked = xcb_intern_atom(connection_, 0, std::uint16_t(strlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, asked, nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return atom;
+    }
+    void sync() { free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
+    xcb_connection_t* connection_;
+
+public:
+    const xcb_window_t window;
+};
+
 class X11DesktopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -89,7 +142,8 @@ protected:
     }
 
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
-    X11Workspace workspace{x11, X11Connection::open(), DesktopEntryId::applicationFolders()};
+    std::shared_ptr<X11Connection> listening = X11Connection::open();
+    X11Workspace workspace{x11, listening, DesktopEntryId::applicationFolders()};
     X11WindowStack windowStack{x11};
     X11KeyPoster keyPoster{x11};
     const std::int32_t ownPID = static_cast<std::int32_t>(::getpid());
@@ -131,40 +185,49 @@ TEST_F(X11DesktopTest, TheKeptListFollowsWindowsThatComeAndGo) {
 }
 
 // The server hands a closed client's ids to the next client, so a new window
-// often has the id of one that just closed, unseen by any reading between.
+// often has the id of one that just closed: whether the program rests
+// meanwhile (and reads each change of the window list as it comes) or does
+// not read a thing until it asks again.
 TEST_F(X11DesktopTest, AWindowIdTheServerHandsOnIsKnownAsTheNewWindow) {
+    struct Case {
+        const char* what;
+        bool restsMeanwhile;
+    };
+    const Case cases[] = {{"resting", true}, {"reading nothing", false}};
     const auto parentPID = static_cast<std::int32_t>(::getppid());
-    auto closed = std::make_unique<ProbeWindow>("probe", "QuilletProbe", true);
-    const Window id = closed->window;
-    ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
-    // From here on only the asking reads the server's news, as while the
-    // program waits in the background with nothing to do.
-    closed.reset();
-    // Another process's window of another class, on the connection that
-    // takes the closed one's place; tests beside this one may take it first.
-    std::unique_ptr<ProbeWindow> reused;
-    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] {
-        if (reused && reused->window == id) return true;
-        reused.reset();
-        reused = std::make_unique<ProbeWindow>("other", "QuilletOther", false);
-        return reused->window == id;
-    }));
-    ASSERT_EQ(reused->window, id);
-    long pid = parentPID;
-    XChangeProperty(reused->display, reused->window, XInternAtom(reused->display, "_NET_WM_PID", False), XA_CARDINAL,
-                    32, PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
-    XSync(reused->display, False);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowIdReuser client;
+        client.make("probe", "QuilletProbe", ownPID);
+        ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
+        client.destroy();
+        // Another process's window of another class.
+        client.make("other", "QuilletOther", parentPID);
+        // Once the window manager lists it (and has put it on a desktop, which
+        // it does only for the new window), the program asks again.
+        const auto managed = [&] {
+            const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
+            return std::find(clients.begin(), clients.end(), client.window) != clients.end() &&
+                   x11->cardinal(client.window, "_NET_WM_DESKTOP").has_value();
+        };
+        ASSERT_TRUE(c.restsMeanwhile ? eventually(managed) : testing::eventuallyWithoutEvents(managed));
+        ASSERT_TRUE(listed(parentPID));
+        EXPECT_EQ(listed(parentPID)->bundleIdentifier, QString("wmclass:QuilletOther"));
+        EXPECT_FALSE(listed(ownPID));
+    }
+}
 
-    // Once the window manager lists it (and has put it on a desktop, which it
-    // does only for the new window), the program asks for the first time.
-    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] {
-        const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
-        return std::find(clients.begin(), clients.end(), id) != clients.end() &&
-               x11->cardinal(id, "_NET_WM_DESKTOP").has_value();
-    }));
-    ASSERT_TRUE(listed(parentPID));
-    EXPECT_EQ(listed(parentPID)->bundleIdentifier, QString("wmclass:QuilletOther"));
-    EXPECT_FALSE(listed(ownPID));
+// Any window's move would wake the program if it listened to the windows
+// it lists: it learns of them from the root window alone.
+TEST_F(X11DesktopTest, NothingIsListenedToOnTheWindowsListed) {
+    ProbeWindow probe("probe", "QuilletProbe", true);
+    ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
+    XWindowAttributes attributes{};
+    {
+        std::lock_guard lock(listening->mutex());
+        ASSERT_TRUE(XGetWindowAttributes(listening->display(), probe.window, &attributes));
+    }
+    EXPECT_EQ(attributes.your_event_mask, NoEventMask);
 }
 
 // A program that no desktop entry names is known by its window class and
@@ -277,33 +340,48 @@ TEST_F(X11DesktopTest, ActivatesAWindowAnnouncesItAndTypesIntoIt) {
 
 // A switcher's trigger comes on another connection than the notice of the
 // switch just before it; whoever asks for what was used before must not get
-// the answer from before that switch.
+// the answer from before that switch. Another question (a pie listing the
+// running applications) may take the notice in first: it is then delivered
+// by the event loop, though the connection has nothing more to tell.
 TEST_F(X11DesktopTest, AnActivationTheEventLoopHasNotReachedIsDeliveredOnRequest) {
-    // Neither asks for the focus when it appears, so only the activations
-    // below move it.
-    ProbeWindow ours("probe", "QuilletProbe", true);
-    ProbeWindow other("other", "QuilletOther", true);
-    // Another process's window: the parent's, which makes no windows itself.
-    long parentPID = ::getppid();
-    XChangeProperty(other.display, other.window, XInternAtom(other.display, "_NET_WM_PID", False), XA_CARDINAL, 32,
-                    PropModeReplace, reinterpret_cast<unsigned char*>(&parentPID), 1);
-    XSync(other.display, False);
+    struct Case {
+        const char* what;
+        bool takenInByAnotherQuestion;
+    };
+    const Case cases[] = {{"asked for by the trigger", false}, {"taken in by another question", true}};
     std::vector<RunningApplication> announced;
     workspace.addActivationObserver([&](const RunningApplication& app) { announced.push_back(app); });
     auto isActive = [&](Window window) {
         return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == std::optional<unsigned long>(window);
     };
-    ASSERT_TRUE(eventually([&] { return listed(ownPID) && listed(parentPID); }));
-    ASSERT_TRUE(eventually([&] { return windowStack.activate(ours.window) == 0 && isActive(ours.window); }));
-    ASSERT_TRUE(eventually([&] { return !announced.empty() && announced.back().processIdentifier == ownPID; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Neither asks for the focus when it appears, so only the activations
+        // below move it.
+        ProbeWindow ours("probe", "QuilletProbe", true);
+        ProbeWindow other("other", "QuilletOther", true);
+        // Another process's window: the parent's, which makes no windows itself.
+        long parentPID = ::getppid();
+        XChangeProperty(other.display, other.window, XInternAtom(other.display, "_NET_WM_PID", False), XA_CARDINAL,
+                        32, PropModeReplace, reinterpret_cast<unsigned char*>(&parentPID), 1);
+        XSync(other.display, False);
+        ASSERT_TRUE(eventually([&] { return listed(ownPID) && listed(parentPID); }));
+        ASSERT_TRUE(eventually([&] { return windowStack.activate(ours.window) == 0 && isActive(ours.window); }));
+        ASSERT_TRUE(eventually([&] { return !announced.empty() && announced.back().processIdentifier == ownPID; }));
 
-    // Waits without running the event loop, so the notice stays unread.
-    ASSERT_EQ(windowStack.activate(other.window), 0);
-    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return isActive(other.window); }));
-    ASSERT_EQ(announced.back().processIdentifier, ownPID);
+        // Waits without running the event loop, so the notice stays unread.
+        ASSERT_EQ(windowStack.activate(other.window), 0);
+        ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return isActive(other.window); }));
+        ASSERT_EQ(announced.back().processIdentifier, ownPID);
 
-    workspace.deliverPendingActivations();
-    EXPECT_EQ(announced.back().processIdentifier, static_cast<std::int32_t>(parentPID));
+        if (c.takenInByAnotherQuestion) {
+            workspace.runningApplications();
+            EXPECT_TRUE(eventually([&] { return announced.back().processIdentifier == std::int32_t(parentPID); }));
+        } else {
+            workspace.deliverPendingActivations();
+            EXPECT_EQ(announced.back().processIdentifier, static_cast<std::int32_t>(parentPID));
+        }
+    }
 }
 
 // A second xterm coming forward after the first is no change of application:

@@ -1,5 +1,8 @@
 #include "platform/x11/X11TrayColors.h"
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -70,6 +73,80 @@ TEST(X11TrayColorsTest, FollowsATrayThatStartsChangesItsColoursAndGoes) {
     tray.stop();
     ASSERT_TRUE(eventually([&] { return !colors.iconColor(); }));
     EXPECT_EQ(changes.size(), before + 1);
+}
+
+// A panel rewrites its colours several times in a row on a theme change:
+// whatever the watcher is reading when the last of them comes, the icon ends
+// on that last one.
+TEST(X11TrayColorsTest, TheLastColoursOfABurstWin) {
+    testing::ManagerSelectionOwner tray("_NET_SYSTEM_TRAY_S");
+    tray.publishCardinals(trayColorsProperty, trayColors(0, 0, 0));
+    tray.start();
+    X11TrayColors colors(X11Connection::open());
+    // The last change comes in the midst of the watcher's own reading in
+    // some bursts only: twenty give it every chance.
+    for (long burst = 1; burst <= 20; ++burst) {
+        // Each change is carried out before the next is made, so they keep
+        // coming while the watcher reads.
+        std::thread panel([&] {
+            for (long shade = 0; shade < 200; ++shade) {
+                tray.publishCardinals(trayColorsProperty, trayColors(shade, shade, shade));
+                tray.sync();
+            }
+            tray.publishCardinals(trayColorsProperty, trayColors(0xffff, burst, 0));
+            tray.sync();
+        });
+        const bool followed =
+            eventually([&] { return colors.iconColor() == QColor::fromRgba64(0xffff, quint16(burst), 0); });
+        panel.join();
+        ASSERT_TRUE(followed) << "burst " << burst;
+    }
+}
+
+// The same while the program starts: colours changed as the watcher is being
+// made are followed as well.
+TEST(X11TrayColorsTest, ColoursChangedWhileTheWatcherIsMadeAreFollowed) {
+    testing::ManagerSelectionOwner tray("_NET_SYSTEM_TRAY_S");
+    tray.publishCardinals(trayColorsProperty, trayColors(0, 0, 0));
+    tray.start();
+    for (long start = 1; start <= 20; ++start) {
+        std::atomic<bool> made = false;
+        long last = 0;
+        std::thread panel([&] {
+            do {
+                tray.publishCardinals(trayColorsProperty, trayColors(start, ++last, 0));
+                tray.sync();
+            } while (!made);
+        });
+        X11TrayColors colors(X11Connection::open());
+        made = true;
+        panel.join();
+        const QColor lastColor = QColor::fromRgba64(quint16(start), quint16(last), 0);
+        ASSERT_TRUE(eventually([&] { return colors.iconColor() == lastColor; })) << "start " << start;
+    }
+}
+
+// A panel restarted, or another one started, takes the tray over while the
+// first may live on: the first one's window is no longer listened to, so its
+// moves and changes cost nothing.
+TEST(X11TrayColorsTest, ATrayThatWasReplacedIsNoLongerListenedTo) {
+    const auto connection = X11Connection::open();
+    X11TrayColors colors(connection);
+    testing::ManagerSelectionOwner first("_NET_SYSTEM_TRAY_S");
+    first.publishCardinals(trayColorsProperty, trayColors(0xffff, 0xa5a5, 0));
+    first.start();
+    ASSERT_TRUE(eventually([&] { return colors.iconColor() == QColor(255, 165, 0); }));
+
+    testing::ManagerSelectionOwner second("_NET_SYSTEM_TRAY_S");
+    second.publishCardinals(trayColorsProperty, trayColors(0, 0, 0xffff));
+    second.start();
+    ASSERT_TRUE(eventually([&] { return colors.iconColor() == QColor(0, 0, 255); }));
+    XWindowAttributes attributes{};
+    {
+        std::lock_guard lock(connection->mutex());
+        ASSERT_TRUE(XGetWindowAttributes(connection->display(), first.window(), &attributes));
+    }
+    EXPECT_EQ(attributes.your_event_mask, NoEventMask);
 }
 
 TEST(X11TrayColorsTest, ColoursThatCannotBeReadAreLoggedAndLeaveNone) {
