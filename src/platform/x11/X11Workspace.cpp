@@ -239,9 +239,9 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
                                      isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE"))},
                                     std::nullopt};
             } else if (!requests_->windowExists(window)) {
-                // Destroyed while a list not yet renewed still names it: kept
-                // as nothing, it would hide the next window to take its id,
-                // whose end no one watches.
+                // Destroyed while a list not yet renewed still names it:
+                // nothing is kept under its id, which the server may hand
+                // to another window at once.
                 continue;
             }
             cached = windowFacts_.emplace(window, std::move(facts)).first;

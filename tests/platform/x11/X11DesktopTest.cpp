@@ -93,8 +93,9 @@ public:
     WindowIdReuser& operator=(const WindowIdReuser&) = delete;
 
     // Shows a window of the id `window` as a program of that class and
-    // process would, without asking for the focus.
-    void make(const char* instance, const char* className, std::int32_t pid) {
+    // process would, without asking for the focus; or, not `shown`, makes it
+    // only, where the window manager is to know nothing of it.
+    void make(const char* instance, const char* className, std::int32_t pid, bool shown = true) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         const std::uint32_t white = screen->white_pixel;
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root, 50, 50, 320, 240, 0,
@@ -107,7 +108,7 @@ public:
                             &process);
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL,
                             32, 1, &never);
-        xcb_map_window(connection_, window);
+        if (shown) xcb_map_window(connection_, window);
         sync();
     }
     void destroy() {
@@ -575,26 +576,11 @@ TEST_F(X11DesktopTest, QuittingAsksEveryWindowButADesktopToClose) {
 }
 
 // The window manager renews its client list a moment after a window goes, so
-// a reading in between finds a window listed that is gone; the next window
-// to take its id is known all the same. The test keeps the list itself here,
-// of windows that the window manager never sees, as they are never mapped.
-TEST_F(X11DesktopTest, AWindowReadWhileListedButGoneHidesNotTheNextToTakeItsId) {
-    struct Unmapped {
-        explicit Unmapped(long pid) : display(XOpenDisplay(nullptr)) {
-            window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 40, 40, 0, 0, 0);
-            XClassHint hint{const_cast<char*>("probe"), const_cast<char*>("QuilletProbe")};
-            XSetClassHint(display, window, &hint);
-            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
-                            PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
-            XSync(display, False);
-        }
-        ~Unmapped() {
-            XDestroyWindow(display, window);
-            XCloseDisplay(display);
-        }
-        Display* display;
-        Window window = 0;
-    };
+// the first reading of a window may come when it is gone and the list still
+// names it; the next window to take its id is known all the same. The test
+// keeps the list itself here, of windows that the window manager never sees,
+// as they are never mapped.
+TEST_F(X11DesktopTest, AWindowFirstReadOnceGoneHidesNotTheNextToTakeItsId) {
     struct KeptClientList {
         explicit KeptClientList(const X11Connection& x11)
             : display(XOpenDisplay(nullptr)), atom(XInternAtom(display, "_NET_CLIENT_LIST", False)) {
@@ -617,24 +603,20 @@ TEST_F(X11DesktopTest, AWindowReadWhileListedButGoneHidesNotTheNextToTakeItsId) 
         std::vector<long> managed;
     };
     KeptClientList list(*x11);
-    auto closed = std::make_unique<Unmapped>(ownPID);
-    const Window id = closed->window;
-    list.set({id});
-    ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
-    closed.reset();
-    // Read once the program has heard that the window went, while the list
-    // still names it.
-    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return !listed(ownPID); }));
+    WindowIdReuser client;
+    client.make("probe", "QuilletProbe", ownPID, false);
+    list.set({client.window});
+    client.destroy();
+    // The first reading: of what the list names, only the id is left.
+    workspace.runningApplications();
 
-    std::unique_ptr<Unmapped> reused;
+    list.set({});
     const auto parentPID = static_cast<std::int32_t>(::getppid());
-    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] {
-        reused.reset();
-        reused = std::make_unique<Unmapped>(parentPID);
-        return reused->window == id;
-    })) << "no new window took the closed one's id";
-    list.set({id});
-    EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return listed(parentPID).has_value(); }));
+    client.make("other", "QuilletOther", parentPID, false);
+    list.set({client.window});
+    ASSERT_TRUE(eventually([&] { return listed(parentPID).has_value(); }));
+    EXPECT_EQ(listed(parentPID)->bundleIdentifier, QString("wmclass:QuilletOther"));
+    client.destroy();
 }
 
 }  // namespace
