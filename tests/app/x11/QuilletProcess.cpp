@@ -214,6 +214,9 @@ QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvir
     QFile::setPermissions(home_.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment_.insert("XDG_RUNTIME_DIR", home_.filePath("run"));
     environment_.insert("QT_QPA_PLATFORM", "xcb");
+    // With no session bus given, D-Bus would start one of its own where
+    // dbus-launch is installed and leave it to the next tests on the display.
+    if (!environment_.contains("DBUS_SESSION_BUS_ADDRESS")) leaveOutSessionBus();
     for (QProcess* process : {&sessionBus_, &accessibilityBus_, &trayHost_, &compositor_, &quillet_})
         endWithTheTest(*process);
 }
@@ -274,7 +277,11 @@ bool QuilletProcess::startAccessibilityBus() {
                 .isEmpty();
 }
 
-void QuilletProcess::leaveOutSessionBus() { environment_.remove("DBUS_SESSION_BUS_ADDRESS"); }
+void QuilletProcess::leaveOutSessionBus() {
+    // An address where nothing listens: no address at all would let D-Bus
+    // start a bus.
+    environment_.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home_.filePath("no-session-bus"));
+}
 
 bool QuilletProcess::startTrayHost(const QStringList& look) {
     if (QStandardPaths::findExecutable("trayer").isEmpty()) return false;
