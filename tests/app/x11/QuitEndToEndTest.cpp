@@ -189,6 +189,13 @@ public:
         EXPECT_TRUE(dialog->description.contains("/Quillet/config.json: ")) << dialog->description.toStdString();
     }
 
+    // Keys go where the keyboard is once a screen reader hears it there.
+    void expectFocusOn(const QString& control) {
+        const qint64 pid = quillet.process().processId();
+        ASSERT_TRUE(testing::eventually([&] { return screen->focused(pid).contains(control); }))
+            << screen->focused(pid).join(", ").toStdString();
+    }
+
     static double mainMenuRadius(const QByteArray& config) {
         return QJsonDocument::fromJson(config).object().value("menus").toArray().at(0).toObject().value("menuRadius").toDouble();
     }
@@ -254,7 +261,7 @@ const std::vector<State>& states() {
          [](QuitEndToEnd& test) {
              ASSERT_NO_FATAL_FAILURE(test.expectTheQuestion());
              ASSERT_NO_FATAL_FAILURE(test.makeRoom());
-             // "Try again" has the keyboard.
+             ASSERT_NO_FATAL_FAILURE(test.expectFocusOn("push button:Try again"));
              xdotool({"key", "Return"});
          },
          [](QuitEndToEnd&, const QByteArray&, const QByteArray& after) {
@@ -263,8 +270,12 @@ const std::vector<State>& states() {
         {"FullDiskQuitWithoutSaving", onAFullDisk, editWaitingOnAFullDisk, {Route::ctrlQ},
          [](QuitEndToEnd& test) {
              ASSERT_NO_FATAL_FAILURE(test.expectTheQuestion());
-             // "Quit without saving" stands before it.
-             xdotool({"key", "shift+Tab", "Return"});
+             // "Quit without saving" stands before "Try again", which has
+             // the keyboard.
+             ASSERT_NO_FATAL_FAILURE(test.expectFocusOn("push button:Try again"));
+             xdotool({"key", "shift+Tab"});
+             ASSERT_NO_FATAL_FAILURE(test.expectFocusOn("push button:Quit without saving"));
+             xdotool({"key", "Return"});
          },
          nullptr},
         {"FullDisk", onAFullDisk, editWaitingOnAFullDisk, {Route::signal}, nullptr, nullptr},
