@@ -238,11 +238,6 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
                 facts = WindowFacts{{*owner, instanceName, className,
                                      isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE"))},
                                     std::nullopt};
-            } else if (!requests_->windowExists(window)) {
-                // Destroyed while a list not yet renewed still names it:
-                // nothing is kept under its id, which the server may hand
-                // to another window at once.
-                continue;
             }
             cached = windowFacts_.emplace(window, std::move(facts)).first;
         }
@@ -404,8 +399,10 @@ void X11Workspace::hide(std::int32_t processIdentifier) {
 }
 
 void X11Workspace::terminate(std::int32_t processIdentifier) {
-    const Atom desktop = requests_ ? requests_->atom("_NET_WM_WINDOW_TYPE_DESKTOP") : 0;
-    for (unsigned long window : windowsOf(processIdentifier)) {
+    const auto windows = windowsOf(processIdentifier);
+    if (windows.empty()) return;
+    const Atom desktop = requests_->atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    for (unsigned long window : windows) {
         // A file manager that draws the desktop keeps drawing it: not every
         // window manager refuses to close a desktop window.
         const auto types = requests_->atoms(window, "_NET_WM_WINDOW_TYPE");
