@@ -147,22 +147,27 @@ bool X11KeyGrabs::superKeyHeldElsewhere() {
     for (const KeySym sym : {XK_Super_L, XK_Super_R})
         if (const KeyCode keycode = XKeysymToKeycode(display_, sym); keycode && !std::ranges::count(superKeys, keycode))
             superKeys.push_back(keycode);
+    bool held = false;
     for (const int keycode : superKeys) {
         // Held by this program itself: no other client has it.
         if (grabCounts_.contains({keycode, 0U})) continue;
-        switch (grabVariants(keycode, 0)) {
-        case GrabResult::grabbed:
-            ungrabVariants(keycode, 0);
-            break;
-        case GrabResult::heldElsewhere:
-            qCInfo(PieLog::hotkey(), "another program holds the Super key alone, which keeps every combination "
-                                     "with Super from Quillet");
-            return true;
-        case GrabResult::failed:
+        const GrabResult result = grabVariants(keycode, 0);
+        if (result == GrabResult::grabbed) ungrabVariants(keycode, 0);
+        if (result == GrabResult::heldElsewhere) {
+            held = true;
             break;
         }
     }
-    return false;
+    // Told when it changes, not at each combination tried.
+    if (held != superKeyHeldElsewhere_) {
+        if (held)
+            qCInfo(PieLog::hotkey(), "another program holds the Super key alone, which keeps every combination "
+                                     "with Super from Quillet");
+        else
+            qCInfo(PieLog::hotkey(), "the Super key alone is free again");
+    }
+    superKeyHeldElsewhere_ = held;
+    return held;
 }
 
 void X11KeyGrabs::ungrab(int xKeycode, unsigned modifiers) {

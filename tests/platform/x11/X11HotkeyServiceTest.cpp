@@ -481,5 +481,47 @@ TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) 
         EXPECT_TRUE(other.grab(XK_space, ControlMask | Mod1Mask | lock)) << "lock bits " << lock;
 }
 
+// The Super key alone is looked at for every combination with Super grabbed,
+// the tap's and its backup's at each registration; the log tells it, and the
+// combination it keeps, once as another program takes it and once as it
+// lets go.
+TEST(X11HotkeyManagerTest, TheSuperKeyHeldAloneIsLoggedOnceAsItIsTakenAndOnceAsItIsLetGo) {
+    OtherClient other;
+    const unsigned numLock = other.numLockMask();
+    const std::vector<unsigned> locks{0U, unsigned(LockMask), numLock, LockMask | numLock};
+    for (unsigned lock : locks) ASSERT_TRUE(other.grab(XK_Super_R, lock));
+    auto grabs = std::make_shared<X11KeyGrabs>();
+    HotkeyManager manager(std::make_shared<X11HotkeyService>(grabs), std::make_shared<X11KeyboardTap>(grabs),
+                          std::make_shared<FakeScheduler>());
+    Orbik activeApps = testing::menu(48, command, OrbikKind::runningApps);
+    activeApps.name = "Active apps";
+    testing::LogCapture log;
+    const auto heldAndFreeLines = [&] {
+        std::vector<std::string> lines;
+        for (const QString& line : log.lines())
+            if (line.contains("another program") || line.contains("free again")) lines.push_back(line.toStdString());
+        log.clear();
+        return lines;
+    };
+
+    manager.registerAll({activeApps});
+    manager.retryHeld();
+    manager.registerAll({activeApps});
+    EXPECT_EQ(heldAndFreeLines(),
+              (std::vector<std::string>{
+                  "quillet.hotkey: another program holds the Super key alone, which keeps every combination with "
+                  "Super from Quillet",
+                  "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it"}));
+
+    for (unsigned lock : locks) other.ungrab(XK_Super_R, lock);
+    manager.retryHeld();
+    manager.registerAll({activeApps});
+    EXPECT_EQ(heldAndFreeLines(),
+              (std::vector<std::string>{
+                  "quillet.hotkey: the Super key alone is free again",
+                  "quillet.hotkey: Super + Tab is free again; menu \"Active apps\" opens from it"}));
+    manager.unregisterAll();
+}
+
 }  // namespace
 }  // namespace quillet

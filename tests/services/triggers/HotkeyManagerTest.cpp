@@ -149,6 +149,51 @@ TEST_F(HotkeyManagerTest, ACombinationAnotherProgramHoldsIsToldWithItsMenuAndTri
     EXPECT_TRUE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
 }
 
+// Triggers are registered again at every opening of the settings and every
+// recording (let go while it lasts): the log tells what another program
+// holds once as it takes it, and once as it lets go.
+TEST_F(HotkeyManagerTest, TheLogTellsATriggerOnceAsItBecomesHeldAndOnceAsItBecomesFree) {
+    testing::LogCapture log;
+    Orbik main = menu(49, control | option);
+    main.name = "Main";
+    Orbik activeApps = menu(48, command, OrbikKind::runningApps);
+    activeApps.name = "Active apps";
+    const std::vector<Orbik> menus{main, activeApps};
+    const std::string mainHeld =
+        "quillet.hotkey: Ctrl + Alt + Space is held by another program; menu \"Main\" cannot open from it";
+    const std::string appsHeld =
+        "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it";
+    const std::string mainFree = "quillet.hotkey: Ctrl + Alt + Space is free again; menu \"Main\" opens from it";
+    const auto heldAndFreeLines = [&] {
+        std::vector<std::string> lines;
+        for (const QString& line : log.lines())
+            if (line.contains("another program") || line.contains("free again")) lines.push_back(line.toStdString());
+        log.clear();
+        return lines;
+    };
+    const auto registerAgainAndAgain = [&] {
+        manager.registerAll(menus);
+        manager.retryHeld();
+        manager.unregisterAll();
+        manager.registerAll(menus);
+        manager.retryHeld();
+    };
+    desktop.hotkeys->holdElsewhere(49, control | option);
+    desktop.hotkeys->holdElsewhere(48, command);
+    desktop.keyboardTap->heldByOthers = {{48, command}};
+
+    registerAgainAndAgain();
+    EXPECT_EQ(heldAndFreeLines(), (std::vector<std::string>{mainHeld, appsHeld}));
+
+    desktop.hotkeys->letGo(49, control | option);
+    registerAgainAndAgain();
+    EXPECT_EQ(heldAndFreeLines(), std::vector<std::string>{mainFree});
+
+    desktop.hotkeys->holdElsewhere(49, control | option);
+    registerAgainAndAgain();
+    EXPECT_EQ(heldAndFreeLines(), std::vector<std::string>{mainHeld});
+}
+
 TEST_F(HotkeyManagerTest, AnUnknownIdIsReportedAsItself) {
     manager.registerAll({menu(49, control)});
     desktop.hotkeys->deliver(HotkeyService::EventKind::pressed, 7);
