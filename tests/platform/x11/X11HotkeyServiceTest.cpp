@@ -496,13 +496,7 @@ TEST(X11HotkeyManagerTest, TheSuperKeyHeldAloneIsLoggedOnceAsItIsTakenAndOnceAsI
     Orbik activeApps = testing::menu(48, command, OrbikKind::runningApps);
     activeApps.name = "Active apps";
     testing::LogCapture log;
-    const auto heldAndFreeLines = [&] {
-        std::vector<std::string> lines;
-        for (const QString& line : log.lines())
-            if (line.contains("another program") || line.contains("free again")) lines.push_back(line.toStdString());
-        log.clear();
-        return lines;
-    };
+    const auto heldAndFreeLines = [&] { return log.takeLinesWith({"another program", "free again"}); };
 
     manager.registerAll({activeApps});
     manager.retryHeld();
