@@ -22,17 +22,13 @@ std::vector<AppSubMenuEntry> resolvedAppCommandsDefaultEntries(std::vector<AppSu
     return entries;
 }
 
-// Older files stored items without positions and all in one colour; spread
-// them over the ring and the palette so they can be told apart.
-void repairItems(std::vector<OrbikItem>& items) {
+// Older files stored items without positions; spread them over the ring so
+// they do not all lie in one sector.
+void repairItemPositions(std::vector<OrbikItem>& items) {
     if (items.size() < 2) return;
     const bool allAtZero = std::all_of(items.begin(), items.end(), [](const auto& i) { return i.sectorIndex == 0; });
     if (allAtZero)
         for (std::size_t i = 0; i < items.size(); ++i) items[i].sectorIndex = static_cast<std::int64_t>(i);
-    const bool oneColour =
-        std::all_of(items.begin(), items.end(), [&](const auto& i) { return i.color == items.front().color; });
-    if (oneColour)
-        for (auto& item : items) item.color = OrbikItem::sectorPaletteColor(item.sectorIndex);
 }
 
 double normalizedDegrees(double degrees) {
@@ -100,7 +96,7 @@ Orbik Orbik::fromJson(const json::Json& value) {
                                           [&] { return LossyAppSubMenuEntry::decodeList(*entries); });
     menu.appCommandsDefaultEntries = resolvedAppCommandsDefaultEntries(std::move(defaults), menu.kind);
 
-    repairItems(menu.items);
+    repairItemPositions(menu.items);
     return menu;
 }
 
@@ -154,6 +150,14 @@ void Orbik::applySharedVisualSettings(const Orbik& other) {
     shortcutDigitInsetRightScale = other.shortcutDigitInsetRightScale;
     shortcutDigitOpacity = other.shortcutDigitOpacity;
     shortcutDigitColorHex = other.shortcutDigitColorHex;
+}
+
+void Orbik::spreadSharedItemColourOverPalette() {
+    if (items.size() < 2) return;
+    const bool oneColour =
+        std::all_of(items.begin(), items.end(), [&](const auto& i) { return i.color == items.front().color; });
+    if (oneColour)
+        for (auto& item : items) item.color = OrbikItem::sectorPaletteColor(item.sectorIndex);
 }
 
 std::optional<Orbik> Orbik::mainTemplateMenu(const std::vector<Orbik>& menus) {

@@ -67,6 +67,11 @@ struct Orbik {
     // count, nor its identity, trigger, items and built-in settings.
     void applySharedVisualSettings(const Orbik& other);
 
+    // Gives items that all share one colour the palette's colours by their
+    // positions. Files of older versions wrote every item in one colour; in
+    // a current file one colour throughout is the user's choice.
+    void spreadSharedItemColourOverPalette();
+
     // The menu whose style a new menu copies: the standard menu named "main"
     // (any case), else the first standard menu.
     static std::optional<Orbik> mainTemplateMenu(const std::vector<Orbik>& menus);

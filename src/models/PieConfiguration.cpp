@@ -111,6 +111,8 @@ PieConfiguration PieConfiguration::fromJson(const json::Json& value) {
     // A "menus" key, even a null one, means the current layout.
     if (value.contains("menus")) {
         configuration.menus = decodeMenus(reader);
+        if (configuration.schemaVersion < currentSchemaVersion)
+            for (Orbik& menu : configuration.menus) menu.spreadSharedItemColourOverPalette();
         configuration.language = reader.valueOr("language", configuration.language);
         configuration.hapticFeedbackEnabled = reader.valueOr("hapticFeedbackEnabled", true);
         configuration.appSubMenus = reader.valueOr("appSubMenus", std::vector<AppSubMenu>{});

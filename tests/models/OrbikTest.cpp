@@ -124,7 +124,7 @@ TEST(OrbikTest, AppearanceNumbersAreClamped) {
     for (const auto& c : cases) EXPECT_EQ(decodeOrbik(c.extra).*c.field, c.expected) << c.extra;
 }
 
-TEST(OrbikTest, ItemPositionsAndColoursAreRepaired) {
+TEST(OrbikTest, ItemPositionsAreRepairedAndColoursKept) {
     auto positionsAndColours = [](const char* items) {
         std::vector<std::pair<std::int64_t, QString>> result;
         for (const auto& item : decodeOrbik((std::string(R"({"items": )") + items + "}").c_str()).items)
@@ -132,14 +132,11 @@ TEST(OrbikTest, ItemPositionsAndColoursAreRepaired) {
         return result;
     };
     using V = std::vector<std::pair<std::int64_t, QString>>;
-    EXPECT_EQ(positionsAndColours(R"([{}, {}])"), (V{{0, "#007AFF"}, {1, "#28CD41"}}));
+    EXPECT_EQ(positionsAndColours(R"([{}, {}])"), (V{{0, "#007AFF"}, {1, "#007AFF"}}));
     EXPECT_EQ(positionsAndColours(R"([{"color": "#123456"}])"), (V{{0, "#123456"}}));
-    EXPECT_EQ(positionsAndColours(R"([{"color": "#007AFF"}, {"color": "#007AFF", "sectorIndex": 1},
-                                     {"color": "#007AFF", "sectorIndex": 2}])"),
-              (V{{0, "#007AFF"}, {1, "#28CD41"}, {2, "#5AC8FA"}}));
-    EXPECT_EQ(positionsAndColours(R"([{"sectorIndex": 8, "color": "#111111"}, {"sectorIndex": 9, "color": "#111111"}])"),
-              (V{{8, "#007AFF"}, {9, "#28CD41"}}));
-    // Positions 0, 0, 2 are not all zero; colours differing only in case count as two.
+    EXPECT_EQ(positionsAndColours(R"([{"color": "#FF2D55"}, {"color": "#FF2D55"}, {"color": "#FF2D55"}])"),
+              (V{{0, "#FF2D55"}, {1, "#FF2D55"}, {2, "#FF2D55"}}));
+    // Positions 0, 0, 2 are not all zero.
     EXPECT_EQ(positionsAndColours(R"([{"color": "#aaaaaa"}, {"color": "#AAAAAA"}, {"sectorIndex": 2, "color": "#aaaaaa"}])"),
               (V{{0, "#aaaaaa"}, {0, "#AAAAAA"}, {2, "#aaaaaa"}}));
 }

@@ -197,12 +197,43 @@ TEST(PieConfigurationTest, OlderSingleMenuLayout) {
     EXPECT_EQ(m.iconDistance, 0.5);
     EXPECT_EQ(m.animationDuration, 0.3);
     EXPECT_EQ(m.trackpadFingerCount, 0);
-    EXPECT_EQ(m.items[1].sectorIndex, 0);  // item repairs belong to the current layout only
+    // Item repairs belong to the current layout only.
+    EXPECT_EQ(m.items[1].sectorIndex, 0);
+    EXPECT_EQ(m.items[1].color, m.items[0].color);
     EXPECT_EQ(m.globalSidebarIconColorHex, "#007AFF");
     EXPECT_EQ(small.language, AppLanguage::english);
     EXPECT_EQ(small.lastModified, ReferenceDate::distantPast);
     EXPECT_EQ(decode(R"({"items": [], "hotkey": {"keyCode": 1, "carbonModifiers": 0}, "menuRadius": 200,
         "animationDuration": 0.2})").menus[0].innerRadius, 76);
+}
+
+TEST(PieConfigurationTest, ItemsInOneColourTakeThePaletteOnlyInAFileOfAnOlderVersion) {
+    struct Case {
+        const char* version;  // the "schemaVersion" member, or none
+        const char* items;
+        std::vector<std::string> colours;
+    };
+    const Case cases[] = {
+        {"", R"([{"color": "#FF2D55"}, {"color": "#FF2D55"}, {"color": "#FF2D55"}])",
+         {"#007AFF", "#28CD41", "#5AC8FA"}},
+        {R"("schemaVersion": 2,)",
+         R"([{"sectorIndex": 8, "color": "#111111"}, {"sectorIndex": 9, "color": "#111111"}])",
+         {"#007AFF", "#28CD41"}},
+        // Colours differing only in case count as two; one item is no ring of one colour.
+        {R"("schemaVersion": 2,)", R"([{"color": "#aaaaaa"}, {"color": "#AAAAAA"}])", {"#aaaaaa", "#AAAAAA"}},
+        {R"("schemaVersion": 2,)", R"([{"color": "#111111"}])", {"#111111"}},
+        {R"("schemaVersion": 3,)", R"([{"color": "#FF2D55"}, {"color": "#FF2D55"}, {"color": "#FF2D55"}])",
+         {"#FF2D55", "#FF2D55", "#FF2D55"}},
+        {R"("schemaVersion": 7,)", R"([{"color": "#FF2D55"}, {"color": "#FF2D55"}])", {"#FF2D55", "#FF2D55"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + c.items);
+        const auto config = decode(std::string("{") + c.version + R"("menus": [)" +
+                                   menu(std::string(R"("items": )") + c.items) + "]}");
+        std::vector<std::string> colours;
+        for (const OrbikItem& item : config.menus.at(0).items) colours.push_back(item.color.toStdString());
+        EXPECT_EQ(colours, c.colours);
+    }
 }
 
 TEST(PieConfigurationTest, EnsureSingleMenu) {

@@ -53,11 +53,7 @@ inline std::vector<HostileMenu> hostileMenus() {
     for (std::int64_t count : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
         json::Json value = main;
         value["trackpadFingerCount"] = count;
-        // One colour for every item: decoding then colours each by its position.
-        for (auto& item : value["items"]) {
-            item["sectorIndex"] = count;
-            item["color"] = "#007AFF";
-        }
+        for (auto& item : value["items"]) item["sectorIndex"] = count;
         add("trackpadFingerCount and sectorIndex " + std::to_string(count), value);
     }
     // Numbers that only go wrong together: a hub as large as the ring, icons

@@ -1,5 +1,7 @@
 #include "support/LogCapture.h"
 
+#include <algorithm>
+
 #include <QLoggingCategory>
 
 namespace quillet::testing {
@@ -19,6 +21,15 @@ LogCapture::~LogCapture() {
     qInstallMessageHandler(previous_);
     QLoggingCategory::setFilterRules(QString());
     active = nullptr;
+}
+
+std::vector<std::string> LogCapture::takeLinesWith(const QStringList& words) {
+    std::vector<std::string> taken;
+    for (const QString& line : lines_)
+        if (std::ranges::any_of(words, [&](const QString& word) { return line.contains(word); }))
+            taken.push_back(line.toStdString());
+    lines_.clear();
+    return taken;
 }
 
 void LogCapture::handler(QtMsgType, const QMessageLogContext& context, const QString& message) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 #include <QtMessageHandler>
@@ -18,6 +21,9 @@ public:
     const QStringList& lines() const { return lines_; }
     bool contains(const QString& line) const { return lines_.contains(line); }
     void clear() { lines_.clear(); }
+    // The lines so far that hold any of `words`, in order; every line so far
+    // is then forgotten.
+    std::vector<std::string> takeLinesWith(const QStringList& words);
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);

@@ -123,10 +123,19 @@ X11KeyGrabs::GrabResult X11KeyGrabs::grabVariants(int xKeycode, unsigned modifie
     return result;
 }
 
+// Waited for, not only sent: a client that grabs the combination as soon as
+// this returns is otherwise refused whenever the server serves it first.
 void X11KeyGrabs::ungrabVariants(int xKeycode, unsigned modifiers) {
+    std::vector<xcb_void_cookie_t> cookies;
     for (unsigned lock : lockVariants())
-        xcb_ungrab_key(connection_, xcb_keycode_t(xKeycode), xcb_window_t(root_), std::uint16_t(modifiers | lock));
-    xcb_flush(connection_);
+        cookies.push_back(xcb_ungrab_key_checked(connection_, xcb_keycode_t(xKeycode), xcb_window_t(root_),
+                                                 std::uint16_t(modifiers | lock)));
+    for (const xcb_void_cookie_t& cookie : cookies) {
+        xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
+        if (!error) continue;
+        qCWarning(PieLog::hotkey(), "letting go of key %d failed with X error %d", xKeycode, int(error->error_code));
+        std::free(error);
+    }
 }
 
 // X tells no client of another's grab; trying to take the same one says it.
@@ -138,22 +147,27 @@ bool X11KeyGrabs::superKeyHeldElsewhere() {
     for (const KeySym sym : {XK_Super_L, XK_Super_R})
         if (const KeyCode keycode = XKeysymToKeycode(display_, sym); keycode && !std::ranges::count(superKeys, keycode))
             superKeys.push_back(keycode);
+    bool held = false;
     for (const int keycode : superKeys) {
         // Held by this program itself: no other client has it.
         if (grabCounts_.contains({keycode, 0U})) continue;
-        switch (grabVariants(keycode, 0)) {
-        case GrabResult::grabbed:
-            ungrabVariants(keycode, 0);
-            break;
-        case GrabResult::heldElsewhere:
-            qCInfo(PieLog::hotkey(), "another program holds the Super key alone, which keeps every combination "
-                                     "with Super from Quillet");
-            return true;
-        case GrabResult::failed:
+        const GrabResult result = grabVariants(keycode, 0);
+        if (result == GrabResult::grabbed) ungrabVariants(keycode, 0);
+        if (result == GrabResult::heldElsewhere) {
+            held = true;
             break;
         }
     }
-    return false;
+    // Told when it changes, not at each combination tried.
+    if (held != superKeyHeldElsewhere_) {
+        if (held)
+            qCInfo(PieLog::hotkey(), "another program holds the Super key alone, which keeps every combination "
+                                     "with Super from Quillet");
+        else
+            qCInfo(PieLog::hotkey(), "the Super key alone is free again");
+    }
+    superKeyHeldElsewhere_ = held;
+    return held;
 }
 
 void X11KeyGrabs::ungrab(int xKeycode, unsigned modifiers) {

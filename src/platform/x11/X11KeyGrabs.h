@@ -114,6 +114,8 @@ private:
     xcb_connection_t* connection_ = nullptr;
     unsigned long root_ = 0;
     std::map<std::pair<int, unsigned>, int> grabCounts_;
+    // What the last look at the Super key alone found.
+    bool superKeyHeldElsewhere_ = false;
     struct Entry {
         int order;
         int id;

@@ -30,9 +30,8 @@ bool X11KeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Call
             grabbed_.push_back(grab);
             break;
         case X11KeyGrabs::GrabResult::heldElsewhere:
-            // Usually the window manager's own window switcher.
-            qCWarning(PieLog::hotkey(), "%s is held by another program; not claimed",
-                      qPrintable(combination.displayString(AppLanguage::english)));
+            // Usually the window manager's own window switcher. The hotkey
+            // manager logs it with the menus it keeps from opening.
             held_.push_back(grab);
             break;
         case X11KeyGrabs::GrabResult::failed:
@@ -57,8 +56,6 @@ void X11KeyboardTap::claimHeld() {
     std::erase_if(held_, [this](const Grab& grab) {
         switch (grabs_->grab(grab.xKeycode, grab.modifiers)) {
         case X11KeyGrabs::GrabResult::grabbed:
-            qCInfo(PieLog::hotkey(), "%s is free again; claimed",
-                   qPrintable(grab.combination.displayString(AppLanguage::english)));
             grabbed_.push_back(grab);
             return true;
         case X11KeyGrabs::GrabResult::heldElsewhere: return false;

@@ -382,16 +382,24 @@ bool X11Workspace::runProgram(const QString& program, const QStringList& argumen
 // forward restores it.
 void X11Workspace::unhide(std::int32_t) {}
 
-std::vector<unsigned long> X11Workspace::windowsOf(std::int32_t processIdentifier) const {
+std::vector<unsigned long> X11Workspace::windowsToAsk(std::int32_t processIdentifier) const {
     std::vector<unsigned long> windows;
     if (!requests_ || !requests_->display()) return windows;
-    for (unsigned long window : requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST"))
-        if (requests_->processOf(window) == processIdentifier) windows.push_back(window);
+    const Atom desktop = requests_->atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    for (unsigned long window : requests_->cardinals(requests_->root(), "_NET_CLIENT_LIST")) {
+        if (requests_->processOf(window) != processIdentifier) continue;
+        // A file manager that draws the desktop keeps drawing it: not every
+        // window manager refuses to close or iconify a desktop window, and
+        // xfwm4 blanks the desktop when asked.
+        const auto types = requests_->atoms(window, "_NET_WM_WINDOW_TYPE");
+        if (!types.empty() && types.front() == desktop) continue;
+        windows.push_back(window);
+    }
     return windows;
 }
 
 void X11Workspace::hide(std::int32_t processIdentifier) {
-    for (unsigned long window : windowsOf(processIdentifier)) {
+    for (unsigned long window : windowsToAsk(processIdentifier)) {
         requests_->trapped([&] {
             XIconifyWindow(requests_->display(), window, DefaultScreen(requests_->display()));
         });
@@ -399,14 +407,7 @@ void X11Workspace::hide(std::int32_t processIdentifier) {
 }
 
 void X11Workspace::terminate(std::int32_t processIdentifier) {
-    const auto windows = windowsOf(processIdentifier);
-    if (windows.empty()) return;
-    const Atom desktop = requests_->atom("_NET_WM_WINDOW_TYPE_DESKTOP");
-    for (unsigned long window : windows) {
-        // A file manager that draws the desktop keeps drawing it: not every
-        // window manager refuses to close a desktop window.
-        const auto types = requests_->atoms(window, "_NET_WM_WINDOW_TYPE");
-        if (!types.empty() && types.front() == desktop) continue;
+    for (unsigned long window : windowsToAsk(processIdentifier)) {
         // Source 2: the request comes from a pager-like tool acting for the user.
         requests_->sendRootMessage(window, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
     }

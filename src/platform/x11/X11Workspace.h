@@ -80,7 +80,9 @@ private:
     std::vector<unsigned long> readClientList() const;
     std::vector<unsigned long> clientList() const;
     std::optional<unsigned long> activeWindow() const;
-    std::vector<unsigned long> windowsOf(std::int32_t processIdentifier) const;
+    // The process's windows that Hide and Quit ask, which leave out a
+    // window that draws the desktop.
+    std::vector<unsigned long> windowsToAsk(std::int32_t processIdentifier) const;
     // The processes behind the client list, in its order, with the class of
     // each one's first window; only `pid`'s when given.
     std::vector<Process> processes(std::optional<std::int32_t> pid = std::nullopt) const;

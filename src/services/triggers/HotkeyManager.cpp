@@ -72,15 +72,44 @@ void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
         const auto outcome = hotkeys_->registerHotkey(hotkey.keyCode, hotkey.carbonModifiers, id);
         if (outcome.ref) hotKeyRefs_[id] = *outcome.ref;
         recordRegistration(outcome, hotkey, id, indices);
-        if (works(hotkey, outcome)) continue;
+        if (works(hotkey, outcome)) {
+            logFreed(hotkey, names);
+            continue;
+        }
         // Nothing is shown now; the settings tell it where the trigger is set.
-        const bool held = isHeldElsewhere(hotkey, outcome);
+        if (isHeldElsewhere(hotkey, outcome)) {
+            held_.push_back({hotkey, id, std::move(indices), std::move(names)});
+            continue;
+        }
         for (const QString& name : names)
-            qCWarning(PieLog::hotkey(), held ? "%s is held by another program; menu \"%s\" cannot open from it"
-                                             : "%s cannot be registered here; menu \"%s\" cannot open from it",
+            qCWarning(PieLog::hotkey(), "%s cannot be registered here; menu \"%s\" cannot open from it",
                       qPrintable(hotkey.displayString(AppLanguage::english)), qPrintable(name));
-        if (held) held_.push_back({hotkey, id, std::move(indices), std::move(names)});
     }
+    logNewlyHeld();
+}
+
+bool HotkeyManager::loggedAsHeld(const HotkeyConfig& hotkey, const QString& menuName) const {
+    return std::ranges::count(loggedHeld_, std::pair{hotkey, menuName}) > 0;
+}
+
+void HotkeyManager::logFreed(const HotkeyConfig& hotkey, const QStringList& menuNames) const {
+    for (const QString& name : menuNames)
+        if (loggedAsHeld(hotkey, name))
+            qCInfo(PieLog::hotkey(), "%s is free again; menu \"%s\" opens from it",
+                   qPrintable(hotkey.displayString(AppLanguage::english)), qPrintable(name));
+}
+
+void HotkeyManager::logNewlyHeld() {
+    std::vector<std::pair<HotkeyConfig, QString>> held;
+    for (const HeldGroup& group : held_) {
+        for (const QString& name : group.menuNames) {
+            if (!loggedAsHeld(group.hotkey, name))
+                qCWarning(PieLog::hotkey(), "%s is held by another program; menu \"%s\" cannot open from it",
+                          qPrintable(group.hotkey.displayString(AppLanguage::english)), qPrintable(name));
+            held.emplace_back(group.hotkey, name);
+        }
+    }
+    loggedHeld_ = std::move(held);
 }
 
 void HotkeyManager::recordRegistration(const HotkeyService::Outcome& outcome, const HotkeyConfig& hotkey,
@@ -125,14 +154,13 @@ void HotkeyManager::retryHeld() {
             hotkeyIDToMenuIndices_[group.id] = group.indices;
         }
         if (!works(group.hotkey, outcome)) return !isHeldElsewhere(group.hotkey, outcome);
-        for (const QString& name : group.menuNames)
-            qCInfo(PieLog::hotkey(), "%s is free again; menu \"%s\" opens from it",
-                   qPrintable(group.hotkey.displayString(AppLanguage::english)), qPrintable(name));
+        logFreed(group.hotkey, group.menuNames);
         std::erase_if(failedRegistrationMenuIndices_, [&](int index) {
             return std::ranges::count(group.indices, static_cast<std::uint32_t>(index)) > 0;
         });
         return true;
     });
+    logNewlyHeld();
 }
 
 void HotkeyManager::unregisterAll() {

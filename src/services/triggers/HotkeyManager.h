@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QStringList>
@@ -72,6 +73,13 @@ private:
     // as `outcome`, and if not, whether another program is to blame.
     bool works(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const;
     bool isHeldElsewhere(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const;
+    // The log tells a held trigger once, when it becomes held, and once
+    // when it is free again: registrations come at every opening of the
+    // settings and every recording, and would repeat it each time.
+    bool loggedAsHeld(const HotkeyConfig& hotkey, const QString& menuName) const;
+    void logFreed(const HotkeyConfig& hotkey, const QStringList& menuNames) const;
+    // Logs the held triggers not logged yet and remembers them all.
+    void logNewlyHeld();
     void handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id);
 
     std::shared_ptr<HotkeyService> hotkeys_;
@@ -79,6 +87,9 @@ private:
     std::shared_ptr<Scheduler> scheduler_;
     std::vector<int> failedRegistrationMenuIndices_;
     std::vector<HeldGroup> held_;
+    // Each held trigger with its menu as the log last told it; kept while
+    // the triggers are let go and registered again.
+    std::vector<std::pair<HotkeyConfig, QString>> loggedHeld_;
     std::map<std::uint32_t, HotkeyService::Ref> hotKeyRefs_;
     std::map<std::uint32_t, std::vector<std::uint32_t>> hotkeyIDToMenuIndices_;
     std::optional<HotkeyService::Ref> handlerRef_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <QCoreApplication>
@@ -533,46 +534,60 @@ TEST_F(X11DesktopTest, AWindowOnAnotherWorkspaceIsReachedBySwitchingToIt) {
 // Quitting an application asks each of its windows to close through the
 // window manager, as its own close button would; the desktop a program draws
 // is never asked.
-TEST_F(X11DesktopTest, QuittingAsksEveryWindowButADesktopToClose) {
-    ProbeWindow drawnDesktop("probe", "QuilletProbe", true);
-    ProbeWindow folder("probe", "QuilletProbe", true);
-    for (ProbeWindow* probe : {&drawnDesktop, &folder}) {
-        // Asked, not cut off: without the protocol a window manager ends the
-        // probe's connection.
-        Atom deleteWindow = XInternAtom(probe->display, "WM_DELETE_WINDOW", False);
-        XSetWMProtocols(probe->display, probe->window, &deleteWindow, 1);
-    }
-    Atom desktopType = XInternAtom(drawnDesktop.display, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
-    XChangeProperty(drawnDesktop.display, drawnDesktop.window,
-                    XInternAtom(drawnDesktop.display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&desktopType), 1);
-    for (ProbeWindow* probe : {&drawnDesktop, &folder}) XSync(probe->display, False);
-    ASSERT_TRUE(eventually([&] {
-        const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
-        return std::count(clients.begin(), clients.end(), drawnDesktop.window) == 1 &&
-               std::count(clients.begin(), clients.end(), folder.window) == 1;
-    }));
+TEST_F(X11DesktopTest, HidingAndQuittingAskEveryWindowButADesktop) {
+    struct Case {
+        const char* name;
+        // What the window manager is sent for each window asked.
+        const char* request;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"hide", "WM_CHANGE_STATE", [&] { workspace.hide(ownPID); }},
+        {"quit", "_NET_CLOSE_WINDOW", [&] { workspace.terminate(ownPID); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProbeWindow drawnDesktop("probe", "QuilletProbe", true);
+        ProbeWindow folder("probe", "QuilletProbe", true);
+        for (ProbeWindow* probe : {&drawnDesktop, &folder}) {
+            // Asked, not cut off: without the protocol a window manager ends
+            // the probe's connection.
+            Atom deleteWindow = XInternAtom(probe->display, "WM_DELETE_WINDOW", False);
+            XSetWMProtocols(probe->display, probe->window, &deleteWindow, 1);
+        }
+        Atom desktopType = XInternAtom(drawnDesktop.display, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+        XChangeProperty(drawnDesktop.display, drawnDesktop.window,
+                        XInternAtom(drawnDesktop.display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&desktopType), 1);
+        for (ProbeWindow* probe : {&drawnDesktop, &folder}) XSync(probe->display, False);
+        ASSERT_TRUE(eventually([&] {
+            const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
+            return std::count(clients.begin(), clients.end(), drawnDesktop.window) == 1 &&
+                   std::count(clients.begin(), clients.end(), folder.window) == 1;
+        }));
 
-    // Hears the requests the window manager is sent.
-    Display* listener = XOpenDisplay(nullptr);
-    ASSERT_NE(listener, nullptr);
-    XSelectInput(listener, DefaultRootWindow(listener), SubstructureNotifyMask);
-    XSync(listener, False);
-    workspace.terminate(ownPID);
-    {
-        std::lock_guard lock(x11->mutex());
-        XSync(x11->display(), False);
+        // Hears the requests the window manager is sent.
+        Display* listener = XOpenDisplay(nullptr);
+        ASSERT_NE(listener, nullptr);
+        XSelectInput(listener, DefaultRootWindow(listener), SubstructureNotifyMask);
+        XSync(listener, False);
+        c.act();
+        {
+            std::lock_guard lock(x11->mutex());
+            XSync(x11->display(), False);
+        }
+        XSync(listener, False);
+        const Atom request = XInternAtom(listener, c.request, False);
+        std::vector<Window> asked;
+        while (XPending(listener) > 0) {
+            XEvent event;
+            XNextEvent(listener, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == request)
+                asked.push_back(event.xclient.window);
+        }
+        XCloseDisplay(listener);
+        EXPECT_EQ(asked, std::vector<Window>{folder.window});
     }
-    XSync(listener, False);
-    const Atom close = XInternAtom(listener, "_NET_CLOSE_WINDOW", False);
-    std::vector<Window> asked;
-    while (XPending(listener) > 0) {
-        XEvent event;
-        XNextEvent(listener, &event);
-        if (event.type == ClientMessage && event.xclient.message_type == close) asked.push_back(event.xclient.window);
-    }
-    XCloseDisplay(listener);
-    EXPECT_EQ(asked, std::vector<Window>{folder.window});
 }
 
 // The window manager renews its client list a moment after a window goes, so

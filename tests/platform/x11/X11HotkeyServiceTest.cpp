@@ -1,5 +1,6 @@
 #include "platform/x11/X11HotkeyService.h"
 
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,9 +95,11 @@ public:
         XUngrabKey(display_, XKeysymToKeycode(display_, sym), modifiers, DefaultRootWindow(display_));
         XSync(display_, False);
     }
-    // False when another client holds the combination.
+    // False when another client holds the combination. The grab is sent at
+    // once, as a program grabbing a key would: a round trip first would give
+    // requests the other side sent just before time to arrive. Nothing of
+    // this client's is left waiting: each of its calls ends with a sync.
     bool grab(KeySym sym, unsigned modifiers) {
-        XSync(display_, False);
         grabRefused = false;
         auto* previous = XSetErrorHandler(recordGrabError);
         XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers, DefaultRootWindow(display_), False,
@@ -345,6 +348,43 @@ TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {
     EXPECT_TRUE(settle(4, XK_h).empty());
 }
 
+// A combination let go is free for another client as soon as the call
+// returns: the release has reached the server, not only left for it. A
+// release only sent is often, not always, still on its way when the other
+// client's grab comes, so each way of letting go is tried many times.
+TEST_F(X11HotkeyServiceTest, ACombinationLetGoIsFreeForAnotherClientAtOnce) {
+    struct Case {
+        const char* name;
+        KeySym key;
+        unsigned xModifiers;
+        std::function<void()> takeAndLetGo;
+    };
+    // U is virtual key code 32, O 31.
+    const Case cases[] = {
+        {"the variants got before one was refused", XK_u, ControlMask | ShiftMask,
+         [&] { EXPECT_TRUE(service.registerHotkey(32, control | shift, 1).heldElsewhere); }},
+        {"unregistered", XK_o, ControlMask | Mod1Mask,
+         [&] {
+             const auto ref = service.registerHotkey(31, control | option, 2).ref;
+             ASSERT_TRUE(ref.has_value());
+             service.unregisterHotkey(*ref);
+         }},
+    };
+    // U with Num Lock alone is the other client's.
+    ASSERT_TRUE(other.grab(XK_u, ControlMask | ShiftMask | other.numLockMask()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int refused = 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            c.takeAndLetGo();
+            if (other.grab(c.key, c.xModifiers)) other.ungrab(c.key, c.xModifiers);
+            else ++refused;
+        }
+        EXPECT_EQ(refused, 0) << "of 100";
+    }
+    other.ungrab(XK_u, ControlMask | ShiftMask | other.numLockMask());
+}
+
 TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
     X11KeyboardTap tap(grabs);
     std::vector<TapEvent> seen;
@@ -439,6 +479,42 @@ TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) 
     manager.unregisterAll();
     for (unsigned lock : {0U, static_cast<unsigned>(LockMask), other.numLockMask()})
         EXPECT_TRUE(other.grab(XK_space, ControlMask | Mod1Mask | lock)) << "lock bits " << lock;
+}
+
+// The Super key alone is looked at for every combination with Super grabbed,
+// the tap's and its backup's at each registration; the log tells it, and the
+// combination it keeps, once as another program takes it and once as it
+// lets go.
+TEST(X11HotkeyManagerTest, TheSuperKeyHeldAloneIsLoggedOnceAsItIsTakenAndOnceAsItIsLetGo) {
+    OtherClient other;
+    const unsigned numLock = other.numLockMask();
+    const std::vector<unsigned> locks{0U, unsigned(LockMask), numLock, LockMask | numLock};
+    for (unsigned lock : locks) ASSERT_TRUE(other.grab(XK_Super_R, lock));
+    auto grabs = std::make_shared<X11KeyGrabs>();
+    HotkeyManager manager(std::make_shared<X11HotkeyService>(grabs), std::make_shared<X11KeyboardTap>(grabs),
+                          std::make_shared<FakeScheduler>());
+    Orbik activeApps = testing::menu(48, command, OrbikKind::runningApps);
+    activeApps.name = "Active apps";
+    testing::LogCapture log;
+    const auto heldAndFreeLines = [&] { return log.takeLinesWith({"another program", "free again"}); };
+
+    manager.registerAll({activeApps});
+    manager.retryHeld();
+    manager.registerAll({activeApps});
+    EXPECT_EQ(heldAndFreeLines(),
+              (std::vector<std::string>{
+                  "quillet.hotkey: another program holds the Super key alone, which keeps every combination with "
+                  "Super from Quillet",
+                  "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it"}));
+
+    for (unsigned lock : locks) other.ungrab(XK_Super_R, lock);
+    manager.retryHeld();
+    manager.registerAll({activeApps});
+    EXPECT_EQ(heldAndFreeLines(),
+              (std::vector<std::string>{
+                  "quillet.hotkey: the Super key alone is free again",
+                  "quillet.hotkey: Super + Tab is free again; menu \"Active apps\" opens from it"}));
+    manager.unregisterAll();
 }
 
 }  // namespace

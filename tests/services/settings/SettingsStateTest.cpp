@@ -10,6 +10,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/HandEditedConfigurations.h"
 #include "support/SettingsHarness.h"
+#include "support/TestFiles.h"
 #include "services/settings/SettingsBackup.h"
 #include "services/settings/SettingsMenuFactory.h"
 
@@ -492,6 +493,67 @@ TEST(SettingsStateBackupTest, AnUnreadableFileChangesNothing) {
         EXPECT_EQ(h.saves.size(), savesBefore);
         EXPECT_EQ(h.state->config(), before);
         EXPECT_EQ(h.state->selectedAppId(), "org.example.Kept");
+    }
+}
+
+// Older versions wrote every item of a menu in one colour, and reading spreads
+// such items over the palette; a user who gives every sector one colour now
+// keeps it, at the next start and through an export and import alike.
+TEST(SettingsStateBackupTest, ItemsInOneColourKeepItUnlessTheFileIsOfAnOlderVersion) {
+    const std::vector<std::string> oneColour(6, "#FF2D55");
+    std::vector<std::string> palette;
+    for (std::int64_t i = 0; i < 6; ++i) palette.push_back(OrbikItem::sectorPaletteColor(i).toStdString());
+    const json::Json current = [] {
+        json::Json value = PieConfiguration::defaultConfig().toJson();
+        for (json::Json& item : value["menus"][0]["items"]) item["color"] = "#FF2D55";
+        return value;
+    }();
+    const auto ofVersion = [&](std::optional<int> version) {
+        json::Json value = current;
+        if (version) value["schemaVersion"] = *version;
+        else value.erase("schemaVersion");
+        return value;
+    };
+    json::Json singleMenu = json::Json::object();
+    singleMenu["items"] = current["menus"][0]["items"];
+    singleMenu["hotkey"] = current["menus"][0]["hotkey"];
+    singleMenu["menuRadius"] = 150;
+    singleMenu["animationDuration"] = 0.2;
+    struct Case {
+        const char* name;
+        json::Json file;
+        std::vector<std::string> colours;
+    };
+    const Case cases[] = {
+        {"current version", ofVersion(3), oneColour},
+        {"a newer version", ofVersion(7), oneColour},
+        {"version 2", ofVersion(2), palette},
+        {"no version", ofVersion(std::nullopt), palette},
+        {"the single-menu layout", singleMenu, oneColour},
+    };
+    const auto coloursOfMain = [](const PieConfiguration& configuration) {
+        std::vector<std::string> colours;
+        for (const OrbikItem& item : configuration.menus.at(0).items) colours.push_back(item.color.toStdString());
+        return colours;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = json::writeBytes(c.file, json::Style::Pretty);
+
+        QTemporaryDir folder;
+        ASSERT_TRUE(testing::put(folder.filePath("config.json"), bytes));
+        const ConfigManager started(folder.path(), [] { return 0.0; });
+        EXPECT_EQ(coloursOfMain(started.configuration()), c.colours) << "at start";
+        const QByteArray written = testing::contentOf(folder.filePath("config.json"));
+        EXPECT_EQ(coloursOfMain(PieConfiguration::fromJson(json::parse(written))), c.colours)
+            << "in the file written back";
+
+        SettingsHarness h;
+        h.dialogs->importPath = folder.filePath("backup.json");
+        ASSERT_TRUE(testing::put(*h.dialogs->importPath, bytes));
+        h.state->importSettingsFromFile();
+        EXPECT_EQ(coloursOfMain(h.store->configuration()), c.colours) << "imported";
+        EXPECT_EQ(coloursOfMain(h.state->config()), c.colours) << "in the window";
     }
 }
 

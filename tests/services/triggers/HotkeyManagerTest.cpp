@@ -18,6 +18,11 @@ using Indices = std::vector<std::uint32_t>;
 using Registration = FakeHotkeyService::Registration;
 using namespace HotkeyMask;
 
+Orbik named(Orbik menu, const char* name) {
+    menu.name = name;
+    return menu;
+}
+
 
 class HotkeyManagerTest : public ::testing::Test {
 protected:
@@ -106,12 +111,9 @@ TEST_F(HotkeyManagerTest, SuperTabIsServedByTheTapAndBackedUpByAKeyGrab) {
 // combinations are held.
 TEST_F(HotkeyManagerTest, ACombinationAnotherProgramHoldsIsToldWithItsMenuAndTriedAgain) {
     testing::LogCapture log;
-    Orbik main = menu(49, control | option);
-    main.name = "Main";
-    Orbik activeApps = menu(48, command, OrbikKind::runningApps);
-    activeApps.name = "Active apps";
-    Orbik work = menu(35, control | option);
-    work.name = "Work";
+    const Orbik main = named(menu(49, control | option), "Main");
+    const Orbik activeApps = named(menu(48, command, OrbikKind::runningApps), "Active apps");
+    const Orbik work = named(menu(35, control | option), "Work");
     desktop.hotkeys->holdElsewhere(49, control | option);
     // The Super+Tab family is the tap's: it is held only when the tap cannot
     // have it either.
@@ -147,6 +149,42 @@ TEST_F(HotkeyManagerTest, ACombinationAnotherProgramHoldsIsToldWithItsMenuAndTri
     EXPECT_TRUE(manager.heldElsewhere().empty());
     EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
     EXPECT_TRUE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
+}
+
+// Triggers are registered again at every opening of the settings and every
+// recording (let go while it lasts): the log tells what another program
+// holds once as it takes it, and once as it lets go.
+TEST_F(HotkeyManagerTest, TheLogTellsATriggerOnceAsItBecomesHeldAndOnceAsItBecomesFree) {
+    testing::LogCapture log;
+    const std::vector<Orbik> menus{named(menu(49, control | option), "Main"),
+                                   named(menu(48, command, OrbikKind::runningApps), "Active apps")};
+    const std::string mainHeld =
+        "quillet.hotkey: Ctrl + Alt + Space is held by another program; menu \"Main\" cannot open from it";
+    const std::string appsHeld =
+        "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it";
+    const std::string mainFree = "quillet.hotkey: Ctrl + Alt + Space is free again; menu \"Main\" opens from it";
+    const auto heldAndFreeLines = [&] { return log.takeLinesWith({"another program", "free again"}); };
+    const auto registerAgainAndAgain = [&] {
+        manager.registerAll(menus);
+        manager.retryHeld();
+        manager.unregisterAll();
+        manager.registerAll(menus);
+        manager.retryHeld();
+    };
+    desktop.hotkeys->holdElsewhere(49, control | option);
+    desktop.hotkeys->holdElsewhere(48, command);
+    desktop.keyboardTap->heldByOthers = {{48, command}};
+
+    registerAgainAndAgain();
+    EXPECT_EQ(heldAndFreeLines(), (std::vector<std::string>{mainHeld, appsHeld}));
+
+    desktop.hotkeys->letGo(49, control | option);
+    registerAgainAndAgain();
+    EXPECT_EQ(heldAndFreeLines(), std::vector<std::string>{mainFree});
+
+    desktop.hotkeys->holdElsewhere(49, control | option);
+    registerAgainAndAgain();
+    EXPECT_EQ(heldAndFreeLines(), std::vector<std::string>{mainHeld});
 }
 
 TEST_F(HotkeyManagerTest, AnUnknownIdIsReportedAsItself) {
