@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/AppDelegate.h"
 #include "app/StandardShell.h"
@@ -27,6 +28,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Title bars, task bars and window switchers show it for every window,
+    // dialogs included; drawn from the scalable file at each size asked.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillet/icons/quillet.svg")));
     // Ended by the session, it quits as through its Quit command, from the
     // moment the single-instance socket exists on, and while config.json is
     // still being read.

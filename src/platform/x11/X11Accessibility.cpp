@@ -31,7 +31,7 @@ using Elements = std::vector<AccessibilityElement>;
 
 // Requests the window manager carries out for a tool acting for the user.
 constexpr long pagerSource = 2;
-constexpr long staticGravity = 10;
+constexpr long northWestGravity = 1;
 constexpr long stateRemove = 0, stateAdd = 1;
 
 struct Extents {
@@ -283,20 +283,23 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
                                   {stateRemove, long(x11_->atom("_NET_WM_STATE_MAXIMIZED_VERT")),
                                    long(x11_->atom("_NET_WM_STATE_MAXIMIZED_HORZ")), pagerSource});
         }
-        const Extents e = extentsOf(*x11_, w);
-        // Static gravity: the numbers are the client's own position, so the
-        // frame lands where asked whatever the decoration's size.
+        // North-west gravity: the numbers are the frame's own corner, which
+        // the window manager places whatever its decoration. Static gravity
+        // would name the client's corner inside its X border, a border that
+        // openbox takes away when it frames the window but still counts:
+        // every frame would land that many pixels off.
         if (const auto* point = std::get_if<QPointF>(&value); point && name == A::position) {
             x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
-                                  {staticGravity | (1 << 8) | (1 << 9) | (pagerSource << 12),
-                                   long(std::lround(point->x())) + e.left, long(std::lround(point->y())) + e.top});
+                                  {northWestGravity | (1 << 8) | (1 << 9) | (pagerSource << 12),
+                                   long(std::lround(point->x())), long(std::lround(point->y()))});
             return Error::success;
         }
         if (const auto* size = std::get_if<QSizeF>(&value); size && name == A::size) {
+            const Extents e = extentsOf(*x11_, w);
             const long width = std::max(1L, long(std::lround(size->width())) - e.left - e.right);
             const long height = std::max(1L, long(std::lround(size->height())) - e.top - e.bottom);
             x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
-                                  {staticGravity | (1 << 10) | (1 << 11) | (pagerSource << 12), 0, 0, width, height});
+                                  {northWestGravity | (1 << 10) | (1 << 11) | (pagerSource << 12), 0, 0, width, height});
             return Error::success;
         }
         return Error::failure;

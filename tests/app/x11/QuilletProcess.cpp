@@ -26,6 +26,7 @@
 #include "platform/x11/X11Connection.h"
 #include "services/shell/AppLaunchState.h"
 #include "support/Eventually.h"
+#include "support/WindowManagerFrame.h"
 
 namespace quillet::endtoend {
 
@@ -177,22 +178,7 @@ bool ProbeWindow::activate() const {
         });
 }
 
-QRect ProbeWindow::frame() const {
-    ::Window outer = window_;
-    for (;;) {
-        ::Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display_, outer, &root, &parent, &children, &count)) return {};
-        if (children) XFree(children);
-        if (parent == root) break;
-        outer = parent;
-    }
-    ::Window root = 0;
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0, border = 0, depth = 0;
-    XGetGeometry(display_, outer, &root, &x, &y, &width, &height, &border, &depth);
-    return QRect(x, y, int(width + 2 * border), int(height + 2 * border));
-}
+QRect ProbeWindow::frame() const { return testing::windowManagerFrame(display_, window_); }
 
 std::vector<ProbeWindow::ReceivedKey> ProbeWindow::keyPresses() {
     while (XPending(display_) > 0) {

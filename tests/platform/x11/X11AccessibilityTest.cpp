@@ -1,11 +1,13 @@
 #include "platform/x11/X11Accessibility.h"
 
 #include <QCoreApplication>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
 #include "support/Eventually.h"
+#include "support/WindowManagerFrame.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "models/DesktopEntryId.h"
@@ -26,12 +28,13 @@ using testing::eventually;
 using A = Accessibility::Attribute;
 
 // Another application's window, on a connection of its own, claiming a
-// process id no other window uses.
+// process id no other window uses, with an X border of `border` pixels
+// (an xterm has one) that a window manager framing it may take away.
 class TestWindow {
 public:
-    explicit TestWindow(long pid, bool movable = true) {
+    explicit TestWindow(long pid, bool movable = true, unsigned border = 0) {
         display = XOpenDisplay(nullptr);
-        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 60, 80, 400, 300, 0, 0, 0xffffff);
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 60, 80, 400, 300, border, 0, 0xffffff);
         long never = 0;
         XChangeProperty(display, window, XInternAtom(display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
                         PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
@@ -53,6 +56,8 @@ public:
         XDestroyWindow(display, window);
         XCloseDisplay(display);
     }
+
+    QRect frame() const { return testing::windowManagerFrame(display, window); }
 
     bool askedToClose() {
         while (XPending(display) > 0) {
@@ -126,6 +131,25 @@ TEST_F(X11AccessibilityTest, TilingLeftGivesTheLeftHalfOfTheWorkAreaFrameInclude
 
     ASSERT_TRUE(WindowOperations::tile(window, WindowTile::center, {workArea()}));
     EXPECT_TRUE(eventually([&] { return frame(window).center() == workArea().center(); }));
+}
+
+TEST_F(X11AccessibilityTest, ATiledFrameLiesExactlyOnTheWorkAreasEdgesWithOrWithoutABorder) {
+    long pid = 910010;
+    for (unsigned border : {0u, 1u, 2u}) {
+        TestWindow test(pid, true, border);
+        auto window = managed(std::int32_t(pid));
+        ASSERT_FALSE(window.isNull());
+        for (WindowTile tile : {WindowTile::left, WindowTile::right, WindowTile::top, WindowTile::bottom}) {
+            SCOPED_TRACE(::testing::Message() << "border " << border << ", tile " << int(tile));
+            ASSERT_TRUE(WindowOperations::tile(window, tile, {workArea()}));
+            const QRect expected = WindowOperations::tileFrame(tile, workArea()).toRect();
+            EXPECT_TRUE(eventually([&] { return test.frame() == expected; }))
+                << "frame " << test.frame().x() << "," << test.frame().y() << " " << test.frame().width() << "x"
+                << test.frame().height() << ", expected " << expected.x() << "," << expected.y() << " "
+                << expected.width() << "x" << expected.height();
+        }
+        ++pid;
+    }
 }
 
 TEST_F(X11AccessibilityTest, FullScreenTogglesAndHidesTheTilingCommands) {

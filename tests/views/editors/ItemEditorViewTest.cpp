@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../design/DesignTestSupport.h"
 #include "EditorTestSupport.h"
 #include "extensions/WithoutAnimation.h"
 #include "services/editors/MenuItemOperations.h"
 #include "support/Artifacts.h"
+#include "support/ContrastRatio.h"
 #include "views/appearance/SectorColorPickerView.h"
 #include "views/appearance/SectorColorSwatch.h"
 #include "views/design/FocusTrackingTextField.h"
@@ -218,6 +220,37 @@ TEST_F(ItemEditorViewTest, ASectorColourSwatchColoursTheItemAndItsIcon) {
     settle();
     EXPECT_EQ(item().color, "#FF2D55");
     EXPECT_EQ(view().iconButton()->colour(), QColor(0xFF, 0x2D, 0x55)) << "no icon colour of its own yet";
+}
+
+TEST_F(ItemEditorViewTest, AnIconColouredLikeItsTileStaysReadable) {
+    struct Case {
+        const char* name;
+        QPalette palette;
+        const char* iconColour;
+        // The colour the icon is drawn in: its own where it reads on the tile.
+        QColor drawn;
+    };
+    const Case cases[] = {
+        {"white on the light tile", testing::lightPalette(), "#FFFFFF", Qt::black},
+        {"black on the dark tile", testing::darkPalette(), "#000000", Qt::white},
+        {"blue on the light tile", testing::lightPalette(), "#007AFF", QColor(0x00, 0x7A, 0xFF)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(MenuAction::unassigned(), [&](OrbikItem& item) { item.iconColor = QString(c.iconColour); });
+        ItemIconButton& button = *view().iconButton();
+        button.setPalette(c.palette);
+        const QImage picture = button.grab().toImage();
+        EXPECT_TRUE(picture.save(testing::artifactPath(QString("item-icon-tile-%1.png").arg(QString(c.iconColour).mid(1)))));
+        // Beside the icon, inside the tile's rounded corners.
+        const QColor tile = picture.pixelColor(4, picture.height() / 2);
+        const int readable = testing::countPixels(
+            picture, [&](const QColor& pixel) { return testing::contrastRatio(pixel, tile) >= 3; });
+        const int inDrawnColour =
+            testing::countPixels(picture, [&](const QColor& pixel) { return testing::near(pixel, c.drawn, 8); });
+        EXPECT_GE(readable, 20) << "the tile is " << tile.name().toStdString();
+        EXPECT_GE(inDrawnColour, 20);
+    }
 }
 
 TEST_F(ItemEditorViewTest, TheIconButtonOpensThePickerOnTheItemsIcon) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRect>
+
+using Display = struct _XDisplay;
+
+namespace quillet::testing {
+
+// The frame a window manager put around `window`, border included, as the
+// X server has it, whatever the window's own properties tell of it; the
+// window itself where nothing frames it, and empty once it is gone.
+QRect windowManagerFrame(Display* display, unsigned long window);
+
+}  // namespace quillet::testing
