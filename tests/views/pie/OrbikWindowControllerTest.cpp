@@ -27,6 +27,7 @@
 #include "views/pie/PieSegmentView.h"
 #include "views/pie/PieTestMenus.h"
 #include "support/HandEditedConfigurations.h"
+#include "support/LogCapture.h"
 
 namespace quillet {
 namespace {
@@ -629,7 +630,8 @@ TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlig
 
 // A hand-edited file may hold any number. Whatever it holds, the pie opens
 // inside the screen under the pointer and draws, with a compositor and
-// without one (where the window is cut to the drawn shape).
+// without one (where the window is cut to the drawn shape), and no size is
+// computed that its drawing refuses.
 TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
     const QRect usable(0, 25, 1440, 875);
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(usable), 1}});
@@ -651,6 +653,7 @@ TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
         cases.push_back(testing::mainMenuWith(field, number));
     for (testing::HostileMenu& menu : testing::hostileCombinations()) cases.push_back(std::move(menu));
 
+    testing::LogCapture log;
     for (bool compositing : {true, false}) {
         desktop.pieWindowSystem->compositing = compositing;
         for (const auto& c : cases) {
@@ -672,6 +675,7 @@ TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
                 EXPECT_FALSE(controller.window()->grab().isNull());
             }
             controller.hide();
+            EXPECT_EQ(log.takeLinesWith({"QFont"}), std::vector<std::string>{});
         }
     }
 }
