@@ -1,5 +1,8 @@
 #include "platform/x11/DesktopEntryIndex.h"
 
+#include <chrono>
+#include <filesystem>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,6 +33,11 @@ TEST_F(DesktopEntryIndexTest, FindsEntriesByIdWithTheUsersFolderFirst) {
     write(systemApps, "vendor/tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\n");
     write(userApps, "gone.desktop", "[Desktop Entry]\nType=Application\nName=Gone\nHidden=true\n");
     write(systemApps, "gone.desktop", "[Desktop Entry]\nType=Application\nName=Still here\n");
+    // An hour back, so that the files added below change the folders' times
+    // even where those are coarser than the test is quick.
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const QString& folder : {userApps, systemApps, systemApps + "/vendor"})
+        std::filesystem::last_write_time(folder.toStdString(), hourAgo);
     DesktopEntryIndex index({userApps, systemApps});
 
     ASSERT_TRUE(index.find("org.example.Editor"));
@@ -41,9 +49,12 @@ TEST_F(DesktopEntryIndexTest, FindsEntriesByIdWithTheUsersFolderFirst) {
     EXPECT_FALSE(index.find("../applications/vendor/tool"));
     EXPECT_FALSE(index.find("missing"));
 
-    // A newly installed entry is seen without restarting.
+    // A newly installed entry is seen without restarting: in a new folder,
+    // and in a folder already there, whose time alone changes.
     write(userApps, "vendor/new.desktop", "[Desktop Entry]\nType=Application\nName=New\n");
     EXPECT_TRUE(index.find("vendor-new"));
+    write(systemApps, "vendor/late.desktop", "[Desktop Entry]\nType=Application\nName=Late\n");
+    EXPECT_TRUE(index.find("vendor-late"));
 }
 
 TEST_F(DesktopEntryIndexTest, WindowClassMatchesStartupClassBeforeFileName) {

@@ -25,7 +25,11 @@ TEST(EvdevContactFramesTest, SlotsBecomeNormalisedContactsAtEachReport) {
         {0.5, EV_ABS, ABS_MT_POSITION_Y, 25}, {0.5, EV_SYN, SYN_REPORT, 0},
         {0.6, EV_ABS, ABS_MT_SLOT, 2},        {0.6, EV_ABS, ABS_MT_TRACKING_ID, 8},
         {0.6, EV_ABS, ABS_MT_POSITION_X, 150}, {0.6, EV_ABS, ABS_MT_DISTANCE, 1},
-        {0.6, EV_ABS, ABS_MT_SLOT, 9},        {0.6, EV_ABS, ABS_MT_TRACKING_ID, 9},  // no such slot
+        // No such slots: the first past the last, and one far beyond.
+        {0.6, EV_ABS, ABS_MT_SLOT, 3},        {0.6, EV_ABS, ABS_MT_TRACKING_ID, 3},
+        {0.6, EV_ABS, ABS_MT_POSITION_X, 50}, {0.6, EV_ABS, ABS_MT_POSITION_Y, 50},
+        {0.6, EV_ABS, ABS_MT_DISTANCE, 1},
+        {0.6, EV_ABS, ABS_MT_SLOT, 9},        {0.6, EV_ABS, ABS_MT_TRACKING_ID, 9},
         {0.6, EV_KEY, BTN_TOUCH, 1},          {0.6, EV_SYN, SYN_REPORT, 0},
         {0.7, EV_ABS, ABS_MT_SLOT, 0},        {0.7, EV_ABS, ABS_MT_TRACKING_ID, -1},
         {0.7, EV_ABS, ABS_MT_SLOT, 2},        {0.7, EV_ABS, ABS_MT_DISTANCE, 0},

@@ -53,6 +53,9 @@ Colours coloursOf(const PieSegmentView::Fields& f, const QPalette& palette) {
 void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour,
                const PieSegmentView::Look& look, const QPalette& palette) {
     const double s = f.appearance.iconSize + look.iconGrowth;
+    // A hand-edited size of nothing leaves nothing to draw; a font would
+    // refuse it.
+    if (!(s > 0)) return;
     const double d = f.appearance.innerRadius + (f.appearance.radius - f.appearance.innerRadius) * f.appearance.iconDistance;
     const double mid = (f.startAngle + f.endAngle) / 2;
     const QColor glow = withAlpha(colour, look.glowOpacity);

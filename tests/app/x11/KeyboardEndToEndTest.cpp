@@ -47,15 +47,19 @@ struct KeyboardEndToEnd : ::testing::Test {
     // the part of it where it has one (a sector of the wheel).
     QStringList focus() { return screen->focused(pid()); }
     bool focusIs(const QString& name, const QString& role) { return focus().contains(role + ":" + name); }
-    // Presses `keys` once and waits for the focus to move.
+    // Presses `keys` once and waits for the focus to move. A key that moves
+    // nothing fails the test there, with where the keyboard stayed: every
+    // later step would wait in vain as well.
     void press(const QString& keys) {
         const QStringList before = focus();
         xdotool({"key", keys});
-        eventually([&] { return focus() != before; });
+        ASSERT_TRUE(eventually([&] { return focus() != before; }))
+            << keys.toStdString() << " moved nothing: the keyboard stays on " << before.join(", ").toStdString()
+            << "\n" << screen->dump(pid()).toStdString();
     }
     // Presses `keys` until the screen reader hears `name` focused.
     void pressUntil(const QString& keys, const QString& name, const QString& role) {
-        for (int presses = 0; presses < 60 && !focusIs(name, role); ++presses) press(keys);
+        for (int presses = 0; presses < 60 && !focusIs(name, role); ++presses) ASSERT_NO_FATAL_FAILURE(press(keys));
         ASSERT_TRUE(focusIs(name, role)) << "the keyboard never reached " << role.toStdString() << " \""
                                          << name.toStdString() << "\"; it is on " << focus().join(", ").toStdString()
                                          << "\n" << screen->dump(pid()).toStdString();
@@ -107,11 +111,11 @@ TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
 
     // Back into the list, on the new menu, which F2 renames.
     ASSERT_NO_FATAL_FAILURE(pressUntil("shift+Tab", fresh.value("name").toString(), "list item"));
-    press("F2");
+    ASSERT_NO_FATAL_FAILURE(press("F2"));
     ASSERT_TRUE(eventually([&] { return focusIs("Title", "text"); })) << focus().join(", ").toStdString();
     xdotool({"key", "ctrl+a"});
     xdotool({"type", "--delay", "20", "Work"});
-    press("Return");
+    ASSERT_NO_FATAL_FAILURE(press("Return"));
     EXPECT_TRUE(focusIs("Work", "list item")) << focus().join(", ").toStdString();
     quillet.savedConfigOnce([&](const QJsonObject& c) { return work(c).value("name") == "Work"; }, "the menu named Work");
 
@@ -119,7 +123,7 @@ TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
     ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Add item", "push button"));
     xdotool({"key", "Return"});
     quillet.savedConfigOnce([&](const QJsonObject& c) { return work(c).value("items").toArray().size() == 4; }, "a fourth item");
-    press("Tab");
+    ASSERT_NO_FATAL_FAILURE(press("Tab"));
     ASSERT_NO_FATAL_FAILURE(pressUntil("Right", "New item", "push button"));
 
     // Its editor, a snippet, and the snippet's text.
@@ -214,12 +218,12 @@ TEST_F(KeyboardEndToEnd, ItemsOfOneTitleReadApartAndADeletedOnesPlaceKeepsTheKey
     }
 
     // Round the ring from its first sector.
-    press("Tab");
+    ASSERT_NO_FATAL_FAILURE(press("Tab"));
     for (const QString& name : QStringList{"New item 1", "New item 2", "New item 3", "New item, 4 of 6",
                                            "New item, 5 of 6", "New item, 6 of 6"}) {
         EXPECT_TRUE(eventually([&] { return focusIs(name, "push button"); }))
             << "for " << name.toStdString() << " the keyboard is on " << focus().join(", ").toStdString();
-        press("Right");
+        ASSERT_NO_FATAL_FAILURE(press("Right"));
     }
 
     // The fifth item's editor, and its "Delete item".
@@ -227,13 +231,13 @@ TEST_F(KeyboardEndToEnd, ItemsOfOneTitleReadApartAndADeletedOnesPlaceKeepsTheKey
     xdotool({"key", "Return"});
     ASSERT_TRUE(screen->waitFor(pid(), "Delete item", "push button")) << screen->dump(pid()).toStdString();
     ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Delete item", "push button"));
-    press("Return");
+    ASSERT_NO_FATAL_FAILURE(press("Return"));
     quillet.savedConfigOnce([&](const QJsonObject& c) { return itemCount(c) == 5; }, "the fifth item deleted");
     EXPECT_TRUE(eventually([&] { return focusIs("New item, 5 of 5", "push button"); }))
         << "the keyboard is on " << focus().join(", ").toStdString();
 
     // The Delete key on the last sector.
-    press("Delete");
+    ASSERT_NO_FATAL_FAILURE(press("Delete"));
     quillet.savedConfigOnce([&](const QJsonObject& c) { return itemCount(c) == 4; }, "the last item deleted");
     EXPECT_TRUE(eventually([&] { return focusIs("New item", "push button"); }))
         << "the keyboard is on " << focus().join(", ").toStdString();
@@ -254,9 +258,9 @@ TEST_F(KeyboardEndToEnd, TheAppCommandsAreReachedHeardAndReorderedWithTheKeyboar
 
     // Tab reaches the wheel, whose sectors read as the pie names the commands.
     ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "Tile Top", "list item"));
-    press("Right");
+    ASSERT_NO_FATAL_FAILURE(press("Right"));
     EXPECT_TRUE(focusIs("Toggle Full Screen", "list item")) << focus().join(", ").toStdString();
-    press("Left");
+    ASSERT_NO_FATAL_FAILURE(press("Left"));
 
     // Alt and an arrow move the command one sector on, and the order is saved.
     xdotool({"key", "alt+Right"});
@@ -301,9 +305,9 @@ TEST_F(KeyboardEndToEnd, TheIconPickersGridIsOneTabStopItsTilesHeardAsTheKeysMov
         for (const QString& symbol : category.symbols) symbols << SymbolCatalog::readableName(symbol);
     ASSERT_GT(SymbolCatalog::categories().front().symbols.size(), 9u);
 
-    press("Tab");
+    ASSERT_NO_FATAL_FAILURE(press("Tab"));
     EXPECT_TRUE(focusIs("All", "check box")) << focus().join(", ").toStdString();
-    press("Tab");
+    ASSERT_NO_FATAL_FAILURE(press("Tab"));
     const QStringList reached = focus();
     ASSERT_TRUE(std::any_of(reached.begin(), reached.end(),
                             [&](const QString& f) { return f.startsWith("check box:") && symbols.contains(f.mid(10)); }))
@@ -315,14 +319,14 @@ TEST_F(KeyboardEndToEnd, TheIconPickersGridIsOneTabStopItsTilesHeardAsTheKeysMov
         {"Right", symbols[1]},
     };
     for (const auto& [key, heard] : moves) {
-        press(key);
+        ASSERT_NO_FATAL_FAILURE(press(key));
         EXPECT_TRUE(focusIs(heard, "check box")) << key << ": " << focus().join(", ").toStdString();
     }
 
     // One Tab out of the grid, to the tab bar; Shift+Tab back to the tile.
-    press("Tab");
+    ASSERT_NO_FATAL_FAILURE(press("Tab"));
     EXPECT_TRUE(focusIs("Symbols", "page tab")) << focus().join(", ").toStdString();
-    press("shift+Tab");
+    ASSERT_NO_FATAL_FAILURE(press("shift+Tab"));
     EXPECT_TRUE(focusIs(symbols[1], "check box")) << focus().join(", ").toStdString();
 }
 

@@ -7,6 +7,7 @@
 
 #include "services/l10n/LocalizationStore.h"
 #include "support/Artifacts.h"
+#include "support/DrawnTexts.h"
 #include "views/design/DSFieldButton.h"
 
 namespace quillet {
@@ -96,7 +97,15 @@ TEST_F(ApplySharedMenuSettingsSheetTest, ALongNameStaysOnOneLine) {
     QCheckBox* row = sheet->targetRows()[0];
     EXPECT_LE(sheet->width(), 440);
     EXPECT_EQ(row->height(), sheet->targetRows()[1]->height());
-    EXPECT_TRUE(row->text().endsWith(QChar(0x2026)));
+    // What the row paints: the start of the name, cut with an ellipsis,
+    // inside the row, where nothing of it is clipped away.
+    const auto painted = testing::drawnTexts(*row);
+    ASSERT_EQ(painted.size(), 1u);
+    const testing::DrawnText& shown = painted.front();
+    EXPECT_TRUE(shown.text.endsWith(QChar(0x2026))) << shown.text.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.text.chopped(1))) << shown.text.toStdString();
+    EXPECT_TRUE(QRectF(row->rect()).contains(shown.rect))
+        << "drawn to x " << shown.rect.right() << " in a row " << row->width() << " wide";
     EXPECT_EQ(row->accessibleName(), longName);
     EXPECT_GE(sheet->height(), 400);
     EXPECT_TRUE(sheet->grab().save(testing::artifactPath("style-copy-sheet.png")));

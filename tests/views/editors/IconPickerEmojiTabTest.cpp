@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "EditorsTestSupport.h"
 #include "support/Eventually.h"
@@ -46,7 +48,12 @@ TEST_F(IconPickerEmojiTabTest, CategoriesShowTheirListsOneAtATime) {
     EXPECT_TRUE(buttons[0]->isSelected());
     EXPECT_EQ(tab->grid()->sections().front().tiles.size(), 119u);
 
+    // Another category shows from its top, wherever the last one was left.
+    QScrollBar* scroll = tab->gridScrollArea()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
     press(buttons[7]);
+    EXPECT_EQ(scroll->value(), 0);
     EXPECT_EQ(harness.picker->state().emojiCategoryIndex, 7);
     EXPECT_TRUE(buttons[7]->isSelected());
     EXPECT_FALSE(buttons[0]->isSelected());

@@ -27,6 +27,7 @@
 #include "views/pie/PieSegmentView.h"
 #include "views/pie/PieTestMenus.h"
 #include "support/HandEditedConfigurations.h"
+#include "support/LogCapture.h"
 
 namespace quillet {
 namespace {
@@ -629,14 +630,33 @@ TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlig
 
 // A hand-edited file may hold any number. Whatever it holds, the pie opens
 // inside the screen under the pointer and draws, with a compositor and
-// without one (where the window is cut to the drawn shape).
+// without one (where the window is cut to the drawn shape), and no size is
+// computed that its drawing refuses.
 TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
     const QRect usable(0, 25, 1440, 875);
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(usable), 1}});
     desktop.screens->movePointer({700, 400});
+
+    // Every number at the smallest and the largest a file can hold; the
+    // lengths of the ring and the icons just below, at and just above
+    // nothing; the radius just inside and just past the largest ring the
+    // screen shows, and at 3e9, which once opened a ring far larger than the
+    // screen; then the numbers that go wrong together.
+    std::vector<testing::HostileMenu> cases;
+    for (const std::string& field : testing::menuNumberFields())
+        for (double number : {-1e308, 1e308}) cases.push_back(testing::mainMenuWith(field, number));
+    const double largest = usable.height() / 2.0;
+    for (const auto& [field, number] : std::initializer_list<std::pair<const char*, double>>{
+             {"menuRadius", -5e-324}, {"menuRadius", 0}, {"menuRadius", 1e-308}, {"menuRadius", largest - 0.5},
+             {"menuRadius", largest + 0.5}, {"menuRadius", 3e9}, {"iconSize", -5e-324}, {"iconSize", 0},
+             {"iconSize", 1e-308}})
+        cases.push_back(testing::mainMenuWith(field, number));
+    for (testing::HostileMenu& menu : testing::hostileCombinations()) cases.push_back(std::move(menu));
+
+    testing::LogCapture log;
     for (bool compositing : {true, false}) {
         desktop.pieWindowSystem->compositing = compositing;
-        for (const auto& c : testing::hostileMenus()) {
+        for (const auto& c : cases) {
             SCOPED_TRACE(c.name + (compositing ? ", compositing" : ", no compositor"));
             controller.show(c.menu);
             ASSERT_TRUE(controller.isVisible());
@@ -655,6 +675,7 @@ TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
                 EXPECT_FALSE(controller.window()->grab().isNull());
             }
             controller.hide();
+            EXPECT_EQ(log.takeLinesWith({"QFont"}), std::vector<std::string>{});
         }
     }
 }
