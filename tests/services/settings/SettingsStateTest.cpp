@@ -525,6 +525,16 @@ QByteArray contentsOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// "New menu", then the name given; the menu's id.
+QUuid addMenuNamed(SettingsHarness& h, const QString& name) {
+    h.state->addMenu();
+    const QUuid id = h.state->config().menus.back().id;
+    Orbik menu = h.state->menu(id);
+    menu.name = name;
+    h.state->setMenu(id, menu);
+    return id;
+}
+
 // An import the disk refuses changes nothing: the window keeps what it had,
 // an edit still waiting for its save included.
 TEST(SettingsStateSaveFailureTest, AnImportOntoAFullDiskSaysSoAndChangesNothing) {
@@ -637,11 +647,7 @@ TEST(SettingsStateSaveFailureTest, AnOutsideChangeLeavesEditsTheDiskRefused) {
     const rlim_t room = rlim_t(contentsOf(h.store->configPath()).size()) + 1000;
     const QUuid added = [&] {
         testing::FileSizeLimit disk(room);
-        h.state->addMenu();
-        const QUuid id = h.state->config().menus.back().id;
-        Orbik menu = h.state->menu(id);
-        menu.name = QString(20000, u'x');
-        h.state->setMenu(id, menu);
+        const QUuid id = addMenuNamed(h, QString(20000, u'x'));
         h.scheduler->advance(ConfigSaveDebouncer::delay);
         PieConfiguration outside = h.store->configuration();
         outside.hapticFeedbackEnabled = false;
@@ -892,12 +898,9 @@ TEST(SettingsStateBackgroundSaveTest, QuittingWritesTheSaveInFlightAndThePending
 TEST(SettingsStateBackgroundSaveTest, AFailureIsWithdrawnOnceALaterSaveHasWrittenItsEdits) {
     SettingsHarness h;
     h.writeInBackground();
-    h.state->addMenu();
-    const QUuid added = h.state->config().menus.back().id;
-    Orbik menu = h.state->menu(added);
-    menu.name = QString(20000, u'x');
-    h.state->setMenu(added, menu);
+    const QUuid added = addMenuNamed(h, QString(20000, u'x'));
     h.scheduler->advance(ConfigSaveDebouncer::delay);
+    Orbik menu = h.state->menu(added);
     menu.name = "Short";
     h.state->setMenu(added, menu);
     h.scheduler->advance(ConfigSaveDebouncer::delay);
