@@ -12,6 +12,7 @@
 #include "services/config/ConfigManager.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/AppTermination.h"
+#include "services/shell/FileSizeLimit.h"
 #include "services/shell/IdleThreads.h"
 #include "services/shell/LargeAllocations.h"
 #include "services/shell/OpenFileLimit.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace quillet;
+    FileSizeLimit::failWritesPastIt();
     LargeAllocations::returnToSystemWhenFreed();
     OpenFileLimit::raiseToHardLimit();
     LegacyOrbikMigration::run();

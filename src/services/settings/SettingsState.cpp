@@ -112,57 +112,55 @@ void SettingsState::takeCopy(std::shared_ptr<const PieConfiguration> configurati
 
 void SettingsState::save(std::shared_ptr<const PieConfiguration> configuration) {
     ++savesInFlight_;
-    const std::uint64_t serial = ++savesHandedOver_;
     // The store may outlive the window.
     QPointer<SettingsState> self(this);
-    store_.saveInBackground(configuration, [self, configuration, serial](const ConfigManager::SaveLanding& landing) {
+    store_.saveInBackground(configuration, [self, configuration](const ConfigManager::SaveLanding& landing) {
         if (!self) return;
         --self->savesInFlight_;
         if (landing.error) {
-            self->ownSaveFailed(serial, configuration, *landing.error);
+            self->ownSaveFailed(*landing.error);
             return;
         }
-        self->ownSaveWritten(serial);
+        self->ownSaveWritten();
         if (landing.announced) self->announcedOwnSave_ = OwnSave{configuration, landing.keptAsGiven};
     });
 }
 
-void SettingsState::ownSaveFailed(std::uint64_t serial, const std::shared_ptr<const PieConfiguration>& saved,
-                                  const QString& reason) {
-    if (finishing_) {
-        finishFailure_ = UnsavedEdits{saved, reason};
-        return;
-    }
+// The edits the disk refused stay in the copy, where the user made them:
+// the next edit, the window's closing, a try again and the quit save them
+// again.
+void SettingsState::ownSaveFailed(const QString& reason) {
+    const std::optional<QUuid> told = unsaved_ ? unsaved_->alertId : std::nullopt;
+    unsaved_ = UnsavedEdits{reason, told};
+    if (finishing_) return;
     showSaveFailure(reason);
-    if (backupAlert_) lostEdits_ = LostEdits{backupAlert_->id, serial, savesHandedOver_};
+    unsaved_->alertId = backupAlert_->id;
 }
 
-void SettingsState::ownSaveWritten(std::uint64_t serial) {
-    // A later save carries every edit of an earlier one.
-    finishFailure_.reset();
-    if (!lostEdits_ || serial <= lostEdits_->failed || serial > lostEdits_->carriedUpTo) return;
-    const QUuid told = std::exchange(lostEdits_, std::nullopt)->alertId;
-    if (backupAlert_ && backupAlert_->id == told) dismissBackupAlert();
+// Saves land in the order they were handed over, and each carries the copy
+// as it was then, with every edit before it: a save written after one that
+// failed has written the edits that failed.
+void SettingsState::ownSaveWritten() {
+    const std::optional<UnsavedEdits> written = std::exchange(unsaved_, std::nullopt);
+    if (written && written->alertId && backupAlert_ && backupAlert_->id == *written->alertId) dismissBackupAlert();
 }
 
 void SettingsState::storeAnnounced() {
     const auto own = std::exchange(announcedOwnSave_, std::nullopt);
-    if (!own) {
-        takeOverStoredConfiguration();
+    if (own) {
+        ownSaveLanded(own->saved, own->keptAsGiven);
         return;
     }
-    ownSaveLanded(own->saved, own->keptAsGiven);
+    // Edits the disk refused are nowhere but in the copy: they stay, and
+    // their next save writes over this configuration, as a pending one does.
+    if (!unsaved_) takeOverStoredConfiguration();
 }
 
 // The store's form of what the window saved comes back. Taking it over must
 // not undo an edit made while it was written: that edit is saved in turn.
 void SettingsState::ownSaveLanded(const std::shared_ptr<const PieConfiguration>& saved, bool keptAsGiven) {
-    if (config_ != saved) {
-        // Nothing newer waits to be saved when a failed save took the copy
-        // back to the disk's: what was written since shows.
-        if (!saver_.isPending() && savesInFlight_ == 0) takeOverStoredConfiguration();
-        return;
-    }
+    // Edited since: the newer copy waits for its own save, or is being written.
+    if (config_ != saved) return;
     // Only the time stamp differs, which nothing shows: the copy becomes
     // the store's without a word to the views.
     if (keptAsGiven) {
@@ -228,54 +226,37 @@ void SettingsState::showAlert(BackupAlert::Kind kind, QString title, QString mes
     stepChanged_ = true;
 }
 
-// A save that did not reach the disk: the window goes back to what is there,
-// and edits still waiting, made on top of the lost one, go with it. While a
-// failure of the same kind is on show, a repeat of it (the disk is still
-// full) is not shown again.
+// While a failure of the same kind is on show, a repeat of it (the disk is
+// still full) is not shown again.
 void SettingsState::showSaveFailure(const QString& reason, L10nKey title, L10nKey messageFormat) {
-    Step step(*this);
-    saver_.cancel();
-    takeOverStoredConfiguration();
     const QString titleText = localizer_.text(title);
     if (backupAlert_ && backupAlert_->kind == BackupAlert::Kind::failure && backupAlert_->title == titleText) return;
     showAlert(BackupAlert::Kind::failure, titleText,
               LocalizationStore::format(localizer_.text(messageFormat), reason));
 }
 
-void SettingsState::flushPendingConfigSave() { saver_.flush(); }
+void SettingsState::flushPendingConfigSave() {
+    if (saver_.isPending())
+        saver_.flush();
+    else if (unsaved_ && savesInFlight_ == 0)
+        save(config_);  // else a save in flight carries them
+}
 
 std::optional<QString> SettingsState::finishSaving() {
     finishing_ = true;
-    finishFailure_.reset();
-    saver_.flush();
+    flushPendingConfigSave();
     store_.waitForWrites();
     finishing_ = false;
-    const std::optional<UnsavedEdits> failure = std::exchange(finishFailure_, std::nullopt);
-    if (!failure) {
-        if (std::exchange(heldAfterFailedFinish_, false)) saver_.release();
-        return std::nullopt;
-    }
-    // Held: a save after the usual pause that failed again would take the
-    // window back to the disk's, and the edits with it, before the user
-    // has answered.
-    if (!std::exchange(heldAfterFailedFinish_, true)) saver_.hold();
-    // The newest edits wait in the window for the next try, also where an
-    // earlier failure had taken the window back to the disk's.
-    if (failure->configuration == config_)
-        saver_.schedule(config_);
-    else
-        replaceConfig(failure->configuration);
-    return failure->reason;
-}
-
-void SettingsState::resumeSaving() {
-    if (std::exchange(heldAfterFailedFinish_, false)) saver_.release();
+    if (!unsaved_) return std::nullopt;
+    // The caller tells it, in place of what was told before.
+    const std::optional<QUuid> told = std::exchange(unsaved_->alertId, std::nullopt);
+    if (told && backupAlert_ && backupAlert_->id == *told) dismissBackupAlert();
+    return unsaved_->reason;
 }
 
 void SettingsState::discardUnsavedEdits() {
-    if (!std::exchange(heldAfterFailedFinish_, false)) return;
     saver_.cancel();
-    saver_.release();
+    unsaved_.reset();
 }
 
 void SettingsState::holdConfigSaves(bool hold) {
@@ -469,13 +450,16 @@ void SettingsState::importSettingsFromFile() {
         return;
     }
     Step step(*this);
-    // An edit still waiting for its save belongs to the configuration being
-    // replaced; saved after the import it would overwrite it.
-    saver_.cancel();
+    // Nothing has changed: an edit waiting for its save, or one the disk
+    // refused, stays.
     if (const auto error = store_.save(*imported)) {
         showSaveFailure(*error, L10nKey::importFailedTitle, L10nKey::importNotSavedMessageFormat);
         return;
     }
+    // Those edits belong to the configuration the import replaced; saved
+    // after it, they would overwrite it.
+    saver_.cancel();
+    unsaved_.reset();
     takeOverStoredConfiguration();
     // The preferences the import was started from stay: their "Import
     // settings…" takes the keyboard back once the result is read. The

@@ -83,20 +83,21 @@ public:
     const std::optional<BackupAlert>& backupAlert() const { return backupAlert_; }
     void dismissBackupAlert();
 
-    // Hands a pending edit to the store now: when the window goes away.
+    // Hands a pending edit to the store now, and tries again edits the disk
+    // refused: when the window goes away.
     void flushPendingConfigSave();
-    // Writes a pending edit now and waits until every save of the window's
-    // is on disk: when the program quits. Why the newest of them could not
-    // be written, if it could not; its edits then stay in the window, as a
-    // save held back until finishSaving is called again (the user tries
-    // again), resumeSaving (the program goes on) or discardUnsavedEdits.
+    // The same, then waits until every save of the window's is on disk:
+    // when the program quits, and when the user tries again. Why the newest
+    // of them could not be written, if it could not; its edits then stay in
+    // the window, as they do after any failed save, and the failure is left
+    // to the caller to tell.
     std::optional<QString> finishSaving();
-    // The program goes on after a failed finishSaving: the edits it held
-    // back are saved after the usual pause.
-    void resumeSaving();
-    // The program quits without the edits a failed finishSaving held back.
+    // The program quits without the edits that could not be saved.
     void discardUnsavedEdits();
     bool isSavePending() const { return saver_.isPending(); }
+    // Whether the copy holds edits the disk refused, which no later save
+    // has written.
+    bool hasUnsavedEdits() const { return unsaved_.has_value(); }
     // While true (a slider is being dragged) edits wait; they are saved
     // together after the usual pause once it turns false again.
     void holdConfigSaves(bool hold);
@@ -161,14 +162,14 @@ private:
     void takeCopy(std::shared_ptr<const PieConfiguration> configuration);
     std::optional<std::size_t> indexOfMenu(const QUuid& id) const;
     void save(std::shared_ptr<const PieConfiguration> configuration);
-    // How the save with `serial` went, once it is written or has failed.
-    void ownSaveFailed(std::uint64_t serial, const std::shared_ptr<const PieConfiguration>& saved,
-                       const QString& reason);
-    void ownSaveWritten(std::uint64_t serial);
+    // How a save of the window's went, once it is written or has failed.
+    void ownSaveFailed(const QString& reason);
+    void ownSaveWritten();
     void ownSaveLanded(const std::shared_ptr<const PieConfiguration>& saved, bool keptAsGiven);
     void storeAnnounced();
     void takeOverStoredConfiguration();
     void showAlert(BackupAlert::Kind kind, QString title, QString message);
+    // Shows a failure to save, unless one of the same kind is on show.
     void showSaveFailure(const QString& reason, L10nKey title = L10nKey::saveFailedTitle,
                          L10nKey messageFormat = L10nKey::saveFailedMessageFormat);
 
@@ -188,30 +189,18 @@ private:
     bool skipNextConfigSave_ = false;
     // The window's saves handed to the store and not yet written.
     int savesInFlight_ = 0;
-    // Counts the window's saves handed to the store; each one carries every
-    // edit of those handed before it.
-    std::uint64_t savesHandedOver_ = 0;
-    // The failed save the "Settings not saved" on show tells of, and the
-    // last save handed over when it was told: the saves after the one and
-    // up to the other carry its edits, and once one of them is written the
-    // message is no longer true.
-    struct LostEdits {
-        QUuid alertId;
-        std::uint64_t failed = 0;
-        std::uint64_t carriedUpTo = 0;
-    };
-    std::optional<LostEdits> lostEdits_;
-    // While finishSaving waits, a failed save takes nothing back: the
-    // program asks the user instead. The newest save that failed meanwhile,
-    // and why, unless a later one was written.
-    bool finishing_ = false;
+    // The newest save of the window's failed, and none after it was written.
+    // A failed save takes nothing back, so the copy still holds its edits,
+    // and every later save carries them: once one is written, they are on
+    // disk and the "Settings not saved" that told of them is withdrawn.
     struct UnsavedEdits {
-        std::shared_ptr<const PieConfiguration> configuration;
         QString reason;
+        std::optional<QUuid> alertId;
     };
-    std::optional<UnsavedEdits> finishFailure_;
-    // The hold finishSaving put on the edits it could not write.
-    bool heldAfterFailedFinish_ = false;
+    std::optional<UnsavedEdits> unsaved_;
+    // While finishSaving waits, a failed save tells nothing itself: the
+    // program asks the user instead.
+    bool finishing_ = false;
     // Set while the store announces a save of the window's own: what was
     // saved, and whether the store kept it as it was (the time stamp aside).
     struct OwnSave {

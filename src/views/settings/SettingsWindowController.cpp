@@ -162,7 +162,9 @@ void SettingsWindowController::saveThenQuit(std::function<void()> quit) {
             return;
         }
         default:
-            state_->resumeSaving();
+            // Put away: the program goes on, and the edits stay in the
+            // window until the next try saves them.
+            break;
         }
     });
     WindowMessages::open(question);

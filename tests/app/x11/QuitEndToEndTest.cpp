@@ -1,7 +1,10 @@
 // Quits the real program from each state a user can quit it in, through the
 // tray menu, through Ctrl+Q and with a signal: the process has to end by
 // itself, with status 0 (once the user has answered, when it asks), and
-// leave config.json as the last save wrote it.
+// leave config.json as the last save wrote it. The full disk of these tests
+// is a limit on the size of the program's files: it lives through that as
+// through a full disk, rather than ending on the signal a write past the
+// limit sends by default.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -29,7 +32,6 @@
 #include "models/PieConfiguration.h"
 #include "models/json/Json.h"
 #include "support/Eventually.h"
-#include "support/FileSizeLimit.h"
 
 namespace quillet {
 namespace {
@@ -103,8 +105,12 @@ public:
             << "no window " << titlePattern.toStdString();
     }
 
-    // Brings the program's window to the front and presses Ctrl+Q in it.
-    void pressCtrlQ() {
+    qint64 pid() { return quillet.process().processId(); }
+
+    // Brings the program's window to the front and presses `keys` where the
+    // keyboard then is: in the window, or in a message that stands over it
+    // and takes the keyboard in its place.
+    void pressInTheWindow(const QString& keys) {
         const auto windows = visibleQuilletWindows();
         // The largest one: not the tray icon.
         const auto window = std::max_element(windows.begin(), windows.end(), [](const QString& a, const QString& b) {
@@ -112,11 +118,21 @@ public:
             return ga.width() * ga.height() < gb.width() * gb.height();
         });
         ASSERT_NE(window, windows.end());
+        const QString icon = QuilletProcess::trayIconWindow();
         ASSERT_TRUE(testing::eventually([&] {
-            xdotool({"windowactivate", "--sync", *window});
-            return endtoend::run("xdotool", {"getactivewindow"}) == *window;
+            xdotool({"windowactivate", *window});
+            const QString active = endtoend::run("xdotool", {"getactivewindow"});
+            return active != icon && visibleQuilletWindows().contains(active);
         }));
-        xdotool({"key", "ctrl+q"});
+        xdotool({"key", keys});
+    }
+    void pressCtrlQ() { pressInTheWindow("ctrl+q"); }
+
+    // Ctrl+W: the settings window closes, which tries its save again.
+    void closeTheWindow() {
+        ASSERT_NO_FATAL_FAILURE(pressInTheWindow("ctrl+w"));
+        ASSERT_TRUE(testing::eventually([] { return visibleQuilletWindows("Settings$").isEmpty(); }))
+            << "the settings window stays";
     }
 
     void withAccessibility() {
@@ -169,6 +185,33 @@ public:
         ASSERT_EQ(::prlimit(pid_t(quillet.process().processId()), RLIMIT_FSIZE, &room, nullptr), 0);
     }
 
+    // The default configuration's three menus, then the one "New menu" adds.
+    static constexpr const char* newMenu = "Menu 4";
+
+    // "New menu" on a disk that is full from then on.
+    void addMenuOnAFullDisk() {
+        ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+        const auto button = screen->waitFor(pid(), "New menu", "push button");
+        ASSERT_TRUE(button) << screen->dump(pid()).toStdString();
+        ASSERT_NO_FATAL_FAILURE(fillTheDisk());
+        endtoend::clickAt(button->centre());
+        ASSERT_NO_FATAL_FAILURE(expectTheNewMenuInTheWindow());
+    }
+    void expectTheNewMenuInTheWindow() {
+        ASSERT_TRUE(screen->waitFor(pid(), newMenu, "list item"))
+            << "the window lost the new menu\n" << screen->dump(pid()).toStdString();
+    }
+    // The window tells, in a sheet the user puts away with OK, that its save
+    // failed and that the edits are kept.
+    void expectTheFailure() {
+        const auto sheet = screen->waitFor(pid(), [](const endtoend::AtspiScreen::Control& control) {
+            return control.role == "dialog" && control.name == "Settings not saved";
+        });
+        ASSERT_TRUE(sheet) << screen->dump(pid()).toStdString();
+        EXPECT_TRUE(sheet->description.contains("Your changes are kept")) << sheet->description.toStdString();
+        ASSERT_TRUE(screen->waitFor(pid(), "OK", "push button")) << screen->dump(pid()).toStdString();
+    }
+
     // The program still runs and asks, over its settings window and with the
     // keyboard, why the settings were not saved.
     void expectTheQuestion() {
@@ -199,27 +242,53 @@ public:
     static double mainMenuRadius(const QByteArray& config) {
         return QJsonDocument::fromJson(config).object().value("menus").toArray().at(0).toObject().value("menuRadius").toDouble();
     }
+    static bool holdsTheNewMenu(const QByteArray& config) {
+        const QJsonArray menus = QJsonDocument::fromJson(config).object().value("menus").toArray();
+        return std::any_of(menus.begin(), menus.end(), [](const QJsonValue& menu) {
+            return menu.toObject().value("name").toString() == QLatin1String(newMenu);
+        });
+    }
 
-    // The program lives through a full disk, as it does on a user's
-    // desktop, rather than ending on the signal a write past its limit sends.
-    std::optional<testing::FileSizeLimit> signalIgnored;
     QuilletProcess quillet;
     std::unique_ptr<endtoend::AtspiScreen> screen;
     double draggedFrom = 0, draggedTo = 0;
 };
 
-// Before the start: someone past the introduction, with a program that
-// lives through a full disk.
+// Before the start: someone past the introduction, whose settings window a
+// screen reader reads.
 void onAFullDisk(QuitEndToEnd& test) {
     test.withoutIntroduction();
     test.withAccessibility();
-    test.signalIgnored.emplace(RLIM_INFINITY);
 }
 
 // An edit waiting for its save, on a disk that is full from then on.
 void editWaitingOnAFullDisk(QuitEndToEnd& test) {
     test.dragDiameterAndHold();
     test.fillTheDisk();
+}
+
+// A new menu whose save, after the usual pause, the full disk refused: the
+// program runs on, says so, and the window keeps the menu.
+void newMenuWhoseSaveFailed(QuitEndToEnd& test) {
+    ASSERT_NO_FATAL_FAILURE(test.addMenuOnAFullDisk());
+    ASSERT_NO_FATAL_FAILURE(test.expectTheFailure());
+    ASSERT_EQ(test.quillet.process().state(), QProcess::Running);
+    ASSERT_NO_FATAL_FAILURE(test.expectTheNewMenuInTheWindow());
+}
+
+// Asked at quit with the disk still full: room is made, and "Try again",
+// which has the keyboard, writes what the window kept.
+void tryAgainOnceThereIsRoom(QuitEndToEnd& test) {
+    ASSERT_NO_FATAL_FAILURE(test.expectTheQuestion());
+    ASSERT_NO_FATAL_FAILURE(test.expectTheNewMenuInTheWindow());
+    ASSERT_NO_FATAL_FAILURE(test.makeRoom());
+    ASSERT_NO_FATAL_FAILURE(test.expectFocusOn("push button:Try again"));
+    xdotool({"key", "Return"});
+}
+
+void expectTheNewMenuWritten(QuitEndToEnd&, const QByteArray& before, const QByteArray& after) {
+    EXPECT_FALSE(QuitEndToEnd::holdsTheNewMenu(before));
+    EXPECT_TRUE(QuitEndToEnd::holdsTheNewMenu(after)) << after.toStdString();
 }
 
 const std::vector<State>& states() {
@@ -279,6 +348,42 @@ const std::vector<State>& states() {
          },
          nullptr},
         {"FullDisk", onAFullDisk, editWaitingOnAFullDisk, {Route::signal}, nullptr, nullptr},
+        // The window told the failure of its save and was closed, which
+        // failed again: quitting, from the tray too, opens it to ask.
+        {"FullDiskNewMenuInAClosedWindow", onAFullDisk,
+         [](QuitEndToEnd& test) {
+             ASSERT_NO_FATAL_FAILURE(newMenuWhoseSaveFailed(test));
+             ASSERT_NO_FATAL_FAILURE(test.expectFocusOn("push button:OK"));
+             xdotool({"key", "Return"});
+             ASSERT_NO_FATAL_FAILURE(test.closeTheWindow());
+         },
+         {Route::trayMenu}, tryAgainOnceThereIsRoom, expectTheNewMenuWritten},
+        // Quitting asks with the failure on show, and "Try again" writes
+        // the menu once there is room.
+        {"FullDiskNewMenuWhoseSaveFailed", onAFullDisk, newMenuWhoseSaveFailed, {Route::trayMenu, Route::ctrlQ},
+         tryAgainOnceThereIsRoom, expectTheNewMenuWritten},
+        // A signal tries once more, on a disk still full, and ends it.
+        {"FullDiskNewMenuNotSaved", onAFullDisk, newMenuWhoseSaveFailed, {Route::signal}, nullptr,
+         nullptr},
+        // Ctrl+Q at once after "New menu": asked, whether the save of the
+        // pause failed first or that of the quit. The question put away
+        // with the disk still full keeps the program and the menu, and
+        // closing the window (which fails to save again) takes nothing
+        // back: a quit once there is room writes it without asking.
+        {"FullDiskNewMenuQuestionPutAway", onAFullDisk,
+         [](QuitEndToEnd& test) { ASSERT_NO_FATAL_FAILURE(test.addMenuOnAFullDisk()); }, {Route::ctrlQ},
+         [](QuitEndToEnd& test) {
+             ASSERT_NO_FATAL_FAILURE(test.expectTheQuestion());
+             xdotool({"key", "Escape"});
+             ASSERT_TRUE(testing::eventually([] { return visibleQuilletWindows("^Settings not saved$").isEmpty(); }))
+                 << "the question stays";
+             ASSERT_EQ(test.quillet.process().state(), QProcess::Running);
+             ASSERT_NO_FATAL_FAILURE(test.expectTheNewMenuInTheWindow());
+             ASSERT_NO_FATAL_FAILURE(test.closeTheWindow());
+             ASSERT_NO_FATAL_FAILURE(test.makeRoom());
+             ASSERT_TRUE(test.quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::quit));
+         },
+         expectTheNewMenuWritten},
     };
     return all;
 }

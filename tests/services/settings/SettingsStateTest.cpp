@@ -587,7 +587,19 @@ QByteArray contentsOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(SettingsStateSaveFailureTest, AnImportOntoAFullDiskSaysSoAndTheWindowShowsWhatIsOnDisk) {
+// "New menu", then the name given; the menu's id.
+QUuid addMenuNamed(SettingsHarness& h, const QString& name) {
+    h.state->addMenu();
+    const QUuid id = h.state->config().menus.back().id;
+    Orbik menu = h.state->menu(id);
+    menu.name = name;
+    h.state->setMenu(id, menu);
+    return id;
+}
+
+// An import the disk refuses changes nothing: the window keeps what it had,
+// an edit still waiting for its save included.
+TEST(SettingsStateSaveFailureTest, AnImportOntoAFullDiskSaysSoAndChangesNothing) {
     SettingsHarness h;
     QTemporaryDir folder;
     const QString path = folder.filePath("backup.json");
@@ -597,6 +609,7 @@ TEST(SettingsStateSaveFailureTest, AnImportOntoAFullDiskSaysSoAndTheWindowShowsW
     file.close();
     const QByteArray onDisk = contentsOf(h.store->configPath());
     h.state->setShowingPreferencesPane(true);
+    h.state->setConfig(renamed(h.state->config(), "Typed just before"));
 
     h.dialogs->importPath = path;
     {
@@ -611,47 +624,111 @@ TEST(SettingsStateSaveFailureTest, AnImportOntoAFullDiskSaysSoAndTheWindowShowsW
         << message.toStdString();
     EXPECT_TRUE(message.contains("config.json")) << message.toStdString();
     EXPECT_EQ(contentsOf(h.store->configPath()), onDisk);
-    EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
-    EXPECT_EQ(h.state->config(), h.store->configuration());
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Typed just before");
     EXPECT_TRUE(h.state->showingPreferencesPane());
     h.scheduler->advance(1);
-    EXPECT_TRUE(h.saves.empty());
+    ASSERT_EQ(h.saves.size(), 1u);
+    EXPECT_EQ(h.saves[0].configuration.menus.at(0).name, "Typed just before");
 }
 
-TEST(SettingsStateSaveFailureTest, AnEditThatCannotBeSavedIsToldOnceAndTheWindowShowsWhatIsOnDisk) {
-    SettingsHarness h;
-    {
-        testing::FileSizeLimit disk(0);
-        h.state->setConfig(renamed(h.state->config(), "Lost"));
-        h.scheduler->advance(1);
-        ASSERT_TRUE(h.state->backupAlert());
-        EXPECT_EQ(h.state->backupAlert()->kind, BackupAlert::Kind::failure);
-        EXPECT_EQ(h.state->backupAlert()->title, "Settings not saved");
-        EXPECT_TRUE(h.state->backupAlert()->message.startsWith(
-            "The settings could not be saved, so this window shows them as they are on disk. "));
-        EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
-        EXPECT_EQ(h.state->config(), h.store->configuration());
+// A save the disk refuses takes nothing back: the edits stay in the window,
+// which tells the failure once however often it repeats, and the next edit,
+// the window's closing or the user's try again writes them once there is
+// room, and withdraws the message. Nothing is tried on its own meanwhile.
+TEST(SettingsStateSaveFailureTest, AFailedSaveKeepsTheEditsAndTheNextTryWritesThem) {
+    enum class NextTry { edit, windowCloses, tryAgain };
+    for (const bool inBackground : {false, true}) {
+        for (const NextTry next : {NextTry::edit, NextTry::windowCloses, NextTry::tryAgain}) {
+            SCOPED_TRACE(::testing::Message() << (inBackground ? "in background, " : "at once, ") << int(next));
+            SettingsHarness h;
+            if (inBackground) h.writeInBackground();
+            const QByteArray onDisk = contentsOf(h.store->configPath());
+            {
+                testing::FileSizeLimit disk(0);
+                h.state->addMenu();
+                h.scheduler->advance(ConfigSaveDebouncer::delay);
+                h.landWrites();
+                ASSERT_TRUE(h.state->backupAlert());
+                EXPECT_EQ(h.state->backupAlert()->kind, BackupAlert::Kind::failure);
+                EXPECT_EQ(h.state->backupAlert()->title, "Settings not saved");
+                EXPECT_TRUE(h.state->backupAlert()->message.startsWith(
+                    "The settings could not be saved. Your changes are kept, and Quillet tries again to save them "
+                    "with your next change. " +
+                    h.store->configPath() + ": "))
+                    << h.state->backupAlert()->message.toStdString();
+                EXPECT_EQ(h.state->config().menus.size(), 4u) << "the edits were taken back";
+                EXPECT_TRUE(h.state->hasUnsavedEdits());
 
-        // The disk is still full: the same failure is not told again.
-        const QUuid told = h.state->backupAlert()->id;
-        h.state->setConfig(renamed(h.state->config(), "Lost again"));
-        h.scheduler->advance(1);
-        EXPECT_EQ(h.state->backupAlert()->id, told);
-        EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
+                // The disk is still full: the same failure is not told again.
+                const QUuid told = h.state->backupAlert()->id;
+                h.state->setConfig(renamed(h.state->config(), "Renamed"));
+                h.scheduler->advance(ConfigSaveDebouncer::delay);
+                h.landWrites();
+                EXPECT_EQ(h.state->backupAlert()->id, told);
+                h.state->flushPendingConfigSave();
+                h.landWrites();
+                EXPECT_EQ(h.state->backupAlert()->id, told);
+            }
+            h.scheduler->advance(5);
+            h.landWrites();
+            EXPECT_EQ(contentsOf(h.store->configPath()), onDisk);
+            EXPECT_EQ(h.state->config().menus.size(), 4u);
+            EXPECT_EQ(h.state->config().menus.at(0).name, "Renamed");
+
+            switch (next) {
+            case NextTry::edit: {
+                PieConfiguration edited = h.state->config();
+                edited.hapticFeedbackEnabled = !edited.hapticFeedbackEnabled;
+                h.state->setConfig(edited);
+                h.scheduler->advance(ConfigSaveDebouncer::delay);
+                h.landWrites();
+                break;
+            }
+            case NextTry::windowCloses:
+                h.state->flushPendingConfigSave();
+                h.landWrites();
+                break;
+            case NextTry::tryAgain:
+                EXPECT_FALSE(h.state->finishSaving());
+                break;
+            }
+            const auto written = PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath())));
+            EXPECT_EQ(written.menus.size(), 4u);
+            EXPECT_EQ(written.menus.at(0).name, "Renamed");
+            EXPECT_FALSE(h.state->backupAlert()) << "still told after it was written";
+            EXPECT_FALSE(h.state->hasUnsavedEdits());
+            EXPECT_EQ(h.state->config(), h.store->configuration());
+        }
     }
-    h.state->dismissBackupAlert();
-    h.state->setConfig(renamed(h.state->config(), "Kept"));
-    h.scheduler->advance(1);
-    EXPECT_FALSE(h.state->backupAlert());
-    EXPECT_EQ(h.store->configuration().menus.at(0).name, "Kept");
-    EXPECT_EQ(PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath()))).menus.at(0).name, "Kept");
 }
 
-// Quitting, a save the disk refuses takes nothing back and tells nothing
-// itself: the program asks the user. The edits stay in the window, unsaved,
-// whatever the clock does meanwhile, until the answer: written by another
-// try once there is room, dropped by quitting without them, or saved after
-// the usual pause when the program goes on.
+// A change from outside does not replace edits the disk refused, which are
+// nowhere else; their next save writes over it, as a pending one would.
+TEST(SettingsStateSaveFailureTest, AnOutsideChangeLeavesEditsTheDiskRefused) {
+    SettingsHarness h;
+    const rlim_t room = rlim_t(contentsOf(h.store->configPath()).size()) + 1000;
+    const QUuid added = [&] {
+        testing::FileSizeLimit disk(room);
+        const QUuid id = addMenuNamed(h, QString(20000, u'x'));
+        h.scheduler->advance(ConfigSaveDebouncer::delay);
+        PieConfiguration outside = h.store->configuration();
+        outside.hapticFeedbackEnabled = false;
+        EXPECT_FALSE(h.store->save(outside));
+        return id;
+    }();
+    ASSERT_TRUE(h.state->hasUnsavedEdits());
+    EXPECT_EQ(h.state->menu(added).name.size(), 20000);
+
+    h.state->flushPendingConfigSave();
+    EXPECT_EQ(h.store->configuration().menus.back().name.size(), 20000);
+    EXPECT_EQ(h.state->config(), h.store->configuration());
+}
+
+// Quitting, a save the disk refuses tells nothing itself: the program asks
+// the user. The edits stay in the window, unsaved, however often the quit
+// fails and whatever the clock does meanwhile: written by another try once
+// there is room, dropped by quitting without them, or kept for a later try
+// when the program goes on.
 TEST(SettingsStateSaveFailureTest, AQuitWhoseSaveFailsKeepsTheEditsUntilTheUserAnswers) {
     enum class Answer { tryAgainOnceThereIsRoom, quitWithoutSaving, goOn };
     for (const Answer answer : {Answer::tryAgainOnceThereIsRoom, Answer::quitWithoutSaving, Answer::goOn}) {
@@ -670,6 +747,10 @@ TEST(SettingsStateSaveFailureTest, AQuitWhoseSaveFailsKeepsTheEditsUntilTheUserA
             h.landWrites();
             EXPECT_EQ(h.state->config().menus.size(), 4u) << "the edits were taken back";
             EXPECT_FALSE(h.state->backupAlert());
+            // Asked again on a disk still full.
+            EXPECT_TRUE(h.state->finishSaving());
+            EXPECT_EQ(h.state->config().menus.size(), 4u);
+            EXPECT_FALSE(h.state->backupAlert());
         }
         EXPECT_EQ(contentsOf(h.store->configPath()), onDisk);
         switch (answer) {
@@ -681,8 +762,10 @@ TEST(SettingsStateSaveFailureTest, AQuitWhoseSaveFailsKeepsTheEditsUntilTheUserA
             EXPECT_FALSE(h.state->finishSaving());
             break;
         case Answer::goOn:
-            h.state->resumeSaving();
-            h.scheduler->advance(ConfigSaveDebouncer::delay);
+            h.scheduler->advance(5);
+            h.landWrites();
+            EXPECT_EQ(contentsOf(h.store->configPath()), onDisk);
+            h.state->flushPendingConfigSave();
             h.landWrites();
             break;
         }
@@ -690,13 +773,14 @@ TEST(SettingsStateSaveFailureTest, AQuitWhoseSaveFailsKeepsTheEditsUntilTheUserA
         EXPECT_EQ(written.menus.size(), answer == Answer::quitWithoutSaving ? 3u : 4u);
         EXPECT_FALSE(h.state->backupAlert());
         EXPECT_FALSE(h.state->isSavePending());
+        EXPECT_FALSE(h.state->hasUnsavedEdits());
     }
 }
 
-// A save refused while the window is edited takes the window back to the
-// disk's; one handed over before that, with the same edits and more, is
-// refused as the program quits: those newest edits come back to the
-// window, kept for the user's answer.
+// A save refused while the window is edited is told there; one handed over
+// before that, with the same edits and more, is refused as the program
+// quits: the window still holds them all, and the question that asks takes
+// the place of the message.
 TEST(SettingsStateSaveFailureTest, AQuitAfterAnEarlierFailureKeepsTheNewestEdits) {
     SettingsHarness h;
     h.writeInBackground();
@@ -708,12 +792,13 @@ TEST(SettingsStateSaveFailureTest, AQuitAfterAnEarlierFailureKeepsTheNewestEdits
     h.state->flushPendingConfigSave();
     h.scheduler->runPending();
     ASSERT_TRUE(h.state->backupAlert());
-    ASSERT_EQ(h.state->config().menus.size(), 3u);
+    EXPECT_EQ(h.state->config().menus.size(), 4u);
 
     ASSERT_TRUE(h.state->finishSaving());
+    EXPECT_FALSE(h.state->backupAlert());
     EXPECT_EQ(h.state->config().menus.size(), 4u);
     EXPECT_EQ(h.state->config().menus.at(0).name, "Newest");
-    EXPECT_TRUE(h.state->isSavePending());
+    EXPECT_TRUE(h.state->hasUnsavedEdits());
 }
 
 TEST(SettingsStateSaveFailureTest, AConfigurationThatWasNotReadIsToldWithWhereItsCopyIs) {
@@ -875,12 +960,9 @@ TEST(SettingsStateBackgroundSaveTest, QuittingWritesTheSaveInFlightAndThePending
 TEST(SettingsStateBackgroundSaveTest, AFailureIsWithdrawnOnceALaterSaveHasWrittenItsEdits) {
     SettingsHarness h;
     h.writeInBackground();
-    h.state->addMenu();
-    const QUuid added = h.state->config().menus.back().id;
-    Orbik menu = h.state->menu(added);
-    menu.name = QString(20000, u'x');
-    h.state->setMenu(added, menu);
+    const QUuid added = addMenuNamed(h, QString(20000, u'x'));
     h.scheduler->advance(ConfigSaveDebouncer::delay);
+    Orbik menu = h.state->menu(added);
     menu.name = "Short";
     h.state->setMenu(added, menu);
     h.scheduler->advance(ConfigSaveDebouncer::delay);
@@ -896,21 +978,20 @@ TEST(SettingsStateBackgroundSaveTest, AFailureIsWithdrawnOnceALaterSaveHasWritte
     EXPECT_EQ(PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath()))).menus.back().name, "Short");
 }
 
-TEST(SettingsStateBackgroundSaveTest, AWriteThatFailsIsToldWhenItLandsAndTheWindowShowsWhatIsOnDisk) {
+TEST(SettingsStateBackgroundSaveTest, AWriteThatFailsIsToldWhenItLandsAndTheWindowKeepsTheEdit) {
     SettingsHarness h;
     h.writeInBackground();
     const QString configPath = h.store->configPath();
-    const PieConfiguration onDisk = h.store->configuration();
     QFile::remove(configPath);
     QDir().mkpath(configPath);  // nothing can replace a folder
-    h.state->setConfig(renamed(h.state->config(), "Lost"));
+    h.state->setConfig(renamed(h.state->config(), "Kept"));
     h.scheduler->advance(ConfigSaveDebouncer::delay);
     EXPECT_FALSE(h.state->backupAlert());
 
     h.landWrites();
     ASSERT_TRUE(h.state->backupAlert());
     EXPECT_EQ(h.state->backupAlert()->title, "Settings not saved");
-    EXPECT_EQ(h.state->config(), onDisk);
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Kept");
     EXPECT_TRUE(h.saves.empty());
 }
 

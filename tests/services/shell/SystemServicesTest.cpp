@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <thread>
@@ -21,9 +22,11 @@
 #include "support/DescriptorLimit.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
+#include "platform/DataFile.h"
 #include "platform/fake/FakeDesktop.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/AppRelauncher.h"
+#include "services/shell/FileSizeLimit.h"
 #include "services/shell/LaunchAtLoginService.h"
 #include "services/shell/TrayIconStatus.h"
 #include "services/shell/OpenFileLimit.h"
@@ -409,6 +412,33 @@ TEST(OpenFileLimitTest, TheSoftLimitRisesToTheHardLimit) {
     rlimit after{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &after), 0);
     EXPECT_EQ(after.rlim_cur, before.rlim_max);
+}
+
+// Under a limit on the size of files, a write past it fails as on a full
+// disk and the program lives on; a program it starts gets the signal's
+// default back.
+TEST(FileSizeLimitTest, AWritePastTheLimitFailsInsteadOfEndingTheProgram) {
+    FileSizeLimit::failWritesPastIt();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("config.json");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const rlimit tight{16, before.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const auto error = DataFile::write(path, QByteArray(1024, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error->toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    QProcess child;
+    child.start("cat", {"/proc/self/status"});
+    ASSERT_TRUE(child.waitForFinished());
+    const QString status = QString::fromUtf8(child.readAllStandardOutput());
+    const qsizetype at = status.indexOf("SigIgn:");
+    ASSERT_GE(at, 0) << status.toStdString();
+    const qulonglong ignored = status.mid(at + 7).section('\n', 0, 0).trimmed().toULongLong(nullptr, 16);
+    EXPECT_FALSE(ignored & (1ULL << (SIGXFSZ - 1))) << "ignored in a program started from here";
 }
 
 }  // namespace

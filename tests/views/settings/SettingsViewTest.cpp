@@ -346,7 +346,7 @@ TEST_F(SettingsViewFixture, AFailureWhileTheWindowIsHiddenIsShownWithTheWindow) 
     }
     ASSERT_TRUE(h.state->backupAlert());
     EXPECT_FALSE(view->sheet());
-    EXPECT_EQ(h.state->config().menus.at(0).name, "Main");
+    EXPECT_EQ(h.state->config().menus.at(0).name, "Not on disk");
 
     view->show();
     ASSERT_TRUE(view->sheet());

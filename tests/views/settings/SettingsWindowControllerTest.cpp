@@ -1,5 +1,7 @@
 #include "views/settings/SettingsWindowController.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -178,22 +180,25 @@ TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAnd
 
 // Quitting while the disk refuses the settings: the program does not end
 // until the user has answered the question over the settings window, which
-// says why; trying again once there is room, or quitting without saving,
-// ends it; putting the question away keeps the program and the edits.
+// says why. Trying again on a disk still full asks again; once there is
+// room it writes the edits and ends the program, as quitting without saving
+// does without them. Putting the question away keeps the program and the
+// edits, which nothing takes back or tries on its own: the next quit, once
+// there is room, writes them without asking.
 TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer) {
-    enum class Answer { tryAgainOnceThereIsRoom, quitWithoutSaving, putAway };
-    for (const Answer answer : {Answer::tryAgainOnceThereIsRoom, Answer::quitWithoutSaving, Answer::putAway}) {
+    enum class Answer { tryAgain, quitWithoutSaving, putAway };
+    for (const Answer answer : {Answer::tryAgain, Answer::quitWithoutSaving, Answer::putAway}) {
         SCOPED_TRACE(int(answer));
         QTemporaryDir folder;
         ConfigManager config(folder.path(), [this] { return desktop.scheduler->now(); });
         LocalizationStore localizer(AppLanguage::english);
         auto controller = shownWindow(config, localizer);
-        controller->view()->state().addMenu();
+        SettingsState& state = controller->view()->state();
+        state.addMenu();
         int quits = 0;
-        {
-            testing::FileSizeLimit disk(0);
-            controller->saveThenQuit([&quits] { ++quits; });
-        }
+        const auto quit = [&quits] { ++quits; };
+        std::optional<testing::FileSizeLimit> disk(std::in_place, 0);
+        controller->saveThenQuit(quit);
         QPointer<BackupResultSheet> question = controller->quitQuestion();
         ASSERT_TRUE(question);
         ASSERT_TRUE(testing::eventually([&] { return question->isVisible(); }));
@@ -204,13 +209,22 @@ TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer
         EXPECT_EQ(question->buttons()[0]->text(), "Quit without saving");
         EXPECT_EQ(question->buttons()[1]->text(), "Try again");
         // Quit again meanwhile: the same question, still unanswered.
-        controller->saveThenQuit([&quits] { ++quits; });
+        controller->saveThenQuit(quit);
         EXPECT_EQ(controller->quitQuestion(), question);
         desktop.scheduler->runPending();
         EXPECT_EQ(quits, 0);
 
         switch (answer) {
-        case Answer::tryAgainOnceThereIsRoom: QTest::keyClick(question, Qt::Key_Return); break;
+        case Answer::tryAgain:
+            QTest::keyClick(question, Qt::Key_Return);
+            desktop.scheduler->runPending();
+            ASSERT_TRUE(testing::eventually([&] { return !question; }));
+            question = controller->quitQuestion();
+            ASSERT_TRUE(question) << "the disk still full, and no question";
+            EXPECT_EQ(quits, 0);
+            disk.reset();
+            QTest::keyClick(question, Qt::Key_Return);
+            break;
         case Answer::quitWithoutSaving: question->buttons()[0]->click(); break;
         case Answer::putAway: QTest::keyClick(question, Qt::Key_Escape); break;
         }
@@ -219,8 +233,64 @@ TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer
         EXPECT_FALSE(controller->quitQuestion());
         EXPECT_EQ(quits, answer == Answer::putAway ? 0 : 1);
         desktop.scheduler->advance(ConfigSaveDebouncer::delay);
-        EXPECT_EQ(config.configuration().menus.size(), answer == Answer::quitWithoutSaving ? 3u : 4u);
-        EXPECT_EQ(controller->view()->state().config().menus.size(), 4u);
+        EXPECT_EQ(config.configuration().menus.size(), answer == Answer::tryAgain ? 4u : 3u);
+        EXPECT_EQ(state.config().menus.size(), 4u);
+        if (answer != Answer::putAway) continue;
+        EXPECT_FALSE(state.backupAlert());
+        disk.reset();
+        controller->saveThenQuit(quit);
+        EXPECT_FALSE(controller->quitQuestion());
+        EXPECT_EQ(quits, 1);
+        EXPECT_EQ(config.configuration().menus.size(), 4u);
+    }
+}
+
+// Edits the disk refused are told where the user looks: at once in an open
+// window, and when it opens again in one closed meanwhile, whose closing
+// tried them again. Quitting then asks, open window or closed, over the
+// window, which shows them still; its question takes the message's place.
+TEST_F(SettingsWindowControllerTest, UnsavedEditsAreToldInTheWindowAndQuittingAsksOpenOrClosed) {
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        QTemporaryDir folder;
+        ConfigManager config(folder.path(), [this] { return desktop.scheduler->now(); });
+        LocalizationStore localizer(AppLanguage::english);
+        auto controller = shownWindow(config, localizer);
+        SettingsView& view = *controller->view();
+        SettingsState& state = view.state();
+        testing::FileSizeLimit disk(0);
+        state.addMenu();
+        const auto failureShown = [&] {
+            return view.sheet() && view.sheet()->isVisible() && view.sheet()->title() == "Settings not saved";
+        };
+        if (closed) {
+            controller->window()->close();
+            desktop.scheduler->runPending();
+            EXPECT_FALSE(controller->window()->isVisible());
+            EXPECT_FALSE(view.sheet()) << "a message over a closed window";
+            controller->show();
+            desktop.scheduler->runPending();
+            EXPECT_TRUE(testing::eventually(failureShown));
+            EXPECT_EQ(state.config().menus.size(), 4u);
+            controller->window()->close();
+            desktop.scheduler->runPending();
+        } else {
+            desktop.scheduler->advance(ConfigSaveDebouncer::delay);
+            EXPECT_TRUE(testing::eventually(failureShown));
+        }
+
+        int quits = 0;
+        controller->saveThenQuit([&quits] { ++quits; });
+        EXPECT_EQ(quits, 0);
+        QPointer<BackupResultSheet> question = controller->quitQuestion();
+        ASSERT_TRUE(question);
+        EXPECT_TRUE(controller->window()->isVisible());
+        EXPECT_TRUE(testing::eventually([&] { return question->isVisible(); }));
+        EXPECT_FALSE(state.backupAlert());
+        EXPECT_EQ(state.config().menus.size(), 4u);
+        EXPECT_EQ(config.configuration().menus.size(), 3u);
+        question->buttons()[0]->click();
+        EXPECT_EQ(quits, 1);
     }
 }
 

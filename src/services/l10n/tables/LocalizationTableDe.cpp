@@ -199,7 +199,7 @@ const Table& de() {
         "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei wurde unverändert nach %@ kopiert.",  // 189 configNotReadCopiedMessageFormat
         "Quillet konnte seine Konfigurationsdatei nicht lesen und hat mit den Standardmenüs begonnen. Die Datei bleibt unverändert; Änderungen hier können erst gespeichert werden, wenn Quillet sie lesen kann oder sie verschoben wurde.",  // 190 configNotReadKeptMessage
         "Einstellungen nicht gespeichert",  // 191 saveFailedTitle
-        "Die Einstellungen konnten nicht gespeichert werden; dieses Fenster zeigt sie so, wie sie auf dem Datenträger stehen. %@",  // 192 saveFailedMessageFormat
+        "Die Einstellungen konnten nicht gespeichert werden. Ihre Änderungen bleiben erhalten; Quillet versucht bei Ihrer nächsten Änderung erneut, sie zu speichern. %@",  // 192 saveFailedMessageFormat
         "Die importierten Einstellungen konnten nicht gespeichert werden; es wurde nichts geändert. %@",  // 193 importNotSavedMessageFormat
         "Alle Fenster anzeigen",  // 194 showAllWindows
         "Alle",  // 195 allCategories

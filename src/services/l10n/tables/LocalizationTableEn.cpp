@@ -196,7 +196,7 @@ const Table& en() {
         "Quillet could not read its configuration file and started with the default menus. The file was copied, unchanged, to %@.",  // 189 configNotReadCopiedMessageFormat
         "Quillet could not read its configuration file and started with the default menus. The file is left as it is; changes made here cannot be saved until Quillet can read it or it is moved away.",  // 190 configNotReadKeptMessage
         "Settings not saved",  // 191 saveFailedTitle
-        "The settings could not be saved, so this window shows them as they are on disk. %@",  // 192 saveFailedMessageFormat
+        "The settings could not be saved. Your changes are kept, and Quillet tries again to save them with your next change. %@",  // 192 saveFailedMessageFormat
         "The imported settings could not be saved, so nothing was changed. %@",  // 193 importNotSavedMessageFormat
         "Show all windows",  // 194 showAllWindows
         "All",  // 195 allCategories

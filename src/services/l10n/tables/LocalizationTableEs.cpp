@@ -202,7 +202,7 @@ const Table& es() {
         "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se copió, sin cambios, en %@.",  // 189 configNotReadCopiedMessageFormat
         "Quillet no pudo leer su archivo de configuración y empezó con los menús predeterminados. El archivo se deja como está; los cambios hechos aquí no se podrán guardar hasta que Quillet pueda leerlo o se mueva a otro lugar.",  // 190 configNotReadKeptMessage
         "Ajustes no guardados",  // 191 saveFailedTitle
-        "No se pudieron guardar los ajustes; esta ventana los muestra tal como están en el disco. %@",  // 192 saveFailedMessageFormat
+        "No se pudieron guardar los ajustes. Tus cambios se conservan y Quillet volverá a intentar guardarlos con tu próximo cambio. %@",  // 192 saveFailedMessageFormat
         "No se pudieron guardar los ajustes importados; no se ha cambiado nada. %@",  // 193 importNotSavedMessageFormat
         "Mostrar todas las ventanas",  // 194 showAllWindows
         "Todas",  // 195 allCategories

@@ -202,7 +202,7 @@ const Table& fr() {
         "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier a été copié, sans modification, vers %@.",  // 189 configNotReadCopiedMessageFormat
         "Quillet n’a pas pu lire son fichier de configuration et a démarré avec les menus par défaut. Le fichier reste tel quel ; les modifications faites ici ne pourront être enregistrées que lorsque Quillet pourra le lire ou qu’il aura été déplacé.",  // 190 configNotReadKeptMessage
         "Réglages non enregistrés",  // 191 saveFailedTitle
-        "Les réglages n’ont pas pu être enregistrés ; cette fenêtre les montre tels qu’ils sont sur le disque. %@",  // 192 saveFailedMessageFormat
+        "Les réglages n’ont pas pu être enregistrés. Vos modifications sont conservées ; Quillet réessaiera de les enregistrer à votre prochaine modification. %@",  // 192 saveFailedMessageFormat
         "Les réglages importés n’ont pas pu être enregistrés ; rien n’a été modifié. %@",  // 193 importNotSavedMessageFormat
         "Afficher toutes les fenêtres",  // 194 showAllWindows
         "Toutes",  // 195 allCategories

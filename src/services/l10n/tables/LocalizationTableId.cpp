@@ -199,7 +199,7 @@ const Table& id() {
         "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut telah disalin tanpa perubahan ke %@.",  // 189 configNotReadCopiedMessageFormat
         "Quillet tidak dapat membaca berkas konfigurasinya dan dimulai dengan menu bawaan. Berkas tersebut dibiarkan apa adanya; perubahan di sini tidak dapat disimpan sampai Quillet dapat membacanya atau berkas itu dipindahkan.",  // 190 configNotReadKeptMessage
         "Pengaturan tidak tersimpan",  // 191 saveFailedTitle
-        "Pengaturan tidak dapat disimpan, jadi jendela ini menampilkannya sebagaimana tersimpan di disk. %@",  // 192 saveFailedMessageFormat
+        "Pengaturan tidak dapat disimpan. Perubahan Anda tetap ada, dan Quillet akan mencoba menyimpannya lagi pada perubahan Anda berikutnya. %@",  // 192 saveFailedMessageFormat
         "Pengaturan yang diimpor tidak dapat disimpan, jadi tidak ada yang diubah. %@",  // 193 importNotSavedMessageFormat
         "Tampilkan semua jendela",  // 194 showAllWindows
         "Semua",  // 195 allCategories

@@ -199,7 +199,7 @@ const Table& ja() {
         "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルは変更せずに %@ にコピーしました。",  // 189 configNotReadCopiedMessageFormat
         "Quillet は設定ファイルを読み込めなかったため、デフォルトのメニューで起動しました。ファイルはそのまま残してあります。Quillet がファイルを読み込めるようになるか、ファイルを移動するまで、ここでの変更は保存できません。",  // 190 configNotReadKeptMessage
         "設定を保存できませんでした",  // 191 saveFailedTitle
-        "設定を保存できなかったため、このウインドウにはディスク上の設定を表示しています。%@",  // 192 saveFailedMessageFormat
+        "設定を保存できませんでした。変更は保持されており、次に変更したときにQuilletがもう一度保存を試みます。%@",  // 192 saveFailedMessageFormat
         "読み込んだ設定を保存できなかったため、何も変更していません。%@",  // 193 importNotSavedMessageFormat
         "すべてのウインドウを表示",  // 194 showAllWindows
         "すべて",  // 195 allCategories

@@ -199,7 +199,7 @@ const Table& pt() {
         "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi copiado, sem alterações, para %@.",  // 189 configNotReadCopiedMessageFormat
         "O Quillet não conseguiu ler o seu arquivo de configuração e começou com os menus padrão. O arquivo foi mantido como está; as alterações feitas aqui só poderão ser salvas quando o Quillet conseguir lê-lo ou quando ele for movido.",  // 190 configNotReadKeptMessage
         "Configurações não salvas",  // 191 saveFailedTitle
-        "Não foi possível salvar as configurações, então esta janela as mostra como estão no disco. %@",  // 192 saveFailedMessageFormat
+        "Não foi possível salvar as configurações. Suas alterações foram mantidas, e o Quillet tentará salvá-las novamente na sua próxima alteração. %@",  // 192 saveFailedMessageFormat
         "Não foi possível salvar as configurações importadas, então nada foi alterado. %@",  // 193 importNotSavedMessageFormat
         "Mostrar todas as janelas",  // 194 showAllWindows
         "Todas",  // 195 allCategories

@@ -198,7 +198,7 @@ const Table& zh() {
         "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件已原样复制到 %@。",  // 189 configNotReadCopiedMessageFormat
         "Quillet 无法读取其配置文件，已使用默认菜单启动。该文件保持原样；在 Quillet 能够读取它或将它移走之前，这里所做的更改无法保存。",  // 190 configNotReadKeptMessage
         "设置未保存",  // 191 saveFailedTitle
-        "无法保存设置，此窗口显示的是磁盘上的设置。%@",  // 192 saveFailedMessageFormat
+        "无法保存设置。您的更改已保留，Quillet 会在您下次更改时再次尝试保存。%@",  // 192 saveFailedMessageFormat
         "无法保存导入的设置，未做任何更改。%@",  // 193 importNotSavedMessageFormat
         "显示所有窗口",  // 194 showAllWindows
         "全部",  // 195 allCategories
