@@ -10,6 +10,7 @@ class Screens;
 class Clipboard;
 class HotkeyService;
 class KeyboardTap;
+class KeyboardGrab;
 class SymbolicHotkeys;
 class KeyPoster;
 class Workspace;
@@ -34,6 +35,7 @@ struct Platform {
     std::shared_ptr<Clipboard> clipboard;
     std::shared_ptr<HotkeyService> hotkeys;
     std::shared_ptr<KeyboardTap> keyboardTap;
+    std::shared_ptr<KeyboardGrab> keyboardGrab;
     std::shared_ptr<SymbolicHotkeys> symbolicHotkeys;
     std::shared_ptr<KeyPoster> keyPoster;
     std::shared_ptr<Workspace> workspace;

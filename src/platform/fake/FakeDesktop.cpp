@@ -15,6 +15,7 @@ Platform FakeDesktop::platform() const {
     platform.pieWindowSystem = pieWindowSystem;
     platform.hotkeys = hotkeys;
     platform.keyboardTap = keyboardTap;
+    platform.keyboardGrab = keyboardGrab;
     platform.symbolicHotkeys = symbolicHotkeys;
     platform.touchSource = touchSource;
     platform.keyPoster = keyPoster;

@@ -9,6 +9,7 @@
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeHotkeyService.h"
 #include "platform/fake/FakeKeyPoster.h"
+#include "platform/fake/FakeKeyboardGrab.h"
 #include "platform/fake/FakeKeyboardTap.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakePieWindowSystem.h"
@@ -41,6 +42,7 @@ public:
     std::shared_ptr<FakePieWindowSystem> pieWindowSystem = std::make_shared<FakePieWindowSystem>();
     std::shared_ptr<FakeHotkeyService> hotkeys = std::make_shared<FakeHotkeyService>();
     std::shared_ptr<FakeKeyboardTap> keyboardTap = std::make_shared<FakeKeyboardTap>();
+    std::shared_ptr<FakeKeyboardGrab> keyboardGrab = std::make_shared<FakeKeyboardGrab>();
     std::shared_ptr<FakeSymbolicHotkeys> symbolicHotkeys = std::make_shared<FakeSymbolicHotkeys>();
     std::shared_ptr<FakeTouchSource> touchSource = std::make_shared<FakeTouchSource>();
     std::shared_ptr<FakeKeyPoster> keyPoster = std::make_shared<FakeKeyPoster>();

@@ -14,6 +14,7 @@
 #include "platform/x11/X11HotkeyService.h"
 #include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11KeyPoster.h"
+#include "platform/x11/X11KeyboardGrab.h"
 #include "platform/x11/X11KeyboardTap.h"
 #include "platform/x11/X11PieWindowSystem.h"
 #include "platform/x11/X11SymbolicHotkeys.h"
@@ -38,6 +39,7 @@ Platform makeRealPlatform() {
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
     platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs);
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
+    platform.keyboardGrab = std::make_shared<X11KeyboardGrab>();
     platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();
     platform.touchSource = std::make_shared<EvdevTouchSource>();
     auto x11 = X11Connection::open();

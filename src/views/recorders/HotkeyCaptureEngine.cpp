@@ -1,17 +1,20 @@
 #include "views/recorders/HotkeyCaptureEngine.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include "logging/PieLog.h"
+#include "platform/KeyboardGrab.h"
 #include "platform/Platform.h"
 
 namespace quillet {
 
 HotkeyCaptureEngine::HotkeyCaptureEngine(TriggerSuspension& suspension, std::shared_ptr<Scheduler> scheduler,
-                                         QObject* parent)
-    : QObject(parent), suspension_(suspension), scheduler_(std::move(scheduler)) {}
+                                         std::shared_ptr<KeyboardGrab> keyboard, QObject* parent)
+    : QObject(parent), suspension_(suspension), scheduler_(std::move(scheduler)), keyboard_(std::move(keyboard)) {}
 
 HotkeyCaptureEngine::~HotkeyCaptureEngine() {
     // Without signals: observers may be half destroyed along with the owner.
@@ -36,6 +39,21 @@ void HotkeyCaptureEngine::start() {
     if (!filtering_) application->installEventFilter(this);
     filtering_ = true;
     if (!suspensionHold_.isHolding()) suspensionHold_ = TriggerSuspension::Hold(suspension_);
+    if (!heldKeyboard_) takeKeyboard();
+}
+
+void HotkeyCaptureEngine::takeKeyboard() {
+    std::shared_ptr<KeyboardGrab> keyboard = keyboard_;
+    if (!keyboard && Platform::isInstalled()) keyboard = Platform::shared().keyboardGrab;
+    if (!keyboard || !field_ || !field_->isVisible()) return;
+    const WId window = field_->window()->internalWinId();
+    // Refused, the recording goes on with the keys that reach the window.
+    if (window && keyboard->take(window)) heldKeyboard_ = std::move(keyboard);
+}
+
+void HotkeyCaptureEngine::letGo() {
+    suspensionHold_.release();
+    if (auto keyboard = std::exchange(heldKeyboard_, nullptr)) keyboard->release();
 }
 
 void HotkeyCaptureEngine::stop() { finish(false); }
@@ -49,10 +67,11 @@ void HotkeyCaptureEngine::finish(bool waitForRelease) {
 }
 
 void HotkeyCaptureEngine::waitForReleaseWithin(double seconds) {
-    // Only the triggers come back at the limit: the held key's repeats and
-    // release are still kept from the field until they are over.
+    // Only the triggers and the keyboard come back at the limit: the held
+    // key's repeats and release are still kept from the field until they are
+    // over.
     auto expire = [this, number = recordingNumber_] {
-        if (!recording_ && number == recordingNumber_) suspensionHold_.release();
+        if (!recording_ && number == recordingNumber_) letGo();
     };
     std::shared_ptr<Scheduler> scheduler = scheduler_;
     if (!scheduler && Platform::isInstalled()) scheduler = Platform::shared().scheduler;
@@ -67,7 +86,7 @@ void HotkeyCaptureEngine::endReleaseWait() {
         if (auto* application = QCoreApplication::instance()) application->removeEventFilter(this);
         filtering_ = false;
     }
-    suspensionHold_.release();
+    letGo();
 }
 
 void HotkeyCaptureEngine::setRecording(bool recording) {
@@ -83,6 +102,13 @@ bool HotkeyCaptureEngine::eventFilter(QObject* watched, QEvent* event) {
         if (!recording_ &&
             static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
             endReleaseWait();
+        return QObject::eventFilter(watched, event);
+    }
+    if (type == QEvent::MouseButtonPress) {
+        // The click goes on to where it was aimed.
+        if (recording_ && field_ && watched->isWidgetType() && watched != field_ &&
+            !field_->isAncestorOf(static_cast<QWidget*>(watched)))
+            stop();
         return QObject::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)

@@ -10,6 +10,7 @@ ShortcutRecorderField::ShortcutRecorderField(LocalizationStore& localizer, L10nK
     : RecorderFieldChrome(true, parent), localizer_(localizer), name_(name) {
     // Keyboard users reach the field with Tab and start it with Space.
     setFocusPolicy(Qt::StrongFocus);
+    engine_.setField(this);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (engine_.isRecording()) engine_.stop();
         else engine_.start();

@@ -10,8 +10,10 @@ class LocalizationStore;
 
 // What the hotkey and keystroke fields share: a capture engine of their own,
 // started and stopped by a click on the field (or Space while it has the
-// keyboard focus) and stopped whenever the field stops being usable: hidden,
-// its window closed or no longer the active one, or the field destroyed.
+// keyboard focus), stopped by a click anywhere else, and stopped whenever the
+// field stops being usable: hidden, its window closed or no longer the active
+// one, or the field destroyed. While it records, its window has the whole
+// keyboard.
 // Tab or Shift-Tab alone leaves an idle field as it leaves any other; a
 // recording field records them or lets them walk on as its engine's
 // `tabKeys` says. The keys of a combination just recorded never start the

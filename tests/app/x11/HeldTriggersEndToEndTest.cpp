@@ -2,52 +2,30 @@
 // alone for its start menu, so Quillet's Main menu and its Active apps menu
 // (Super+Tab) cannot open. The settings say so where the user looks for the
 // triggers, and once the other program lets go, opening the settings again
-// brings the triggers back without a restart.
+// brings the triggers back without a restart. A combination IceWM holds
+// can still be recorded: the field takes the whole keyboard while it waits.
 #include <gtest/gtest.h>
 
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
+#include "models/HotkeyConfig.h"
+#include "models/ModifierMasks.h"
 #include "services/l10n/LocalizationStore.h"
 #include "support/Eventually.h"
 
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
+
+#include "support/KeyHolder.h"
 
 namespace quillet {
 namespace {
 
 using endtoend::AtspiScreen;
+using endtoend::clickAt;
 using endtoend::QuilletProcess;
 using endtoend::xdotool;
 using testing::eventually;
-
-// Another X client that grabs keys as a window manager does, whatever the
-// state of Caps Lock and Num Lock (Num Lock is Mod2 in the test server's
-// keymap). It lets go of everything when it ends.
-class KeyHolder final {
-public:
-    KeyHolder() : display_(XOpenDisplay(nullptr)) {}
-    ~KeyHolder() { end(); }
-    KeyHolder(const KeyHolder&) = delete;
-    KeyHolder& operator=(const KeyHolder&) = delete;
-
-    bool grab(KeySym sym, unsigned modifiers) {
-        if (!display_) return false;
-        for (unsigned lock : {0U, unsigned(LockMask), unsigned(Mod2Mask), unsigned(LockMask | Mod2Mask)})
-            XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers | lock, DefaultRootWindow(display_), False,
-                     GrabModeAsync, GrabModeAsync);
-        XSync(display_, False);
-        return true;
-    }
-    void end() {
-        if (!display_) return;
-        XCloseDisplay(display_);
-        display_ = nullptr;
-    }
-
-private:
-    Display* display_;
-};
+using testing::KeyHolder;
 
 struct HeldTriggersEndToEnd : ::testing::Test {
     void SetUp() override {
@@ -58,7 +36,7 @@ struct HeldTriggersEndToEnd : ::testing::Test {
     }
     void TearDown() override {
         holder.end();
-        xdotool({"keyup", "space", "alt", "ctrl"});
+        xdotool({"keyup", "space", "d", "alt", "ctrl"});
     }
 
     qint64 pid() { return quillet.process().processId(); }
@@ -101,6 +79,32 @@ TEST_F(HeldTriggersEndToEnd, TheSettingsTellWhatAnotherProgramHoldsAndTakeItOnce
     xdotool({"mousemove", "700", "450"});
     EXPECT_TRUE(quillet.holdUntilPieShows("ctrl+alt+space"));
     xdotool({"keyup", "space", "alt", "ctrl"});
+}
+
+// IceWM hides every window on Ctrl+Alt+D. Recorded as Main's trigger, the
+// keys reach the field and not IceWM, and the field then says that another
+// program holds them; once the keys are up, IceWM has its combination again.
+TEST_F(HeldTriggersEndToEnd, ACombinationAnotherProgramHoldsIsRecordedAndToldHeld) {
+    ASSERT_TRUE(holder.grab(XK_d, ControlMask | Mod1Mask));
+    ASSERT_TRUE(quillet.start());
+    ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+
+    const auto hotkey = control("Hotkey", "push button");
+    // Left of the clear and presets buttons inside the field.
+    clickAt(hotkey.extents.topLeft() + QPoint(hotkey.extents.height(), hotkey.extents.height() / 2));
+    const QString prompt = LocalizationStore::text(L10nKey::pressKeyCombinationPrompt, AppLanguage::english);
+    ASSERT_TRUE(eventually([&] { return control("Hotkey", "push button").description == prompt; }))
+        << "the hotkey field never started recording";
+    xdotool({"key", "--clearmodifiers", "ctrl+alt+d"});
+
+    const QString recorded =
+        HotkeyConfig{2, HotkeyMask::control | HotkeyMask::option}.displayString(AppLanguage::english);
+    EXPECT_TRUE(eventually([&] { return control("Hotkey", "push button").description == recorded + u'\n' + note; }))
+        << control("Hotkey", "push button").description.toStdString();
+    EXPECT_EQ(holder.presses(), 0);
+    EXPECT_TRUE(eventually([&] { return holder.canGrabKeyboard(); }));
+    xdotool({"key", "--clearmodifiers", "ctrl+alt+d"});
+    EXPECT_TRUE(eventually([&] { return holder.presses() == 1; }));
 }
 
 }  // namespace

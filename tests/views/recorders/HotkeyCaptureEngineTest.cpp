@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "RecorderTestSupport.h"
+#include "platform/fake/FakeKeyboardGrab.h"
 #include "platform/fake/FakeScheduler.h"
 #include "support/LogCapture.h"
 
@@ -37,6 +38,7 @@ protected:
         window.show();
         QApplication::setActiveWindow(&window);
         edit->setFocus(Qt::OtherFocusReason);
+        engine.setField(edit);
         engine.onCaptured = [this](std::int64_t keyCode, std::int64_t mask, bool fn) {
             deliveries.push_back({CapturedKey{keyCode, mask, fn}, engine.isRecording(), suspension.isSuspended()});
         };
@@ -47,8 +49,12 @@ protected:
     QLineEdit* edit = new QLineEdit;
     TriggerSuspension suspension;
     std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
-    HotkeyCaptureEngine engine{suspension, scheduler};
+    std::shared_ptr<FakeKeyboardGrab> keyboard = std::make_shared<FakeKeyboardGrab>();
+    HotkeyCaptureEngine engine{suspension, scheduler, keyboard};
     std::vector<Delivery> deliveries;
+
+    // Whether the field's window has the whole keyboard.
+    bool windowHasKeyboard() const { return keyboard->holder == window.internalWinId(); }
 };
 
 TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsTheSuspensionOnceItsKeysAreUp) {
@@ -58,6 +64,8 @@ TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsT
     engine.start();
     EXPECT_EQ(recording.count(), 1);
     EXPECT_TRUE(suspension.isSuspended());
+    EXPECT_TRUE(windowHasKeyboard());
+    EXPECT_EQ(keyboard->takes, 1);
 
     // Held modifiers alone deliver nothing and still reach the window.
     quillet::testing::ReceivedKeys received(edit);
@@ -82,6 +90,9 @@ TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsT
     EXPECT_TRUE(deliveries[0].suspendedDuringDelivery);
     EXPECT_FALSE(engine.isRecording());
     EXPECT_EQ(recording.count(), 2);
+    // A held key repeats, and the other program that holds the combination
+    // would take the repeats once the keyboard is given back.
+    EXPECT_TRUE(windowHasKeyboard());
 
     // The combination's keys are still down: its trigger stays away, and
     // the keys reach the focused control again.
@@ -97,9 +108,12 @@ TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsT
         sendKey(QEvent::KeyRelease, up.keyCode, up.qtKey, up.state);
     }
     EXPECT_TRUE(suspension.isSuspended());
+    EXPECT_TRUE(windowHasKeyboard());
     sendKey(QEvent::KeyRelease, 58, Qt::Key_Alt, altState);
     EXPECT_FALSE(suspension.isSuspended());
     EXPECT_EQ(suspended.count(), 2);
+    EXPECT_FALSE(keyboard->holder);
+    EXPECT_EQ(keyboard->releases, 1);
 }
 
 TEST_F(HotkeyCaptureEngineTest, AKeyHeldOnAndOnLiftsTheSuspensionAfterTheLimit) {
@@ -112,8 +126,10 @@ TEST_F(HotkeyCaptureEngineTest, AKeyHeldOnAndOnLiftsTheSuspensionAfterTheLimit) 
     sendKey(QEvent::KeyPress, 97, Qt::Key_F6);
     scheduler->advance(HotkeyCaptureEngine::releaseWaitLimit - 0.1);
     EXPECT_TRUE(suspension.isSuspended());
+    EXPECT_TRUE(windowHasKeyboard());
     scheduler->advance(0.1);
     EXPECT_FALSE(suspension.isSuspended());
+    EXPECT_FALSE(keyboard->holder);
 
     // A new recording during the wait holds the triggers itself; the old
     // wait's limit no longer ends anything.
@@ -124,6 +140,7 @@ TEST_F(HotkeyCaptureEngineTest, AKeyHeldOnAndOnLiftsTheSuspensionAfterTheLimit) 
     scheduler->advance(HotkeyCaptureEngine::releaseWaitLimit);
     EXPECT_TRUE(engine.isRecording());
     EXPECT_TRUE(suspension.isSuspended());
+    EXPECT_TRUE(windowHasKeyboard());
 }
 
 TEST_F(HotkeyCaptureEngineTest, EscapeWithAnyModifiersIsNeverACapturedKey) {
@@ -166,13 +183,33 @@ TEST_F(HotkeyCaptureEngineTest, StoppingOrDestroyingEndsTheRecordingWithoutADeli
     runQueued();
     EXPECT_TRUE(deliveries.empty()) << "a key pressed before the stop is not delivered after it";
     EXPECT_FALSE(suspension.isSuspended());
+    EXPECT_FALSE(keyboard->holder);
 
     {
-        HotkeyCaptureEngine owned(suspension);
+        HotkeyCaptureEngine owned(suspension, scheduler, keyboard);
+        owned.setField(edit);
         owned.start();
         EXPECT_TRUE(suspension.isSuspended());
+        EXPECT_TRUE(windowHasKeyboard());
     }
     EXPECT_FALSE(suspension.isSuspended());
+    EXPECT_FALSE(keyboard->holder);
+}
+
+// Another program has taken the whole keyboard: the keys that still reach
+// the window are recorded as before.
+TEST_F(HotkeyCaptureEngineTest, ARefusedKeyboardLeavesTheRecordingAsItWas) {
+    keyboard->refuses = true;
+    engine.start();
+    EXPECT_EQ(keyboard->takes, 1);
+    EXPECT_TRUE(engine.isRecording());
+    EXPECT_TRUE(suspension.isSuspended());
+    typeKey(97, Qt::Key_F6);
+    runQueued();
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0].key, (CapturedKey{97, 0, false}));
+    EXPECT_FALSE(suspension.isSuspended());
+    EXPECT_EQ(keyboard->releases, 0);
 }
 
 TEST_F(HotkeyCaptureEngineTest, WindowShortcutsDoNotTakeKeysFromARecording) {

@@ -1,5 +1,5 @@
-// What the hotkey and keystroke fields share: the keys that walk the focus
-// and the keys of a combination just recorded.
+// What the hotkey and keystroke fields share: the keys that walk the focus,
+// the keys of a combination just recorded, and the keyboard a recording takes.
 #include "views/recorders/ShortcutRecorderField.h"
 
 #include <functional>
@@ -7,12 +7,14 @@
 #include <utility>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include "RecorderTestSupport.h"
+#include "platform/fake/FakeDesktop.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/recorders/HotkeyRecorderView.h"
 #include "views/recorders/KeystrokeRecorderView.h"
@@ -36,6 +38,7 @@ const char* nameOf(RecorderKind kind) { return kind == RecorderKind::hotkey ? "h
 class FieldHarness {
 public:
     FieldHarness(RecorderKind kind, Stored start) : kind_(kind), start_(start) {
+        desktop_.install();
         if (kind == RecorderKind::hotkey) {
             field_ = new HotkeyRecorderView(
                 Binding<HotkeyConfig>{[this] { return HotkeyConfig{value_.first, value_.second}; },
@@ -56,8 +59,13 @@ public:
         QApplication::setActiveWindow(&window_);
         reset();
     }
+    ~FieldHarness() { Platform::uninstall(); }
+    FieldHarness(const FieldHarness&) = delete;
+    FieldHarness& operator=(const FieldHarness&) = delete;
 
     ShortcutRecorderField* field() const { return field_; }
+    QWidget& window() { return window_; }
+    FakeKeyboardGrab& keyboard() const { return *desktop_.keyboardGrab; }
     QLineEdit* before() const { return before_; }
     const Stored& value() const { return value_; }
     const char* name() const { return nameOf(kind_); }
@@ -81,6 +89,7 @@ public:
     void click() { QTest::mouseClick(field_, Qt::LeftButton, {}, QPoint(30, field_->height() / 2)); }
 
 private:
+    FakeDesktop desktop_;
     RecorderKind kind_;
     Stored start_;
     Stored value_;
@@ -220,6 +229,52 @@ TEST(ShortcutRecorderFieldTest, TheKeysOfTheCombinationJustRecordedNeverStartAno
         space(QEvent::KeyRelease, 0);
         EXPECT_TRUE(h.field()->engine().isRecording()) << h.name();
         h.field()->engine().stop();
+    }
+}
+
+// While a field records, its window has the whole keyboard, so that a
+// combination the window manager holds reaches it; every way out of the
+// recording gives the keyboard back, and the triggers with it.
+TEST(ShortcutRecorderFieldTest, EveryWayOutOfARecordingGivesTheKeyboardBack) {
+    struct Way {
+        const char* what;
+        std::function<void(FieldHarness&)> end;
+    };
+    const Way ways[] = {
+        {"a combination",
+         [](FieldHarness&) {
+             typeKey(97, Qt::Key_F6);
+             runQueued();
+         }},
+        {"Escape",
+         [](FieldHarness&) {
+             typeKey(53, Qt::Key_Escape);
+             runQueued();
+         }},
+        {"a second click", [](FieldHarness& h) { h.click(); }},
+        {"a click on another control", [](FieldHarness& h) { QTest::mouseClick(h.before(), Qt::LeftButton); }},
+        {"a click on the window's background",
+         [](FieldHarness& h) { QTest::mouseClick(&h.window(), Qt::LeftButton, {}, QPoint(2, 2)); }},
+        {"another window active", [](FieldHarness&) { QApplication::setActiveWindow(nullptr); }},
+        {"the window closed", [](FieldHarness& h) { h.window().close(); }},
+        {"the field hidden", [](FieldHarness& h) { h.field()->hide(); }},
+        {"the field destroyed", [](FieldHarness& h) { delete h.field(); }},
+    };
+    for (const RecorderKind kind : {RecorderKind::hotkey, RecorderKind::keystroke}) {
+        for (const Way& way : ways) {
+            const std::string what = std::string(nameOf(kind)) + ", " + way.what;
+            FieldHarness h(kind, {-1, 0});
+            const QPointer<ShortcutRecorderField> field(h.field());
+            h.click();
+            ASSERT_TRUE(h.field()->engine().isRecording()) << what;
+            EXPECT_EQ(h.keyboard().holder, h.window().internalWinId()) << what;
+
+            way.end(h);
+            EXPECT_FALSE(field && field->engine().isRecording()) << what;
+            EXPECT_FALSE(h.keyboard().holder) << what;
+            EXPECT_EQ(h.keyboard().releases, 1) << what;
+            EXPECT_FALSE(TriggerSuspension::shared().isSuspended()) << what;
+        }
     }
 }
 

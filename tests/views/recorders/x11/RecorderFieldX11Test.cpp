@@ -1,6 +1,6 @@
 // A recording fed by real X key events: xdotool types into the focused
-// settings field while one of Quillet's menus holds the same combination as
-// its global trigger.
+// settings field while one of Quillet's menus, or another program, holds the
+// same combination as its global trigger.
 #include <QAction>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +15,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/X11HotkeyService.h"
 #include "platform/x11/X11KeyGrabs.h"
+#include "platform/x11/X11KeyboardGrab.h"
 #include "platform/x11/X11KeyboardTap.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/TriggerServices.h"
@@ -24,7 +25,9 @@
 
 // Xlib's macros break the headers after it.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
+#include "support/KeyHolder.h"
 #include "support/X11KeyRepeat.h"
 
 namespace quillet {
@@ -42,6 +45,8 @@ protected:
         platform.scheduler = std::make_shared<QtScheduler>();
         platform.hotkeys = std::make_shared<X11HotkeyService>(grabs);
         platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
+        platform.keyboardGrab = std::make_shared<X11KeyboardGrab>();
+        Platform::install(platform);
         triggers = std::make_unique<HotkeyManagerTriggers>(platform);
         triggers->onHotkeyPressed = [this](const std::vector<std::uint32_t>&) { ++triggerPresses; };
         // The menu's trigger is the combination the user is about to record.
@@ -63,15 +68,19 @@ protected:
 
     void TearDown() override {
         if (triggers) triggers->unregisterAll();
+        Platform::uninstall();
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("F6"),
                                                       QStringLiteral("space"), QStringLiteral("ctrl"),
                                                       QStringLiteral("alt")});
     }
 
-    // Starts a recording, types `keys` with xdotool and waits for the recording to end.
-    void record(const QString& keys) {
+    void startRecording() {
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(30, field->height() / 2));
         ASSERT_TRUE(field->engine().isRecording());
+    }
+    // Starts a recording, types `keys` with xdotool and waits for the recording to end.
+    void record(const QString& keys) {
+        startRecording();
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
         ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
     }
@@ -171,6 +180,68 @@ TEST_F(RecorderFieldX11Test, ACombinationWithSpaceHeldUntilItRepeatsIsRecordedOn
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+space")});
     EXPECT_TRUE(eventually([&] { return triggerPresses == opened + 1; }));
     EXPECT_FALSE(field->engine().isRecording());
+}
+
+// IceWM holds Ctrl+Alt+D and hides every window on it. While the field
+// records, its window has the whole keyboard: the combination is recorded
+// and the other program never sees it. However the recording ends, the other
+// program has its combination again and the keyboard is free the moment it
+// has ended.
+TEST_F(RecorderFieldX11Test, ACombinationAnotherProgramHoldsIsRecordedAndEveryWayOutGivesTheKeyboardBack) {
+    testing::KeyHolder windowManager;
+    ASSERT_TRUE(windowManager.grab(XK_d, ControlMask | Mod1Mask));
+    const auto activate = [this] {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(eventually([this] { return QApplication::activeWindow() == &window; }));
+    };
+
+    startRecording();
+    EXPECT_FALSE(windowManager.canGrabKeyboard());
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+d")});
+    ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+    EXPECT_EQ(hotkey, (HotkeyConfig{2, control | option}));
+    EXPECT_EQ(windowManager.presses(), 0);
+    // Kept until the keys are up, which the field hears a moment later.
+    EXPECT_TRUE(eventually([&] { return windowManager.canGrabKeyboard(); }));
+
+    struct Way {
+        const char* what;
+        std::function<void()> end;
+    };
+    const Way ways[] = {
+        {"Escape",
+         [this] {
+             xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+             ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+         }},
+        {"a second click", [this] { QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(30, field->height() / 2)); }},
+        {"a click on the window's background",
+         [this] { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(2, 2)); }},
+        {"another window active",
+         [this] {
+             QWidget other;
+             other.resize(200, 60);
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+         }},
+        {"the window closed", [this] { window.close(); }},
+        {"the field hidden", [this] { field->hide(); }},
+        {"the field destroyed", [this] { delete field; }},
+    };
+    for (const Way& way : ways) {
+        activate();
+        field->show();
+        startRecording();
+        ASSERT_FALSE(windowManager.canGrabKeyboard()) << way.what;
+        way.end();
+        EXPECT_TRUE(windowManager.canGrabKeyboard()) << way.what;
+    }
+    field = nullptr;
+
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+d")});
+    EXPECT_TRUE(eventually([&] { return windowManager.presses() == 1; }));
 }
 
 // X11 never reports the Fn/Globe key, so no preset offers it.
