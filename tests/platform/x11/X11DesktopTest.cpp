@@ -202,17 +202,22 @@ TEST_F(X11DesktopTest, AWindowIdTheServerHandsOnIsKnownAsTheNewWindow) {
         WindowIdReuser client;
         client.make("probe", "QuilletProbe", ownPID);
         ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
+        const auto managerLists = [&] {
+            const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
+            return std::find(clients.begin(), clients.end(), client.window) != clients.end();
+        };
+        const auto wait = [&](const std::function<bool()>& condition) {
+            return c.restsMeanwhile ? eventually(condition) : testing::eventuallyWithoutEvents(condition);
+        };
         client.destroy();
+        // The window manager may take the new window on before it lets go of
+        // the closed one of the same id: listed until it has let go, the id
+        // would say nothing of which one it lists.
+        ASSERT_TRUE(wait([&] { return !managerLists(); }));
         // Another process's window of another class.
         client.make("other", "QuilletOther", parentPID);
-        // Once the window manager lists it (and has put it on a desktop, which
-        // it does only for the new window), the program asks again.
-        const auto managed = [&] {
-            const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
-            return std::find(clients.begin(), clients.end(), client.window) != clients.end() &&
-                   x11->cardinal(client.window, "_NET_WM_DESKTOP").has_value();
-        };
-        ASSERT_TRUE(c.restsMeanwhile ? eventually(managed) : testing::eventuallyWithoutEvents(managed));
+        // Once the window manager lists it, the program asks again.
+        ASSERT_TRUE(wait(managerLists));
         ASSERT_TRUE(listed(parentPID));
         EXPECT_EQ(listed(parentPID)->bundleIdentifier, QString("wmclass:QuilletOther"));
         EXPECT_FALSE(listed(ownPID));
