@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
+
+#include <QGuiApplication>
 
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
@@ -14,6 +17,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace quillet {
 
@@ -51,6 +55,21 @@ bool X11KeyPoster::isTrusted() const {
     std::lock_guard lock(x11_->mutex());
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     return XTestQueryExtension(x11_->display(), &eventBase, &errorBase, &major, &minor);
+}
+
+// The toolkit makes every window of the program on its own connection, and
+// the server hands each connection window ids from a range of its own.
+bool X11KeyPoster::ownWindowHasFocus() const {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* own = x11 ? x11->connection() : nullptr;
+    if (!own) return false;
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(own, xcb_get_input_focus(own), nullptr);
+    if (!reply) return false;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    const xcb_setup_t* setup = xcb_get_setup(own);
+    return focus != XCB_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT &&
+           (focus & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
 bool X11KeyPoster::postKey(std::int64_t keyCode, std::uint64_t flags) {

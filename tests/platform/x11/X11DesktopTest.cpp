@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -519,6 +520,36 @@ TEST_F(X11DesktopTest, AKeystrokeReachesTheWindowInFrontWhileATriggersKeyIsStill
     XUngrabKey(qtDisplay, trigger, AnyModifier, DefaultRootWindow(qtDisplay));
     XSync(qtDisplay, False);
     EXPECT_TRUE(arrived);
+}
+
+// A key posted goes to the window the server gives the keyboard to, which
+// is asked at each keystroke: a window of the program itself is told apart.
+TEST_F(X11DesktopTest, AWindowOfTheProgramsOwnWithTheFocusIsToldApart) {
+    QWidget own;
+    own.resize(200, 80);
+    // Shown with the focus, it would ask for it again once the toolkit reads
+    // that it is mapped, taking it back from the probe.
+    own.setAttribute(Qt::WA_ShowWithoutActivating);
+    own.show();
+    ProbeWindow probe("probe", "QuilletProbe", true, true);
+    struct Case {
+        const char* what;
+        unsigned long window;
+        bool isOwn;
+    };
+    const Case cases[] = {{"the program's", own.winId(), true}, {"another program's", probe.window, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(eventually([&] {
+            Window focus = 0;
+            int revertTo = 0;
+            XGetInputFocus(probe.display, &focus, &revertTo);
+            if (focus == c.window) return true;
+            windowStack.activate(c.window);
+            return false;
+        }));
+        EXPECT_EQ(keyPoster.ownWindowHasFocus(), c.isOwn);
+    }
 }
 
 TEST_F(X11DesktopTest, AWindowOnAnotherWorkspaceIsReachedBySwitchingToIt) {
