@@ -1,5 +1,7 @@
 #include "QuilletProcess.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -75,6 +77,39 @@ bool pointerIsFree() {
     XUngrabPointer(display, CurrentTime);
     XCloseDisplay(display);
     return free;
+}
+
+// Whether the program has read every event the server sent to `window`
+// before now: it reads them in order, and answers a ping to a window of its
+// own, on the root window, as it reads it.
+bool hasCaughtUpWith(const QString& window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const ::Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, StructureNotifyMask);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.toULong();
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(ping);
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = long(window.toULong());
+    XSendEvent(display, window.toULong(), False, NoEventMask, &event);
+    XFlush(display);
+    const bool answered = testing::eventually([&] {
+        while (XPending(display) > 0) {
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+                Atom(event.xclient.data.l[0]) == ping && ::Window(event.xclient.data.l[2]) == window.toULong())
+                return true;
+        }
+        return false;
+    });
+    XCloseDisplay(display);
+    return answered;
 }
 
 QPoint pointerPosition() {
@@ -334,7 +369,12 @@ bool QuilletProcess::start() {
     quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
     quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
     if (!quillet_.waitForStarted(otherProcessGuardMs)) return false;
-    return testing::eventually([] { return !visibleQuilletWindows().isEmpty(); });
+    QStringList shown;
+    if (!testing::eventually([&] { return !(shown = visibleQuilletWindows()).isEmpty(); })) return false;
+    // A window that opens asks for the focus once the program reads that it
+    // is mapped, which can be long after: it would take the focus from a
+    // window the test puts in front meanwhile.
+    return std::all_of(shown.begin(), shown.end(), hasCaughtUpWith);
 }
 
 bool QuilletProcess::holdUntilPieShows(const QString& keys) const {

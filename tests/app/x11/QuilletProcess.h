@@ -136,9 +136,9 @@ public:
     // and which had the settings opened once.
     bool markIntroductionSeen() const;
 
-    // Ready once a window of it shows: a fresh home gets the permissions
-    // introduction after the triggers are registered, and with a tray host
-    // its icon shows.
+    // Ready once a window of it shows and it has read that it does: a fresh
+    // home gets the permissions introduction after the triggers are
+    // registered, and with a tray host its icon shows.
     bool start();
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
