@@ -1,7 +1,5 @@
 #include "QuilletProcess.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <set>
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -79,37 +78,9 @@ bool pointerIsFree() {
     return free;
 }
 
-// Whether the program has read every event the server sent to `window`
-// before now: it reads them in order, and answers a ping to a window of its
-// own, on the root window, as it reads it.
-bool hasCaughtUpWith(const QString& window) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    const ::Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, StructureNotifyMask);
-    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window.toULong();
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(ping);
-    event.xclient.data.l[1] = CurrentTime;
-    event.xclient.data.l[2] = long(window.toULong());
-    XSendEvent(display, window.toULong(), False, NoEventMask, &event);
-    XFlush(display);
-    const bool answered = testing::eventually([&] {
-        while (XPending(display) > 0) {
-            XNextEvent(display, &event);
-            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
-                Atom(event.xclient.data.l[0]) == ping && ::Window(event.xclient.data.l[2]) == window.toULong())
-                return true;
-        }
-        return false;
-    });
-    XCloseDisplay(display);
-    return answered;
+QStringList windowsOf(const QProcess& process, const QStringList& options = {}) {
+    return run("xdotool", QStringList{"search"} + options + QStringList{"--pid", QString::number(process.processId())})
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 QPoint pointerPosition() {
@@ -192,6 +163,11 @@ ProbeWindow::ProbeWindow(const char* className) : x11_(X11Connection::open()) {
     long pid = ::getpid();
     XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&pid), 1);
+    // A user time of 0 asks the window manager not to focus the new window:
+    // it comes to the front when the test asks, not a moment after on its own.
+    long never = 0;
+    XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
     XSelectInput(display_, window_, KeyPressMask);
     XMapWindow(display_, window_);
     XSync(display_, False);
@@ -369,12 +345,47 @@ bool QuilletProcess::start() {
     quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
     quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
     if (!quillet_.waitForStarted(otherProcessGuardMs)) return false;
-    QStringList shown;
-    if (!testing::eventually([&] { return !(shown = visibleQuilletWindows()).isEmpty(); })) return false;
     // A window that opens asks for the focus once the program reads that it
     // is mapped, which can be long after: it would take the focus from a
     // window the test puts in front meanwhile.
-    return std::all_of(shown.begin(), shown.end(), hasCaughtUpWith);
+    return testing::eventually([&] { return !windowsOf(quillet_, {"--onlyvisible"}).isEmpty(); }) && hasCaughtUp();
+}
+
+bool QuilletProcess::hasCaughtUp() const {
+    // Shown or not (a window on another workspace is not); those the toolkit
+    // keeps for itself answer nothing, so each is asked.
+    std::set<::Window> asked;
+    for (const QString& window : windowsOf(quillet_)) asked.insert(window.toULong());
+    if (asked.empty()) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    // The answer goes to the root window, for whoever watches its structure.
+    XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    XEvent event{};
+    for (::Window window : asked) {
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(ping);
+        event.xclient.data.l[1] = CurrentTime;
+        event.xclient.data.l[2] = long(window);
+        XSendEvent(display, window, False, NoEventMask, &event);
+    }
+    XFlush(display);
+    const bool answered = testing::eventually([&] {
+        while (XPending(display) > 0) {
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+                Atom(event.xclient.data.l[0]) == ping && asked.contains(::Window(event.xclient.data.l[2])))
+                return true;
+        }
+        return false;
+    });
+    XCloseDisplay(display);
+    return answered;
 }
 
 bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
