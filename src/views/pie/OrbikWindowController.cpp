@@ -160,12 +160,18 @@ bool OrbikWindowController::showsBehindSharp() const {
 
 // One window serves every opening: making and mapping a new one costs tens of
 // milliseconds on X. Only a change of the compositor, which decides whether
-// it can be translucent, replaces it.
+// it can be translucent, replaces it, and a change of the screen's scale:
+// Qt gives a window it has made the new scale without its widgets learning
+// of it, and the shape the server keeps for the window would stay in the old
+// scale's pixels, cutting the pie.
 OverlayPanel* OrbikWindowController::panelFor(bool translucent) {
-    if (panel_ && panel_->testAttribute(Qt::WA_TranslucentBackground) == translucent) return panel_;
+    if (panel_ && panel_->testAttribute(Qt::WA_TranslucentBackground) == translucent &&
+        panel_->devicePixelRatioF() == panelScale_)
+        return panel_;
     if (panel_) panel_->deleteLater();
     panel_ = new OverlayPanel(translucent);
     panel_->winId();
+    panelScale_ = panel_->devicePixelRatioF();
     return panel_;
 }
 
