@@ -100,10 +100,7 @@ struct ScaleEndToEnd : ::testing::Test {
 
     // Shows the settings of the running program, as a launcher does.
     void openSettings() {
-        QProcess again;
-        again.setProcessEnvironment(quillet.environment());
-        again.start(quillet.process().program(), {});
-        ASSERT_TRUE(again.waitForFinished(otherProcessGuardMs));
+        ASSERT_TRUE(quillet.startAgain());
         ASSERT_TRUE(screen->waitFor(pid(), "New menu", "push button")) << screen->dump(pid()).toStdString();
         ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows("Settings").size() == 1; }));
         window = endtoend::visibleQuilletWindows("Settings").front();
