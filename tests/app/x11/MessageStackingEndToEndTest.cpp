@@ -126,11 +126,7 @@ public:
                 << "the tray menu does not open";
             return;
         }
-        QProcess second;
-        second.setProcessEnvironment(quillet.environment());
-        second.start(quillet.process().program(), {});
-        ASSERT_TRUE(second.waitForFinished(otherProcessGuardMs));
-        ASSERT_EQ(second.exitCode(), 0);
+        ASSERT_TRUE(quillet.startAgain());
     }
 
     static unsigned long onlyWindow(const QString& titlePattern) {

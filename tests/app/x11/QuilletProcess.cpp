@@ -337,6 +337,14 @@ bool QuilletProcess::start() {
     return testing::eventually([] { return !visibleQuilletWindows().isEmpty(); });
 }
 
+bool QuilletProcess::startAgain() const {
+    QProcess again;
+    again.setProcessEnvironment(environment_);
+    again.start(quillet_.program(), {});
+    return again.waitForFinished(otherProcessGuardMs) && again.exitStatus() == QProcess::NormalExit &&
+           again.exitCode() == 0;
+}
+
 bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
     const QStringList before = visibleQuilletWindows();
     xdotool({"keydown", keys});

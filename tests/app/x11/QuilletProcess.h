@@ -140,6 +140,9 @@ public:
     // introduction after the triggers are registered, and with a tray host
     // its icon shows.
     bool start();
+    // Runs it again, as a launcher does, which has the running one show its
+    // settings; true once that second run has ended well.
+    bool startAgain() const;
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
     // Where chooseInPie opens the pie.

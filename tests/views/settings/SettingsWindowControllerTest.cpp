@@ -79,6 +79,33 @@ TEST(SettingsWindowGeometryTest, SizeFollowsTheScreenWithinItsLimits) {
     EXPECT_EQ(fixedContentSize(std::nullopt), QSizeF(1120, 760));
 }
 
+// A screen smaller than the smallest window, as 1440 × 900 pixels scaled
+// twice leave, gets a window whose frame fits it, with room for the scroll
+// bar beside what scrolls where the screen has it.
+TEST(SettingsWindowGeometryTest, AWindowNeverOutgrowsItsScreen) {
+    struct Case {
+        QRectF visible;
+        QMarginsF frame;
+        QSizeF expected;
+    };
+    const QMarginsF titled(1, 20, 1, 1);
+    const Case cases[] = {
+        {QRectF(0, 0, 720, 450), titled, {654, 429}},
+        {QRectF(0, 0, 720, 450), {}, {654, 450}},
+        {QRectF(0, 0, 700, 560), titled, {640, 520}},
+        {QRectF(0, 0, 650, 1000), titled, {640, 760}},
+        {QRectF(0, 0, 600, 1000), titled, {598, 760}},
+        {QRectF(0, 0, 600, 540), titled, {598, 519}},
+        {QRectF(0, 0, 400, 300), titled, {398, 279}},
+        {QRectF(0, 0, 1600, 1000), titled, {1120, 760}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.visible.width() << "x" << c.visible.height() << " framed "
+                                          << c.frame.top());
+        EXPECT_EQ(SettingsWindowGeometry::fixedContentSize(c.visible, c.frame, 14), c.expected);
+    }
+}
+
 TEST(SettingsWindowGeometryTest, AFrameNeedsMoreThan80PointsOnAScreen) {
     using SettingsWindowGeometry::isFrameVisibleOnAnyScreen;
     const std::vector<QRectF> screens{QRectF(0, 0, 1000, 800)};
@@ -116,6 +143,33 @@ TEST_F(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguag
     config.save(russian);
     scheduler->runPending();
     EXPECT_EQ(window->windowTitle(), LocalizationStore::text(L10nKey::settingsWindowTitle, AppLanguage::russian));
+}
+
+// In a window smaller than its content, the controls the keyboard goes to
+// are scrolled into view, the last of the sidebar included.
+TEST_F(SettingsWindowControllerTest, AWindowSmallerThanItsContentScrollsToWhatTheKeyboardReaches) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [] { return 800000000.0; });
+    LocalizationStore localizer(AppLanguage::english);
+    const auto controller = shownWindow(config, localizer);
+    QWidget* window = controller->window();
+    QApplication::setActiveWindow(window);
+    desktop.scheduler->runPending();
+    // As a screen too small for the smallest window leaves it.
+    window->setFixedSize(500, 320);
+    for (const char* const name : {"New menu", "Preferences"}) {
+        SCOPED_TRACE(name);
+        QWidget* focused = nullptr;
+        for (int tab = 0; tab < 200 && !(focused && focused->accessibleName() == name); ++tab) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+            focused = QApplication::focusWidget();
+        }
+        ASSERT_TRUE(focused && focused->accessibleName() == name) << "never reached by Tab";
+        const QRect shown(focused->mapTo(window, QPoint()), focused->size());
+        EXPECT_TRUE(window->rect().contains(shown))
+            << "at " << shown.x() << "," << shown.y() << " in a window of " << window->width() << "x"
+            << window->height();
+    }
 }
 
 TEST_F(SettingsWindowControllerTest, CtrlWClosesTheWindowAndTheDrawerMovesAsTheDesktopAsks) {
