@@ -157,6 +157,9 @@ void SettingsWindowController::createWindow() {
 }
 
 std::optional<QString> SettingsWindowController::flushPendingSave() {
+    // What the store could not write is the window's to try again and to
+    // ask about, also where the window was never opened.
+    if (!state_ && config_.whyNotOnDisk()) createWindow();
     return state_ ? state_->finishSaving() : std::nullopt;
 }
 
@@ -174,7 +177,8 @@ void SettingsWindowController::saveThenQuit(std::function<void()> quit) {
         return;
     }
     // The edits the user would lose are in the window: the question stands
-    // over it, wherever it was.
+    // over it, wherever it was, in place of what it showed.
+    state_->dismissBackupAlert();
     show();
     enum Choice { quitWithoutSaving, tryAgain };
     auto* question = new BackupResultSheet(

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "models/json/Json.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeScheduler.h"
@@ -44,6 +46,12 @@
 
 namespace quillet {
 namespace {
+
+std::size_t menusOnDisk(const ConfigManager& config) {
+    QFile file(config.configPath());
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    return PieConfiguration::fromJson(json::parse(file.readAll())).menus.size();
+}
 
 // The window shows the menu editor, whose wheel preview animates, ticks and
 // copies through the installed platform.
@@ -287,16 +295,48 @@ TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer
         EXPECT_FALSE(controller->quitQuestion());
         EXPECT_EQ(quits, answer == Answer::putAway ? 0 : 1);
         desktop.scheduler->advance(ConfigSaveDebouncer::delay);
-        EXPECT_EQ(config.configuration().menus.size(), answer == Answer::tryAgain ? 4u : 3u);
+        EXPECT_EQ(menusOnDisk(config), answer == Answer::tryAgain ? 4u : 3u);
+        EXPECT_EQ(config.configuration().menus.size(), 4u);
         EXPECT_EQ(state.config().menus.size(), 4u);
+        EXPECT_EQ(bool(config.whyNotOnDisk()), answer == Answer::putAway);
         if (answer != Answer::putAway) continue;
         EXPECT_FALSE(state.backupAlert());
         disk.reset();
         controller->saveThenQuit(quit);
         EXPECT_FALSE(controller->quitQuestion());
         EXPECT_EQ(quits, 1);
-        EXPECT_EQ(config.configuration().menus.size(), 4u);
+        EXPECT_EQ(menusOnDisk(config), 4u);
     }
+}
+
+// A configuration the disk refused before the window was ever opened is
+// the window's to ask about all the same: quitting makes it, with those
+// edits in it, and trying again once there is room writes them.
+TEST_F(SettingsWindowControllerTest, AQuitAsksAboutWhatTheDiskRefusedBeforeTheWindowWasOpened) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [this] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    SettingsWindowController controller(localizer, config, desktop.scheduler, [](QWidget*) {
+        return std::make_shared<testing::FakeSettingsFileDialogs>();
+    });
+    PieConfiguration edited = config.configuration();
+    testing::addOwnMenus(edited, {"Alpha"});
+    std::optional<testing::FileSizeLimit> disk(std::in_place, 0);
+    ASSERT_TRUE(config.save(edited));
+
+    int quits = 0;
+    controller.saveThenQuit([&quits] { ++quits; });
+    QPointer<BackupResultSheet> question = controller.quitQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(controller.window()->isVisible());
+    EXPECT_FALSE(controller.view()->state().backupAlert()) << "a message beside the question";
+    EXPECT_EQ(controller.view()->state().config().menus.size(), 4u);
+    disk.reset();
+    question->buttons()[1]->click();  // Try again
+    desktop.scheduler->runPending();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(menusOnDisk(config), 4u);
 }
 
 // Edits the disk refused are told where the user looks: at once in an open
@@ -342,7 +382,8 @@ TEST_F(SettingsWindowControllerTest, UnsavedEditsAreToldInTheWindowAndQuittingAs
         EXPECT_TRUE(testing::eventually([&] { return question->isVisible(); }));
         EXPECT_FALSE(state.backupAlert());
         EXPECT_EQ(state.config().menus.size(), 4u);
-        EXPECT_EQ(config.configuration().menus.size(), 3u);
+        EXPECT_EQ(config.configuration().menus.size(), 4u);
+        EXPECT_EQ(menusOnDisk(config), 3u);
         question->buttons()[0]->click();
         EXPECT_EQ(quits, 1);
     }
