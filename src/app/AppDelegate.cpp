@@ -122,13 +122,10 @@ void AppDelegate::finishLaunching() {
 void AppDelegate::aboutToQuit() {
     // First, while everything a save announces itself to is still there.
     // A quit the user asked for has saved, or been told it could not;
-    // whatever ends the program otherwise (a signal, a relaunch) has no one
-    // to ask.
-    if (settingsWindow_) {
-        if (const auto failure = settingsWindow_->flushPendingSave())
-            qCCritical(PieLog::config(), "quitting without the latest settings, which could not be saved: %s",
-                       qUtf8Printable(*failure));
-    }
+    // whatever ends the program otherwise (a signal) has no one to ask.
+    if (const auto failure = saveSettings())
+        qCCritical(PieLog::config(), "quitting without the latest settings, which could not be saved: %s",
+                   qUtf8Printable(*failure));
     if (hotkeyManager_) hotkeyManager_->unregisterAll();
     env_.trackpad->stop();
     env_.restoreSwitcher();
@@ -142,8 +139,20 @@ void AppDelegate::openSettings() {
     settingsWindow_->show();
 }
 
+std::optional<QString> AppDelegate::saveSettings() {
+    SettingsWindow* settings = settingsToSave();
+    return settings ? settings->flushPendingSave() : std::nullopt;
+}
+
+SettingsWindow* AppDelegate::settingsToSave() {
+    // A configuration the disk refused is the settings window's to write,
+    // whatever made it.
+    if (!settingsWindow_ && env_.config->whyNotOnDisk()) settingsWindow_ = env_.makeSettingsWindow();
+    return settingsWindow_.get();
+}
+
 void AppDelegate::quitApp() {
-    if (!settingsWindow_) {
+    if (!settingsToSave()) {
         env_.quit();
         return;
     }
@@ -222,10 +231,21 @@ void AppDelegate::handlePermissionsChange(const PermissionsSnapshot& snapshot) {
         if (onboarding_) onboarding_->finishIfPresented();
         // A tap made before input access was granted stays deaf for the
         // life of the process.
-        if (hotkeyManager_->tapInstalledButDeaf()) env_.relaunch();
+        if (hotkeyManager_->tapInstalledButDeaf()) relaunch();
         return;
     }
     if (onboarding_ && !env_.permissions->isInputMonitoringGranted()) env_.permissions->requestInputMonitoring();
+}
+
+// The new instance starts from config.json: the settings are written
+// first. Those the disk refuses would be lost with this instance, which
+// stays rather.
+void AppDelegate::relaunch() {
+    if (const auto failure = saveSettings()) {
+        qCCritical(PieLog::ui(), "relaunch put off: the settings could not be saved: %s", qUtf8Printable(*failure));
+        return;
+    }
+    env_.relaunch();
 }
 
 void AppDelegate::presentFirstLaunchPermissionsIfNeeded() {

@@ -92,6 +92,12 @@ private:
     void setupOrbik();
     void setupHotkeys();
     void handlePermissionsChange(const PermissionsSnapshot& snapshot);
+    // The settings window when it has something to write, made if need be.
+    SettingsWindow* settingsToSave();
+    // Writes what it has, and waits for it; why it could not, if it could not.
+    std::optional<QString> saveSettings();
+    // Starts a new instance in place of this one, once the settings are written.
+    void relaunch();
     void presentFirstLaunchPermissionsIfNeeded();
     void presentSettingsOnceIfFirstLaunchPermissionsComplete();
     void evaluateTrayIconVisibility(bool openSettingsIfHidden);

@@ -16,12 +16,21 @@
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "models/MenuTitles.h"
+#include "models/ModifierMasks.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/PermissionsOnboarding.h"
 #include "services/shell/SettingsWindow.h"
 #include "services/shell/TrayIcon.h"
+#include "services/shell/TriggerServices.h"
+#include "services/settings/ConfigSaveDebouncer.h"
+#include "services/settings/SettingsState.h"
+#include "views/design/DSFieldButton.h"
+#include "views/settings/BackupResultSheet.h"
+#include "views/settings/SettingsWindowController.h"
+#include "support/FakeSettingsFileDialogs.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 
 namespace quillet {
@@ -81,7 +90,8 @@ private:
 };
 
 struct Shell {
-    Shell() {
+    // `adapt` changes the parts the delegate is given before it is made.
+    explicit Shell(const std::function<void(Shell&, AppDelegate::Environment&)>& adapt = {}) {
         AppLaunchState::settings().clear();
         qunsetenv(AppLaunchState::firstLaunchVariable);
         RunningAppsActivationHistory::reset();
@@ -141,6 +151,7 @@ struct Shell {
         env.quit = [this] { log << "quit"; };
         env.routing = TriggerRouter::standardEnvironment();
         env.routing.configuration = [this]() -> const PieConfiguration& { return config->configuration(); };
+        if (adapt) adapt(*this, env);
         delegate.emplace(std::move(env));
     }
     ~Shell() { RunningAppsActivationHistory::reset(); }
@@ -349,6 +360,80 @@ TEST(AppDelegateTest, QuitEndsTheProgramOnlyOnceTheSettingsWindowLetsIt) {
     EXPECT_EQ(shell.log, (QStringList{"settings.saveThenQuit", "quit"}));
 }
 
+// A configuration the disk refused is the settings window's to write and to
+// ask about, whatever made it and whether that window was ever made.
+TEST(AppDelegateTest, QuitWaitsForTheSettingsWindowWhileTheStoreHoldsWhatTheDiskRefused) {
+    Shell shell;
+    shell.introduce();
+    shell.launch();
+    PieConfiguration edited = shell.config->configuration();
+    edited.hapticFeedbackEnabled = !edited.hapticFeedbackEnabled;
+    {
+        FileSizeLimit disk(0);
+        ASSERT_TRUE(shell.config->save(edited));
+    }
+    shell.log.clear();
+    shell.delegate->quitApp();
+    EXPECT_EQ(shell.log, (QStringList{"settings.saveThenQuit"}));
+}
+
+// The disk refuses the settings, and what the user made works all the same:
+// a new menu's hotkey is registered and opens that menu's pie. Quitting
+// asks, with the settings window open or closed since.
+TEST(AppDelegateTest, WhatTheDiskRefusedWorksAndQuittingAsksAboutIt) {
+    const HotkeyConfig ctrlAltW{13, HotkeyMask::control | HotkeyMask::option};
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "window closed" : "window open");
+        TriggerSuspension suspension;
+        HeldTriggers held;
+        SettingsWindowController* settings = nullptr;
+        Shell shell([&](Shell& fixture, AppDelegate::Environment& env) {
+            env.makeHotkeys = [&] {
+                return std::make_unique<HotkeyManagerTriggers>(fixture.desktop.platform(), suspension, held);
+            };
+            env.makeSettingsWindow = [&] {
+                auto made = std::make_unique<SettingsWindowController>(
+                    LocalizationStore::shared(), *fixture.config, fixture.desktop.scheduler,
+                    [](QWidget*) { return std::make_shared<FakeSettingsFileDialogs>(); });
+                settings = made.get();
+                return made;
+            };
+        });
+        shell.introduce();
+        shell.launch();
+        shell.delegate->openSettings();
+        shell.desktop.scheduler->runPending();
+        ASSERT_TRUE(settings && settings->view());
+        SettingsState& state = settings->view()->state();
+
+        FileSizeLimit disk(0);
+        state.addMenu();
+        const QUuid added = state.config().menus.back().id;
+        Orbik menu = state.menu(added);
+        menu.hotkey = ctrlAltW;
+        state.setMenu(added, menu);
+        if (closed) settings->window()->close();
+        shell.desktop.scheduler->advance(ConfigSaveDebouncer::delay);
+        ASSERT_TRUE(shell.config->whyNotOnDisk());
+
+        ASSERT_TRUE(shell.desktop.hotkeys->press(ctrlAltW.keyCode, ctrlAltW.carbonModifiers))
+            << "the new menu's hotkey is not registered";
+        shell.desktop.scheduler->runPending();
+        ASSERT_TRUE(shell.pie->visible);
+        EXPECT_EQ(shell.pie->shown.back().menu.id, added);
+        shell.desktop.hotkeys->release(ctrlAltW.keyCode, ctrlAltW.carbonModifiers);
+        shell.desktop.scheduler->runPending();
+
+        shell.log.clear();
+        shell.delegate->quitApp();
+        ASSERT_TRUE(settings->quitQuestion());
+        EXPECT_TRUE(settings->window()->isVisible());
+        EXPECT_FALSE(shell.log.contains("quit"));
+        settings->quitQuestion()->buttons()[0]->click();  // Quit without saving
+        EXPECT_TRUE(shell.log.contains("quit"));
+    }
+}
+
 // Ended with no one to ask (a signal), the program still tries to save, and
 // says clearly in the log what it could not.
 TEST(AppDelegateTest, SettingsThatCannotBeSavedOnTheWayOutAreLogged) {
@@ -423,6 +508,24 @@ TEST(AppDelegateTest, QtsOwnDialogsSpeakTheInterfaceLanguage) {
     }
 }
 
+// A new instance would start from config.json without what the disk
+// refused: this one stays, and says why in the log.
+TEST(AppDelegateTest, NoRelaunchWhileTheSettingsCannotBeWritten) {
+    Shell shell;
+    shell.deafTap = true;
+    shell.introduce();
+    shell.launch();
+    shell.delegate->openSettings();
+    shell.settingsSaveFailure = QStringLiteral("/data/Quillet/config.json: No space left on device");
+    shell.log.clear();
+    LogCapture logs;
+    shell.grant(true, true);
+    EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "hotkeys.registerAll", "settings.flush"}));
+    EXPECT_TRUE(logs.contains("quillet.ui: relaunch put off: the settings could not be saved: "
+                              "/data/Quillet/config.json: No space left on device"))
+        << logs.lines().join('\n').toStdString();
+}
+
 TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
     Shell shell;
     shell.deafTap = true;
@@ -440,7 +543,7 @@ TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
     shell.log.clear();
     shell.grant(true, true);
     EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "hotkeys.registerAll", "onboarding.finish",
-                                      "hotkeys.retryHeld", "settings.show", "relaunch"}));
+                                      "hotkeys.retryHeld", "settings.show", "settings.flush", "relaunch"}));
     EXPECT_FALSE(shell.delegate->isOnboardingPresented());
     EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey));
 }

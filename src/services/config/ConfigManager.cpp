@@ -257,7 +257,6 @@ std::optional<QString> ConfigManager::writeLocal(const PieConfiguration& configu
     std::optional<QString> error = unreadFileKept();
     if (!error) error = ConfigFile::write(configPath_, configuration, maxFileBytes_);
     if (error) qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(*error));
-    lastWriteFailure_ = error;
     return error;
 }
 
@@ -267,19 +266,29 @@ QMetaObject::Connection ConfigManager::subscribe(const QObject* context,
     return connect(this, &ConfigManager::configurationPublished, context, std::move(subscriber));
 }
 
-std::optional<QString> ConfigManager::save(const PieConfiguration& given) {
+std::optional<QString> ConfigManager::save(const PieConfiguration& given, WhenNotWritten whenNotWritten) {
     writes_->waitUntilLanded();
     PieConfiguration next = normalized(given);
     next.lastModified = now_();
-    if (sameConfiguration(next, *configuration_)) return std::nullopt;
-    // Written first: a configuration that never reached the disk would be
-    // lost at the next start, so it must not look saved now.
-    if (auto error = writeLocal(next)) return error;
-    unreadConfig_.reset();
+    const bool changed = !sameConfiguration(next, *configuration_);
+    // Saved again within the same instant: nothing to do but write what
+    // the disk refused before.
+    if (!changed && !whyNotOnDisk_) return std::nullopt;
+    std::optional<QString> error = writeLocal(next);
+    if (error && whenNotWritten == WhenNotWritten::changeNothing) return error;
+    settle(error);
+    if (!changed) return error;
     configuration_ = std::make_shared<const PieConfiguration>(std::move(next));
     emit configurationPublished(*configuration_);
     emit configurationDidChange();
-    return std::nullopt;
+    return error;
+}
+
+// Each save writes the configuration it makes current, so whether that
+// write succeeded is whether the current configuration is on disk.
+void ConfigManager::settle(const std::optional<QString>& writeFailure) {
+    whyNotOnDisk_ = writeFailure;
+    if (!writeFailure) unreadConfig_.reset();
 }
 
 void ConfigManager::writeInBackground(std::shared_ptr<SerialQueue> queue, std::shared_ptr<Scheduler> scheduler) {
@@ -296,13 +305,12 @@ void ConfigManager::saveInBackground(std::shared_ptr<const PieConfiguration> giv
     // it is given here.
     writes_->add([this, given = std::move(given), stamp, kept = std::move(kept), path = configPath_,
                   limit = maxFileBytes_, landed = std::move(landed)]() -> std::function<void()> {
-        if (kept) return [this, landing = SaveLanding{kept, false}, landed] { land(nullptr, landing, landed); };
         auto next = std::make_shared<PieConfiguration>(normalized(*given));
         next->lastModified = given->lastModified;
         SaveLanding landing;
         landing.keptAsGiven = *next == *given;
         next->lastModified = stamp;
-        landing.error = ConfigFile::write(path, *next, limit);
+        landing.error = kept ? kept : ConfigFile::write(path, *next, limit);
         return [this, next = std::shared_ptr<const PieConfiguration>(std::move(next)), landing, landed] {
             land(next, landing, landed);
         };
@@ -311,13 +319,8 @@ void ConfigManager::saveInBackground(std::shared_ptr<const PieConfiguration> giv
 
 void ConfigManager::land(std::shared_ptr<const PieConfiguration> saved, const SaveLanding& landing,
                          const std::function<void(const SaveLanding&)>& landed) {
-    lastWriteFailure_ = landing.error;
-    if (landing.error) {
-        qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(*landing.error));
-        if (landed) landed(landing);
-        return;
-    }
-    unreadConfig_.reset();
+    if (landing.error) qCCritical(PieLog::config(), "writeLocal failed: %s", qUtf8Printable(*landing.error));
+    settle(landing.error);
     const bool changed = !sameConfiguration(*saved, *configuration_);
     if (changed) configuration_ = std::move(saved);
     if (landed) {

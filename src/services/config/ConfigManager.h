@@ -21,13 +21,16 @@ class SerialQueue;
 // sets an unreadable file aside, falls back to the default configuration,
 // normalises what it loaded and writes it straight back (unless the file
 // holds those very bytes already); afterwards it writes every saved
-// configuration and, once it is on disk, hands it to its
-// subscribers and announces it. A file that is there but could not be used
-// is copied aside byte for byte before anything replaces it. Failures go to
-// the "config" log; the settings window asks what to tell the user. A save
-// may be encoded and written on a queue of its own, so that a large
-// configuration does not hold the event loop up; saves are written and
-// announced in the order they were made, whichever way. Main thread only.
+// configuration, makes it current, hands it to its subscribers and
+// announces it. A save the disk refuses is current all the same, so that
+// what the user made works at once, and the store tells why it is not on
+// disk until a later write puts it there. A file that is there but could
+// not be used is copied aside byte for byte before anything replaces it.
+// Failures go to the "config" log; the settings window asks what to tell
+// the user. A save may be encoded and written on a queue of its own, so
+// that a large configuration does not hold the event loop up; saves are
+// written and announced in the order they were made, whichever way. Main
+// thread only.
 class ConfigManager final : public QObject {
     Q_OBJECT
 
@@ -88,19 +91,33 @@ public:
     // Set at start when config.json could not be used; cleared by the first
     // save that replaces it.
     const std::optional<UnreadConfig>& unreadConfig() const { return unreadConfig_; }
-    // Why the last write of config.json failed; none once one succeeds.
-    const std::optional<QString>& lastWriteFailure() const { return lastWriteFailure_; }
+    // Why the current configuration is not on disk, while it is not: a save
+    // made it current but could not write it, and no write since has put
+    // it there. What start-up read counts as on disk whether or not its
+    // write-back succeeded: the next start reads the same from the file.
+    const std::optional<QString>& whyNotOnDisk() const { return whyNotOnDisk_; }
+    // The program quits without what could not be written: nothing tries
+    // it again on the way out.
+    void giveUpUnwritten() { whyNotOnDisk_.reset(); }
 
     // Calls `subscriber` at once with the current configuration, then with
     // every saved one, until `context` is gone.
     QMetaObject::Connection subscribe(const QObject* context,
                                       std::function<void(const PieConfiguration&)> subscriber);
 
-    // Normalises, stamps and writes; once written, publishes and announces.
-    // A configuration that cannot be written changes nothing: the current one
-    // stays, which is the one on disk. Saves handed over before are written
-    // and announced first. Nothing on success, else why.
-    std::optional<QString> save(const PieConfiguration& configuration);
+    // What a save the disk refuses leaves current.
+    enum class WhenNotWritten {
+        // The configuration saved, as if it had been written.
+        takeEffect,
+        // The one current before: an import replaces the user's
+        // configuration only once it is on disk.
+        changeNothing,
+    };
+    // Normalises, stamps and writes; then makes the configuration current,
+    // publishes and announces it. Saves handed over before are written and
+    // announced first. Nothing on success, else why it is not on disk.
+    std::optional<QString> save(const PieConfiguration& configuration,
+                                WhenNotWritten whenNotWritten = WhenNotWritten::takeEffect);
 
     // From now on saveInBackground normalises, encodes and writes on `queue`,
     // and the save lands (is published and announced) on a turn of
@@ -108,9 +125,8 @@ public:
     void writeInBackground(std::shared_ptr<SerialQueue> queue, std::shared_ptr<Scheduler> scheduler);
     // A save as above, stamped now and otherwise done off the main thread
     // when the store writes in background (else at once, as save does).
-    // Once written, `landed` is told how it went, on the main thread, just
-    // before the configuration is published and announced; nothing is
-    // announced after a failure.
+    // Once written or refused, `landed` is told how it went, on the main
+    // thread, just before the configuration is published and announced.
     void saveInBackground(std::shared_ptr<const PieConfiguration> configuration,
                           std::function<void(const SaveLanding&)> landed);
     // Every save handed over so far is written and announced when this
@@ -122,9 +138,9 @@ public:
     static PieConfiguration normalized(PieConfiguration configuration);
 
 signals:
-    // Every saved configuration, once it is written.
+    // Every saved configuration, once it is written or refused.
     void configurationPublished(const PieConfiguration& configuration);
-    // After a save was written.
+    // After a save was written or refused.
     void configurationDidChange();
 
 private:
@@ -138,6 +154,8 @@ private:
     // Why config.json may not be replaced now, if it may not.
     std::optional<QString> unreadFileKept();
     std::optional<QString> writeLocal(const PieConfiguration& configuration);
+    // After a save's write: on disk, or why not.
+    void settle(const std::optional<QString>& writeFailure);
     void land(std::shared_ptr<const PieConfiguration> saved, const SaveLanding& landing,
               const std::function<void(const SaveLanding&)>& landed);
 
@@ -147,7 +165,7 @@ private:
     qint64 maxFileBytes_;
     std::shared_ptr<const PieConfiguration> configuration_;
     std::optional<UnreadConfig> unreadConfig_;
-    std::optional<QString> lastWriteFailure_;
+    std::optional<QString> whyNotOnDisk_;
     std::unique_ptr<OrderedWrites> writes_ = std::make_unique<OrderedWrites>();
 };
 

@@ -67,6 +67,8 @@ SettingsState::SettingsState(ConfigManager& store, LocalizationStore& localizer,
       selectedMenuId_(firstMenuId(*config_)) {
     connect(&store_, &ConfigManager::configurationDidChange, this, &SettingsState::storeAnnounced);
     // What went wrong before the window first opened is told once it does.
+    // A write-back at start that failed is not: what was read is still on
+    // disk, and the first change the disk refuses is told then.
     if (const auto& unread = store_.unreadConfig()) {
         const QString message =
             unread->copyPath
@@ -74,8 +76,8 @@ SettingsState::SettingsState(ConfigManager& store, LocalizationStore& localizer,
                 : localizer_.text(L10nKey::configNotReadKeptMessage);
         showAlert(BackupAlert::Kind::failure, localizer_.text(L10nKey::configNotReadTitle),
                   message + QStringLiteral("\n\n") + unread->reason);
-    } else if (const auto& failure = store_.lastWriteFailure()) {
-        showSaveFailure(*failure);
+    } else if (const auto& unwritten = store_.whyNotOnDisk()) {
+        tellNotSaved(*unwritten);
     }
 }
 
@@ -117,32 +119,29 @@ void SettingsState::save(std::shared_ptr<const PieConfiguration> configuration) 
     store_.saveInBackground(configuration, [self, configuration](const ConfigManager::SaveLanding& landing) {
         if (!self) return;
         --self->savesInFlight_;
-        if (landing.error) {
-            self->ownSaveFailed(*landing.error);
-            return;
-        }
-        self->ownSaveWritten();
+        // Written or not, the store holds it now and announces it next.
         if (landing.announced) self->announcedOwnSave_ = OwnSave{configuration, landing.keptAsGiven};
+        if (landing.error) {
+            // Quitting, the program asks the user instead.
+            if (!self->finishing_) self->tellNotSaved(*landing.error);
+        } else {
+            self->withdrawNotSaved();
+        }
     });
 }
 
-// The edits the disk refused stay in the copy, where the user made them:
-// the next edit, the window's closing, a try again and the quit save them
-// again.
-void SettingsState::ownSaveFailed(const QString& reason) {
-    const std::optional<QUuid> told = unsaved_ ? unsaved_->alertId : std::nullopt;
-    unsaved_ = UnsavedEdits{reason, told};
-    if (finishing_) return;
+// The store keeps what the disk refused as its configuration, and the next
+// edit, the window's closing, a try again and the quit write it again.
+void SettingsState::tellNotSaved(const QString& reason) {
     showSaveFailure(reason);
-    unsaved_->alertId = backupAlert_->id;
+    notSavedAlertId_ = backupAlert_->id;
 }
 
-// Saves land in the order they were handed over, and each carries the copy
-// as it was then, with every edit before it: a save written after one that
-// failed has written the edits that failed.
-void SettingsState::ownSaveWritten() {
-    const std::optional<UnsavedEdits> written = std::exchange(unsaved_, std::nullopt);
-    if (written && written->alertId && backupAlert_ && backupAlert_->id == *written->alertId) dismissBackupAlert();
+// Saves land in the order they were handed over, each with every edit
+// before it: once one is written, so is what an earlier one could not write.
+void SettingsState::withdrawNotSaved() {
+    const std::optional<QUuid> told = std::exchange(notSavedAlertId_, std::nullopt);
+    if (told && backupAlert_ && backupAlert_->id == *told) dismissBackupAlert();
 }
 
 void SettingsState::storeAnnounced() {
@@ -151,9 +150,7 @@ void SettingsState::storeAnnounced() {
         ownSaveLanded(own->saved, own->keptAsGiven);
         return;
     }
-    // Edits the disk refused are nowhere but in the copy: they stay, and
-    // their next save writes over this configuration, as a pending one does.
-    if (!unsaved_) takeOverStoredConfiguration();
+    takeOverStoredConfiguration();
 }
 
 // The store's form of what the window saved comes back. Taking it over must
@@ -238,8 +235,8 @@ void SettingsState::showSaveFailure(const QString& reason, L10nKey title, L10nKe
 void SettingsState::flushPendingConfigSave() {
     if (saver_.isPending())
         saver_.flush();
-    else if (unsaved_ && savesInFlight_ == 0)
-        save(config_);  // else a save in flight carries them
+    else if (store_.whyNotOnDisk() && savesInFlight_ == 0)
+        save(store_.configurationSnapshot());  // else a save in flight carries it
 }
 
 std::optional<QString> SettingsState::finishSaving() {
@@ -247,16 +244,12 @@ std::optional<QString> SettingsState::finishSaving() {
     flushPendingConfigSave();
     store_.waitForWrites();
     finishing_ = false;
-    if (!unsaved_) return std::nullopt;
-    // The caller tells it, in place of what was told before.
-    const std::optional<QUuid> told = std::exchange(unsaved_->alertId, std::nullopt);
-    if (told && backupAlert_ && backupAlert_->id == *told) dismissBackupAlert();
-    return unsaved_->reason;
+    return store_.whyNotOnDisk();
 }
 
 void SettingsState::discardUnsavedEdits() {
     saver_.cancel();
-    unsaved_.reset();
+    store_.giveUpUnwritten();
 }
 
 void SettingsState::holdConfigSaves(bool hold) {
@@ -450,16 +443,15 @@ void SettingsState::importSettingsFromFile() {
         return;
     }
     Step step(*this);
-    // Nothing has changed: an edit waiting for its save, or one the disk
-    // refused, stays.
-    if (const auto error = store_.save(*imported)) {
+    // Not written, the import replaces nothing: the user's configuration,
+    // and an edit waiting for its save, stay.
+    if (const auto error = store_.save(*imported, ConfigManager::WhenNotWritten::changeNothing)) {
         showSaveFailure(*error, L10nKey::importFailedTitle, L10nKey::importNotSavedMessageFormat);
         return;
     }
-    // Those edits belong to the configuration the import replaced; saved
-    // after it, they would overwrite it.
+    // That edit belongs to the configuration the import replaced; saved
+    // after it, it would overwrite it.
     saver_.cancel();
-    unsaved_.reset();
     takeOverStoredConfiguration();
     // The preferences the import was started from stay: their "Import
     // settings…" takes the keyboard back once the result is read. The

@@ -83,21 +83,18 @@ public:
     const std::optional<BackupAlert>& backupAlert() const { return backupAlert_; }
     void dismissBackupAlert();
 
-    // Hands a pending edit to the store now, and tries again edits the disk
-    // refused: when the window goes away.
+    // Hands a pending edit to the store now, or else writes again the
+    // configuration the disk refused: when the window goes away.
     void flushPendingConfigSave();
-    // The same, then waits until every save of the window's is on disk:
-    // when the program quits, and when the user tries again. Why the newest
-    // of them could not be written, if it could not; its edits then stay in
-    // the window, as they do after any failed save, and the failure is left
-    // to the caller to tell.
+    // The same, then waits until every save of the window's is written or
+    // refused: when the program quits, and when the user tries again. Why
+    // the store's configuration is not on disk, if it is not; the edits
+    // then stay, as after any save the disk refuses, and a failure meanwhile
+    // is left to the caller to tell.
     std::optional<QString> finishSaving();
     // The program quits without the edits that could not be saved.
     void discardUnsavedEdits();
     bool isSavePending() const { return saver_.isPending(); }
-    // Whether the copy holds edits the disk refused, which no later save
-    // has written.
-    bool hasUnsavedEdits() const { return unsaved_.has_value(); }
     // While true (a slider is being dragged) edits wait; they are saved
     // together after the usual pause once it turns false again.
     void holdConfigSaves(bool hold);
@@ -162,9 +159,9 @@ private:
     void takeCopy(std::shared_ptr<const PieConfiguration> configuration);
     std::optional<std::size_t> indexOfMenu(const QUuid& id) const;
     void save(std::shared_ptr<const PieConfiguration> configuration);
-    // How a save of the window's went, once it is written or has failed.
-    void ownSaveFailed(const QString& reason);
-    void ownSaveWritten();
+    // Tells, or withdraws once they are written, edits the disk refused.
+    void tellNotSaved(const QString& reason);
+    void withdrawNotSaved();
     void ownSaveLanded(const std::shared_ptr<const PieConfiguration>& saved, bool keptAsGiven);
     void storeAnnounced();
     void takeOverStoredConfiguration();
@@ -189,15 +186,9 @@ private:
     bool skipNextConfigSave_ = false;
     // The window's saves handed to the store and not yet written.
     int savesInFlight_ = 0;
-    // The newest save of the window's failed, and none after it was written.
-    // A failed save takes nothing back, so the copy still holds its edits,
-    // and every later save carries them: once one is written, they are on
-    // disk and the "Settings not saved" that told of them is withdrawn.
-    struct UnsavedEdits {
-        QString reason;
-        std::optional<QUuid> alertId;
-    };
-    std::optional<UnsavedEdits> unsaved_;
+    // The "Settings not saved" that tells of edits the disk refused, until
+    // they are written.
+    std::optional<QUuid> notSavedAlertId_;
     // While finishSaving waits, a failed save tells nothing itself: the
     // program asks the user instead.
     bool finishing_ = false;

@@ -13,10 +13,11 @@ public:
     virtual ~SettingsWindow() = default;
     // Creates the window on first use and brings it to the front.
     virtual void show() = 0;
-    // Writes an edit still waiting for its save, or edits an earlier save
-    // could not write, and waits until every save begun is on disk: the
-    // program is quitting. Why the latest edits could not be saved, if they
-    // could not; they stay in the window.
+    // Writes an edit still waiting for its save, or else the configuration
+    // an earlier save could not write, and waits until every save begun is
+    // written or refused: the program is quitting, or a new instance is to
+    // read config.json. Why the latest edits are not on disk, if they are
+    // not; they stay in the window.
     virtual std::optional<QString> flushPendingSave() = 0;
     // The user asks to quit: the settings are saved first. When they cannot
     // be, the window says why and asks whether to try again or to quit

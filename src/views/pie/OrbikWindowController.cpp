@@ -1,6 +1,7 @@
 #include "views/pie/OrbikWindowController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <QBackingStore>
@@ -18,6 +19,7 @@
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieSectorGeometry.h"
 #include "views/pie/PieSegmentPictureCache.h"
+#include "views/pie/PieSegmentView.h"
 #include "views/design/MenuAppearance.h"
 
 namespace quillet {
@@ -25,9 +27,17 @@ namespace quillet {
 namespace {
 
 // The menu's look, bounded to the usable area it opens on: however large
-// the numbers stored, the ring fits the screen.
+// the numbers stored, the ring fits the screen, a hovered sector included.
 OrbikAppearance appearanceOn(const Orbik& menu, const QRect& frame) {
-    return OrbikAppearance::of(menu).bounded(std::min(frame.width(), frame.height()) / 2.0);
+    return OrbikAppearance::of(menu).bounded(
+        PieSegmentView::radiusDrawnWithin(std::min(frame.width(), frame.height()) / 2.0));
+}
+
+// How far from the ring centre the screen must hold the pie: the ring as it
+// draws with a sector hovered, in whole pixels, as the ring is drawn about a
+// whole pixel.
+double placementRadius(const OrbikAppearance& appearance) {
+    return std::ceil(PieSegmentView::drawnRadius(appearance.radius));
 }
 
 // An item whose system action cannot be carried out here says so by its look
@@ -150,12 +160,18 @@ bool OrbikWindowController::showsBehindSharp() const {
 
 // One window serves every opening: making and mapping a new one costs tens of
 // milliseconds on X. Only a change of the compositor, which decides whether
-// it can be translucent, replaces it.
+// it can be translucent, replaces it, and a change of the screen's scale:
+// Qt gives a window it has made the new scale without its widgets learning
+// of it, and the shape the server keeps for the window would stay in the old
+// scale's pixels, cutting the pie.
 OverlayPanel* OrbikWindowController::panelFor(bool translucent) {
-    if (panel_ && panel_->testAttribute(Qt::WA_TranslucentBackground) == translucent) return panel_;
+    if (panel_ && panel_->testAttribute(Qt::WA_TranslucentBackground) == translucent &&
+        panel_->devicePixelRatioF() == panelScale_)
+        return panel_;
     if (panel_) panel_->deleteLater();
     panel_ = new OverlayPanel(translucent);
     panel_->winId();
+    panelScale_ = panel_->devicePixelRatioF();
     return panel_;
 }
 
@@ -190,7 +206,7 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
 
     const QPointF pointer = pointerOnScreens - QPointF(frame.topLeft());
     const OrbikAppearance appearance = appearanceOn(menu, frame);
-    const QPointF center = PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), appearance.radius);
+    const QPointF center = PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), placementRadius(appearance));
 
     // A new view for every opening: nothing of a closed pie reaches the next.
     OrbikView* view = placeView(viewContent(menu, appearance, model_.displayedItems(), model_.displayedCommands(),

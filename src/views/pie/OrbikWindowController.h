@@ -143,6 +143,8 @@ private:
     OrbikSelectionModel model_;
     // Kept from one opening to the next, hidden while the pie is closed.
     QPointer<OverlayPanel> panel_;
+    // The scale of the screen when the window was made.
+    double panelScale_ = 1;
     // The open pie's view; null while closed.
     QPointer<OrbikView> view_;
     PieFirstFrames firstFrames_;

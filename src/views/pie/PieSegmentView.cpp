@@ -232,6 +232,16 @@ PieSegmentView::Look PieSegmentView::look(const Fields& fields, double h) {
     return look;
 }
 
+double PieSegmentView::drawnRadius(double radius) {
+    const Look hovered = look(Fields{}, 1);
+    return hovered.scale * (radius + hovered.outlineWidth / 2);
+}
+
+double PieSegmentView::radiusDrawnWithin(double reach) {
+    const Look hovered = look(Fields{}, 1);
+    return reach / hovered.scale - hovered.outlineWidth / 2;
+}
+
 void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, const Environment& environment,
                            double h, const QPalette& palette) {
     paint(painter, c, fields, environment, look(fields, h), palette);

@@ -123,6 +123,12 @@ public:
     };
     // The pie's look of a sector `hoverAmount` of the way to hovered.
     static Look look(const Fields& fields, double hoverAmount);
+    // How far from the centre a ring of outer radius `radius` draws with a
+    // sector hovered: its body and outline grown, the outline's outer half
+    // included. What a screen must hold for the ring to show whole.
+    static double drawnRadius(double radius);
+    // The largest outer radius whose drawn radius is at most `reach`.
+    static double radiusDrawnWithin(double reach);
 
     // Draws one sector about `center` as it looks `hoverAmount` of the way to
     // hovered, for canvases that draw sectors among their own artwork.

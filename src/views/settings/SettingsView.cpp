@@ -226,8 +226,9 @@ bool SettingsView::focusNextPrevChild(bool next) {
     QWidget* target = FocusOrder::next(this, focused, next);
     if (!target) return false;
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    // Scrolled to, as a reader's eye follows the focus.
-    for (QWidget* ancestor = target->parentWidget(); ancestor && ancestor != this; ancestor = ancestor->parentWidget())
+    // Scrolled to, as a reader's eye follows the focus: within a page, and
+    // within a window too small for the whole view.
+    for (QWidget* ancestor = target->parentWidget(); ancestor; ancestor = ancestor->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget() && area->widget()->isAncestorOf(target))
             area->ensureWidgetVisible(target, 0, DS::Metrics::spacingS);
     return true;

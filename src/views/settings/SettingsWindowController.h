@@ -13,6 +13,7 @@
 #include "views/settings/SettingsWindowWidget.h"
 #include "views/settings/StandardSettingsPanes.h"
 
+class QScrollArea;
 class QWidget;
 
 namespace quillet {
@@ -23,11 +24,12 @@ class LocalizationStore;
 class SettingsFileDialogs;
 class SettingsState;
 
-// Owns the one settings window: made on first use, sized from the screen
-// and not resizable, hidden rather than closed (its widgets and state kept,
-// its native window given back until it shows again), titled in the
-// interface language, ending text editing on a click outside the field, and
-// closed with Ctrl+W as well. On the way out it saves what the window
+// Owns the one settings window: made on first use, sized from the screen,
+// never larger than it (what does not fit scrolls) and refitted when the
+// screen changes, not resizable, hidden rather than closed (its widgets and
+// state kept, its native window given back until it shows again), titled in
+// the interface language, ending text editing on a click outside the field,
+// and closed with Ctrl+W as well. On the way out it saves what the window
 // holds, and asks the user when that cannot be done.
 class SettingsWindowController final : public QObject, public SettingsWindow {
     Q_OBJECT
@@ -55,7 +57,17 @@ protected:
 private:
     void createWindow();
     void bringToFront();
+    // The window at its fixed size on its screen as the screen is now, with
+    // its frame beside it on the screen.
     void enforceFixedContentSize();
+    // The same, and after a change of the screen's scale the window in the
+    // server too, painted anew.
+    void fitToScreen();
+    // Once the window manager has framed the window, and whenever it moves:
+    // a frame that leaves the content less room than it was given fits it
+    // to the screen again.
+    void fitFrameToScreen();
+    void screenChanged();
     void saveFrame();
     // Gives back what only the shown window needs, once it is closed.
     void releaseWhileClosed();
@@ -68,11 +80,16 @@ private:
     SettingsView::Panes panes_;
     QPointer<SettingsWindowWidget> window_;
     QPointer<SettingsView> view_;
+    // Around the view, which it scrolls in a window too small for it.
+    QPointer<QScrollArea> content_;
     // Outlives the window's widgets: a control that goes mid-gesture (a
     // slider dragged while the program quits) still reports to it.
     std::unique_ptr<SettingsState> state_;
     QPointer<BackupResultSheet> quitQuestion_;
     bool clearedInitialFieldFocus_ = false;
+    // The scale of the screen when the window was last laid out.
+    double laidOutScale_ = 1;
+    bool screenChangePosted_ = false;
 };
 
 }  // namespace quillet

@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include "AtspiScreen.h"
 #include "QuilletProcess.h"
@@ -67,10 +66,7 @@ struct KeyboardEndToEnd : ::testing::Test {
 
     // Shows the settings of the running program, as a launcher does.
     void openSettings() {
-        QProcess again;
-        again.setProcessEnvironment(quillet.environment());
-        again.start(quillet.process().program(), {});
-        ASSERT_TRUE(again.waitForFinished(otherProcessGuardMs));
+        ASSERT_TRUE(quillet.startAgain());
         ASSERT_TRUE(screen->waitFor(pid(), "New menu", "push button")) << screen->dump(pid()).toStdString();
     }
 
@@ -90,11 +86,7 @@ TEST_F(KeyboardEndToEnd, AMenuMadeWithTheKeyboardAloneIsSavedExactly) {
     const QJsonObject before = quillet.savedConfigOnce([](const QJsonObject& c) { return !menusOf(c).isEmpty(); }, "menus");
 
     // Started again from a launcher, the running program shows its settings.
-    QProcess again;
-    again.setProcessEnvironment(quillet.environment());
-    again.start(quillet.process().program(), {});
-    ASSERT_TRUE(again.waitForFinished(otherProcessGuardMs));
-    ASSERT_TRUE(screen->waitFor(pid(), "New menu", "push button")) << screen->dump(pid()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(openSettings());
 
     // A new menu, from the bar under the list.
     ASSERT_NO_FATAL_FAILURE(pressUntil("Tab", "New menu", "push button"));

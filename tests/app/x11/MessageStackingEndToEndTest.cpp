@@ -64,9 +64,10 @@ QByteArray compactDefaultConfig() {
 const std::vector<Situation>& situations() {
     static const std::vector<Situation> all{
         {"UnreadConfiguration", "Configuration not read", "{\"menus\": [", RLIM_INFINITY},
-        // Start-up writes the file back in its own, longer form: the disk
-        // takes nothing that large.
-        {"FailedSave", "Settings not saved", compactDefaultConfig(), rlim_t(compactDefaultConfig().size())},
+        // A new menu, whose save the disk refuses: it takes no file as large
+        // as the settings.
+        {"FailedSave", "Settings not saved", compactDefaultConfig(), rlim_t(compactDefaultConfig().size()), "Return",
+         {{"New menu", "push button"}}},
         // Dialogs the settings wait on for an answer: the tray menu still
         // opens the settings meanwhile, and brings them back with the dialog.
         {"ExportFileDialog", "Save As", compactDefaultConfig(), RLIM_INFINITY, "Escape",
@@ -126,11 +127,7 @@ public:
                 << "the tray menu does not open";
             return;
         }
-        QProcess second;
-        second.setProcessEnvironment(quillet.environment());
-        second.start(quillet.process().program(), {});
-        ASSERT_TRUE(second.waitForFinished(otherProcessGuardMs));
-        ASSERT_EQ(second.exitCode(), 0);
+        ASSERT_TRUE(quillet.startAgain());
     }
 
     static unsigned long onlyWindow(const QString& titlePattern) {

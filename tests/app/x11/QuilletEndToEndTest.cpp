@@ -60,11 +60,7 @@ TEST_F(EndToEnd, StartingItAgainOpensTheSettingsOfTheRunningOne) {
         return run("xdotool", {"search", "--onlyvisible", "--name", "Settings$"});
     };
     ASSERT_TRUE(settingsWindows().isEmpty());
-    QProcess second;
-    second.setProcessEnvironment(quillet.process().processEnvironment());
-    second.start(quillet.process().program(), {});
-    ASSERT_TRUE(second.waitForFinished(endtoend::otherProcessGuardMs));
-    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(quillet.startAgain());
     ASSERT_TRUE(testing::eventually([&] { return !settingsWindows().isEmpty(); }));
     EXPECT_EQ(quillet.process().state(), QProcess::Running);
 

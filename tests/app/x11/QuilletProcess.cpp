@@ -388,6 +388,14 @@ bool QuilletProcess::hasCaughtUp() const {
     return answered;
 }
 
+bool QuilletProcess::startAgain() const {
+    QProcess again;
+    again.setProcessEnvironment(environment_);
+    again.start(quillet_.program(), {});
+    return again.waitForFinished(otherProcessGuardMs) && again.exitStatus() == QProcess::NormalExit &&
+           again.exitCode() == 0;
+}
+
 bool QuilletProcess::holdUntilPieShows(const QString& keys) const {
     const QStringList before = visibleQuilletWindows();
     xdotool({"keydown", keys});

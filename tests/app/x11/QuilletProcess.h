@@ -140,6 +140,9 @@ public:
     // home gets the permissions introduction after the triggers are
     // registered, and with a tray host its icon shows.
     bool start();
+    // Runs it again, as a launcher does, which has the running one show its
+    // settings; true once that second run has ended well.
+    bool startAgain() const;
     // Whether it has read every event the server sent it before the call: it
     // answers a ping to one of its windows as it reads it, in order with the
     // rest, and reads what waits on its other connections in the same turn of

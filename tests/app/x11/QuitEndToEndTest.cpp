@@ -82,7 +82,7 @@ public:
         if (!quillet.startTrayHost()) GTEST_SKIP() << "no tray host (trayer)";
     }
     void TearDown() override {
-        xdotool({"keyup", "space", "alt", "ctrl"});
+        xdotool({"keyup", "space", "w", "alt", "ctrl"});
         xdotool({"mouseup", "1"});
     }
 
@@ -212,6 +212,20 @@ public:
         ASSERT_TRUE(screen->waitFor(pid(), "OK", "push button")) << screen->dump(pid()).toStdString();
     }
 
+    // Ctrl+Alt+W, recorded in the selected menu's hotkey field.
+    void recordCtrlAltW() {
+        const auto field = screen->waitFor(pid(), "Hotkey", "push button");
+        ASSERT_TRUE(field) << screen->dump(pid()).toStdString();
+        // Left of the clear and presets buttons inside the field.
+        const int height = field->extents.height();
+        endtoend::clickAt(field->extents.topLeft() + QPoint(height, height / 2));
+        ASSERT_TRUE(testing::eventually([&] {
+            const auto now = screen->waitFor(pid(), "Hotkey", "push button");
+            return now && now->description != field->description;
+        })) << "the hotkey field never started recording";
+        xdotool({"key", "ctrl+alt+w"});
+    }
+
     // The program still runs and asks, over its settings window and with the
     // keyboard, why the settings were not saved.
     void expectTheQuestion() {
@@ -291,6 +305,20 @@ void expectTheNewMenuWritten(QuitEndToEnd&, const QByteArray& before, const QByt
     EXPECT_TRUE(QuitEndToEnd::holdsTheNewMenu(after)) << after.toStdString();
 }
 
+// The new menu, given Ctrl+Alt+W, is saved in vain: that hotkey opens its
+// pie all the same, with the disk still full.
+void newMenuOnAHotkeyWhoseSaveFailed(QuitEndToEnd& test) {
+    ASSERT_NO_FATAL_FAILURE(newMenuWhoseSaveFailed(test));
+    ASSERT_NO_FATAL_FAILURE(test.expectFocusOn("push button:OK"));
+    xdotool({"key", "Return"});
+    ASSERT_NO_FATAL_FAILURE(test.recordCtrlAltW());
+    ASSERT_NO_FATAL_FAILURE(test.expectTheFailure());
+    const qsizetype windows = visibleQuilletWindows().size();
+    ASSERT_TRUE(test.quillet.holdUntilPieShows("ctrl+alt+w")) << "no pie on the new menu's hotkey";
+    xdotool({"keyup", "w", "alt", "ctrl"});
+    ASSERT_TRUE(testing::eventually([&] { return visibleQuilletWindows().size() == windows; })) << "the pie stays";
+}
+
 const std::vector<State>& states() {
     static const std::vector<State> all{
         {"PermissionsIntroduction", nullptr, [](QuitEndToEnd& test) { test.waitForWindow("^Permissions$"); },
@@ -362,6 +390,14 @@ const std::vector<State>& states() {
         // the menu once there is room.
         {"FullDiskNewMenuWhoseSaveFailed", onAFullDisk, newMenuWhoseSaveFailed, {Route::trayMenu, Route::ctrlQ},
          tryAgainOnceThereIsRoom, expectTheNewMenuWritten},
+        {"FullDiskNewMenuOnAHotkey", onAFullDisk, newMenuOnAHotkeyWhoseSaveFailed, {Route::trayMenu},
+         tryAgainOnceThereIsRoom,
+         [](QuitEndToEnd& test, const QByteArray& before, const QByteArray& after) {
+             expectTheNewMenuWritten(test, before, after);
+             const QJsonArray menus = QJsonDocument::fromJson(after).object().value("menus").toArray();
+             EXPECT_EQ(menus.last().toObject().value("hotkey").toObject().value("keyCode").toInt(), 13)
+                 << "no Ctrl+Alt+W written";
+         }},
         // A signal tries once more, on a disk still full, and ends it.
         {"FullDiskNewMenuNotSaved", onAFullDisk, newMenuWhoseSaveFailed, {Route::signal}, nullptr,
          nullptr},

@@ -398,10 +398,7 @@ protected:
 
     // Shows the settings of the running program, as a launcher does.
     void openSettings() {
-        QProcess again;
-        again.setProcessEnvironment(quillet.environment());
-        again.start(quillet.process().program(), {});
-        ASSERT_TRUE(again.waitForFinished(endtoend::otherProcessGuardMs));
+        ASSERT_TRUE(quillet.startAgain());
         ASSERT_TRUE(screen->waitFor(pid(), "New menu", "push button")) << screen->dump(pid()).toStdString();
     }
 

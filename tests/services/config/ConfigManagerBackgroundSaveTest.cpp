@@ -154,7 +154,10 @@ TEST(ConfigManagerBackgroundSaveTest, SavesHandedOverAreWrittenBeforeTheWayOut) 
     EXPECT_EQ(h.landed, std::vector<QString>{"Waited for"});
 }
 
-TEST(ConfigManagerBackgroundSaveTest, AFailedWriteChangesNothingAndSaysWhyWhenItLands) {
+// A write the disk refuses lands as a written one does, current and
+// announced, with why it is not on disk; the next write that succeeds puts
+// it there.
+TEST(ConfigManagerBackgroundSaveTest, AFailedWriteTakesEffectAndSaysWhyWhenItLands) {
     BackgroundStore h;
     const PieConfiguration before = h.store->configuration();
     QSignalSpy announcedChange(h.store.get(), &ConfigManager::configurationDidChange);
@@ -163,17 +166,28 @@ TEST(ConfigManagerBackgroundSaveTest, AFailedWriteChangesNothingAndSaysWhyWhenIt
     QDir().mkpath(configPath);  // nothing can replace a folder
     testing::LogCapture log;
 
-    h.save(named(before, "Lost"), "Lost");
+    h.save(named(before, "Not on disk"), "Not on disk");
     h.writer->drain();
+    EXPECT_EQ(announcedChange.count(), 0) << "announced before the main thread's turn";
     h.scheduler->runPending();
     ASSERT_EQ(h.landings.size(), 1u);
     ASSERT_TRUE(h.landings[0].error);
     EXPECT_TRUE(h.landings[0].error->contains(configPath));
-    EXPECT_EQ(h.store->lastWriteFailure(), h.landings[0].error);
-    EXPECT_EQ(h.store->configuration(), before);
-    EXPECT_EQ(announcedChange.count(), 0);
+    EXPECT_TRUE(h.landings[0].announced);
+    EXPECT_EQ(h.store->whyNotOnDisk(), h.landings[0].error);
+    EXPECT_EQ(h.store->configuration().menus.front().name, "Not on disk");
+    EXPECT_EQ(h.announced, std::vector<QString>{"Not on disk"});
+    EXPECT_EQ(announcedChange.count(), 1);
     ASSERT_FALSE(log.lines().isEmpty());
     EXPECT_TRUE(log.lines().front().startsWith("quillet.config: writeLocal failed: "));
+
+    QDir(configPath).removeRecursively();
+    h.clock += 1;
+    h.save(h.store->configuration(), "Written");
+    h.writer->drain();
+    h.scheduler->runPending();
+    EXPECT_FALSE(h.store->whyNotOnDisk());
+    EXPECT_TRUE(h.file().contains("Not on disk"));
 }
 
 // A queue on a thread of its own, as the program's.

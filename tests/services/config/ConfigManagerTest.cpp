@@ -245,34 +245,45 @@ TEST_F(ConfigManagerTest, AFolderInPlaceOfTheFileIsLoggedNotOverwritten) {
     EXPECT_FALSE(log.lines().isEmpty());
 }
 
-// A save that does not reach the disk would be lost at the next start: it
-// must not look saved. The store keeps what is on disk and says why.
-TEST_F(ConfigManagerTest, AFailedSaveChangesNothingAndSaysWhy) {
+// A save the disk refuses is what the user made all the same: it is current,
+// its subscribers have it and it is announced, and the store says why it is
+// not on disk until a write puts it there, a save of the same configuration
+// in the same instant included. An import the disk refuses replaces nothing.
+TEST_F(ConfigManagerTest, AFailedSaveTakesEffectAndTheStoreSaysWhyItIsNotOnDisk) {
     auto store = open();
     const PieConfiguration before = store->configuration();
+    const QByteArray onDisk = readConfig();
+    std::optional<PieConfiguration> subscribed;
+    store->subscribe(store.get(), [&](const PieConfiguration& configuration) { subscribed = configuration; });
     QSignalSpy announced(store.get(), &ConfigManager::configurationDidChange);
-    QSignalSpy published(store.get(), &ConfigManager::configurationPublished);
-    QFile::remove(configPath());
-    QDir().mkpath(configPath());  // nothing can replace a folder
     testing::LogCapture log;
-    PieConfiguration edited = store->configuration();
+    PieConfiguration edited = before;
     edited.hapticFeedbackEnabled = false;
+    PieConfiguration imported = before;
+    imported.menus[0].name = "Imported";
     clock += 1;
-    const auto error = store->save(edited);
+    std::optional<QString> error;
+    {
+        testing::FileSizeLimit disk(0);
+        error = store->save(edited);
+        EXPECT_TRUE(store->save(imported, ConfigManager::WhenNotWritten::changeNothing));
+    }
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->contains(configPath())) << error->toStdString();
-    EXPECT_EQ(store->configuration(), before);
-    EXPECT_EQ(store->lastWriteFailure(), error);
-    EXPECT_EQ(announced.count(), 0);
-    EXPECT_EQ(published.count(), 0);
-    ASSERT_FALSE(log.lines().isEmpty());
-    EXPECT_TRUE(log.lines().front().startsWith("quillet.config: writeLocal failed: "));
-
-    QDir(configPath()).removeRecursively();
-    EXPECT_FALSE(store->save(edited));
+    EXPECT_TRUE(error->startsWith(configPath() + ": ")) << error->toStdString();
     EXPECT_FALSE(store->configuration().hapticFeedbackEnabled);
-    EXPECT_FALSE(store->lastWriteFailure());
+    EXPECT_EQ(store->configuration().menus[0].name, "Main");
+    EXPECT_DOUBLE_EQ(store->configuration().lastModified, december13 + 1);
+    EXPECT_EQ(subscribed, store->configuration());
     EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(store->whyNotOnDisk(), error);
+    EXPECT_EQ(readConfig(), onDisk);
+    ASSERT_EQ(log.lines().size(), 2) << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(log.lines()[0].startsWith("quillet.config: writeLocal failed: "));
+
+    EXPECT_FALSE(store->save(store->configuration()));
+    EXPECT_FALSE(store->whyNotOnDisk());
+    EXPECT_EQ(PieConfiguration::fromJson(json::parse(readConfig())), store->configuration());
+    EXPECT_EQ(announced.count(), 1) << "nothing changed but the disk";
 }
 
 TEST_F(ConfigManagerTest, AWriteTheDiskCutsShortNeverReplacesTheFile) {
@@ -300,9 +311,10 @@ TEST_F(ConfigManagerTest, AWriteTheDiskCutsShortNeverReplacesTheFile) {
                 PieConfiguration edited = store->configuration();
                 edited.menus[0].name = "Edited";
                 EXPECT_TRUE(store->save(edited));
-                EXPECT_EQ(store->configuration().menus[0].name, "Main");
+                EXPECT_EQ(store->configuration().menus[0].name, "Edited");
             }
         }
+        EXPECT_EQ(bool(store->whyNotOnDisk()), !c.atStartUp);
         EXPECT_EQ(readConfig(), before);
         EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(", ").toStdString();
         ASSERT_EQ(log.lines().size(), 1) << log.lines().join("\n").toStdString();
@@ -338,7 +350,16 @@ TEST_F(ConfigManagerTest, AConfigThatIsNotARegularFileIsLoggedAndLeftAlone) {
         const auto refused = store->save(edited);
         ASSERT_TRUE(refused);
         EXPECT_TRUE(refused->contains("left as it is")) << refused->toStdString();
-        EXPECT_EQ(store->configuration().menus[0].name, "Main");
+        EXPECT_EQ(store->whyNotOnDisk(), refused);
+        EXPECT_EQ(store->configuration().menus[0].name, "Edited");
+        // Written off the main thread, or not, the same.
+        edited.menus[0].name = "Edited again";
+        std::optional<ConfigManager::SaveLanding> landed;
+        store->saveInBackground(std::make_shared<const PieConfiguration>(edited),
+                                [&](const ConfigManager::SaveLanding& landing) { landed = landing; });
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(landed->error, refused);
+        EXPECT_EQ(store->configuration().menus[0].name, "Edited again");
         const QFileInfo after(configPath());
         EXPECT_EQ(after.isSymLink(), before.isSymLink());
         EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
@@ -407,16 +428,19 @@ TEST_F(ConfigManagerTest, NothingIsWrittenThatCouldNotBeReadBack) {
     testing::LogCapture log;
     ConfigManager store(folder(), [this] { return clock; }, limit);
     EXPECT_EQ(readConfig(), compact);
-    ASSERT_TRUE(store.lastWriteFailure());
-    EXPECT_TRUE(store.lastWriteFailure()->contains(QString("more than the %1 bytes").arg(limit)))
-        << store.lastWriteFailure()->toStdString();
     EXPECT_TRUE(log.lines().last().startsWith("quillet.config: writeLocal failed: "));
+    EXPECT_TRUE(log.lines().last().contains(QString("more than the %1 bytes").arg(limit)))
+        << log.lines().last().toStdString();
+    // What it read is still there for the next start.
+    EXPECT_FALSE(store.whyNotOnDisk());
 
     PieConfiguration edited = store.configuration();
     edited.menus[0].name = "Edited";
-    EXPECT_TRUE(store.save(edited));
+    const auto refused = store.save(edited);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->contains(QString("more than the %1 bytes").arg(limit)));
     EXPECT_EQ(readConfig(), compact);
-    EXPECT_EQ(store.configuration().menus[0].name, "Main");
+    EXPECT_EQ(store.whyNotOnDisk(), refused);
     EXPECT_EQ(ConfigManager(folder(), [this] { return clock; }, limit).configuration().menus[0].name, "Main");
 }
 

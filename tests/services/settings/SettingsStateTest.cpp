@@ -9,6 +9,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/HandEditedConfigurations.h"
+#include "support/LogCapture.h"
 #include "support/SettingsHarness.h"
 #include "support/TestFiles.h"
 #include "services/settings/SettingsBackup.h"
@@ -657,7 +658,8 @@ TEST(SettingsStateSaveFailureTest, AFailedSaveKeepsTheEditsAndTheNextTryWritesTh
                     h.store->configPath() + ": "))
                     << h.state->backupAlert()->message.toStdString();
                 EXPECT_EQ(h.state->config().menus.size(), 4u) << "the edits were taken back";
-                EXPECT_TRUE(h.state->hasUnsavedEdits());
+                EXPECT_EQ(h.store->configuration().menus.size(), 4u);
+                EXPECT_TRUE(h.store->whyNotOnDisk());
 
                 // The disk is still full: the same failure is not told again.
                 const QUuid told = h.state->backupAlert()->id;
@@ -696,15 +698,15 @@ TEST(SettingsStateSaveFailureTest, AFailedSaveKeepsTheEditsAndTheNextTryWritesTh
             EXPECT_EQ(written.menus.size(), 4u);
             EXPECT_EQ(written.menus.at(0).name, "Renamed");
             EXPECT_FALSE(h.state->backupAlert()) << "still told after it was written";
-            EXPECT_FALSE(h.state->hasUnsavedEdits());
+            EXPECT_FALSE(h.store->whyNotOnDisk());
             EXPECT_EQ(h.state->config(), h.store->configuration());
         }
     }
 }
 
-// A change from outside does not replace edits the disk refused, which are
-// nowhere else; their next save writes over it, as a pending one would.
-TEST(SettingsStateSaveFailureTest, AnOutsideChangeLeavesEditsTheDiskRefused) {
+// Edits the disk refused are the store's configuration: a change made
+// elsewhere starts from them, and the window takes it over with them.
+TEST(SettingsStateSaveFailureTest, AnOutsideChangeCarriesTheEditsTheDiskRefused) {
     SettingsHarness h;
     const rlim_t room = rlim_t(contentsOf(h.store->configPath()).size()) + 1000;
     const QUuid added = [&] {
@@ -713,14 +715,17 @@ TEST(SettingsStateSaveFailureTest, AnOutsideChangeLeavesEditsTheDiskRefused) {
         h.scheduler->advance(ConfigSaveDebouncer::delay);
         PieConfiguration outside = h.store->configuration();
         outside.hapticFeedbackEnabled = false;
-        EXPECT_FALSE(h.store->save(outside));
+        EXPECT_TRUE(h.store->save(outside)) << "written without the long name";
         return id;
     }();
-    ASSERT_TRUE(h.state->hasUnsavedEdits());
+    ASSERT_TRUE(h.store->whyNotOnDisk());
     EXPECT_EQ(h.state->menu(added).name.size(), 20000);
+    EXPECT_FALSE(h.state->config().hapticFeedbackEnabled);
 
     h.state->flushPendingConfigSave();
-    EXPECT_EQ(h.store->configuration().menus.back().name.size(), 20000);
+    const auto written = PieConfiguration::fromJson(json::parse(contentsOf(h.store->configPath())));
+    EXPECT_EQ(written.menus.back().name.size(), 20000);
+    EXPECT_FALSE(written.hapticFeedbackEnabled);
     EXPECT_EQ(h.state->config(), h.store->configuration());
 }
 
@@ -773,14 +778,13 @@ TEST(SettingsStateSaveFailureTest, AQuitWhoseSaveFailsKeepsTheEditsUntilTheUserA
         EXPECT_EQ(written.menus.size(), answer == Answer::quitWithoutSaving ? 3u : 4u);
         EXPECT_FALSE(h.state->backupAlert());
         EXPECT_FALSE(h.state->isSavePending());
-        EXPECT_FALSE(h.state->hasUnsavedEdits());
+        EXPECT_FALSE(h.store->whyNotOnDisk());
     }
 }
 
 // A save refused while the window is edited is told there; one handed over
 // before that, with the same edits and more, is refused as the program
-// quits: the window still holds them all, and the question that asks takes
-// the place of the message.
+// quits: the window and the store still hold them all.
 TEST(SettingsStateSaveFailureTest, AQuitAfterAnEarlierFailureKeepsTheNewestEdits) {
     SettingsHarness h;
     h.writeInBackground();
@@ -795,10 +799,37 @@ TEST(SettingsStateSaveFailureTest, AQuitAfterAnEarlierFailureKeepsTheNewestEdits
     EXPECT_EQ(h.state->config().menus.size(), 4u);
 
     ASSERT_TRUE(h.state->finishSaving());
-    EXPECT_FALSE(h.state->backupAlert());
     EXPECT_EQ(h.state->config().menus.size(), 4u);
     EXPECT_EQ(h.state->config().menus.at(0).name, "Newest");
-    EXPECT_TRUE(h.state->hasUnsavedEdits());
+    EXPECT_EQ(h.state->config(), h.store->configuration());
+    EXPECT_TRUE(h.store->whyNotOnDisk());
+}
+
+// The write-back at start that the disk refuses loses nothing: config.json
+// holds what was read, and is read the same at the next start. The window
+// tells nothing of it and quitting has nothing to ask; the first change the
+// disk refuses is told as the user's.
+TEST(SettingsStateSaveFailureTest, AWriteBackAtStartThatFailsIsNotToldAsUnsavedChanges) {
+    QTemporaryDir folder;
+    json::Json older = PieConfiguration::defaultConfig().toJson();
+    older["schemaVersion"] = 2;  // written back at every start
+    QFile file(folder.filePath("config.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json::writeBytes(older, json::Style::Pretty));
+    file.close();
+    auto scheduler = std::make_shared<FakeScheduler>();
+    testing::FileSizeLimit disk(0);
+    ConfigManager store(folder.path(), [&] { return scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    SettingsState state(store, localizer, scheduler, std::make_shared<testing::FakeSettingsFileDialogs>());
+
+    EXPECT_FALSE(state.backupAlert()) << state.backupAlert()->message.toStdString();
+    EXPECT_FALSE(state.finishSaving());
+    state.addMenu();
+    scheduler->advance(ConfigSaveDebouncer::delay);
+    ASSERT_TRUE(state.backupAlert());
+    EXPECT_TRUE(state.backupAlert()->message.contains("Your changes are kept")) << state.backupAlert()->message.toStdString();
+    EXPECT_TRUE(state.finishSaving());
 }
 
 TEST(SettingsStateSaveFailureTest, AConfigurationThatWasNotReadIsToldWithWhereItsCopyIs) {
@@ -967,11 +998,15 @@ TEST(SettingsStateBackgroundSaveTest, AFailureIsWithdrawnOnceALaterSaveHasWritte
     h.state->setMenu(added, menu);
     h.scheduler->advance(ConfigSaveDebouncer::delay);
     const rlim_t room = rlim_t(json::writeBytes(h.state->config(), json::Style::Pretty).size()) + 10000;
+    testing::LogCapture log;
     {
         testing::FileSizeLimit disk(room);
         h.landWrites();
     }
-    ASSERT_EQ(h.saves.size(), 1u) << "the disk took the long name";
+    ASSERT_EQ(log.lines().size(), 1) << "the disk took the long name";
+    EXPECT_TRUE(log.lines()[0].startsWith("quillet.config: writeLocal failed: "));
+    ASSERT_EQ(h.saves.size(), 2u);
+    EXPECT_FALSE(h.store->whyNotOnDisk());
     EXPECT_FALSE(h.state->backupAlert()) << h.state->backupAlert()->title.toStdString();
     ASSERT_EQ(h.state->config().menus.size(), 4u);
     EXPECT_EQ(h.state->config().menus.back().name, "Short");
@@ -992,7 +1027,9 @@ TEST(SettingsStateBackgroundSaveTest, AWriteThatFailsIsToldWhenItLandsAndTheWind
     ASSERT_TRUE(h.state->backupAlert());
     EXPECT_EQ(h.state->backupAlert()->title, "Settings not saved");
     EXPECT_EQ(h.state->config().menus.at(0).name, "Kept");
-    EXPECT_TRUE(h.saves.empty());
+    ASSERT_EQ(h.saves.size(), 1u);
+    EXPECT_EQ(h.saves[0].configuration.menus.at(0).name, "Kept");
+    EXPECT_TRUE(h.store->whyNotOnDisk());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/fake/FakeDesktop.h"
 #include "support/Eventually.h"
 #include "views/pie/CatHoldingAppIconView.h"
+#include "views/pie/DrawnRegion.h"
 #include "views/pie/MouseTrackingView.h"
 #include "views/pie/OrbikView.h"
 #include "views/pie/OverlayPanel.h"
@@ -96,15 +97,102 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     EXPECT_DOUBLE_EQ(content.appearance.iconDistance, 0.5);
     EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), controller.window()->winId());
 
+    // Near a corner the ring moves in until it fits with a sector grown:
+    // 150 points grown by 4 %, and half its outline.
     desktop.screens->movePointer({20, 25 + 15});
     controller.show(menuOf(4));
-    EXPECT_EQ(controller.view()->content().menuCenter, QPointF(150, 150));
+    EXPECT_EQ(controller.view()->content().menuCenter, QPointF(157, 157));
 
     // Where the trigger went down, when the system tells it.
     desktop.screens->holdTrigger(QPointF(1440 + 400, 350));
     controller.show(menuOf(4));
     EXPECT_EQ(viewOnScreens(), QRect(1440, 0, 1000, 760));
     EXPECT_EQ(controller.view()->content().menuCenter, QPointF(400, 350));
+}
+
+// Opened with the pointer on any edge or at any corner of the usable area,
+// the pie draws whole on it, as it opens (the Active apps pie with its first
+// sector grown) and with any sector grown, and reaches the edge it was
+// opened at.
+TEST_F(OrbikWindowControllerTest, AtEveryEdgeAndCornerThePieDrawsWholeAndReachesTheEdge) {
+    const QRect usable(0, 25, 1440, 875);
+    desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(usable), 1}});
+    struct Opening {
+        const char* name;
+        Orbik menu;
+        std::optional<std::vector<OrbikItem>> items;
+        std::optional<OrbikAppCommands> commands;
+    };
+    const Opening openings[] = {
+        {"Active apps", testing::defaultMenu(OrbikKind::runningApps), testing::runningAppsItems(5), std::nullopt},
+        {"Main", testing::defaultMenu(OrbikKind::standard), std::nullopt, std::nullopt},
+        {"App commands", testing::defaultMenu(OrbikKind::appCommands), std::nullopt, testing::someAppCommands()},
+    };
+    std::vector<QPoint> points;
+    for (const int x : {0, 360, 720, 1080, 1439})
+        for (const int y : {25, 899}) points.emplace_back(x, y);
+    for (const int y : {244, 462, 681})
+        for (const int x : {0, 1439}) points.emplace_back(x, y);
+
+    // What the sectors draw as the pie opens and with each of them grown in
+    // turn, from the top-left corner of their widgets, which reach past the
+    // view where the view would cut them. A sector draws the same wherever
+    // its widget is.
+    const auto drawnBySectors = [this] {
+        QRect drawn;
+        const auto add = [&](PieSegmentView* sector) {
+            QImage image(sector->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            sector->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            drawn |= DrawnRegion::of(image).boundingRect();
+        };
+        const auto& glass = controller.view()->sectorGlassViews();
+        const auto& content = controller.view()->sectorContentViews();
+        for (std::size_t i = 0; i < glass.size(); ++i) {
+            add(glass[i]);
+            add(content[i]);
+        }
+        for (std::size_t i = 0; i < glass.size(); ++i) {
+            controller.highlightState()->setHighlightedIndex(static_cast<int>(i));
+            desktop.scheduler->advance(1);
+            add(glass[i]);
+            add(content[i]);
+        }
+        return drawn;
+    };
+    for (const Opening& opening : openings) {
+        desktop.screens->movePointer(usable.center());
+        controller.show(opening.menu, opening.items, std::nullopt, opening.commands);
+        desktop.scheduler->advance(1);
+        const QRect drawnBySector = drawnBySectors();
+        controller.hide();
+        for (const QPoint point : points) {
+            SCOPED_TRACE(::testing::Message() << opening.name << " at " << point.x() << "," << point.y());
+            desktop.screens->movePointer(point);
+            controller.show(opening.menu, opening.items, std::nullopt, opening.commands);
+            ASSERT_TRUE(controller.isVisible());
+            const QRect view = controller.view()->rect();
+            const QRect drawn =
+                drawnBySector.translated(controller.view()->sectorGlassViews().front()->mapTo(controller.view(), QPoint()));
+            EXPECT_TRUE(view.contains(drawn)) << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x"
+                                              << drawn.height();
+            // Within a pixel of each edge the pointer was at.
+            const QPoint inView = point - usable.topLeft();
+            if (inView.x() == 0) {
+                EXPECT_LE(drawn.left(), 1);
+            }
+            if (inView.x() == view.right()) {
+                EXPECT_GE(drawn.right(), view.right() - 1);
+            }
+            if (inView.y() == 0) {
+                EXPECT_LE(drawn.top(), 1);
+            }
+            if (inView.y() == view.bottom()) {
+                EXPECT_GE(drawn.bottom(), view.bottom() - 1);
+            }
+            controller.hide();
+        }
+    }
 }
 
 // The pie holds the pointer within the usable area only: over a panel of the

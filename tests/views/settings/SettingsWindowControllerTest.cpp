@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "models/json/Json.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeScheduler.h"
@@ -44,6 +46,12 @@
 
 namespace quillet {
 namespace {
+
+std::size_t menusOnDisk(const ConfigManager& config) {
+    QFile file(config.configPath());
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    return PieConfiguration::fromJson(json::parse(file.readAll())).menus.size();
+}
 
 // The window shows the menu editor, whose wheel preview animates, ticks and
 // copies through the installed platform.
@@ -77,6 +85,33 @@ TEST(SettingsWindowGeometryTest, SizeFollowsTheScreenWithinItsLimits) {
     EXPECT_EQ(fixedContentSize(QRectF(0, 0, 1600, 1000)), QSizeF(1120, 760));
     EXPECT_EQ(fixedContentSize(QRectF(0, 0, 700, 560)), QSizeF(640, 520));
     EXPECT_EQ(fixedContentSize(std::nullopt), QSizeF(1120, 760));
+}
+
+// A screen smaller than the smallest window, as 1440 × 900 pixels scaled
+// twice leave, gets a window whose frame fits it, with room for the scroll
+// bar beside what scrolls where the screen has it.
+TEST(SettingsWindowGeometryTest, AWindowNeverOutgrowsItsScreen) {
+    struct Case {
+        QRectF visible;
+        QMarginsF frame;
+        QSizeF expected;
+    };
+    const QMarginsF titled(1, 20, 1, 1);
+    const Case cases[] = {
+        {QRectF(0, 0, 720, 450), titled, {654, 429}},
+        {QRectF(0, 0, 720, 450), {}, {654, 450}},
+        {QRectF(0, 0, 700, 560), titled, {640, 520}},
+        {QRectF(0, 0, 650, 1000), titled, {640, 760}},
+        {QRectF(0, 0, 600, 1000), titled, {598, 760}},
+        {QRectF(0, 0, 600, 540), titled, {598, 519}},
+        {QRectF(0, 0, 400, 300), titled, {398, 279}},
+        {QRectF(0, 0, 1600, 1000), titled, {1120, 760}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.visible.width() << "x" << c.visible.height() << " framed "
+                                          << c.frame.top());
+        EXPECT_EQ(SettingsWindowGeometry::fixedContentSize(c.visible, c.frame, 14), c.expected);
+    }
 }
 
 TEST(SettingsWindowGeometryTest, AFrameNeedsMoreThan80PointsOnAScreen) {
@@ -116,6 +151,33 @@ TEST_F(SettingsWindowControllerTest, OneWindowHiddenOnCloseAndTitledInTheLanguag
     config.save(russian);
     scheduler->runPending();
     EXPECT_EQ(window->windowTitle(), LocalizationStore::text(L10nKey::settingsWindowTitle, AppLanguage::russian));
+}
+
+// In a window smaller than its content, the controls the keyboard goes to
+// are scrolled into view, the last of the sidebar included.
+TEST_F(SettingsWindowControllerTest, AWindowSmallerThanItsContentScrollsToWhatTheKeyboardReaches) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [] { return 800000000.0; });
+    LocalizationStore localizer(AppLanguage::english);
+    const auto controller = shownWindow(config, localizer);
+    QWidget* window = controller->window();
+    QApplication::setActiveWindow(window);
+    desktop.scheduler->runPending();
+    // As a screen too small for the smallest window leaves it.
+    window->setFixedSize(500, 320);
+    for (const char* const name : {"New menu", "Preferences"}) {
+        SCOPED_TRACE(name);
+        QWidget* focused = nullptr;
+        for (int tab = 0; tab < 200 && !(focused && focused->accessibleName() == name); ++tab) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+            focused = QApplication::focusWidget();
+        }
+        ASSERT_TRUE(focused && focused->accessibleName() == name) << "never reached by Tab";
+        const QRect shown(focused->mapTo(window, QPoint()), focused->size());
+        EXPECT_TRUE(window->rect().contains(shown))
+            << "at " << shown.x() << "," << shown.y() << " in a window of " << window->width() << "x"
+            << window->height();
+    }
 }
 
 TEST_F(SettingsWindowControllerTest, CtrlWClosesTheWindowAndTheDrawerMovesAsTheDesktopAsks) {
@@ -233,16 +295,48 @@ TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer
         EXPECT_FALSE(controller->quitQuestion());
         EXPECT_EQ(quits, answer == Answer::putAway ? 0 : 1);
         desktop.scheduler->advance(ConfigSaveDebouncer::delay);
-        EXPECT_EQ(config.configuration().menus.size(), answer == Answer::tryAgain ? 4u : 3u);
+        EXPECT_EQ(menusOnDisk(config), answer == Answer::tryAgain ? 4u : 3u);
+        EXPECT_EQ(config.configuration().menus.size(), 4u);
         EXPECT_EQ(state.config().menus.size(), 4u);
+        EXPECT_EQ(bool(config.whyNotOnDisk()), answer == Answer::putAway);
         if (answer != Answer::putAway) continue;
         EXPECT_FALSE(state.backupAlert());
         disk.reset();
         controller->saveThenQuit(quit);
         EXPECT_FALSE(controller->quitQuestion());
         EXPECT_EQ(quits, 1);
-        EXPECT_EQ(config.configuration().menus.size(), 4u);
+        EXPECT_EQ(menusOnDisk(config), 4u);
     }
+}
+
+// A configuration the disk refused before the window was ever opened is
+// the window's to ask about all the same: quitting makes it, with those
+// edits in it, and trying again once there is room writes them.
+TEST_F(SettingsWindowControllerTest, AQuitAsksAboutWhatTheDiskRefusedBeforeTheWindowWasOpened) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [this] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    SettingsWindowController controller(localizer, config, desktop.scheduler, [](QWidget*) {
+        return std::make_shared<testing::FakeSettingsFileDialogs>();
+    });
+    PieConfiguration edited = config.configuration();
+    testing::addOwnMenus(edited, {"Alpha"});
+    std::optional<testing::FileSizeLimit> disk(std::in_place, 0);
+    ASSERT_TRUE(config.save(edited));
+
+    int quits = 0;
+    controller.saveThenQuit([&quits] { ++quits; });
+    QPointer<BackupResultSheet> question = controller.quitQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(controller.window()->isVisible());
+    EXPECT_FALSE(controller.view()->state().backupAlert()) << "a message beside the question";
+    EXPECT_EQ(controller.view()->state().config().menus.size(), 4u);
+    disk.reset();
+    question->buttons()[1]->click();  // Try again
+    desktop.scheduler->runPending();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(menusOnDisk(config), 4u);
 }
 
 // Edits the disk refused are told where the user looks: at once in an open
@@ -288,7 +382,8 @@ TEST_F(SettingsWindowControllerTest, UnsavedEditsAreToldInTheWindowAndQuittingAs
         EXPECT_TRUE(testing::eventually([&] { return question->isVisible(); }));
         EXPECT_FALSE(state.backupAlert());
         EXPECT_EQ(state.config().menus.size(), 4u);
-        EXPECT_EQ(config.configuration().menus.size(), 3u);
+        EXPECT_EQ(config.configuration().menus.size(), 4u);
+        EXPECT_EQ(menusOnDisk(config), 3u);
         question->buttons()[0]->click();
         EXPECT_EQ(quits, 1);
     }
