@@ -78,6 +78,7 @@ bool pointerIsFree() {
     return free;
 }
 
+// The windows that say they are the process's, and meet xdotool's `options`.
 QStringList windowsOf(const QProcess& process, const QStringList& options = {}) {
     return run("xdotool", QStringList{"search"} + options + QStringList{"--pid", QString::number(process.processId())})
         .split('\n', Qt::SkipEmptyParts);
