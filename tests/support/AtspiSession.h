@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ namespace quillet::testing {
 
 // The application whose menus the tests read: File (New ⌃N, Save ⌃⇧S, a
 // separator, Export › PDF and PNG ⌃P, Revert disabled) and Edit (Undo ⌃Z).
-// Prints "ready" once shown, then "triggered" and the title of each command
-// chosen. Run it from a disabled test of the program.
+// Prints "ready" once on the screen, then "triggered" and the title of each
+// command chosen. Run it from a disabled test of the program.
 inline void runMenuApplication() {
     QMainWindow window;
     auto add = [&](QMenu* menu, const char* title, const char* keys = nullptr) {
@@ -58,6 +59,10 @@ inline void runMenuApplication() {
     window.setAttribute(Qt::WA_ShowWithoutActivating);
     window.resize(400, 300);
     window.show();
+    // Ready once the window manager has taken the window on: a window gone
+    // while it does so may stay in its list (openbox's), as if the test had
+    // left it on the display.
+    if (!eventually([&] { return window.windowHandle() && window.windowHandle()->isExposed(); })) return;
     std::printf("ready\n");
     std::fflush(stdout);
     QApplication::exec();

@@ -16,6 +16,7 @@ public:
     };
 
     bool isTrusted() const override { return trusted; }
+    bool ownWindowHasFocus() const override { return ownWindowFocused; }
     bool postKey(std::int64_t keyCode, std::uint64_t flags) override {
         if (failing) return false;
         posted.push_back({keyCode, flags});
@@ -25,6 +26,7 @@ public:
     bool trusted = true;
     // Makes every key impossible to synthesise.
     bool failing = false;
+    bool ownWindowFocused = false;
     std::vector<PostedKey> posted;
 };
 

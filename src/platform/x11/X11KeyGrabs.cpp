@@ -14,6 +14,7 @@
 
 #include "models/ModifierMasks.h"
 #include "platform/x11/X11RawKeyEvents.h"
+#include "platform/x11/X11Ungrabs.h"
 #include "logging/PieLog.h"
 
 namespace quillet {
@@ -123,19 +124,10 @@ X11KeyGrabs::GrabResult X11KeyGrabs::grabVariants(int xKeycode, unsigned modifie
     return result;
 }
 
-// Waited for, not only sent: a client that grabs the combination as soon as
-// this returns is otherwise refused whenever the server serves it first.
 void X11KeyGrabs::ungrabVariants(int xKeycode, unsigned modifiers) {
-    std::vector<xcb_void_cookie_t> cookies;
-    for (unsigned lock : lockVariants())
-        cookies.push_back(xcb_ungrab_key_checked(connection_, xcb_keycode_t(xKeycode), xcb_window_t(root_),
-                                                 std::uint16_t(modifiers | lock)));
-    for (const xcb_void_cookie_t& cookie : cookies) {
-        xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
-        if (!error) continue;
-        qCWarning(PieLog::hotkey(), "letting go of key %d failed with X error %d", xKeycode, int(error->error_code));
-        std::free(error);
-    }
+    std::vector<unsigned> states;
+    for (unsigned lock : lockVariants()) states.push_back(modifiers | lock);
+    X11Ungrabs::key(connection_, std::uint32_t(root_), xKeycode, states);
 }
 
 // X tells no client of another's grab; trying to take the same one says it.

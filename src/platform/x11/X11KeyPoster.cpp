@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <QGuiApplication>
@@ -10,11 +11,13 @@
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11Ungrabs.h"
 
 // Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace quillet {
 
@@ -43,18 +46,6 @@ std::vector<KeyCode> heldForeignModifiers(Display* display, const char (&down)[3
     return held;
 }
 
-// While a trigger's key is still down, the passive grab it set off holds the
-// keyboard for this program: a synthesised key would come back to it instead
-// of reaching the window in front. Nothing of the program needs the keyboard
-// once it types for the user, so its grab, passive or active, is ended.
-void endOwnKeyboardGrab() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* own = x11 ? x11->display() : nullptr;
-    if (!own) return;
-    XUngrabKeyboard(own, CurrentTime);
-    XFlush(own);
-}
-
 }  // namespace
 
 X11KeyPoster::X11KeyPoster(std::shared_ptr<X11Connection> connection) : x11_(std::move(connection)) {}
@@ -66,11 +57,32 @@ bool X11KeyPoster::isTrusted() const {
     return XTestQueryExtension(x11_->display(), &eventBase, &errorBase, &major, &minor);
 }
 
+// The toolkit makes every window of the program on its own connection, and
+// the server hands each connection window ids from a range of its own.
+bool X11KeyPoster::ownWindowHasFocus() const {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* own = x11 ? x11->connection() : nullptr;
+    if (!own) return false;
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(own, xcb_get_input_focus(own), nullptr);
+    if (!reply) return false;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    const xcb_setup_t* setup = xcb_get_setup(own);
+    return focus != XCB_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT &&
+           (focus & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
 bool X11KeyPoster::postKey(std::int64_t keyCode, std::uint64_t flags) {
     if (!x11_ || !x11_->display()) return false;
     const auto keycode = VirtualKeyCodes::toXKeycode(keyCode);
     if (!keycode) return false;
-    endOwnKeyboardGrab();
+    // While a trigger's key is still down, the passive grab it set off holds
+    // the keyboard for this program, as the pie's grab does while it closes:
+    // a key made now would come back to it instead of reaching the window in
+    // front. Nothing of the program needs the keyboard once it types for the
+    // user. The grab is Qt's connection's, the key this one's: the server
+    // must have ended the one before it reads the other.
+    X11Ungrabs::keyboard();
     Display* display = x11_->display();
     std::vector<KeyCode> modifiers;
     std::vector<KeyCode> lifted;

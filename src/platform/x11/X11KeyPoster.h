@@ -17,6 +17,7 @@ public:
     explicit X11KeyPoster(std::shared_ptr<X11Connection> connection);
 
     bool isTrusted() const override;
+    bool ownWindowHasFocus() const override;
     bool postKey(std::int64_t keyCode, std::uint64_t flags) override;
 
 private:

@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
+#include "platform/x11/X11Ungrabs.h"
 #include "logging/PieLog.h"
 
 namespace quillet {
@@ -62,12 +63,9 @@ bool X11KeyboardGrab::take(std::uint64_t window) {
 void X11KeyboardGrab::release() {
     if (!taken_) return;
     taken_ = false;
-    xcb_connection_t* connection = qtConnection();
-    if (!connection) return;
-    xcb_ungrab_keyboard(connection, XCB_CURRENT_TIME);
-    // Waits for the server: flushed alone, the ungrab may still be on its way
-    // when the user presses a combination the window manager holds.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    // Flushed alone, the release may still be on its way when the user
+    // presses a combination the window manager holds.
+    X11Ungrabs::keyboard();
 }
 
 }  // namespace quillet

@@ -17,6 +17,7 @@
 #include "models/VirtualKeyCodes.h"
 #include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11RawKeyEvents.h"
+#include "platform/x11/X11Ungrabs.h"
 #include "logging/PieLog.h"
 
 namespace quillet {
@@ -123,10 +124,10 @@ void X11PieWindowSystem::removeMonitor(MonitorToken token) {
         found->second.retry.cancel();
         const bool heldGrab = found->second.holdsGrab;
         keyMonitors_.erase(found);
-        if (Display* dpy = display(); dpy && heldGrab) {
-            XUngrabKeyboard(dpy, CurrentTime);
-            XFlush(dpy);
-        }
+        // Whatever comes next may be a key made for the window in front (a
+        // keystroke item) or another program taking the keyboard: the grab
+        // must have ended by then.
+        if (heldGrab) X11Ungrabs::keyboard();
         return;
     }
     if (modifierMonitors_.erase(token) > 0) {

@@ -40,6 +40,12 @@ void post(std::int64_t keyCode, std::int64_t modifiers, std::optional<std::int32
             return;
         }
     }
+    // Nor into this program's own windows, where the pie may have opened over
+    // the settings: a key there would edit or delete the menus themselves.
+    if (platform.keyPoster->ownWindowHasFocus()) {
+        qCCritical(PieLog::launcher(), "keystroke dropped: a window of Quillet's own has the focus");
+        return;
+    }
     const std::uint64_t flags = postedFlags(keyCode, modifiers);
     if (!platform.keyPoster->postKey(keyCode, flags)) {
         qCCritical(PieLog::launcher(), "keystroke: no key event can be made for key %ld", static_cast<long>(keyCode));

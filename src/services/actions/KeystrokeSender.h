@@ -6,8 +6,9 @@
 // Sends one key combination to the application that should receive it.
 namespace quillet::KeystrokeSender {
 
-// Posts the key once `targetPID` is the front application, or after half a
-// second in any case; returns at once when it has to wait. `modifiers` are
+// Posts the key once `targetPID` is the front application; returns at once
+// when it has to wait. The key is dropped when half a second passes without
+// it, and while a window of this program has the focus. `modifiers` are
 // keyboard event flags. Nothing is posted without the right to drive other
 // applications.
 void perform(std::int64_t keyCode, std::int64_t modifiers, std::optional<std::int32_t> targetPID);

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <set>
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -75,6 +76,12 @@ bool pointerIsFree() {
     XUngrabPointer(display, CurrentTime);
     XCloseDisplay(display);
     return free;
+}
+
+// The windows that say they are the process's, and meet xdotool's `options`.
+QStringList windowsOf(const QProcess& process, const QStringList& options = {}) {
+    return run("xdotool", QStringList{"search"} + options + QStringList{"--pid", QString::number(process.processId())})
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 QPoint pointerPosition() {
@@ -157,6 +164,11 @@ ProbeWindow::ProbeWindow(const char* className) : x11_(X11Connection::open()) {
     long pid = ::getpid();
     XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&pid), 1);
+    // A user time of 0 asks the window manager not to focus the new window:
+    // it comes to the front when the test asks, not a moment after on its own.
+    long never = 0;
+    XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
     XSelectInput(display_, window_, KeyPressMask);
     XMapWindow(display_, window_);
     XSync(display_, False);
@@ -334,7 +346,47 @@ bool QuilletProcess::start() {
     quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
     quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
     if (!quillet_.waitForStarted(otherProcessGuardMs)) return false;
-    return testing::eventually([] { return !visibleQuilletWindows().isEmpty(); });
+    // A window that opens asks for the focus once the program reads that it
+    // is mapped, which can be long after: it would take the focus from a
+    // window the test puts in front meanwhile.
+    return testing::eventually([&] { return !windowsOf(quillet_, {"--onlyvisible"}).isEmpty(); }) && hasCaughtUp();
+}
+
+bool QuilletProcess::hasCaughtUp() const {
+    // Shown or not (a window on another workspace is not); those the toolkit
+    // keeps for itself answer nothing, so each is asked.
+    std::set<::Window> asked;
+    for (const QString& window : windowsOf(quillet_)) asked.insert(window.toULong());
+    if (asked.empty()) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    // The answer goes to the root window, for whoever watches its structure.
+    XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    XEvent event{};
+    for (::Window window : asked) {
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(ping);
+        event.xclient.data.l[1] = CurrentTime;
+        event.xclient.data.l[2] = long(window);
+        XSendEvent(display, window, False, NoEventMask, &event);
+    }
+    XFlush(display);
+    const bool answered = testing::eventually([&] {
+        while (XPending(display) > 0) {
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+                Atom(event.xclient.data.l[0]) == ping && asked.contains(::Window(event.xclient.data.l[2])))
+                return true;
+        }
+        return false;
+    });
+    XCloseDisplay(display);
+    return answered;
 }
 
 bool QuilletProcess::startAgain() const {

@@ -136,13 +136,18 @@ public:
     // and which had the settings opened once.
     bool markIntroductionSeen() const;
 
-    // Ready once a window of it shows: a fresh home gets the permissions
-    // introduction after the triggers are registered, and with a tray host
-    // its icon shows.
+    // Ready once a window of it shows and it has read that it does: a fresh
+    // home gets the permissions introduction after the triggers are
+    // registered, and with a tray host its icon shows.
     bool start();
     // Runs it again, as a launcher does, which has the running one show its
     // settings; true once that second run has ended well.
     bool startAgain() const;
+    // Whether it has read every event the server sent it before the call: it
+    // answers a ping to one of its windows as it reads it, in order with the
+    // rest, and reads what waits on its other connections in the same turn of
+    // its event loop, before. False when it has no window.
+    bool hasCaughtUp() const;
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
     // Where chooseInPie opens the pie.

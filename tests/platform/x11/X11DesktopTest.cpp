@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -202,17 +203,22 @@ TEST_F(X11DesktopTest, AWindowIdTheServerHandsOnIsKnownAsTheNewWindow) {
         WindowIdReuser client;
         client.make("probe", "QuilletProbe", ownPID);
         ASSERT_TRUE(eventually([&] { return listed(ownPID).has_value(); }));
+        const auto managerLists = [&] {
+            const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
+            return std::find(clients.begin(), clients.end(), client.window) != clients.end();
+        };
+        const auto wait = [&](const std::function<bool()>& condition) {
+            return c.restsMeanwhile ? eventually(condition) : testing::eventuallyWithoutEvents(condition);
+        };
         client.destroy();
+        // The window manager may take the new window on before it lets go of
+        // the closed one of the same id: listed until it has let go, the id
+        // would say nothing of which one it lists.
+        ASSERT_TRUE(wait([&] { return !managerLists(); }));
         // Another process's window of another class.
         client.make("other", "QuilletOther", parentPID);
-        // Once the window manager lists it (and has put it on a desktop, which
-        // it does only for the new window), the program asks again.
-        const auto managed = [&] {
-            const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
-            return std::find(clients.begin(), clients.end(), client.window) != clients.end() &&
-                   x11->cardinal(client.window, "_NET_WM_DESKTOP").has_value();
-        };
-        ASSERT_TRUE(c.restsMeanwhile ? eventually(managed) : testing::eventuallyWithoutEvents(managed));
+        // Once the window manager lists it, the program asks again.
+        ASSERT_TRUE(wait(managerLists));
         ASSERT_TRUE(listed(parentPID));
         EXPECT_EQ(listed(parentPID)->bundleIdentifier, QString("wmclass:QuilletOther"));
         EXPECT_FALSE(listed(ownPID));
@@ -514,6 +520,36 @@ TEST_F(X11DesktopTest, AKeystrokeReachesTheWindowInFrontWhileATriggersKeyIsStill
     XUngrabKey(qtDisplay, trigger, AnyModifier, DefaultRootWindow(qtDisplay));
     XSync(qtDisplay, False);
     EXPECT_TRUE(arrived);
+}
+
+// A key posted goes to the window the server gives the keyboard to, which
+// is asked at each keystroke: a window of the program itself is told apart.
+TEST_F(X11DesktopTest, AWindowOfTheProgramsOwnWithTheFocusIsToldApart) {
+    QWidget own;
+    own.resize(200, 80);
+    // Shown with the focus, it would ask for it again once the toolkit reads
+    // that it is mapped, taking it back from the probe.
+    own.setAttribute(Qt::WA_ShowWithoutActivating);
+    own.show();
+    ProbeWindow probe("probe", "QuilletProbe", true, true);
+    struct Case {
+        const char* what;
+        unsigned long window;
+        bool isOwn;
+    };
+    const Case cases[] = {{"the program's", own.winId(), true}, {"another program's", probe.window, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(eventually([&] {
+            Window focus = 0;
+            int revertTo = 0;
+            XGetInputFocus(probe.display, &focus, &revertTo);
+            if (focus == c.window) return true;
+            windowStack.activate(c.window);
+            return false;
+        }));
+        EXPECT_EQ(keyPoster.ownWindowHasFocus(), c.isOwn);
+    }
 }
 
 TEST_F(X11DesktopTest, AWindowOnAnotherWorkspaceIsReachedBySwitchingToIt) {

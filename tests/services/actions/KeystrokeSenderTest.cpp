@@ -82,6 +82,17 @@ TEST_F(KeystrokeSenderTest, GivesUpAfterHalfASecondWhenTheTargetNeverComesToTheF
     EXPECT_GT(dropped, warning);
 }
 
+// The pie opened over the program's own settings, say: its keys would edit
+// the menus themselves. Also when that window's application is the target.
+TEST_F(KeystrokeSenderTest, NothingIsPostedWhileAWindowOfTheProgramsOwnHasTheFocus) {
+    desktop.keyPoster->ownWindowFocused = true;
+    KeystrokeSender::perform(0, 0, 200);
+    KeystrokeSender::perform(0, 0, std::nullopt);
+    desktop.scheduler->advance(1);
+    EXPECT_TRUE(desktop.keyPoster->posted.empty());
+    EXPECT_EQ(log.lines(), QStringList(2, "quillet.launcher: keystroke dropped: a window of Quillet's own has the focus"));
+}
+
 TEST_F(KeystrokeSenderTest, PostsNothingWithoutTrustAndDoesNotWait) {
     desktop.keyPoster->trusted = false;
     KeystrokeSender::perform(0, 0, 100);
