@@ -113,9 +113,9 @@ void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, c
 }
 
 // The ink of the badge's text about the ring centre.
-QRectF badgeInk(const PieSegmentView::Fields& f) {
+// `metrics` are those of the badge's font, which all sectors of a ring share.
+QRectF badgeInk(const PieSegmentView::Fields& f, const QFontMetricsF& metrics) {
     const BadgeLayout badge = badgeLayout(QPointF(0, 0), f);
-    const QFontMetricsF metrics(badge.font);
     const QRectF line = metrics.boundingRect(badge.box, badgeTextFlags, *f.shortcutLabel);
     return metrics.tightBoundingRect(*f.shortcutLabel).translated(line.left(), line.top() + metrics.ascent());
 }
@@ -154,10 +154,9 @@ void paintPaw(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, con
     painter.restore();
 }
 
-// The paw's outline as `look` draws it, about the ring centre: the same
-// steps the drawing takes, its grip included.
-QRectF pawOutline(const PieSegmentView::Fields& f, const PieSegmentView::Look& look) {
-    const CatPawGrabView paw = pawOf(f, look);
+// The paw's outline in its own box as its drawing grips it; the same for
+// every sector of a ring.
+QPainterPath grippedPawOutline(const CatPawGrabView& paw) {
     const QRectF box(QPointF(0, 0), paw.frameSize());
     const CatPawGrabView::Grip grip = paw.grip();
     QTransform shape;
@@ -165,7 +164,13 @@ QRectF pawOutline(const PieSegmentView::Fields& f, const PieSegmentView::Look& l
     shape.translate(box.center().x(), box.center().y());
     shape.scale(grip.scaleX, grip.scaleY);
     shape.translate(-box.center().x(), -box.center().y());
-    return (shape * pawPlacement(QPointF(0, 0), f, look, paw)).map(PawSVGBodyShape().path(box)).boundingRect();
+    return shape.map(PawSVGBodyShape().path(box));
+}
+
+// The bounds of the paw `look` draws, about the ring centre.
+QRectF pawOutline(const PieSegmentView::Fields& f, const PieSegmentView::Look& look, const CatPawGrabView& paw,
+                  const QPainterPath& gripped) {
+    return pawPlacement(QPointF(0, 0), f, look, paw).map(gripped).boundingRect();
 }
 
 // Past the paw's outline: its antialiased edge, its rim and the part of its
@@ -247,7 +252,9 @@ QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {
         widest.appearance.innerRadius = 0;
         widest.appearance.pawSizeScale = AppearanceRanges::pawSizeScale.upper;
         widest.appearance.pawRadialInset = AppearanceRanges::pawRadialInset.lower;
-        const QRectF paw = pawOutline(widest, look(widest, hoverSpring().peak()));
+        const Look peak = look(widest, hoverSpring().peak());
+        const CatPawGrabView largest = pawOf(widest, peak);
+        const QRectF paw = pawOutline(widest, peak, largest, grippedPawOutline(largest));
         double farthest = 0;
         for (const QPointF corner : {paw.topLeft(), paw.topRight(), paw.bottomLeft(), paw.bottomRight()})
             farthest = std::max(farthest, std::hypot(corner.x(), corner.y()));
@@ -317,7 +324,11 @@ QMarginsF PieSegmentView::drawnReach(const OrbikAppearance& appearance, const st
     const Look peak = look(ring, hoverSpring().peak());
     const double outer = peak.scale * (appearance.radius + peak.outlineWidth / 2);
     QRectF drawn(-outer, -outer, 2 * outer, 2 * outer);
-    const bool paws = appearance.pawDecorationEnabled;
+    // One paw and one font serve every sector; only their places differ.
+    const CatPawGrabView paw = pawOf(ring, peak);
+    const std::optional<QPainterPath> gripped =
+        appearance.pawDecorationEnabled ? std::optional(grippedPawOutline(paw)) : std::nullopt;
+    const QFontMetricsF metrics(badgeLayout(QPointF(0, 0), ring).font);
     const auto labels = Orbik::resolvedShortcutLabels(items);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Fields fields = fieldsFor(appearance, items, i, labels);
@@ -326,8 +337,9 @@ QMarginsF PieSegmentView::drawnReach(const OrbikAppearance& appearance, const st
         if (!span) continue;
         fields.startAngle = span->start;
         fields.endAngle = span->end;
-        if (paws) drawn |= pawOutline(fields, peak).adjusted(-pawFringe, -pawFringe, pawFringe, pawFringe);
-        if (fields.shortcutLabel && !fields.shortcutLabel->isEmpty()) drawn |= badgeInk(fields);
+        if (gripped)
+            drawn |= pawOutline(fields, peak, paw, *gripped).adjusted(-pawFringe, -pawFringe, pawFringe, pawFringe);
+        if (fields.shortcutLabel && !fields.shortcutLabel->isEmpty()) drawn |= badgeInk(fields, metrics);
     }
     return {-drawn.left(), -drawn.top(), drawn.right(), drawn.bottom()};
 }
