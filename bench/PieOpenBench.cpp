@@ -11,6 +11,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -71,7 +72,9 @@ Platform benchPlatform(FakeDesktop& desktop) {
 }
 
 // state.range(0): 0 for a standard menu, which grows in, 1 for the
-// running-apps menu, which shows at full size at once.
+// running-apps menu, which shows at full size at once. state.range(1): 0
+// with the pointer in the middle of the screen, 1 at its top-left corner,
+// where the pie is moved in until all it draws is on the screen.
 //
 // One controller and one menu serve every repetition, as the program keeps
 // one controller and its configuration for its whole run.
@@ -96,6 +99,13 @@ void BM_TriggerToFirstFrame(benchmark::State& state) {
     OrbikWindowController& controller = *opening->controller;
     const Orbik& menu = opening->menus[state.range(0)];
     PaintProbe& probe = opening->probe;
+    const bool atCorner = state.range(1) == 1;
+    const QRectF usable = opening->platform.screens->screens().front().visibleFrame;
+    const QPointF pointer = atCorner ? usable.topLeft() : usable.center();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCursor::setPos(pointer.toPoint());
+    else
+        opening->desktop.screens->movePointer(pointer);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         probe.painted = false;
@@ -112,7 +122,13 @@ void BM_TriggerToFirstFrame(benchmark::State& state) {
     }
 }
 // The slowest opening ("max") is the first one of the run.
-BENCHMARK(BM_TriggerToFirstFrame)->Arg(0)->Arg(1)->Apply(quillet::bench::singleRuns<200>);
+BENCHMARK(BM_TriggerToFirstFrame)
+    ->ArgNames({"menu", "corner"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Apply(quillet::bench::singleRuns<200>);
 
 }  // namespace
 

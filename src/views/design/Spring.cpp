@@ -20,6 +20,17 @@ double Spring::value(double seconds) const {
     return 1.0 - std::exp(-omega * seconds) * (1.0 + omega * seconds);
 }
 
+double Spring::peakTime() const {
+    const double omega = 2.0 * std::numbers::pi / std::max(response, 1e-6);
+    const double zeta = std::max(dampingFraction, 0.0);
+    if (zeta >= 1.0) return settlingDuration();
+    // An underdamped spring's velocity is zero again after half a damped
+    // period, where its first and largest overshoot lies.
+    return std::numbers::pi / (omega * std::sqrt(1.0 - zeta * zeta));
+}
+
+double Spring::peak() const { return std::max(1.0, value(peakTime())); }
+
 double Spring::settlingDuration() const {
     // Walk forward until the displacement has stayed small for a while; the
     // step is fine enough for the short springs of the interface.

@@ -26,18 +26,50 @@ namespace quillet {
 
 namespace {
 
-// The menu's look, bounded to the usable area it opens on: however large
-// the numbers stored, the ring fits the screen, a hovered sector included.
-OrbikAppearance appearanceOn(const Orbik& menu, const QRect& frame) {
-    return OrbikAppearance::of(menu).bounded(
-        PieSegmentView::radiusDrawnWithin(std::min(frame.width(), frame.height()) / 2.0));
+// Whether nothing the sectors of a ring of `radius` centred at `center` draw
+// can leave `room`: all of it lies within their frames.
+bool framedWithin(QPointF center, double radius, QSizeF room) {
+    return QRectF(QPointF(0, 0), room).contains(QRectF(PieSegmentView::frameFor(center, radius)));
 }
 
-// How far from the ring centre the screen must hold the pie: the ring as it
-// draws with a sector hovered, in whole pixels, as the ring is drawn about a
-// whole pixel.
-double placementRadius(const OrbikAppearance& appearance) {
-    return std::ceil(PieSegmentView::drawnRadius(appearance.radius));
+bool drawsWithin(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items, QSizeF room) {
+    const QMarginsF reach = PieSegmentView::drawnReach(appearance, items);
+    return reach.left() + reach.right() <= room.width() && reach.top() + reach.bottom() <= room.height();
+}
+
+// The menu's look, bounded to the usable area it opens on: however large
+// the numbers stored, the pie fits the screen, a hovered sector with its paw
+// and the quick-select keys included.
+OrbikAppearance appearanceOn(const Orbik& menu, const std::vector<OrbikItem>& items, const QRect& frame) {
+    const QSizeF room(frame.size());
+    const OrbikAppearance stored = OrbikAppearance::of(menu);
+    const OrbikAppearance look =
+        stored.bounded(PieSegmentView::radiusDrawnWithin(std::min(room.width(), room.height()) / 2.0));
+    if (framedWithin(QPointF(room.width() / 2, room.height() / 2), look.radius, room) ||
+        drawsWithin(look, items, room))
+        return look;
+    // What reaches past the ring grows with it: the largest radius that
+    // fits is searched for, to a thousandth of a point.
+    double fits = 0;
+    double overflows = look.radius;
+    while (overflows - fits > 1e-3) {
+        const double radius = (fits + overflows) / 2;
+        (drawsWithin(stored.bounded(radius), items, room) ? fits : overflows) = radius;
+    }
+    return stored.bounded(fits);
+}
+
+// Where the ring centre goes for a pie opened at `pointer`: there, or moved
+// in until all it draws is on the screen, in whole pixels, as the ring is
+// drawn about a whole pixel.
+QPointF ringCenterOn(QPointF pointer, QSizeF room, const OrbikAppearance& appearance,
+                     const std::vector<OrbikItem>& items) {
+    // Most openings are away from the edges; they measure nothing.
+    if (framedWithin(pointer, appearance.radius, room)) return pointer;
+    const QMarginsF reach = PieSegmentView::drawnReach(appearance, items);
+    return PieSectorGeometry::ringCenter(pointer, room,
+                                         QMarginsF(std::ceil(reach.left()), std::ceil(reach.top()),
+                                                   std::ceil(reach.right()), std::ceil(reach.bottom())));
 }
 
 // An item whose system action cannot be carried out here says so by its look
@@ -205,8 +237,8 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
                 std::move(navigationHotkeyForChordRepeat));
 
     const QPointF pointer = pointerOnScreens - QPointF(frame.topLeft());
-    const OrbikAppearance appearance = appearanceOn(menu, frame);
-    const QPointF center = PieSectorGeometry::ringCenter(pointer, QSizeF(frame.size()), placementRadius(appearance));
+    const OrbikAppearance appearance = appearanceOn(menu, model_.displayedItems(), frame);
+    const QPointF center = ringCenterOn(pointer, QSizeF(frame.size()), appearance, model_.displayedItems());
 
     // A new view for every opening: nothing of a closed pie reaches the next.
     OrbikView* view = placeView(viewContent(menu, appearance, model_.displayedItems(), model_.displayedCommands(),
@@ -350,7 +382,7 @@ void OrbikWindowController::planPreparation(const Orbik& menu, const std::vector
     if (appCommands) commands = appCommands->commands;
     const PlannedFrame planned{
         menu.id, soleFrameOf(menu),
-        viewContent(menu, appearanceOn(menu, frame), items, commands, appCommands, model_.hapticFeedbackEnabled(),
+        viewContent(menu, appearanceOn(menu, items, frame), items, commands, appCommands, model_.hapticFeedbackEnabled(),
                     QPointF(frame.width() / 2.0, frame.height() / 2.0), platform_.workspace.get(),
                     showsBehindSharp()),
         OrbikSelectionModel::initialHighlight(menu)};

@@ -12,10 +12,12 @@ using std::numbers::pi;
 
 double step(int count) { return 2 * pi / std::max(count, 1); }
 
-double clampIntoRange(double value, double radius, double length) {
-    if (radius > length - radius) return length * 0.5;
-    if (value <= radius) return radius;
-    if (value > length - radius) return length - radius;
+// Where a pie that reaches `before` and `after` past its centre goes along
+// one direction of `length`; where it cannot fit, it overhangs both ends alike.
+double clampIntoRange(double value, double before, double after, double length) {
+    if (before + after > length) return (length + before - after) * 0.5;
+    if (value <= before) return before;
+    if (value > length - after) return length - after;
     return value;
 }
 
@@ -55,7 +57,12 @@ std::optional<int> hoverSectorIndex(QPointF point, QPointF center, double innerR
 }
 
 QPointF ringCenter(QPointF pointer, QSizeF size, double radius) {
-    return {clampIntoRange(pointer.x(), radius, size.width()), clampIntoRange(pointer.y(), radius, size.height())};
+    return ringCenter(pointer, size, QMarginsF(radius, radius, radius, radius));
+}
+
+QPointF ringCenter(QPointF pointer, QSizeF size, QMarginsF reach) {
+    return {clampIntoRange(pointer.x(), reach.left(), reach.right(), size.width()),
+            clampIntoRange(pointer.y(), reach.top(), reach.bottom(), size.height())};
 }
 
 QPointF commandLabelCenter(QPointF ringCenter, double radius, double angle, QSizeF labelSize, QSizeF viewSize) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QMarginsF>
 #include <QPointF>
 #include <QSizeF>
 
@@ -25,6 +26,9 @@ std::optional<int> hoverSectorIndex(QPointF point, QPointF center, double innerR
 // pointer, moved inward until a ring of `radius` fits, or centred in a
 // direction in which it cannot fit.
 QPointF ringCenter(QPointF pointer, QSizeF size, double radius);
+// The same for a pie that reaches farther on some sides of its centre than
+// on others: `reach` holds how far toward the left, top, right and bottom.
+QPointF ringCenter(QPointF pointer, QSizeF size, QMarginsF reach);
 
 // Where the label of a command sits: just outside a ring of `radius` on the
 // line at `angle`, moved inward to stay 6 points inside `viewSize`; when the

@@ -4,17 +4,21 @@
 #include <cmath>
 #include <numbers>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include "extensions/ColorHex.h"
 #include "extensions/SystemColors.h"
+#include "models/ValueRange.h"
 #include "platform/Platform.h"
 #include "services/icons/AppIconResolver.h"
 #include "views/design/DS.h"
 #include "views/design/IconView.h"
 #include "views/design/Spring.h"
 #include "views/pie/CatPawGrabView.h"
+#include "views/pie/PawSVGBodyShape.h"
 #include "views/pie/PiePath.h"
 #include "views/pie/PieSectorArcTextIcon.h"
 #include "views/pie/PieSectorFillView.h"
@@ -29,7 +33,7 @@ namespace quillet {
 
 namespace {
 
-const Spring hoverSpring{0.25, 0.7, 0};
+const Spring hoverSpringOfSectors{0.25, 0.7, 0};
 const QString textIconPrefix = QStringLiteral("text:");
 
 QColor withAlpha(QColor colour, double opacity) {
@@ -80,40 +84,98 @@ void paintIcon(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, co
     painter.restore();
 }
 
-void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour,
-                double opacityFactor) {
+// The badge's text and the box it is centred in, about the ring centre `c`.
+struct BadgeLayout {
+    QFont font;
+    QRectF box;
+};
+
+BadgeLayout badgeLayout(QPointF c, const PieSegmentView::Fields& f) {
     const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
     const QPointF at = c + PieSegmentGeometry::shortcutBadgePosition(f.appearance.radius, w, f.startAngle,
                                                                      f.appearance.shortcutDigitInsetLeftScale,
                                                                      f.appearance.shortcutDigitInsetRightScale);
     const double fontSize = PieSegmentGeometry::badgeFontSize(w, f.appearance.shortcutDigitSizeScale);
+    return {DS::systemFont(fontSize, QFont::Medium),
+            QRectF(at.x() - fontSize * 4, at.y() - fontSize * 2, fontSize * 8, fontSize * 4)};
+}
+
+constexpr auto badgeTextFlags = Qt::AlignCenter | Qt::TextSingleLine;
+
+void paintBadge(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const QColor& colour,
+                double opacityFactor) {
+    const BadgeLayout badge = badgeLayout(c, f);
     painter.save();
-    painter.setFont(DS::systemFont(fontSize, QFont::Medium));
+    painter.setFont(badge.font);
     painter.setPen(withAlpha(colour, PieSegmentGeometry::badgeOpacity(f.appearance.shortcutDigitOpacity, false) * opacityFactor));
-    const QRectF box(at.x() - fontSize * 4, at.y() - fontSize * 2, fontSize * 8, fontSize * 4);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, *f.shortcutLabel);
+    painter.drawText(badge.box, badgeTextFlags, *f.shortcutLabel);
     painter.restore();
+}
+
+// The ink of the badge's text about the ring centre.
+// `metrics` are those of the badge's font, which all sectors of a ring share.
+QRectF badgeInk(const PieSegmentView::Fields& f, const QFontMetricsF& metrics) {
+    const BadgeLayout badge = badgeLayout(QPointF(0, 0), f);
+    const QRectF line = metrics.boundingRect(badge.box, badgeTextFlags, *f.shortcutLabel);
+    return metrics.tightBoundingRect(*f.shortcutLabel).translated(line.left(), line.top() + metrics.ascent());
+}
+
+CatPawGrabView pawOf(const PieSegmentView::Fields& f, const PieSegmentView::Look& look) {
+    const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
+    return {PieSegmentGeometry::pawSize(w, f.appearance.pawSizeScale), look.pawGrabProgress,
+            QColor::fromRgbF(0, 0, 0, 0.96f)};
+}
+
+// From the paw's own box to where it stands in the sector about the ring
+// centre `c`; the paw's grip is its own drawing's.
+QTransform pawPlacement(QPointF c, const PieSegmentView::Fields& f, const PieSegmentView::Look& look,
+                        const CatPawGrabView& paw) {
+    const double mid = (f.startAngle + f.endAngle) / 2;
+    const QSizeF box = paw.frameSize();
+    const QPointF at =
+        PiePath::pointAt(c, PieSegmentGeometry::pawDistance(f.appearance.radius, f.appearance.pawRadialInset), mid);
+    QTransform placement;
+    placement.translate(at.x(), at.y());
+    // The top of the paw points away from the centre along the mid-angle.
+    placement.rotate((mid + std::numbers::pi / 2) * 180 / std::numbers::pi);
+    placement.scale(look.pawScale, look.pawScale);
+    placement.translate(-box.width() / 2, -box.height() / 2);
+    return placement;
 }
 
 void paintPaw(QPainter& painter, QPointF c, const PieSegmentView::Fields& f, const PieSegmentView::Look& look) {
     const double opacity = std::clamp(look.pawOpacity, 0.0, 1.0);
     if (opacity <= 0) return;
-    const double w = PieSegmentGeometry::ringWidth(f.appearance.radius, f.appearance.innerRadius);
-    const double mid = (f.startAngle + f.endAngle) / 2;
-    const CatPawGrabView paw{PieSegmentGeometry::pawSize(w, f.appearance.pawSizeScale), look.pawGrabProgress,
-                             QColor::fromRgbF(0, 0, 0, 0.96f)};
-    const QSizeF box = paw.frameSize();
-    const double scale = look.pawScale;
+    const CatPawGrabView paw = pawOf(f, look);
     painter.save();
-    painter.translate(PiePath::pointAt(c, PieSegmentGeometry::pawDistance(f.appearance.radius, f.appearance.pawRadialInset), mid));
-    // The top of the paw points away from the centre along the mid-angle.
-    painter.rotate((mid + std::numbers::pi / 2) * 180 / std::numbers::pi);
-    painter.scale(scale, scale);
-    painter.translate(-box.width() / 2, -box.height() / 2);
+    painter.setTransform(pawPlacement(c, f, look, paw), true);
     painter.setOpacity(painter.opacity() * opacity);
     paw.paint(painter);
     painter.restore();
 }
+
+// The paw's outline in its own box as its drawing grips it; the same for
+// every sector of a ring.
+QPainterPath grippedPawOutline(const CatPawGrabView& paw) {
+    const QRectF box(QPointF(0, 0), paw.frameSize());
+    const CatPawGrabView::Grip grip = paw.grip();
+    QTransform shape;
+    shape.translate(0, -grip.lift);
+    shape.translate(box.center().x(), box.center().y());
+    shape.scale(grip.scaleX, grip.scaleY);
+    shape.translate(-box.center().x(), -box.center().y());
+    return shape.map(PawSVGBodyShape().path(box));
+}
+
+// The bounds of the paw `look` draws, about the ring centre.
+QRectF pawOutline(const PieSegmentView::Fields& f, const PieSegmentView::Look& look, const CatPawGrabView& paw,
+                  const QPainterPath& gripped) {
+    return pawPlacement(QPointF(0, 0), f, look, paw).map(gripped).boundingRect();
+}
+
+// Past the paw's outline: its antialiased edge, its rim and the part of its
+// shadow that is more than faint. The badge's ink bounds hold its edges.
+constexpr double pawFringe = 1;
 
 }  // namespace
 
@@ -139,8 +201,8 @@ void PieSegmentView::setFields(Fields fields) {
         if (environment_.reduceMotion)
             hover_->jump(target);
         else
-            hover_->animate(target, hoverSpring.settlingDuration(),
-                            [](double seconds) { return hoverSpring.value(seconds); });
+            hover_->animate(target, hoverSpringOfSectors.settlingDuration(),
+                            [](double seconds) { return hoverSpringOfSectors.value(seconds); });
     }
     update();
 }
@@ -151,6 +213,8 @@ void PieSegmentView::setEnvironment(Environment environment) {
 }
 
 double PieSegmentView::hoverAmount() const { return hover_->value(); }
+
+const Spring& PieSegmentView::hoverSpring() { return hoverSpringOfSectors; }
 
 QPainterPath PieSegmentView::sectorShape() const {
     return PieSectorShape{fields_.startAngle, fields_.endAngle, fields_.appearance.innerRadius, fields_.appearance.radius,
@@ -179,8 +243,24 @@ QRegion PieSegmentView::drawnRegion() const {
 }
 
 QRect PieSegmentView::frameFor(QPointF ringCenter, double radius) {
-    // Room for the hover growth, the icon's glow and a paw on the outer circle.
-    const int half = static_cast<int>(std::ceil(radius * 1.25 + 24));
+    // Room for the hover growth, the icon's glow and the largest paw on the
+    // outer circle: one of a ring without a hole (the widest a ring of this
+    // radius can be) at its peak look, as far as its farthest corner goes.
+    static const double pawReachPerRadius = [] {
+        Fields widest;
+        widest.appearance.radius = 1000;
+        widest.appearance.innerRadius = 0;
+        widest.appearance.pawSizeScale = AppearanceRanges::pawSizeScale.upper;
+        widest.appearance.pawRadialInset = AppearanceRanges::pawRadialInset.lower;
+        const Look peak = look(widest, hoverSpring().peak());
+        const CatPawGrabView largest = pawOf(widest, peak);
+        const QRectF paw = pawOutline(widest, peak, largest, grippedPawOutline(largest));
+        double farthest = 0;
+        for (const QPointF corner : {paw.topLeft(), paw.topRight(), paw.bottomLeft(), paw.bottomRight()})
+            farthest = std::max(farthest, std::hypot(corner.x(), corner.y()));
+        return farthest / widest.appearance.radius;
+    }();
+    const int half = static_cast<int>(std::ceil(radius * std::max(1.25, pawReachPerRadius) + 24));
     const QPoint c = ringCenter.toPoint();
     return QRect(c.x() - half, c.y() - half, 2 * half, 2 * half);
 }
@@ -232,14 +312,36 @@ PieSegmentView::Look PieSegmentView::look(const Fields& fields, double h) {
     return look;
 }
 
-double PieSegmentView::drawnRadius(double radius) {
-    const Look hovered = look(Fields{}, 1);
-    return hovered.scale * (radius + hovered.outlineWidth / 2);
-}
-
 double PieSegmentView::radiusDrawnWithin(double reach) {
     const Look hovered = look(Fields{}, 1);
     return reach / hovered.scale - hovered.outlineWidth / 2;
+}
+
+QMarginsF PieSegmentView::drawnReach(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items) {
+    // The sectors close the ring, so its outer edge reaches as far on every side.
+    Fields ring;
+    ring.appearance = appearance;
+    const Look peak = look(ring, hoverSpring().peak());
+    const double outer = peak.scale * (appearance.radius + peak.outlineWidth / 2);
+    QRectF drawn(-outer, -outer, 2 * outer, 2 * outer);
+    // One paw and one font serve every sector; only their places differ.
+    const CatPawGrabView paw = pawOf(ring, peak);
+    const std::optional<QPainterPath> gripped =
+        appearance.pawDecorationEnabled ? std::optional(grippedPawOutline(paw)) : std::nullopt;
+    const QFontMetricsF metrics(badgeLayout(QPointF(0, 0), ring).font);
+    const auto labels = Orbik::resolvedShortcutLabels(items);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Fields fields = fieldsFor(appearance, items, i, labels);
+        // At the angles the drawing takes.
+        const auto span = PiePath::normalizedSpan(fields.startAngle, fields.endAngle);
+        if (!span) continue;
+        fields.startAngle = span->start;
+        fields.endAngle = span->end;
+        if (gripped)
+            drawn |= pawOutline(fields, peak, paw, *gripped).adjusted(-pawFringe, -pawFringe, pawFringe, pawFringe);
+        if (fields.shortcutLabel && !fields.shortcutLabel->isEmpty()) drawn |= badgeInk(fields, metrics);
+    }
+    return {-drawn.left(), -drawn.top(), drawn.right(), drawn.bottom()};
 }
 
 void PieSegmentView::paint(QPainter& painter, QPointF c, const Fields& fields, const Environment& environment,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <QMarginsF>
 #include <QPainterPath>
 #include <QRegion>
 #include <QString>
@@ -17,6 +18,7 @@
 namespace quillet {
 
 class ScheduledMotion;
+struct Spring;
 
 // One sector of the pie: its translucent body, the hover highlight, the
 // outline, the item's icon (or its text along the arc), the quick-select
@@ -75,6 +77,8 @@ public:
     // How far the look has moved toward hovered: 0 resting, 1 hovered; the
     // spring overshoots 1 on the way.
     double hoverAmount() const;
+    // The spring a change of `isHovered` moves along.
+    static const Spring& hoverSpring();
 
     // The sector outline in the widget, unscaled: the sector's hit area.
     QPainterPath sectorShape() const;
@@ -123,12 +127,15 @@ public:
     };
     // The pie's look of a sector `hoverAmount` of the way to hovered.
     static Look look(const Fields& fields, double hoverAmount);
-    // How far from the centre a ring of outer radius `radius` draws with a
-    // sector hovered: its body and outline grown, the outline's outer half
-    // included. What a screen must hold for the ring to show whole.
-    static double drawnRadius(double radius);
-    // The largest outer radius whose drawn radius is at most `reach`.
+    // The largest outer radius of a ring that draws within `reach` of its
+    // centre with a sector hovered: its body and outline grown, the
+    // outline's outer half included.
     static double radiusDrawnWithin(double reach);
+    // How far past the ring centre a ring showing `items` with `appearance`
+    // draws toward each side, in any look its sectors take: the ring grown
+    // as far as the hover spring carries it, each paw at its largest and the
+    // quick-select keys. What a screen must hold for the pie to show whole.
+    static QMarginsF drawnReach(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items);
 
     // Draws one sector about `center` as it looks `hoverAmount` of the way to
     // hovered, for canvases that draw sectors among their own artwork.

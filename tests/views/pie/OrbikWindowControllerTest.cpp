@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "models/ValueRange.h"
 #include "platform/fake/FakeDesktop.h"
+#include "views/design/Spring.h"
 #include "support/Eventually.h"
 #include "views/pie/CatHoldingAppIconView.h"
 #include "views/pie/DrawnRegion.h"
@@ -98,10 +100,11 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
     EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), controller.window()->winId());
 
     // Near a corner the ring moves in until it fits with a sector grown:
-    // 150 points grown by 4 %, and half its outline.
+    // 150 points grown by 4 %, and half its outline, a little more at the
+    // top of the hover spring's overshoot.
     desktop.screens->movePointer({20, 25 + 15});
     controller.show(menuOf(4));
-    EXPECT_EQ(controller.view()->content().menuCenter, QPointF(157, 157));
+    EXPECT_EQ(controller.view()->content().menuCenter, QPointF(158, 158));
 
     // Where the trigger went down, when the system tells it.
     desktop.screens->holdTrigger(QPointF(1440 + 400, 350));
@@ -112,8 +115,10 @@ TEST_F(OrbikWindowControllerTest, OpensOverTheUsableAreaWithTheRingAtThePointer)
 
 // Opened with the pointer on any edge or at any corner of the usable area,
 // the pie draws whole on it, as it opens (the Active apps pie with its first
-// sector grown) and with any sector grown, and reaches the edge it was
-// opened at.
+// sector grown) and with any sector caught at the top of its hover spring,
+// and reaches the edge it was opened at; so does a pie whose paws and
+// quick-select digits reach farthest past the ring, and one too large for
+// the screen.
 TEST_F(OrbikWindowControllerTest, AtEveryEdgeAndCornerThePieDrawsWholeAndReachesTheEdge) {
     const QRect usable(0, 25, 1440, 875);
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(usable), 1}});
@@ -123,10 +128,29 @@ TEST_F(OrbikWindowControllerTest, AtEveryEdgeAndCornerThePieDrawsWholeAndReaches
         std::optional<std::vector<OrbikItem>> items;
         std::optional<OrbikAppCommands> commands;
     };
+    Orbik farReaching = testing::defaultMenu(OrbikKind::standard);
+    farReaching.pawDecorationEnabled = true;
+    farReaching.pawRadialInset = AppearanceRanges::pawRadialInset.lower;
+    farReaching.pawSizeScale = AppearanceRanges::pawSizeScale.upper;
+    farReaching.shortcutDigitSizeScale = AppearanceRanges::shortcutDigitSizeScale.upper;
+    farReaching.shortcutDigitInsetLeftScale = AppearanceRanges::shortcutDigitInset.lower;
+    farReaching.shortcutDigitInsetRightScale = AppearanceRanges::shortcutDigitInset.lower;
+    farReaching.shortcutDigitOpacity = AppearanceRanges::shortcutDigitOpacity.upper;
+    // Without paws the digits reach farthest past the ring where the hub is
+    // smallest, which makes them largest.
+    Orbik farDigits = farReaching;
+    farDigits.pawDecorationEnabled = false;
+    farDigits.innerRadius = AppearanceRanges::innerRadius(farDigits.menuRadius).lower;
+    Orbik tooLarge = farReaching;
+    tooLarge.menuRadius = 480;
+    tooLarge.innerRadius = AppearanceRanges::innerRadius(tooLarge.menuRadius).lower;
     const Opening openings[] = {
         {"Active apps", testing::defaultMenu(OrbikKind::runningApps), testing::runningAppsItems(5), std::nullopt},
         {"Main", testing::defaultMenu(OrbikKind::standard), std::nullopt, std::nullopt},
         {"App commands", testing::defaultMenu(OrbikKind::appCommands), std::nullopt, testing::someAppCommands()},
+        {"Paws and digits reaching farthest", farReaching, std::nullopt, std::nullopt},
+        {"Digits reaching farthest", farDigits, std::nullopt, std::nullopt},
+        {"Too large for the screen", tooLarge, std::nullopt, std::nullopt},
     };
     std::vector<QPoint> points;
     for (const int x : {0, 360, 720, 1080, 1439})
@@ -135,9 +159,9 @@ TEST_F(OrbikWindowControllerTest, AtEveryEdgeAndCornerThePieDrawsWholeAndReaches
         for (const int x : {0, 1439}) points.emplace_back(x, y);
 
     // What the sectors draw as the pie opens and with each of them grown in
-    // turn, from the top-left corner of their widgets, which reach past the
-    // view where the view would cut them. A sector draws the same wherever
-    // its widget is.
+    // turn, as far as its spring carries it past hovered, from the top-left
+    // corner of their widgets, which reach past the view where the view
+    // would cut them. A sector draws the same wherever its widget is.
     const auto drawnBySectors = [this] {
         QRect drawn;
         const auto add = [&](PieSegmentView* sector) {
@@ -153,8 +177,12 @@ TEST_F(OrbikWindowControllerTest, AtEveryEdgeAndCornerThePieDrawsWholeAndReaches
             add(content[i]);
         }
         for (std::size_t i = 0; i < glass.size(); ++i) {
-            controller.highlightState()->setHighlightedIndex(static_cast<int>(i));
+            // From rest, as the Active apps pie opens with its first sector grown.
+            controller.highlightState()->setHighlightedIndex(std::nullopt);
             desktop.scheduler->advance(1);
+            controller.highlightState()->setHighlightedIndex(static_cast<int>(i));
+            desktop.scheduler->advance(PieSegmentView::hoverSpring().peakTime());
+            EXPECT_DOUBLE_EQ(content[i]->hoverAmount(), PieSegmentView::hoverSpring().peak());
             add(glass[i]);
             add(content[i]);
         }

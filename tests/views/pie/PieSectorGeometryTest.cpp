@@ -70,6 +70,29 @@ TEST(PieSectorGeometryTest, RingCentreFollowsThePointerAndStaysOnScreen) {
     }
 }
 
+// A paw reaching past the ring on one side moves the pie in by that much
+// there, and no farther on the others.
+TEST(PieSectorGeometryTest, RingCentreKeepsAPieThatReachesUnevenlyOnScreen) {
+    struct Case {
+        QPointF pointer;
+        QMarginsF reach;
+        QPointF expected;
+    };
+    const QSizeF frame(1440, 875);
+    const QMarginsF uneven(150, 140, 180, 160);
+    const Case cases[] = {
+        {{20, 15}, uneven, {150, 140}},
+        {{1430, 870}, uneven, {1260, 715}},
+        {{700, 400}, uneven, {700, 400}},
+        // Too wide for the screen: it overhangs both sides alike.
+        {{100, 100}, {800, 100, 700, 100}, {770, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pointer.x() << "," << c.pointer.y());
+        EXPECT_EQ(ringCenter(c.pointer, frame, c.reach), c.expected);
+    }
+}
+
 TEST(PieSectorGeometryTest, SectorsStartAtTwelveAndFollowClockwise) {
     constexpr double pi = std::numbers::pi;
     EXPECT_DOUBLE_EQ(PieSectorGeometry::startAngle(0, 4, 0), -pi / 2);
