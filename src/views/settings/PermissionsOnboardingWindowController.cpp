@@ -68,16 +68,16 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
         neededGrants_);
     // On a small screen, or one scaled up, what does not fit scrolls, to
     // whatever control the keyboard reaches too.
-    content_ = makeWindowScrollArea(view);
-    layout->addWidget(content_);
+    QScrollArea* content = makeWindowScrollArea(view);
+    layout->addWidget(content);
     view_ = view;
     window->installEventFilter(this);
     window_ = window;
     screenFit_ = new ScreenFittedWindow(
-        window, content_, scheduler_,
+        window, content, scheduler_,
         [this](const std::optional<QRectF>& area, const QMarginsF& frame, int scrollBar) {
-            const QSizeF content(PermissionsOnboardingView::fixedWidth, view_->minimumHeight());
-            return (area ? cappedToScreen(content, content, *area, frame, scrollBar) : content).toSize();
+            const QSizeF whole(PermissionsOnboardingView::fixedWidth, view_->minimumHeight());
+            return (area ? cappedToScreen(whole, whole, *area, frame, scrollBar) : whole).toSize();
         },
         onboardingScreenArea);
     fitToContent();

@@ -11,7 +11,6 @@
 #include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsOnboarding.h"
 
-class QScrollArea;
 class QWidget;
 
 namespace quillet {
@@ -65,8 +64,6 @@ private:
     NeededGrants neededGrants_;
     QPointer<QWidget> window_;
     QPointer<PermissionsOnboardingView> view_;
-    // Around the view, which it scrolls in a window too small for it.
-    QPointer<QScrollArea> content_;
     QPointer<ScreenFittedWindow> screenFit_;
     std::function<void()> onFinished_;
 };
