@@ -12,6 +12,22 @@
 
 namespace quillet {
 
+namespace {
+
+// As the server has them now: the widget's own copy lags behind a change of
+// scale. The server's frame is in device pixels, which Qt rounds to whole
+// points: at a scale above 1 a border thinner than half a point (openbox's
+// one pixel at thrice the scale) comes as none, and the window would
+// overlap the screen's edge by it. A point more on each side covers what the
+// rounding takes.
+QMargins serverFrame(const QWindow* native) {
+    if (!native) return {};
+    const QMargins frame = native->frameMargins();
+    return native->devicePixelRatio() > 1 ? frame + QMargins(1, 1, 1, 1) : frame;
+}
+
+}  // namespace
+
 QSizeF cappedToScreen(QSizeF wanted, QSizeF contentSize, const QRectF& usableArea, const QMarginsF& frame,
                       double scrollBarExtent) {
     const QSizeF room = usableArea.marginsRemoved(frame).size();
@@ -49,9 +65,7 @@ std::optional<QRectF> ScreenFittedWindow::qtScreenArea(const QWidget& window) {
 
 void ScreenFittedWindow::fitFixedSize() {
     const std::optional<QRectF> area = usableArea();
-    // As the server has them now: the widget's own copy lags behind a
-    // change of scale.
-    const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = serverFrame(window_->windowHandle());
     const QSize size = sizeFor_(area, QMarginsF(frame), content_ ? content_->verticalScrollBar()->sizeHint().width() : 0);
     if (window_->minimumSize() == size && window_->maximumSize() == size && window_->size() == size) return;
     const bool resized = window_->size() != size;
@@ -94,7 +108,7 @@ void ScreenFittedWindow::fitFrame() {
     const QWindow* native = window_->windowHandle();
     if (!area || !native) return;
     const QSize room = area->toAlignedRect().size();
-    const QSize framed = window_->geometry().marginsAdded(native->frameMargins()).size();
+    const QSize framed = window_->geometry().marginsAdded(serverFrame(native)).size();
     if (framed.width() > room.width() || framed.height() > room.height()) fit();
 }
 
