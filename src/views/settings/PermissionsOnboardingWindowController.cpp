@@ -23,8 +23,8 @@ namespace quillet {
 
 namespace {
 
-// The screens as the platform has them: Qt's in the program, and in tests a
-// desktop of any size.
+// The screens as the platform has them, which are Qt's in the program: a
+// desktop of any size can stand in for them.
 std::optional<QRectF> onboardingScreenArea(const QWidget& window) {
     if (Platform::isInstalled() && Platform::shared().screens) {
         if (const auto screen = Platform::shared().screens->screenContaining(QRectF(window.geometry()).center()))
