@@ -11,4 +11,9 @@ namespace quillet {
 // `content`, when given, becomes the page and lets the canvas through too.
 QScrollArea* makePageScrollArea(QWidget* content = nullptr);
 
+// The same around the whole content of a window that may be smaller than
+// it, on a small screen or one scaled up: it scrolls sideways too, and only
+// where the window is smaller than the content's minimum size.
+QScrollArea* makeWindowScrollArea(QWidget* content);
+
 }  // namespace quillet

@@ -1,22 +1,39 @@
 #include "views/settings/PermissionsOnboardingWindowController.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/Permissions.h"
+#include "platform/Platform.h"
+#include "platform/Screens.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
+#include "views/design/PageScrollArea.h"
+#include "views/design/ScreenFittedWindow.h"
 #include "views/settings/PermissionsOnboardingView.h"
 #include "views/settings/WindowLayoutDirection.h"
 #include "views/settings/WrappedLabelHeight.h"
 
 namespace quillet {
+
+namespace {
+
+// The screens as the platform has them, which are Qt's in the program: a
+// desktop of any size can stand in for them.
+std::optional<QRectF> onboardingScreenArea(const QWidget& window) {
+    if (Platform::isInstalled() && Platform::shared().screens) {
+        if (const auto screen = Platform::shared().screens->screenContaining(QRectF(window.geometry()).center()))
+            return screen->visibleFrame;
+    }
+    return ScreenFittedWindow::qtScreenArea(window);
+}
+
+}  // namespace
 
 PermissionsOnboardingWindowController::PermissionsOnboardingWindowController(
     LocalizationStore& localizer, PermissionsMonitor& monitor, std::shared_ptr<Permissions> permissions,
@@ -49,10 +66,20 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
             if (self) self->closeAndFinish();
         },
         neededGrants_);
-    layout->addWidget(view);
+    // On a small screen, or one scaled up, what does not fit scrolls, to
+    // whatever control the keyboard reaches too.
+    QScrollArea* content = makeWindowScrollArea(view);
+    layout->addWidget(content);
+    view_ = view;
     window->installEventFilter(this);
     window_ = window;
-    window->setFixedSize(PermissionsOnboardingView::fixedWidth, window->sizeHint().height());
+    screenFit_ = new ScreenFittedWindow(
+        window, content, scheduler_,
+        [this](const std::optional<QRectF>& area, const QMarginsF& frame, int scrollBar) {
+            const QSizeF whole(PermissionsOnboardingView::fixedWidth, view_->minimumHeight());
+            return (area ? cappedToScreen(whole, whole, *area, frame, scrollBar) : whole).toSize();
+        },
+        onboardingScreenArea);
     fitToContent();
     // Texts in another language, or a row losing its button, wrap onto a
     // different number of lines.
@@ -63,8 +90,8 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     connect(&monitor_, &PermissionsMonitor::snapshotChanged, window, [this] { fitToContent(); });
     // So does the hidden-icon warning coming or going (it updates first).
     connect(&TrayIconStatus::shared(), &TrayIconStatus::problemChanged, window, [this] { fitToContent(); });
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    if (const auto area = screenFit_->usableArea())
+        window->move(area->toAlignedRect().center() - window->rect().center());
     showFront();
     std::weak_ptr<Permissions> permissions = permissions_;
     // Switching on a desktop-wide service nothing configured uses is not ours to do.
@@ -82,7 +109,7 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
 
 void PermissionsOnboardingWindowController::fitToContent() {
     // A wrapped text's height follows the width the layout gives it, and the
-    // window's height follows those heights: lay out until the two agree.
+    // content's height follows those heights: lay out until the two agree.
     const auto layOut = [this] {
         const auto layouts = window_->findChildren<QLayout*>();
         for (QLayout* layout : layouts) layout->invalidate();
@@ -92,10 +119,16 @@ void PermissionsOnboardingWindowController::fitToContent() {
         layOut();
         WrappedLabelHeight::fitAll(window_);
         layOut();
-        const int height = window_->layout()->totalSizeHint().height();
-        if (height == window_->height()) return;
-        window_->setFixedSize(PermissionsOnboardingView::fixedWidth, height);
+        // At its own width: its size hint has every text on one line.
+        const int height = view_->hasHeightForWidth()
+                               ? view_->heightForWidth(PermissionsOnboardingView::fixedWidth)
+                               : view_->sizeHint().height();
+        const bool settled = view_->minimumHeight() == height;
+        // Laid out whole, also where the window is smaller and scrolls it.
+        view_->setMinimumHeight(height);
+        if (settled) break;
     }
+    screenFit_->fit();
 }
 
 void PermissionsOnboardingWindowController::showFront() {

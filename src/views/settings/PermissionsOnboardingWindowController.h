@@ -17,8 +17,12 @@ namespace quillet {
 
 class LocalizationStore;
 class PermissionsMonitor;
+class PermissionsOnboardingView;
+class ScreenFittedWindow;
 
-// The permissions introduction window. Finishing it in any way (its button,
+// The permissions introduction window, as high as its content and never
+// larger than its screen (what does not fit scrolls), fitted again when the
+// content or the screen changes. Finishing it in any way (its button,
 // its close button, or the shell once both grants are there) records that
 // the introduction was seen and runs the finish callback once. Shortly after
 // the window first shows, the desktop is asked for the first missing grant
@@ -59,6 +63,8 @@ private:
     std::shared_ptr<Scheduler> scheduler_;
     NeededGrants neededGrants_;
     QPointer<QWidget> window_;
+    QPointer<PermissionsOnboardingView> view_;
+    QPointer<ScreenFittedWindow> screenFit_;
     std::function<void()> onFinished_;
 };
 

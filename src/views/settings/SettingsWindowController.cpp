@@ -1,7 +1,5 @@
 #include "views/settings/SettingsWindowController.h"
 
-#include <algorithm>
-
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -11,13 +9,11 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QWindow>
 
 #include "extensions/WindowMessages.h"
 #include "platform/DisplayAccessibility.h"
@@ -29,6 +25,7 @@
 #include "services/shell/LargeAllocations.h"
 #include "services/triggers/HeldTriggers.h"
 #include "views/design/PageScrollArea.h"
+#include "views/design/ScreenFittedWindow.h"
 #include "views/appearance/MenuPreviewPictures.h"
 #include "views/settings/BackupResultSheet.h"
 #include "views/settings/QtSettingsFileDialogs.h"
@@ -40,23 +37,6 @@ namespace quillet {
 namespace {
 
 const QString frameKey = QStringLiteral("SettingsWindow");
-
-// Holds the settings view at the size its scroll area gives it, never below
-// the view's own minimum. Given the view itself, the area would ask its
-// layout for a height at each width, which the wrapped texts make taller
-// than the smallest window: it would scroll a window that shows everything.
-class SettingsViewHolder final : public QWidget {
-public:
-    explicit SettingsViewHolder(QWidget* view) : view_(view) { view->setParent(this); }
-    QSize sizeHint() const override { return view_->minimumSize(); }
-    QSize minimumSizeHint() const override { return view_->minimumSize(); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { view_->setGeometry(rect()); }
-
-private:
-    QWidget* view_;
-};
 
 std::vector<QRectF> visibleFrames() {
     std::vector<QRectF> frames;
@@ -114,9 +94,13 @@ void SettingsWindowController::createWindow() {
     // A window smaller than the content's smallest layout, on a small
     // screen or one scaled up, scrolls it rather than cutting it off.
     view_->setMinimumSize(SettingsWindowGeometry::smallestContentSize.toSize());
-    content_ = makePageScrollArea(new SettingsViewHolder(view_));
-    content_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    content_ = makeWindowScrollArea(view_);
     layout->addWidget(content_);
+    screenFit_ = new ScreenFittedWindow(window, content_, scheduler_,
+                                        [](const std::optional<QRectF>& area, const QMarginsF& frame, int scrollBar) {
+                                            return SettingsWindowGeometry::fixedContentSize(area, frame, scrollBar)
+                                                .toSize();
+                                        });
     // The drawer moves, or not, as the desktop asks.
     view_->setReduceMotion(DisplayAccessibility::current().reduceMotion);
     if (Platform::isInstalled() && Platform::shared().displayAccessibility)
@@ -128,18 +112,11 @@ void SettingsWindowController::createWindow() {
                              .toSize());
     const QVariant saved = AppLaunchState::settings().value(frameKey);
     if (saved.isValid()) window->restoreGeometry(saved.toByteArray());
-    enforceFixedContentSize();
+    screenFit_->fit();
     if (!SettingsWindowGeometry::isFrameVisibleOnAnyScreen(window->frameGeometry(), visibleFrames()) && screen)
         window->move(screen->availableGeometry().center() - window->rect().center());
-    // A screen that changes its size, its panels or its scale while the
-    // window shows gets the window fitted to it again.
-    const auto followScreen = [this](QScreen* changing) {
-        connect(changing, &QScreen::geometryChanged, this, &SettingsWindowController::screenChanged);
-        connect(changing, &QScreen::availableGeometryChanged, this, &SettingsWindowController::screenChanged);
-        connect(changing, &QScreen::logicalDotsPerInchChanged, this, &SettingsWindowController::screenChanged);
-    };
-    for (QScreen* each : QGuiApplication::screens()) followScreen(each);
-    connect(qApp, &QGuiApplication::screenAdded, this, followScreen);
+    // Installed after the screen fitting's, so it sees a move first: the
+    // place is saved before a refit moves the window on.
     window->installEventFilter(this);
     qApp->installEventFilter(this);
     auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
@@ -211,82 +188,15 @@ void SettingsWindowController::saveThenQuit(std::function<void()> quit) {
     WindowMessages::open(question);
 }
 
-void SettingsWindowController::enforceFixedContentSize() {
-    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    // As the server has them now: the widget's own copy lags behind a
-    // change of scale.
-    const QMargins frame = window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
-    const QSize size = SettingsWindowGeometry::fixedContentSize(
-                           screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt,
-                           QMarginsF(frame), content_->verticalScrollBar()->sizeHint().width())
-                           .toSize();
-    if (window_->minimumSize() == size && window_->maximumSize() == size && window_->size() == size) return;
-    const bool resized = window_->size() != size;
-    window_->setFixedSize(size);
-    if (!resized || !screen) return;
-    // Resized to fit the screen, the window is moved as little as needed to
-    // lie on it whole, frame and all.
-    const QRect area = screen->availableGeometry().marginsRemoved(frame);
-    const QRect placed = window_->geometry();
-    const QPoint onScreen(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())),
-                          std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height())));
-    if (onScreen != placed.topLeft()) window_->setGeometry(QRect(onScreen, size));
-}
-
-void SettingsWindowController::fitToScreen() {
-    QWindow* native = window_->windowHandle();
-    const bool rescaled = native && window_->testAttribute(Qt::WA_WState_Created) &&
-                          native->devicePixelRatio() != laidOutScale_;
-    if (rescaled) {
-        // Qt gives a shown window the screen's new scale without telling its
-        // widgets: the window keeps its old size and place in the server, and
-        // its size hints in the old scale's pixels, which the server keeps
-        // until they change. The widget takes the place the server shows,
-        // and the hints are sent anew.
-        laidOutScale_ = native->devicePixelRatio();
-        window_->setGeometry(QRect(native->geometry().topLeft(), window_->size()));
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    enforceFixedContentSize();
-    if (!rescaled) return;
-    // The size the widget had may be the one it has at the new scale too:
-    // the server is told all the same.
-    if (native->geometry().size() != window_->size()) native->resize(window_->size());
-    window_->update();
-}
-
-void SettingsWindowController::fitFrameToScreen() {
-    const QScreen* screen = window_->screen();
-    const QWindow* native = window_->windowHandle();
-    if (!screen || !native) return;
-    const QSize area = screen->availableGeometry().size();
-    const QSize framed = window_->geometry().marginsAdded(native->frameMargins()).size();
-    if (framed.width() > area.width() || framed.height() > area.height()) fitToScreen();
-}
-
-void SettingsWindowController::screenChanged() {
-    if (!window_ || !window_->isVisible() || screenChangePosted_) return;
-    // Once the screen's changes, which come one signal at a time, are all in.
-    screenChangePosted_ = true;
-    QPointer<SettingsWindowController> self(this);
-    scheduler_->post([self] {
-        if (!self) return;
-        self->screenChangePosted_ = false;
-        if (self->window_ && self->window_->isVisible()) self->fitToScreen();
-    });
-}
-
 void SettingsWindowController::bringToFront() {
     if (!window_) return;
     if (window_->isMinimized()) window_->showNormal();
-    fitToScreen();
+    screenFit_->fit();
     if (!SettingsWindowGeometry::isFrameVisibleOnAnyScreen(window_->frameGeometry(), visibleFrames())) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window_->move(screen->availableGeometry().center() - window_->rect().center());
     }
     window_->show();
-    laidOutScale_ = window_->devicePixelRatioF();
     window_->raise();
     window_->activateWindow();
     // A message open over the window stays in front of it, with the keyboard.
@@ -341,7 +251,6 @@ bool SettingsWindowController::eventFilter(QObject* watched, QEvent* event) {
             releaseWhileClosed();
             return true;
         case QEvent::WindowActivate:
-            fitFrameToScreen();
             if (!clearedInitialFieldFocus_) {
                 clearedInitialFieldFocus_ = true;
                 // Two turns later, after the window has given a field the
@@ -359,7 +268,6 @@ bool SettingsWindowController::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Move:
             saveFrame();
-            fitFrameToScreen();
             break;
         default:
             break;

@@ -21,6 +21,7 @@ namespace quillet {
 class BackupResultSheet;
 class ConfigManager;
 class LocalizationStore;
+class ScreenFittedWindow;
 class SettingsFileDialogs;
 class SettingsState;
 
@@ -57,17 +58,6 @@ protected:
 private:
     void createWindow();
     void bringToFront();
-    // The window at its fixed size on its screen as the screen is now, with
-    // its frame beside it on the screen.
-    void enforceFixedContentSize();
-    // The same, and after a change of the screen's scale the window in the
-    // server too, painted anew.
-    void fitToScreen();
-    // Once the window manager has framed the window, and whenever it moves:
-    // a frame that leaves the content less room than it was given fits it
-    // to the screen again.
-    void fitFrameToScreen();
-    void screenChanged();
     void saveFrame();
     // Gives back what only the shown window needs, once it is closed.
     void releaseWhileClosed();
@@ -82,14 +72,12 @@ private:
     QPointer<SettingsView> view_;
     // Around the view, which it scrolls in a window too small for it.
     QPointer<QScrollArea> content_;
+    QPointer<ScreenFittedWindow> screenFit_;
     // Outlives the window's widgets: a control that goes mid-gesture (a
     // slider dragged while the program quits) still reports to it.
     std::unique_ptr<SettingsState> state_;
     QPointer<BackupResultSheet> quitQuestion_;
     bool clearedInitialFieldFocus_ = false;
-    // The scale of the screen when the window was last laid out.
-    double laidOutScale_ = 1;
-    bool screenChangePosted_ = false;
 };
 
 }  // namespace quillet

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -75,11 +76,16 @@ QRect differingArea(const QImage& a, const QImage& b) {
 }
 
 struct ScaleEndToEnd : ::testing::Test {
+    // A first run shows the permissions introduction, a later one nothing.
+    explicit ScaleEndToEnd(bool firstRun = false) : firstRun_(firstRun) {}
+
     void SetUp() override {
         QString missing;
         screen = endtoend::screenForSettings(quillet, missing);
         if (!screen) GTEST_SKIP() << missing.toStdString();
-        ASSERT_TRUE(quillet.markIntroductionSeen());
+        if (!firstRun_) {
+            ASSERT_TRUE(quillet.markIntroductionSeen());
+        }
         // Running before the program starts: Qt follows a settings daemon
         // only when one runs as it starts.
         setScale(1);
@@ -197,6 +203,13 @@ struct ScaleEndToEnd : ::testing::Test {
     QProcess terminal;
     // A plain window in the screen's bottom-right corner.
     QString plain;
+
+private:
+    bool firstRun_;
+};
+
+struct ScaleEndToEndFirstRun : ScaleEndToEnd {
+    ScaleEndToEndFirstRun() : ScaleEndToEnd(true) {}
 };
 
 // At twice the scale a 1440 × 900 screen is 720 × 450 points, less than the
@@ -224,6 +237,35 @@ TEST_F(ScaleEndToEnd, AtTwiceTheScaleTheSettingsFitTheScreenAndScrollToTheirLast
         })) << "shown at " << control->extents.y() << " to " << control->extents.bottom() << " in a window from "
             << settings->extents.y() << " to " << settings->extents.bottom();
     }
+}
+
+// At thrice the scale a 1440 × 900 screen is 480 × 300 points, less than the
+// permissions introduction: its window fits the screen, and the keyboard
+// reaches its button, scrolled into view, so the first run can be finished.
+TEST_F(ScaleEndToEndFirstRun, AtThriceTheScaleTheIntroductionFitsTheScreenAndItsButtonIsReached) {
+    setScale(3);
+    ASSERT_TRUE(quillet.start());
+    ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows("Permissions").size() == 1; }));
+    window = endtoend::visibleQuilletWindows("Permissions").front();
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(eventually([&] { return whole.contains(framed()); }))
+        << "the window lies at " << framed().x() << "," << framed().y() << " " << framed().width() << "x"
+        << framed().height();
+
+    const auto introduction = screen->waitFor(pid(), endtoend::named("Permissions"));
+    ASSERT_TRUE(introduction);
+    xdotool({"windowactivate", "--sync", window});
+    // The default menus need no grant: the button lets the user continue.
+    ASSERT_NO_FATAL_FAILURE(tabTo("Continue", "push button"));
+    std::optional<AtspiScreen::Control> button;
+    EXPECT_TRUE(eventually([&] {
+        button = screen->waitFor(pid(), "Continue", "push button");
+        return button && introduction->extents.contains(button->extents);
+    })) << "shown at " << (button ? button->extents.y() : -1) << " in a window from " << introduction->extents.y()
+        << " to " << introduction->extents.bottom();
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows("Permissions").isEmpty(); }))
+        << "the first run cannot be finished";
 }
 
 // The scale changes while the settings show: the window is laid out at the

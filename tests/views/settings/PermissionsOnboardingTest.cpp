@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTest>
 
 #include "models/PieConfiguration.h"
 #include "platform/fake/FakeDesktop.h"
+#include "platform/fake/FakeScreens.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
+#include "services/shell/TrayIconStatus.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/GlyphLabel.h"
@@ -39,6 +47,50 @@ struct Onboarding {
     }
     PermissionsOnboardingView* view() const { return controller.window()->findChild<PermissionsOnboardingView*>(); }
 };
+
+// The hidden-icon warning makes the introduction its tallest.
+struct TrayIconHiddenWhileAlive {
+    TrayIconHiddenWhileAlive() { TrayIconStatus::shared().setProblem(TrayIconStatus::Problem::notPlacedBySystem); }
+    ~TrayIconHiddenWhileAlive() { TrayIconStatus::shared().setProblem(std::nullopt); }
+};
+
+// The one screen the platform has shrinks or grows, as a change of scale or
+// of the panels leaves it, and Qt says so.
+void changeScreen(Onboarding& o, const ScreenInfo& screen) {
+    o.desktop.screens->setScreens({screen});
+    emit QGuiApplication::primaryScreen()->availableGeometryChanged(screen.visibleFrame.toRect());
+    o.desktop.scheduler->runPending();
+}
+
+QRect shownIn(const QWidget* part, const QWidget* window) { return {part->mapTo(window, QPoint()), part->size()}; }
+
+// How far the window's content scrolls each way; nothing without a scroll area.
+QSize scrollRange(const QWidget* window) {
+    QCoreApplication::processEvents();
+    const auto* content = window->findChild<QScrollArea*>();
+    if (!content) return {0, 0};
+    return {content->horizontalScrollBar()->maximum(), content->verticalScrollBar()->maximum()};
+}
+
+// The window lies on `usable` whole, scrolls the content that `usable` cannot
+// hold (sideways too when `sideways`), and Tab brings the finishing button,
+// the last control, into view.
+void expectFitsAndScrollsToTheButton(Onboarding& o, const QRectF& usable, bool sideways) {
+    QWidget* window = o.controller.window();
+    const QSize range = scrollRange(window);
+    EXPECT_TRUE(usable.toRect().contains(window->frameGeometry()))
+        << window->width() << "x" << window->height() << " at " << window->x() << "," << window->y();
+    EXPECT_GT(range.height(), 0);
+    EXPECT_EQ(range.width() > 0, sideways);
+    QWidget* button = o.view()->finishButton();
+    EXPECT_FALSE(window->rect().contains(shownIn(button, window))) << "below the window at first";
+    QApplication::setActiveWindow(window);
+    for (int tab = 0; tab < 20 && QApplication::focusWidget() != button; ++tab)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button) << "never reached by Tab";
+    const QRect shown = shownIn(button, window);
+    EXPECT_TRUE(window->rect().contains(shown)) << "at " << shown.x() << "," << shown.y();
+}
 
 TEST(PermissionAccessCardTest, RowsFollowTheGrantsAndAskOnlyForTheirOwn) {
     Onboarding o;
@@ -202,6 +254,48 @@ TEST(PermissionsOnboardingTest, WindowRefitsItsContentWhenTheLanguageChanges) {
     EXPECT_EQ(switched.controller.window()->height(), fresh.controller.window()->height());
     const auto& row = switched.view()->card()->inputMonitoringRow();
     EXPECT_LE(row.hint->geometry().bottom(), row.status->geometry().top());
+}
+
+// 1440 × 900 with a panel, scaled twice and thrice: the introduction with its
+// warning is taller than either, and at thrice as wide as the screen, which
+// leaves no room beside it for the scroll bar.
+TEST(PermissionsOnboardingTest, OnAScreenSmallerThanItsContentTheWindowFitsAndScrolls) {
+    struct Case {
+        const char* screen;
+        ScreenInfo info;
+        bool sideways;
+    };
+    const Case cases[] = {
+        {"scaled twice", {QRectF(0, 0, 720, 450), QRectF(0, 13, 720, 437), 2}, false},
+        {"scaled thrice", {QRectF(0, 0, 480, 300), QRectF(0, 9, 480, 291), 3}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        TrayIconHiddenWhileAlive warning;
+        Onboarding o;
+        o.desktop.screens->setScreens({c.info});
+        o.controller.present([] {});
+        ASSERT_GT(o.view()->heightForWidth(PermissionsOnboardingView::fixedWidth), c.info.visibleFrame.height()) << "the content fits: nothing to show";
+        expectFitsAndScrollsToTheButton(o, c.info.visibleFrame, c.sideways);
+    }
+}
+
+TEST(PermissionsOnboardingTest, TheWindowFollowsAChangeOfItsScreenWhileShown) {
+    TrayIconHiddenWhileAlive warning;
+    Onboarding o;
+    const ScreenInfo large = o.desktop.screens->screens().front();
+    o.controller.present([] {});
+    QWidget* window = o.controller.window();
+    const QSize whole = window->size();
+    EXPECT_EQ(scrollRange(window), QSize(0, 0)) << "a screen that holds it all scrolls nothing";
+
+    const ScreenInfo small{QRectF(0, 0, 720, 450), QRectF(0, 13, 720, 437), 2};
+    changeScreen(o, small);
+    expectFitsAndScrollsToTheButton(o, small.visibleFrame, false);
+
+    changeScreen(o, large);
+    EXPECT_EQ(scrollRange(window), QSize(0, 0)) << "all of it shows again";
+    EXPECT_EQ(window->size(), whole);
 }
 
 TEST(PermissionsOnboardingTest, AsksForTheFirstMissingGrantAfterAPause) {
