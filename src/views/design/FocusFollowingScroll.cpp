@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
@@ -29,60 +30,55 @@ int leastShiftToShow(int shownStart, int shownEnd, int start, int end, int margi
 
 }  // namespace
 
-FocusFollowingScroll::FocusFollowingScroll(QWidget& root) : root_(root) {
-    focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
-}
+FocusFollowingScroll::FocusFollowingScroll(QWidget& root) : root_(root) { qApp->installEventFilter(this); }
 
 FocusFollowingScroll::~FocusFollowingScroll() {
     // The root's widgets hand the focus on as they go: none of it reaches a
     // follower that is going too.
-    disconnect(focusChanges_);
-    watchForRelease(false);
+    if (qApp) qApp->removeEventFilter(this);
 }
 
 void FocusFollowingScroll::focusMoved(QWidget* now) {
     afterRelease_ = nullptr;
     // The root as a whole is larger than any view of it: only its controls
     // are followed.
-    if (!now || now == &root_ || !root_.isAncestorOf(now)) {
-        watchForRelease(false);
-        return;
-    }
+    if (!now || now == &root_ || !root_.isAncestorOf(now)) return;
     // Scrolled while the button is held, the control would slide from under
     // the pointer and the release land elsewhere.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         afterRelease_ = now;
-        watchForRelease(true);
         return;
     }
-    watchForRelease(false);
     bringIntoView(now, Through::everyArea);
 }
 
-void FocusFollowingScroll::watchForRelease(bool watch) {
-    if (watch == watchingRelease_ || !qApp) return;
-    watchingRelease_ = watch;
-    if (watch)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
 bool FocusFollowingScroll::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease || QGuiApplication::mouseButtons() != Qt::NoButton)
-        return QObject::eventFilter(watched, event);
-    watchForRelease(false);
-    // After the release has reached the control: scrolled before, the
-    // release would be measured against where the control went.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            QWidget* control = afterRelease_;
-            afterRelease_ = nullptr;
-            if (control && control == QApplication::focusWidget() && root_.isAncestorOf(control))
-                bringIntoView(control, Through::areasAroundRoot);
-        },
-        Qt::QueuedConnection);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // A window being activated gives its focus back, or to its first
+        // control: no move of the user's, and the view stays as it was left.
+        // Seen too by the native window and the style on the control's way.
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            focusMoved(widget);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (!afterRelease_ || QGuiApplication::mouseButtons() != Qt::NoButton) break;
+        // After the release has reached the control: scrolled before, the
+        // release would be measured against where the control went.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QWidget* control = afterRelease_;
+                afterRelease_ = nullptr;
+                if (control && control == QApplication::focusWidget() && root_.isAncestorOf(control))
+                    bringIntoView(control, Through::areasAroundRoot);
+            },
+            Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
@@ -27,15 +26,12 @@ protected:
 
 private:
     void focusMoved(QWidget* now);
-    void watchForRelease(bool watch);
     enum class Through { everyArea, areasAroundRoot };
     void bringIntoView(QWidget* control, Through through) const;
 
     QWidget& root_;
-    QMetaObject::Connection focusChanges_;
     // The control a press gave the focus to, while the button is held.
     QPointer<QWidget> afterRelease_;
-    bool watchingRelease_ = false;
 };
 
 }  // namespace quillet
