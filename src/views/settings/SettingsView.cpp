@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "extensions/ViewHelpers.h"
@@ -225,12 +224,9 @@ bool SettingsView::focusNextPrevChild(bool next) {
     QWidget* focused = QApplication::focusWidget();
     QWidget* target = FocusOrder::next(this, focused, next);
     if (!target) return false;
+    // Scrolled to by the focus follower, within a page and within a window
+    // too small for the whole view.
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    // Scrolled to, as a reader's eye follows the focus: within a page, and
-    // within a window too small for the whole view.
-    for (QWidget* ancestor = target->parentWidget(); ancestor; ancestor = ancestor->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(ancestor); area && area->widget() && area->widget()->isAncestorOf(target))
-            area->ensureWidgetVisible(target, 0, DS::Metrics::spacingS);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "services/settings/SettingsDetailRoute.h"
+#include "views/design/FocusFollowingScroll.h"
 #include "views/panes/SettingsPaneContexts.h"
 
 namespace quillet {
@@ -90,6 +91,10 @@ private:
     // The pictures of the menu previews' sectors, kept while the window lasts:
     // the preferences shown between two menus would otherwise let them go.
     std::shared_ptr<PieSegmentPictureCache> previewPictures_;
+    // Last, to go first: the controls give the focus up as they are
+    // destroyed, and the window's scroll area around the view may be going
+    // already.
+    FocusFollowingScroll focusFollower_{*this};
 };
 
 }  // namespace quillet

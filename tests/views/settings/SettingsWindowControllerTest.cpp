@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QSettings>
@@ -177,6 +179,119 @@ TEST_F(SettingsWindowControllerTest, AWindowSmallerThanItsContentScrollsToWhatTh
         EXPECT_TRUE(window->rect().contains(shown))
             << "at " << shown.x() << "," << shown.y() << " in a window of " << window->width() << "x"
             << window->height();
+    }
+}
+
+// In a window smaller than its content, whatever moves the focus scrolls
+// the window to the control it reaches: the sidebar's own keys to a row the
+// list shows below the window's visible part, a control focused from
+// outside (as a screen reader's focus action does), a click on a row half
+// out of view, once the button is up. A control that shows whole, even
+// against the edge, leaves the window where it is.
+TEST_F(SettingsWindowControllerTest, AWindowSmallerThanItsContentScrollsToWhateverMovesTheFocus) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [] { return 800000000.0; });
+    PieConfiguration configuration = config.configuration();
+    QStringList names;
+    for (int i = 1; i <= 20; ++i) names << QStringLiteral("Menu %1").arg(i);
+    const std::vector<QUuid> own = testing::addOwnMenus(configuration, names);
+    config.save(configuration);
+    LocalizationStore localizer(AppLanguage::english);
+    const auto controller = shownWindow(config, localizer);
+    QWidget* window = controller->window();
+    QApplication::setActiveWindow(window);
+    desktop.scheduler->runPending();
+    window->setFixedSize(500, 320);
+    QScrollArea* area = nullptr;
+    for (QScrollArea* each : window->findChildren<QScrollArea*>())
+        if (each->widget() && each->widget()->isAncestorOf(controller->view())) area = each;
+    ASSERT_TRUE(area);
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the window shows all of its content";
+    auto* sidebar = static_cast<SettingsSidebarView*>(controller->view()->sidebar());
+    const auto placeIn = [area](const QWidget* widget) {
+        return QRect(widget->mapTo(area->viewport(), QPoint()), widget->size());
+    };
+    const auto named = [window](const QString& name) -> QWidget* {
+        for (QWidget* each : window->findChildren<QWidget*>())
+            if (each->accessibleName() == name && each->focusPolicy() != Qt::NoFocus) return each;
+        return nullptr;
+    };
+    const auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+    // As a screen reader's focus action, or the code, gives it: past any key
+    // or click.
+    const auto focusFromOutside = [&named] { named("Preferences")->setFocus(Qt::OtherFocusReason); };
+
+    struct Case {
+        const char* name;
+        // From the first row of the sidebar with the window scrolled to the
+        // top: where the window is scrolled before the focus moves.
+        std::function<void()> scroll;
+        std::function<void()> moveFocus;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"End in the sidebar", [] {}, [&] { press(Qt::Key_End); }, true},
+        {"Down in the sidebar to the first row below the window's visible part", [] {},
+         [&] {
+             // Measured in the content, wherever the window has scrolled.
+             const auto bottomInContent = [area](const QWidget* widget) {
+                 return widget->mapTo(area->widget(), QPoint(0, widget->height() - 1)).y();
+             };
+             const int shownBottom = area->viewport()->height() - 1;
+             for (int step = 0; step < 40 && bottomInContent(QApplication::focusWidget()) <= shownBottom; ++step)
+                 press(Qt::Key_Down);
+             ASSERT_GT(bottomInContent(QApplication::focusWidget()), shownBottom);
+         },
+         true},
+        {"a control out of view focused from outside", [] {}, focusFromOutside, true},
+        {"a click on a row half out of view, once the button is released", [] {},
+         [&] {
+             const int shownBottom = area->viewport()->height() - 1;
+             QWidget* halfShown = nullptr;
+             for (const QUuid& id : own)
+                 if (SidebarMenuRow* row = sidebar->menuRow(id);
+                     row && placeIn(row->selectButton()).top() < shownBottom && placeIn(row->selectButton()).bottom() > shownBottom)
+                     halfShown = row->selectButton();
+             ASSERT_TRUE(halfShown);
+             const QPoint onShownPart = halfShown->mapTo(window, QPoint(halfShown->width() / 2, 2));
+             const int held = bar->value();
+             QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, onShownPart);
+             ASSERT_EQ(QApplication::focusWidget(), halfShown);
+             EXPECT_EQ(bar->value(), held) << "moved under the held button";
+             QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, onShownPart);
+             EXPECT_TRUE(testing::eventually([&] { return bar->value() != held; }));
+         },
+         true},
+        {"a control whole against the edge focused from outside",
+         [&] {
+             const int bottom = placeIn(named("Preferences")).bottom();
+             bar->setValue(bar->value() + bottom - (area->viewport()->height() - 1));
+             ASSERT_TRUE(area->viewport()->rect().contains(placeIn(named("Preferences"))));
+         },
+         focusFromOutside, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QUuid main = config.configuration().menus.front().id;
+        controller->view()->state().setSelectedMenuId(main);
+        ASSERT_TRUE(sidebar->menuRow(main));
+        sidebar->menuRow(main)->selectButton()->setFocus(Qt::OtherFocusReason);
+        bar->setValue(0);
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_TRUE(first);
+        c.scroll();
+        const int before = bar->value();
+        c.moveFocus();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && focused != first) << "the focus stayed";
+        EXPECT_TRUE(area->viewport()->rect().contains(placeIn(focused)))
+            << "at " << placeIn(focused).y() << " to " << placeIn(focused).bottom() << " in a view "
+            << area->viewport()->height() << " high";
+        if (c.scrolls)
+            EXPECT_NE(bar->value(), before);
+        else
+            EXPECT_EQ(bar->value(), before);
     }
 }
 
