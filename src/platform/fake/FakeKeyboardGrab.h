@@ -22,6 +22,11 @@ public:
         ++releases;
     }
 
+    // A click outside the program, told only while the keyboard is taken.
+    void pressPointerElsewhere() {
+        if (holder && onPointerPressedElsewhere) onPointerPressedElsewhere();
+    }
+
     // As when another program has taken the whole keyboard.
     bool refuses = false;
     // The window that has the keyboard now.
