@@ -24,7 +24,8 @@ public:
 
     // A click outside the program, told only while the keyboard is taken.
     void pressPointerElsewhere() {
-        if (holder && onPointerPressedElsewhere) onPointerPressedElsewhere();
+        // A copy, as the real one: the user drops the callback from inside it.
+        if (const auto told = onPointerPressedElsewhere; holder && told) told();
     }
 
     // As when another program has taken the whole keyboard.

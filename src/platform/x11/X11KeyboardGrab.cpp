@@ -145,7 +145,8 @@ bool X11KeyboardGrab::nativeEventFilter(const QByteArray& eventType, void* messa
     // where the widgets handle it.
     xcb_connection_t* connection = qtConnection();
     if (!connection || pointerIsOverOwnWindow(connection)) return false;
-    if (onPointerPressedElsewhere) onPointerPressedElsewhere();
+    // A copy: the user lets go of the keyboard from it, and of the callback.
+    if (const auto told = onPointerPressedElsewhere) told();
     return false;
 }
 
