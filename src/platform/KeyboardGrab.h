@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace quillet {
 
@@ -20,6 +21,13 @@ public:
     // Gives the keyboard back: once this returns, every program has it again.
     // Nothing when it is not taken.
     virtual void release() = 0;
+
+    // A mouse button pressed outside this program's windows while the
+    // keyboard is taken. Such a click often moves no focus (the bare desktop,
+    // a panel, a window that takes none), so nothing else tells the program
+    // that the user has gone on to type elsewhere, into a keyboard it still
+    // holds. The press itself goes on to what it was aimed at.
+    std::function<void()> onPointerPressedElsewhere;
 };
 
 }  // namespace quillet

@@ -22,6 +22,12 @@ public:
         ++releases;
     }
 
+    // A click outside the program, told only while the keyboard is taken.
+    void pressPointerElsewhere() {
+        // A copy, as the real one: the user drops the callback from inside it.
+        if (const auto told = onPointerPressedElsewhere; holder && told) told();
+    }
+
     // As when another program has taken the whole keyboard.
     bool refuses = false;
     // The window that has the keyboard now.

@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
+#include <QAbstractEventDispatcher>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
+#include "platform/x11/X11RawKeyEvents.h"
 #include "platform/x11/X11Ungrabs.h"
 #include "logging/PieLog.h"
 
@@ -34,6 +38,57 @@ const char* refusalOf(int status) {
     }
 }
 
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    const xcb_window_t root = tree ? tree->root : XCB_NONE;
+    std::free(tree);
+    return root;
+}
+
+// The window that `window` is, or lies within, among the root window's
+// children: the window manager's frame around it, or the window itself.
+xcb_window_t topOf(xcb_connection_t* connection, xcb_window_t window) {
+    while (window != XCB_NONE) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree) return XCB_NONE;
+        const bool onRoot = tree->parent == tree->root;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (onRoot) return window;
+        window = parent;
+    }
+    return XCB_NONE;
+}
+
+// Whether the pointer lies over one of this program's windows, its frame and
+// title bar included, with nothing of another client in front: only the
+// server knows the stacking. Asked when the press is read, a moment after it
+// was made; the pointer has seldom moved far by then.
+bool pointerIsOverOwnWindow(xcb_connection_t* connection) {
+    const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+    xcb_window_t root = XCB_NONE;
+    for (QWindow* window : windows)
+        if (window->isVisible() && window->handle()) {
+            root = rootOf(connection, xcb_window_t(window->winId()));
+            break;
+        }
+    if (root == XCB_NONE) return false;
+    xcb_query_pointer_reply_t* pointer =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    const xcb_window_t underPointer = pointer && pointer->same_screen ? pointer->child : XCB_NONE;
+    std::free(pointer);
+    if (underPointer == XCB_NONE) return false;
+    const QPoint at = QCursor::pos();
+    for (QWindow* window : windows) {
+        // A tray icon lies within the panel's window: of the panel, only the
+        // icon is this program's.
+        if (window->isVisible() && window->handle() && window->frameGeometry().contains(at) &&
+            topOf(connection, xcb_window_t(window->winId())) == underPointer)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 X11KeyboardGrab::~X11KeyboardGrab() { release(); }
@@ -52,6 +107,7 @@ bool X11KeyboardGrab::take(std::uint64_t window) {
     std::free(error);
     if (status == XCB_GRAB_STATUS_SUCCESS) {
         taken_ = true;
+        watchButtonPresses(true);
         return true;
     }
     qCInfo(PieLog::hotkey(),
@@ -63,9 +119,35 @@ bool X11KeyboardGrab::take(std::uint64_t window) {
 void X11KeyboardGrab::release() {
     if (!taken_) return;
     taken_ = false;
+    watchButtonPresses(false);
     // Flushed alone, the release may still be on its way when the user
     // presses a combination the window manager holds.
     X11Ungrabs::keyboard();
+}
+
+void X11KeyboardGrab::watchButtonPresses(bool watch) {
+    if (watch == watchingButtons_) return;
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (watch) {
+        if (!dispatcher || !X11RawKeyEvents::shared().subscribeButtonPresses()) return;
+        dispatcher->installNativeEventFilter(this);
+    } else {
+        if (dispatcher) dispatcher->removeNativeEventFilter(this);
+        X11RawKeyEvents::shared().unsubscribeButtonPresses();
+    }
+    watchingButtons_ = watch;
+}
+
+bool X11KeyboardGrab::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || !taken_ || !X11RawKeyEvents::shared().isButtonPress(message))
+        return false;
+    // A press on this program's own windows comes again as a core event,
+    // where the widgets handle it.
+    xcb_connection_t* connection = qtConnection();
+    if (!connection || pointerIsOverOwnWindow(connection)) return false;
+    // A copy: the user lets go of the keyboard from it, and of the callback.
+    if (const auto told = onPointerPressedElsewhere) told();
+    return false;
 }
 
 }  // namespace quillet

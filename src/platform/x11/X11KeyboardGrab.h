@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+
 #include "platform/KeyboardGrab.h"
 
 namespace quillet {
@@ -9,7 +11,10 @@ namespace quillet {
 // The window's events keep coming as usual (owner events), and while the grab
 // lasts no passive grab of another client is set off, the window manager's
 // bindings included. Without an X11 connection every take is refused.
-class X11KeyboardGrab final : public KeyboardGrab {
+//
+// While it is taken, raw button presses tell of clicks on other clients'
+// windows and on the bare desktop; the pointer is left to them.
+class X11KeyboardGrab final : public KeyboardGrab, private QAbstractNativeEventFilter {
 public:
     X11KeyboardGrab() = default;
     ~X11KeyboardGrab() override;
@@ -20,7 +25,11 @@ public:
     void release() override;
 
 private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    void watchButtonPresses(bool watch);
+
     bool taken_ = false;
+    bool watchingButtons_ = false;
 };
 
 }  // namespace quillet

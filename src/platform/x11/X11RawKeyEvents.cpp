@@ -42,21 +42,36 @@ bool X11RawKeyEvents::lookUpExtension(Display* display) {
 bool X11RawKeyEvents::subscribe() {
     Display* display = qtDisplay();
     if (!display || !lookUpExtension(display)) return false;
-    if (subscribers_++ == 0) select(display, true);
+    if (subscribers_++ == 0) select(display);
     return true;
 }
 
 void X11RawKeyEvents::unsubscribe() {
     if (subscribers_ == 0 || --subscribers_ > 0) return;
-    if (Display* display = qtDisplay()) select(display, false);
+    if (Display* display = qtDisplay()) select(display);
 }
 
-void X11RawKeyEvents::select(Display* display, bool enabled) {
+bool X11RawKeyEvents::subscribeButtonPresses() {
+    Display* display = qtDisplay();
+    if (!display || !lookUpExtension(display)) return false;
+    if (buttonSubscribers_++ == 0) select(display);
+    return true;
+}
+
+void X11RawKeyEvents::unsubscribeButtonPresses() {
+    if (buttonSubscribers_ == 0 || --buttonSubscribers_ > 0) return;
+    if (Display* display = qtDisplay()) select(display);
+}
+
+void X11RawKeyEvents::select(Display* display) {
+    // A selection replaces the connection's last one on the window, so it
+    // always holds everything still wanted.
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    if (enabled) {
+    if (subscribers_ > 0) {
         XISetMask(bits, XI_RawKeyPress);
         XISetMask(bits, XI_RawKeyRelease);
     }
+    if (buttonSubscribers_ > 0) XISetMask(bits, XI_RawButtonPress);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
     XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
     XFlush(display);
@@ -71,6 +86,16 @@ std::optional<X11RawKeyEvents::Event> X11RawKeyEvents::parse(const void* xcbEven
     // the wire layout.
     const auto* raw = static_cast<const xXIRawEvent*>(xcbEvent);
     return Event{generic->event_type == XI_RawKeyPress, static_cast<int>(raw->detail), raw->time};
+}
+
+bool X11RawKeyEvents::isButtonPress(const void* xcbEvent) const {
+    const auto* generic = static_cast<const xcb_ge_generic_event_t*>(xcbEvent);
+    if (opcode_ < 0 || (generic->response_type & 0x7F) != XCB_GE_GENERIC || generic->extension != opcode_ ||
+        generic->event_type != XI_RawButtonPress)
+        return false;
+    // Buttons 4 to 7 are the wheel's turns, a scroll rather than a click.
+    const auto button = static_cast<const xXIRawEvent*>(xcbEvent)->detail;
+    return button < 4 || button > 7;
 }
 
 }  // namespace quillet

@@ -10,8 +10,9 @@ namespace quillet {
 // XInput2 raw key events on Qt's own X connection. They come from the root
 // window whatever window has the focus and whoever holds the keyboard, so
 // they tell that a key moved even when its core event went to another
-// client. One selection serves every user on the connection: it stays while
-// anyone wants it. Main thread only.
+// client; raw button presses likewise tell of a click on another client's
+// window. One selection serves every user on the connection: the keys stay
+// selected while anyone wants them, the button presses too. Main thread only.
 class X11RawKeyEvents final {
 public:
     struct Event {
@@ -27,18 +28,25 @@ public:
     // up once, on the first call.
     bool subscribe();
     void unsubscribe();
+    // The same for mouse button presses.
+    bool subscribeButtonPresses();
+    void unsubscribeButtonPresses();
 
     // The raw key event in an xcb event Qt hands to native event filters.
     std::optional<Event> parse(const void* xcbEvent) const;
+    // Whether the xcb event is a raw press of a mouse button, the wheel's
+    // turns aside.
+    bool isButtonPress(const void* xcbEvent) const;
 
 private:
     X11RawKeyEvents() = default;
     bool lookUpExtension(Display* display);
-    void select(Display* display, bool enabled);
+    void select(Display* display);
 
     bool lookedUp_ = false;
     int opcode_ = -1;
     int subscribers_ = 0;
+    int buttonSubscribers_ = 0;
 };
 
 }  // namespace quillet

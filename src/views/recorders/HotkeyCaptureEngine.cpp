@@ -48,12 +48,19 @@ void HotkeyCaptureEngine::takeKeyboard() {
     if (!keyboard || !field_ || !field_->isVisible()) return;
     const WId window = field_->window()->internalWinId();
     // Refused, the recording goes on with the keys that reach the window.
-    if (window && keyboard->take(window)) heldKeyboard_ = std::move(keyboard);
+    if (!window || !keyboard->take(window)) return;
+    // As a click elsewhere in the program: the user has gone on, with
+    // nothing recorded.
+    keyboard->onPointerPressedElsewhere = [this] { stop(); };
+    heldKeyboard_ = std::move(keyboard);
 }
 
 void HotkeyCaptureEngine::letGo() {
     suspensionHold_.release();
-    if (auto keyboard = std::exchange(heldKeyboard_, nullptr)) keyboard->release();
+    if (auto keyboard = std::exchange(heldKeyboard_, nullptr)) {
+        keyboard->onPointerPressedElsewhere = nullptr;
+        keyboard->release();
+    }
 }
 
 void HotkeyCaptureEngine::stop() { finish(false); }

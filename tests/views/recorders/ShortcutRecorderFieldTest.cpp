@@ -234,27 +234,32 @@ TEST(ShortcutRecorderFieldTest, TheKeysOfTheCombinationJustRecordedNeverStartAno
 
 // While a field records, its window has the whole keyboard, so that a
 // combination the window manager holds reaches it; every way out of the
-// recording gives the keyboard back, and the triggers with it.
+// recording gives the keyboard back, and the triggers with it. A way out that
+// records nothing leaves the field as it was.
 TEST(ShortcutRecorderFieldTest, EveryWayOutOfARecordingGivesTheKeyboardBack) {
     struct Way {
         const char* what;
         std::function<void(FieldHarness&)> end;
+        bool keepsValue = true;
     };
     const Way ways[] = {
         {"a combination",
          [](FieldHarness&) {
              typeKey(97, Qt::Key_F6);
              runQueued();
-         }},
+         },
+         false},
         {"Escape",
          [](FieldHarness&) {
              typeKey(53, Qt::Key_Escape);
              runQueued();
-         }},
+         },
+         false},
         {"a second click", [](FieldHarness& h) { h.click(); }},
         {"a click on another control", [](FieldHarness& h) { QTest::mouseClick(h.before(), Qt::LeftButton); }},
         {"a click on the window's background",
          [](FieldHarness& h) { QTest::mouseClick(&h.window(), Qt::LeftButton, {}, QPoint(2, 2)); }},
+        {"a click outside Quillet", [](FieldHarness& h) { h.keyboard().pressPointerElsewhere(); }},
         {"another window active", [](FieldHarness&) { QApplication::setActiveWindow(nullptr); }},
         {"the window closed", [](FieldHarness& h) { h.window().close(); }},
         {"the field hidden", [](FieldHarness& h) { h.field()->hide(); }},
@@ -263,7 +268,8 @@ TEST(ShortcutRecorderFieldTest, EveryWayOutOfARecordingGivesTheKeyboardBack) {
     for (const RecorderKind kind : {RecorderKind::hotkey, RecorderKind::keystroke}) {
         for (const Way& way : ways) {
             const std::string what = std::string(nameOf(kind)) + ", " + way.what;
-            FieldHarness h(kind, {-1, 0});
+            const Stored before{96, 0};  // F5
+            FieldHarness h(kind, before);
             const QPointer<ShortcutRecorderField> field(h.field());
             h.click();
             ASSERT_TRUE(h.field()->engine().isRecording()) << what;
@@ -274,6 +280,9 @@ TEST(ShortcutRecorderFieldTest, EveryWayOutOfARecordingGivesTheKeyboardBack) {
             EXPECT_FALSE(h.keyboard().holder) << what;
             EXPECT_EQ(h.keyboard().releases, 1) << what;
             EXPECT_FALSE(TriggerSuspension::shared().isSuspended()) << what;
+            if (way.keepsValue) {
+                EXPECT_EQ(h.value(), before) << what;
+            }
         }
     }
 }

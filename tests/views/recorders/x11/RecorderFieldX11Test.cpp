@@ -2,7 +2,9 @@
 // settings field while one of Quillet's menus, or another program, holds the
 // same combination as its global trigger.
 #include <QAction>
+#include <QCursor>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
@@ -28,6 +30,7 @@
 #include <X11/keysym.h>
 
 #include "support/KeyHolder.h"
+#include "support/PanelWindow.h"
 #include "support/X11KeyRepeat.h"
 
 namespace quillet {
@@ -37,6 +40,26 @@ using namespace HotkeyMask;
 using testing::eventually;
 
 void xdotool(const QStringList& arguments) { ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0); }
+
+// Clicks at a point with xdotool; where the pointer is when the program reads
+// the press decides whose window it was on, so the pointer goes back where it
+// was only once the test has seen the outcome.
+class ClickAt final {
+public:
+    explicit ClickAt(QPoint at) {
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                 QStringLiteral("1")});
+    }
+    ~ClickAt() {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(was_.x()),
+                                                      QString::number(was_.y())});
+    }
+    ClickAt(const ClickAt&) = delete;
+    ClickAt& operator=(const ClickAt&) = delete;
+
+private:
+    QPoint was_ = QCursor::pos();
+};
 
 class RecorderFieldX11Test : public ::testing::Test {
 protected:
@@ -218,6 +241,19 @@ TEST_F(RecorderFieldX11Test, ACombinationAnotherProgramHoldsIsRecordedAndEveryWa
         {"a second click", [this] { QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(30, field->height() / 2)); }},
         {"a click on the window's background",
          [this] { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(2, 2)); }},
+        {"a click on another program's panel, which moves no focus",
+         [this] {
+             const QRect screen = window.screen()->geometry();
+             const QRect place(screen.right() - 120, screen.bottom() - 40, 120, 40);
+             ASSERT_FALSE(window.frameGeometry().intersects(place));
+             testing::PanelWindow panel(place.x(), place.y(), place.width(), place.height());
+             ASSERT_TRUE(panel.isShown());
+             const HotkeyConfig before = hotkey;
+             const ClickAt click(place.center());
+             ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+             EXPECT_EQ(hotkey, before);
+             EXPECT_EQ(QApplication::activeWindow(), &window);
+         }},
         {"another window active",
          [this] {
              QWidget other;
