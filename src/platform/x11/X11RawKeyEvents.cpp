@@ -39,27 +39,23 @@ bool X11RawKeyEvents::lookUpExtension(Display* display) {
     return opcode_ >= 0;
 }
 
-bool X11RawKeyEvents::subscribe() {
+bool X11RawKeyEvents::subscribe() { return join(subscribers_); }
+
+void X11RawKeyEvents::unsubscribe() { leave(subscribers_); }
+
+bool X11RawKeyEvents::subscribeButtonPresses() { return join(buttonSubscribers_); }
+
+void X11RawKeyEvents::unsubscribeButtonPresses() { leave(buttonSubscribers_); }
+
+bool X11RawKeyEvents::join(int& subscribers) {
     Display* display = qtDisplay();
     if (!display || !lookUpExtension(display)) return false;
-    if (subscribers_++ == 0) select(display);
+    if (subscribers++ == 0) select(display);
     return true;
 }
 
-void X11RawKeyEvents::unsubscribe() {
-    if (subscribers_ == 0 || --subscribers_ > 0) return;
-    if (Display* display = qtDisplay()) select(display);
-}
-
-bool X11RawKeyEvents::subscribeButtonPresses() {
-    Display* display = qtDisplay();
-    if (!display || !lookUpExtension(display)) return false;
-    if (buttonSubscribers_++ == 0) select(display);
-    return true;
-}
-
-void X11RawKeyEvents::unsubscribeButtonPresses() {
-    if (buttonSubscribers_ == 0 || --buttonSubscribers_ > 0) return;
+void X11RawKeyEvents::leave(int& subscribers) {
+    if (subscribers == 0 || --subscribers > 0) return;
     if (Display* display = qtDisplay()) select(display);
 }
 

@@ -41,6 +41,9 @@ public:
 private:
     X11RawKeyEvents() = default;
     bool lookUpExtension(Display* display);
+    // One more or one fewer user of a kind of event, counted in `subscribers`.
+    bool join(int& subscribers);
+    void leave(int& subscribers);
     void select(Display* display);
 
     bool lookedUp_ = false;
