@@ -78,6 +78,16 @@ struct SettingsWindowControllerTest : ::testing::Test {
         return controller;
     }
 
+    // The window active at a size smaller than its content, as a screen too
+    // small for the smallest window leaves it.
+    QWidget* squeezedWindow(SettingsWindowController& controller) {
+        QWidget* window = controller.window();
+        QApplication::setActiveWindow(window);
+        desktop.scheduler->runPending();
+        window->setFixedSize(500, 320);
+        return window;
+    }
+
     FakeDesktop desktop;
 };
 
@@ -162,11 +172,7 @@ TEST_F(SettingsWindowControllerTest, AWindowSmallerThanItsContentScrollsToWhatTh
     ConfigManager config(folder.path(), [] { return 800000000.0; });
     LocalizationStore localizer(AppLanguage::english);
     const auto controller = shownWindow(config, localizer);
-    QWidget* window = controller->window();
-    QApplication::setActiveWindow(window);
-    desktop.scheduler->runPending();
-    // As a screen too small for the smallest window leaves it.
-    window->setFixedSize(500, 320);
+    QWidget* window = squeezedWindow(*controller);
     for (const char* const name : {"New menu", "Preferences"}) {
         SCOPED_TRACE(name);
         QWidget* focused = nullptr;
@@ -198,10 +204,7 @@ TEST_F(SettingsWindowControllerTest, AWindowSmallerThanItsContentScrollsToWhatev
     config.save(configuration);
     LocalizationStore localizer(AppLanguage::english);
     const auto controller = shownWindow(config, localizer);
-    QWidget* window = controller->window();
-    QApplication::setActiveWindow(window);
-    desktop.scheduler->runPending();
-    window->setFixedSize(500, 320);
+    QWidget* window = squeezedWindow(*controller);
     QScrollArea* area = nullptr;
     for (QScrollArea* each : window->findChildren<QScrollArea*>())
         if (each->widget() && each->widget()->isAncestorOf(controller->view())) area = each;
