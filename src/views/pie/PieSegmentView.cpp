@@ -313,8 +313,8 @@ PieSegmentView::Look PieSegmentView::look(const Fields& fields, double h) {
 }
 
 double PieSegmentView::radiusDrawnWithin(double reach) {
-    const Look hovered = look(Fields{}, 1);
-    return reach / hovered.scale - hovered.outlineWidth / 2;
+    const Look peak = look(Fields{}, hoverSpring().peak());
+    return reach / peak.scale - peak.outlineWidth / 2;
 }
 
 QMarginsF PieSegmentView::drawnReach(const OrbikAppearance& appearance, const std::vector<OrbikItem>& items) {

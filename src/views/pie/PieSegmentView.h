@@ -128,8 +128,8 @@ public:
     // The pie's look of a sector `hoverAmount` of the way to hovered.
     static Look look(const Fields& fields, double hoverAmount);
     // The largest outer radius of a ring that draws within `reach` of its
-    // centre with a sector hovered: its body and outline grown, the
-    // outline's outer half included.
+    // centre with a sector hovered, as far as the hover spring carries it:
+    // its body and outline grown, the outline's outer half included.
     static double radiusDrawnWithin(double reach);
     // How far past the ring centre a ring showing `items` with `appearance`
     // draws toward each side, in any look its sectors take: the ring grown
