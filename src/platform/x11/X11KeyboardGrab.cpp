@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
@@ -38,13 +39,6 @@ const char* refusalOf(int status) {
     }
 }
 
-xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-    const xcb_window_t root = tree ? tree->root : XCB_NONE;
-    std::free(tree);
-    return root;
-}
-
 // The window that `window` is, or lies within, among the root window's
 // children: the window manager's frame around it, or the window itself.
 xcb_window_t topOf(xcb_connection_t* connection, xcb_window_t window) {
@@ -65,14 +59,11 @@ xcb_window_t topOf(xcb_connection_t* connection, xcb_window_t window) {
 // server knows the stacking. Asked when the press is read, a moment after it
 // was made; the pointer has seldom moved far by then.
 bool pointerIsOverOwnWindow(xcb_connection_t* connection) {
+    // The root the raw presses are selected on.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display()) return false;
+    const xcb_window_t root = xcb_window_t(DefaultRootWindow(x11->display()));
     const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
-    xcb_window_t root = XCB_NONE;
-    for (QWindow* window : windows)
-        if (window->isVisible() && window->handle()) {
-            root = rootOf(connection, xcb_window_t(window->winId()));
-            break;
-        }
-    if (root == XCB_NONE) return false;
     xcb_query_pointer_reply_t* pointer =
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
     const xcb_window_t underPointer = pointer && pointer->same_screen ? pointer->child : XCB_NONE;
