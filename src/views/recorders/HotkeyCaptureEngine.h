@@ -31,9 +31,10 @@ class KeyboardGrab;
 // delivery, so the receiver still sees isRecording() true. Tab or Shift-Tab
 // alone is recorded or, as `tabKeys` says, ends the recording undelivered
 // and moves the focus on. A click anywhere but on the field ends the
-// recording too, on another program's window or the desktop as well. After a delivered key, until every key of its combination
-// is up, the key's own presses, repeats and release reach no control (a
-// Space would click the field into the next recording), and the triggers
+// recording too, on another program's window or the desktop as well. After
+// a delivered key, until every key of its combination is up, the key's own
+// presses, repeats and release reach no control (a Space would click the
+// field into the next recording), and the triggers
 // stay suspended and the keyboard taken, for at most releaseWaitLimit: a
 // trigger on the combination just recorded, or the other program's binding
 // of it, would otherwise take the held key's auto-repeat and act on it. One
