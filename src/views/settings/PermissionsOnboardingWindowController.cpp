@@ -94,16 +94,16 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
         window->move(area->toAlignedRect().center() - window->rect().center());
     showFront();
     std::weak_ptr<Permissions> permissions = permissions_;
-    // Switching on a desktop-wide service nothing configured uses is not ours to do.
     const Grants needed = PermissionNeeds::read(neededGrants_);
     scheduler_->postAfter(firstPromptDelay, [permissions, needed] {
         const auto desktop = permissions.lock();
         if (!desktop) return;
-        if (needed.accessibility && !desktop->isAccessibilityTrusted()) {
-            desktop->promptAccessibility();
-        } else if (needed.inputMonitoring && !desktop->isInputMonitoringGranted()) {
-            desktop->requestInputMonitoring();
-        }
+        // The desktop asks no question before its accessibility support goes
+        // on: setting the switch is the grant itself, and it lets every
+        // program of the session read every window from then on. Only the
+        // user's Allow sets it; until then the window explains and waits.
+        if (needed.accessibility && !desktop->isAccessibilityTrusted()) return;
+        if (needed.inputMonitoring && !desktop->isInputMonitoringGranted()) desktop->requestInputMonitoring();
     });
 }
 

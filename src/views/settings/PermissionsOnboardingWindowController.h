@@ -25,8 +25,9 @@ class ScreenFittedWindow;
 // content or the screen changes. Finishing it in any way (its button,
 // its close button, or the shell once both grants are there) records that
 // the introduction was seen and runs the finish callback once. Shortly after
-// the window first shows, the desktop is asked for the first missing grant
-// among those the configured features need.
+// the window first shows, touchpad access is asked for when the configured
+// features need it and the accessibility support is not what is missing; the
+// accessibility support itself is switched on only by the user's Allow.
 class PermissionsOnboardingWindowController final : public QObject, public PermissionsOnboarding {
     Q_OBJECT
 public:

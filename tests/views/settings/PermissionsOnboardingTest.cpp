@@ -298,41 +298,46 @@ TEST(PermissionsOnboardingTest, TheWindowFollowsAChangeOfItsScreenWhileShown) {
     EXPECT_EQ(window->size(), whole);
 }
 
-TEST(PermissionsOnboardingTest, AsksForTheFirstMissingGrantAfterAPause) {
+// Switching the desktop's accessibility support on opens every window of the
+// session to every program: the window never does it by itself, only the
+// user's Allow in it does.
+TEST(PermissionsOnboardingTest, SwitchesAccessibilityOnOnlyOnAllowAndAsksForTouchpadAccessAfterAPause) {
     struct Case {
         bool accessibility;
         bool input;
-        int prompts;
         int requests;
     };
-    for (const Case c : {Case{false, false, 1, 0}, Case{false, true, 1, 0}, Case{true, false, 0, 1}, Case{true, true, 0, 0}}) {
+    for (const Case c : {Case{false, false, 0}, Case{false, true, 0}, Case{true, false, 1}, Case{true, true, 0}}) {
         SCOPED_TRACE(c.accessibility * 2 + c.input);
         Onboarding o;
         o.grant(c.accessibility, c.input);
         o.controller.present([] {});
         o.desktop.scheduler->advance(PermissionsOnboardingWindowController::firstPromptDelay - 0.01);
-        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 0);
+        EXPECT_EQ(o.desktop.permissions->inputMonitoringRequests, 0);
         o.desktop.scheduler->advance(0.01);
-        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, c.prompts);
         EXPECT_EQ(o.desktop.permissions->inputMonitoringRequests, c.requests);
+        o.desktop.scheduler->advance(60);
+        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 0);
         EXPECT_TRUE(o.desktop.permissions->openedPages.isEmpty());
+        if (c.accessibility) continue;
+        o.view()->card()->accessibilityRow().allow->click();
+        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 1);
     }
 }
 
 TEST(PermissionsOnboardingTest, AsksOnlyForAGrantTheConfiguredFeaturesNeed) {
     struct Case {
         Grants needed;
-        int prompts;
         int requests;
     };
-    for (const Case c : {Case{{}, 0, 0}, Case{{.inputMonitoring = true}, 0, 1}, Case{{.accessibility = true}, 1, 0}}) {
+    for (const Case c : {Case{{}, 0}, Case{{.inputMonitoring = true}, 1}, Case{{.accessibility = true}, 0}}) {
         SCOPED_TRACE(c.needed.accessibility * 2 + c.needed.inputMonitoring);
         Onboarding o;
         PermissionsOnboardingWindowController controller{o.localizer, o.monitor, o.desktop.permissions,
                                                          o.desktop.scheduler, [&] { return c.needed; }};
         controller.present([] {});
         o.desktop.scheduler->advance(PermissionsOnboardingWindowController::firstPromptDelay);
-        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, c.prompts);
+        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 0);
         EXPECT_EQ(o.desktop.permissions->inputMonitoringRequests, c.requests);
     }
 }
