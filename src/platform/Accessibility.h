@@ -57,8 +57,10 @@ public:
 
     virtual ~Accessibility() = default;
 
-    // Whether this program may read and change other applications' elements.
-    virtual bool isProcessTrusted() const = 0;
+    // Whether other applications' menu bars can be read and pressed: the
+    // desktop's accessibility support is on. Their windows are the window
+    // manager's, and answer whatever it says.
+    virtual bool canReadMenus() const = 0;
 
     virtual AccessibilityElement applicationElement(std::int32_t pid) = 0;
     // How long each later request to `element` may wait for its application.

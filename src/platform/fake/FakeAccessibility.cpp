@@ -32,10 +32,12 @@ AccessibilityElement FakeAccessibility::applicationElement(std::int32_t pid) {
 AccessibilityElement FakeAccessibility::buildMenu(std::int32_t pid, const std::vector<MenuItem>& items) {
     auto menu = newElement();
     owned_[pid].push_back(menu);
+    node(menu).inMenuBar = true;
     std::vector<AccessibilityElement> children;
     for (const auto& item : items) {
         auto element = newElement();
         owned_[pid].push_back(element);
+        node(element).inMenuBar = true;
         auto& values = node(element).values;
         values[A::title] = item.title;
         if (item.cmdChar) values[A::menuItemCmdChar] = *item.cmdChar;
@@ -53,10 +55,12 @@ AccessibilityElement FakeAccessibility::buildMenu(std::int32_t pid, const std::v
 void FakeAccessibility::setMenuBar(std::int32_t pid, const std::vector<Menu>& menus) {
     auto bar = newElement();
     owned_[pid].push_back(bar);
+    node(bar).inMenuBar = true;
     std::vector<AccessibilityElement> barItems;
     for (const auto& menu : menus) {
         auto barItem = newElement();
         owned_[pid].push_back(barItem);
+        node(barItem).inMenuBar = true;
         node(barItem).values[A::title] = menu.title;
         node(barItem).values[A::children] = std::vector<AccessibilityElement>{buildMenu(pid, menu.items)};
         barItems.push_back(barItem);
@@ -160,7 +164,7 @@ std::vector<std::pair<Accessibility::Attribute, Accessibility::Value>> FakeAcces
 FakeAccessibility::Node* FakeAccessibility::live(const AccessibilityElement& element) {
     if (element.isNull()) return nullptr;
     Node& n = node(element);
-    return n.alive ? &n : nullptr;
+    return n.alive && (menusReadable || !n.inMenuBar) ? &n : nullptr;
 }
 
 void FakeAccessibility::spendRequestTime() {
@@ -175,8 +179,8 @@ std::optional<Accessibility::Value> FakeAccessibility::attribute(const Accessibi
                                                                  Attribute name) {
     spendRequestTime();
     ++reads_[name];
-    Node* n = trusted ? live(element) : nullptr;
-    if (!n) return std::nullopt;
+    Node* n = live(element);
+    if (!n || (name == A::menuBar && !menusReadable)) return std::nullopt;
     auto it = n->values.find(name);
     if (it == n->values.end()) return std::nullopt;
     return it->second;
@@ -185,7 +189,7 @@ std::optional<Accessibility::Value> FakeAccessibility::attribute(const Accessibi
 std::optional<std::vector<std::optional<Accessibility::Value>>> FakeAccessibility::attributes(
     const AccessibilityElement& element, const std::vector<Attribute>& names) {
     spendRequestTime();
-    Node* n = trusted ? live(element) : nullptr;
+    Node* n = live(element);
     if (!n) return std::nullopt;
     std::vector<std::optional<Value>> result;
     for (auto name : names) {
@@ -198,14 +202,14 @@ std::optional<std::vector<std::optional<Accessibility::Value>>> FakeAccessibilit
 
 bool FakeAccessibility::isAttributeSettable(const AccessibilityElement& element, Attribute name) {
     spendRequestTime();
-    Node* n = trusted ? live(element) : nullptr;
+    Node* n = live(element);
     return n && std::find(n->settable.begin(), n->settable.end(), name) != n->settable.end();
 }
 
 Accessibility::Error FakeAccessibility::setAttribute(const AccessibilityElement& element, Attribute name,
                                                      const Value& value) {
     spendRequestTime();
-    Node* n = trusted ? live(element) : nullptr;
+    Node* n = live(element);
     if (!n) return Error::invalidElement;
     if (std::find(n->settable.begin(), n->settable.end(), name) == n->settable.end())
         return Error::attributeUnsupported;
@@ -216,7 +220,7 @@ Accessibility::Error FakeAccessibility::setAttribute(const AccessibilityElement&
 
 Accessibility::Error FakeAccessibility::performAction(const AccessibilityElement& element, Action action) {
     spendRequestTime();
-    Node* n = trusted ? live(element) : nullptr;
+    Node* n = live(element);
     if (!n) return Error::invalidElement;
     if (action != Action::press) return Error::actionUnsupported;
     ++n->pressCount;

@@ -26,6 +26,8 @@ public:
         std::optional<double> timeout;
         Error pressResult = Error::success;
         int pressCount = 0;
+        // Part of a menu bar, which answers only while menus can be read.
+        bool inMenuBar = false;
     };
 
     struct MenuItem {
@@ -55,7 +57,8 @@ public:
 
     explicit FakeAccessibility(std::shared_ptr<FakeScheduler> clock);
 
-    bool trusted = true;
+    // Menu bars answer; windows answer either way.
+    bool menusReadable = true;
     // Seconds the fake clock moves forward on every request.
     double requestDelay = 0;
 
@@ -77,7 +80,7 @@ public:
     int readCount(Attribute attribute) const;
     std::vector<std::pair<Attribute, Value>> changes(const AccessibilityElement& element) const;
 
-    bool isProcessTrusted() const override { return trusted; }
+    bool canReadMenus() const override { return menusReadable; }
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
     std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;

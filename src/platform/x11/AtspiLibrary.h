@@ -26,7 +26,7 @@ public:
     virtual ~AtspiLibrary() = default;
 
     // Connects to the accessibility bus; nothing else may be asked unless
-    // this succeeded.
+    // this succeeded. After a failure it may be called again.
     virtual bool connect() = 0;
 
     // The menu bar of the application's active window, else of its first

@@ -1,27 +1,72 @@
 #include "platform/x11/AtspiMenus.h"
 
+#include <utility>
+
 #include <dbus/dbus.h>
 
+#include "logging/PieLog.h"
 #include "platform/x11/AtspiModule.h"
 
 namespace quillet {
 
 AtspiMenus::AtspiMenus(QStringList modulePaths) : modulePaths_(std::move(modulePaths)) {}
 
-AtspiMenus::~AtspiMenus() {
-    if (session_) {
-        dbus_connection_close(session_);
-        dbus_connection_unref(session_);
-    }
-}
+AtspiMenus::~AtspiMenus() { dropSession(); }
 
 AtspiLibrary* AtspiMenus::library() {
-    if (!libraryTried_) {
-        libraryTried_ = true;
+    if (libraryConnected_) return library_.get();
+    if (moduleMissing_) return nullptr;
+    if (!library_) {
+        // The module says itself why it cannot be loaded.
         library_ = AtspiModule::load(modulePaths_);
-        if (library_ && !library_->connect()) library_.reset();
+        if (!library_) {
+            moduleMissing_ = true;
+            return nullptr;
+        }
     }
-    return library_.get();
+    const auto now = Clock::now();
+    if (busRetry_ && now < *busRetry_) return nullptr;
+    if (library_->connect()) {
+        libraryConnected_ = true;
+        busRetry_.reset();
+        busFailureLogged_ = false;
+        return library_.get();
+    }
+    busRetry_ = now + retryPause;
+    if (!std::exchange(busFailureLogged_, true))
+        qCWarning(PieLog::launcher(), "the accessibility bus cannot be reached: other applications' menus are "
+                                      "read once it answers");
+    return nullptr;
+}
+
+DBusConnection* AtspiMenus::session() {
+    if (session_ && !dbus_connection_get_is_connected(session_)) dropSession();
+    if (session_) return session_;
+    const auto now = Clock::now();
+    if (sessionRetry_ && now < *sessionRetry_) return nullptr;
+    DBusError error;
+    dbus_error_init(&error);
+    session_ = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    if (!session_) {
+        sessionRetry_ = now + retryPause;
+        if (!std::exchange(sessionFailureLogged_, true))
+            qCWarning(PieLog::launcher(), "the session bus cannot be reached: other applications' menus are read once "
+                                          "it answers: %s",
+                      error.message ? error.message : "no reason given");
+        dbus_error_free(&error);
+        return nullptr;
+    }
+    dbus_connection_set_exit_on_disconnect(session_, FALSE);
+    sessionRetry_.reset();
+    sessionFailureLogged_ = false;
+    return session_;
+}
+
+void AtspiMenus::dropSession() {
+    if (!session_) return;
+    dbus_connection_close(session_);
+    dbus_connection_unref(session_);
+    session_ = nullptr;
 }
 
 bool AtspiMenus::isEnabled() {
@@ -29,34 +74,25 @@ bool AtspiMenus::isEnabled() {
     // Asked at every opening of the app-commands pie: a blocking call to the
     // bus there would delay each one.
     if (switchStale_.exchange(false) || !knownSwitch_) knownSwitch_ = readSwitch();
-    // The library is loaded only when a menu is first read: window commands,
-    // which the switch also allows, never need it. Until then it counts as
-    // working.
-    const bool libraryFailed = libraryTried_ && !library_;
-    return knownSwitch_.value_or(false) && !libraryFailed;
+    // The library is loaded only when a menu is first read. Until then it
+    // counts as there; a bus that does not answer yet leaves the switch as
+    // it is, so the next read tries the bus again.
+    return knownSwitch_.value_or(false) && !moduleMissing_;
 }
 
 void AtspiMenus::switchMayHaveChanged() { switchStale_ = true; }
 
 std::optional<bool> AtspiMenus::readSwitch() {
-    if (sessionFailed_) return false;
+    DBusConnection* bus = session();
+    if (!bus) return std::nullopt;
     DBusError error;
     dbus_error_init(&error);
-    if (!session_) {
-        session_ = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-        if (!session_) {
-            dbus_error_free(&error);
-            sessionFailed_ = true;
-            return false;
-        }
-        dbus_connection_set_exit_on_disconnect(session_, FALSE);
-    }
     DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
                                                      "org.freedesktop.DBus.Properties", "Get");
     const char* interface = "org.a11y.Status";
     const char* property = "IsEnabled";
     dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(session_, call, 500, &error);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, 500, &error);
     dbus_message_unref(call);
     bool enabled = false;
     if (reply) {
@@ -71,10 +107,12 @@ std::optional<bool> AtspiMenus::readSwitch() {
         }
         dbus_message_unref(reply);
     }
-    // A bus too slow to answer this time is asked again next time; any
-    // other answer holds until the bus announces a change.
+    // A bus too slow to answer this time, or one that went away, is asked
+    // again next time; any other answer holds until the bus announces a
+    // change.
     const bool late = !reply && (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) ||
-                                 dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT));
+                                 dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT) ||
+                                 !dbus_connection_get_is_connected(bus));
     dbus_error_free(&error);
     if (late) return std::nullopt;
     return enabled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -21,7 +22,10 @@ namespace quillet {
 // application answers or `timeout` seconds pass, and all calls take one lock:
 // the library is not meant to be used from several threads at once. The
 // library is loaded from the accessibility module the first time a menu bar
-// is read; once it cannot be, the switch counts as off.
+// is read; once it cannot be, the switch counts as off. A session bus or an
+// accessibility bus that cannot be reached (one not started yet, or a stale
+// address a launcher left behind when it ended) is tried again at the next
+// read, after a pause, and its failure is logged once until it answers.
 class AtspiMenus final {
 public:
     // `modulePaths`: where the accessibility module is looked for, in order.
@@ -30,10 +34,10 @@ public:
     AtspiMenus(const AtspiMenus&) = delete;
     AtspiMenus& operator=(const AtspiMenus&) = delete;
 
-    // Assistive technologies are switched on for the session, the
-    // accessibility bus answers and the library has not failed to load. The
-    // switch is asked once and then only again after switchMayHaveChanged();
-    // without a session bus it is never asked again.
+    // Assistive technologies are switched on for the session and the module
+    // was not found missing. The switch is asked once and then only again
+    // after switchMayHaveChanged(), or at a later call while the session bus
+    // cannot be reached.
     bool isEnabled();
     // The bus announced a change of its switch. Any thread.
     void switchMayHaveChanged();
@@ -48,9 +52,15 @@ public:
     std::optional<QString> keyBinding(const AtspiRef& object, double timeout);
     Accessibility::Error press(const AtspiRef& object, double timeout);
 
+    // How long a connection that failed is left before it is tried again: a
+    // menu read at every pie opening must not try one each time.
+    static constexpr std::chrono::seconds retryPause{2};
+
 private:
-    // The library, loaded and connected; null when either failed, which is
-    // not tried again.
+    using Clock = std::chrono::steady_clock;
+
+    // The library, loaded and connected; null when the module is missing
+    // (not looked for again) or the accessibility bus cannot be reached.
     AtspiLibrary* library();
     // `call` with the library under the lock, else `withoutLibrary`.
     template <typename Result, typename Call>
@@ -58,17 +68,25 @@ private:
 
     std::optional<bool> readSwitch();
 
+    // The session bus, connected; null when it cannot be reached.
+    DBusConnection* session();
+    void dropSession();
+
     std::recursive_mutex mutex_;
     // The switch as last read; none until read, and again after a notice.
     std::optional<bool> knownSwitch_;
     std::atomic<bool> switchStale_ = false;
-    // Connecting is not tried again once it failed: the session bus a
-    // process is given does not come later.
-    bool sessionFailed_ = false;
     QStringList modulePaths_;
-    bool libraryTried_ = false;
+    bool moduleMissing_ = false;
     std::unique_ptr<AtspiLibrary> library_;
+    bool libraryConnected_ = false;
     DBusConnection* session_ = nullptr;
+    // When a failed connection may be tried again.
+    std::optional<Clock::time_point> sessionRetry_;
+    std::optional<Clock::time_point> busRetry_;
+    // Said once for each run of failures.
+    bool sessionFailureLogged_ = false;
+    bool busFailureLogged_ = false;
 };
 
 }  // namespace quillet

@@ -118,7 +118,7 @@ AccessibilityElement X11Accessibility::element(Kind kind, std::int32_t pid, unsi
     return AccessibilityElement(std::static_pointer_cast<const void>(created));
 }
 
-bool X11Accessibility::isProcessTrusted() const { return menus_.isEnabled(); }
+bool X11Accessibility::canReadMenus() const { return menus_.isEnabled(); }
 
 AccessibilityElement X11Accessibility::applicationElement(std::int32_t pid) {
     return element(Kind::application, pid, 0, nullptr);

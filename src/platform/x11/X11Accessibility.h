@@ -27,7 +27,7 @@ public:
                               QStringList atspiModulePaths = AtspiModule::standardPaths());
     ~X11Accessibility() override;
 
-    bool isProcessTrusted() const override;
+    bool canReadMenus() const override;
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
     std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;

@@ -176,7 +176,7 @@ std::optional<AppMenuItemInfo> walk(std::int32_t pid, const std::vector<QString>
 
 std::optional<AppMenuItemInfo> item(std::int32_t pid, const std::vector<QString>& path,
                                     const std::optional<MenuShortcut>& shortcut) {
-    if (!accessibility().isProcessTrusted()) return std::nullopt;
+    if (!accessibility().canReadMenus()) return std::nullopt;
     if (auto found = walk(pid, path)) return found;
     if (!shortcut) return std::nullopt;
     for (auto& candidate : readItems(pid, shortcutSearchBudget, shortcutSearchDepth)) {

@@ -113,9 +113,9 @@ std::optional<AppMenuItemInfo> lookUp(std::int32_t pid, const std::vector<QStrin
 
 // Without `mayReadMenuBar` only the cache answers; `missed` then tells
 // whether the menu bar would have had to be read.
-std::optional<PieSubAction> menuCommand(const AppSubMenuEntry& entry, const AppContext& context, bool trusted,
+std::optional<PieSubAction> menuCommand(const AppSubMenuEntry& entry, const AppContext& context, bool menusReadable,
                                         bool mayReadMenuBar, bool& missed) {
-    if (!trusted) return std::nullopt;
+    if (!menusReadable) return std::nullopt;
     auto found = lookUp(context.pid, entry.menuPath, entry.shortcut(), mayReadMenuBar, missed);
     if (!found || !found->isEnabled) return std::nullopt;
     PieSubAction action;
@@ -142,7 +142,7 @@ std::optional<PieSubAction> appCommand(const AppSubMenuEntry& entry, const AppCo
     return action;
 }
 
-std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, const AppContext& context, bool trusted,
+std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, const AppContext& context, bool menusReadable,
                                 std::vector<std::size_t>* unread);
 
 }  // namespace
@@ -204,16 +204,16 @@ std::shared_ptr<Ticket> resolve(const Request& request, std::function<void(std::
     queue()->async([ticket, request, completion = std::move(completion), mainQueue]() mutable {
         if (ticket->isCancelled()) return;
         const auto& [entries, context] = request;
-        const bool trusted = accessibility().isProcessTrusted();
+        const bool menusReadable = accessibility().canReadMenus();
         std::vector<std::size_t> unread;
-        auto list = build(entries, context, trusted, &unread);
+        auto list = build(entries, context, menusReadable, &unread);
         if (!unread.empty()) {
             // Reading a menu bar can take long: what is known already goes
             // ahead.
             mainQueue->post([completion, list] { completion(list); });
             for (const std::size_t n : unread) {
                 bool missed = false;
-                auto found = menuCommand(entries[n], context, trusted, true, missed);
+                auto found = menuCommand(entries[n], context, menusReadable, true, missed);
                 list[n] = found ? std::move(*found) : unavailable(entries[n], n, context);
             }
         }
@@ -238,7 +238,7 @@ std::vector<PieSubAction> placeholders(const Request& request) {
 }
 
 void prepare() {
-    queue()->async([] { accessibility().isProcessTrusted(); });
+    queue()->async([] { accessibility().canReadMenus(); });
 }
 
 namespace {
@@ -351,10 +351,12 @@ namespace {
 
 // With `unread`, menu commands come only from the cache, and the positions of
 // those the cache could not answer are listed there.
-std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, const AppContext& context, bool trusted,
+std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, const AppContext& context, bool menusReadable,
                                 std::vector<std::size_t>* unread) {
+    // Windows are the window manager's: their commands need no access to the
+    // application's menus.
     std::optional<AccessibilityElement> window;
-    if (trusted && std::any_of(entries.begin(), entries.end(), [](const auto& e) { return isWindowOperation(e.kind); }))
+    if (std::any_of(entries.begin(), entries.end(), [](const auto& e) { return isWindowOperation(e.kind); }))
         window = WindowOperations::targetWindow(context.pid);
 
     std::optional<WindowFacts> facts;
@@ -366,7 +368,7 @@ std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, con
         std::optional<PieSubAction> action;
         if (entry.kind == Kind::menuItem) {
             bool missed = false;
-            action = menuCommand(entry, context, trusted, unread == nullptr, missed);
+            action = menuCommand(entry, context, menusReadable, unread == nullptr, missed);
             if (missed) unread->push_back(n);
         } else if (entry.kind == Kind::hideApp || entry.kind == Kind::quitApp) {
             action = appCommand(entry, context);
@@ -381,7 +383,7 @@ std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, con
 }  // namespace
 
 std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, const AppContext& context) {
-    return build(entries, context, accessibility().isProcessTrusted(), nullptr);
+    return build(entries, context, accessibility().canReadMenus(), nullptr);
 }
 
 }  // namespace quillet::PieSubActionResolver

@@ -41,7 +41,7 @@ void AppMenuCatalog::setState(State state) {
 
 void AppMenuCatalog::load(const QString& bundleIdentifier) {
     const Platform& platform = Platform::shared();
-    if (!platform.accessibility->isProcessTrusted()) return setState(State::noAccess());
+    if (!platform.accessibility->canReadMenus()) return setState(State::noAccess());
     const auto app = RunningApplications::lastUsed(bundleIdentifier);
     if (!app) return setState(State::notRunning());
     setState(State::loading());
@@ -52,7 +52,7 @@ void AppMenuCatalog::load(const QString& bundleIdentifier) {
                                           scheduler = platform.scheduler, catalog = QPointer(this)] {
         std::vector<Item> items;
         // Access may have been withdrawn while the read waited its turn.
-        if (accessibility->isProcessTrusted()) {
+        if (accessibility->canReadMenus()) {
             for (auto& info : AppMenuCommandReader::readItems(pid, readBudgetSeconds, readDepth))
                 items.push_back({std::move(info.path), std::move(info.shortcut)});
         }

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "AtspiScreen.h"
 #include "QuilletProcess.h"
 #include "models/ModifierMasks.h"
 #include "models/PieConfiguration.h"
@@ -28,11 +29,20 @@ AppSubMenuEntry builtIn(AppSubMenuEntry::Kind kind) {
     return entry;
 }
 
+using Switch = endtoend::QuilletProcess::AccessibilitySwitch;
+
 struct AppCommandsEndToEnd : ::testing::Test {
     void SetUp() override {
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
-        // Without accessibility the program offers no window command.
-        if (!quillet.startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
+    }
+    void TearDown() override { xdotool({"keyup", "c", "alt", "ctrl"}); }
+
+    // The program with the "App commands" menu on Ctrl+Alt+C and a command set
+    // for the probe's application, on a session whose accessibility switch
+    // stands at `position`; a first start, so the permissions introduction
+    // opens over it.
+    static void start(endtoend::QuilletProcess& quillet, Switch position) {
+        if (!quillet.startAccessibilityBus(position)) GTEST_SKIP() << "no accessibility bus";
         PieConfiguration config = PieConfiguration::defaultConfig();
         auto menu = std::find_if(config.menus.begin(), config.menus.end(),
                                  [](const Orbik& m) { return m.kind == OrbikKind::appCommands; });
@@ -50,21 +60,52 @@ struct AppCommandsEndToEnd : ::testing::Test {
         ASSERT_TRUE(quillet.writeDesktopEntry(frontAppId, "Tiling probe", "TilingProbe"));
         ASSERT_TRUE(quillet.start());
     }
-    void TearDown() override { xdotool({"keyup", "c", "alt", "ctrl"}); }
-
-    endtoend::QuilletProcess quillet;
 };
 
+// The window manager tiles: the desktop's accessibility support, which only
+// reading other applications' menus needs, may be on or off.
 TEST_F(AppCommandsEndToEnd, TheFrontApplicationsCommandsOpenFromTheHotkeyAndTileLeftTilesItsWindow) {
-    ProbeWindow front("TilingProbe");
-    ASSERT_TRUE(front.activate());
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect leftHalf(area.x(), area.y(), area.width() / 2, area.height());
-    ASSERT_NE(front.frame(), leftHalf);
+    for (const Switch position : {Switch::on, Switch::off}) {
+        SCOPED_TRACE(position == Switch::on ? "accessibility on" : "accessibility off");
+        endtoend::QuilletProcess quillet;
+        start(quillet, position);
+        if (HasFatalFailure() || IsSkipped()) return;
+        ProbeWindow front("TilingProbe");
+        ASSERT_TRUE(front.activate());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect leftHalf(area.x(), area.y(), area.width() / 2, area.height());
+        ASSERT_NE(front.frame(), leftHalf);
 
-    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", -110, [&] { return front.frame() == leftHalf; }))
-        << "frame " << front.frame().x() << "," << front.frame().y() << " " << front.frame().width() << "x"
-        << front.frame().height();
+        EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", -110, [&] { return front.frame() == leftHalf; }))
+            << "frame " << front.frame().x() << "," << front.frame().y() << " " << front.frame().width() << "x"
+            << front.frame().height();
+        EXPECT_EQ(quillet.accessibilitySwitch(), position == Switch::on);
+    }
+}
+
+// Switching the desktop's accessibility support on lets every program of the
+// session read every window from then on, and the desktop keeps it for later
+// sessions: the program leaves it to the user's Allow, also where a menu it
+// opens would read other applications' menus.
+TEST_F(AppCommandsEndToEnd, TheAccessibilitySwitchGoesOnOnlyWhenTheUserClicksAllow) {
+    endtoend::QuilletProcess quillet;
+    // On the accessibility bus whatever the switch says, so that the test
+    // finds the button as a screen reader would.
+    quillet.setEnvironment("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    start(quillet, Switch::off);
+    if (HasFatalFailure() || IsSkipped()) return;
+    endtoend::AtspiScreen screen(quillet.environment());
+    ASSERT_TRUE(screen.isConnected());
+    const auto allow = screen.waitFor(quillet.process().processId(), "Allow Accessibility", "push button");
+    ASSERT_TRUE(allow) << screen.dump(quillet.process().processId()).toStdString();
+
+    EXPECT_FALSE(testing::eventually([&] { return quillet.accessibilitySwitch() != false; }, 5000))
+        << "switched " << (quillet.accessibilitySwitch() ? "on" : "to nothing") << " before any click";
+    ASSERT_TRUE(quillet.hasCaughtUp());
+    EXPECT_EQ(quillet.accessibilitySwitch(), false);
+
+    endtoend::clickAt(allow->centre());
+    EXPECT_TRUE(testing::eventually([&] { return quillet.accessibilitySwitch() == true; }));
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ bool QuilletProcess::writeConfig(const PieConfiguration& configuration) const {
                  QByteArray::fromStdString(json::write(configuration.toJson(), json::Style::Pretty)));
 }
 
-bool QuilletProcess::startAccessibilityBus() {
+bool QuilletProcess::startAccessibilityBus(AccessibilitySwitch position) {
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty() || !QFile::exists(accessibilityBusLauncher))
         return false;
     sessionBus_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
@@ -268,11 +268,22 @@ bool QuilletProcess::startAccessibilityBus() {
     const bool answers = testing::eventually(
         [&] { return !run("dbus-send", accessibilityBusCall("org.a11y.Bus.GetAddress"), environment_).isEmpty(); });
     if (!answers) return false;
+    if (position == AccessibilitySwitch::off) return accessibilitySwitch() == false;
     return !run("dbus-send",
                 accessibilityBusCall("org.freedesktop.DBus.Properties.Set") +
                     QStringList{"string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"},
                 environment_)
                 .isEmpty();
+}
+
+std::optional<bool> QuilletProcess::accessibilitySwitch() const {
+    const QString reply = run("dbus-send",
+                              accessibilityBusCall("org.freedesktop.DBus.Properties.Get") +
+                                  QStringList{"string:org.a11y.Status", "string:IsEnabled"},
+                              environment_);
+    if (reply.endsWith("boolean true")) return true;
+    if (reply.endsWith("boolean false")) return false;
+    return std::nullopt;
 }
 
 void QuilletProcess::leaveOutSessionBus() {

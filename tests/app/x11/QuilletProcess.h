@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -113,10 +114,14 @@ public:
     static bool write(const QString& path, const QByteArray& content);
     bool writeConfig(const PieConfiguration& configuration) const;
 
-    // A session bus of its own on which accessibility is switched on, so the
-    // program trusts itself to act on other applications' windows. False when
-    // the bus cannot be had.
-    bool startAccessibilityBus();
+    enum class AccessibilitySwitch { on, off };
+    // A session bus of its own with the accessibility bus on it, its switch
+    // in `position` (on: the program may read other applications' menus).
+    // False when the buses cannot be had.
+    bool startAccessibilityBus(AccessibilitySwitch position = AccessibilitySwitch::on);
+    // The accessibility bus's switch as the bus answers now; none when it
+    // does not answer.
+    std::optional<bool> accessibilitySwitch() const;
     // Runs it with no session bus, and so with no accessibility bus either;
     // this test program's environment is left as it was.
     void leaveOutSessionBus();
@@ -168,6 +173,9 @@ public:
     enum class TrayEntry { settings, quit };
     // Clicks the tray icon and, in the menu it opens, the entry.
     bool chooseFromTrayMenu(TrayEntry entry) const;
+
+    // Adds to what it runs with; before it starts.
+    void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
 
     QProcess& process() { return quillet_; }
     // What it runs with: its own home, runtime folder and display.

@@ -145,8 +145,8 @@ TEST_F(AppMenuCommandReaderTest, FindsARetitledCommandByItsKeyEquivalentUnderIts
     EXPECT_FALSE(AppMenuCommandReader::item(pid, {"File", "Old Open"}, MenuShortcut{"O", {0}}));
 }
 
-TEST_F(AppMenuCommandReaderTest, AsksNothingWithoutTrust) {
-    desktop.accessibility->trusted = false;
+TEST_F(AppMenuCommandReaderTest, AsksNothingWhileMenusCannotBeRead) {
+    desktop.accessibility->menusReadable = false;
     EXPECT_FALSE(AppMenuCommandReader::item(pid, {"File", "New"}, MenuShortcut{"N", {0}}));
     EXPECT_EQ(desktop.accessibility->readCount(Accessibility::Attribute::menuBar), 0);
 }

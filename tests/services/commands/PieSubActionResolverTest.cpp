@@ -131,14 +131,19 @@ TEST_F(PieSubActionResolverTest, AHiddenOrUnquittableApplicationGetsNoHideOrQuit
     EXPECT_FALSE(actions[1].isDestructive);
 }
 
-TEST_F(PieSubActionResolverTest, UntrustedKeepsOnlyHideAndQuit) {
-    accessibility().trusted = false;
-    auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::tileLeft), entry(Kind::hideApp),
+// The desktop's accessibility support off: only what is read from the
+// application's menus is missing; its windows are the window manager's.
+TEST_F(PieSubActionResolverTest, WithoutMenuAccessOnlyMenuCommandsAreUnavailable) {
+    accessibility().menusReadable = false;
+    auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::tileLeft), entry(Kind::closeWindow),
+                            entry(Kind::minimizeWindow), entry(Kind::toggleFullScreen), entry(Kind::hideApp),
                             entry(Kind::quitApp)},
                            context);
-    EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "unavailable:1", "hideApp", "quitApp"}));
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "tileLeft", "closeWindow", "minimizeWindow",
+                                                  "toggleFullScreen", "hideApp", "quitApp"}));
     EXPECT_EQ(actions[0].title, "New");
     EXPECT_EQ(actions[0].shortcut, "Super+N");
+    EXPECT_EQ(actions[1].kind, PieSubAction::Kind::tileWindow(window, WindowTile::left));
 }
 
 TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {

@@ -72,7 +72,7 @@ TEST_F(AppMenuCatalogTest, SaysWhyItHasNoListAndReadsNothing) {
     EXPECT_EQ(catalog.state(), State::notRunning());
 
     launchEditor();
-    desktop.accessibility->trusted = false;
+    desktop.accessibility->menusReadable = false;
     catalog.load(editor);
     EXPECT_EQ(catalog.state(), State::noAccess());
     EXPECT_EQ(pendingReads(), 0u);
@@ -83,7 +83,7 @@ TEST_F(AppMenuCatalogTest, SaysWhyItHasNoListAndReadsNothing) {
 TEST_F(AppMenuCatalogTest, AccessLostBeforeTheReadGivesAnEmptyList) {
     launchEditor();
     catalog.load(editor);
-    desktop.accessibility->trusted = false;
+    desktop.accessibility->menusReadable = false;
     finishReads();
     EXPECT_EQ(catalog.state(), State::loaded({}));
     EXPECT_NE(catalog.state(), State::idle());
@@ -93,9 +93,9 @@ TEST_F(AppMenuCatalogTest, AccessLostBeforeTheReadGivesAnEmptyList) {
 TEST_F(AppMenuCatalogTest, EveryLoadReadsInTurnAndTheLastReadStands) {
     launchEditor();
     catalog.load(editor);
-    desktop.accessibility->trusted = false;
+    desktop.accessibility->menusReadable = false;
     catalog.load(editor);
-    desktop.accessibility->trusted = true;
+    desktop.accessibility->menusReadable = true;
     catalog.load(editor);
     finishReads();
     EXPECT_EQ(published, (std::vector<State>{State::loading(), State::noAccess(), State::loading(),

@@ -307,7 +307,7 @@ TEST_F(AppSubMenuEditorViewTest, AddsABuiltInOnceAndKeepsItListed) {
 }
 
 TEST_F(AppSubMenuEditorViewTest, SaysWhyThereAreNoMenusAndOpensTheApplication) {
-    desktop.accessibility->trusted = false;
+    desktop.accessibility->menusReadable = false;
     auto view = makeView();
     showAndRead(*view);
     auto& column = available(*view);
@@ -315,7 +315,7 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyThereAreNoMenusAndOpensTheApplication) {
     EXPECT_FALSE(column.openAppButton()->isVisibleTo(view.get()));
     EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
 
-    desktop.accessibility->trusted = true;
+    desktop.accessibility->menusReadable = true;
     desktop.workspace->running.clear();
     QTest::mouseClick(column.reloadButton(), Qt::LeftButton);
     EXPECT_EQ(column.shownStatus(), "The app isn't running. Open it to pick commands from its menus.");

@@ -41,7 +41,13 @@ QString takeText(gchar* text) {
 class LibAtspi final : public AtspiLibrary {
 public:
     bool connect() override {
-        if (atspi_init() > 1) return false;
+        if (atspi_init() > 1) {
+            // The library counts itself started even so, and would answer
+            // every later start with "already": end it, so that the next try
+            // looks for the bus again.
+            atspi_exit();
+            return false;
+        }
         // A context nobody iterates: the library's bus traffic is then handled
         // only inside our own calls, on the thread that makes them, never by
         // the program's main loop at the same time.

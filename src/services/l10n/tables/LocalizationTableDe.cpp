@@ -91,7 +91,7 @@ const Table& de() {
         "Zurücksetzen",  // 81 reset
         "Nicht zugewiesen",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Nur für das Menü „App-Befehle“, das die Menüs anderer Programme liest. „Allow“ schaltet die Barrierefreiheitsunterstützung des Desktops ein, über die Quillet sie liest; bereits geöffnete Programme müssen eventuell neu gestartet werden.",  // 84 accessibilityHint
+        "Nur für die Menübefehle anderer Programme im Menü „App-Befehle“; seine Fensterbefehle funktionieren auch ohne. „Allow“ schaltet die Barrierefreiheitsunterstützung des Desktops ein, über die Quillet diese Menüs liest; bereits geöffnete Programme müssen eventuell neu gestartet werden.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
         "Nur für das Tippen auf dem Trackpad: Quillet muss das Touchpad lesen dürfen. Fügen Sie Ihren Benutzer mit dem Befehl unten in einem Terminal der Gruppe „input“ hinzu und melden Sie sich danach ab und wieder an.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
@@ -99,7 +99,7 @@ const Table& de() {
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Tastenkürzel funktionieren sofort. Zwei Funktionen brauchen die Erlaubnis des Desktops: Das Menü „App-Befehle“ liest die Menüs anderer Programme über die Barrierefreiheitsunterstützung, und das Tippen auf dem Trackpad liest das Touchpad. Quillet fragt nur nach dem, was Ihre Menüs verwenden.",  // 92 onboardingIntro
+        "Tastenkürzel funktionieren sofort. Zwei Funktionen brauchen die Erlaubnis des Desktops: Das Menü „App-Befehle“ liest die Menübefehle anderer Programme über die Barrierefreiheitsunterstützung (seine Fensterbefehle funktionieren auch ohne), und das Tippen auf dem Trackpad liest das Touchpad. Quillet fragt nur nach dem, was Ihre Menüs verwenden.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Das Quillet-Symbol wird in der Leiste nicht angezeigt",  // 94 trayIconHiddenTitle
         "Dieser Desktop zeigt keinen Infobereich, daher kann das Quillet-Symbol nirgends erscheinen. Quillet läuft weiter und seine Tastenkürzel funktionieren; die Einstellungen erreichen Sie, indem Sie Quillet erneut aus dem Anwendungsmenü öffnen. Um das Symbol zu sehen, fügen Sie Ihrer Leiste einen Infobereich hinzu; unter GNOME stellt eine Erweiterung für Tray-Symbole einen bereit.",  // 95 trayIconNotAllowed

@@ -88,7 +88,7 @@ const Table& en() {
         "Reset",  // 81 reset
         "Unassigned",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Only for the App commands menu, which reads other applications’ menus. Allow switches on the desktop’s accessibility support so Quillet can read them; applications that were already open may need to be restarted.",  // 84 accessibilityHint
+        "Only for other applications’ menu commands in the App commands menu; its window commands work without it. Allow switches on the desktop’s accessibility support so Quillet can read those menus; applications that were already open may need to be restarted.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
         "Only for trackpad taps: Quillet must be allowed to read the touchpad. Add your user to the “input” group with the command below in a terminal, then log out and back in.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
@@ -96,7 +96,7 @@ const Table& en() {
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Hotkeys work right away. Two features need the desktop’s permission: the App commands menu reads other applications’ menus through the desktop’s accessibility support, and trackpad taps read the touchpad. Quillet asks only for what your menus use.",  // 92 onboardingIntro
+        "Hotkeys work right away. Two features need the desktop’s permission: the App commands menu reads other applications’ menu commands through the desktop’s accessibility support (its window commands work without it), and trackpad taps read the touchpad. Quillet asks only for what your menus use.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "The Quillet icon is not shown in the panel",  // 94 trayIconHiddenTitle
         "This desktop shows no tray area, so the Quillet icon has nowhere to appear. Quillet keeps running and its hotkeys work; to reach the settings, open Quillet again from the applications menu. To see the icon, add a tray (notification area) to your panel; on GNOME, an extension for tray icons provides one.",  // 95 trayIconNotAllowed

@@ -94,7 +94,7 @@ const Table& es() {
         "Restablecer",  // 81 reset
         "Sin asignar",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Solo para el menú «Comandos de la aplicación», que lee los menús de otras aplicaciones. «Allow» activa el soporte de accesibilidad del escritorio, a través del cual Quillet los lee; puede que haya que reiniciar las aplicaciones que ya estaban abiertas.",  // 84 accessibilityHint
+        "Solo para los comandos de menú de otras aplicaciones en el menú «Comandos de la aplicación»; sus comandos de ventana funcionan sin él. «Allow» activa el soporte de accesibilidad del escritorio, a través del cual Quillet lee esos menús; puede que haya que reiniciar las aplicaciones que ya estaban abiertas.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
         "Solo para los toques en el trackpad: Quillet necesita permiso para leer el panel táctil. Añade tu usuario al grupo «input» con el comando de abajo en una terminal y luego cierra la sesión y vuelve a entrar.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
@@ -102,7 +102,7 @@ const Table& es() {
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Los atajos de teclado funcionan desde el primer momento. Dos funciones necesitan permiso del escritorio: el menú «Comandos de la aplicación» lee los menús de otras aplicaciones mediante el soporte de accesibilidad, y los toques en el trackpad leen el panel táctil. Quillet solo pide lo que usan tus menús.",  // 92 onboardingIntro
+        "Los atajos de teclado funcionan desde el primer momento. Dos funciones necesitan permiso del escritorio: el menú «Comandos de la aplicación» lee los comandos de menú de otras aplicaciones mediante el soporte de accesibilidad (sus comandos de ventana funcionan sin él), y los toques en el trackpad leen el panel táctil. Quillet solo pide lo que usan tus menús.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "El icono de Quillet no se muestra en el panel",  // 94 trayIconHiddenTitle
         "Este escritorio no muestra un área de notificación, así que el icono de Quillet no tiene dónde aparecer. Quillet sigue en marcha y sus atajos funcionan; para llegar a los ajustes, vuelve a abrir Quillet desde el menú de aplicaciones. Para ver el icono, añade un área de notificación a tu panel; en GNOME la proporciona una extensión para iconos de bandeja.",  // 95 trayIconNotAllowed

@@ -94,7 +94,7 @@ const Table& fr() {
         "Réinitialiser",  // 81 reset
         "Non attribué",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Seulement pour le menu « Commandes de l’application », qui lit les menus des autres applications. « Allow » active la prise en charge de l’accessibilité du bureau, par laquelle Quillet les lit ; les applications déjà ouvertes devront peut-être être relancées.",  // 84 accessibilityHint
+        "Seulement pour les commandes de menu des autres applications dans le menu « Commandes de l’application » ; ses commandes de fenêtre fonctionnent sans elle. « Allow » active la prise en charge de l’accessibilité du bureau, par laquelle Quillet lit ces menus ; les applications déjà ouvertes devront peut-être être relancées.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
         "Seulement pour les touchers sur le pavé tactile : Quillet doit avoir le droit de lire le pavé tactile. Ajoutez votre utilisateur au groupe « input » avec la commande ci-dessous dans un terminal, puis fermez la session et rouvrez-la.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
@@ -102,7 +102,7 @@ const Table& fr() {
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Les raccourcis clavier fonctionnent tout de suite. Deux fonctions ont besoin de l’autorisation du bureau : le menu « Commandes de l’application » lit les menus des autres applications via la prise en charge de l’accessibilité, et les touchers lisent le pavé tactile. Quillet ne demande que ce que vos menus utilisent.",  // 92 onboardingIntro
+        "Les raccourcis clavier fonctionnent tout de suite. Deux fonctions ont besoin de l’autorisation du bureau : le menu « Commandes de l’application » lit les commandes de menu des autres applications via la prise en charge de l’accessibilité (ses commandes de fenêtre fonctionnent sans elle), et les touchers lisent le pavé tactile. Quillet ne demande que ce que vos menus utilisent.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "L’icône de Quillet n’apparaît pas dans le panneau",  // 94 trayIconHiddenTitle
         "Ce bureau n’affiche pas de zone de notification : l’icône de Quillet n’a donc nulle part où apparaître. Quillet continue de fonctionner et ses raccourcis aussi ; pour atteindre les réglages, rouvrez Quillet depuis le menu des applications. Pour voir l’icône, ajoutez une zone de notification à votre panneau ; sous GNOME, une extension pour les icônes de notification en fournit une.",  // 95 trayIconNotAllowed

@@ -91,7 +91,7 @@ const Table& id() {
         "Atur ulang",  // 81 reset
         "Belum ditetapkan",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Hanya untuk menu “Perintah aplikasi”, yang membaca menu aplikasi lain. “Allow” menyalakan dukungan aksesibilitas desktop, yang dipakai Quillet untuk membacanya; aplikasi yang sudah terbuka mungkin perlu dimulai ulang.",  // 84 accessibilityHint
+        "Hanya untuk perintah menu aplikasi lain di menu “Perintah aplikasi”; perintah jendelanya berfungsi tanpanya. “Allow” menyalakan dukungan aksesibilitas desktop, yang dipakai Quillet untuk membaca menu tersebut; aplikasi yang sudah terbuka mungkin perlu dimulai ulang.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
         "Hanya untuk ketukan trackpad: Quillet harus diizinkan membaca touchpad. Tambahkan pengguna Anda ke grup “input” dengan perintah di bawah ini di terminal, lalu keluar dan masuk kembali.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
@@ -99,7 +99,7 @@ const Table& id() {
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Pintasan keyboard langsung berfungsi. Dua fitur memerlukan izin desktop: menu “Perintah aplikasi” membaca menu aplikasi lain melalui dukungan aksesibilitas, dan ketukan trackpad membaca touchpad. Quillet hanya meminta apa yang dipakai menu Anda.",  // 92 onboardingIntro
+        "Pintasan keyboard langsung berfungsi. Dua fitur memerlukan izin desktop: menu “Perintah aplikasi” membaca perintah menu aplikasi lain melalui dukungan aksesibilitas (perintah jendelanya berfungsi tanpanya), dan ketukan trackpad membaca touchpad. Quillet hanya meminta apa yang dipakai menu Anda.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Ikon Quillet tidak tampil di panel",  // 94 trayIconHiddenTitle
         "Desktop ini tidak menampilkan area notifikasi, jadi ikon Quillet tidak punya tempat untuk muncul. Quillet tetap berjalan dan pintasannya berfungsi; untuk membuka pengaturan, buka Quillet lagi dari menu aplikasi. Untuk melihat ikonnya, tambahkan area notifikasi ke panel Anda; di GNOME, ekstensi untuk ikon baki menyediakannya.",  // 95 trayIconNotAllowed

@@ -91,7 +91,7 @@ const Table& pt() {
         "Redefinir",  // 81 reset
         "Não atribuído",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "Só para o menu “Comandos do aplicativo”, que lê os menus de outros aplicativos. “Allow” ativa o suporte de acessibilidade da área de trabalho, pelo qual o Quillet os lê; aplicativos que já estavam abertos podem precisar ser reiniciados.",  // 84 accessibilityHint
+        "Só para os comandos de menu de outros aplicativos no menu “Comandos do aplicativo”; os comandos de janela dele funcionam sem isso. “Allow” ativa o suporte de acessibilidade da área de trabalho, pelo qual o Quillet lê esses menus; aplicativos que já estavam abertos podem precisar ser reiniciados.",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
         "Só para toques no trackpad: o Quillet precisa de permissão para ler o touchpad. Adicione seu usuário ao grupo “input” com o comando abaixo em um terminal e depois saia da sessão e entre novamente.",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
@@ -99,7 +99,7 @@ const Table& pt() {
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "Os atalhos de teclado funcionam de imediato. Dois recursos precisam de permissão da área de trabalho: o menu “Comandos do aplicativo” lê os menus de outros aplicativos pelo suporte de acessibilidade, e os toques no trackpad leem o touchpad. O Quillet pede apenas o que seus menus usam.",  // 92 onboardingIntro
+        "Os atalhos de teclado funcionam de imediato. Dois recursos precisam de permissão da área de trabalho: o menu “Comandos do aplicativo” lê os comandos de menu de outros aplicativos pelo suporte de acessibilidade (os comandos de janela dele funcionam sem isso), e os toques no trackpad leem o touchpad. O Quillet pede apenas o que seus menus usam.",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "O ícone do Quillet não aparece no painel",  // 94 trayIconHiddenTitle
         "Esta área de trabalho não mostra uma área de notificação, então o ícone do Quillet não tem onde aparecer. O Quillet continua em execução e seus atalhos funcionam; para chegar aos ajustes, abra o Quillet novamente pelo menu de aplicativos. Para ver o ícone, adicione uma área de notificação ao painel; no GNOME, uma extensão para ícones de bandeja oferece uma.",  // 95 trayIconNotAllowed

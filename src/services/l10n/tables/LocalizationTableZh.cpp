@@ -90,7 +90,7 @@ const Table& zh() {
         "重置",  // 81 reset
         "未分配",  // 82 unassigned
         "Accessibility",  // 83 accessibility
-        "仅用于“应用命令”菜单，它会读取其他应用的菜单。“Allow”会开启桌面的辅助功能支持，Quillet 通过它读取这些菜单；已经打开的应用可能需要重新启动。",  // 84 accessibilityHint
+        "仅用于“应用命令”菜单中其他应用的菜单命令；其中的窗口命令无需它也能使用。“Allow”会开启桌面的辅助功能支持，Quillet 通过它读取这些菜单；已经打开的应用可能需要重新启动。",  // 84 accessibilityHint
         "Input Monitoring",  // 85 inputMonitoring
         "仅用于触控板轻点：Quillet 需要有权读取触控板。请在终端中运行下面的命令，将你的用户加入“input”组，然后注销并重新登录。",  // 86 inputMonitoringHint
         "Allow",  // 87 allowButton
@@ -98,7 +98,7 @@ const Table& zh() {
         "On",  // 89 permissionOn
         "Required",  // 90 permissionRequired
         "Welcome to Quillet",  // 91 welcomeTitle
-        "快捷键可立即使用。有两项功能需要桌面的许可：“应用命令”菜单通过辅助功能支持读取其他应用的菜单，触控板轻点需要读取触控板。Quillet 只会请求你的菜单实际用到的权限。",  // 92 onboardingIntro
+        "快捷键可立即使用。有两项功能需要桌面的许可：“应用命令”菜单通过辅助功能支持读取其他应用的菜单命令（其中的窗口命令无需它也能使用），触控板轻点需要读取触控板。Quillet 只会请求你的菜单实际用到的权限。",  // 92 onboardingIntro
         "Skip",  // 93 skipButton
         "Quillet 图标未显示在面板中",  // 94 trayIconHiddenTitle
         "此桌面没有托盘区域，因此 Quillet 图标无处显示。Quillet 仍在运行，快捷键照常可用；要打开设置，请从应用程序菜单再次打开 Quillet。若想看到图标，请在面板上添加托盘（通知区域）；在 GNOME 中，可由托盘图标扩展提供。",  // 95 trayIconNotAllowed

@@ -55,7 +55,7 @@ protected:
         platform.scheduler = std::make_shared<UnhurriedScheduler>();
         platform.accessibility = accessibility;
         Platform::install(platform);
-        ASSERT_TRUE(accessibility->isProcessTrusted());
+        ASSERT_TRUE(accessibility->canReadMenus());
         ASSERT_TRUE(eventually(
             [&] {
                 return accessibility->attribute(accessibility->applicationElement(pid), Accessibility::Attribute::menuBar)
@@ -137,9 +137,34 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
                                         "string:IsEnabled", on ? "variant:boolean:true" : "variant:boolean:false"});
     };
     setSwitch(false);
-    EXPECT_TRUE(eventually([&] { return !accessibility->isProcessTrusted(); }, otherProcessGuardMs));
+    EXPECT_TRUE(eventually([&] { return !accessibility->canReadMenus(); }, otherProcessGuardMs));
     setSwitch(true);
-    EXPECT_TRUE(eventually([&] { return accessibility->isProcessTrusted(); }, otherProcessGuardMs));
+    EXPECT_TRUE(eventually([&] { return accessibility->canReadMenus(); }, otherProcessGuardMs));
+}
+
+// A bus launcher that ended leaves its address behind, and the next one
+// answers at another: menus are read again once it does, in the same
+// process, and the failure is told once, not at every read.
+TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
+    if (!testing::AtspiSession::enter()) return;
+    X11Accessibility accessibility(X11Connection::open(), {QUILLET_ATSPI_MODULE_FILE});
+    testing::AtspiSession session;
+    session.startBus();
+    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
+    ASSERT_TRUE(eventually([&] { return accessibility.canReadMenus(); }, otherProcessGuardMs));
+    const auto application = accessibility.applicationElement(session.pid());
+
+    testing::LogCapture log;
+    qputenv("AT_SPI_BUS_ADDRESS", "unix:path=/nonexistent/at-spi-bus");
+    for (int read = 0; read < 3; ++read)
+        EXPECT_FALSE(accessibility.attribute(application, Accessibility::Attribute::menuBar));
+    EXPECT_TRUE(accessibility.canReadMenus()) << "the switch is still on";
+    EXPECT_EQ(log.lines().size(), 1) << log.lines().join('\n').toStdString();
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+
+    EXPECT_TRUE(eventually([&] { return accessibility.attribute(application, Accessibility::Attribute::menuBar); },
+                           otherProcessGuardMs));
+    EXPECT_EQ(log.lines().size(), 1);
 }
 
 // Without the module, menus are not read and from then on accessibility
@@ -153,13 +178,13 @@ TEST(AtspiMenusWithoutModuleTest, ReadsNoMenusAndSaysSoOnce) {
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
-    ASSERT_TRUE(eventually([&] { return accessibility.isProcessTrusted(); }, testing::otherProcessGuardMs));
+    ASSERT_TRUE(eventually([&] { return accessibility.canReadMenus(); }, testing::otherProcessGuardMs));
     EXPECT_TRUE(log.lines().isEmpty()) << "looked for the module before a menu was read";
 
     const auto application = accessibility.applicationElement(session.pid());
     for (int opening = 0; opening < 3; ++opening) {
         EXPECT_FALSE(accessibility.attribute(application, Accessibility::Attribute::menuBar));
-        EXPECT_FALSE(accessibility.isProcessTrusted());
+        EXPECT_FALSE(accessibility.canReadMenus());
     }
     EXPECT_EQ(log.lines(),
               QStringList{QStringLiteral("quillet.launcher: Cannot read other applications' menus: the accessibility "
