@@ -1,6 +1,7 @@
 #include "platform/x11/TerminationSignals.h"
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,23 @@ TEST(TerminationSignalsTest, EachSignalQuitsOnTheEventLoopInsteadOfKillingThePro
         ++expected;
         EXPECT_TRUE(testing::eventually([&] { return quits == expected; })) << "signal " << number;
     }
+}
+
+// Signals that come faster than the event loop reads them fill the handler's
+// pipe, and its write then fails: the code the signal interrupted still reads
+// its own errno.
+TEST(TerminationSignalsTest, TheHandlerLeavesErrnoAsItFoundItWhenItsPipeIsFull) {
+    const SignalActionsKept kept;
+    static int quits = 0;
+    TerminationSignals::install([] { ++quits; });
+    const int before = quits;
+    // Far more than a socket's buffer holds of one-byte writes.
+    for (int raised = 0; raised < 10000; ++raised) {
+        errno = EDOM;
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        ASSERT_EQ(errno, EDOM) << "after " << raised << " signals";
+    }
+    EXPECT_TRUE(testing::eventually([&] { return quits > before; }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/x11/TerminationSignals.h"
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,9 +18,14 @@ namespace {
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int number) {
+    // The signal may land between a failing call and the read of its errno;
+    // a write that fails here (the pipe full of earlier signals) must not
+    // change what that code reads.
+    const int interrupted = errno;
     const char byte = char(number);
     const ssize_t written = ::write(signalPipe[0], &byte, 1);
     (void)written;
+    errno = interrupted;
 }
 
 }  // namespace
