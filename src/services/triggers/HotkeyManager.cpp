@@ -115,11 +115,17 @@ void HotkeyManager::logNewlyHeld() {
 void HotkeyManager::recordRegistration(const HotkeyService::Outcome& outcome, const HotkeyConfig& hotkey,
                                        std::uint32_t hotkeyID, const std::vector<std::uint32_t>& menuIndices) {
     if (outcome.ref) hotkeyIDToMenuIndices_[hotkeyID] = menuIndices;
-    if (TriggerRules::isCommandTabFamily(hotkey))
-        qCInfo(PieLog::hotkey(), "key grab backing up the Super+Tab trigger registered=%s",
-               outcome.ref ? "true" : "false");
+    if (TriggerRules::isCommandTabFamily(hotkey)) logBackup(hotkey, outcome.ref.has_value());
     if (!works(hotkey, outcome))
         for (auto index : menuIndices) failedRegistrationMenuIndices_.push_back(static_cast<int>(index));
+}
+
+void HotkeyManager::logBackup(const HotkeyConfig& hotkey, bool registered) {
+    auto told = std::ranges::find(loggedBackups_, hotkey, &std::pair<HotkeyConfig, bool>::first);
+    if (told != loggedBackups_.end() && told->second == registered) return;
+    qCInfo(PieLog::hotkey(), "key grab backing up the Super+Tab trigger registered=%s", registered ? "true" : "false");
+    if (told == loggedBackups_.end()) loggedBackups_.emplace_back(hotkey, registered);
+    else told->second = registered;
 }
 
 bool HotkeyManager::works(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const {

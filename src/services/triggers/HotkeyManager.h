@@ -80,6 +80,9 @@ private:
     void logFreed(const HotkeyConfig& hotkey, const QStringList& menuNames) const;
     // Logs the held triggers not logged yet and remembers them all.
     void logNewlyHeld();
+    // Tells whether the key grab behind a Super+Tab trigger is in place,
+    // only when that changes, for the same reason.
+    void logBackup(const HotkeyConfig& hotkey, bool registered);
     void handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id);
 
     std::shared_ptr<HotkeyService> hotkeys_;
@@ -90,6 +93,7 @@ private:
     // Each held trigger with its menu as the log last told it; kept while
     // the triggers are let go and registered again.
     std::vector<std::pair<HotkeyConfig, QString>> loggedHeld_;
+    std::vector<std::pair<HotkeyConfig, bool>> loggedBackups_;
     std::map<std::uint32_t, HotkeyService::Ref> hotKeyRefs_;
     std::map<std::uint32_t, std::vector<std::uint32_t>> hotkeyIDToMenuIndices_;
     std::optional<HotkeyService::Ref> handlerRef_;

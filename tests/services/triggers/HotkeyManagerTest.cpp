@@ -105,6 +105,26 @@ TEST_F(HotkeyManagerTest, SuperTabIsServedByTheTapAndBackedUpByAKeyGrab) {
     EXPECT_TRUE(desktop.symbolicHotkeys->calls.empty());
 }
 
+// Registrations come at every opening of the settings and every recording:
+// the key grab behind Super+Tab is told as it is taken or lost, not each time.
+TEST_F(HotkeyManagerTest, TheSuperTabKeyGrabIsLoggedOnlyWhenItChanges) {
+    testing::LogCapture log;
+    const auto told = [&](const char* registered) {
+        return log.lines().count(
+            QStringLiteral("quillet.hotkey: key grab backing up the Super+Tab trigger registered=") + registered);
+    };
+    for (int pass = 0; pass < 3; ++pass) manager.registerAll({menu(48, command)});
+    EXPECT_EQ(told("true"), 1);
+
+    desktop.hotkeys->holdElsewhere(48, command);
+    for (int pass = 0; pass < 3; ++pass) manager.registerAll({menu(48, command)});
+    EXPECT_EQ(told("false"), 1);
+
+    desktop.hotkeys->letGo(48, command);
+    manager.registerAll({menu(48, command)});
+    EXPECT_EQ(told("true"), 2);
+}
+
 // Window managers bind combinations of their own (IceWM's address bar on
 // Ctrl+Alt+Space, xfwm4's switcher on Super+Tab): nothing is shown at start,
 // the log names the combination and the menu, and the settings learn which
