@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <utility>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -67,6 +69,8 @@ void AppDelegate::finishLaunching() {
         later([](AppDelegate& self) {
             self.refreshLocalizedTitles();
             self.setupHotkeys();
+            // The settings are on disk at last: the new instance starts from them.
+            if (self.relaunchPutOff_ && !self.env_.config->whyNotOnDisk()) self.relaunch();
         });
     });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -239,12 +243,14 @@ void AppDelegate::handlePermissionsChange(const PermissionsSnapshot& snapshot) {
 
 // The new instance starts from config.json: the settings are written
 // first. Those the disk refuses would be lost with this instance, which
-// stays rather.
+// stays rather, until a later save writes them.
 void AppDelegate::relaunch() {
     if (const auto failure = saveSettings()) {
-        qCCritical(PieLog::ui(), "relaunch put off: the settings could not be saved: %s", qUtf8Printable(*failure));
+        if (!std::exchange(relaunchPutOff_, true))
+            qCCritical(PieLog::ui(), "relaunch put off until the settings can be saved: %s", qUtf8Printable(*failure));
         return;
     }
+    relaunchPutOff_ = false;
     env_.relaunch();
 }
 

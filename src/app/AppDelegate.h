@@ -96,7 +96,8 @@ private:
     SettingsWindow* settingsToSave();
     // Writes what it has, and waits for it; why it could not, if it could not.
     std::optional<QString> saveSettings();
-    // Starts a new instance in place of this one, once the settings are written.
+    // Starts a new instance in place of this one, once the settings are
+    // written: at once, or after the next save the disk takes.
     void relaunch();
     void presentFirstLaunchPermissionsIfNeeded();
     void presentSettingsOnceIfFirstLaunchPermissionsComplete();
@@ -118,6 +119,8 @@ private:
     MainMenuModel mainMenu_;
     std::optional<PermissionsSnapshot> lastPermissions_;
     std::optional<int> appActivationObserver_;
+    // A relaunch waits for a save the disk takes.
+    bool relaunchPutOff_ = false;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

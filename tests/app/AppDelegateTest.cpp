@@ -509,7 +509,8 @@ TEST(AppDelegateTest, QtsOwnDialogsSpeakTheInterfaceLanguage) {
 }
 
 // A new instance would start from config.json without what the disk
-// refused: this one stays, and says why in the log.
+// refused: this one stays, says why in the log, and relaunches once a later
+// save has written the settings.
 TEST(AppDelegateTest, NoRelaunchWhileTheSettingsCannotBeWritten) {
     Shell shell;
     shell.deafTap = true;
@@ -521,9 +522,25 @@ TEST(AppDelegateTest, NoRelaunchWhileTheSettingsCannotBeWritten) {
     LogCapture logs;
     shell.grant(true, true);
     EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "hotkeys.registerAll", "settings.flush"}));
-    EXPECT_TRUE(logs.contains("quillet.ui: relaunch put off: the settings could not be saved: "
+    EXPECT_TRUE(logs.contains("quillet.ui: relaunch put off until the settings can be saved: "
                               "/data/Quillet/config.json: No space left on device"))
         << logs.lines().join('\n').toStdString();
+
+    const auto edit = [&] {
+        PieConfiguration edited = shell.config->configuration();
+        edited.hapticFeedbackEnabled = !edited.hapticFeedbackEnabled;
+        shell.config->save(edited);
+        shell.desktop.scheduler->runPending();
+    };
+    // What the settings window holds is still not written.
+    edit();
+    EXPECT_FALSE(shell.log.contains("relaunch"));
+
+    shell.settingsSaveFailure.reset();
+    edit();
+    EXPECT_EQ(shell.log.count("relaunch"), 1) << shell.log.join(",").toStdString();
+    edit();
+    EXPECT_EQ(shell.log.count("relaunch"), 1);
 }
 
 TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
