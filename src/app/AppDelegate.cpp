@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "app/ToolTipDelay.h"
 #include "platform/Permissions.h"
 #include "services/actions/RunningAppsActivationHistory.h"
 #include "services/config/ConfigManager.h"
@@ -41,9 +42,15 @@ void AppDelegate::later(std::function<void(AppDelegate&)> work) {
 }
 
 void AppDelegate::start() {
+    // The tool tips' delay, under the key the program's settings have always
+    // kept it by; a value that is no number of milliseconds leaves the
+    // style's own delay.
     QSettings& defaults = AppLaunchState::settings();
     if (!defaults.contains(QStringLiteral("NSInitialToolTipDelay")))
         defaults.setValue(QStringLiteral("NSInitialToolTipDelay"), initialToolTipDelay);
+    bool isDelay = false;
+    const int toolTipDelay = defaults.value(QStringLiteral("NSInitialToolTipDelay")).toInt(&isDelay);
+    if (isDelay && toolTipDelay >= 0) ToolTipDelay::apply(toolTipDelay);
     AppLaunchState::applySettingsAutoOpenMigrationForExistingInstallsIfNeeded();
     RunningAppsActivationHistory::startObservingIfNeeded();
     // The first use of the store loads config.json; following it sets the
@@ -55,7 +62,8 @@ void AppDelegate::start() {
     // themselves, in their order: a signal or a request made meanwhile waits
     // for one of them at most.
     later([](AppDelegate& self) {
-        // (An accessory application has no Dock icon; Linux has no such policy.)
+        // The tray icon is how the program shows itself while none of its
+        // windows is open.
         self.setupStatusBar();
         self.later([](AppDelegate& self) { self.finishLaunching(); });
     });

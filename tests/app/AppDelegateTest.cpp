@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include "../services/shell/ShellFakes.h"
@@ -204,6 +206,7 @@ TEST(AppDelegateTest, StartsUpInOrder) {
     EXPECT_EQ(shell.log, (QStringList{"mainMenu Правка", "trayIcon.create", "pie.create", "hotkeys.create",
                                       "hotkeys.registerAll", "trackpad.start"}));
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toInt(), 500);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::migrationDoneKey));
     EXPECT_EQ(shell.trayIcon->titles, (QStringList{LocalizationStore::text(L10nKey::settings, AppLanguage::russian),
                                                       LocalizationStore::text(L10nKey::quit, AppLanguage::russian)}));
@@ -232,6 +235,17 @@ TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
     EXPECT_EQ(shell.log, (QStringList{"hotkeys.retryHeld", "settings.show"}));
     EXPECT_TRUE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toString(), "slow");
+}
+
+// The delay the settings keep is the one tool tips wait, also one the user
+// set there.
+TEST(AppDelegateTest, ToolTipsWaitTheDelayTheSettingsKeep) {
+    for (const int delay : {900, 500}) {
+        Shell shell;
+        AppLaunchState::settings().setValue("NSInitialToolTipDelay", delay);
+        shell.launch();
+        EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), delay);
+    }
 }
 
 TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheTrayIconAgain) {
