@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-// config.json keeps the virtual key codes of the original keyboard layout
-// model; X11 and evdev number keys by their kernel code (X keycode = evdev + 8).
+// config.json numbers keys by their place on the keyboard, whatever the
+// layout (0 is the key of A on a US keyboard, 48 Tab, 49 Space, 122 F1);
+// X11 and evdev number them by their kernel code (X keycode = evdev + 8).
 // This is the one table between the two.
 namespace quillet::VirtualKeyCodes {
 
