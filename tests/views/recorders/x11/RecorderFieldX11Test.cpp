@@ -1,6 +1,8 @@
 // A recording fed by real X key events: xdotool types into the focused
 // settings field while one of Quillet's menus, or another program, holds the
 // same combination as its global trigger.
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QCursor>
 #include <QProcess>
@@ -28,6 +30,7 @@
 // Xlib's macros break the headers after it.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 #include "support/KeyHolder.h"
 #include "support/PanelWindow.h"
@@ -61,6 +64,33 @@ private:
     QPoint was_ = QCursor::pos();
 };
 
+// Whether the X server has given `window` the keyboard focus since this was
+// made. Qt counts its window active as soon as it has asked the window
+// manager for the focus. When the window of the test before went with the
+// focus, Qt waits a moment for the focus to come back before it makes the
+// application inactive; only a FocusIn ends that wait, which would otherwise
+// deactivate the new window for a moment, in the middle of its recording.
+class ServerFocusIn final : public QAbstractNativeEventFilter {
+public:
+    explicit ServerFocusIn(WId window) : window_(xcb_window_t(window)) {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+    }
+    bool arrived() const { return arrived_; }
+
+private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        const auto* event = static_cast<const xcb_focus_in_event_t*>(message);
+        // Qt makes nothing of a FocusIn that only follows the pointer.
+        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_FOCUS_IN &&
+            event->event == window_ && event->detail != XCB_NOTIFY_DETAIL_POINTER)
+            arrived_ = true;
+        return false;
+    }
+
+    xcb_window_t window_;
+    bool arrived_ = false;
+};
+
 class RecorderFieldX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,9 +114,10 @@ protected:
         window.addAction(shortcut);
         QObject::connect(shortcut, &QAction::triggered, [this] { ++shortcutRuns; });
         window.resize(360, 80);
+        const ServerFocusIn focused(window.winId());
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(eventually([this] { return QApplication::activeWindow() == &window; }));
+        ASSERT_TRUE(eventually([&] { return focused.arrived() && QApplication::activeWindow() == &window; }));
     }
 
     void TearDown() override {
