@@ -16,6 +16,7 @@
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
 #include "platform/Platform.h"
+#include "platform/fake/FakeScheduler.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/X11HotkeyService.h"
 #include "platform/x11/X11KeyGrabs.h"
@@ -309,6 +310,37 @@ TEST_F(RecorderFieldX11Test, ACombinationAnotherProgramHoldsIsRecordedAndEveryWa
 
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+d")});
     EXPECT_TRUE(eventually([&] { return windowManager.presses() == 1; }));
+}
+
+// F6 is recorded and held on; meanwhile the user starts recording in another
+// field, and the first one's wait for the key runs out. The second field
+// keeps the whole keyboard: Ctrl+Alt+D, which another program holds,
+// reaches it.
+TEST_F(RecorderFieldX11Test, ARecordingStartedDuringAnotherFieldsReleaseWaitKeepsTheKeyboard) {
+    testing::KeyHolder windowManager;
+    ASSERT_TRUE(windowManager.grab(XK_d, ControlMask | Mod1Mask));
+    // The wait runs out when the test says.
+    const auto waits = std::make_shared<FakeScheduler>();
+    Platform::shared().scheduler = waits;
+    HotkeyConfig secondHotkey;
+    auto* second = new HotkeyRecorderView(Binding<HotkeyConfig>::to(secondHotkey), false, localizer);
+    window.layout()->addWidget(second);
+    second->show();
+
+    startRecording();
+    xdotool({QStringLiteral("keydown"), QStringLiteral("F6")});
+    ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+    EXPECT_EQ(hotkey, (HotkeyConfig{97, 0}));
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(30, second->height() / 2));
+    ASSERT_TRUE(second->engine().isRecording());
+    waits->advance(HotkeyCaptureEngine::releaseWaitLimit);
+    EXPECT_FALSE(windowManager.canGrabKeyboard());
+
+    xdotool({QStringLiteral("keyup"), QStringLiteral("F6")});
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+d")});
+    ASSERT_TRUE(eventually([&] { return !second->engine().isRecording() || windowManager.presses() > 0; }));
+    EXPECT_EQ(secondHotkey, (HotkeyConfig{2, control | option}));
+    EXPECT_EQ(windowManager.presses(), 0);
 }
 
 // X11 never reports the Fn/Globe key, so no preset offers it.
