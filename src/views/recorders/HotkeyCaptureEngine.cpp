@@ -49,9 +49,13 @@ void HotkeyCaptureEngine::takeKeyboard() {
     if (!keyboard || !field_ || !field_->isVisible()) return;
     const WId window = field_->window()->internalWinId();
     if (!window) return;
-    // As a click elsewhere in the program: the user has gone on, with
-    // nothing recorded.
-    KeyboardGrab::Hold hold = keyboard->take(window, [this] { stop(); });
+    // As a click elsewhere in the program: the user has gone on, with nothing
+    // recorded, and the keys a release wait follows go up where this program
+    // no longer sees them.
+    KeyboardGrab::Hold hold = keyboard->take(window, [this] {
+        if (recording_) stop();
+        else endReleaseWait();
+    });
     // Refused, the recording goes on with the keys that reach the window.
     if (!hold.isHolding()) return;
     keyboardHold_ = std::move(hold);

@@ -37,8 +37,9 @@ namespace quillet {
 // stay suspended and the keyboard taken, for at most releaseWaitLimit: a
 // trigger on the combination just recorded, or the other program's binding
 // of it, would otherwise take the held key's auto-repeat and act on it. A
-// recording that starts meanwhile, in this field or another, takes the
-// keyboard over. One engine per recording field. Main thread only.
+// click outside Quillet ends that wait at once; a recording that starts
+// meanwhile, in this field or another, takes the keyboard over. One engine
+// per recording field. Main thread only.
 class HotkeyCaptureEngine final : public QObject {
     Q_OBJECT
 public:

@@ -181,6 +181,25 @@ TEST_F(HotkeyCaptureEngineTest, ARecordingStartedDuringAReleaseWaitKeepsTheKeybo
     }
 }
 
+// The user clicks outside Quillet while the keys just recorded are still
+// held: the keyboard and the triggers go back at once, and the keys reach
+// whatever has the focus again.
+TEST_F(HotkeyCaptureEngineTest, AClickOutsideQuilletDuringTheReleaseWaitGivesTheKeyboardBackAtOnce) {
+    recordF6AndHoldIt();
+    ASSERT_EQ(deliveries.size(), 1u);
+    ASSERT_TRUE(windowHasKeyboard());
+
+    keyboard->pressPointerElsewhere();
+    EXPECT_FALSE(keyboard->holder);
+    EXPECT_EQ(keyboard->releases, 1);
+    EXPECT_FALSE(suspension.isSuspended());
+    quillet::testing::ReceivedKeys received(edit);
+    sendKey(QEvent::KeyPress, 97, Qt::Key_F6);
+    EXPECT_EQ(received.presses, (QList<int>{Qt::Key_F6}));
+    EXPECT_FALSE(engine.isRecording());
+    EXPECT_EQ(deliveries.size(), 1u);
+}
+
 TEST_F(HotkeyCaptureEngineTest, EscapeWithAnyModifiersIsNeverACapturedKey) {
     for (const std::uint32_t state : {0U, shiftState, XCoreModifiers::super}) {
         engine.start();
