@@ -10,23 +10,8 @@ namespace quillet {
 // taken and given back, and whether the system refuses it.
 class FakeKeyboardGrab final : public KeyboardGrab {
 public:
-    bool take(std::uint64_t window) override {
-        ++takes;
-        if (refuses) return false;
-        holder = window;
-        return true;
-    }
-    void release() override {
-        if (!holder) return;
-        holder.reset();
-        ++releases;
-    }
-
     // A click outside the program, told only while the keyboard is taken.
-    void pressPointerElsewhere() {
-        // A copy, as the real one: the user drops the callback from inside it.
-        if (const auto told = onPointerPressedElsewhere; holder && told) told();
-    }
+    void pressPointerElsewhere() { pointerPressedElsewhere(); }
 
     // As when another program has taken the whole keyboard.
     bool refuses = false;
@@ -34,6 +19,19 @@ public:
     std::optional<std::uint64_t> holder;
     int takes = 0;
     int releases = 0;
+
+private:
+    bool grab(std::uint64_t window) override {
+        ++takes;
+        if (refuses) return false;
+        holder = window;
+        return true;
+    }
+    void ungrab() override {
+        if (!holder) return;
+        holder.reset();
+        ++releases;
+    }
 };
 
 }  // namespace quillet

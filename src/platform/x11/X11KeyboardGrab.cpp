@@ -82,9 +82,9 @@ bool pointerIsOverOwnWindow(xcb_connection_t* connection) {
 
 }  // namespace
 
-X11KeyboardGrab::~X11KeyboardGrab() { release(); }
+X11KeyboardGrab::~X11KeyboardGrab() { ungrab(); }
 
-bool X11KeyboardGrab::take(std::uint64_t window) {
+bool X11KeyboardGrab::grab(std::uint64_t window) {
     xcb_connection_t* connection = qtConnection();
     if (!connection || window == 0) return false;
     xcb_generic_error_t* error = nullptr;
@@ -107,7 +107,7 @@ bool X11KeyboardGrab::take(std::uint64_t window) {
     return false;
 }
 
-void X11KeyboardGrab::release() {
+void X11KeyboardGrab::ungrab() {
     if (!taken_) return;
     taken_ = false;
     watchButtonPresses(false);
@@ -136,8 +136,7 @@ bool X11KeyboardGrab::nativeEventFilter(const QByteArray& eventType, void* messa
     // where the widgets handle it.
     xcb_connection_t* connection = qtConnection();
     if (!connection || pointerIsOverOwnWindow(connection)) return false;
-    // A copy: the user lets go of the keyboard from it, and of the callback.
-    if (const auto told = onPointerPressedElsewhere) told();
+    pointerPressedElsewhere();
     return false;
 }
 

@@ -21,10 +21,9 @@ public:
     X11KeyboardGrab(const X11KeyboardGrab&) = delete;
     X11KeyboardGrab& operator=(const X11KeyboardGrab&) = delete;
 
-    bool take(std::uint64_t window) override;
-    void release() override;
-
 private:
+    bool grab(std::uint64_t window) override;
+    void ungrab() override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void watchButtonPresses(bool watch);
 

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "logging/PieLog.h"
-#include "platform/KeyboardGrab.h"
 #include "platform/Platform.h"
 
 namespace quillet {
@@ -39,7 +38,9 @@ void HotkeyCaptureEngine::start() {
     if (!filtering_) application->installEventFilter(this);
     filtering_ = true;
     if (!suspensionHold_.isHolding()) suspensionHold_ = TriggerSuspension::Hold(suspension_);
-    if (!heldKeyboard_) takeKeyboard();
+    // A wait left from the last recording still has the keyboard, unless
+    // another field's recording has taken it over since.
+    if (!keyboardHold_.isHolding()) takeKeyboard();
 }
 
 void HotkeyCaptureEngine::takeKeyboard() {
@@ -47,20 +48,24 @@ void HotkeyCaptureEngine::takeKeyboard() {
     if (!keyboard && Platform::isInstalled()) keyboard = Platform::shared().keyboardGrab;
     if (!keyboard || !field_ || !field_->isVisible()) return;
     const WId window = field_->window()->internalWinId();
+    if (!window) return;
+    // As a click elsewhere in the program: the user has gone on, with nothing
+    // recorded, and the keys a release wait follows go up where this program
+    // no longer sees them.
+    KeyboardGrab::Hold hold = keyboard->take(window, [this] {
+        if (recording_) stop();
+        else endReleaseWait();
+    });
     // Refused, the recording goes on with the keys that reach the window.
-    if (!window || !keyboard->take(window)) return;
-    // As a click elsewhere in the program: the user has gone on, with
-    // nothing recorded.
-    keyboard->onPointerPressedElsewhere = [this] { stop(); };
+    if (!hold.isHolding()) return;
+    keyboardHold_ = std::move(hold);
     heldKeyboard_ = std::move(keyboard);
 }
 
 void HotkeyCaptureEngine::letGo() {
     suspensionHold_.release();
-    if (auto keyboard = std::exchange(heldKeyboard_, nullptr)) {
-        keyboard->onPointerPressedElsewhere = nullptr;
-        keyboard->release();
-    }
+    keyboardHold_.release();
+    heldKeyboard_ = nullptr;
 }
 
 void HotkeyCaptureEngine::stop() { finish(false); }

@@ -9,13 +9,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/KeyboardGrab.h"
 #include "platform/Scheduler.h"
 #include "services/triggers/ShortcutCapture.h"
 #include "services/triggers/TriggerSuspension.h"
 
 namespace quillet {
-
-class KeyboardGrab;
 
 // Records one key combination from the key events that reach this
 // application. While recording, an application-wide event filter keeps every
@@ -37,8 +36,10 @@ class KeyboardGrab;
 // field into the next recording), and the triggers
 // stay suspended and the keyboard taken, for at most releaseWaitLimit: a
 // trigger on the combination just recorded, or the other program's binding
-// of it, would otherwise take the held key's auto-repeat and act on it. One
-// engine per recording field. Main thread only.
+// of it, would otherwise take the held key's auto-repeat and act on it. A
+// click outside Quillet ends that wait at once; a recording that starts
+// meanwhile, in this field or another, takes the keyboard over. One engine
+// per recording field. Main thread only.
 class HotkeyCaptureEngine final : public QObject {
     Q_OBJECT
 public:
@@ -100,8 +101,9 @@ private:
     std::uint64_t recordingNumber_ = 0;
     FnGlobeRecordingState fnState_;
     TriggerSuspension::Hold suspensionHold_;
-    // The keyboard this engine has taken, given back to the one it came from.
+    // The keyboard this engine has taken, kept for as long as its hold.
     std::shared_ptr<KeyboardGrab> heldKeyboard_;
+    KeyboardGrab::Hold keyboardHold_;
     // The first key captured in this recording, followed until it is up.
     std::optional<CapturedKeysRelease> capturedKeys_;
     ScheduledTask releaseLimit_;

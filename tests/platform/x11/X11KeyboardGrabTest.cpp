@@ -41,33 +41,48 @@ protected:
 // The other client asks the moment each call returns, with nothing in
 // between that would send what the grab left waiting.
 TEST_F(X11KeyboardGrabTest, TheKeyboardIsTakenForTheWindowAndFreeTheMomentItIsGivenBack) {
-    ASSERT_TRUE(keyboard.take(window.winId()));
+    KeyboardGrab::Hold hold = keyboard.take(window.winId(), nullptr);
+    ASSERT_TRUE(hold.isHolding());
     EXPECT_FALSE(other.canGrabKeyboard());
-    keyboard.release();
+    hold.release();
     EXPECT_TRUE(other.canGrabKeyboard());
-    keyboard.release();
+    hold.release();
     EXPECT_TRUE(other.canGrabKeyboard());
 
-    // Given back as it goes.
+    // Given back as the hold goes.
     {
-        X11KeyboardGrab owned;
-        ASSERT_TRUE(owned.take(window.winId()));
+        const KeyboardGrab::Hold scoped = keyboard.take(window.winId(), nullptr);
         EXPECT_FALSE(other.canGrabKeyboard());
     }
+    EXPECT_TRUE(other.canGrabKeyboard());
+
+    // Taken over for another window, it stays taken when the first holder
+    // lets go.
+    QWidget second;
+    second.resize(200, 80);
+    second.show();
+    ASSERT_TRUE(eventually([&] { return second.windowHandle() && second.windowHandle()->isExposed(); }));
+    hold = keyboard.take(window.winId(), nullptr);
+    KeyboardGrab::Hold taker = keyboard.take(second.winId(), nullptr);
+    ASSERT_TRUE(taker.isHolding());
+    EXPECT_FALSE(hold.isHolding());
+    hold.release();
+    EXPECT_FALSE(other.canGrabKeyboard());
+    taker.release();
     EXPECT_TRUE(other.canGrabKeyboard());
 }
 
 TEST_F(X11KeyboardGrabTest, AKeyboardAnotherProgramHasTakenIsRefusedAndSaidSo) {
     quillet::testing::LogCapture log;
     ASSERT_TRUE(other.holdKeyboard());
-    EXPECT_FALSE(keyboard.take(window.winId()));
+    EXPECT_FALSE(keyboard.take(window.winId(), nullptr).isHolding());
     EXPECT_TRUE(log.contains("quillet.hotkey: could not take the keyboard for a recording (another program has the "
                              "keyboard): a combination another program holds will not reach it"))
         << log.lines().join(u'\n').toStdString();
     other.end();
 
     window.hide();
-    EXPECT_FALSE(keyboard.take(window.winId()));
+    EXPECT_FALSE(keyboard.take(window.winId(), nullptr).isHolding());
     EXPECT_TRUE(log.contains("quillet.hotkey: could not take the keyboard for a recording (the window is not on the "
                              "screen): a combination another program holds will not reach it"));
 }
@@ -104,7 +119,6 @@ TEST_F(X11KeyboardGrabTest, OnlyAClickOutsideTheProgramIsToldAndOnlyWhileTheKeyb
     WindowInput input;
     window.windowHandle()->installEventFilter(&input);
     int told = 0;
-    keyboard.onPointerPressedElsewhere = [&] { ++told; };
     const QRect screen = window.screen()->geometry();
     const QRect place(screen.right() - 120, screen.bottom() - 40, 120, 40);
     ASSERT_FALSE(window.frameGeometry().intersects(place));
@@ -112,14 +126,15 @@ TEST_F(X11KeyboardGrabTest, OnlyAClickOutsideTheProgramIsToldAndOnlyWhileTheKeyb
     ASSERT_TRUE(panel.isShown());
     const QPoint was = QCursor::pos();
 
-    ASSERT_TRUE(keyboard.take(window.winId()));
+    KeyboardGrab::Hold hold = keyboard.take(window.winId(), [&] { ++told; });
+    ASSERT_TRUE(hold.isHolding());
     EXPECT_TRUE(clickAt(place.center()));
     EXPECT_TRUE(eventually([&] { return told == 1; }));
     EXPECT_TRUE(clickAt(window.geometry().center()));
     EXPECT_TRUE(eventually([&] { return input.presses == 1; }));
     EXPECT_EQ(told, 1) << "a click on the window";
 
-    keyboard.release();
+    hold.release();
     EXPECT_TRUE(eventually([this] { return window.isActiveWindow(); }));
     EXPECT_TRUE(clickAt(place.center()));
     EXPECT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F5")}));

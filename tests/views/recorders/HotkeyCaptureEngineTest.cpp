@@ -1,6 +1,7 @@
 #include "views/recorders/HotkeyCaptureEngine.h"
 
 #include <optional>
+#include <utility>
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -55,6 +56,14 @@ protected:
 
     // Whether the field's window has the whole keyboard.
     bool windowHasKeyboard() const { return keyboard->holder == window.internalWinId(); }
+
+    // F6 recorded and still held: the recording has ended and waits, with
+    // the keyboard, for the key to go up.
+    void recordF6AndHoldIt() {
+        engine.start();
+        sendKey(QEvent::KeyPress, 97, Qt::Key_F6);
+        runQueued();
+    }
 };
 
 TEST_F(HotkeyCaptureEngineTest, DeliversTheFirstKeyThenEndsTheRecordingAndLiftsTheSuspensionOnceItsKeysAreUp) {
@@ -141,6 +150,54 @@ TEST_F(HotkeyCaptureEngineTest, AKeyHeldOnAndOnLiftsTheSuspensionAfterTheLimit) 
     EXPECT_TRUE(engine.isRecording());
     EXPECT_TRUE(suspension.isSuspended());
     EXPECT_TRUE(windowHasKeyboard());
+}
+
+// A second recording, in the same field or in another, starts while the
+// first one waits for its keys to go up: it takes the keyboard over. The end
+// of the first one's wait leaves the keyboard with it, and a click outside
+// Quillet still ends it.
+TEST_F(HotkeyCaptureEngineTest, ARecordingStartedDuringAReleaseWaitKeepsTheKeyboardAfterTheWait) {
+    auto* otherEdit = new QLineEdit;
+    window.layout()->addWidget(otherEdit);
+    HotkeyCaptureEngine other(suspension, scheduler, keyboard);
+    other.setField(otherEdit);
+    const std::pair<const char*, HotkeyCaptureEngine*> seconds[] = {{"the same field", &engine},
+                                                                    {"another field", &other}};
+    for (const auto& [what, second] : seconds) {
+        recordF6AndHoldIt();
+        ASSERT_TRUE(windowHasKeyboard()) << what;
+
+        second->start();
+        // F6 is held on past the first one's wait.
+        scheduler->advance(HotkeyCaptureEngine::releaseWaitLimit);
+        EXPECT_TRUE(second->isRecording()) << what;
+        EXPECT_TRUE(windowHasKeyboard()) << what;
+        EXPECT_TRUE(suspension.isSuspended()) << what;
+
+        keyboard->pressPointerElsewhere();
+        EXPECT_FALSE(second->isRecording()) << what;
+        EXPECT_FALSE(keyboard->holder) << what;
+        EXPECT_FALSE(suspension.isSuspended()) << what;
+    }
+}
+
+// The user clicks outside Quillet while the keys just recorded are still
+// held: the keyboard and the triggers go back at once, and the keys reach
+// whatever has the focus again.
+TEST_F(HotkeyCaptureEngineTest, AClickOutsideQuilletDuringTheReleaseWaitGivesTheKeyboardBackAtOnce) {
+    recordF6AndHoldIt();
+    ASSERT_EQ(deliveries.size(), 1u);
+    ASSERT_TRUE(windowHasKeyboard());
+
+    keyboard->pressPointerElsewhere();
+    EXPECT_FALSE(keyboard->holder);
+    EXPECT_EQ(keyboard->releases, 1);
+    EXPECT_FALSE(suspension.isSuspended());
+    quillet::testing::ReceivedKeys received(edit);
+    sendKey(QEvent::KeyPress, 97, Qt::Key_F6);
+    EXPECT_EQ(received.presses, (QList<int>{Qt::Key_F6}));
+    EXPECT_FALSE(engine.isRecording());
+    EXPECT_EQ(deliveries.size(), 1u);
 }
 
 TEST_F(HotkeyCaptureEngineTest, EscapeWithAnyModifiersIsNeverACapturedKey) {

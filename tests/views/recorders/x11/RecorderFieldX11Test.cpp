@@ -1,6 +1,8 @@
 // A recording fed by real X key events: xdotool types into the focused
 // settings field while one of Quillet's menus, or another program, holds the
 // same combination as its global trigger.
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QCursor>
 #include <QProcess>
@@ -14,6 +16,7 @@
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
 #include "platform/Platform.h"
+#include "platform/fake/FakeScheduler.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/X11HotkeyService.h"
 #include "platform/x11/X11KeyGrabs.h"
@@ -28,6 +31,7 @@
 // Xlib's macros break the headers after it.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 #include "support/KeyHolder.h"
 #include "support/PanelWindow.h"
@@ -61,6 +65,33 @@ private:
     QPoint was_ = QCursor::pos();
 };
 
+// Whether the X server has given `window` the keyboard focus since this was
+// made. Qt counts its window active as soon as it has asked the window
+// manager for the focus. When the window of the test before went with the
+// focus, Qt waits a moment for the focus to come back before it makes the
+// application inactive; only a FocusIn ends that wait, which would otherwise
+// deactivate the new window for a moment, in the middle of its recording.
+class ServerFocusIn final : public QAbstractNativeEventFilter {
+public:
+    explicit ServerFocusIn(WId window) : window_(xcb_window_t(window)) {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+    }
+    bool arrived() const { return arrived_; }
+
+private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        const auto* event = static_cast<const xcb_focus_in_event_t*>(message);
+        // Qt makes nothing of a FocusIn that only follows the pointer.
+        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_FOCUS_IN &&
+            event->event == window_ && event->detail != XCB_NOTIFY_DETAIL_POINTER)
+            arrived_ = true;
+        return false;
+    }
+
+    xcb_window_t window_;
+    bool arrived_ = false;
+};
+
 class RecorderFieldX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,9 +115,10 @@ protected:
         window.addAction(shortcut);
         QObject::connect(shortcut, &QAction::triggered, [this] { ++shortcutRuns; });
         window.resize(360, 80);
+        const ServerFocusIn focused(window.winId());
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(eventually([this] { return QApplication::activeWindow() == &window; }));
+        ASSERT_TRUE(eventually([&] { return focused.arrived() && QApplication::activeWindow() == &window; }));
     }
 
     void TearDown() override {
@@ -278,6 +310,37 @@ TEST_F(RecorderFieldX11Test, ACombinationAnotherProgramHoldsIsRecordedAndEveryWa
 
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+d")});
     EXPECT_TRUE(eventually([&] { return windowManager.presses() == 1; }));
+}
+
+// F6 is recorded and held on; meanwhile the user starts recording in another
+// field, and the first one's wait for the key runs out. The second field
+// keeps the whole keyboard: Ctrl+Alt+D, which another program holds,
+// reaches it.
+TEST_F(RecorderFieldX11Test, ARecordingStartedDuringAnotherFieldsReleaseWaitKeepsTheKeyboard) {
+    testing::KeyHolder windowManager;
+    ASSERT_TRUE(windowManager.grab(XK_d, ControlMask | Mod1Mask));
+    // The wait runs out when the test says.
+    const auto waits = std::make_shared<FakeScheduler>();
+    Platform::shared().scheduler = waits;
+    HotkeyConfig secondHotkey;
+    auto* second = new HotkeyRecorderView(Binding<HotkeyConfig>::to(secondHotkey), false, localizer);
+    window.layout()->addWidget(second);
+    second->show();
+
+    startRecording();
+    xdotool({QStringLiteral("keydown"), QStringLiteral("F6")});
+    ASSERT_TRUE(eventually([this] { return !field->engine().isRecording(); }));
+    EXPECT_EQ(hotkey, (HotkeyConfig{97, 0}));
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(30, second->height() / 2));
+    ASSERT_TRUE(second->engine().isRecording());
+    waits->advance(HotkeyCaptureEngine::releaseWaitLimit);
+    EXPECT_FALSE(windowManager.canGrabKeyboard());
+
+    xdotool({QStringLiteral("keyup"), QStringLiteral("F6")});
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+alt+d")});
+    ASSERT_TRUE(eventually([&] { return !second->engine().isRecording() || windowManager.presses() > 0; }));
+    EXPECT_EQ(secondHotkey, (HotkeyConfig{2, control | option}));
+    EXPECT_EQ(windowManager.presses(), 0);
 }
 
 // X11 never reports the Fn/Globe key, so no preset offers it.
