@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "extensions/WindowMessages.h"
 #include "models/json/Json.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeDesktop.h"
@@ -504,6 +505,60 @@ TEST_F(SettingsWindowControllerTest, UnsavedEditsAreToldInTheWindowAndQuittingAs
         EXPECT_EQ(menusOnDisk(config), 3u);
         question->buttons()[0]->click();
         EXPECT_EQ(quits, 1);
+    }
+}
+
+// A window manager activates a window on another workspace by taking the
+// user there, or leaves it there: the window comes to the user's workspace
+// first, and so does a message open over it, which is then activated as a
+// pager asks, for the keyboard. A window on every workspace stays so, one on
+// the user's stays where it is, and the user stays on theirs.
+TEST_F(SettingsWindowControllerTest, TheWindowAndItsMessageComeToTheUsersWorkspace) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [this] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    const auto controller = shownWindow(config, localizer);
+    FakeWindowStack& stack = *desktop.windowStack;
+    stack.desktop = 3;
+    const WindowNumber window = WindowNumber(controller->window()->winId());
+    struct Case {
+        const char* name;
+        // Where the window and the message are.
+        std::optional<int> left;
+        bool withMessage;
+        // What the window manager is asked, with "window" and "message" for
+        // their numbers.
+        QString requests;
+    };
+    const Case cases[] = {
+        {"on another workspace", 2, false, "move window to 3, activate window"},
+        {"with a message, on another workspace", 2, true, "move window to 3, move message to 3, activate message"},
+        {"on every workspace", std::nullopt, false, "activate window"},
+        {"on the user's workspace", 3, false, "activate window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> message;
+        if (c.withMessage) {
+            message = std::make_unique<QDialog>(controller->view());
+            WindowMessages::open(message.get());
+            ASSERT_TRUE(testing::eventually([&] { return message->isVisible(); }));
+        }
+        stack.list.clear();
+        stack.addWindow(window, 7, c.left);
+        QString expected = c.requests;
+        expected.replace("window", QString::number(window));
+        if (message) {
+            stack.addWindow(WindowNumber(message->winId()), 7, c.left);
+            expected.replace("message", QString::number(message->winId()));
+        }
+        stack.requests.clear();
+        controller->show();
+        EXPECT_EQ(stack.requests.join(", ").toStdString(), expected.toStdString());
+        desktop.scheduler->runPending();
+        for (const WindowInfo& each : stack.windows()) EXPECT_EQ(each.desktop, c.left ? std::optional(3) : std::nullopt);
+        EXPECT_EQ(stack.desktop, 3);
+        EXPECT_TRUE(stack.switchedTo.empty());
     }
 }
 
