@@ -190,7 +190,9 @@ void SettingsWindowController::saveThenQuit(std::function<void()> quit) {
         }
         default:
             // Put away: the program goes on, and the edits stay in the
-            // window until the next try saves them.
+            // window until the next try saves them; the window says again
+            // that they are not on disk, which the question told in its place.
+            state_->tellIfNotOnDisk();
             break;
         }
     });

@@ -364,8 +364,9 @@ TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAnd
 // says why. Trying again on a disk still full asks again; once there is
 // room it writes the edits and ends the program, as quitting without saving
 // does without them. Putting the question away keeps the program and the
-// edits, which nothing takes back or tries on its own: the next quit, once
-// there is room, writes them without asking.
+// edits, which nothing takes back or tries on its own, and the window says
+// again that they are not on disk: the next quit, once there is room,
+// writes them without asking, and the message goes.
 TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer) {
     enum class Answer { tryAgain, quitWithoutSaving, putAway };
     for (const Answer answer : {Answer::tryAgain, Answer::quitWithoutSaving, Answer::putAway}) {
@@ -419,12 +420,22 @@ TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer
         EXPECT_EQ(state.config().menus.size(), 4u);
         EXPECT_EQ(bool(config.whyNotOnDisk()), answer == Answer::putAway);
         if (answer != Answer::putAway) continue;
-        EXPECT_FALSE(state.backupAlert());
+        // The window says again what the question said in its place: the
+        // edits are not on disk.
+        ASSERT_TRUE(state.backupAlert());
+        EXPECT_EQ(state.backupAlert()->title, "Settings not saved");
+        EXPECT_TRUE(state.backupAlert()->message.contains("Your changes are kept"))
+            << state.backupAlert()->message.toStdString();
+        EXPECT_TRUE(testing::eventually([&] {
+            return controller->view()->sheet() && controller->view()->sheet()->isVisible();
+        }));
         disk.reset();
         controller->saveThenQuit(quit);
         EXPECT_FALSE(controller->quitQuestion());
         EXPECT_EQ(quits, 1);
         EXPECT_EQ(menusOnDisk(config), 4u);
+        desktop.scheduler->runPending();
+        EXPECT_FALSE(state.backupAlert()) << "the message stays once the edits are on disk";
     }
 }
 
