@@ -47,14 +47,15 @@ std::vector<QWidget*> dialogsOver(const QWindow* owner) {
 }
 
 // Raises `over` (as dialogsOver gives them) and gives the keyboard to the
-// one the user has to answer first.
-void raiseDialogs(const std::vector<QWidget*>& over) {
-    if (over.empty()) return;
+// one the user has to answer first, which it returns.
+QWidget* raiseDialogs(const std::vector<QWidget*>& over) {
+    if (over.empty()) return nullptr;
     for (QWidget* widget : over) widget->raise();
     QWidget* front = over.back();
     QWidget* modal = QApplication::activeModalWidget();
     if (std::find(over.begin(), over.end(), modal) != over.end()) front = modal;
     front->activateWindow();
+    return front;
 }
 
 // A window manager that focuses whatever window is clicked (openbox does)
@@ -160,8 +161,11 @@ std::optional<QString> askForFile(QFileDialog* dialog) {
     return path;
 }
 
-void raiseOver(QWidget* window) {
-    if (const QWindow* owner = window->windowHandle()) raiseDialogs(dialogsOver(owner));
+std::vector<QWidget*> openOver(const QWidget* window) {
+    const QWindow* owner = window->windowHandle();
+    return owner ? dialogsOver(owner) : std::vector<QWidget*>();
 }
+
+QWidget* raiseOver(QWidget* window) { return raiseDialogs(openOver(window)); }
 
 }  // namespace quillet::WindowMessages

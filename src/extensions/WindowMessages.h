@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -34,9 +35,13 @@ void ask(QDialog* message, const std::function<void()>& accepted);
 // labels set on it.
 std::optional<QString> askForFile(QFileDialog* dialog);
 
+// The dialogs open over `window`: its own first, then those over them.
+std::vector<QWidget*> openOver(const QWidget* window);
+
 // Raises the dialogs open over `window` above it, those over them above
 // those, and gives the keyboard to the one the user has to answer first: for
-// a window that has just been brought to the front.
-void raiseOver(QWidget* window);
+// a window that has just been brought to the front. That one, or none when
+// no dialog is open over the window.
+QWidget* raiseOver(QWidget* window);
 
 }  // namespace quillet::WindowMessages

@@ -49,6 +49,9 @@ public:
     virtual void restore(WindowNumber window) = 0;
     virtual std::optional<int> currentDesktop() const = 0;
     virtual void switchToDesktop(int desktop) = 0;
+    // Moves the window to `desktop`, as a pager does; the user stays on the
+    // workspace they are on.
+    virtual void moveToDesktop(WindowNumber window, int desktop) = 0;
 };
 
 }  // namespace quillet

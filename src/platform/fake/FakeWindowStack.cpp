@@ -46,6 +46,13 @@ void FakeWindowStack::switchToDesktop(int target) {
     desktop = target;
 }
 
+void FakeWindowStack::moveToDesktop(WindowNumber window, int target) {
+    std::lock_guard lock(mutex_);
+    requests << QStringLiteral("move %1 to %2").arg(window).arg(target);
+    for (auto& w : list)
+        if (w.number == window) w.desktop = target;
+}
+
 WindowInfo& FakeWindowStack::addWindow(WindowNumber number, std::int32_t ownerPID, std::optional<int> onDesktop) {
     std::lock_guard lock(mutex_);
     WindowInfo window;

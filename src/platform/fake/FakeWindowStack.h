@@ -8,8 +8,8 @@
 
 namespace quillet {
 
-// A window list the test arranges; records activations, raises, restores
-// and workspace switches.
+// A window list the test arranges; records activations, raises, restores,
+// workspace switches and moves of windows to other workspaces.
 class FakeWindowStack final : public WindowStack {
 public:
     bool canActivateWindows() const override { return supportsActivation; }
@@ -19,6 +19,7 @@ public:
     void restore(WindowNumber window) override;
     std::optional<int> currentDesktop() const override;
     void switchToDesktop(int desktop) override;
+    void moveToDesktop(WindowNumber window, int desktop) override;
 
     // Adds an ordinary 800 x 600 window at the back of the list.
     WindowInfo& addWindow(WindowNumber number, std::int32_t ownerPID, std::optional<int> desktop = 0);
@@ -37,8 +38,9 @@ public:
     std::vector<WindowNumber> restored;
     std::vector<int> switchedTo;
     // Every request in the order made, refused ones too: "activate 11",
-    // "raise 11", "restore 11", "switch 2". A window manager may ignore an
-    // activation of a window on another workspace, so the order counts.
+    // "raise 11", "restore 11", "switch 2", "move 11 to 2". A window manager
+    // may ignore an activation of a window on another workspace, so the
+    // order counts.
     QStringList requests;
 
 private:

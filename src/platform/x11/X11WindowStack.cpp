@@ -99,4 +99,12 @@ void X11WindowStack::switchToDesktop(int desktop) {
     x11_->sendRootMessage(x11_->root(), "_NET_CURRENT_DESKTOP", {desktop, CurrentTime});
 }
 
+void X11WindowStack::moveToDesktop(WindowNumber window, int desktop) {
+    if (!x11_ || !x11_->display()) return;
+    // Waits for the server: what the toolkit asks next about the window, on
+    // a connection of its own (an activation), reaches the window manager
+    // after the move, not while the window is still on the other desktop.
+    x11_->trapped([&] { x11_->sendRootMessage(window, "_NET_WM_DESKTOP", {desktop, pagerSource}); });
+}
+
 }  // namespace quillet

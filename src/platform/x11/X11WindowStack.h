@@ -22,6 +22,7 @@ public:
     void restore(WindowNumber window) override;
     std::optional<int> currentDesktop() const override;
     void switchToDesktop(int desktop) override;
+    void moveToDesktop(WindowNumber window, int desktop) override;
 
 private:
     std::optional<int> desktopOf(WindowNumber window) const;

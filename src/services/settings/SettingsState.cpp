@@ -76,8 +76,8 @@ SettingsState::SettingsState(ConfigManager& store, LocalizationStore& localizer,
                 : localizer_.text(L10nKey::configNotReadKeptMessage);
         showAlert(BackupAlert::Kind::failure, localizer_.text(L10nKey::configNotReadTitle),
                   message + QStringLiteral("\n\n") + unread->reason);
-    } else if (const auto& unwritten = store_.whyNotOnDisk()) {
-        tellNotSaved(*unwritten);
+    } else {
+        tellIfNotOnDisk();
     }
 }
 
@@ -135,6 +135,10 @@ void SettingsState::save(std::shared_ptr<const PieConfiguration> configuration) 
 void SettingsState::tellNotSaved(const QString& reason) {
     showSaveFailure(reason);
     notSavedAlertId_ = backupAlert_->id;
+}
+
+void SettingsState::tellIfNotOnDisk() {
+    if (const auto& unwritten = store_.whyNotOnDisk()) tellNotSaved(*unwritten);
 }
 
 // Saves land in the order they were handed over, each with every edit

@@ -82,6 +82,9 @@ public:
 
     const std::optional<BackupAlert>& backupAlert() const { return backupAlert_; }
     void dismissBackupAlert();
+    // Tells in the window, unless it does already, that the store's
+    // configuration is not on disk, while it is not.
+    void tellIfNotOnDisk();
 
     // Hands a pending edit to the store now, or else writes again the
     // configuration the disk refused: when the window goes away.

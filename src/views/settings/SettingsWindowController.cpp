@@ -1,5 +1,8 @@
 #include "views/settings/SettingsWindowController.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,6 +21,7 @@
 #include "extensions/WindowMessages.h"
 #include "platform/DisplayAccessibility.h"
 #include "platform/Platform.h"
+#include "platform/WindowStack.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
@@ -37,6 +41,11 @@ namespace quillet {
 namespace {
 
 const QString frameKey = QStringLiteral("SettingsWindow");
+
+// Where the window manager is reached; none in a program without a platform.
+WindowStack* installedWindowStack() {
+    return Platform::isInstalled() ? Platform::shared().windowStack.get() : nullptr;
+}
 
 std::vector<QRectF> visibleFrames() {
     std::vector<QRectF> frames;
@@ -181,7 +190,9 @@ void SettingsWindowController::saveThenQuit(std::function<void()> quit) {
         }
         default:
             // Put away: the program goes on, and the edits stay in the
-            // window until the next try saves them.
+            // window until the next try saves them; the window says again
+            // that they are not on disk, which the question told in its place.
+            state_->tellIfNotOnDisk();
             break;
         }
     });
@@ -190,6 +201,9 @@ void SettingsWindowController::saveThenQuit(std::function<void()> quit) {
 
 void SettingsWindowController::bringToFront() {
     if (!window_) return;
+    // Before the toolkit asks anything of the window manager: one that is
+    // asked to activate a window on another workspace leaves it there.
+    bringToCurrentDesktop();
     if (window_->isMinimized()) window_->showNormal();
     screenFit_->fit();
     if (!SettingsWindowGeometry::isFrameVisibleOnAnyScreen(window_->frameGeometry(), visibleFrames())) {
@@ -200,7 +214,30 @@ void SettingsWindowController::bringToFront() {
     window_->raise();
     window_->activateWindow();
     // A message open over the window stays in front of it, with the keyboard.
-    WindowMessages::raiseOver(window_);
+    QWidget* answerFirst = WindowMessages::raiseOver(window_);
+    // Asked again as a pager asks, which window managers obey rather than
+    // weigh as focus stealing: after a second start, which no click in the
+    // program came before, openbox can refuse the toolkit's own request and
+    // leave the window minimised.
+    if (WindowStack* stack = installedWindowStack())
+        stack->activate(WindowNumber((answerFirst ? answerFirst : window_.data())->winId()));
+}
+
+void SettingsWindowController::bringToCurrentDesktop() {
+    WindowStack* stack = installedWindowStack();
+    // A closed window is no window manager's: it opens where the user is.
+    if (!stack || !window_->isVisible() || !window_->windowHandle()) return;
+    const std::optional<int> current = stack->currentDesktop();
+    if (!current) return;
+    std::vector<WindowNumber> ours{WindowNumber(window_->winId())};
+    for (const QWidget* dialog : WindowMessages::openOver(window_)) ours.push_back(WindowNumber(dialog->winId()));
+    // The workspace is the user's: the window comes to it, rather than the
+    // user to the window's. One on every workspace (no desktop) stays so.
+    for (const WindowInfo& window : stack->windows()) {
+        if (!window.desktop || *window.desktop == *current) continue;
+        if (std::find(ours.begin(), ours.end(), window.number) != ours.end())
+            stack->moveToDesktop(window.number, *current);
+    }
 }
 
 void SettingsWindowController::releaseWhileClosed() {

@@ -58,6 +58,9 @@ protected:
 private:
     void createWindow();
     void bringToFront();
+    // Moves the window, and the dialogs open over it, from another
+    // workspace to the one the user is on.
+    void bringToCurrentDesktop();
     void saveFrame();
     // Gives back what only the shown window needs, once it is closed.
     void releaseWhileClosed();

@@ -4,7 +4,6 @@
 // compositor to hide a mistake: opened by starting the program again or from
 // the tray menu, the first time and again after another window has come in
 // front of both.
-#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -23,8 +22,6 @@
 #include "platform/x11/X11Connection.h"
 #include "support/Eventually.h"
 #include "support/FileSizeLimit.h"
-
-#include <X11/Xlib.h>
 
 namespace quillet {
 namespace {
@@ -130,28 +127,7 @@ public:
         ASSERT_TRUE(quillet.startAgain());
     }
 
-    static unsigned long onlyWindow(const QString& titlePattern) {
-        const QStringList found = visibleQuilletWindows(titlePattern);
-        return found.size() == 1 ? found.front().toULong() : 0;
-    }
-
-    // Bottom to top, as the window manager stacks its clients.
-    std::vector<unsigned long> stacking() const { return x11->cardinals(x11->root(), "_NET_CLIENT_LIST_STACKING"); }
-
-    unsigned long inputFocus() const {
-        std::lock_guard lock(x11->mutex());
-        ::Window focus = 0;
-        int revert = 0;
-        XGetInputFocus(x11->display(), &focus, &revert);
-        return focus;
-    }
-
-    // Where the window manager stacks `window`: higher is nearer the front.
-    long height(unsigned long window) const {
-        const auto order = stacking();
-        const auto at = std::find(order.begin(), order.end(), window);
-        return at == order.end() ? -1 : long(at - order.begin());
-    }
+    long height(unsigned long window) const { return endtoend::stackingHeight(*x11, window); }
 
     // What is wrong with how the message and the settings window are
     // stacked and focused; empty once the message is in front of the window
@@ -161,7 +137,8 @@ public:
         if (height(message) <= height(settings)) wrong << "the message is not above the settings window";
         const auto active = x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW");
         if (active != message) wrong << QString("the active window is %1").arg(active.value_or(0));
-        if (inputFocus() != message) wrong << QString("the input focus is on %1").arg(inputFocus());
+        if (const unsigned long focus = endtoend::inputFocus(*x11); focus != message)
+            wrong << QString("the input focus is on %1").arg(focus);
         return wrong.join("; ");
     }
 
@@ -191,8 +168,8 @@ public:
         }
         ASSERT_TRUE(eventually(
             [&] {
-                settings = onlyWindow("Settings$");
-                message = onlyWindow(QString("^%1$").arg(situation().title));
+                settings = endtoend::onlyQuilletWindow("Settings$");
+                message = endtoend::onlyQuilletWindow(QString("^%1$").arg(situation().title));
                 return settings && message;
             },
             otherProcessGuardMs))
@@ -235,7 +212,7 @@ TEST_P(MessageStackingEndToEnd, TheMessageIsAboveTheSettingsWindowWithTheKeyboar
     // The keyboard is the message's: its key answers it, and the window has
     // the keyboard again.
     xdotool({"key", situation().answer});
-    EXPECT_TRUE(eventually([&] { return onlyWindow(QString("^%1$").arg(situation().title)) == 0; }))
+    EXPECT_TRUE(eventually([&] { return endtoend::onlyQuilletWindow(QString("^%1$").arg(situation().title)) == 0; }))
         << situation().answer << " did not reach the message";
     EXPECT_TRUE(eventually([&] { return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == settings; }));
 }

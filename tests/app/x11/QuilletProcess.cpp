@@ -12,7 +12,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <csignal>
+#include <mutex>
 #include <set>
 
 #include <sys/prctl.h>
@@ -130,6 +132,26 @@ QStringList visibleQuilletWindows(const QString& titlePattern) {
     QStringList found = run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts);
     found.removeIf([&](const QString& window) { return !ours.contains(window); });
     return found;
+}
+
+unsigned long onlyQuilletWindow(const QString& titlePattern) {
+    const QStringList found = visibleQuilletWindows(titlePattern);
+    return found.size() == 1 ? found.front().toULong() : 0;
+}
+
+unsigned long inputFocus(const X11Connection& x11) {
+    std::lock_guard lock(x11.mutex());
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x11.display(), &focus, &revert);
+    return focus;
+}
+
+long stackingHeight(const X11Connection& x11, unsigned long window) {
+    // The hint lists them bottom to top.
+    const auto order = x11.cardinals(x11.root(), "_NET_CLIENT_LIST_STACKING");
+    const auto at = std::find(order.begin(), order.end(), window);
+    return at == order.end() ? -1 : long(at - order.begin());
 }
 
 QString startTerminal(QProcess& terminal, const QString& geometry, const QString& title) {

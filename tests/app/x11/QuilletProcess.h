@@ -41,6 +41,14 @@ void pointAt(QPoint point);
 QStringList visibleQuilletWindows();
 // Visible windows of the program whose title matches `titlePattern`.
 QStringList visibleQuilletWindows(const QString& titlePattern);
+// The only visible window of the program whose title matches
+// `titlePattern`; 0 when none or several do.
+unsigned long onlyQuilletWindow(const QString& titlePattern);
+// The window the server gives the keyboard to.
+unsigned long inputFocus(const X11Connection& x11);
+// Where the window manager stacks `window` among its clients: higher is
+// nearer the front; -1 for one it does not list.
+long stackingHeight(const X11Connection& x11, unsigned long window);
 // The window's geometry on the screen, as xdotool reports it.
 QRect windowGeometry(const QString& window);
 // Starts an xterm titled `title` at `geometry` ("100x36+300+150") in

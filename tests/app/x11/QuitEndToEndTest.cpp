@@ -403,17 +403,23 @@ const std::vector<State>& states() {
          nullptr},
         // Ctrl+Q at once after "New menu": asked, whether the save of the
         // pause failed first or that of the quit. The question put away
-        // with the disk still full keeps the program and the menu, and
-        // closing the window (which fails to save again) takes nothing
-        // back: a quit once there is room writes it without asking.
+        // with the disk still full keeps the program and the menu, and the
+        // window says again that they are not on disk; closing it (which
+        // fails to save again) takes nothing back: a quit once there is room
+        // writes it without asking.
         {"FullDiskNewMenuQuestionPutAway", onAFullDisk,
          [](QuitEndToEnd& test) { ASSERT_NO_FATAL_FAILURE(test.addMenuOnAFullDisk()); }, {Route::ctrlQ},
          [](QuitEndToEnd& test) {
              ASSERT_NO_FATAL_FAILURE(test.expectTheQuestion());
              xdotool({"key", "Escape"});
-             ASSERT_TRUE(testing::eventually([] { return visibleQuilletWindows("^Settings not saved$").isEmpty(); }))
-                 << "the question stays";
+             // The message that comes back bears the question's title.
+             ASSERT_TRUE(testing::eventually([&] {
+                 return test.screen->find(test.pid(), endtoend::named("Try again", "push button")).empty();
+             })) << "the question stays";
              ASSERT_EQ(test.quillet.process().state(), QProcess::Running);
+             ASSERT_NO_FATAL_FAILURE(test.expectTheFailure());
+             ASSERT_NO_FATAL_FAILURE(test.expectFocusOn("push button:OK"));
+             xdotool({"key", "Return"});
              ASSERT_NO_FATAL_FAILURE(test.expectTheNewMenuInTheWindow());
              ASSERT_NO_FATAL_FAILURE(test.closeTheWindow());
              ASSERT_NO_FATAL_FAILURE(test.makeRoom());

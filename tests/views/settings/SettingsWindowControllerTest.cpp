@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "extensions/WindowMessages.h"
 #include "models/json/Json.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeDesktop.h"
@@ -363,8 +364,9 @@ TEST_F(SettingsWindowControllerTest, APendingEditIsWrittenWhenTheWindowClosesAnd
 // says why. Trying again on a disk still full asks again; once there is
 // room it writes the edits and ends the program, as quitting without saving
 // does without them. Putting the question away keeps the program and the
-// edits, which nothing takes back or tries on its own: the next quit, once
-// there is room, writes them without asking.
+// edits, which nothing takes back or tries on its own, and the window says
+// again that they are not on disk: the next quit, once there is room,
+// writes them without asking, and the message goes.
 TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer) {
     enum class Answer { tryAgain, quitWithoutSaving, putAway };
     for (const Answer answer : {Answer::tryAgain, Answer::quitWithoutSaving, Answer::putAway}) {
@@ -418,12 +420,22 @@ TEST_F(SettingsWindowControllerTest, AQuitWhoseSaveFailsEndsOnlyOnTheUsersAnswer
         EXPECT_EQ(state.config().menus.size(), 4u);
         EXPECT_EQ(bool(config.whyNotOnDisk()), answer == Answer::putAway);
         if (answer != Answer::putAway) continue;
-        EXPECT_FALSE(state.backupAlert());
+        // The window says again what the question said in its place: the
+        // edits are not on disk.
+        ASSERT_TRUE(state.backupAlert());
+        EXPECT_EQ(state.backupAlert()->title, "Settings not saved");
+        EXPECT_TRUE(state.backupAlert()->message.contains("Your changes are kept"))
+            << state.backupAlert()->message.toStdString();
+        EXPECT_TRUE(testing::eventually([&] {
+            return controller->view()->sheet() && controller->view()->sheet()->isVisible();
+        }));
         disk.reset();
         controller->saveThenQuit(quit);
         EXPECT_FALSE(controller->quitQuestion());
         EXPECT_EQ(quits, 1);
         EXPECT_EQ(menusOnDisk(config), 4u);
+        desktop.scheduler->runPending();
+        EXPECT_FALSE(state.backupAlert()) << "the message stays once the edits are on disk";
     }
 }
 
@@ -504,6 +516,60 @@ TEST_F(SettingsWindowControllerTest, UnsavedEditsAreToldInTheWindowAndQuittingAs
         EXPECT_EQ(menusOnDisk(config), 3u);
         question->buttons()[0]->click();
         EXPECT_EQ(quits, 1);
+    }
+}
+
+// A window manager activates a window on another workspace by taking the
+// user there, or leaves it there: the window comes to the user's workspace
+// first, and so does a message open over it, which is then activated as a
+// pager asks, for the keyboard. A window on every workspace stays so, one on
+// the user's stays where it is, and the user stays on theirs.
+TEST_F(SettingsWindowControllerTest, TheWindowAndItsMessageComeToTheUsersWorkspace) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [this] { return desktop.scheduler->now(); });
+    LocalizationStore localizer(AppLanguage::english);
+    const auto controller = shownWindow(config, localizer);
+    FakeWindowStack& stack = *desktop.windowStack;
+    stack.desktop = 3;
+    const WindowNumber window = WindowNumber(controller->window()->winId());
+    struct Case {
+        const char* name;
+        // Where the window and the message are.
+        std::optional<int> left;
+        bool withMessage;
+        // What the window manager is asked, with "window" and "message" for
+        // their numbers.
+        QString requests;
+    };
+    const Case cases[] = {
+        {"on another workspace", 2, false, "move window to 3, activate window"},
+        {"with a message, on another workspace", 2, true, "move window to 3, move message to 3, activate message"},
+        {"on every workspace", std::nullopt, false, "activate window"},
+        {"on the user's workspace", 3, false, "activate window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> message;
+        if (c.withMessage) {
+            message = std::make_unique<QDialog>(controller->view());
+            WindowMessages::open(message.get());
+            ASSERT_TRUE(testing::eventually([&] { return message->isVisible(); }));
+        }
+        stack.list.clear();
+        stack.addWindow(window, 7, c.left);
+        QString expected = c.requests;
+        expected.replace("window", QString::number(window));
+        if (message) {
+            stack.addWindow(WindowNumber(message->winId()), 7, c.left);
+            expected.replace("message", QString::number(message->winId()));
+        }
+        stack.requests.clear();
+        controller->show();
+        EXPECT_EQ(stack.requests.join(", ").toStdString(), expected.toStdString());
+        desktop.scheduler->runPending();
+        for (const WindowInfo& each : stack.windows()) EXPECT_EQ(each.desktop, c.left ? std::optional(3) : std::nullopt);
+        EXPECT_EQ(stack.desktop, 3);
+        EXPECT_TRUE(stack.switchedTo.empty());
     }
 }
 
