@@ -299,8 +299,16 @@ void AppDelegate::evaluateTrayIconVisibility(bool openSettingsIfHidden) {
     status.setProblem(TrayIconStatus::detectProblem(trayIcon_ != nullptr, trayIcon_ && trayIcon_->isVisible(),
                                                        trayIcon_ && trayIcon_->trayHostPresent()));
     const auto problem = status.problem();
+    // Checked at every activation and change of the screens: told when it
+    // changes, not at each check.
+    if (problem != loggedTrayProblem_) {
+        if (problem)
+            qCCritical(PieLog::ui(), "tray icon not visible: %s", qUtf8Printable(TrayIconStatus::name(*problem)));
+        else
+            qCInfo(PieLog::ui(), "tray icon visible again");
+        loggedTrayProblem_ = problem;
+    }
     if (!problem) return;
-    qCCritical(PieLog::ui(), "tray icon not visible: %s", qUtf8Printable(TrayIconStatus::name(*problem)));
     if (openSettingsIfHidden && !onboarding_) openSettings();
 }
 

@@ -17,6 +17,7 @@
 #include "services/shell/SettingsWindow.h"
 #include "services/shell/SnippetPreview.h"
 #include "services/shell/TrayIcon.h"
+#include "services/shell/TrayIconStatus.h"
 #include "services/shell/TrackpadTriggers.h"
 #include "services/shell/TriggerRouter.h"
 
@@ -119,6 +120,8 @@ private:
     MainMenuModel mainMenu_;
     std::optional<PermissionsSnapshot> lastPermissions_;
     std::optional<int> appActivationObserver_;
+    // What the log last said of the tray icon: a problem, or none.
+    std::optional<TrayIconStatus::Problem> loggedTrayProblem_;
     // A relaunch waits for a save the disk takes.
     bool relaunchPutOff_ = false;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

@@ -2,7 +2,7 @@
 
 namespace quillet::PieLog {
 
-// Linux has no bundle to ask, so the identifier is held as a fixed text.
+// Held as a fixed text, the same in every installation.
 const char* subsystem() { return "io.quillet.Quillet"; }
 
 const QLoggingCategory& config() {

@@ -258,8 +258,8 @@ const PerLanguage windowTitles{{
     "ウインドウ",  // ja
 }};
 
-// The word the desktop's own window menus use: a window here goes to the
-// panel or the desktop's task list, never into a dock.
+// The word the desktop's own window menus use for a window put away to the
+// panel or the desktop's task list.
 const PerLanguage minimizeTitles{{
     "Свернуть",  // ru
     "Minimize",  // en

@@ -16,7 +16,7 @@ constexpr std::array<std::pair<int, int>, 120> table{{
     {27, 12},  {28, 9},   {29, 11},  {30, 27},  {31, 24},  {32, 22},  {33, 26},  {34, 23},  {35, 25},
     {36, 28},  {37, 38},  {38, 36},  {39, 40},  {40, 37},  {41, 39},  {42, 43},  {43, 51},  {44, 53},
     {45, 49},  {46, 50},  {47, 52},  {48, 15},  {49, 57},  {50, 41},  {51, 14},  {53, 1},
-    // modifiers: right Command, Command, Shift, Caps Lock, Option, Control, right Shift, right Option,
+    // modifiers: right Super, Super, Shift, Caps Lock, Alt, Control, right Shift, right Alt,
     // right Control, Fn
     {54, 126}, {55, 125}, {56, 42},  {57, 58},  {58, 56},  {59, 29},  {60, 54},  {61, 100}, {62, 97},
     {63, 464},
@@ -39,14 +39,14 @@ constexpr std::array<std::pair<int, int>, 120> table{{
 }  // namespace
 
 std::optional<int> toEvdev(std::int64_t virtualKeyCode) {
-    for (const auto& [mac, evdev] : table)
-        if (mac == virtualKeyCode) return evdev;
+    for (const auto& [virtualKey, evdev] : table)
+        if (virtualKey == virtualKeyCode) return evdev;
     return std::nullopt;
 }
 
 std::optional<std::int64_t> fromEvdev(int evdevCode) {
-    for (const auto& [mac, evdev] : table)
-        if (evdev == evdevCode) return mac;
+    for (const auto& [virtualKey, evdev] : table)
+        if (evdev == evdevCode) return virtualKey;
     return std::nullopt;
 }
 

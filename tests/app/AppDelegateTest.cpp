@@ -248,6 +248,8 @@ TEST(AppDelegateTest, ToolTipsWaitTheDelayTheSettingsKeep) {
     }
 }
 
+// A panel that starts or ends changes a screen's area: the tray icon is
+// checked again, on a later turn, and the log tells what changed.
 TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheTrayIconAgain) {
     Shell shell;
     shell.introduce();
@@ -256,13 +258,63 @@ TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheTrayIconAgain) {
     shell.desktop.scheduler->advance(AppDelegate::trayIconCheckDelay);
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    for (const auto& change : {&QScreen::geometryChanged, &QScreen::availableGeometryChanged}) {
+    struct Case {
+        void (QScreen::*change)(const QRect&);
+        bool trayHost;
+        std::optional<TrayIconStatus::Problem> problem;
+        std::string line;
+    };
+    const Case cases[]{
+        {&QScreen::geometryChanged, true, std::nullopt, "quillet.ui: tray icon visible again"},
+        {&QScreen::availableGeometryChanged, false, TrayIconStatus::Problem::notPlacedBySystem,
+         "quillet.ui: tray icon not visible: notPlacedBySystem"},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.line);
         LogCapture logs;
-        emit(screen->*change)(QRect(0, 0, 1280, 800));
-        EXPECT_FALSE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));  // not inside the notice
+        shell.trayHost = step.trayHost;
+        emit(screen->*step.change)(QRect(0, 0, 1280, 800));
+        EXPECT_NE(TrayIconStatus::shared().problem(), step.problem);  // not inside the notice
         shell.desktop.scheduler->runPending();
-        EXPECT_TRUE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));
+        EXPECT_EQ(TrayIconStatus::shared().problem(), step.problem);
+        EXPECT_EQ(logs.takeLinesWith({"tray icon"}), std::vector<std::string>{step.line});
     }
+}
+
+// Every pie and every opening of the settings makes the program active, and
+// each activation checks the tray icon again: the banner shows what the last
+// check found, the log tells only what changed.
+TEST(AppDelegateTest, AMissingTrayIsLoggedWhenItChangesNotAtEveryActivation) {
+    Shell shell;
+    shell.introduce();
+    shell.trayHost = false;
+    LogCapture logs;
+    shell.launch();
+    shell.desktop.scheduler->advance(AppDelegate::trayIconCheckDelay);
+    const auto activations = [&](int count) {
+        for (int activation = 0; activation < count; ++activation) {
+            emit qApp->applicationStateChanged(Qt::ApplicationActive);
+            shell.desktop.scheduler->runPending();
+        }
+    };
+    // Ten pies, three openings of the settings.
+    activations(10);
+    for (int opening = 0; opening < 3; ++opening) {
+        shell.delegate->openSettings();
+        activations(1);
+    }
+    EXPECT_EQ(TrayIconStatus::shared().problem(), TrayIconStatus::Problem::notPlacedBySystem);
+    EXPECT_EQ(logs.takeLinesWith({"tray icon"}),
+              std::vector<std::string>{"quillet.ui: tray icon not visible: notPlacedBySystem"});
+
+    shell.trayHost = true;
+    activations(3);
+    EXPECT_EQ(TrayIconStatus::shared().problem(), std::nullopt);
+    EXPECT_EQ(logs.takeLinesWith({"tray icon"}), std::vector<std::string>{"quillet.ui: tray icon visible again"});
+    shell.trayHost = false;
+    activations(3);
+    EXPECT_EQ(logs.takeLinesWith({"tray icon"}),
+              std::vector<std::string>{"quillet.ui: tray icon not visible: notPlacedBySystem"});
 }
 
 TEST(AppDelegateTest, FirstLaunchVariableForcesTheOnboardingOnlyWhenExactlyOne) {

@@ -12,7 +12,7 @@ namespace quillet::AppDescriptorResolver {
 
 namespace {
 
-// Only where it ends the name: "My.appTool Suite" is a name, not a bundle.
+// Only where it ends the name: "My.appTool Suite" stays whole.
 QString withoutAppSuffix(QString name) {
     const QString suffix = QStringLiteral(".app");
     if (name.endsWith(suffix) && name.size() > suffix.size()) name.chop(suffix.size());

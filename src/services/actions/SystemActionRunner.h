@@ -21,8 +21,8 @@ bool isUnavailable(const MenuAction& action, const Workspace& workspace);
 // it can carry out, none without a desktop.
 std::vector<SystemActionKind> offeredKinds();
 
-// The screen saver starts through xdg-screensaver when it is installed;
-// Mission Control opens the desktop's overview of all windows where it has
+// The screen saver starts through xdg-screensaver when it is installed; the
+// window overview opens the desktop's overview of all windows where it has
 // one. Every other kind does nothing.
 void run(SystemActionKind kind);
 

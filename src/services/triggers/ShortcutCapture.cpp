@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::int64_t escapeKeyCode = 53;
 
-// Command, Shift, Caps Lock, Option and Control, left and right: keys that
+// Super, Shift, Caps Lock, Alt and Control, left and right: keys that
 // only change the modifiers and never end a recording.
 bool isModifierKey(std::int64_t keyCode) { return keyCode >= 54 && keyCode <= 62; }
 

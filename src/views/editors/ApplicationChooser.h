@@ -15,9 +15,8 @@ namespace quillet {
 
 // A modal list of the installed applications, each with its icon and name,
 // to choose one from: "Select" (or a double click) chooses, "Cancel" or
-// Escape chooses nothing. It stands where a file panel opened on the
-// applications folder would stand on a system whose applications are
-// bundles in a folder.
+// Escape chooses nothing. Applications here are desktop entries, which a
+// file dialog would show by their file names.
 class ApplicationChooser final : public QDialog {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@
 namespace quillet {
 namespace {
 
-// Apple icons, PNG and PDF where this system can draw them, and SVG, the
+// ICNS icon files, PNG and PDF where this system can draw them, and SVG, the
 // vector format of this desktop's own icons, standing in for PDF, which
 // cannot be drawn here.
 QString imageFileFilter() {

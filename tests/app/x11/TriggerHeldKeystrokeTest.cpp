@@ -19,7 +19,7 @@ namespace {
 using endtoend::run;
 using endtoend::xdotool;
 
-// macOS key code of X.
+// The virtual key code of X.
 constexpr std::int64_t xKey = 7;
 
 TEST(TriggerHeldKeystroke, TheKeyReachesTheTerminalInFront) {

@@ -2,7 +2,11 @@
 // It is loaded the first time the session's accessibility switch is found on
 // and another application's menus are read, so the program does not carry
 // those libraries (and GObject's type system) in the usual session.
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/x11/AtspiLibrary.h"
 
@@ -38,16 +42,65 @@ QString takeText(gchar* text) {
     return result;
 }
 
+// The log domain libatspi writes its messages in.
+constexpr const char* libraryLogDomain = "dbind";
+
+struct LibraryMessage {
+    GLogLevelFlags level;
+    std::string text;
+    bool operator==(const LibraryMessage&) const = default;
+};
+
+// What libatspi says while this lives is kept here instead of written out.
+class HeldLibraryMessages {
+public:
+    HeldLibraryMessages()
+        : handler_(g_log_set_handler(libraryLogDomain,
+                                     GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+                                     &HeldLibraryMessages::hold, this)) {}
+    ~HeldLibraryMessages() { g_log_remove_handler(libraryLogDomain, handler_); }
+    HeldLibraryMessages(const HeldLibraryMessages&) = delete;
+    HeldLibraryMessages& operator=(const HeldLibraryMessages&) = delete;
+
+    std::vector<LibraryMessage> said;
+
+private:
+    static void hold(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
+        // GLib ends the program after a fatal one: it is written at once.
+        if (level & G_LOG_FLAG_FATAL) {
+            g_log_default_handler(domain, level, message, nullptr);
+            return;
+        }
+        static_cast<HeldLibraryMessages*>(self)->said.push_back(
+            {GLogLevelFlags(level & G_LOG_LEVEL_MASK), message ? message : ""});
+    }
+
+    guint handler_;
+};
+
 class LibAtspi final : public AtspiLibrary {
 public:
     bool connect() override {
-        if (atspi_init() > 1) {
+        bool started = false;
+        std::vector<LibraryMessage> said;
+        {
+            HeldLibraryMessages held;
+            started = atspi_init() <= 1;
             // The library counts itself started even so, and would answer
             // every later start with "already": end it, so that the next try
             // looks for the bus again.
-            atspi_exit();
-            return false;
+            if (!started) atspi_exit();
+            said = std::move(held.said);
         }
+        // A bus that stays away is tried again after a pause, as long as it
+        // does, and the program says so once; the library would say why at
+        // every try. Why a start failed is written once, and again when it
+        // changes.
+        for (const LibraryMessage& message : said)
+            if (started || std::ranges::find(toldFailure_, message) == toldFailure_.end())
+                g_log(libraryLogDomain, message.level, "%s", message.text.c_str());
+        toldFailure_ = started ? std::vector<LibraryMessage>{} : std::move(said);
+        if (!started) return false;
         // A context nobody iterates: the library's bus traffic is then handled
         // only inside our own calls, on the thread that makes them, never by
         // the program's main loop at the same time.
@@ -188,6 +241,9 @@ public:
     }
 
 private:
+    // What libatspi said at the last start, when that start failed.
+    std::vector<LibraryMessage> toldFailure_;
+
     static void applyTimeout(double timeout) {
         atspi_set_timeout(timeout > 0 ? int(timeout * 1000) : defaultTimeoutMs, startupTimeoutMs);
     }
