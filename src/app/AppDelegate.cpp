@@ -44,13 +44,17 @@ void AppDelegate::later(std::function<void(AppDelegate&)> work) {
 void AppDelegate::start() {
     // The tool tips' delay, under the key the program's settings have always
     // kept it by; a value that is no number of milliseconds leaves the
-    // style's own delay.
+    // style's own delay, and the setting as it is.
     QSettings& defaults = AppLaunchState::settings();
     if (!defaults.contains(QStringLiteral("NSInitialToolTipDelay")))
         defaults.setValue(QStringLiteral("NSInitialToolTipDelay"), initialToolTipDelay);
     bool isDelay = false;
-    const int toolTipDelay = defaults.value(QStringLiteral("NSInitialToolTipDelay")).toInt(&isDelay);
+    const QVariant storedDelay = defaults.value(QStringLiteral("NSInitialToolTipDelay"));
+    const int toolTipDelay = storedDelay.toInt(&isDelay);
     if (isDelay && toolTipDelay >= 0) ToolTipDelay::apply(toolTipDelay);
+    else
+        qCWarning(PieLog::ui(), "NSInitialToolTipDelay \"%s\" is no number of milliseconds: tool tips wait as the "
+                                "style has them wait", qUtf8Printable(storedDelay.toString()));
     AppLaunchState::applySettingsAutoOpenMigrationForExistingInstallsIfNeeded();
     RunningAppsActivationHistory::startObservingIfNeeded();
     // The first use of the store loads config.json; following it sets the

@@ -238,13 +238,30 @@ TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
 }
 
 // The delay the settings keep is the one tool tips wait, also one the user
-// set there.
+// set there, and 0 shows them at once. A value that is no number of
+// milliseconds is told, and leaves both the delay and the setting as they
+// were.
 TEST(AppDelegateTest, ToolTipsWaitTheDelayTheSettingsKeep) {
-    for (const int delay : {900, 500}) {
+    struct Case {
+        QVariant stored;
+        std::optional<int> delay;
+    };
+    const Case cases[] = {
+        {900, 900}, {0, 0}, {500, 500}, {QStringLiteral("250"), 250}, {QStringLiteral("slow"), {}}, {-1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
         Shell shell;
-        AppLaunchState::settings().setValue("NSInitialToolTipDelay", delay);
+        AppLaunchState::settings().setValue("NSInitialToolTipDelay", c.stored);
+        const int before = QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+        LogCapture logs;
         shell.launch();
-        EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), delay);
+        EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), c.delay.value_or(before));
+        EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toString(), c.stored.toString());
+        const QString told = QStringLiteral("quillet.ui: NSInitialToolTipDelay \"%1\" is no number of milliseconds: "
+                                            "tool tips wait as the style has them wait")
+                                 .arg(c.stored.toString());
+        EXPECT_EQ(logs.contains(told), !c.delay) << logs.lines().join('\n').toStdString();
     }
 }
 

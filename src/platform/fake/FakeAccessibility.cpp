@@ -32,12 +32,10 @@ AccessibilityElement FakeAccessibility::applicationElement(std::int32_t pid) {
 AccessibilityElement FakeAccessibility::buildMenu(std::int32_t pid, const std::vector<MenuItem>& items) {
     auto menu = newElement();
     owned_[pid].push_back(menu);
-    node(menu).inMenuBar = true;
     std::vector<AccessibilityElement> children;
     for (const auto& item : items) {
         auto element = newElement();
         owned_[pid].push_back(element);
-        node(element).inMenuBar = true;
         auto& values = node(element).values;
         values[A::title] = item.title;
         if (item.cmdChar) values[A::menuItemCmdChar] = *item.cmdChar;
@@ -55,12 +53,10 @@ AccessibilityElement FakeAccessibility::buildMenu(std::int32_t pid, const std::v
 void FakeAccessibility::setMenuBar(std::int32_t pid, const std::vector<Menu>& menus) {
     auto bar = newElement();
     owned_[pid].push_back(bar);
-    node(bar).inMenuBar = true;
     std::vector<AccessibilityElement> barItems;
     for (const auto& menu : menus) {
         auto barItem = newElement();
         owned_[pid].push_back(barItem);
-        node(barItem).inMenuBar = true;
         node(barItem).values[A::title] = menu.title;
         node(barItem).values[A::children] = std::vector<AccessibilityElement>{buildMenu(pid, menu.items)};
         barItems.push_back(barItem);
@@ -164,7 +160,7 @@ std::vector<std::pair<Accessibility::Attribute, Accessibility::Value>> FakeAcces
 FakeAccessibility::Node* FakeAccessibility::live(const AccessibilityElement& element) {
     if (element.isNull()) return nullptr;
     Node& n = node(element);
-    return n.alive && (menusReadable || !n.inMenuBar) ? &n : nullptr;
+    return n.alive ? &n : nullptr;
 }
 
 void FakeAccessibility::spendRequestTime() {
@@ -180,7 +176,7 @@ std::optional<Accessibility::Value> FakeAccessibility::attribute(const Accessibi
     spendRequestTime();
     ++reads_[name];
     Node* n = live(element);
-    if (!n || (name == A::menuBar && !menusReadable)) return std::nullopt;
+    if (!n) return std::nullopt;
     auto it = n->values.find(name);
     if (it == n->values.end()) return std::nullopt;
     return it->second;

@@ -26,8 +26,6 @@ public:
         std::optional<double> timeout;
         Error pressResult = Error::success;
         int pressCount = 0;
-        // Part of a menu bar, which answers only while menus can be read.
-        bool inMenuBar = false;
     };
 
     struct MenuItem {
@@ -57,7 +55,9 @@ public:
 
     explicit FakeAccessibility(std::shared_ptr<FakeScheduler> clock);
 
-    // Menu bars answer; windows answer either way.
+    // What canReadMenus() answers. Menu bars answer either way, as those of
+    // applications that publish them whatever the desktop's switch says do:
+    // the program asks before it reads them.
     bool menusReadable = true;
     // Seconds the fake clock moves forward on every request.
     double requestDelay = 0;

@@ -6,34 +6,52 @@
 
 #include "logging/PieLog.h"
 #include "platform/x11/AtspiModule.h"
+#include "platform/x11/QtScheduler.h"
 
 namespace quillet {
 
-AtspiMenus::AtspiMenus(QStringList modulePaths) : modulePaths_(std::move(modulePaths)) {}
+AtspiMenus::AtspiMenus(QStringList modulePaths)
+    : AtspiMenus(Sources{
+          [paths = std::move(modulePaths)] { return AtspiModule::load(paths); },
+          [](DBusError& error) { return dbus_bus_get_private(DBUS_BUS_SESSION, &error); },
+          QtScheduler::steadyUptime,
+      }) {}
+
+AtspiMenus::AtspiMenus(Sources sources) : sources_(std::move(sources)) {}
 
 AtspiMenus::~AtspiMenus() { dropSession(); }
+
+bool AtspiMenus::Reconnection::mayTry(double now) const { return !retryAt_ || now >= *retryAt_; }
+
+bool AtspiMenus::Reconnection::failed(double now) {
+    retryAt_ = now + std::chrono::duration<double>(retryPause).count();
+    return !std::exchange(failureLogged_, true);
+}
+
+void AtspiMenus::Reconnection::succeeded() {
+    retryAt_.reset();
+    failureLogged_ = false;
+}
 
 AtspiLibrary* AtspiMenus::library() {
     if (libraryConnected_) return library_.get();
     if (moduleMissing_) return nullptr;
     if (!library_) {
-        // The module says itself why it cannot be loaded.
-        library_ = AtspiModule::load(modulePaths_);
+        // The loader says itself why it cannot load the module.
+        library_ = sources_.loadLibrary();
         if (!library_) {
             moduleMissing_ = true;
             return nullptr;
         }
     }
-    const auto now = Clock::now();
-    if (busRetry_ && now < *busRetry_) return nullptr;
+    const double now = sources_.uptime();
+    if (!busReconnection_.mayTry(now)) return nullptr;
     if (library_->connect()) {
         libraryConnected_ = true;
-        busRetry_.reset();
-        busFailureLogged_ = false;
+        busReconnection_.succeeded();
         return library_.get();
     }
-    busRetry_ = now + retryPause;
-    if (!std::exchange(busFailureLogged_, true))
+    if (busReconnection_.failed(now))
         qCWarning(PieLog::launcher(), "the accessibility bus cannot be reached: other applications' menus are "
                                       "read once it answers");
     return nullptr;
@@ -42,14 +60,13 @@ AtspiLibrary* AtspiMenus::library() {
 DBusConnection* AtspiMenus::session() {
     if (session_ && !dbus_connection_get_is_connected(session_)) dropSession();
     if (session_) return session_;
-    const auto now = Clock::now();
-    if (sessionRetry_ && now < *sessionRetry_) return nullptr;
+    const double now = sources_.uptime();
+    if (!sessionReconnection_.mayTry(now)) return nullptr;
     DBusError error;
     dbus_error_init(&error);
-    session_ = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    session_ = sources_.openSession(error);
     if (!session_) {
-        sessionRetry_ = now + retryPause;
-        if (!std::exchange(sessionFailureLogged_, true))
+        if (sessionReconnection_.failed(now))
             qCWarning(PieLog::launcher(), "the session bus cannot be reached: other applications' menus are read once "
                                           "it answers: %s",
                       error.message ? error.message : "no reason given");
@@ -57,8 +74,7 @@ DBusConnection* AtspiMenus::session() {
         return nullptr;
     }
     dbus_connection_set_exit_on_disconnect(session_, FALSE);
-    sessionRetry_.reset();
-    sessionFailureLogged_ = false;
+    sessionReconnection_.succeeded();
     return session_;
 }
 

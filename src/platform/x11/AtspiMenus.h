@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/x11/AtspiLibrary.h"
 
 struct DBusConnection;
+struct DBusError;
 
 namespace quillet {
 
@@ -28,8 +30,21 @@ namespace quillet {
 // read, after a pause, and its failure is logged once until it answers.
 class AtspiMenus final {
 public:
-    // `modulePaths`: where the accessibility module is looked for, in order.
+    // What the menus are read through.
+    struct Sources {
+        // The library; null when it cannot be had, which the loader explains.
+        std::function<std::unique_ptr<AtspiLibrary>()> loadLibrary;
+        // A private connection to the session bus; null, with `error` set,
+        // when it cannot be reached.
+        std::function<DBusConnection*(DBusError& error)> openSession;
+        // Seconds since a fixed point, never going backwards.
+        std::function<double()> uptime;
+    };
+
+    // The accessibility module from the first of `modulePaths` that exists,
+    // the user's session bus and the system's monotonic clock.
     explicit AtspiMenus(QStringList modulePaths);
+    explicit AtspiMenus(Sources sources);
     ~AtspiMenus();
     AtspiMenus(const AtspiMenus&) = delete;
     AtspiMenus& operator=(const AtspiMenus&) = delete;
@@ -57,7 +72,19 @@ public:
     static constexpr std::chrono::seconds retryPause{2};
 
 private:
-    using Clock = std::chrono::steady_clock;
+    // A connection that failed is tried again only after `retryPause`, and
+    // its failure is told once for each run of failures.
+    class Reconnection {
+    public:
+        bool mayTry(double now) const;
+        // True at the first failure of a run: the one to log.
+        bool failed(double now);
+        void succeeded();
+
+    private:
+        std::optional<double> retryAt_;
+        bool failureLogged_ = false;
+    };
 
     // The library, loaded and connected; null when the module is missing
     // (not looked for again) or the accessibility bus cannot be reached.
@@ -72,21 +99,17 @@ private:
     DBusConnection* session();
     void dropSession();
 
+    Sources sources_;
     std::recursive_mutex mutex_;
     // The switch as last read; none until read, and again after a notice.
     std::optional<bool> knownSwitch_;
     std::atomic<bool> switchStale_ = false;
-    QStringList modulePaths_;
     bool moduleMissing_ = false;
     std::unique_ptr<AtspiLibrary> library_;
     bool libraryConnected_ = false;
     DBusConnection* session_ = nullptr;
-    // When a failed connection may be tried again.
-    std::optional<Clock::time_point> sessionRetry_;
-    std::optional<Clock::time_point> busRetry_;
-    // Said once for each run of failures.
-    bool sessionFailureLogged_ = false;
-    bool busFailureLogged_ = false;
+    Reconnection sessionReconnection_;
+    Reconnection busReconnection_;
 };
 
 }  // namespace quillet

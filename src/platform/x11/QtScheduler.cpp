@@ -44,7 +44,9 @@ ScheduledTask QtScheduler::postAfter(double seconds, std::function<void()> task)
 // The monotonic clock counts from boot, as the system's uptime does: a gate
 // that starts at zero ("never happened") then never swallows an event that
 // comes in the program's first moments.
-double QtScheduler::uptime() const {
+double QtScheduler::uptime() const { return steadyUptime(); }
+
+double QtScheduler::steadyUptime() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 

@@ -13,6 +13,9 @@ public:
     ScheduledTask postAfter(double seconds, std::function<void()> task) override;
     double uptime() const override;
     double now() const override;
+
+    // What uptime() answers, for code that keeps time without a queue.
+    static double steadyUptime();
 };
 
 }  // namespace quillet

@@ -132,18 +132,28 @@ TEST_F(PieSubActionResolverTest, AHiddenOrUnquittableApplicationGetsNoHideOrQuit
 }
 
 // The desktop's accessibility support off: only what is read from the
-// application's menus is missing; its windows are the window manager's.
+// application's menus is missing, also a command read while it was on, though
+// the application still answers; its windows are the window manager's.
 TEST_F(PieSubActionResolverTest, WithoutMenuAccessOnlyMenuCommandsAreUnavailable) {
-    accessibility().menusReadable = false;
-    auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::tileLeft), entry(Kind::closeWindow),
-                            entry(Kind::minimizeWindow), entry(Kind::toggleFullScreen), entry(Kind::hideApp),
-                            entry(Kind::quitApp)},
-                           context);
-    EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "tileLeft", "closeWindow", "minimizeWindow",
-                                                  "toggleFullScreen", "hideApp", "quitApp"}));
-    EXPECT_EQ(actions[0].title, "New");
-    EXPECT_EQ(actions[0].shortcut, "Super+N");
-    EXPECT_EQ(actions[1].kind, PieSubAction::Kind::tileWindow(window, WindowTile::left));
+    for (const bool readWhileOn : {false, true}) {
+        SCOPED_TRACE(readWhileOn ? "read while the switch was on" : "never read");
+        if (readWhileOn) {
+            ASSERT_TRUE(PieSubActionResolver::cachedItem(frontPid, {"File", "New"}, std::nullopt));
+        }
+        accessibility().menusReadable = false;
+        const int menuBarReads = accessibility().readCount(A::menuBar);
+        auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::tileLeft), entry(Kind::closeWindow),
+                                entry(Kind::minimizeWindow), entry(Kind::toggleFullScreen), entry(Kind::hideApp),
+                                entry(Kind::quitApp)},
+                               context);
+        EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "tileLeft", "closeWindow", "minimizeWindow",
+                                                      "toggleFullScreen", "hideApp", "quitApp"}));
+        EXPECT_EQ(actions[0].title, "New");
+        EXPECT_EQ(actions[0].shortcut, "Super+N");
+        EXPECT_EQ(actions[1].kind, PieSubAction::Kind::tileWindow(window, WindowTile::left));
+        EXPECT_EQ(accessibility().readCount(A::menuBar), menuBarReads);
+        accessibility().menusReadable = true;
+    }
 }
 
 TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
