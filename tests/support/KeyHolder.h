@@ -2,6 +2,7 @@
 
 // Includes Xlib: include it after every Qt header.
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 
 namespace quillet::testing {
 
@@ -10,18 +11,27 @@ namespace quillet::testing {
 // keymap). It lets go of everything when it ends.
 class KeyHolder final {
 public:
-    KeyHolder() : display_(XOpenDisplay(nullptr)) {}
+    // Core grabs, as most window managers take them, or XInput2 grabs for
+    // every master device, as GNOME's takes them.
+    enum class Kind { core, xinput };
+
+    explicit KeyHolder(Kind kind = Kind::core) : display_(XOpenDisplay(nullptr)), kind_(kind) {}
     ~KeyHolder() { end(); }
     KeyHolder(const KeyHolder&) = delete;
     KeyHolder& operator=(const KeyHolder&) = delete;
 
     bool grab(KeySym sym, unsigned modifiers) {
         if (!display_) return false;
-        for (unsigned lock : {0U, unsigned(LockMask), unsigned(Mod2Mask), unsigned(LockMask | Mod2Mask)})
-            XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers | lock, DefaultRootWindow(display_), False,
-                     GrabModeAsync, GrabModeAsync);
+        bool taken = true;
+        for (unsigned lock : {0U, unsigned(LockMask), unsigned(Mod2Mask), unsigned(LockMask | Mod2Mask)}) {
+            if (kind_ == Kind::core)
+                XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers | lock, DefaultRootWindow(display_),
+                         False, GrabModeAsync, GrabModeAsync);
+            else
+                taken = grabThroughXInput(XKeysymToKeycode(display_, sym), modifiers | lock) && taken;
+        }
         XSync(display_, False);
-        return true;
+        return taken;
     }
     // How many presses of its combinations have come to it so far.
     int presses() {
@@ -54,7 +64,20 @@ public:
     }
 
 private:
+    bool grabThroughXInput(int keycode, unsigned modifiers) {
+        int major = 2, minor = 2;
+        if (XIQueryVersion(display_, &major, &minor) != Success) return false;
+        unsigned char bits[XIMaskLen(XI_KeyRelease)] = {};
+        XISetMask(bits, XI_KeyPress);
+        XISetMask(bits, XI_KeyRelease);
+        XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+        XIGrabModifiers set{static_cast<int>(modifiers), 0};
+        return XIGrabKeycode(display_, XIAllMasterDevices, keycode, DefaultRootWindow(display_), XIGrabModeAsync,
+                             XIGrabModeAsync, False, &mask, 1, &set) == 0;
+    }
+
     Display* display_;
+    Kind kind_;
     int presses_ = 0;
 };
 

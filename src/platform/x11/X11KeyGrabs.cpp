@@ -8,6 +8,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
@@ -98,10 +99,12 @@ X11KeyGrabs::GrabResult X11KeyGrabs::grab(int xKeycode, unsigned modifiers) {
 }
 
 X11KeyGrabs::GrabResult X11KeyGrabs::grabVariants(int xKeycode, unsigned modifiers) {
-    const auto variants = lockVariants();
+    std::vector<unsigned> states;
+    for (unsigned lock : lockVariants()) states.push_back(modifiers | lock);
+    if (heldThroughXInput(xKeycode, states)) return GrabResult::heldElsewhere;
     std::vector<xcb_void_cookie_t> cookies;
-    for (unsigned lock : variants)
-        cookies.push_back(xcb_grab_key_checked(connection_, 0, xcb_window_t(root_), std::uint16_t(modifiers | lock),
+    for (unsigned state : states)
+        cookies.push_back(xcb_grab_key_checked(connection_, 0, xcb_window_t(root_), std::uint16_t(state),
                                                xcb_keycode_t(xKeycode), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     // Every variant is checked: another client may hold only the one with
     // Num Lock, and the combination then fails whenever Num Lock is on.
@@ -122,6 +125,23 @@ X11KeyGrabs::GrabResult X11KeyGrabs::grabVariants(int xKeycode, unsigned modifie
     // Leave no half grab behind: the variants that did succeed go too.
     if (result != GrabResult::grabbed) ungrabVariants(xKeycode, modifiers);
     return result;
+}
+
+// Each modifier state the server could not give is one another client holds.
+bool X11KeyGrabs::heldThroughXInput(int xKeycode, const std::vector<unsigned>& states) {
+    // Without XInput2 no client holds anything through it.
+    if (!rawKeys_) return false;
+    std::vector<XIGrabModifiers> sets;
+    for (unsigned state : states) sets.push_back({static_cast<int>(state), 0});
+    unsigned char bits[XIMaskLen(XI_KeyRelease)] = {};
+    XISetMask(bits, XI_KeyPress);
+    XISetMask(bits, XI_KeyRelease);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    const int refused = XIGrabKeycode(display_, XIAllMasterDevices, xKeycode, Window(root_), XIGrabModeAsync,
+                                      XIGrabModeAsync, False, &mask, static_cast<int>(sets.size()), sets.data());
+    X11Ungrabs::xinputKey(display_, std::uint32_t(root_), xKeycode, states);
+    if (refused < 0) qCWarning(PieLog::hotkey(), "asking XInput2 about key %d failed", xKeycode);
+    return refused > 0;
 }
 
 void X11KeyGrabs::ungrabVariants(int xKeycode, unsigned modifiers) {

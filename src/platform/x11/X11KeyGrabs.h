@@ -26,6 +26,14 @@ namespace quillet {
 // the request alone: Xlib's error handler is process-wide, and swapping it
 // around a grab would catch the errors of every other connection meanwhile.
 //
+// X refuses a passive grab only where it collides with another of the same
+// kind: a core grab is taken beside another client's XInput2 grab of the
+// same keys (GNOME's window manager holds its bindings so), and the keys then
+// go to whichever of the two was taken last, until the other program takes
+// its own again. Such a combination is held elsewhere all the same: before a
+// core grab, an XInput2 grab of the same is tried and let go at once; the
+// server tells its refusals in the reply, not as errors.
+//
 // Every key pressed through it is released through it exactly once. When the
 // release went to another client (a keyboard grab taken and dropped while the
 // key was down), the raw XInput2 release stands in for it; otherwise the next
@@ -69,9 +77,10 @@ public:
 
     enum class GrabResult {
         grabbed,
-        // Another client holds the combination, or the Super key alone when
-        // the combination has Super: that grab takes the whole keyboard as
-        // Super goes down, so the rest of the combination never comes here.
+        // Another client holds the combination, through either kind of
+        // passive grab, or the Super key alone when the combination has
+        // Super: that grab takes the whole keyboard as Super goes down, so
+        // the rest of the combination never comes here.
         heldElsewhere,
         // No display, or X refused it for another reason.
         failed,
@@ -102,6 +111,7 @@ private:
     // Grabs every lock variant, or none of them.
     GrabResult grabVariants(int xKeycode, unsigned modifiers);
     void ungrabVariants(int xKeycode, unsigned modifiers);
+    bool heldThroughXInput(int xKeycode, const std::vector<unsigned>& states);
     bool superKeyHeldElsewhere();
     bool dispatch(const KeyEvent& event);
     bool handleCoreKey(const KeyEvent& event);
@@ -123,6 +133,7 @@ private:
     };
     std::vector<Entry> listeners_;
     int nextListenerId_ = 1;
+    // XInput2 is there: its raw key events come, and its grabs are asked.
     bool rawKeys_ = false;
     // Keys whose press was passed on and whose release was not yet.
     std::map<int, HeldKey> held_;

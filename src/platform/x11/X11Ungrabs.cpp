@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
@@ -41,6 +43,14 @@ void key(xcb_connection_t* connection, std::uint32_t window, int xKeycode, const
         releases.push_back(
             xcb_ungrab_key_checked(connection, xcb_keycode_t(xKeycode), xcb_window_t(window), std::uint16_t(modifiers)));
     awaitEach(connection, releases, "key " + QByteArray::number(xKeycode));
+}
+
+void xinputKey(Display* display, std::uint32_t window, int xKeycode, const std::vector<unsigned>& modifierStates) {
+    std::vector<XIGrabModifiers> sets;
+    for (unsigned modifiers : modifierStates) sets.push_back({static_cast<int>(modifiers), 0});
+    XIUngrabKeycode(display, XIAllMasterDevices, xKeycode, Window(window), static_cast<int>(sets.size()), sets.data());
+    // Answered once the server has handled every request before it.
+    XSync(display, False);
 }
 
 }  // namespace quillet::X11Ungrabs

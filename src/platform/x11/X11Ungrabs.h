@@ -4,6 +4,7 @@
 #include <vector>
 
 struct xcb_connection_t;
+typedef struct _XDisplay Display;
 
 // Releases of grabs, each waited for until the server has carried it out,
 // not only sent: a client that grabs the same as soon as the call returns is
@@ -19,5 +20,9 @@ void keyboard();
 // Lets go of the connection's passive grabs of the key on `window` with each
 // of the modifier states.
 void key(xcb_connection_t* connection, std::uint32_t window, int xKeycode, const std::vector<unsigned>& modifierStates);
+
+// The same for the display's XInput2 passive grabs of the key, made for
+// every master device.
+void xinputKey(Display* display, std::uint32_t window, int xKeycode, const std::vector<unsigned>& modifierStates);
 
 }  // namespace quillet::X11Ungrabs

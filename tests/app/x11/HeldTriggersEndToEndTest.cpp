@@ -2,8 +2,10 @@
 // alone for its start menu, so Quillet's Main menu and its Active apps menu
 // (Super+Tab) cannot open. The settings say so where the user looks for the
 // triggers, and once the other program lets go, opening the settings again
-// brings the triggers back without a restart. A combination IceWM holds
-// can still be recorded: the field takes the whole keyboard while it waits.
+// brings the triggers back without a restart. GNOME's window manager holds
+// its keys through XInput2 grabs, beside which a core grab is taken: the
+// settings tell those too. A combination IceWM holds can still be recorded:
+// the field takes the whole keyboard while it waits.
 #include <gtest/gtest.h>
 
 #include "AtspiScreen.h"
@@ -54,10 +56,20 @@ struct HeldTriggersEndToEnd : ::testing::Test {
     const QString shortNote = LocalizationStore::text(L10nKey::triggerHeldElsewhereShort, AppLanguage::english);
 };
 
-TEST_F(HeldTriggersEndToEnd, TheSettingsTellWhatAnotherProgramHoldsAndTakeItOnceItIsFree) {
-    ASSERT_TRUE(holder.grab(XK_space, ControlMask | Mod1Mask));
-    ASSERT_TRUE(holder.grab(XK_Super_L, 0));
-    ASSERT_TRUE(holder.grab(XK_Super_R, 0));
+// The other program holds its keys through core grabs, as IceWM does, or
+// through XInput2 grabs, as GNOME's window manager does.
+struct HeldTriggersByEitherGrab : HeldTriggersEndToEnd, ::testing::WithParamInterface<KeyHolder::Kind> {
+    KeyHolder otherProgram{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Holders, HeldTriggersByEitherGrab,
+                         ::testing::Values(KeyHolder::Kind::core, KeyHolder::Kind::xinput),
+                         [](const auto& info) { return info.param == KeyHolder::Kind::core ? "core" : "xinput"; });
+
+TEST_P(HeldTriggersByEitherGrab, TheSettingsTellWhatAnotherProgramHoldsAndTakeItOnceItIsFree) {
+    ASSERT_TRUE(otherProgram.grab(XK_space, ControlMask | Mod1Mask));
+    ASSERT_TRUE(otherProgram.grab(XK_Super_L, 0));
+    ASSERT_TRUE(otherProgram.grab(XK_Super_R, 0));
     ASSERT_TRUE(quillet.start());
     ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
 
@@ -69,7 +81,7 @@ TEST_F(HeldTriggersEndToEnd, TheSettingsTellWhatAnotherProgramHoldsAndTakeItOnce
     EXPECT_EQ(notesShown(), 2);
 
     // The other program lets go; the settings, opened again, take the keys.
-    holder.end();
+    otherProgram.end();
     ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
     EXPECT_TRUE(eventually([&] { return notesShown() == 0; })) << screen->dump(pid()).toStdString();
     EXPECT_FALSE(control("Main", "list item").description.contains(note));

@@ -1,5 +1,6 @@
 #include "platform/x11/X11HotkeyService.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <xcb/xproto.h>
@@ -107,6 +109,28 @@ public:
         XSync(display_, False);
         XSetErrorHandler(previous);
         return !grabRefused;
+    }
+    // The same through XInput2, for every master device, as GNOME's window
+    // manager holds its keys: a core grab does not collide with it.
+    bool grabThroughXInput(KeySym sym, unsigned modifiers) {
+        int major = 2, minor = 2;
+        XIQueryVersion(display_, &major, &minor);
+        unsigned char bits[XIMaskLen(XI_KeyRelease)] = {};
+        XISetMask(bits, XI_KeyPress);
+        XISetMask(bits, XI_KeyRelease);
+        XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+        XIGrabModifiers set{static_cast<int>(modifiers), 0};
+        const int refused = XIGrabKeycode(display_, XIAllMasterDevices, XKeysymToKeycode(display_, sym),
+                                          DefaultRootWindow(display_), XIGrabModeAsync, XIGrabModeAsync, False,
+                                          &mask, 1, &set);
+        XSync(display_, False);
+        return refused == 0;
+    }
+    void ungrabThroughXInput(KeySym sym, unsigned modifiers) {
+        XIGrabModifiers set{static_cast<int>(modifiers), 0};
+        XIUngrabKeycode(display_, XIAllMasterDevices, XKeysymToKeycode(display_, sym), DefaultRootWindow(display_), 1,
+                        &set);
+        XSync(display_, False);
     }
     unsigned numLockMask() { return XkbKeysymToModifiers(display_, XK_Num_Lock); }
     bool numLockIsOn() {
@@ -348,6 +372,90 @@ TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {
     EXPECT_TRUE(settle(4, XK_h).empty());
 }
 
+// Another client may hold a combination through a core grab (IceWM, kwin)
+// or through an XInput2 grab (GNOME's window manager), which a core grab does
+// not collide with; either way it is held, and so is every combination with
+// Super while the Super key alone is held. Once the other client lets go, a
+// new try takes the combination, and another client may still take an
+// XInput2 grab of it beside Quillet's: nothing of the look is left behind.
+TEST_F(X11HotkeyServiceTest, ACombinationAnotherClientHoldsByEitherKindOfGrabIsHeldUntilLetGo) {
+    enum class Holder { core, xinput };
+    struct Case {
+        const char* name;
+        Holder holder;
+        // What the other client grabs, with each of these modifier states.
+        KeySym heldKey;
+        std::vector<unsigned> heldStates;
+        // The combination Quillet asks for.
+        std::int64_t keyCode, mask;
+        KeySym key;
+        unsigned xModifiers;
+    };
+    const unsigned numLock = other.numLockMask();
+    const std::vector<unsigned> everyLock{0U, unsigned(LockMask), numLock, LockMask | numLock};
+    const auto withEveryLock = [&](unsigned modifiers) {
+        std::vector<unsigned> states;
+        for (unsigned lock : everyLock) states.push_back(modifiers | lock);
+        return states;
+    };
+    // J is virtual key code 38, Tab 48.
+    const unsigned controlShift = ControlMask | ShiftMask;
+    const Case cases[] = {
+        {"core grab of the combination", Holder::core, XK_j, withEveryLock(controlShift), 38, control | shift, XK_j,
+         controlShift},
+        {"XInput2 grab of the combination", Holder::xinput, XK_j, withEveryLock(controlShift), 38, control | shift,
+         XK_j, controlShift},
+        {"XInput2 grab of the combination with Num Lock only", Holder::xinput, XK_j, {controlShift | numLock}, 38,
+         control | shift, XK_j, controlShift},
+        {"XInput2 grab of Super+Tab", Holder::xinput, XK_Tab, withEveryLock(Mod4Mask), 48, command, XK_Tab, Mod4Mask},
+        {"core grab of the Super key alone", Holder::core, XK_Super_R, everyLock, 48, command, XK_Tab, Mod4Mask},
+        {"XInput2 grab of the Super key alone", Holder::xinput, XK_Super_L, everyLock, 48, command, XK_Tab,
+         Mod4Mask},
+    };
+    const auto take = [&](Holder holder, KeySym key, unsigned state) {
+        return holder == Holder::core ? other.grab(key, state) : other.grabThroughXInput(key, state);
+    };
+    const auto letGo = [&](Holder holder, KeySym key, unsigned state) {
+        if (holder == Holder::core) other.ungrab(key, state);
+        else other.ungrabThroughXInput(key, state);
+    };
+    constexpr std::uint32_t id = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (unsigned state : c.heldStates) ASSERT_TRUE(take(c.holder, c.heldKey, state)) << "state " << state;
+        const auto held = service.registerHotkey(c.keyCode, c.mask, id);
+        EXPECT_FALSE(held.ref.has_value());
+        EXPECT_TRUE(held.heldElsewhere);
+        // What the look took is let go by the time the answer comes.
+        for (unsigned state : withEveryLock(c.xModifiers)) {
+            if (c.heldKey == c.key && std::ranges::count(c.heldStates, state)) continue;
+            EXPECT_TRUE(other.grabThroughXInput(c.key, state)) << "state " << state << " after the refusal";
+            other.ungrabThroughXInput(c.key, state);
+        }
+        for (unsigned state : c.heldStates) letGo(c.holder, c.heldKey, state);
+
+        const auto ref = service.registerHotkey(c.keyCode, c.mask, id).ref;
+        ASSERT_TRUE(ref.has_value());
+        std::vector<KeySym> chord;
+        if (c.xModifiers & Mod4Mask) chord.push_back(XK_Super_L);
+        if (c.xModifiers & ControlMask) chord.push_back(XK_Control_L);
+        if (c.xModifiers & ShiftMask) chord.push_back(XK_Shift_L);
+        chord.push_back(c.key);
+        other.type(chord);
+        EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, id},
+                                                       {HotkeyService::EventKind::released, id}}));
+        for (unsigned state : withEveryLock(c.xModifiers)) {
+            EXPECT_TRUE(other.grabThroughXInput(c.key, state)) << "state " << state;
+            other.ungrabThroughXInput(c.key, state);
+        }
+        service.unregisterHotkey(*ref);
+        for (unsigned state : c.heldStates) {
+            EXPECT_TRUE(take(c.holder, c.heldKey, state)) << "taken again, state " << state;
+            letGo(c.holder, c.heldKey, state);
+        }
+    }
+}
+
 // A combination let go is free for another client as soon as the call
 // returns: the release has reached the server, not only left for it. A
 // release only sent is often, not always, still on its way when the other
@@ -449,6 +557,45 @@ TEST_F(X11HotkeyServiceTest, ACombinationWithSuperIsHeldWhileAnotherClientHoldsT
     EXPECT_EQ(seen, (std::vector<TapEvent>{{TapEvent::Type::keyDown, 48, EventFlags::command},
                                            {TapEvent::Type::keyUp, 48, EventFlags::command}}));
     for (unsigned lock : locks) EXPECT_TRUE(other.grab(XK_Super_R, lock)) << "lock bits " << lock;
+}
+
+// GNOME's window manager holds Super+Tab for its switcher and the Super key
+// alone for its overview through XInput2 grabs; either keeps Super+Tab from
+// the Active apps menu, whose backup key grab is not taken either.
+TEST(X11HotkeyManagerTest, SuperTabHeldThroughXInputIsToldWithItsMenu) {
+    struct Case {
+        const char* name;
+        KeySym key;
+        unsigned modifiers;
+    };
+    const Case cases[] = {{"the switcher", XK_Tab, Mod4Mask}, {"the overview", XK_Super_L, 0}};
+    OtherClient other;
+    const unsigned numLock = other.numLockMask();
+    Orbik activeApps = testing::menu(48, command, OrbikKind::runningApps);
+    activeApps.name = "Active apps";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A manager of its own: each tells its held triggers once.
+        auto grabs = std::make_shared<X11KeyGrabs>();
+        HotkeyManager manager(std::make_shared<X11HotkeyService>(grabs), std::make_shared<X11KeyboardTap>(grabs),
+                              std::make_shared<FakeScheduler>());
+        for (unsigned lock : {0U, unsigned(LockMask), numLock, LockMask | numLock})
+            ASSERT_TRUE(other.grabThroughXInput(c.key, c.modifiers | lock));
+        testing::LogCapture log;
+        manager.registerAll({activeApps});
+        EXPECT_EQ(manager.heldElsewhere(), (std::vector<HotkeyConfig>{{48, command}}));
+        EXPECT_EQ(log.takeLinesWith({"Super+Tab", "Super + Tab"}),
+                  (std::vector<std::string>{
+                      "quillet.hotkey: key grab backing up the Super+Tab trigger registered=false",
+                      "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open "
+                      "from it"}));
+
+        for (unsigned lock : {0U, unsigned(LockMask), numLock, LockMask | numLock})
+            other.ungrabThroughXInput(c.key, c.modifiers | lock);
+        manager.retryHeld();
+        EXPECT_TRUE(manager.heldElsewhere().empty());
+        EXPECT_TRUE(log.contains("quillet.hotkey: Super + Tab is free again; menu \"Active apps\" opens from it"));
+    }
 }
 
 TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) {
