@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -25,6 +26,17 @@ enum class PermissionFeature {
     trackpadTaps,
 };
 
+// Why asking for the accessibility switch switched nothing on.
+enum class AccessibilityRequestFailure {
+    // The session has no session bus, where the switch is.
+    noSessionBus,
+    // The session bus has no accessibility bus, or it did not take the
+    // request.
+    notTaken,
+};
+// Told once the desktop has answered: none when the switch was set.
+using AccessibilityRequestDone = std::function<void(std::optional<AccessibilityRequestFailure>)>;
+
 // The two grants the triggers depend on. On Linux, "accessibility" is the
 // desktop's accessibility bus being switched on (other applications' menus
 // are read through it), and "input monitoring" is read access to the
@@ -46,8 +58,10 @@ public:
     // time.
     virtual bool watchChanges(std::function<void()> onChange) = 0;
 
-    // Asks the desktop to switch the accessibility bus on.
-    virtual void promptAccessibility() = 0;
+    // Asks the desktop to switch the accessibility bus on; `done` is told,
+    // on the main thread, whether it could. Not told once this object is
+    // gone.
+    virtual void promptAccessibility(AccessibilityRequestDone done) = 0;
     // Asks for read access to the touchpads; nothing the program can grant
     // itself on Linux, so backends may only explain how.
     virtual void requestInputMonitoring() = 0;

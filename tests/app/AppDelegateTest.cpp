@@ -348,6 +348,9 @@ TEST(AppDelegateTest, FirstLaunchVariableForcesTheOnboardingOnlyWhenExactlyOne) 
     }
 }
 
+// Of what the App commands menu shows, only a command of another
+// application's menus reads them through the accessibility bus: window
+// commands, hide and quit bring no introduction back.
 TEST(AppDelegateTest, TheIntroductionComesBackOnlyForAGrantAConfiguredFeatureNeeds) {
     struct Case {
         const char* situation;
@@ -358,22 +361,33 @@ TEST(AppDelegateTest, TheIntroductionComesBackOnlyForAGrantAConfiguredFeatureNee
         // The keyboard tap's needs on a desktop where its triggers need grants.
         std::optional<Grants> tapNeeds = std::nullopt;
     };
-    const auto appCommandsOn = [](std::optional<std::int64_t> fingers) {
-        return [fingers](PieConfiguration& config) {
+    const auto appCommandsOn = [](std::optional<std::int64_t> fingers, bool menuCommand) {
+        return [fingers, menuCommand](PieConfiguration& config) {
             for (Orbik& menu : config.menus) {
                 if (menu.kind != OrbikKind::appCommands) continue;
                 if (fingers) menu.trackpadFingerCount = *fingers;
                 else menu.hotkey = {40, 0x1800};
             }
+            if (!menuCommand) return;
+            AppSubMenu set;
+            set.bundleIdentifier = QStringLiteral("org.example.Editor");
+            set.entries.resize(1);
+            set.entries[0].kind = AppSubMenuEntry::Kind::menuItem;
+            set.entries[0].menuPath = {QStringLiteral("File"), QStringLiteral("Save")};
+            config.appSubMenus.push_back(set);
         };
     };
     const auto mainOnATap = [](PieConfiguration& config) { config.menus.at(0).trackpadFingerCount = 3; };
     const auto unchanged = [](PieConfiguration&) {};
     const Case cases[] = {
         {"default menus: Super+Tab is a key grab", unchanged, false, false, false},
-        {"App commands on a hotkey, no accessibility", appCommandsOn(std::nullopt), false, true, true},
-        {"App commands on a hotkey, accessibility on", appCommandsOn(std::nullopt), true, false, false},
-        {"App commands on a tap, no touchpad access", appCommandsOn(4), true, false, true},
+        {"App commands on a hotkey, window commands only, no accessibility", appCommandsOn(std::nullopt, false), false,
+         true, false},
+        {"App commands on a hotkey, an application's menu command, no accessibility",
+         appCommandsOn(std::nullopt, true), false, true, true},
+        {"App commands on a hotkey, an application's menu command, accessibility on",
+         appCommandsOn(std::nullopt, true), true, false, false},
+        {"App commands on a tap, no touchpad access", appCommandsOn(4, false), true, false, true},
         {"a tap, no touchpad access", mainOnATap, true, false, true},
         {"a tap, touchpad readable", mainOnATap, false, true, false},
         {"a desktop whose tap needs both grants", unchanged, true, false, true, Grants{true, true}},
@@ -394,14 +408,38 @@ TEST(AppDelegateTest, TheIntroductionComesBackOnlyForAGrantAConfiguredFeatureNee
 }
 
 TEST(AppDelegateTest, SettingsOpenAfterTheIntroductionWhenNoNeededGrantIsMissing) {
-    Shell shell;
-    shell.launch();
-    shell.desktop.scheduler->runPending();
-    ASSERT_TRUE(shell.delegate->isOnboardingPresented());  // a first launch is always introduced
-    shell.log.clear();
-    shell.onboarding->finishIfPresented();  // Skip, with the accessibility bus still off
-    EXPECT_EQ(shell.log, (QStringList{"onboarding.finish", "hotkeys.retryHeld", "settings.show"}));
-    EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey));
+    const struct {
+        const char* situation;
+        bool appCommandsOnAHotkey;
+        bool menuCommand;
+        bool opens;
+    } cases[] = {
+        {"the default menus", false, false, true},
+        {"App commands on a hotkey with window commands", true, false, true},
+        {"App commands on a hotkey with a menu command", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        Shell shell;
+        PieConfiguration config = shell.config->configuration();
+        for (Orbik& menu : config.menus) {
+            if (menu.kind != OrbikKind::appCommands) continue;
+            if (c.appCommandsOnAHotkey) menu.hotkey = {40, 0x1800};
+            if (c.menuCommand) {
+                menu.appCommandsDefaultEntries.back().kind = AppSubMenuEntry::Kind::menuItem;
+                menu.appCommandsDefaultEntries.back().menuPath = {QStringLiteral("Edit"), QStringLiteral("Copy")};
+            }
+        }
+        shell.config->save(config);
+        shell.launch();
+        shell.desktop.scheduler->runPending();
+        ASSERT_TRUE(shell.delegate->isOnboardingPresented());  // a first launch is always introduced
+        shell.log.clear();
+        shell.onboarding->finishIfPresented();  // Skip, with the accessibility bus still off
+        EXPECT_EQ(shell.log, (c.opens ? QStringList{"onboarding.finish", "hotkeys.retryHeld", "settings.show"}
+                                      : QStringList{"onboarding.finish"}));
+        EXPECT_EQ(AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey), c.opens);
+    }
 }
 
 TEST(AppDelegateTest, TeardownUnregistersStopsTheTrackpadAndRestoresTheSwitcherInOrder) {

@@ -187,6 +187,11 @@ public:
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
         std::lock_guard lock(mutex_);
+        if (message.member() == QStringLiteral("Set")) {
+            enabled_ = true;
+            connection_.send(message.createReply());
+            return true;
+        }
         if (message.member() != QStringLiteral("Get")) {
             connection_.send(message.createErrorReply(QDBusError::UnknownMethod, message.member()));
             return true;
@@ -279,6 +284,51 @@ TEST(DesktopPermissionsTest, AnAccessibilityBusThatDoesNotAnswerHoldsNothing) {
     }
     QDBusConnection::disconnectFromBus(programSide);
     QDBusConnection::disconnectFromBus(busSide);
+    session.terminate();
+    session.waitForFinished(5000);
+}
+
+// Allow is told whether the switch could be set, and why not: the user is
+// told, not only the log.
+TEST(DesktopPermissionsTest, AllowSaysWhetherTheSwitchCouldBeSetAndWhyNot) {
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
+    QTemporaryDir root;
+    // A session bus that starts no service by itself: the desktop's own
+    // accessibility bus would answer otherwise.
+    const QString busConfig = root.filePath("session.conf");
+    write(busConfig, "<busconfig><type>session</type><listen>unix:tmpdir=" + root.path().toUtf8() +
+                         "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+    QProcess session;
+    session.start("dbus-daemon", {"--config-file=" + busConfig, "--nofork", "--print-address=1"});
+    ASSERT_TRUE(testing::eventually([&] { return session.canReadLine() || session.waitForReadyRead(100); }));
+    const QString address = QString::fromUtf8(session.readLine().trimmed());
+    ASSERT_FALSE(address.isEmpty());
+    // None: the session has no session bus.
+    const auto answerTo = [&](const std::optional<QString>& busAddress, const QString& name) {
+        std::optional<std::optional<AccessibilityRequestFailure>> answer;
+        {
+            DesktopPermissions permissions(
+                root.filePath("sys"), root.filePath("dev"), QStringLiteral("GNOME"), DesktopPermissions::canRead,
+                busAddress ? QDBusConnection::connectToBus(*busAddress, name) : QDBusConnection(name));
+            permissions.promptAccessibility([&](std::optional<AccessibilityRequestFailure> failure) { answer = failure; });
+            EXPECT_TRUE(testing::eventually([&] { return answer.has_value(); }));
+        }
+        if (busAddress) QDBusConnection::disconnectFromBus(name);
+        return answer.value_or(std::nullopt);
+    };
+    EXPECT_EQ(answerTo(std::nullopt, "allow-without-bus"), AccessibilityRequestFailure::noSessionBus);
+    EXPECT_EQ(answerTo(address, "allow-without-accessibility-bus"), AccessibilityRequestFailure::notTaken);
+    {
+        const QString busSide = QStringLiteral("allowed-accessibility-bus");
+        QDBusConnection busConnection = QDBusConnection::connectToBus(address, busSide);
+        HeldAccessibilityBus bus(busConnection);
+        ASSERT_TRUE(busConnection.registerVirtualObject(QStringLiteral("/org/a11y/bus"), &bus));
+        ASSERT_TRUE(busConnection.registerService(QStringLiteral("org.a11y.Bus")));
+        EXPECT_EQ(answerTo(address, "allow-with-accessibility-bus"), std::nullopt);
+        busConnection.unregisterObject(QStringLiteral("/org/a11y/bus"));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("allowed-accessibility-bus"));
     session.terminate();
     session.waitForFinished(5000);
 }

@@ -21,7 +21,10 @@ public:
         announce = std::move(onChange);
         return watchable;
     }
-    void promptAccessibility() override { ++accessibilityPrompts; }
+    void promptAccessibility(AccessibilityRequestDone done) override {
+        ++accessibilityPrompts;
+        if (done) done(promptFailure);
+    }
     void requestInputMonitoring() override { ++inputMonitoringRequests; }
     QString inputMonitoringCommand() const override { return QStringLiteral("sudo adduser $USER input"); }
     bool openPrivacySettings(const QString& anchor) override {
@@ -40,6 +43,8 @@ public:
     // Announces a change, once someone watches.
     std::function<void()> announce;
     bool settingsPagesOpen = true;
+    // What a request for the switch is answered.
+    std::optional<AccessibilityRequestFailure> promptFailure;
     int accessibilityPrompts = 0;
     int inputMonitoringRequests = 0;
     QStringList openedPages;

@@ -144,20 +144,28 @@ void DesktopPermissions::takeSwitch(std::optional<bool> answer) const {
     if (onChange_) onChange_();
 }
 
-void DesktopPermissions::promptAccessibility() {
+void DesktopPermissions::promptAccessibility(AccessibilityRequestDone done) {
+    if (!done) done = [](std::optional<AccessibilityRequestFailure>) {};
     if (!bus_.isConnected()) {
         qCWarning(PieLog::ui(), "accessibility bus unavailable: no session bus");
+        done(AccessibilityRequestFailure::noSessionBus);
         return;
     }
     QDBusMessage set = QDBusMessage::createMethodCall(a11yService, a11yPath, permissionsPropertiesInterface, QStringLiteral("Set"));
     set << a11yStatus << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(true));
     // Asked in the background, so a bus that is still starting has its full time.
     auto* request = new QDBusPendingCallWatcher(bus_.asyncCall(set), questions_.get());
-    QObject::connect(request, &QDBusPendingCallWatcher::finished, request, [](QDBusPendingCallWatcher* answered) {
-        answered->deleteLater();
-        if (answered->isError())
-            qCWarning(PieLog::ui(), "accessibility bus unavailable: %s", qUtf8Printable(answered->error().message()));
-    });
+    QObject::connect(request, &QDBusPendingCallWatcher::finished, request,
+                     [done = std::move(done)](QDBusPendingCallWatcher* answered) {
+                         answered->deleteLater();
+                         if (!answered->isError()) {
+                             done(std::nullopt);
+                             return;
+                         }
+                         qCWarning(PieLog::ui(), "accessibility bus unavailable: %s",
+                                   qUtf8Printable(answered->error().message()));
+                         done(AccessibilityRequestFailure::notTaken);
+                     });
 }
 
 QStringList DesktopPermissions::unreadableTouchDevices() const {

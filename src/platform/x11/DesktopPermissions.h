@@ -48,7 +48,7 @@ public:
     // while it is missing, its parent announces its coming). Without a
     // session bus the switch cannot be on, so there is nothing to watch.
     bool watchChanges(std::function<void()> onChange) override;
-    void promptAccessibility() override;
+    void promptAccessibility(AccessibilityRequestDone done) override;
     void requestInputMonitoring() override;
     // Joining the "input" group, which may read the device nodes; it counts
     // from the next login. Debian's own tool, whose command has no hyphen for

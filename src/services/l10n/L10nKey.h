@@ -227,6 +227,9 @@ enum class L10nKey : std::uint8_t {
     tryAgain,
     quitWithoutSaving,
     quitNotSavedMessageFormat,
+    // Allow could not set the desktop's accessibility switch, and why.
+    accessibilitySwitchNoSessionBus,
+    accessibilitySwitchNotTaken,
 };
 
 }  // namespace quillet

@@ -10,6 +10,20 @@ namespace quillet::PermissionNeeds {
 
 namespace {
 
+bool readsMenus(const std::vector<AppSubMenuEntry>& entries) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const AppSubMenuEntry& entry) { return entry.kind == AppSubMenuEntry::Kind::menuItem; });
+}
+
+// Window commands are requests to the window manager, hide and quit go to
+// the application's windows: of what the App commands menu shows, only a
+// command of another application's menus has to read them.
+bool appCommandsReadMenus(const PieConfiguration& configuration) {
+    if (readsMenus(configuration.defaultAppCommands())) return true;
+    return std::any_of(configuration.appSubMenus.begin(), configuration.appSubMenus.end(),
+                       [](const AppSubMenu& set) { return readsMenus(set.entries); });
+}
+
 bool opensAppCommands(const PieConfiguration& configuration) {
     const auto taps = configuration.trackpadGestureTargets();
     for (std::size_t index = 0; index < configuration.menus.size(); ++index) {
@@ -35,7 +49,7 @@ Grants of(const PieConfiguration& configuration, const Permissions& permissions)
     Grants needed;
     if (TriggerRules::requiresTap(configuration.menus))
         needed = needed | permissions.grantsNeeded(PermissionFeature::keyboardTap);
-    if (opensAppCommands(configuration))
+    if (opensAppCommands(configuration) && appCommandsReadMenus(configuration))
         needed = needed | permissions.grantsNeeded(PermissionFeature::applicationMenus);
     if (!configuration.trackpadGestureTargets().empty())
         needed = needed | permissions.grantsNeeded(PermissionFeature::trackpadTaps);

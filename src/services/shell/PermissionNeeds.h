@@ -13,8 +13,9 @@ struct PermissionsSnapshot;
 namespace PermissionNeeds {
 
 // The keyboard tap when a trigger goes through it, other applications' menus
-// when the App commands menu can be opened, touchpad contacts when a menu
-// opens on a tap; each as the desktop guards it.
+// when the App commands menu can be opened and a command it shows is one of
+// an application's menus (in the menu's own set or in an application's),
+// touchpad contacts when a menu opens on a tap; each as the desktop guards it.
 Grants of(const PieConfiguration& configuration, const Permissions& permissions);
 
 // Reads what the configured features need at the moment of asking.

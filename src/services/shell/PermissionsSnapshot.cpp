@@ -23,9 +23,10 @@ void openSettingsPaneIfStillMissing(bool (Permissions::*granted)() const, const 
 
 }  // namespace
 
-void PermissionsSnapshot::requestAccessibility() {
+void PermissionsSnapshot::requestAccessibility(AccessibilityRequestDone done) {
     Permissions& permissions = *Platform::shared().permissions;
-    if (!permissions.isAccessibilityTrusted()) permissions.promptAccessibility();
+    if (!permissions.isAccessibilityTrusted()) permissions.promptAccessibility(std::move(done));
+    else if (done) done(std::nullopt);
     openSettingsPaneIfStillMissing(&Permissions::isAccessibilityTrusted, QStringLiteral("Privacy_Accessibility"));
 }
 

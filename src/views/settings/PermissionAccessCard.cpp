@@ -1,8 +1,10 @@
 #include "views/settings/PermissionAccessCard.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "extensions/SystemColors.h"
@@ -32,7 +34,7 @@ PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, Permiss
     auto* column = new QVBoxLayout(stack);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(DS::Metrics::spacingS);
-    column->addWidget(makeRow(rows_[0], &PermissionsSnapshot::requestAccessibility, {}));
+    column->addWidget(makeRow(rows_[0], [this] { requestAccessibility(); }, {}));
     column->addWidget(new SettingsRowDivider);
     column->addWidget(makeRow(rows_[1], nullptr, PermissionsSnapshot::inputMonitoringCommand()));
     auto* layout = new QVBoxLayout(this);
@@ -44,7 +46,7 @@ PermissionAccessCard::PermissionAccessCard(LocalizationStore& localizer, Permiss
     refresh();
 }
 
-QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)(), const QString& command) {
+QWidget* PermissionAccessCard::makeRow(Row& row, std::function<void()> request, const QString& command) {
     auto* widget = new QWidget;
     auto* layout = new QHBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,16 +82,40 @@ QWidget* PermissionAccessCard::makeRow(Row& row, void (*request)(), const QStrin
     layout->addLayout(texts, 1);
 
     if (!request) return widget;
+    row.failure = new DSLabel({}, DS::Typography::label(), &SystemColors::primaryLabel);
+    row.failure->setWordWrap(true);
+    WrappedLabelHeight::follow(row.failure);
+    row.failure->hide();
+    texts->addSpacing(DS::Metrics::spacingXXS);
+    texts->addWidget(row.failure);
     DSFieldButtonStyle style;
     style.isProminent = true;
     row.allow = new DSFieldButton({}, style);
-    connect(row.allow, &QAbstractButton::clicked, this, [request] { request(); });
+    connect(row.allow, &QAbstractButton::clicked, this, [request = std::move(request)] { request(); });
     layout->addWidget(row.allow, 0, Qt::AlignTop);
     return widget;
 }
 
+void PermissionAccessCard::requestAccessibility() {
+    QPointer<PermissionAccessCard> self(this);
+    PermissionsSnapshot::requestAccessibility([self](std::optional<AccessibilityRequestFailure> failure) {
+        if (!self) return;
+        DSFieldButton* allow = self->rows_[0].allow;
+        const QString before = allow->accessibleDescription();
+        self->accessibilityFailure_ = failure;
+        self->refresh();
+        // Told again when Allow failed again for the same reason.
+        if (failure && allow->accessibleDescription() == before && QAccessible::isActive()) {
+            QAccessibleEvent told(allow, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&told);
+        }
+    });
+}
+
 void PermissionAccessCard::refresh() {
     const PermissionsSnapshot& snapshot = monitor_.snapshot();
+    // The grant that came answers it better than any earlier failure.
+    if (snapshot.accessibilityTrusted) accessibilityFailure_.reset();
     const Grants needed = PermissionNeeds::read(neededGrants_);
     const struct {
         bool granted;
@@ -132,6 +158,23 @@ void PermissionAccessCard::refresh() {
             LocalizationStore::format(localizer_.text(L10nKey::allowFormat), localizer_.text(contents[i].title)));
         row.allow->setVisible(!granted);
     }
+    showAccessibilityFailure();
+}
+
+void PermissionAccessCard::showAccessibilityFailure() {
+    Row& row = rows_[0];
+    const QString why = !accessibilityFailure_ ? QString()
+                        : *accessibilityFailure_ == AccessibilityRequestFailure::noSessionBus
+                            ? localizer_.text(L10nKey::accessibilitySwitchNoSessionBus)
+                            : localizer_.text(L10nKey::accessibilitySwitchNotTaken);
+    const bool changed = row.failure->text() != why;
+    row.failure->setText(why);
+    row.failure->setVisible(!why.isEmpty());
+    // The button keeps the focus after the click: a screen reader tells a
+    // change of its description at once, where the line below it would be
+    // found only by reading on.
+    if (row.allow->accessibleDescription() != why) row.allow->setAccessibleDescription(why);
+    if (changed) emit failureShownChanged();
 }
 
 void PermissionAccessCard::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "services/shell/PermissionNeeds.h"
@@ -20,8 +22,10 @@ class PermissionsMonitor;
 // has an Allow button that asks the desktop for it; input monitoring is no
 // grant a program can ask for here, so its row shows the command the user
 // runs instead, selectable to copy. How to grant is told only while the
-// grant is missing. It reads the monitor's snapshot and asks it for a fresh
-// reading each time it shows.
+// grant is missing. When Allow could not switch accessibility on, a line
+// under its row says why, also to a screen reader, until a later Allow
+// does or the grant comes. It reads the monitor's snapshot and asks it for
+// a fresh reading each time it shows.
 class PermissionAccessCard final : public QWidget {
     Q_OBJECT
 public:
@@ -35,7 +39,7 @@ public:
     void refresh();
 
     // One row: its status symbol, texts, and its Allow button or the
-    // command to run.
+    // command to run; with a button, why it switched nothing on.
     struct Row {
         GlyphLabel* symbol = nullptr;
         DSLabel* title = nullptr;
@@ -43,9 +47,15 @@ public:
         QLabel* command = nullptr;
         DSLabel* status = nullptr;
         DSFieldButton* allow = nullptr;
+        DSLabel* failure = nullptr;
     };
     const Row& accessibilityRow() const { return rows_[0]; }
     const Row& inputMonitoringRow() const { return rows_[1]; }
+
+signals:
+    // Why Allow switched nothing on came or went: the card is a line taller
+    // or shorter.
+    void failureShownChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,12 +63,16 @@ protected:
 private:
     // A row with an Allow button running `request`, or, without one, the
     // command given.
-    QWidget* makeRow(Row& row, void (*request)(), const QString& command);
+    QWidget* makeRow(Row& row, std::function<void()> request, const QString& command);
+    void requestAccessibility();
+    void showAccessibilityFailure();
 
     LocalizationStore& localizer_;
     PermissionsMonitor& monitor_;
     PermissionNeeds::Reader neededGrants_;
     Row rows_[2];
+    // Why the last Allow switched nothing on.
+    std::optional<AccessibilityRequestFailure> accessibilityFailure_;
 };
 
 }  // namespace quillet

@@ -15,6 +15,7 @@
 #include "services/shell/PermissionsMonitor.h"
 #include "views/design/PageScrollArea.h"
 #include "views/design/ScreenFittedWindow.h"
+#include "views/settings/PermissionAccessCard.h"
 #include "views/settings/PermissionsOnboardingView.h"
 #include "views/settings/WindowLayoutDirection.h"
 #include "views/settings/WrappedLabelHeight.h"
@@ -88,6 +89,8 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
         fitToContent();
     });
     connect(&monitor_, &PermissionsMonitor::snapshotChanged, window, [this] { fitToContent(); });
+    // So does the line that says why Allow switched nothing on.
+    connect(view->card(), &PermissionAccessCard::failureShownChanged, window, [this] { fitToContent(); });
     // So does the hidden-icon warning coming or going (it updates first).
     connect(&TrayIconStatus::shared(), &TrayIconStatus::problemChanged, window, [this] { fitToContent(); });
     if (const auto area = screenFit_->usableArea())

@@ -88,13 +88,37 @@ TEST_F(DefaultMenu, PermissionsAreAskedForOnlyWhenAConfiguredFeatureNeedsThem) {
     EXPECT_TRUE(windowsNamed("^Permissions$").isEmpty());
 }
 
-TEST_F(DefaultMenu, AppCommandsOnAHotkeyBringTheIntroductionBackWithoutTheAccessibilityBus) {
-    PieConfiguration config = PieConfiguration::defaultConfig();
-    for (Orbik& menu : config.menus)
-        if (menu.kind == OrbikKind::appCommands) menu.hotkey = {40, 0x1800};
-    ASSERT_TRUE(quillet.writeConfig(config));
-    ASSERT_TRUE(quillet.start());
-    EXPECT_TRUE(testing::eventually([] { return !windowsNamed("^Permissions$").isEmpty(); }));
+// Window commands are the window manager's: only a command of another
+// application's menus needs the accessibility bus, and brings the
+// introduction back while it is off.
+TEST_F(DefaultMenu, AppCommandsOnAHotkeyBringTheIntroductionBackOnlyForAMenuCommand) {
+    for (const bool menuCommand : {false, true}) {
+        SCOPED_TRACE(menuCommand ? "a menu command in an application's set" : "window commands only");
+        endtoend::QuilletProcess quillet;
+        quillet.leaveOutSessionBus();
+        ASSERT_TRUE(quillet.markIntroductionSeen());
+        PieConfiguration config = PieConfiguration::defaultConfig();
+        for (Orbik& menu : config.menus)
+            if (menu.kind == OrbikKind::appCommands) menu.hotkey = {40, 0x1800};
+        if (menuCommand) {
+            AppSubMenu set;
+            set.bundleIdentifier = QStringLiteral("org.example.Editor");
+            set.entries.resize(1);
+            set.entries[0].kind = AppSubMenuEntry::Kind::menuItem;
+            set.entries[0].menuPath = {QStringLiteral("File"), QStringLiteral("Save")};
+            config.appSubMenus = {set};
+        }
+        ASSERT_TRUE(quillet.writeConfig(config));
+        ASSERT_TRUE(quillet.start());
+        if (menuCommand) {
+            EXPECT_TRUE(testing::eventually([] { return !windowsNamed("^Permissions$").isEmpty(); }));
+            continue;
+        }
+        // The pie is made after start-up decided on the introduction.
+        ASSERT_TRUE(quillet.holdUntilPieShows("ctrl+alt+space"));
+        xdotool({"keyup", "space", "alt", "ctrl"});
+        EXPECT_TRUE(windowsNamed("^Permissions$").isEmpty());
+    }
 }
 
 TEST_F(DefaultMenu, TheTerminalSectorShowsAndStartsTheDesktopsTerminal) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -171,6 +172,58 @@ TEST(PermissionAccessCardTest, OnlyAGrantAConfiguredMenuNeedsIsRequired) {
     }
 }
 
+// An Allow that switches nothing on says why under its row, and to a screen
+// reader on the button that keeps the focus, until a later Allow does or the
+// grant comes.
+TEST(PermissionAccessCardTest, AnAllowThatSwitchesNothingOnSaysWhyUntilALaterOneDoesOrTheGrantComes) {
+    const struct {
+        AccessibilityRequestFailure failure;
+        L10nKey why;
+    } cases[] = {
+        {AccessibilityRequestFailure::noSessionBus, L10nKey::accessibilitySwitchNoSessionBus},
+        {AccessibilityRequestFailure::notTaken, L10nKey::accessibilitySwitchNotTaken},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.failure));
+        Onboarding o;
+        PermissionAccessCard card(o.localizer, o.monitor);
+        card.show();
+        const auto& ax = card.accessibilityRow();
+        const auto heard = [](QWidget* widget, QAccessible::Text kind) {
+            return QAccessible::queryAccessibleInterface(widget)->text(kind);
+        };
+        const auto saysWhy = [&](AppLanguage language) {
+            const QString why = LocalizationStore::text(c.why, language);
+            return !ax.failure->isHidden() && ax.failure->text() == why &&
+                   heard(ax.failure, QAccessible::Name) == why &&
+                   heard(ax.allow, QAccessible::Description) == why;
+        };
+        const auto saysNothing = [&] {
+            return ax.failure->isHidden() && heard(ax.allow, QAccessible::Description).isEmpty();
+        };
+        EXPECT_TRUE(saysNothing()) << "before any Allow";
+
+        o.desktop.permissions->promptFailure = c.failure;
+        ax.allow->click();
+        EXPECT_TRUE(saysWhy(AppLanguage::english));
+        o.monitor.refresh();
+        EXPECT_TRUE(saysWhy(AppLanguage::english)) << "a reading that finds the switch still off";
+        o.localizer.setLanguage(AppLanguage::russian);
+        EXPECT_TRUE(saysWhy(AppLanguage::russian));
+        o.localizer.setLanguage(AppLanguage::english);
+
+        o.desktop.permissions->promptFailure = std::nullopt;
+        ax.allow->click();
+        EXPECT_TRUE(saysNothing()) << "a later Allow that works";
+
+        o.desktop.permissions->promptFailure = c.failure;
+        ax.allow->click();
+        ASSERT_TRUE(saysWhy(AppLanguage::english));
+        o.grant(true, false);
+        EXPECT_TRUE(saysNothing()) << "the grant came";
+    }
+}
+
 // A new home with the default menus: nothing they do needs a grant, so the
 // introduction calls nothing required and lets the user continue.
 TEST(PermissionsOnboardingTest, WithTheDefaultMenusNothingIsRequiredAndTheButtonReadsContinue) {
@@ -254,6 +307,26 @@ TEST(PermissionsOnboardingTest, WindowRefitsItsContentWhenTheLanguageChanges) {
     EXPECT_EQ(switched.controller.window()->height(), fresh.controller.window()->height());
     const auto& row = switched.view()->card()->inputMonitoringRow();
     EXPECT_LE(row.hint->geometry().bottom(), row.status->geometry().top());
+}
+
+// Why Allow switched nothing on takes a line or two under the row: the
+// window grows to hold it instead of laying it over the row's texts.
+TEST(PermissionsOnboardingTest, TheWindowMakesRoomForWhyAllowSwitchedNothingOn) {
+    Onboarding o;
+    o.controller.present([] {});
+    QCoreApplication::processEvents();
+    QWidget* window = o.controller.window();
+    const int before = window->height();
+    const auto& ax = o.view()->card()->accessibilityRow();
+    o.desktop.permissions->promptFailure = AccessibilityRequestFailure::noSessionBus;
+    ax.allow->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ax.failure->isVisible());
+    EXPECT_GT(window->height(), before);
+    const QRect failure = shownIn(ax.failure, window);
+    EXPECT_LE(shownIn(ax.status, window).bottom(), failure.top());
+    EXPECT_LE(failure.bottom(), shownIn(o.view()->card()->inputMonitoringRow().title, window).top());
+    EXPECT_GE(failure.height(), ax.failure->heightForWidth(failure.width()));
 }
 
 // 1440 × 900 with a panel, scaled twice and thrice: the introduction with its

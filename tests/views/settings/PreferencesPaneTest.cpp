@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QFile>
@@ -95,25 +99,34 @@ TEST_F(PreferencesFixture, TheSwitchesAndButtonsWriteTheirBindingsAndRunTheirAct
     EXPECT_EQ(h.saves.size(), 1u) << "both choosers were cancelled";
 }
 
-// The card follows the edited menus: a trigger given to the App commands
-// menu makes Accessibility required at once, its removal takes that back.
+// The card follows the edited menus: a menu command the App commands menu
+// can show makes Accessibility required at once, the removal of the last one
+// takes that back; window commands and a menu without trigger need nothing.
 TEST_F(PreferencesFixture, ThePermissionCardCallsRequiredOnlyWhatTheEditedMenusNeed) {
     PermissionsSettingsView* view = build();
     const auto& ax = view->permissionCard()->accessibilityRow();
     EXPECT_TRUE(ax.status->isHidden()) << "the default menus need no grant";
-    const auto giveAppCommandsTheHotkey = [&](HotkeyConfig hotkey) {
+    const auto edit = [&](const std::function<void(PieConfiguration&)>& change) {
         PieConfiguration next = h.state->config();
-        for (Orbik& menu : next.menus)
-            if (menu.kind == OrbikKind::appCommands) menu.hotkey = hotkey;
+        change(next);
         h.state->setConfig(next);
         pane->refresh();
     };
-    giveAppCommandsTheHotkey({0, 0x100});
+    const auto appCommands = [](PieConfiguration& config) -> Orbik& {
+        return *std::find_if(config.menus.begin(), config.menus.end(),
+                             [](const Orbik& menu) { return menu.kind == OrbikKind::appCommands; });
+    };
+    edit([&](PieConfiguration& config) { appCommands(config).hotkey = {0, 0x100}; });
+    EXPECT_TRUE(ax.status->isHidden()) << "window commands need no grant";
+    edit([&](PieConfiguration& config) {
+        appCommands(config).appCommandsDefaultEntries.back().kind = AppSubMenuEntry::Kind::menuItem;
+        appCommands(config).appCommandsDefaultEntries.back().menuPath = {"Edit", "Copy"};
+    });
     EXPECT_FALSE(ax.status->isHidden());
     EXPECT_EQ(ax.status->text(), "Required");
     EXPECT_TRUE(view->permissionCard()->inputMonitoringRow().status->isHidden());
-    giveAppCommandsTheHotkey({});
-    EXPECT_TRUE(ax.status->isHidden());
+    edit([&](PieConfiguration& config) { appCommands(config).hotkey = {}; });
+    EXPECT_TRUE(ax.status->isHidden()) << "a menu without trigger opens nowhere";
 }
 
 // No Linux device gives haptic feedback: its switch would do nothing, so it
@@ -312,25 +325,89 @@ TEST_F(OpenAtLoginFixture, TheSwitchPicksUpAnEntryWrittenElsewhereWhenThePaneSho
     EXPECT_TRUE(view->openAtLoginSwitch()->isOn());
 }
 
-TEST(PreferencesWindowTest, ALanguageReTitlesPaneAndWindowAtOnceAndIsSavedAfterThePause) {
+// The settings window showing the preferences, over a store of its own
+// holding `initial` when one is given.
+struct PreferencesWindow {
+    explicit PreferencesWindow(const std::optional<PieConfiguration>& initial = std::nullopt) {
+        if (initial) config.save(*initial);
+        localizer.follow(config);
+        SettingsView::Panes panes;
+        panes.preferences = [this](PreferencesContext context, LocalizationStore& store) -> SettingsPane* {
+            return new PreferencesView(std::move(context), store, monitor);
+        };
+        controller.emplace(
+            localizer, config, desktop.scheduler,
+            [](QWidget*) { return std::make_shared<testing::FakeSettingsFileDialogs>(); }, panes);
+        controller->show();
+        desktop.scheduler->runPending();
+        controller->view()->state().setShowingPreferencesPane(true);
+    }
+    PreferencesView* pane() const { return qobject_cast<PreferencesView*>(controller->view()->detail()); }
+
     FakeDesktop desktop;
-    desktop.install();
-    PermissionsMonitor monitor(desktop.permissions, desktop.scheduler);
+    bool installed = (desktop.install(), true);
+    PermissionsMonitor monitor{desktop.permissions, desktop.scheduler};
     QTemporaryDir folder;
-    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
-    LocalizationStore localizer(AppLanguage::english);
-    localizer.follow(config);
-    SettingsView::Panes panes;
-    panes.preferences = [&monitor](PreferencesContext context, LocalizationStore& store) -> SettingsPane* {
-        return new PreferencesView(std::move(context), store, monitor);
+    ConfigManager config{folder.path(), [this] { return desktop.scheduler->now(); }};
+    LocalizationStore localizer{AppLanguage::english};
+    std::optional<SettingsWindowController> controller;
+};
+
+// Edits made anywhere while the preferences show, an import, say, reach the
+// card without reopening the pane: a menu command in an application's set
+// marks Accessibility required, the removal of the last one takes it back.
+TEST(PreferencesWindowTest, ThePermissionCardFollowsEditsOfTheCommandSetsLive) {
+    PieConfiguration onAHotkey = PieConfiguration::defaultConfig();
+    for (Orbik& menu : onAHotkey.menus)
+        if (menu.kind == OrbikKind::appCommands) menu.hotkey = {0, 0x100};
+    PreferencesWindow w(onAHotkey);
+    const auto accessibilityStatus = [&]() -> const DSLabel* {
+        return w.pane() ? w.pane()->preferences()->permissionCard()->accessibilityRow().status : nullptr;
     };
-    SettingsWindowController controller(
-        localizer, config, desktop.scheduler,
-        [](QWidget*) { return std::make_shared<testing::FakeSettingsFileDialogs>(); }, panes);
-    controller.show();
-    desktop.scheduler->runPending();
-    controller.view()->state().setShowingPreferencesPane(true);
-    auto* pane = qobject_cast<PreferencesView*>(controller.view()->detail());
+    ASSERT_TRUE(accessibilityStatus());
+    EXPECT_TRUE(accessibilityStatus()->isHidden()) << "window commands need no grant";
+
+    const auto setOf = [](std::vector<AppSubMenuEntry::Kind> kinds) {
+        AppSubMenu set;
+        set.bundleIdentifier = QStringLiteral("org.example.Editor");
+        for (const auto kind : kinds) {
+            AppSubMenuEntry entry;
+            entry.kind = kind;
+            if (kind == AppSubMenuEntry::Kind::menuItem) entry.menuPath = {"File", "Save"};
+            set.entries.push_back(entry);
+        }
+        return set;
+    };
+    using Kind = AppSubMenuEntry::Kind;
+    const struct {
+        const char* edit;
+        std::vector<Kind> commands;
+        bool required;
+    } edits[] = {
+        {"a set of window commands", {Kind::tileLeft, Kind::quitApp}, false},
+        {"a menu command added", {Kind::tileLeft, Kind::quitApp, Kind::menuItem}, true},
+        {"the last menu command removed", {Kind::tileLeft, Kind::quitApp}, false},
+    };
+    SettingsState& state = w.controller->view()->state();
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.edit);
+        PieConfiguration next = state.config();
+        next.appSubMenus = {setOf(e.commands)};
+        state.setConfig(next);
+        ASSERT_TRUE(accessibilityStatus());
+        EXPECT_EQ(accessibilityStatus()->isHidden(), !e.required);
+        if (e.required) {
+            EXPECT_EQ(accessibilityStatus()->text(), "Required");
+        }
+    }
+}
+
+TEST(PreferencesWindowTest, ALanguageReTitlesPaneAndWindowAtOnceAndIsSavedAfterThePause) {
+    PreferencesWindow w;
+    SettingsWindowController& controller = *w.controller;
+    FakeDesktop& desktop = w.desktop;
+    ConfigManager& config = w.config;
+    PreferencesView* pane = w.pane();
     ASSERT_TRUE(pane);
 
     pane->preferences()->languagePicker()->onSelect(arabicIndex);

@@ -222,6 +222,8 @@ const Table& de() {
         "Erneut versuchen",  // 212 tryAgain
         "Ohne Speichern beenden",  // 213 quitWithoutSaving
         "Ihre letzten Änderungen konnten nicht gespeichert werden, daher läuft Quillet noch. Versuchen Sie es erneut, sobald die Ursache behoben ist (etwa nachdem Sie Speicherplatz freigegeben haben), oder beenden Sie, ohne sie zu speichern. %@",  // 214 quitNotSavedMessageFormat
+        "Der Schalter für Barrierefreiheit konnte nicht eingeschaltet werden: Diese Sitzung hat keinen Sitzungsbus (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
+        "Der Schalter für Barrierefreiheit konnte nicht eingeschaltet werden: Der Barrierefreiheitsdienst des Desktops fehlt oder hat die Anfrage abgelehnt.",  // 216 accessibilitySwitchNotTaken
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

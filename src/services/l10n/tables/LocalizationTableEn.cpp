@@ -219,6 +219,8 @@ const Table& en() {
         "Try again",  // 212 tryAgain
         "Quit without saving",  // 213 quitWithoutSaving
         "Your latest changes could not be saved, so Quillet is still running. Try again once the cause is fixed (for example, after freeing disk space), or quit without saving them. %@",  // 214 quitNotSavedMessageFormat
+        "The accessibility switch could not be turned on: this session has no session bus (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
+        "The accessibility switch could not be turned on: the desktop’s accessibility service is missing or refused the request.",  // 216 accessibilitySwitchNotTaken
     }};
     return table;
 }

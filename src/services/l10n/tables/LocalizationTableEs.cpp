@@ -225,6 +225,8 @@ const Table& es() {
         "Reintentar",  // 212 tryAgain
         "Salir sin guardar",  // 213 quitWithoutSaving
         "No se pudieron guardar tus últimos cambios, así que Quillet sigue en marcha. Vuelve a intentarlo cuando se haya resuelto la causa (por ejemplo, tras liberar espacio en el disco) o sal sin guardarlos. %@",  // 214 quitNotSavedMessageFormat
+        "No se pudo activar el interruptor de accesibilidad: esta sesión no tiene bus de sesión (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
+        "No se pudo activar el interruptor de accesibilidad: el servicio de accesibilidad del escritorio no está disponible o rechazó la solicitud.",  // 216 accessibilitySwitchNotTaken
     });
     return table;
 }

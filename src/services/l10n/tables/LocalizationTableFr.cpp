@@ -225,6 +225,8 @@ const Table& fr() {
         "Réessayer",  // 212 tryAgain
         "Quitter sans enregistrer",  // 213 quitWithoutSaving
         "Vos dernières modifications n’ont pas pu être enregistrées : Quillet est donc toujours ouvert. Réessayez une fois la cause corrigée (par exemple après avoir libéré de l’espace disque), ou quittez sans les enregistrer. %@",  // 214 quitNotSavedMessageFormat
+        "Impossible d’activer le commutateur d’accessibilité : cette session n’a pas de bus de session (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
+        "Impossible d’activer le commutateur d’accessibilité : le service d’accessibilité du bureau est absent ou a refusé la demande.",  // 216 accessibilitySwitchNotTaken
     });
     return table;
 }

@@ -222,6 +222,8 @@ const Table& id() {
         "Coba lagi",  // 212 tryAgain
         "Keluar tanpa menyimpan",  // 213 quitWithoutSaving
         "Perubahan terakhir Anda tidak dapat disimpan, jadi Quillet masih berjalan. Coba lagi setelah penyebabnya diatasi (misalnya setelah mengosongkan ruang disk), atau keluar tanpa menyimpannya. %@",  // 214 quitNotSavedMessageFormat
+        "Sakelar aksesibilitas tidak dapat dinyalakan: sesi ini tidak memiliki bus sesi (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
+        "Sakelar aksesibilitas tidak dapat dinyalakan: layanan aksesibilitas desktop tidak ada atau menolak permintaan.",  // 216 accessibilitySwitchNotTaken
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -222,6 +222,8 @@ const Table& ja() {
         "再試行",  // 212 tryAgain
         "保存せずに終了",  // 213 quitWithoutSaving
         "最近の変更を保存できなかったため、Quilletはまだ終了していません。原因を解決してから（たとえばディスクの空き容量を確保してから）もう一度試すか、保存せずに終了してください。%@",  // 214 quitNotSavedMessageFormat
+        "アクセシビリティのスイッチをオンにできませんでした。このセッションにはセッションバス（D-Bus）がありません。",  // 215 accessibilitySwitchNoSessionBus
+        "アクセシビリティのスイッチをオンにできませんでした。デスクトップのアクセシビリティサービスが見つからないか、要求を拒否しました。",  // 216 accessibilitySwitchNotTaken
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

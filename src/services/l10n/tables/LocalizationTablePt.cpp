@@ -222,6 +222,8 @@ const Table& pt() {
         "Tentar novamente",  // 212 tryAgain
         "Sair sem salvar",  // 213 quitWithoutSaving
         "Não foi possível salvar suas últimas alterações, então o Quillet continua em execução. Tente novamente depois de resolver a causa (por exemplo, liberando espaço em disco) ou saia sem salvá-las. %@",  // 214 quitNotSavedMessageFormat
+        "Não foi possível ativar a chave de acessibilidade: esta sessão não tem barramento de sessão (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
+        "Não foi possível ativar a chave de acessibilidade: o serviço de acessibilidade da área de trabalho não está disponível ou recusou o pedido.",  // 216 accessibilitySwitchNotTaken
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -228,6 +228,8 @@ const Table& ur() {
         "دوبارہ کوشش کریں",  // 212 tryAgain
         "محفوظ کیے بغیر باہر نکلیں",  // 213 quitWithoutSaving
         "آپ کی حالیہ تبدیلیاں محفوظ نہیں ہو سکیں، اس لیے Quillet ابھی چل رہا ہے۔ وجہ دور ہونے کے بعد (مثلاً ڈسک پر جگہ خالی کرنے کے بعد) دوبارہ کوشش کریں، یا انہیں محفوظ کیے بغیر باہر نکلیں۔ %@",  // 214 quitNotSavedMessageFormat
+        "رسائی پذیری کا سوئچ آن نہیں ہو سکا: اس سیشن میں کوئی سیشن بس (D-Bus) نہیں ہے۔",  // 215 accessibilitySwitchNoSessionBus
+        "رسائی پذیری کا سوئچ آن نہیں ہو سکا: ڈیسک ٹاپ کی رسائی پذیری سروس موجود نہیں یا اس نے درخواست رد کر دی۔",  // 216 accessibilitySwitchNotTaken
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

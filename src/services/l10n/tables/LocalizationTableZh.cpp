@@ -221,6 +221,8 @@ const Table& zh() {
         "重试",  // 212 tryAgain
         "不保存并退出",  // 213 quitWithoutSaving
         "无法保存最近的更改，因此 Quillet 仍在运行。请在解决问题后（例如释放磁盘空间后）重试，或不保存更改直接退出。%@",  // 214 quitNotSavedMessageFormat
+        "无法打开辅助功能开关：此会话没有会话总线（D-Bus）。",  // 215 accessibilitySwitchNoSessionBus
+        "无法打开辅助功能开关：桌面的辅助功能服务不存在或拒绝了请求。",  // 216 accessibilitySwitchNotTaken
     }};
     return table;
 }
