@@ -75,6 +75,11 @@ public:
     // False also when the question itself fails.
     virtual bool isAttributeSettable(const AccessibilityElement& element, Attribute name) = 0;
     virtual Error setAttribute(const AccessibilityElement& element, Attribute name, const Value& value) = 0;
+    // The frame size `window` takes when its size is set to `size`, as a
+    // window manager keeps the window's own size hints (whole character
+    // cells, least and greatest sizes). `size` itself where the window asks
+    // for nothing of the kind, or cannot be asked.
+    virtual QSizeF fittedFrameSize(const AccessibilityElement& window, QSizeF size) = 0;
     virtual Error performAction(const AccessibilityElement& element, Action action) = 0;
 
     // Typed reads: the value when the request succeeds and has type T.

@@ -106,6 +106,7 @@ AccessibilityElement FakeAccessibility::addWindow(std::int32_t pid, const Window
     n.values[A::minimized] = window.minimized;
     n.values[A::position] = window.frame.topLeft();
     n.values[A::size] = window.frame.size();
+    n.sizeHints = window.sizeHints;
     if (window.fullScreen) {
         n.values[A::fullScreen] = *window.fullScreen;
         n.settable.push_back(A::fullScreen);
@@ -209,9 +210,16 @@ Accessibility::Error FakeAccessibility::setAttribute(const AccessibilityElement&
     if (!n) return Error::invalidElement;
     if (std::find(n->settable.begin(), n->settable.end(), name) == n->settable.end())
         return Error::attributeUnsupported;
-    n->values[name] = value;
+    const auto* size = std::get_if<QSizeF>(&value);
+    n->values[name] = name == A::size && size && keepsSizeHints ? Value(n->sizeHints.fitted(*size)) : value;
     changes_[element.handle().get()].emplace_back(name, value);
     return Error::success;
+}
+
+QSizeF FakeAccessibility::fittedFrameSize(const AccessibilityElement& window, QSizeF size) {
+    spendRequestTime();
+    Node* n = live(window);
+    return n ? n->sizeHints.fitted(size) : size;
 }
 
 Accessibility::Error FakeAccessibility::performAction(const AccessibilityElement& element, Action action) {

@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include "platform/Accessibility.h"
+#include "platform/WindowSizeHints.h"
 
 namespace quillet {
 
@@ -26,6 +27,7 @@ public:
         std::optional<double> timeout;
         Error pressResult = Error::success;
         int pressCount = 0;
+        WindowSizeHints sizeHints;
     };
 
     struct MenuItem {
@@ -51,6 +53,8 @@ public:
         bool minimizable = true;
         // Empty: the window has no close button.
         std::optional<bool> closeButtonEnabled = true;
+        // Of the frame: a fake window has no decoration.
+        WindowSizeHints sizeHints = {};
     };
 
     explicit FakeAccessibility(std::shared_ptr<FakeScheduler> clock);
@@ -61,6 +65,9 @@ public:
     bool menusReadable = true;
     // Seconds the fake clock moves forward on every request.
     double requestDelay = 0;
+    // Whether the window manager keeps windows to their size hints; some
+    // give whatever size is asked.
+    bool keepsSizeHints = true;
 
     // Arranging.
     AccessibilityElement newElement();
@@ -88,6 +95,7 @@ public:
                                                                 const std::vector<Attribute>& names) override;
     bool isAttributeSettable(const AccessibilityElement& element, Attribute name) override;
     Error setAttribute(const AccessibilityElement& element, Attribute name, const Value& value) override;
+    QSizeF fittedFrameSize(const AccessibilityElement& window, QSizeF size) override;
     Error performAction(const AccessibilityElement& element, Action action) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+#include "platform/WindowSizeHints.h"
 #include "platform/x11/AccessibilitySwitchNotices.h"
 #include "platform/x11/AtspiKeyBinding.h"
 #include "platform/x11/X11Connection.h"
@@ -42,6 +43,34 @@ Extents extentsOf(const X11Connection& x11, unsigned long window) {
     auto values = x11.cardinals(window, "_NET_FRAME_EXTENTS");
     if (values.size() < 4) return {};
     return {long(values[0]), long(values[1]), long(values[2]), long(values[3])};
+}
+
+// The client's size inside a frame of `frame`.
+QSizeF clientSizeIn(QSizeF frame, const Extents& e) {
+    return QSizeF(std::max(1L, long(std::lround(frame.width())) - e.left - e.right),
+                  std::max(1L, long(std::lround(frame.height())) - e.top - e.bottom));
+}
+
+// WM_NORMAL_HINTS, with what window managers put in for a size it leaves
+// out: the base size and the least size stand in for each other.
+WindowSizeHints sizeHintsOf(const X11Connection& x11, unsigned long window) {
+    WindowSizeHints hints;
+    x11.trapped([&] {
+        XSizeHints raw{};
+        long supplied = 0;
+        if (!XGetWMNormalHints(x11.display(), window, &raw, &supplied)) return;
+        const QSizeF base(raw.base_width, raw.base_height), least(raw.min_width, raw.min_height);
+        if (raw.flags & PBaseSize) hints.base = base;
+        else if (raw.flags & PMinSize) hints.base = least;
+        if (raw.flags & PMinSize) hints.minimum = least;
+        else if (raw.flags & PBaseSize) hints.minimum = base;
+        if (raw.flags & PMaxSize) {
+            if (raw.max_width > 0) hints.maximum.setWidth(raw.max_width);
+            if (raw.max_height > 0) hints.maximum.setHeight(raw.max_height);
+        }
+        if (raw.flags & PResizeInc) hints.step = QSizeF(std::max(1, raw.width_inc), std::max(1, raw.height_inc));
+    });
+    return hints;
 }
 
 // The client area in root coordinates, or nothing when the window is gone.
@@ -295,11 +324,10 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
             return Error::success;
         }
         if (const auto* size = std::get_if<QSizeF>(&value); size && name == A::size) {
-            const Extents e = extentsOf(*x11_, w);
-            const long width = std::max(1L, long(std::lround(size->width())) - e.left - e.right);
-            const long height = std::max(1L, long(std::lround(size->height())) - e.top - e.bottom);
+            const QSizeF client = clientSizeIn(*size, extentsOf(*x11_, w));
             x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
-                                  {northWestGravity | (1 << 10) | (1 << 11) | (pagerSource << 12), 0, 0, width, height});
+                                  {northWestGravity | (1 << 10) | (1 << 11) | (pagerSource << 12), 0, 0,
+                                   long(client.width()), long(client.height())});
             return Error::success;
         }
         return Error::failure;
@@ -323,6 +351,18 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
         return Error::success;
     }
     return Error::attributeUnsupported;
+}
+
+QSizeF X11Accessibility::fittedFrameSize(const AccessibilityElement& window, QSizeF size) {
+    if (window.isNull()) return size;
+    const Node& n = node(window);
+    if (n.kind != Kind::window || !x11_->display() || !x11_->windowExists(n.window)) return size;
+    const Extents e = extentsOf(*x11_, n.window);
+    const QSizeF client = clientSizeIn(size, e);
+    const QSizeF fitted = sizeHintsOf(*x11_, n.window).fitted(client);
+    // Exact, fractions and all, where the hints take nothing away.
+    if (fitted == client) return size;
+    return fitted + QSizeF(e.left + e.right, e.top + e.bottom);
 }
 
 Accessibility::Error X11Accessibility::performAction(const AccessibilityElement& element, Action action) {

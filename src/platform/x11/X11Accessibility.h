@@ -35,6 +35,7 @@ public:
                                                                 const std::vector<Attribute>& names) override;
     bool isAttributeSettable(const AccessibilityElement& element, Attribute name) override;
     Error setAttribute(const AccessibilityElement& element, Attribute name, const Value& value) override;
+    QSizeF fittedFrameSize(const AccessibilityElement& window, QSizeF size) override;
     Error performAction(const AccessibilityElement& element, Action action) override;
 
     struct Node;

@@ -32,6 +32,17 @@ double distance(const QRectF& rect, QPointF point) {
     return std::hypot(dx, dy);
 }
 
+// A frame of `size` in the tile's rectangle `frame`: against the area's far
+// edge for the right and bottom halves, at the top-left corner otherwise, so
+// that what a window's size steps leave over lies at the seam between two
+// tiles rather than at the screen's edge.
+QRectF placedIn(WindowTile tile, const QRectF& frame, QSizeF size) {
+    QPointF origin = frame.topLeft();
+    if (tile == WindowTile::right) origin.setX(frame.right() - size.width());
+    if (tile == WindowTile::bottom) origin.setY(frame.bottom() - size.height());
+    return {origin, size};
+}
+
 std::optional<AccessibilityElement> standard(const std::optional<AccessibilityElement>& window) {
     if (window && !window->isNull() && isStandardWindow(*window)) return window;
     return std::nullopt;
@@ -113,7 +124,10 @@ bool tile(const AccessibilityElement& window, WindowTile tile, const std::vector
         return accessibility().setAttribute(window, A::position, origin) == Error::success;
     }
 
-    const QRectF target = tileFrame(tile, *area);
+    const QRectF frame = tileFrame(tile, *area);
+    // Asked for the size it will take, every window manager gives the same,
+    // also one that would give any size asked: the far edge stays put.
+    const QRectF target = placedIn(tile, frame, accessibility().fittedFrameSize(window, frame.size()));
     // Sizing before and after the move: a window too large to move into place
     // is shrunk first, and one the move pushed against an edge gets its size.
     if (accessibility().setAttribute(window, A::size, target.size()) != Error::success) return false;

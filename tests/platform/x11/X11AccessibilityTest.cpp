@@ -1,5 +1,7 @@
 #include "platform/x11/X11Accessibility.h"
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QRect>
 
@@ -58,6 +60,19 @@ public:
     }
 
     QRect frame() const { return testing::windowManagerFrame(display, window); }
+
+    // Sizes of whole steps above `base`, as a terminal asks for to keep
+    // whole character cells.
+    void keepToSteps(QSize base, QSize step) {
+        XSizeHints hints{};
+        hints.flags = PBaseSize | PResizeInc;
+        hints.base_width = base.width();
+        hints.base_height = base.height();
+        hints.width_inc = step.width();
+        hints.height_inc = step.height();
+        XSetWMNormalHints(display, window, &hints);
+        XSync(display, False);
+    }
 
     bool askedToClose() {
         while (XPending(display) > 0) {
@@ -149,6 +164,56 @@ TEST_F(X11AccessibilityTest, ATiledFrameLiesExactlyOnTheWorkAreasEdgesWithOrWith
                 << expected.width() << "x" << expected.height();
         }
         ++pid;
+    }
+}
+
+// A terminal keeps whole character cells, which no half of the work area
+// need fit: the right and bottom halves still end on the work area's edges,
+// and what the cells leave over lies at the seam, less than a cell wide.
+TEST_F(X11AccessibilityTest, TilesOfAWindowWithSizeStepsMeetTheWorkAreasEdgesLeavingTheRestAtTheSeam) {
+    TestWindow test(910020);
+    auto window = managed(910020);
+    ASSERT_FALSE(window.isNull());
+    const QRect area = workArea().toRect();
+    const int seamX = area.x() + area.width() / 2, seamY = area.y() + area.height() / 2;
+    const int areaRight = area.x() + area.width(), areaBottom = area.y() + area.height();
+    // Steps that leave 3 and 6 pixels of the right and bottom halves over,
+    // whatever the decoration.
+    const QSize step(6, 13);
+    auto extents = x11->cardinals(test.window, "_NET_FRAME_EXTENTS");
+    ASSERT_EQ(extents.size(), 4u);
+    const int halfClientWidth = areaRight - seamX - int(extents[0] + extents[1]);
+    const int halfClientHeight = areaBottom - seamY - int(extents[2] + extents[3]);
+    test.keepToSteps({(halfClientWidth - 3) % step.width(), (halfClientHeight - 6) % step.height()}, step);
+
+    struct Case {
+        WindowTile tile;
+        // Where the frame must lie, given its edges.
+        std::function<bool(int left, int top, int right, int bottom)> placed;
+    } cases[] = {
+        {WindowTile::right, [&](int l, int t, int r, int) {
+             return r == areaRight && t == area.y() && l >= seamX && l < seamX + step.width();
+         }},
+        {WindowTile::left, [&](int l, int t, int r, int) {
+             return l == area.x() && t == area.y() && r <= seamX && r > seamX - step.width();
+         }},
+        {WindowTile::bottom, [&](int l, int t, int, int b) {
+             return b == areaBottom && l == area.x() && t >= seamY && t < seamY + step.height();
+         }},
+        {WindowTile::top, [&](int l, int t, int, int b) {
+             return t == area.y() && l == area.x() && b <= seamY && b > seamY - step.height();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tile " << int(c.tile));
+        ASSERT_TRUE(WindowOperations::tile(window, c.tile, {workArea()}));
+        auto placed = [&] {
+            const QRect f = test.frame();
+            return c.placed(f.x(), f.y(), f.x() + f.width(), f.y() + f.height());
+        };
+        EXPECT_TRUE(eventually(placed)) << "frame " << test.frame().x() << "," << test.frame().y() << " "
+                                        << test.frame().width() << "x" << test.frame().height() << " in " << area.x()
+                                        << "," << area.y() << " " << area.width() << "x" << area.height();
     }
 }
 

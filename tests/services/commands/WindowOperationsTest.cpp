@@ -67,6 +67,39 @@ TEST_F(WindowOperationsOnDesktopTest, TilesOnTheScreenNearestToTheWindowsCentre)
     EXPECT_EQ(changes[2].first, A::size);
 }
 
+// A window kept to whole steps (a terminal's character cells) is asked for
+// the size it takes, so that a window manager giving any size asked places
+// it as one keeping the steps does: the right and bottom halves end on the
+// area's far edges, and what the steps leave over lies at the seam.
+TEST_F(WindowOperationsOnDesktopTest, TilesMeetTheAreasEdgesAndLeaveWhatSizeStepsSpareAtTheSeam) {
+    const QRectF odd(0, 25, 1441, 875);
+    const WindowSizeHints none, terminal{.base = {4, 4}, .step = {6, 13}}, small{.maximum = {500, 400}};
+    struct Case {
+        WindowSizeHints hints;
+        WindowTile tile;
+        QRectF frame;
+    } cases[] = {
+        {none, WindowTile::left, {0, 25, 720, 875}},       {none, WindowTile::right, {720, 25, 721, 875}},
+        {none, WindowTile::top, {0, 25, 1441, 437}},       {none, WindowTile::bottom, {0, 462, 1441, 438}},
+        {terminal, WindowTile::left, {0, 25, 718, 875}},   {terminal, WindowTile::right, {723, 25, 718, 875}},
+        {terminal, WindowTile::top, {0, 25, 1438, 433}},   {terminal, WindowTile::bottom, {0, 467, 1438, 433}},
+        {terminal, WindowTile::fill, {0, 25, 1438, 875}},  {small, WindowTile::right, {941, 25, 500, 400}},
+        {small, WindowTile::bottom, {0, 500, 500, 400}},
+    };
+    for (bool keepsSizeHints : {true, false}) {
+        accessibility().keepsSizeHints = keepsSizeHints;
+        for (const auto& c : cases) {
+            auto window =
+                accessibility().addWindow(windowOwnerPid, {.frame = {10, 40, 800, 600}, .sizeHints = c.hints});
+            EXPECT_TRUE(WindowOperations::tile(window, c.tile, {odd}));
+            const QRectF frame = accessibility().frame(window);
+            EXPECT_EQ(frame, c.frame) << "tile " << int(c.tile) << " gave " << frame.x() << "," << frame.y() << " "
+                                      << frame.width() << "x" << frame.height() << ", step " << c.hints.step.width()
+                                      << ", window manager keeps hints " << keepsSizeHints;
+        }
+    }
+}
+
 TEST_F(WindowOperationsOnDesktopTest, RefusesWindowsThatCannotMoveOrAreGone) {
     auto fixed = accessibility().addWindow(windowOwnerPid, {.movable = false});
     EXPECT_FALSE(WindowOperations::tile(fixed, WindowTile::left, {workArea}));
