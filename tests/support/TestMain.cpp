@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ApplicationLeftAsFound.h"
+
 #ifdef QUILLET_TEST_NEEDS_X11
 #include "support/DisplayLeftAsFound.h"
 
@@ -28,7 +30,6 @@ int main(int argc, char** argv) {
         return 77;
     }
     XCloseDisplay(probe);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new quillet::testing::DisplayLeftAsFound);
     qputenv("QT_QPA_PLATFORM", "xcb");
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -42,5 +43,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
+    // Listeners end a test in the reverse order: the display is put back
+    // first, and the application then hears of the keys and buttons let go.
+    auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(quillet::testing::applicationLeftAsFound());
+#ifdef QUILLET_TEST_NEEDS_X11
+    listeners.Append(new quillet::testing::DisplayLeftAsFound);
+#endif
     return RUN_ALL_TESTS();
 }
