@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 
 #include "platform/x11/DesktopPermissions.h"
@@ -135,10 +136,9 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty() || !QFile::exists(launcher))
         GTEST_SKIP() << "no session bus or accessibility bus here";
-    QProcess session;
-    session.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    ASSERT_TRUE(testing::eventually([&] { return session.canReadLine() || session.waitForReadyRead(100); }));
-    const QString address = QString::fromUtf8(session.readLine().trimmed());
+    testing::PrivateSessionBus session;
+    const QString address = session.address();
+    ASSERT_FALSE(address.isEmpty());
     // The bus is handed over: whatever ran before in this process may have
     // opened its own session bus already.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -148,6 +148,7 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     environment.insert("GSETTINGS_BACKEND", "memory");
     QProcess accessibility;
     accessibility.setProcessEnvironment(environment);
+    testing::endWithThisProcess(accessibility, SIGTERM);
     accessibility.start(launcher, {"--launch-immediately"});
     const auto busCall = [&](QStringList arguments) {
         QProcess call;
@@ -174,8 +175,6 @@ TEST(DesktopPermissionsTest, TheAccessibilitySwitchIsNoticed) {
     QDBusConnection::disconnectFromBus(busName);
     accessibility.terminate();
     accessibility.waitForFinished(5000);
-    session.terminate();
-    session.waitForFinished(5000);
 }
 
 // An accessibility bus that answers the switch's questions only when told
@@ -239,10 +238,9 @@ private:
 // not hold it, and its answer counts whenever it comes.
 TEST(DesktopPermissionsTest, AnAccessibilityBusThatDoesNotAnswerHoldsNothing) {
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
-    QProcess session;
-    session.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    ASSERT_TRUE(testing::eventually([&] { return session.canReadLine() || session.waitForReadyRead(100); }));
-    const QString address = QString::fromUtf8(session.readLine().trimmed());
+    testing::PrivateSessionBus session;
+    const QString address = session.address();
+    ASSERT_FALSE(address.isEmpty());
     const QString busSide = QStringLiteral("held-accessibility-bus"), programSide = QStringLiteral("held-program");
     {
         QDBusConnection busConnection = QDBusConnection::connectToBus(address, busSide);
@@ -284,8 +282,6 @@ TEST(DesktopPermissionsTest, AnAccessibilityBusThatDoesNotAnswerHoldsNothing) {
     }
     QDBusConnection::disconnectFromBus(programSide);
     QDBusConnection::disconnectFromBus(busSide);
-    session.terminate();
-    session.waitForFinished(5000);
 }
 
 // Allow is told whether the switch could be set, and why not: the user is

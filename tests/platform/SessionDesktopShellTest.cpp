@@ -5,9 +5,9 @@
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
+#include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 
 namespace quillet {
@@ -120,10 +120,9 @@ public:
 
 TEST(SessionDesktopShellTest, OpensGnomeShellsOverviewOverARealSessionBus) {
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
-    QProcess daemon;
-    daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    ASSERT_TRUE(testing::eventually([&] { return daemon.canReadLine() || daemon.waitForReadyRead(100); }));
-    const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+    testing::PrivateSessionBus daemon;
+    const QString address = daemon.address();
+    ASSERT_FALSE(address.isEmpty());
     {
         QDBusConnection shellSide = QDBusConnection::connectToBus(address, QStringLiteral("gnome-shell"));
         QDBusConnection programSide = QDBusConnection::connectToBus(address, QStringLiteral("quillet"));
@@ -142,8 +141,6 @@ TEST(SessionDesktopShellTest, OpensGnomeShellsOverviewOverARealSessionBus) {
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("gnome-shell"));
     QDBusConnection::disconnectFromBus(QStringLiteral("quillet"));
-    daemon.terminate();
-    daemon.waitForFinished(5000);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // Tests that read other applications over a real accessibility bus: a session
 // bus of their own (so the bus ends with the test), the accessibility bus on
 // it, and a small Qt application with menus, run from the test program
-// itself. Where the buses cannot be had the test is skipped.
+// itself. Each of them ends with the test, however it ends. Where the buses
+// cannot be had the test is skipped.
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,17 +15,17 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 
 namespace quillet::testing {
 
 // Ends the run of one test inside its session, which tells the outer run to
-// skip it.
+// skip it. What the session started ends with the run.
 [[noreturn]] inline void skipTest(const char* reason) {
     std::fprintf(stderr, "skipping: %s\n", reason);
     std::exit(77);
@@ -81,19 +82,22 @@ public:
     static bool enter() {
         if (qEnvironmentVariableIsSet(insideSession)) return true;
         const auto skip = [](const char* reason) { GTEST_SKIP() << reason; };
-        if (QStandardPaths::findExecutable("dbus-run-session").isEmpty()) {
-            skip("dbus-run-session is missing");
+        PrivateSessionBus session;
+        if (session.address().isEmpty()) {
+            skip("no session bus can be started");
             return false;
         }
         QProcess inner;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(insideSession, "1");
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", session.address());
         // Switching accessibility on in there must not reach the user's own
         // desktop settings, where the launcher would otherwise keep it.
         environment.insert("GSETTINGS_BACKEND", "memory");
         inner.setProcessEnvironment(environment);
         inner.setProcessChannelMode(QProcess::ForwardedChannels);
-        inner.start("dbus-run-session", {"--", self(), "--gtest_filter=" + currentTest()});
+        endWithThisProcess(inner);
+        inner.start(self(), {"--gtest_filter=" + currentTest()});
         // CTest's time-out of the test guards against a hang.
         inner.waitForFinished(-1);
         if (inner.exitCode() == 77) skip("no accessibility bus");
@@ -107,14 +111,14 @@ public:
     ~AtspiSession() {
         app_.kill();
         app_.waitForFinished(-1);
-        bus_.terminate();
-        bus_.waitForFinished(-1);
+        stopProcess(bus_);
     }
 
     // The accessibility bus, with accessibility switched on.
     void startBus() {
         const QString launcher = "/usr/libexec/at-spi-bus-launcher";
         if (!QFile::exists(launcher)) skipTest("at-spi2-core is not installed");
+        endWithThisProcess(bus_, SIGTERM);
         bus_.start(launcher, {"--launch-immediately"});
         auto busAnswers = [] {
             return QProcess::execute("dbus-send", {"--session", "--print-reply", "--dest=org.a11y.Bus",
@@ -135,6 +139,7 @@ public:
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         environment.insert(extra);
         app_.setProcessEnvironment(environment);
+        endWithThisProcess(app_);
         app_.start(self(), {"--gtest_filter=" + test, "--gtest_also_run_disabled_tests"});
         return eventually([&] { return output().contains("ready"); }, otherProcessGuardMs);
     }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ApplicationLeftAsFound.h"
+
 #ifdef QUILLET_TEST_NEEDS_X11
 #include "support/DisplayLeftAsFound.h"
 
@@ -28,7 +30,6 @@ int main(int argc, char** argv) {
         return 77;
     }
     XCloseDisplay(probe);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new quillet::testing::DisplayLeftAsFound);
     qputenv("QT_QPA_PLATFORM", "xcb");
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,9 +39,21 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
+    // With no session bus given, D-Bus would start one for the display
+    // (autolaunch) that outlives the run: an address where nothing listens
+    // says there is none. A test that needs a bus starts its own.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.path() + "/no-session-bus").toUtf8());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
+    // Listeners end a test in the reverse order: the display is put back
+    // first, and the application then hears of the keys and buttons let go.
+    auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(quillet::testing::applicationLeftAsFound());
+#ifdef QUILLET_TEST_NEEDS_X11
+    listeners.Append(new quillet::testing::DisplayLeftAsFound);
+#endif
     return RUN_ALL_TESTS();
 }

@@ -13,12 +13,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <csignal>
 #include <mutex>
 #include <set>
-
-#include <sys/prctl.h>
-#include <unistd.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -36,22 +32,6 @@ namespace quillet::endtoend {
 namespace {
 
 const QString accessibilityBusLauncher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
-
-// CTest ends a test that runs out of time with SIGKILL, which runs no
-// destructor: a Quillet left running would keep its key grabs and its tray
-// icon, and every later test on the display would fail against it.
-void endWithTheTest(QProcess& process) {
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
-
-void stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
 
 QStringList accessibilityBusCall(const QString& method) {
     return {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", method};
@@ -155,6 +135,7 @@ long stackingHeight(const X11Connection& x11, unsigned long window) {
 }
 
 QString startTerminal(QProcess& terminal, const QString& geometry, const QString& title) {
+    testing::endWithThisProcess(terminal);
     terminal.start("xterm", {"-geometry", geometry, "-title", title});
     if (!terminal.waitForStarted(otherProcessGuardMs)) return {};
     QString window;
@@ -234,19 +215,18 @@ QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvir
     QFile::setPermissions(home_.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment_.insert("XDG_RUNTIME_DIR", home_.filePath("run"));
     environment_.insert("QT_QPA_PLATFORM", "xcb");
-    // With no session bus given, D-Bus would start one of its own where
-    // dbus-launch is installed and leave it to the next tests on the display.
-    if (!environment_.contains("DBUS_SESSION_BUS_ADDRESS")) leaveOutSessionBus();
-    for (QProcess* process : {&sessionBus_, &accessibilityBus_, &trayHost_, &compositor_, &quillet_})
-        endWithTheTest(*process);
+    // A Quillet left running would keep its key grabs and its tray icon, and
+    // every later test on the display would fail against it.
+    for (QProcess* process : {&trayHost_, &compositor_, &quillet_}) testing::endWithThisProcess(*process);
+    testing::endWithThisProcess(accessibilityBus_, SIGTERM);
 }
 
 QuilletProcess::~QuilletProcess() {
-    stop(quillet_);
-    stop(trayHost_);
-    stop(compositor_);
-    stop(accessibilityBus_);
-    stop(sessionBus_);
+    testing::stopProcess(quillet_);
+    testing::stopProcess(trayHost_);
+    testing::stopProcess(compositor_);
+    testing::stopProcess(accessibilityBus_);
+    sessionBus_.reset();
 }
 
 bool QuilletProcess::write(const QString& path, const QByteArray& content) {
@@ -276,14 +256,10 @@ bool QuilletProcess::writeConfig(const PieConfiguration& configuration) const {
 }
 
 bool QuilletProcess::startAccessibilityBus(AccessibilitySwitch position) {
-    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty() || !QFile::exists(accessibilityBusLauncher))
-        return false;
-    sessionBus_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    if (!testing::eventually([&] { return sessionBus_.canReadLine() || sessionBus_.waitForReadyRead(100); }))
-        return false;
-    const QString address = QString::fromUtf8(sessionBus_.readLine()).trimmed();
-    if (address.isEmpty()) return false;
-    environment_.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    if (!QFile::exists(accessibilityBusLauncher)) return false;
+    sessionBus_ = std::make_unique<testing::PrivateSessionBus>();
+    if (sessionBus_->address().isEmpty()) return false;
+    environment_.insert("DBUS_SESSION_BUS_ADDRESS", sessionBus_->address());
 
     accessibilityBus_.setProcessEnvironment(environment_);
     accessibilityBus_.start(accessibilityBusLauncher, {"--launch-immediately"});

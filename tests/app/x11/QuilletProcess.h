@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "models/MenuAction.h"
+#include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 
 using Display = struct _XDisplay;
@@ -192,7 +193,7 @@ public:
 private:
     QTemporaryDir home_;
     QProcessEnvironment environment_;
-    QProcess sessionBus_;
+    std::unique_ptr<testing::PrivateSessionBus> sessionBus_;
     QProcess accessibilityBus_;
     QProcess trayHost_;
     QProcess compositor_;

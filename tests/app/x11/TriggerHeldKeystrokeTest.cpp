@@ -34,6 +34,7 @@ TEST(TriggerHeldKeystroke, TheKeyReachesTheTerminalInFront) {
     QTemporaryDir scratch;
     const QString typed = scratch.filePath("typed");
     QProcess terminal;
+    testing::endWithThisProcess(terminal);
     terminal.start("xterm", {"-geometry", "80x24+300+200", "-e", "sh", "-c",
                              QStringLiteral("stty raw -echo; dd bs=1 count=1 of=%1 2>/dev/null").arg(typed)});
     ASSERT_TRUE(terminal.waitForStarted(testing::otherProcessGuardMs));

@@ -720,6 +720,9 @@ TEST_F(SettingsWindowControllerTest, ASliderDraggedWhileTheWindowGoesReportsToAL
     controller.reset();
     EXPECT_TRUE(stateAliveWhenTheSliderWent);
     EXPECT_TRUE(state.isNull()) << "the state goes with the controller";
+    // The button comes up over whatever is left where the window was.
+    QWidget elsewhere;
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton);
 }
 
 }  // namespace

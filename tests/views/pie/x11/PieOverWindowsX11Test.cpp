@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Artifacts.h"
+#include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 #include "views/pie/PieLegibility.h"
 #include "views/pie/PieTestMenus.h"
@@ -52,6 +53,7 @@ protected:
                 GTEST_SKIP() << tool << " is not installed";
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
+        for (QProcess* process : {&terminal, &compositor}) testing::endWithThisProcess(*process);
         compositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-n")});
         const std::string manager = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
         const Atom selection = XInternAtom(display, manager.c_str(), False);
