@@ -8,14 +8,13 @@
 #include <memory>
 
 #include <QDBusConnection>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <dbus/dbus.h>
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeScheduler.h"
+#include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 
@@ -125,17 +124,12 @@ public:
         QDBusConnection::disconnectFromBus(serviceName);
         thread_.quit();
         thread_.wait();
-        daemon_.terminate();
-        daemon_.waitForFinished(-1);
     }
 
     // False when no bus can be had here.
     bool start() {
-        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) return false;
-        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        if (!testing::eventually([&] { return daemon_.canReadLine() || daemon_.waitForReadyRead(100); }))
-            return false;
-        address_ = daemon_.readLine().trimmed();
+        address_ = bus_.address().toUtf8();
+        if (address_.isEmpty()) return false;
         accessibility_.moveToThread(&thread_);
         thread_.start();
         QDBusConnection service = QDBusConnection::connectToBus(QString::fromUtf8(address_), serviceName);
@@ -157,7 +151,7 @@ public:
 
 private:
     static constexpr const char* serviceName = "quillet-test-accessibility-bus";
-    QProcess daemon_;
+    testing::PrivateSessionBus bus_;
     QByteArray address_;
     QThread thread_;
     AccessibilitySwitchedOn accessibility_;

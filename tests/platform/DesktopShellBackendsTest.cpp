@@ -296,6 +296,7 @@ TEST(DesktopPermissionsTest, AllowSaysWhetherTheSwitchCouldBeSetAndWhyNot) {
                          "</listen><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                          "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
     QProcess session;
+    testing::endWithThisProcess(session);
     session.start("dbus-daemon", {"--config-file=" + busConfig, "--nofork", "--print-address=1"});
     ASSERT_TRUE(testing::eventually([&] { return session.canReadLine() || session.waitForReadyRead(100); }));
     const QString address = QString::fromUtf8(session.readLine().trimmed());
@@ -325,8 +326,7 @@ TEST(DesktopPermissionsTest, AllowSaysWhetherTheSwitchCouldBeSetAndWhyNot) {
         busConnection.unregisterObject(QStringLiteral("/org/a11y/bus"));
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("allowed-accessibility-bus"));
-    session.terminate();
-    session.waitForFinished(5000);
+    testing::stopProcess(session);
 }
 
 TEST(DesktopPermissionsTest, SettingsPagesExistOnlyWhereTheDesktopHasThem) {
