@@ -152,6 +152,7 @@ void walk(const QDBusConnection& bus, const Node& root, const std::function<void
             control.selected = hasState(states, ATSPI_STATE_SELECTED);
             control.pressed = hasState(states, ATSPI_STATE_PRESSED);
             control.expanded = hasState(states, ATSPI_STATE_EXPANDED);
+            control.active = hasState(states, ATSPI_STATE_ACTIVE);
             control.name = answerOf(replies[3 * i + 1]).toString();
             const QVariant role = answerOf(replies[3 * i + 2]);
             if (role.isValid()) control.role = takeText(atspi_role_get_name(AtspiRole(role.toUInt())));

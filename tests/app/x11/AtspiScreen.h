@@ -43,6 +43,8 @@ public:
         bool selected = false;
         bool pressed = false;
         bool expanded = false;
+        // Of a window: the one the program takes as the user's.
+        bool active = false;
         // Of a control with a value (a slider): its range, its step and
         // where it is.
         double value = 0, minimum = 0, maximum = 0, step = 0;

@@ -143,7 +143,19 @@ public:
         ASSERT_TRUE(eventually([&] { return onlyQuilletWindow("^Settings not saved$") == 0; })) << "the message stays";
     }
 
+    // Whether the program takes one of its windows for the one the user is
+    // in, as it tells a screen reader.
+    bool programIsActive() {
+        const auto active = [](const AtspiScreen::Control& control) { return control.active; };
+        return !screen->find(quillet.process().processId(), active).empty();
+    }
+
     void leaveTheWindow(unsigned long window) {
+        // Left once it is in front and the program knows it: a request of
+        // its own to bring it there, still on its way, would bring it back.
+        ASSERT_TRUE(eventually([&] {
+            return x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW") == window && programIsActive();
+        })) << "the window does not come in front";
         const Placement placement = GetParam().placement;
         if (placement != Placement::anotherWorkspace) {
             xdotool({"windowminimize", QString::number(window)});
@@ -156,8 +168,13 @@ public:
         }
         ASSERT_TRUE(eventually([&] { return !isViewable(window); }));
         ASSERT_EQ(desktopOf(x11->root(), "_NET_CURRENT_DESKTOP"), home);
-        // The program knows where its window is, as after any while.
+        // The program knows where its window is, as after any while: it has
+        // read what the server told it, and taken in that the window lost
+        // the keyboard, which its toolkit does only after a short grace for
+        // the keyboard to come back. A menu opened within that grace is shut
+        // as it ends, before the user can choose in it.
         ASSERT_TRUE(eventually([&] { return quillet.hasCaughtUp(); }));
+        ASSERT_TRUE(eventually([&] { return !programIsActive(); })) << "the program still takes its window for the user's";
     }
 
     void bringItBack() {
