@@ -107,18 +107,26 @@ public:
 
     qint64 pid() { return quillet.process().processId(); }
 
-    // Brings the program's window to the front and presses `keys` where the
-    // keyboard then is: in the window, or in a message that stands over it
-    // and takes the keyboard in its place.
+    // Presses `keys` in the program's window that has the keyboard, or
+    // else brings the program's window to the front and presses them where
+    // the keyboard then is: in the window, or in a message that stands over
+    // it and takes the keyboard in its place.
     void pressInTheWindow(const QString& keys) {
         const auto windows = visibleQuilletWindows();
+        const QString icon = QuilletProcess::trayIconWindow();
+        // A message with the keyboard blocks the window under it, which
+        // would let keys sent there go: they are typed where the user is.
+        if (const QString active = endtoend::run("xdotool", {"getactivewindow"});
+            active != icon && windows.contains(active)) {
+            xdotool({"key", keys});
+            return;
+        }
         // The largest one: not the tray icon.
         const auto window = std::max_element(windows.begin(), windows.end(), [](const QString& a, const QString& b) {
             const QRect ga = endtoend::windowGeometry(a), gb = endtoend::windowGeometry(b);
             return ga.width() * ga.height() < gb.width() * gb.height();
         });
         ASSERT_NE(window, windows.end());
-        const QString icon = QuilletProcess::trayIconWindow();
         ASSERT_TRUE(testing::eventually([&] {
             xdotool({"windowactivate", *window});
             const QString active = endtoend::run("xdotool", {"getactivewindow"});
@@ -244,6 +252,14 @@ public:
         ASSERT_TRUE(dialog) << screen->dump(pid).toStdString();
         // It names the file the user knows, not the temporary one.
         EXPECT_TRUE(dialog->description.contains("/Quillet/config.json: ")) << dialog->description.toStdString();
+    }
+
+    // The only window of the program titled so has the keyboard.
+    void expectTheKeyboardIn(const QString& titlePattern) {
+        ASSERT_TRUE(testing::eventually([&] {
+            const unsigned long window = endtoend::onlyQuilletWindow(titlePattern);
+            return window && endtoend::run("xdotool", {"getactivewindow"}) == QString::number(window);
+        })) << "no window " << titlePattern.toStdString() << " with the keyboard";
     }
 
     // Keys go where the keyboard is once a screen reader hears it there.
@@ -401,14 +417,19 @@ const std::vector<State>& states() {
         // A signal tries once more, on a disk still full, and ends it.
         {"FullDiskNewMenuNotSaved", onAFullDisk, newMenuWhoseSaveFailed, {Route::signal}, nullptr,
          nullptr},
-        // Ctrl+Q at once after "New menu": asked, whether the save of the
-        // pause failed first or that of the quit. The question put away
+        // Ctrl+Q in the message that says the save of "New menu" failed:
+        // asked all the same. The question put away
         // with the disk still full keeps the program and the menu, and the
         // window says again that they are not on disk; closing it (which
         // fails to save again) takes nothing back: a quit once there is room
         // writes it without asking.
         {"FullDiskNewMenuQuestionPutAway", onAFullDisk,
-         [](QuitEndToEnd& test) { ASSERT_NO_FATAL_FAILURE(test.addMenuOnAFullDisk()); }, {Route::ctrlQ},
+         [](QuitEndToEnd& test) {
+             ASSERT_NO_FATAL_FAILURE(test.addMenuOnAFullDisk());
+             ASSERT_NO_FATAL_FAILURE(test.expectTheFailure());
+             ASSERT_NO_FATAL_FAILURE(test.expectTheKeyboardIn("^Settings not saved$"));
+         },
+         {Route::ctrlQ},
          [](QuitEndToEnd& test) {
              ASSERT_NO_FATAL_FAILURE(test.expectTheQuestion());
              xdotool({"key", "Escape"});
