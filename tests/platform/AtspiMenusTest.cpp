@@ -1,5 +1,5 @@
 // Reaching the buses that other applications' menus are read over, with
-// stand-ins for the accessibility module, the session bus and the clock.
+// stand-ins for the accessibility reader, the session bus and the clock.
 #include "platform/x11/AtspiMenus.h"
 
 #include <chrono>
@@ -37,22 +37,25 @@ struct StandInBus {
     }
 };
 
-// The module's library over the accessibility bus the test decides on.
+// The reader over the accessibility bus the test decides on.
 class StandInAtspiLibrary final : public AtspiLibrary {
 public:
     explicit StandInAtspiLibrary(std::shared_ptr<StandInBus> bus) : bus_(std::move(bus)) {}
 
-    bool connect() override { return bus_->reach(); }
-    AtspiRef menuBar(std::int32_t, double) override { return nullptr; }
+    bool connect() override { return connected_ = bus_->reach(); }
+    bool isConnected() const override { return connected_; }
+    MenuBar menuBar(std::int32_t, double) override { return {}; }
     std::optional<std::vector<AtspiRef>> children(const AtspiRef&, double) override { return std::vector<AtspiRef>{}; }
     bool isPopupMenu(const AtspiRef&, double) override { return false; }
     std::optional<QString> name(const AtspiRef&, double) override { return QStringLiteral("File"); }
     std::optional<bool> isEnabled(const AtspiRef&, double) override { return true; }
     std::optional<QString> keyBinding(const AtspiRef&, double) override { return std::nullopt; }
     Accessibility::Error press(const AtspiRef&, double) override { return Accessibility::Error::success; }
+    void stop() override {}
 
 private:
     std::shared_ptr<StandInBus> bus_;
+    bool connected_ = false;
 };
 
 DBusConnection* unreachableSession(DBusError& error) {

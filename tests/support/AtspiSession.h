@@ -134,13 +134,22 @@ public:
     // program with `extra` in its environment; false when it never says it
     // is ready.
     bool startMenuApplication(const QString& test, const QProcessEnvironment& extra = {}) {
-        auto environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment;
         environment.insert(menuApplication, "1");
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         environment.insert(extra);
+        return startApplication(self(), {"--gtest_filter=" + test, "--gtest_also_run_disabled_tests"}, environment);
+    }
+
+    // Runs another program with menus, which prints "ready" once it shows,
+    // as the application; false when it never does.
+    bool startApplication(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& extra = {}) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(extra);
         app_.setProcessEnvironment(environment);
         endWithThisProcess(app_);
-        app_.start(self(), {"--gtest_filter=" + test, "--gtest_also_run_disabled_tests"});
+        app_.start(program, arguments);
         return eventually([&] { return output().contains("ready"); }, otherProcessGuardMs);
     }
 

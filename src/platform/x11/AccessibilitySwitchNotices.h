@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QDBusConnection>
 
@@ -11,10 +12,14 @@ namespace quillet {
 
 // The accessibility bus announces every change of its "IsEnabled" switch on
 // the session bus, and the session bus its coming and going; this hands each
-// announcement to a function, on the main thread, for as long as it lives.
+// announcement to a function, on the main thread, for as long as it lives,
+// with the switch's new position where the announcement says it (a bus that
+// went has it off; one that came has to be asked).
 class AccessibilitySwitchNotices final {
 public:
-    explicit AccessibilitySwitchNotices(std::function<void()> onNotice,
+    using Notice = std::function<void(std::optional<bool> announced)>;
+
+    explicit AccessibilitySwitchNotices(Notice onNotice,
                                         QDBusConnection sessionBus = QDBusConnection::sessionBus());
     ~AccessibilitySwitchNotices();
     AccessibilitySwitchNotices(const AccessibilitySwitchNotices&) = delete;

@@ -9,18 +9,21 @@
 
 #include "platform/Accessibility.h"
 
-struct _AtspiAccessible;
-
 namespace quillet {
 
-using AtspiRef = std::shared_ptr<_AtspiAccessible>;
+// An object of another application as the accessibility reader holds it for
+// the program: good only while the reader that handed it out (`run`) runs.
+struct AtspiObject {
+    std::uint64_t run = 0;
+    std::uint64_t id = 0;
+};
+// One handle per object for as long as it is held, so that handles of the
+// same object compare equal.
+using AtspiRef = std::shared_ptr<const AtspiObject>;
 
-// Other applications' menu bars as libatspi reads them. It lives in the
-// accessibility module, so that the library and GObject stay out of the
-// program's memory in the usual session, where no assistive technology is
-// switched on and nothing is ever read. Not thread-safe: callers take one
-// lock around every call. Each call blocks until the application answers or
-// `timeout` seconds pass.
+// Other applications' menu bars as libatspi reads them. Not thread-safe:
+// callers take one lock around every call but stop(). Each call blocks until
+// the application answers or its time-out passes.
 class AtspiLibrary {
 public:
     virtual ~AtspiLibrary() = default;
@@ -28,20 +31,28 @@ public:
     // Connects to the accessibility bus; nothing else may be asked unless
     // this succeeded. After a failure it may be called again.
     virtual bool connect() = 0;
+    // Whether the last connection still stands; once it does not, every
+    // object it handed out is gone.
+    virtual bool isConnected() const = 0;
 
+    struct MenuBar {
+        AtspiRef bar;
+        // The application let a request go unanswered in its time.
+        bool late = false;
+    };
     // The menu bar of the application's active window, else of its first
     // window that has one.
-    virtual AtspiRef menuBar(std::int32_t pid, double timeout) = 0;
+    virtual MenuBar menuBar(std::int32_t pid, double timeout) = 0;
     virtual std::optional<std::vector<AtspiRef>> children(const AtspiRef& object, double timeout) = 0;
     virtual bool isPopupMenu(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<QString> name(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<bool> isEnabled(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<QString> keyBinding(const AtspiRef& object, double timeout) = 0;
     virtual Accessibility::Error press(const AtspiRef& object, double timeout) = 0;
-};
 
-// The name of the C function through which the accessibility module hands
-// out an AtspiLibrary the caller owns: AtspiLibrary* (*)().
-inline constexpr const char* atspiLibraryFactorySymbol = "quillet_make_atspi_library";
+    // Ends what the library waits on, at once and for good: a call under
+    // way returns, later ones fail. Any thread, without the callers' lock.
+    virtual void stop() = 0;
+};
 
 }  // namespace quillet

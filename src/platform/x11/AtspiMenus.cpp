@@ -4,22 +4,40 @@
 
 #include <dbus/dbus.h>
 
+#include <QCoreApplication>
+
 #include "logging/PieLog.h"
-#include "platform/x11/AtspiModule.h"
+#include "platform/x11/AtspiReader.h"
 #include "platform/x11/QtScheduler.h"
 
 namespace quillet {
 
-AtspiMenus::AtspiMenus(QStringList modulePaths)
+AtspiMenus::AtspiMenus(QStringList readerPaths)
     : AtspiMenus(Sources{
-          [paths = std::move(modulePaths)] { return AtspiModule::load(paths); },
+          [paths = std::move(readerPaths)] { return std::unique_ptr<AtspiLibrary>(AtspiReader::find(paths)); },
           [](DBusError& error) { return dbus_bus_get_private(DBUS_BUS_SESSION, &error); },
           QtScheduler::steadyUptime,
       }) {}
 
-AtspiMenus::AtspiMenus(Sources sources) : sources_(std::move(sources)) {}
+AtspiMenus::AtspiMenus(Sources sources) : sources_(std::move(sources)) {
+    // The queue that reads waits for its reads when the program ends: a read
+    // under way then must not wait for an application that does not answer.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        quitWatch_ = std::make_unique<QObject>();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, quitWatch_.get(), [this] { stop(); });
+    }
+}
 
-AtspiMenus::~AtspiMenus() { dropSession(); }
+AtspiMenus::~AtspiMenus() {
+    quitWatch_.reset();
+    library_.reset();
+    dropSession();
+}
+
+void AtspiMenus::stop() {
+    stopped_ = true;
+    if (AtspiLibrary* library = stoppable_.load()) library->stop();
+}
 
 bool AtspiMenus::Reconnection::mayTry(double now) const { return !retryAt_ || now >= *retryAt_; }
 
@@ -34,20 +52,22 @@ void AtspiMenus::Reconnection::succeeded() {
 }
 
 AtspiLibrary* AtspiMenus::library() {
-    if (libraryConnected_) return library_.get();
-    if (moduleMissing_) return nullptr;
+    if (stopped_) return nullptr;
+    if (library_ && library_->isConnected()) return library_.get();
+    if (readerMissing_) return nullptr;
     if (!library_) {
-        // The loader says itself why it cannot load the module.
+        // The loader says itself why it cannot have the library.
         library_ = sources_.loadLibrary();
         if (!library_) {
-            moduleMissing_ = true;
+            readerMissing_ = true;
             return nullptr;
         }
+        stoppable_ = library_.get();
+        if (stopped_) library_->stop();
     }
     const double now = sources_.uptime();
     if (!busReconnection_.mayTry(now)) return nullptr;
     if (library_->connect()) {
-        libraryConnected_ = true;
         busReconnection_.succeeded();
         return library_.get();
     }
@@ -57,6 +77,7 @@ AtspiLibrary* AtspiMenus::library() {
     return nullptr;
 }
 
+// Only the thread that reads the switch uses the session connection.
 DBusConnection* AtspiMenus::session() {
     if (session_ && !dbus_connection_get_is_connected(session_)) dropSession();
     if (session_) return session_;
@@ -86,17 +107,33 @@ void AtspiMenus::dropSession() {
 }
 
 bool AtspiMenus::isEnabled() {
-    std::lock_guard lock(mutex_);
-    // Asked at every opening of the app-commands pie: a blocking call to the
-    // bus there would delay each one.
-    if (switchStale_.exchange(false) || !knownSwitch_) knownSwitch_ = readSwitch();
-    // The library is loaded only when a menu is first read. Until then it
-    // counts as there; a bus that does not answer yet leaves the switch as
-    // it is, so the next read tries the bus again.
-    return knownSwitch_.value_or(false) && !moduleMissing_;
+    {
+        std::lock_guard lock(switchMutex_);
+        // Asked at every opening of the app-commands pie: a blocking call to
+        // the bus there would delay each one.
+        if (switchStale_.exchange(false) || !switchKnown_) {
+            // A bus that does not answer yet leaves the switch off, and the
+            // next look asks the bus again.
+            const std::optional<bool> read = readSwitch();
+            switchKnown_ = read.has_value();
+            switchOn_ = read.value_or(false);
+        }
+    }
+    return lastKnown();
 }
 
-void AtspiMenus::switchMayHaveChanged() { switchStale_ = true; }
+bool AtspiMenus::lastKnown() const {
+    // The reader is started only when a menu is first read. Until then it
+    // counts as there.
+    return switchOn_ && !readerMissing_;
+}
+
+bool AtspiMenus::mayBeOutOfDate() const { return switchStale_ || !switchKnown_; }
+
+void AtspiMenus::switchMayHaveChanged(std::optional<bool> announced) {
+    if (announced) switchOn_ = *announced;
+    switchStale_ = true;
+}
 
 std::optional<bool> AtspiMenus::readSwitch() {
     DBusConnection* bus = session();
@@ -144,7 +181,18 @@ Result AtspiMenus::ask(Result withoutLibrary, Call call) {
 }
 
 AtspiRef AtspiMenus::menuBar(std::int32_t pid, double timeout) {
-    return ask(AtspiRef(), [&](AtspiLibrary& atspi) { return atspi.menuBar(pid, timeout); });
+    return ask(AtspiRef(), [&](AtspiLibrary& atspi) {
+        const AtspiLibrary::MenuBar found = atspi.menuBar(pid, timeout);
+        if (!found.late) {
+            unanswering_.erase(pid);
+        } else if (unanswering_.insert(pid).second) {
+            qCWarning(PieLog::launcher(),
+                      "the application with process %d did not answer over the accessibility bus in time: its "
+                      "menus are read again at the next request",
+                      int(pid));
+        }
+        return found.bar;
+    });
 }
 
 std::optional<std::vector<AtspiRef>> AtspiMenus::children(const AtspiRef& object, double timeout) {

@@ -7,8 +7,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -22,12 +24,14 @@ namespace quillet {
 
 // Other applications' menu bars over AT-SPI. Every call blocks until the
 // application answers or `timeout` seconds pass, and all calls take one lock:
-// the library is not meant to be used from several threads at once. The
-// library is loaded from the accessibility module the first time a menu bar
-// is read; once it cannot be, the switch counts as off. A session bus or an
-// accessibility bus that cannot be reached (one not started yet, or a stale
-// address a launcher left behind when it ended) is tried again at the next
-// read, after a pause, and its failure is logged once until it answers.
+// the library is not meant to be used from several threads at once; they are
+// made on a worker thread, never the main thread. The accessibility reader
+// is started the first time a menu bar is read; once it cannot be found, the
+// switch counts as off. A session bus or an accessibility bus that cannot be
+// reached (one not started yet, or a stale address a launcher left behind
+// when it ended) is tried again at the next read, after a pause, and its
+// failure is logged once until it answers. When the program quits, a read
+// under way ends at once.
 class AtspiMenus final {
 public:
     // What the menus are read through.
@@ -41,21 +45,28 @@ public:
         std::function<double()> uptime;
     };
 
-    // The accessibility module from the first of `modulePaths` that exists,
+    // The accessibility reader from the first of `readerPaths` that exists,
     // the user's session bus and the system's monotonic clock.
-    explicit AtspiMenus(QStringList modulePaths);
+    explicit AtspiMenus(QStringList readerPaths);
     explicit AtspiMenus(Sources sources);
     ~AtspiMenus();
     AtspiMenus(const AtspiMenus&) = delete;
     AtspiMenus& operator=(const AtspiMenus&) = delete;
 
-    // Assistive technologies are switched on for the session and the module
+    // Assistive technologies are switched on for the session and the reader
     // was not found missing. The switch is asked once and then only again
     // after switchMayHaveChanged(), or at a later call while the session bus
-    // cannot be reached.
+    // cannot be reached. Waits on the bus: not for the main thread.
     bool isEnabled();
-    // The bus announced a change of its switch. Any thread.
-    void switchMayHaveChanged();
+    // The same without asking the bus: the switch as last read or announced.
+    bool lastKnown() const;
+    // Whether isEnabled() would ask the bus.
+    bool mayBeOutOfDate() const;
+    // The bus announced a change of its switch, and the switch's new
+    // position where the announcement holds it. Any thread.
+    void switchMayHaveChanged(std::optional<bool> announced = std::nullopt);
+    // Ends a read under way and every later one. Any thread, at once.
+    void stop();
 
     // The menu bar of the application's active window, else of its first
     // window that has one.
@@ -101,15 +112,25 @@ private:
 
     Sources sources_;
     std::recursive_mutex mutex_;
-    // The switch as last read; none until read, and again after a notice.
-    std::optional<bool> knownSwitch_;
+    // The switch's reading, apart from the menus', so that a read of the
+    // switch never waits behind an application that is slow to answer.
+    std::mutex switchMutex_;
+    // Whether the switch was read.
+    std::atomic<bool> switchKnown_ = false;
+    std::atomic<bool> switchOn_ = false;
     std::atomic<bool> switchStale_ = false;
-    bool moduleMissing_ = false;
+    std::atomic<bool> readerMissing_ = false;
+    std::atomic<bool> stopped_ = false;
     std::unique_ptr<AtspiLibrary> library_;
-    bool libraryConnected_ = false;
+    // The library, for stop(), which takes no lock.
+    std::atomic<AtspiLibrary*> stoppable_ = nullptr;
     DBusConnection* session_ = nullptr;
     Reconnection sessionReconnection_;
     Reconnection busReconnection_;
+    // Applications whose menus went unanswered, told once until they answer.
+    std::set<std::int32_t> unanswering_;
+    // Ends reads when the program quits.
+    std::unique_ptr<QObject> quitWatch_;
 };
 
 }  // namespace quillet

@@ -98,7 +98,7 @@ bool DesktopPermissions::watchChanges(std::function<void()> onChange) {
                      });
 
     onChange_ = onChange;
-    busNotices_ = std::make_unique<AccessibilitySwitchNotices>([this] { askSwitch(); }, bus_);
+    busNotices_ = std::make_unique<AccessibilitySwitchNotices>([this](std::optional<bool>) { askSwitch(); }, bus_);
     if (!bus_.isConnected()) return devicesWatched;
     return devicesWatched && busNotices_->isListening();
 }

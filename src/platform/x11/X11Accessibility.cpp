@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QRect>
+#include <QThread>
 
 #include "platform/WindowSizeHints.h"
 #include "platform/x11/AccessibilitySwitchNotices.h"
@@ -126,12 +128,13 @@ std::vector<unsigned long> windowsOf(const X11Connection& x11, std::int32_t pid)
 
 }  // namespace
 
-X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, QStringList atspiModulePaths)
+X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, QStringList atspiReaderPaths)
     : x11_(std::move(x11)),
-      menus_(std::move(atspiModulePaths)),
-      switchNotices_(std::make_unique<AccessibilitySwitchNotices>([this] { menus_.switchMayHaveChanged(); })) {}
+      menus_(std::move(atspiReaderPaths)),
+      switchNotices_(std::make_unique<AccessibilitySwitchNotices>(
+          [this](std::optional<bool> announced) { menus_.switchMayHaveChanged(announced); })) {}
 
-X11Accessibility::~X11Accessibility() = default;
+X11Accessibility::~X11Accessibility() { switchReads_.waitForDone(); }
 
 X11Accessibility::Node& X11Accessibility::node(const AccessibilityElement& element) {
     return *static_cast<Node*>(const_cast<void*>(element.handle().get()));
@@ -147,7 +150,19 @@ AccessibilityElement X11Accessibility::element(Kind kind, std::int32_t pid, unsi
     return AccessibilityElement(std::static_pointer_cast<const void>(created));
 }
 
-bool X11Accessibility::canReadMenus() const { return menus_.isEnabled(); }
+bool X11Accessibility::canReadMenus() const {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return menus_.isEnabled();
+    // The main thread takes the switch as last read or announced, and has it
+    // read again on a thread of its own where that may be out of date.
+    if (menus_.mayBeOutOfDate() && !switchReadPending_.exchange(true)) {
+        switchReads_.start([this] {
+            menus_.isEnabled();
+            switchReadPending_ = false;
+        });
+    }
+    return menus_.lastKnown();
+}
 
 AccessibilityElement X11Accessibility::applicationElement(std::int32_t pid) {
     return element(Kind::application, pid, 0, nullptr);

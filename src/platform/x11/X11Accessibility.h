@@ -1,15 +1,17 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <tuple>
 
 #include <QStringList>
+#include <QThreadPool>
 
 #include "platform/Accessibility.h"
 #include "platform/x11/AtspiMenus.h"
-#include "platform/x11/AtspiModule.h"
+#include "platform/x11/AtspiReader.h"
 
 namespace quillet {
 
@@ -21,10 +23,10 @@ class X11Connection;
 // system menu of their own in front of the application's menus.
 class X11Accessibility final : public Accessibility {
 public:
-    // `atspiModulePaths`: where the module that reads menus over AT-SPI is
+    // `atspiReaderPaths`: where the program that reads menus over AT-SPI is
     // looked for, in order.
     explicit X11Accessibility(std::shared_ptr<X11Connection> x11,
-                              QStringList atspiModulePaths = AtspiModule::standardPaths());
+                              QStringList atspiReaderPaths = AtspiReader::standardPaths());
     ~X11Accessibility() override;
 
     bool canReadMenus() const override;
@@ -54,6 +56,9 @@ private:
 
     std::shared_ptr<X11Connection> x11_;
     mutable AtspiMenus menus_;
+    // Reads the switch for the main thread, which never waits on the bus.
+    mutable QThreadPool switchReads_;
+    mutable std::atomic<bool> switchReadPending_ = false;
     // Made on the thread that makes this object, which must run an event loop.
     std::unique_ptr<AccessibilitySwitchNotices> switchNotices_;
     std::mutex nodesMutex_;

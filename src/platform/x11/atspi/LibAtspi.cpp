@@ -1,55 +1,45 @@
-// The accessibility module: the only code that calls libatspi and GObject.
-// It is loaded the first time the session's accessibility switch is found on
-// and another application's menus are read, so the program does not carry
-// those libraries (and GObject's type system) in the usual session.
+#include "platform/x11/atspi/LibAtspi.h"
+
 #include <algorithm>
 #include <cstring>
-#include <string>
+#include <memory>
 #include <utility>
-#include <vector>
 
-#include "platform/x11/AtspiLibrary.h"
-
-// The AT-SPI headers pull in GLib, whose names must not meet Qt's keywords.
-#undef signals
 #include <atspi/atspi.h>
 
 namespace quillet {
+
 namespace {
 
-using Error = Accessibility::Error;
+using AtspiReaderProtocol::PressResult;
 
 // Applications other than those answering within the element's time-out
 // may still come up slowly the first time they are asked.
 constexpr int startupTimeoutMs = 2000;
 constexpr int defaultTimeoutMs = 800;
 
-AtspiRef adopt(AtspiAccessible* object) {
-    if (!object) return nullptr;
-    return AtspiRef(object, [](AtspiAccessible* o) { g_object_unref(o); });
-}
+// The log domain libatspi writes its messages in.
+constexpr const char* libraryLogDomain = "dbind";
 
-Error errorOf(GError* error) {
-    if (!error) return Error::success;
-    const bool late = error->message && (std::strstr(error->message, "reply") || std::strstr(error->message, "imeout"));
-    g_error_free(error);
-    return late ? Error::cannotComplete : Error::invalidElement;
-}
+struct Unref {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+using Owned = std::unique_ptr<AtspiAccessible, Unref>;
 
-QString takeText(gchar* text) {
-    QString result = QString::fromUtf8(text ? text : "");
+AtspiAccessible* newReference(AtspiAccessible* object) { return static_cast<AtspiAccessible*>(g_object_ref(object)); }
+
+std::string takeText(gchar* text) {
+    std::string result = text ? text : "";
     g_free(text);
     return result;
 }
 
-// The log domain libatspi writes its messages in.
-constexpr const char* libraryLogDomain = "dbind";
+bool isLate(const GError* error) {
+    return error && error->message &&
+           (std::strstr(error->message, "reply") || std::strstr(error->message, "imeout"));
+}
 
-struct LibraryMessage {
-    GLogLevelFlags level;
-    std::string text;
-    bool operator==(const LibraryMessage&) const = default;
-};
+void applyTimeout(double timeout) { atspi_set_timeout(int(LibAtspi::effectiveTimeout(timeout) * 1000), startupTimeoutMs); }
 
 // What libatspi says while this lives is kept here instead of written out.
 class HeldLibraryMessages {
@@ -62,194 +52,243 @@ public:
     HeldLibraryMessages(const HeldLibraryMessages&) = delete;
     HeldLibraryMessages& operator=(const HeldLibraryMessages&) = delete;
 
-    std::vector<LibraryMessage> said;
+    std::vector<LibAtspi::Said> said;
 
 private:
     static void hold(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
-        // GLib ends the program after a fatal one: it is written at once.
+        // GLib ends the process after a fatal one: it is written at once.
         if (level & G_LOG_FLAG_FATAL) {
             g_log_default_handler(domain, level, message, nullptr);
             return;
         }
         static_cast<HeldLibraryMessages*>(self)->said.push_back(
-            {GLogLevelFlags(level & G_LOG_LEVEL_MASK), message ? message : ""});
+            {int(level & G_LOG_LEVEL_MASK), message ? message : ""});
     }
 
     guint handler_;
 };
 
-class LibAtspi final : public AtspiLibrary {
-public:
-    bool connect() override {
-        bool started = false;
-        std::vector<LibraryMessage> said;
-        {
-            HeldLibraryMessages held;
-            started = atspi_init() <= 1;
-            // The library counts itself started even so, and would answer
-            // every later start with "already": end it, so that the next try
-            // looks for the bus again.
-            if (!started) atspi_exit();
-            said = std::move(held.said);
-        }
-        // A bus that stays away is tried again after a pause, as long as it
-        // does, and the program says so once; the library would say why at
-        // every try. Why a start failed is written once, and again when it
-        // changes.
-        for (const LibraryMessage& message : said)
-            if (started || std::ranges::find(toldFailure_, message) == toldFailure_.end())
-                g_log(libraryLogDomain, message.level, "%s", message.text.c_str());
-        toldFailure_ = started ? std::vector<LibraryMessage>{} : std::move(said);
-        if (!started) return false;
-        // A context nobody iterates: the library's bus traffic is then handled
-        // only inside our own calls, on the thread that makes them, never by
-        // the program's main loop at the same time.
-        atspi_set_main_context(g_main_context_new());
-        return true;
-    }
-
-    AtspiRef menuBar(std::int32_t pid, double timeout) override {
-        applyTimeout(timeout);
-        AtspiRef desktop = adopt(atspi_get_desktop(0));
-        if (!desktop) return nullptr;
-        AtspiRef app;
-        const gint apps = atspi_accessible_get_child_count(desktop.get(), nullptr);
-        for (gint i = 0; i < apps && !app; ++i) {
-            AtspiRef candidate = adopt(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-            if (candidate && atspi_accessible_get_process_id(candidate.get(), nullptr) == guint(pid)) app = candidate;
-        }
-        if (!app) return nullptr;
-        // Names, states and children change while the menu is open and closed;
-        // only what an element is stays the same.
-        atspi_accessible_set_cache_mask(app.get(), AtspiCache(ATSPI_CACHE_ROLE | ATSPI_CACHE_INTERFACES));
-
-        AtspiRef fallback;
-        const gint windows = atspi_accessible_get_child_count(app.get(), nullptr);
-        for (gint i = 0; i < windows; ++i) {
-            AtspiRef window = adopt(atspi_accessible_get_child_at_index(app.get(), i, nullptr));
-            if (!window) continue;
-            // Menu bars sit right under the window or one container below it.
-            std::vector<AtspiRef> level{window};
-            AtspiRef bar;
-            for (int depth = 0; depth < 3 && !bar && !level.empty(); ++depth) {
-                std::vector<AtspiRef> next;
-                for (const auto& object : level) {
-                    const gint count = atspi_accessible_get_child_count(object.get(), nullptr);
-                    for (gint c = 0; c < count && !bar; ++c) {
-                        AtspiRef child = adopt(atspi_accessible_get_child_at_index(object.get(), c, nullptr));
-                        if (!child) continue;
-                        if (atspi_accessible_get_role(child.get(), nullptr) == ATSPI_ROLE_MENU_BAR) bar = child;
-                        else next.push_back(child);
-                    }
-                }
-                level = std::move(next);
-            }
-            if (!bar) continue;
-            AtspiStateSet* states = atspi_accessible_get_state_set(window.get());
-            const bool active = states && atspi_state_set_contains(states, ATSPI_STATE_ACTIVE);
-            if (states) g_object_unref(states);
-            if (active) return bar;
-            if (!fallback) fallback = bar;
-        }
-        return fallback;
-    }
-
-    std::optional<std::vector<AtspiRef>> children(const AtspiRef& object, double timeout) override {
-        applyTimeout(timeout);
-        GError* error = nullptr;
-        const gint count = atspi_accessible_get_child_count(object.get(), &error);
-        if (error) {
-            errorOf(error);
-            return std::nullopt;
-        }
-        std::vector<AtspiRef> result;
-        for (gint i = 0; i < count; ++i) {
-            if (AtspiRef child = adopt(atspi_accessible_get_child_at_index(object.get(), i, nullptr)))
-                result.push_back(std::move(child));
-        }
-        return result;
-    }
-
-    bool isPopupMenu(const AtspiRef& object, double timeout) override {
-        applyTimeout(timeout);
-        return atspi_accessible_get_role(object.get(), nullptr) == ATSPI_ROLE_POPUP_MENU;
-    }
-
-    std::optional<QString> name(const AtspiRef& object, double timeout) override {
-        applyTimeout(timeout);
-        GError* error = nullptr;
-        gchar* text = atspi_accessible_get_name(object.get(), &error);
-        if (error) {
-            errorOf(error);
-            return std::nullopt;
-        }
-        return takeText(text);
-    }
-
-    std::optional<bool> isEnabled(const AtspiRef& object, double timeout) override {
-        applyTimeout(timeout);
-        AtspiStateSet* states = atspi_accessible_get_state_set(object.get());
-        if (!states) return std::nullopt;
-        // A vanished element reports the single state "defunct".
-        const bool defunct = atspi_state_set_contains(states, ATSPI_STATE_DEFUNCT);
-        const bool enabled = atspi_state_set_contains(states, ATSPI_STATE_ENABLED);
-        g_object_unref(states);
-        if (defunct) return std::nullopt;
-        return enabled;
-    }
-
-    std::optional<QString> keyBinding(const AtspiRef& object, double timeout) override {
-        applyTimeout(timeout);
-        AtspiAction* action = atspi_accessible_get_action_iface(object.get());
-        if (!action) return std::nullopt;
-        GError* error = nullptr;
-        QString binding;
-        if (atspi_action_get_n_actions(action, &error) > 0) binding = takeText(atspi_action_get_key_binding(action, 0, &error));
-        g_object_unref(action);
-        if (error) {
-            errorOf(error);
-            return std::nullopt;
-        }
-        return binding;
-    }
-
-    Error press(const AtspiRef& object, double timeout) override {
-        applyTimeout(timeout);
-        AtspiAction* action = atspi_accessible_get_action_iface(object.get());
-        if (!action) return Error::actionUnsupported;
-        GError* error = nullptr;
-        const gint count = atspi_action_get_n_actions(action, &error);
-        gint chosen = count > 0 ? 0 : -1;
-        // Toolkits name the activating action differently; the first is the
-        // activation where none is called so.
-        for (gint i = 0; i < count && !error; ++i) {
-            const QString actionName = takeText(atspi_action_get_action_name(action, i, nullptr)).toLower();
-            if (actionName == u"press" || actionName == u"click" || actionName == u"activate") {
-                chosen = i;
-                break;
-            }
-        }
-        Error result = Error::actionUnsupported;
-        if (error) {
-            result = errorOf(error);
-        } else if (chosen >= 0) {
-            const gboolean done = atspi_action_do_action(action, chosen, &error);
-            result = error ? errorOf(error) : (done ? Error::success : Error::failure);
-        }
-        g_object_unref(action);
-        return result;
-    }
-
-private:
-    // What libatspi said at the last start, when that start failed.
-    std::vector<LibraryMessage> toldFailure_;
-
-    static void applyTimeout(double timeout) {
-        atspi_set_timeout(timeout > 0 ? int(timeout * 1000) : defaultTimeoutMs, startupTimeoutMs);
-    }
-};
-
 }  // namespace
-}  // namespace quillet
 
-extern "C" Q_DECL_EXPORT quillet::AtspiLibrary* quillet_make_atspi_library() { return new quillet::LibAtspi(); }
+double LibAtspi::effectiveTimeout(double timeout) { return timeout > 0 ? timeout : defaultTimeoutMs / 1000.0; }
+
+LibAtspi::~LibAtspi() {
+    for (auto& [id, object] : objects_) g_object_unref(object);
+}
+
+bool LibAtspi::failed(GError* error) {
+    if (!error) return false;
+    if (isLate(error)) late_ = true;
+    g_error_free(error);
+    return true;
+}
+
+PressResult LibAtspi::pressResultOf(GError* error) {
+    const bool late = isLate(error);
+    failed(error);
+    return late ? PressResult::cannotComplete : PressResult::invalidElement;
+}
+
+bool LibAtspi::connect(std::vector<Said>& said) {
+    HeldLibraryMessages held;
+    const bool started = atspi_init() <= 1;
+    said = std::move(held.said);
+    return started;
+}
+
+std::uint64_t LibAtspi::handOut(AtspiAccessible* object) {
+    if (!object) return 0;
+    if (auto known = ids_.find(object); known != ids_.end()) return known->second;
+    const std::uint64_t id = nextId_++;
+    objects_.emplace(id, newReference(object));
+    ids_.emplace(object, id);
+    return id;
+}
+
+AtspiAccessible* LibAtspi::find(std::uint64_t id) const {
+    const auto found = objects_.find(id);
+    return found == objects_.end() ? nullptr : found->second;
+}
+
+void LibAtspi::release(const std::vector<std::uint64_t>& ids) {
+    for (const std::uint64_t id : ids) {
+        const auto found = objects_.find(id);
+        if (found == objects_.end()) continue;
+        ids_.erase(found->second);
+        g_object_unref(found->second);
+        objects_.erase(found);
+    }
+}
+
+std::uint64_t LibAtspi::menuBar(std::int32_t pid, double timeout) {
+    applyTimeout(timeout);
+    Owned desktop(atspi_get_desktop(0));
+    if (!desktop) return 0;
+    Owned app;
+    GError* error = nullptr;
+    const gint apps = atspi_accessible_get_child_count(desktop.get(), &error);
+    if (failed(error)) return 0;
+    for (gint i = 0; i < apps && !app; ++i) {
+        Owned candidate(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
+        if (candidate && atspi_accessible_get_process_id(candidate.get(), nullptr) == guint(pid))
+            app = std::move(candidate);
+    }
+    if (!app) return 0;
+    // Names and children change while the menu is open and closed: they are
+    // read afresh. States are noted as they are sent, which libatspi insists
+    // on: without them it asks for the states again while it handles the
+    // reply that sent them, and over a GTK program's own connection that
+    // nested call waits for ever for the dispatch it is made in.
+    atspi_accessible_set_cache_mask(app.get(),
+                                    AtspiCache(ATSPI_CACHE_ROLE | ATSPI_CACHE_INTERFACES | ATSPI_CACHE_STATES));
+
+    // An application that does not answer is not asked again for each of
+    // its windows and their parts: one time-out tells.
+    const auto count = [&](AtspiAccessible* object) {
+        GError* countError = nullptr;
+        const gint n = atspi_accessible_get_child_count(object, &countError);
+        return failed(countError) ? -1 : n;
+    };
+    Owned fallback;
+    const gint windows = count(app.get());
+    for (gint i = 0; i < windows && !late_; ++i) {
+        GError* windowError = nullptr;
+        Owned window(atspi_accessible_get_child_at_index(app.get(), i, &windowError));
+        if (failed(windowError) || !window) continue;
+        // Menu bars sit right under the window or one container below it.
+        std::vector<Owned> level;
+        level.push_back(Owned(newReference(window.get())));
+        Owned bar;
+        for (int depth = 0; depth < 3 && !bar && !level.empty() && !late_; ++depth) {
+            std::vector<Owned> next;
+            for (const auto& object : level) {
+                const gint children = count(object.get());
+                for (gint c = 0; c < children && !bar && !late_; ++c) {
+                    GError* childError = nullptr;
+                    Owned child(atspi_accessible_get_child_at_index(object.get(), c, &childError));
+                    if (failed(childError) || !child) continue;
+                    GError* roleError = nullptr;
+                    const AtspiRole role = atspi_accessible_get_role(child.get(), &roleError);
+                    if (failed(roleError)) continue;
+                    if (role == ATSPI_ROLE_MENU_BAR) bar = std::move(child);
+                    else next.push_back(std::move(child));
+                }
+                if (bar || late_) break;
+            }
+            level = std::move(next);
+        }
+        if (!bar) continue;
+        AtspiStateSet* states = atspi_accessible_get_state_set(window.get());
+        const bool active = states && atspi_state_set_contains(states, ATSPI_STATE_ACTIVE);
+        if (states) g_object_unref(states);
+        if (active) return handOut(bar.get());
+        if (!fallback) fallback = std::move(bar);
+    }
+    return handOut(fallback.get());
+}
+
+std::optional<std::vector<std::uint64_t>> LibAtspi::children(std::uint64_t id, double timeout) {
+    AtspiAccessible* object = find(id);
+    if (!object) return std::nullopt;
+    applyTimeout(timeout);
+    GError* error = nullptr;
+    const gint count = atspi_accessible_get_child_count(object, &error);
+    if (failed(error)) return std::nullopt;
+    std::vector<std::uint64_t> result;
+    for (gint i = 0; i < count; ++i) {
+        GError* childError = nullptr;
+        Owned child(atspi_accessible_get_child_at_index(object, i, &childError));
+        // A child that went is left out; an application that stopped
+        // answering fails the whole list at once rather than once a child.
+        if (failed(childError)) {
+            if (late_) return std::nullopt;
+            continue;
+        }
+        if (child) result.push_back(handOut(child.get()));
+    }
+    return result;
+}
+
+bool LibAtspi::isPopupMenu(std::uint64_t id, double timeout) {
+    AtspiAccessible* object = find(id);
+    if (!object) return false;
+    applyTimeout(timeout);
+    GError* error = nullptr;
+    const AtspiRole role = atspi_accessible_get_role(object, &error);
+    return !failed(error) && role == ATSPI_ROLE_POPUP_MENU;
+}
+
+std::optional<std::string> LibAtspi::name(std::uint64_t id, double timeout) {
+    AtspiAccessible* object = find(id);
+    if (!object) return std::nullopt;
+    applyTimeout(timeout);
+    GError* error = nullptr;
+    gchar* text = atspi_accessible_get_name(object, &error);
+    if (failed(error)) {
+        g_free(text);
+        return std::nullopt;
+    }
+    return takeText(text);
+}
+
+std::optional<bool> LibAtspi::isEnabled(std::uint64_t id, double timeout) {
+    AtspiAccessible* object = find(id);
+    if (!object) return std::nullopt;
+    applyTimeout(timeout);
+    AtspiStateSet* states = atspi_accessible_get_state_set(object);
+    if (!states) return std::nullopt;
+    // A vanished element reports the single state "defunct".
+    const bool defunct = atspi_state_set_contains(states, ATSPI_STATE_DEFUNCT);
+    const bool enabled = atspi_state_set_contains(states, ATSPI_STATE_ENABLED);
+    g_object_unref(states);
+    if (defunct) return std::nullopt;
+    return enabled;
+}
+
+std::optional<std::string> LibAtspi::keyBinding(std::uint64_t id, double timeout) {
+    AtspiAccessible* object = find(id);
+    if (!object) return std::nullopt;
+    applyTimeout(timeout);
+    AtspiAction* action = atspi_accessible_get_action_iface(object);
+    if (!action) return std::nullopt;
+    GError* error = nullptr;
+    std::string binding;
+    if (atspi_action_get_n_actions(action, &error) > 0 && !error)
+        binding = takeText(atspi_action_get_key_binding(action, 0, &error));
+    g_object_unref(action);
+    if (failed(error)) return std::nullopt;
+    return binding;
+}
+
+PressResult LibAtspi::press(std::uint64_t id, double timeout) {
+    AtspiAccessible* object = find(id);
+    if (!object) return PressResult::invalidElement;
+    applyTimeout(timeout);
+    AtspiAction* action = atspi_accessible_get_action_iface(object);
+    if (!action) return PressResult::actionUnsupported;
+    GError* error = nullptr;
+    const gint count = atspi_action_get_n_actions(action, &error);
+    gint chosen = count > 0 ? 0 : -1;
+    // Toolkits name the activating action differently; the first is the
+    // activation where none is called so.
+    for (gint i = 0; i < count && !error; ++i) {
+        std::string actionName = takeText(atspi_action_get_action_name(action, i, nullptr));
+        std::transform(actionName.begin(), actionName.end(), actionName.begin(),
+                       [](unsigned char c) { return char(g_ascii_tolower(char(c))); });
+        if (actionName == "press" || actionName == "click" || actionName == "activate") {
+            chosen = i;
+            break;
+        }
+    }
+    PressResult result = PressResult::actionUnsupported;
+    if (error) {
+        result = pressResultOf(error);
+    } else if (chosen >= 0) {
+        const gboolean done = atspi_action_do_action(action, chosen, &error);
+        result = error ? pressResultOf(error) : (done ? PressResult::success : PressResult::failure);
+    }
+    g_object_unref(action);
+    return result;
+}
+
+}  // namespace quillet

@@ -1,11 +1,17 @@
 // Reads and presses the menu bar of a small Qt application over a private
 // accessibility bus.
+#include <signal.h>
+
+#include <atomic>
+#include <functional>
+
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
 #include "platform/x11/QtScheduler.h"
+#include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
 #include "models/AppMenuItemInfo.h"
@@ -69,10 +75,10 @@ protected:
     testing::AtspiSession session;
     std::int32_t pid = 0;
     std::shared_ptr<X11Accessibility> accessibility =
-        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_MODULE_FILE});
+        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
 };
 
-// One test of the built module, so that only one accessibility bus announces
+// One test of the built reader, so that only one accessibility bus announces
 // itself on the display at a time.
 TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     if (!testing::AtspiSession::enter()) return;
@@ -142,12 +148,101 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     EXPECT_TRUE(eventually([&] { return accessibility->canReadMenus(); }, otherProcessGuardMs));
 }
 
+// A GTK program, which libatspi reaches over a connection of its own, read
+// and pressed on a worker thread while the main thread runs its event loop,
+// as the program reads: the loop of this process has nothing of libatspi's
+// to dispatch at the same time.
+class AtspiGtkMenusTest : public ::testing::Test {
+protected:
+    void startBusAndApplication() {
+        session.startBus();
+        ASSERT_TRUE(session.startApplication(QUILLET_GTK_MENU_APP, {"--no-focus"}));
+        pid = session.pid();
+        Platform platform;
+        platform.scheduler = std::make_shared<UnhurriedScheduler>();
+        platform.accessibility = accessibility;
+        Platform::install(platform);
+        ASSERT_TRUE(eventually([&] { return accessibility->canReadMenus(); }, otherProcessGuardMs));
+    }
+
+    // `read` on the worker; its result once it has run, the main loop running
+    // meanwhile.
+    template <typename Result>
+    Result onWorker(std::function<Result()> read) {
+        std::atomic<bool> done = false;
+        Result result{};
+        worker.async([&] {
+            result = read();
+            done = true;
+        });
+        EXPECT_TRUE(eventually([&] { return done.load(); }, otherProcessGuardMs)) << "the read never ended";
+        return result;
+    }
+
+    Path readPaths() {
+        return onWorker<Path>([&] {
+            Path paths;
+            for (const auto& item : AppMenuCommandReader::readItems(pid, 4.0, 3))
+                paths.push_back(QStringList(item.path.begin(), item.path.end()).join(" > "));
+            return paths;
+        });
+    }
+
+    testing::AtspiSession session;
+    std::int32_t pid = 0;
+    std::shared_ptr<X11Accessibility> accessibility =
+        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
+    QtSerialQueue worker{QStringLiteral("reads menus")};
+};
+
+TEST_F(AtspiGtkMenusTest, ItsCommandsAreReadAndPressedFromAWorkerWhileTheMainLoopRuns) {
+    if (!testing::AtspiSession::enter()) return;
+    startBusAndApplication();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const Path expected{"File > New", "File > Save", "File > Quit", "Edit > Undo"};
+    Path paths;
+    // Menus are filled in after the window appears.
+    eventually([&] { return (paths = readPaths()) == expected; }, otherProcessGuardMs);
+    EXPECT_EQ(paths, expected);
+
+    const auto save = onWorker<std::optional<AppMenuItemInfo>>(
+        [&] { return AppMenuCommandReader::item(pid, {"File", "Save"}, std::nullopt); });
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->shortcut,
+              (MenuShortcut{"S", {MenuShortcut::Modifiers::control | MenuShortcut::Modifiers::noCommand}}));
+    onWorker<bool>([&] {
+        PieSubActionRunner::press({"Save", save->path, save->shortcut, save->element}, pid);
+        return true;
+    });
+    EXPECT_TRUE(eventually([&] { return session.output().contains("triggered Save"); }));
+}
+
+// A program that stops answering (stopped, or hung) costs a read its
+// time-outs, once, and is told once; once it answers again it is read again.
+TEST_F(AtspiGtkMenusTest, AProgramThatStopsAnsweringCostsAReadItsTimeOutAndIsToldOnce) {
+    if (!testing::AtspiSession::enter()) return;
+    startBusAndApplication();
+    ASSERT_FALSE(HasFatalFailure());
+    const Path expected{"File > New", "File > Save", "File > Quit", "Edit > Undo"};
+    ASSERT_TRUE(eventually([&] { return readPaths() == expected; }, otherProcessGuardMs));
+
+    testing::LogCapture log;
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    for (int read = 0; read < 2; ++read) EXPECT_EQ(readPaths(), Path{});
+    EXPECT_EQ(log.lines().filter(QStringLiteral("did not answer over the accessibility bus")).size(), 1)
+        << log.lines().join('\n').toStdString();
+
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(eventually([&] { return readPaths() == expected; }, otherProcessGuardMs));
+}
+
 // A bus launcher that ended leaves its address behind, and the next one
 // answers at another: menus are read again once it does, in the same
 // process, and the failure is told once, not at every read.
 TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
     if (!testing::AtspiSession::enter()) return;
-    X11Accessibility accessibility(X11Connection::open(), {QUILLET_ATSPI_MODULE_FILE});
+    X11Accessibility accessibility(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
@@ -159,27 +254,31 @@ TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
     for (int read = 0; read < 3; ++read)
         EXPECT_FALSE(accessibility.attribute(application, Accessibility::Attribute::menuBar));
     EXPECT_TRUE(accessibility.canReadMenus()) << "the switch is still on";
-    EXPECT_EQ(log.lines().size(), 1) << log.lines().join('\n').toStdString();
+    // libatspi's reason, and what it means for the user.
+    const QStringList told = log.lines();
+    ASSERT_EQ(told.size(), 2) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("/nonexistent/at-spi-bus"))) << told[0].toStdString();
+    EXPECT_TRUE(told[1].contains(QStringLiteral("the accessibility bus cannot be reached"))) << told[1].toStdString();
     qunsetenv("AT_SPI_BUS_ADDRESS");
 
     EXPECT_TRUE(eventually([&] { return accessibility.attribute(application, Accessibility::Attribute::menuBar); },
                            otherProcessGuardMs));
-    EXPECT_EQ(log.lines().size(), 1);
+    EXPECT_EQ(log.lines(), told);
 }
 
-// Without the module, menus are not read and from then on accessibility
-// counts as off. The module is looked for only when a menu bar is first read
+// Without the reader, menus are not read and from then on accessibility
+// counts as off. The reader is looked for only when a menu bar is first read
 // with the switch on, and only once.
-TEST(AtspiMenusWithoutModuleTest, ReadsNoMenusAndSaysSoOnce) {
+TEST(AtspiMenusWithoutReaderTest, ReadsNoMenusAndSaysSoOnce) {
     if (!testing::AtspiSession::enter()) return;
-    const QString missing = QStringLiteral("/nonexistent/quillet-atspi.so");
+    const QString missing = QStringLiteral("/nonexistent/quillet-atspi");
     testing::LogCapture log;
     X11Accessibility accessibility(X11Connection::open(), {missing});
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
     ASSERT_TRUE(eventually([&] { return accessibility.canReadMenus(); }, testing::otherProcessGuardMs));
-    EXPECT_TRUE(log.lines().isEmpty()) << "looked for the module before a menu was read";
+    EXPECT_TRUE(log.lines().isEmpty()) << "looked for the reader before a menu was read";
 
     const auto application = accessibility.applicationElement(session.pid());
     for (int opening = 0; opening < 3; ++opening) {
@@ -188,7 +287,7 @@ TEST(AtspiMenusWithoutModuleTest, ReadsNoMenusAndSaysSoOnce) {
     }
     EXPECT_EQ(log.lines(),
               QStringList{QStringLiteral("quillet.launcher: Cannot read other applications' menus: the accessibility "
-                                         "module is missing (looked for %1)")
+                                         "reader is missing (looked for %1)")
                               .arg(missing)});
 }
 

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the program and its accessibility reader (a process of its own, see
+// AtspiReader) say to each other over one socket: one request at a time,
+// each answered before the next is sent. Plain C++, so that the reader needs
+// no Qt.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillet::AtspiReaderProtocol {
+
+// Every request starts with its operation and the objects the program let go
+// of since the last one; the fields that follow are the operation's own.
+// Every answer but connect's starts with whether the application let a
+// request of it go unanswered in its time.
+enum class Operation : std::uint8_t {
+    // Answered by whether the reader reached the accessibility bus and what
+    // libatspi said while it tried. A reader that could not stays no longer.
+    connect = 1,
+    menuBar,     // pid, timeout → object or 0
+    children,    // object, timeout → ok, objects
+    isPopupMenu, // object, timeout → flag
+    name,        // object, timeout → ok, text
+    isEnabled,   // object, timeout → 0 (unknown), 1 (no) or 2 (yes)
+    keyBinding,  // object, timeout → ok, text
+    press,       // object, timeout → Accessibility::Error
+};
+
+// How a press went; the program's Accessibility::Error of the same names.
+enum class PressResult : std::uint8_t { success, failure, cannotComplete, invalidElement, actionUnsupported };
+
+// A longer message means the stream is broken.
+constexpr std::size_t maxMessageSize = 16 * 1024 * 1024;
+
+// The file descriptor of the reader's end of the socket: its standard input.
+constexpr int readerSocket = 0;
+
+class MessageWriter final {
+public:
+    MessageWriter& byte(std::uint8_t value);
+    MessageWriter& integer(std::int64_t value);
+    MessageWriter& number(double value);
+    MessageWriter& text(std::string_view value);
+    MessageWriter& objects(const std::vector<std::uint64_t>& ids);
+    // The fields of `other`, after these.
+    MessageWriter& append(const MessageWriter& other);
+    // The message as it goes over the socket: its length, then its fields.
+    std::string framed() const;
+
+private:
+    std::string fields_;
+};
+
+// Fields are read in the order they were written; a read past the end gives
+// zero or empty and leaves the reader not ok.
+class MessageReader final {
+public:
+    explicit MessageReader(std::string_view message) : rest_(message) {}
+    std::uint8_t byte();
+    std::int64_t integer();
+    double number();
+    std::string text();
+    std::vector<std::uint64_t> objects();
+    bool ok() const { return ok_; }
+
+private:
+    bool take(void* into, std::size_t size);
+
+    std::string_view rest_;
+    bool ok_ = true;
+};
+
+// Bytes as they arrive, cut into whole messages.
+class MessageBuffer final {
+public:
+    void append(const char* data, std::size_t size) { bytes_.append(data, size); }
+    // The next whole message, without its length; none while it is still
+    // arriving, or once the stream is broken.
+    std::optional<std::string> next();
+    bool isBroken() const { return broken_; }
+
+private:
+    std::string bytes_;
+    bool broken_ = false;
+};
+
+}  // namespace quillet::AtspiReaderProtocol

@@ -1,0 +1,72 @@
+#pragma once
+
+// The only code that calls libatspi and GObject. It runs in the
+// accessibility reader, a process of its own: libatspi attaches its
+// connections to applications to the default GLib main context, which the
+// program's own Qt event loop iterates, so inside the program the library
+// would be dispatched by two threads at once, and an application that stops
+// answering would hold the program's main thread with it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/x11/AtspiReaderProtocol.h"
+
+struct _AtspiAccessible;
+struct _GError;
+
+namespace quillet {
+
+class LibAtspi final {
+public:
+    struct Said {
+        int level = 0;
+        std::string text;
+    };
+
+    LibAtspi() = default;
+    ~LibAtspi();
+    LibAtspi(const LibAtspi&) = delete;
+    LibAtspi& operator=(const LibAtspi&) = delete;
+
+    // Reaches the accessibility bus; what libatspi said while it tried goes
+    // to `said`.
+    bool connect(std::vector<Said>& said);
+
+    // Objects are handed out by number, one number per object for as long
+    // as the program holds it; 0 is none.
+    std::uint64_t menuBar(std::int32_t pid, double timeout);
+    std::optional<std::vector<std::uint64_t>> children(std::uint64_t object, double timeout);
+    bool isPopupMenu(std::uint64_t object, double timeout);
+    std::optional<std::string> name(std::uint64_t object, double timeout);
+    std::optional<bool> isEnabled(std::uint64_t object, double timeout);
+    std::optional<std::string> keyBinding(std::uint64_t object, double timeout);
+    AtspiReaderProtocol::PressResult press(std::uint64_t object, double timeout);
+    // The program holds these no longer.
+    void release(const std::vector<std::uint64_t>& objects);
+
+    // The time-out libatspi gives a request made with `timeout`.
+    static double effectiveTimeout(double timeout);
+
+    // Whether the application let a request go unanswered in its time since
+    // this was last reset.
+    bool wasLate() const { return late_; }
+    void resetLate() { late_ = false; }
+
+private:
+    std::uint64_t handOut(_AtspiAccessible* object);
+    _AtspiAccessible* find(std::uint64_t id) const;
+    // Frees `error`; true when there was one. A request that timed out
+    // marks the operation late.
+    bool failed(_GError* error);
+    AtspiReaderProtocol::PressResult pressResultOf(_GError* error);
+
+    std::unordered_map<std::uint64_t, _AtspiAccessible*> objects_;
+    std::unordered_map<_AtspiAccessible*, std::uint64_t> ids_;
+    std::uint64_t nextId_ = 1;
+    bool late_ = false;
+};
+
+}  // namespace quillet
