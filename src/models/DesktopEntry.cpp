@@ -19,10 +19,13 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text) {
     entry.type = value("Type");
     entry.name = value("Name");
     entry.exec = value("Exec");
+    entry.tryExec = value("TryExec");
     entry.icon = value("Icon");
     entry.startupWMClass = value("StartupWMClass");
     entry.categories = value("Categories").split(u';', Qt::SkipEmptyParts);
     entry.mimeTypes = value("MimeType").split(u';', Qt::SkipEmptyParts);
+    entry.onlyShowIn = value("OnlyShowIn").split(u';', Qt::SkipEmptyParts);
+    entry.notShowIn = value("NotShowIn").split(u';', Qt::SkipEmptyParts);
     entry.noDisplay = value("NoDisplay") == QStringLiteral("true");
     entry.hidden = value("Hidden") == QStringLiteral("true");
     entry.autostartDisabled = value("X-GNOME-Autostart-enabled") == QStringLiteral("false");
@@ -30,6 +33,20 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QByteArray& text) {
         if (key.startsWith(QStringLiteral("Name[")) && key.endsWith(u']'))
             entry.localizedNames[key.mid(5, key.size() - 6)] = text;
     return entry;
+}
+
+bool DesktopEntry::isListedInMenus(const QString& currentDesktop,
+                                   const std::function<bool(const QString& program)>& isInstalled) const {
+    if (type != QLatin1String("Application") || hidden || noDisplay || !isShownIn(currentDesktop)) return false;
+    return tryExec.isEmpty() || isInstalled(tryExec);
+}
+
+bool DesktopEntry::isShownIn(const QString& currentDesktop) const {
+    for (const QString& desktop : currentDesktop.split(u':', Qt::SkipEmptyParts)) {
+        if (onlyShowIn.contains(desktop)) return true;
+        if (notShowIn.contains(desktop)) return false;
+    }
+    return onlyShowIn.isEmpty();
 }
 
 QString DesktopEntry::localizedName(const QString& locale) const {

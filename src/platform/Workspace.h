@@ -66,7 +66,8 @@ public:
     // default web browser, its terminal …), or none.
     virtual std::optional<QString> defaultApplication(ApplicationRole role) const = 0;
     // The applications the desktop's menus offer, sorted by name; entries
-    // marked Hidden or NoDisplay are left out.
+    // marked Hidden or NoDisplay, meant for other desktops (OnlyShowIn,
+    // NotShowIn) or whose TryExec program is missing are left out.
     virtual std::vector<InstalledApplication> installedApplications() const = 0;
     // The icon the windows of a running program without a desktop entry show
     // (its identifier is a window class's); none when none of them has one.

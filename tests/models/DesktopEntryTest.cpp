@@ -54,6 +54,58 @@ TEST(DesktopEntryTest, LocalizedNameTakesTheMostSpecificMatch) {
     for (const auto& [locale, name] : cases) EXPECT_EQ(entry->localizedName(locale), QString::fromUtf8(name)) << locale;
 }
 
+// What the desktop's menus list, and so what a chooser of applications
+// offers: the desktop-specific keys of the Desktop Entry Specification.
+TEST(DesktopEntryTest, MenusListOnlyApplicationsOfThisDesktopWhoseProgramIsThere) {
+    struct Case {
+        const char* keys;
+        const char* currentDesktop;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"", "GNOME", true},
+        {"", "", true},
+        {"OnlyShowIn=XFCE;", "GNOME", false},
+        {"OnlyShowIn=XFCE;GNOME;", "GNOME", true},
+        {"OnlyShowIn=GNOME", "GNOME", true},
+        {"NotShowIn=GNOME;", "GNOME", false},
+        {"NotShowIn=KDE;MATE;", "GNOME", true},
+        // XDG_CURRENT_DESKTOP lists desktops, the most specific first.
+        {"OnlyShowIn=GNOME;", "ubuntu:GNOME", true},
+        {"NotShowIn=GNOME;", "ubuntu:GNOME", false},
+        {"OnlyShowIn=MATE;XFCE;", "X-Cinnamon", false},
+        // The first desktop either key names decides.
+        {"OnlyShowIn=ubuntu;\nNotShowIn=GNOME;", "ubuntu:GNOME", true},
+        {"NotShowIn=ubuntu;\nOnlyShowIn=GNOME;", "ubuntu:GNOME", false},
+        // Desktop names are compared with their case.
+        {"OnlyShowIn=gnome;", "GNOME", false},
+        {"NotShowIn=gnome;", "GNOME", true},
+        // A session that names no desktop shows what no desktop is named for.
+        {"OnlyShowIn=GNOME;", "", false},
+        {"NotShowIn=GNOME;", "", true},
+        {"TryExec=present-program", "GNOME", true},
+        {"TryExec=/opt/present/bin/tool", "GNOME", true},
+        {"TryExec=missing-program", "GNOME", false},
+        {"TryExec=missing-program\nOnlyShowIn=GNOME;", "GNOME", false},
+        {"NoDisplay=true", "GNOME", false},
+        {"NoDisplay=false", "GNOME", true},
+        {"Hidden=true", "GNOME", false},
+        {"Type=Link", "GNOME", false},
+    };
+    const auto isInstalled = [](const QString& program) {
+        return program == "present-program" || program == "/opt/present/bin/tool";
+    };
+    for (const Case& c : cases) {
+        // A key given twice keeps its first value: the case's Type comes first.
+        const QByteArray text = "[Desktop Entry]\n" + QByteArray(c.keys) +
+                                "\nType=Application\nName=App\nExec=app\n";
+        const auto entry = DesktopEntry::parse(text);
+        ASSERT_TRUE(entry) << c.keys;
+        EXPECT_EQ(entry->isListedInMenus(c.currentDesktop, isInstalled), c.listed)
+                << c.keys << " in \"" << c.currentDesktop << "\"";
+    }
+}
+
 TEST(DesktopEntryTest, ExecBecomesAnArgumentListWithoutFieldCodes) {
     struct Case {
         const char* exec;

@@ -91,10 +91,39 @@ TEST_F(DesktopEntryIndexTest, MenuApplicationsLeaveOutWhatMenusDoNotShow) {
 
     const std::vector<InstalledApplication> expected{
             {"org.example.Alpha", "Alpha"}, {"vendor-nameless", "nameless"}, {"zed", "zed"}};
-    EXPECT_EQ(index.menuApplications("en_US"), expected);
+    EXPECT_EQ(index.menuApplications("en_US", "GNOME"), expected);
     const std::vector<InstalledApplication> german{
             {"org.example.Alpha", "Alpha"}, {"vendor-nameless", "nameless"}, {"zed", "Zett"}};
-    EXPECT_EQ(index.menuApplications("de_DE"), german);
+    EXPECT_EQ(index.menuApplications("de_DE", "GNOME"), german);
+}
+
+// Another desktop's entries and those of programs not installed stay out of
+// the list, but an ID a configuration holds still finds its entry: its name,
+// icon and launch keep working.
+TEST_F(DesktopEntryIndexTest, MenuApplicationsAreThisDesktopsWithTheirProgramsInstalled) {
+    const QString tool = system.filePath("bin/tool"), notProgram = system.filePath("bin/readme");
+    write(system.path(), "bin/tool", "#!/bin/sh\n");
+    write(system.path(), "bin/readme", "text\n");
+    ASSERT_TRUE(QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner));
+    const auto entry = [](const QString& name, const QString& keys) {
+        return ("[Desktop Entry]\nType=Application\nName=" + name + "\nExec=true\n" + keys + "\n").toUtf8();
+    };
+    write(systemApps, "plain.desktop", entry("Plain", ""));
+    write(systemApps, "xfce-settings.desktop", entry("Xfce settings", "OnlyShowIn=XFCE;"));
+    write(systemApps, "not-gnome.desktop", entry("Not GNOME", "NotShowIn=GNOME;"));
+    write(systemApps, "gnome-only.desktop", entry("GNOME only", "OnlyShowIn=GNOME;"));
+    write(systemApps, "on-path.desktop", entry("On PATH", "TryExec=sh"));
+    write(systemApps, "by-path.desktop", entry("By path", "TryExec=" + tool));
+    write(systemApps, "not-executable.desktop", entry("Not executable", "TryExec=" + notProgram));
+    write(systemApps, "folder.desktop", entry("Folder", "TryExec=" + system.path()));
+    write(systemApps, "missing.desktop", entry("Missing", "TryExec=quillet-no-such-program"));
+    DesktopEntryIndex index({systemApps});
+
+    const std::vector<InstalledApplication> listed{
+            {"by-path", "By path"}, {"gnome-only", "GNOME only"}, {"on-path", "On PATH"}, {"plain", "Plain"}};
+    EXPECT_EQ(index.menuApplications("en_US", "ubuntu:GNOME"), listed);
+    for (const char* id : {"xfce-settings", "not-gnome", "not-executable", "folder", "missing"})
+        EXPECT_TRUE(index.find(id)) << id;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "models/DesktopEntryId.h"
 
@@ -84,11 +85,14 @@ std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::findByWindowClass(con
     return std::nullopt;
 }
 
-std::vector<InstalledApplication> DesktopEntryIndex::menuApplications(const QString& locale) const {
+std::vector<InstalledApplication> DesktopEntryIndex::menuApplications(const QString& locale,
+                                                                     const QString& currentDesktop) const {
     refreshIfChanged();
+    // Asked each time: a program comes and goes without its entry changing.
+    const auto isInstalled = [](const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); };
     std::vector<InstalledApplication> applications;
     for (const Found& found : ordered_) {
-        if (found.entry.type != QLatin1String("Application") || found.entry.noDisplay) continue;
+        if (!found.entry.isListedInMenus(currentDesktop, isInstalled)) continue;
         const QString name = found.entry.localizedName(locale);
         applications.push_back({found.id, name.isEmpty() ? DesktopEntryId::baseName(found.path) : name});
     }

@@ -33,9 +33,11 @@ public:
     // The entry a window class belongs to: the first whose StartupWMClass
     // equals it without regard to case, else the first whose file name does.
     std::optional<Found> findByWindowClass(const QString& windowClass) const;
-    // The applications that menus show, named for `locale` and sorted by that
-    // name: entries of type Application that are neither Hidden nor NoDisplay.
-    std::vector<InstalledApplication> menuApplications(const QString& locale) const;
+    // The applications the menus of a session of `currentDesktop`
+    // (XDG_CURRENT_DESKTOP) list, named for `locale` and sorted by that name
+    // (DesktopEntry::isListedInMenus, TryExec looked for as a path or on
+    // PATH). find() still finds the others: what a configuration names stays.
+    std::vector<InstalledApplication> menuApplications(const QString& locale, const QString& currentDesktop) const;
 
     // Every installed entry: the earlier folder first, files in name order.
     std::vector<Found> entries() const;

@@ -75,7 +75,8 @@ bool isOrdinaryType(const X11Connection& x11, const std::vector<Atom>& types) {
 X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_ptr<X11Connection> events,
                            QStringList applicationFolders)
     : requests_(std::move(requests)), events_(std::move(events)), index_(applicationFolders),
-      defaults_(index_, QStringLiteral("/usr/bin/x-terminal-emulator"), qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+      currentDesktop_(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+      defaults_(index_, QStringLiteral("/usr/bin/x-terminal-emulator"), currentDesktop_),
       folders_(std::move(applicationFolders)) {
     if (!events_ || !events_->display()) return;
     {
@@ -348,7 +349,7 @@ std::optional<QString> X11Workspace::applicationPath(const QString& bundleIdenti
 
 std::optional<QString> X11Workspace::defaultApplication(ApplicationRole role) const { return defaults_.find(role); }
 std::vector<InstalledApplication> X11Workspace::installedApplications() const {
-    return index_.menuApplications(QLocale::system().name());
+    return index_.menuApplications(QLocale::system().name(), currentDesktop_);
 }
 
 bool X11Workspace::openApplication(const QString& path) {

@@ -91,6 +91,8 @@ private:
     std::shared_ptr<X11Connection> requests_;
     std::shared_ptr<X11Connection> events_;
     DesktopEntryIndex index_;
+    // XDG_CURRENT_DESKTOP: which entries the desktop's menus list.
+    QString currentDesktop_;
     DesktopDefaultApplications defaults_;
     QStringList folders_;
     QSocketNotifier* notifier_ = nullptr;

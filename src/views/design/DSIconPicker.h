@@ -104,5 +104,8 @@ inline constexpr double popoverGap = 4;
 inline constexpr double chooserWidth = 360;
 inline constexpr double chooserHeight = 420;
 inline constexpr double chooserIcon = 24;
+// The text that tells two applications of one name apart, on a selected row:
+// the opacity of the selection's text colour it is drawn in.
+inline constexpr double chooserSecondaryOnSelectionOpacity = 0.7;
 
 }  // namespace quillet::DS::IconPicker

@@ -1,5 +1,7 @@
 #include "views/editors/ApplicationChooser.h"
 
+#include <map>
+
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "services/icons/AppIconResolver.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DSIconPicker.h"
+#include "views/editors/ApplicationRowDelegate.h"
 
 namespace quillet {
 
@@ -22,10 +25,19 @@ ApplicationChooser::ApplicationChooser(std::vector<InstalledApplication> applica
     list_->setAccessibleName(title);
     list_->setIconSize(QSize(int(DS::IconPicker::chooserIcon), int(DS::IconPicker::chooserIcon)));
     list_->setUniformItemSizes(true);
+    list_->setItemDelegate(new ApplicationRowDelegate(list_));
+    // Two applications may show one name (a distribution's package and a
+    // Flatpak of it, two desktops' "Terminal"): their IDs tell them apart.
+    std::map<QString, int> namesakes;
+    for (const InstalledApplication& application : applications_) ++namesakes[application.localizedName.toCaseFolded()];
     for (const InstalledApplication& application : applications_) {
         auto* item = new QListWidgetItem(application.localizedName, list_);
         if (const auto icon = AppIconResolver::shared().icon(application.bundleIdentifier)) item->setIcon(*icon);
         item->setToolTip(application.bundleIdentifier);
+        if (namesakes[application.localizedName.toCaseFolded()] > 1) {
+            item->setData(ApplicationRowDelegate::secondaryTextRole, application.bundleIdentifier);
+            item->setData(Qt::AccessibleDescriptionRole, application.bundleIdentifier);
+        }
     }
 
     auto* buttons = new QDialogButtonBox;

@@ -13,8 +13,8 @@ class QListWidget;
 
 namespace quillet {
 
-// A modal list of the installed applications, each with its icon and name,
-// to choose one from: "Select" (or a double click) chooses, "Cancel" or
+// A modal list of the installed applications, each with its icon and name
+// (and its ID after a name another of them shows too), to choose one from: "Select" (or a double click) chooses, "Cancel" or
 // Escape chooses nothing. Applications here are desktop entries, which a
 // file dialog would show by their file names.
 class ApplicationChooser final : public QDialog {

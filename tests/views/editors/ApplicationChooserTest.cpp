@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QListWidget>
 #include <QTimer>
 
 #include "platform/fake/FakeDesktop.h"
+#include "views/editors/ApplicationRowDelegate.h"
 
 namespace quillet {
 namespace {
@@ -43,6 +46,40 @@ TEST(ApplicationChooserTest, TheExclusionsAlsoOfferRunningProgramsWithoutAnEntry
     EXPECT_EQ(offeredRows(ApplicationChooser::Offer::installed), (QStringList{"Editor", "XTerm"}));
     EXPECT_EQ(offeredRows(ApplicationChooser::Offer::installedAndRunning),
               (QStringList{"Editor", "XFontSel", "Xmessage", "XTerm"}));
+}
+
+// Two entries that both show "Terminal" (one a user's own, one of another
+// terminal) are told apart by their IDs, drawn after the name and given to a
+// screen reader; a name of its own has none.
+TEST(ApplicationChooserTest, ApplicationsOfOneNameShowTheirIds) {
+    ApplicationChooser chooser({{"org.example.Editor", "Editor"},
+                                {"org.gnome.Terminal", "Terminal"},
+                                {"xfce4-terminal", "terminal"}});
+    chooser.show();
+    QListWidget& list = *chooser.list();
+    ASSERT_EQ(list.count(), 3);
+    const auto secondary = [&](int row) { return list.item(row)->data(ApplicationRowDelegate::secondaryTextRole); };
+    EXPECT_FALSE(secondary(0).isValid());
+    EXPECT_EQ(secondary(1).toString(), "org.gnome.Terminal");
+    EXPECT_EQ(secondary(2).toString(), "xfce4-terminal");
+    EXPECT_EQ(list.item(1)->data(Qt::AccessibleDescriptionRole).toString(), "org.gnome.Terminal");
+    EXPECT_EQ(list.item(1)->text(), "Terminal");
+
+    // What the row draws after its name, past where the name ends.
+    const QImage picture = list.viewport()->grab().toImage();
+    const auto drawsAfterName = [&](int row) {
+        const QRect rect = list.visualItemRect(list.item(row));
+        const int nameEnd = list.iconSize().width() + QFontMetrics(list.font()).horizontalAdvance(list.item(row)->text()) +
+                            QFontMetrics(list.font()).horizontalAdvance("  ");
+        const QRgb background = picture.pixel(rect.right() - 1, rect.top() + 1);
+        for (int x = rect.left() + nameEnd + 8; x < rect.right() - 1; ++x)
+            for (int y = rect.top() + 1; y < rect.bottom(); ++y)
+                if (picture.pixel(x, y) != background) return true;
+        return false;
+    };
+    EXPECT_FALSE(drawsAfterName(0));
+    EXPECT_TRUE(drawsAfterName(1));
+    EXPECT_TRUE(drawsAfterName(2));
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// In a GNOME session the settings offer the applications GNOME's own menus
+// list: not another desktop's, nor one whose program is not installed. Two
+// that show one name are told apart by their IDs. Read from the chooser the
+// user opens, as a screen reader reads it.
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStringList>
+
+#include "AtspiScreen.h"
+#include "QuilletProcess.h"
+#include "support/Eventually.h"
+
+namespace quillet {
+namespace {
+
+using endtoend::AtspiScreen;
+using endtoend::QuilletProcess;
+using endtoend::xdotool;
+using testing::eventually;
+
+// Where the user asks for the chooser.
+enum class ChooserOpening {
+    // The sidebar's "Add app" pull-down, its last entry.
+    addAppPullDown,
+    // The running-apps menu's exclusions.
+    exclusions,
+};
+
+void PrintTo(ChooserOpening opening, std::ostream* out) {
+    *out << (opening == ChooserOpening::addAppPullDown ? "addAppPullDown" : "exclusions");
+}
+
+class ApplicationChooserEndToEnd : public ::testing::TestWithParam<ChooserOpening> {
+public:
+    void SetUp() override {
+        QString missing;
+        screen = endtoend::screenForSettings(quillet, missing);
+        if (!screen) GTEST_SKIP() << missing.toStdString();
+        ASSERT_TRUE(quillet.markIntroductionSeen());
+    }
+    void TearDown() override {
+        if (!chooserIsOpen()) return;
+        xdotool({"key", "Escape"});
+        EXPECT_TRUE(eventually([&] { return !chooserIsOpen(); }));
+    }
+
+    qint64 pid() { return quillet.process().processId(); }
+    bool chooserIsOpen() { return quillet.process().state() == QProcess::Running && endtoend::onlyQuilletWindow("^Choose application$"); }
+
+    bool writeEntry(const QString& id, const QString& name, const QString& keys) const {
+        return QuilletProcess::write(quillet.dataHome() + "/applications/" + id + ".desktop",
+                                     QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=true\n%2\n")
+                                             .arg(name, keys)
+                                             .toUtf8());
+    }
+
+    void click(const QString& name, const QString& role) {
+        const auto control = screen->waitFor(pid(), name, role);
+        ASSERT_TRUE(control) << "no " << name.toStdString() << " among\n" << screen->dump(pid()).toStdString();
+        endtoend::clickAt(control->centre());
+    }
+
+    void openChooser() {
+        ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+        if (GetParam() == ChooserOpening::exclusions) {
+            ASSERT_NO_FATAL_FAILURE(click("Active apps", "list item"));
+            ASSERT_NO_FATAL_FAILURE(click("Add app…", "push button"));
+        } else {
+            const QStringList before = endtoend::visibleQuilletWindows();
+            ASSERT_NO_FATAL_FAILURE(click("Add app", ""));
+            // Keys pressed before the menu shows would go to the window; Up
+            // highlights its last entry, "Choose from Applications…".
+            ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows().size() > before.size(); }))
+                << "the Add app menu does not open";
+            xdotool({"key", "Up"});
+            xdotool({"key", "Return"});
+        }
+        ASSERT_TRUE(eventually([&] { return chooserIsOpen(); }, testing::otherProcessGuardMs))
+            << "no chooser opens";
+    }
+
+    QuilletProcess quillet;
+    std::unique_ptr<AtspiScreen> screen;
+};
+
+INSTANTIATE_TEST_SUITE_P(Openings, ApplicationChooserEndToEnd,
+                         ::testing::Values(ChooserOpening::addAppPullDown, ChooserOpening::exclusions),
+                         [](const auto& info) {
+                             return info.param == ChooserOpening::addAppPullDown ? "AddAppPullDown" : "Exclusions";
+                         });
+
+TEST_P(ApplicationChooserEndToEnd, OffersWhatThisDesktopsMenusList) {
+    ASSERT_TRUE(writeEntry("quillet-e2e-plain", "Plain probe", ""));
+    ASSERT_TRUE(writeEntry("quillet-e2e-gnome", "GNOME probe", "OnlyShowIn=GNOME;"));
+    ASSERT_TRUE(writeEntry("quillet-e2e-xfce", "Xfce probe", "OnlyShowIn=XFCE;"));
+    ASSERT_TRUE(writeEntry("quillet-e2e-not-gnome", "Not GNOME probe", "NotShowIn=GNOME;"));
+    ASSERT_TRUE(writeEntry("quillet-e2e-installed", "Installed probe", "TryExec=sh"));
+    ASSERT_TRUE(writeEntry("quillet-e2e-missing", "Missing probe", "TryExec=quillet-e2e-no-such-program"));
+    ASSERT_TRUE(writeEntry("quillet-e2e-terminal", "Terminal probe", ""));
+    ASSERT_TRUE(writeEntry("org.example.Terminal", "Terminal probe", "NotShowIn=XFCE;"));
+    // Only the entries written here: the machine's own would not all show at
+    // once for the screen reader to read.
+    const QString noSystemEntries = quillet.dataHome() + "/../system-data";
+    ASSERT_TRUE(QDir().mkpath(noSystemEntries));
+    quillet.setEnvironment("XDG_DATA_DIRS", noSystemEntries);
+    quillet.setEnvironment("XDG_CURRENT_DESKTOP", "GNOME");
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openChooser());
+
+    QStringList offered;
+    const QStringList expected{"GNOME probe",
+                               "Installed probe",
+                               "Plain probe",
+                               "Terminal probe (org.example.Terminal)",
+                               "Terminal probe (quillet-e2e-terminal)"};
+    EXPECT_TRUE(eventually([&] {
+        offered.clear();
+        for (const AtspiScreen::Control& row : screen->find(pid(), [](const AtspiScreen::Control& control) {
+                 return control.role == "list item" && control.name.endsWith(" probe");
+             }))
+            offered << (row.description.isEmpty() ? row.name : row.name + " (" + row.description + ")");
+        return offered == expected;
+    })) << offered.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace quillet
