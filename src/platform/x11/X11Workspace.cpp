@@ -75,7 +75,8 @@ bool isOrdinaryType(const X11Connection& x11, const std::vector<Atom>& types) {
 X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_ptr<X11Connection> events,
                            QStringList applicationFolders)
     : requests_(std::move(requests)), events_(std::move(events)), index_(applicationFolders),
-      defaults_(index_, QStringLiteral("/usr/bin/x-terminal-emulator"), qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
+      defaults_(index_, QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator")),
+                qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
       folders_(std::move(applicationFolders)) {
     if (!events_ || !events_->display()) return;
     {
