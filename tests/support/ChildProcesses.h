@@ -6,6 +6,7 @@
 // would serve or disturb every later test, and outlive the run.
 #include <csignal>
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -46,7 +47,10 @@ public:
     PrivateSessionBus() {
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) return;
         endWithThisProcess(daemon_);
-        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        // Its socket in the test's temporary folder rather than the session
+        // configuration's /tmp: a bus ended with SIGKILL leaves it behind.
+        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1",
+                                      "--address=unix:dir=" + QDir::tempPath()});
         eventually([&] { return daemon_.canReadLine() || daemon_.state() == QProcess::NotRunning; });
         address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }

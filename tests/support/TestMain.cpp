@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ApplicationLeftAsFound.h"
+#include "support/OwnTemporaryFolder.h"
 
 #ifdef QUILLET_TEST_NEEDS_X11
 #include "support/DisplayLeftAsFound.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest does it before running them) needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // Whatever the tests, and the programs they start, leave in the temporary
+    // folder goes once this program has ended, also when it was killed.
+    quillet::testing::useOwnTemporaryFolder(argv[0]);
 
 #ifdef QUILLET_TEST_NEEDS_X11
     const char* display = std::getenv("DISPLAY");

@@ -19,8 +19,10 @@ public:
     // The desktop-entry ID chosen for a MIME type, or none.
     using MimeDefault = std::function<std::optional<QString>(const QString& mimeType)>;
 
-    // `terminalAlternative` is the link the alternatives system keeps for
-    // the terminal ("/usr/bin/x-terminal-emulator"); `currentDesktop` is
+    // `terminalAlternative` is the command x-terminal-emulator where the
+    // PATH finds it, as a program that runs it would: the link Debian's
+    // alternatives keep ("/usr/bin/x-terminal-emulator"), or one of the
+    // user's own before it; `currentDesktop` is
     // XDG_CURRENT_DESKTOP, a colon-separated list such as "ubuntu:GNOME".
     // MIME types are looked up in this session's mimeapps.list files.
     DesktopDefaultApplications(const DesktopEntryIndex& index, QString terminalAlternative, QString currentDesktop);

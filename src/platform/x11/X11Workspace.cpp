@@ -76,7 +76,7 @@ X11Workspace::X11Workspace(std::shared_ptr<X11Connection> requests, std::shared_
                            QStringList applicationFolders)
     : requests_(std::move(requests)), events_(std::move(events)), index_(applicationFolders),
       currentDesktop_(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
-      defaults_(index_, QStringLiteral("/usr/bin/x-terminal-emulator"), currentDesktop_),
+      defaults_(index_, QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator")), currentDesktop_),
       folders_(std::move(applicationFolders)) {
     if (!events_ || !events_->display()) return;
     {

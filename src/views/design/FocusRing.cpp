@@ -80,10 +80,16 @@ public:
         }
         outline_ = QRectF(target_->mapTo(window, QPoint(0, 0)), QSizeF(target_->size()));
         radius_ = cornerRadiusOf(target_);
-        // Cut where the control's containers cut it.
+        // Cut where the control's containers cut it (a list scrolled until
+        // the control is partly out of view). A container that holds the
+        // whole control leaves its ring whole, also where the ring reaches
+        // past the container's edge, as around a button at the end of a row.
         QRect visible = window->rect();
-        for (QWidget* w = target_->parentWidget(); w && w != window; w = w->parentWidget())
-            visible &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+        const QRect control = outline_.toAlignedRect();
+        for (QWidget* w = target_->parentWidget(); w && w != window; w = w->parentWidget()) {
+            const QRect container(w->mapTo(window, QPoint(0, 0)), w->size());
+            if (!container.contains(control)) visible &= container;
+        }
         const int margin = int(std::ceil(reach)) + 1;
         const QRect area = outline_.toAlignedRect().adjusted(-margin, -margin, margin, margin) & visible;
         if (area.isEmpty()) {

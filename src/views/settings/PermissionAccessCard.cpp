@@ -70,6 +70,9 @@ QWidget* PermissionAccessCard::makeRow(Row& row, std::function<void()> request, 
         row.command = new QLabel(command);
         row.command->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         row.command->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Qt takes a selectable label only on a click: Tab reaches it too, so
+        // the keyboard can select and copy the command.
+        row.command->setFocusPolicy(Qt::StrongFocus);
         row.command->setCursor(Qt::IBeamCursor);
         // Wrapped on screen only: a copy is the command as one line.
         row.command->setWordWrap(true);

@@ -54,18 +54,28 @@ PermissionsOnboardingView::PermissionsOnboardingView(LocalizationStore& localize
     buttons->addWidget(finish_);
     layout->addLayout(buttons);
 
-    // Return presses the button the keyboard is on, else takes the default
-    // action, which exists only as Continue.
+    // Return presses the button the ring shows the keyboard on, else takes
+    // the default action, which exists only as Continue. A button the
+    // keyboard is on without a ring (one just clicked) is not what the
+    // window shows: Allow pressed again by a Return meant for Continue would
+    // switch the desktop's accessibility support on.
     FocusRing::install();
-    auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    auto* returnKey = new QShortcut(this);
+    returnKey->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     connect(returnKey, &QShortcut::activated, this, [this] {
-        if (pressFocusedButton(this)) return;
+        if (FocusRing::keyboardUsed(this) && pressFocusedButton(this)) return;
         if (neededGrantsAreMet()) finish_->click();
     });
 
     connect(&monitor_, &PermissionsMonitor::snapshotChanged, this, &PermissionsOnboardingView::update);
     connect(&localizer_, &LocalizationStore::languageChanged, this, &PermissionsOnboardingView::update);
     update();
+}
+
+void PermissionsOnboardingView::putKeyboardOnNoControl() {
+    // Held by the content itself, which takes no key: the window, once
+    // active, gives the keyboard back to it rather than to its first control.
+    setFocus(Qt::OtherFocusReason);
 }
 
 bool PermissionsOnboardingView::neededGrantsAreMet() const {

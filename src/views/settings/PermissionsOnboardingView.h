@@ -28,6 +28,12 @@ public:
                               std::function<void()> onContinue, PermissionNeeds::Reader neededGrants = nullptr,
                               QWidget* parent = nullptr);
 
+    // The window opens with the keyboard on none of its controls: the first
+    // is Allow, which a Return or Space pressed before the user saw where the
+    // keyboard was would press. Return then takes the default action, and
+    // Tab goes to the first control, with its ring.
+    void putKeyboardOnNoControl();
+
     DSFieldButton* finishButton() const { return finish_; }
     PermissionAccessCard* card() const { return card_; }
     TrayIconHiddenBanner* banner() const { return banner_; }

@@ -51,6 +51,8 @@ PermissionsOnboardingWindowController::~PermissionsOnboardingWindowController() 
 void PermissionsOnboardingWindowController::present(std::function<void()> onFinished) {
     onFinished_ = std::move(onFinished);
     if (window_) {
+        // Shown again, it starts as it first did.
+        if (!window_->isVisible()) view_->putKeyboardOnNoControl();
         showFront();
         return;
     }
@@ -95,6 +97,7 @@ void PermissionsOnboardingWindowController::present(std::function<void()> onFini
     connect(&TrayIconStatus::shared(), &TrayIconStatus::problemChanged, window, [this] { fitToContent(); });
     if (const auto area = screenFit_->usableArea())
         window->move(area->toAlignedRect().center() - window->rect().center());
+    view->putKeyboardOnNoControl();
     showFront();
     std::weak_ptr<Permissions> permissions = permissions_;
     const Grants needed = PermissionNeeds::read(neededGrants_);

@@ -108,5 +108,25 @@ TEST_F(AppCommandsEndToEnd, TheAccessibilitySwitchGoesOnOnlyWhenTheUserClicksAll
     EXPECT_TRUE(testing::eventually([&] { return quillet.accessibilitySwitch() == true; }));
 }
 
+// The introduction opens with the keyboard on none of its controls: Return
+// takes its default, Continue (window commands need no grant), and never
+// presses Allow.
+TEST_F(AppCommandsEndToEnd, ReturnAtTheIntroductionAsItOpensContinuesAndLeavesTheSwitchOff) {
+    endtoend::QuilletProcess quillet;
+    start(quillet, Switch::off);
+    if (HasFatalFailure() || IsSkipped()) return;
+    unsigned long introduction = 0;
+    ASSERT_TRUE(testing::eventually([&] { return (introduction = endtoend::onlyQuilletWindow("^Permissions$")) != 0; }));
+    xdotool({"windowactivate", "--sync", QString::number(introduction)});
+    xdotool({"key", "Return"});
+    // Allow would leave the window up and switch accessibility on.
+    EXPECT_TRUE(testing::eventually([&] {
+        return endtoend::onlyQuilletWindow("^Permissions$") == 0 || quillet.accessibilitySwitch() != false;
+    }));
+    EXPECT_EQ(endtoend::onlyQuilletWindow("^Permissions$"), 0ul) << "Return did not continue";
+    ASSERT_TRUE(quillet.hasCaughtUp());
+    EXPECT_EQ(quillet.accessibilitySwitch(), false);
+}
+
 }  // namespace
 }  // namespace quillet

@@ -122,7 +122,8 @@ TEST_F(DefaultMenu, AppCommandsOnAHotkeyBringTheIntroductionBackOnlyForAMenuComm
 }
 
 TEST_F(DefaultMenu, TheTerminalSectorShowsAndStartsTheDesktopsTerminal) {
-    if (QStandardPaths::findExecutable("xterm").isEmpty()) GTEST_SKIP() << "xterm is missing";
+    // The desktop's terminal is xterm, whatever the machine's is.
+    if (!quillet.useTerminal("xterm")) GTEST_SKIP() << "xterm is missing";
     const PieConfiguration config = PieConfiguration::defaultConfig();
     const Orbik& main = config.menus.at(0);
     ASSERT_EQ(main.items.at(1).title, "Terminal");
@@ -140,13 +141,14 @@ TEST_F(DefaultMenu, TheTerminalSectorShowsAndStartsTheDesktopsTerminal) {
         return pointer + QPointF(distance * std::cos(angle), distance * std::sin(angle)).toPoint();
     };
     const auto screen = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); };
-    EXPECT_TRUE(testing::eventually([&] { return bestDifference(screen(), icon, sectorCentre(1)) < 16; }))
-        << "difference " << bestDifference(screen(), icon, sectorCentre(1));
-    // The Safari sector has no browser here: something else is drawn there.
-    EXPECT_GT(bestDifference(screen(), icon, sectorCentre(0)), 40);
+    const bool drawn = testing::eventually([&] { return bestDifference(screen(), icon, sectorCentre(1)) < 16; });
     const QString artefacts = QCoreApplication::applicationDirPath() + "/artifacts";
     QDir().mkpath(artefacts);
     screen().copy(QRect(pointer - QPoint(160, 160), QSize(320, 320))).save(artefacts + "/default-main-pie.png");
+    // Without it, what the sector starts is no xterm either.
+    ASSERT_TRUE(drawn) << "difference " << bestDifference(screen(), icon, sectorCentre(1));
+    // The Safari sector has no browser here: something else is drawn there.
+    EXPECT_GT(bestDifference(screen(), icon, sectorCentre(0)), 40);
 
     const QPoint terminal = sectorCentre(1) - pointer;
     xdotool({"mousemove_relative", "--", QString::number(terminal.x()), QString::number(terminal.y())});

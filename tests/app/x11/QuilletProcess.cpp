@@ -429,6 +429,15 @@ bool QuilletProcess::chooseInPie(const QString& keys, QPoint offset, const std::
     return shown && testing::eventually(chosen);
 }
 
+bool QuilletProcess::useTerminal(const QString& program) {
+    const QString installed = QStandardPaths::findExecutable(program);
+    const QString folder = home_.filePath("bin");
+    if (installed.isEmpty() || !QDir().mkpath(folder) || !QFile::link(installed, folder + "/x-terminal-emulator"))
+        return false;
+    environment_.insert("PATH", folder + ":" + environment_.value("PATH"));
+    return true;
+}
+
 bool QuilletProcess::writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,
                                        const QString& exec) const {
     return write(dataHome() + "/applications/" + id + ".desktop",

@@ -174,6 +174,10 @@ public:
     // once the pie first shows, before the pointer moves.
     bool chooseInPie(const QString& keys, QPoint offset, const std::function<bool()>& chosen,
                      const std::function<void()>& whileOpen = nullptr) const;
+    // Makes `program` its desktop's terminal: the one x-terminal-emulator
+    // runs, as Debian's alternatives make one the machine's. False when
+    // `program` is not installed.
+    bool useTerminal(const QString& program);
     // A desktop entry in its data home for the application `id`, whose
     // windows have the class `windowClass`.
     bool writeDesktopEntry(const QString& id, const QString& name, const QString& windowClass,

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -45,7 +46,10 @@ TEST(WindowMessagesX11Test, AClickOnTheBlockedWindowLeavesTheKeyboardWithTheDial
     QPoint corner = window.mapToGlobal(QPoint(10, 10));
     if (dialog->frameGeometry().contains(corner)) corner = window.mapToGlobal(QPoint(10, window.height() - 10));
     ASSERT_FALSE(dialog->frameGeometry().contains(corner));
-    xdotool({"mousemove", "--sync", QString::number(corner.x()), QString::number(corner.y())});
+    // Not xdotool's --sync: it waits for the pointer to leave where it was,
+    // which a pointer already at the corner (a repeat of the test) never does.
+    xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())});
+    ASSERT_TRUE(eventually([&] { return QCursor::pos() == corner; })) << "the pointer does not come to the corner";
     xdotool({"click", "1"});
     // The click has reached the window manager once it focused the window.
     ASSERT_TRUE(eventually([&] { return windowFocused; })) << "the window manager did not focus the clicked window";

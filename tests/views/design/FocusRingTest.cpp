@@ -67,5 +67,26 @@ TEST_F(RingFixture, LeavesControlsThatShowTheirFocusThemselves) {
     EXPECT_TRUE(ringAround(button));
 }
 
+// A container that holds the whole control leaves its ring whole, past the
+// container's edge (a button at the end of a row); one that cuts the control
+// (a list scrolled until it is partly out of view) cuts the ring with it.
+TEST_F(RingFixture, IsCutOnlyWhereAContainerCutsTheControl) {
+    auto* row = new QWidget(&window);
+    row->setGeometry(20, 20, 200, 32);
+    button->setParent(row);
+    button->show();
+    row->show();
+    const auto inWindow = [&] { return QRect(button->mapTo(&window, QPoint()), button->size()); };
+    button->setGeometry(100, 0, 100, 32);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Shift);
+    ASSERT_TRUE(ring() && ring()->isVisible());
+    EXPECT_TRUE(ring()->geometry().contains(inWindow().adjusted(-3, -3, 3, 3))) << "cut at the row's edge";
+
+    button->move(150, 0);
+    ASSERT_TRUE(ring()->isVisible());
+    EXPECT_EQ(ring()->geometry().right(), row->geometry().right()) << "drawn past where the row cuts the button";
+}
+
 }  // namespace
 }  // namespace quillet

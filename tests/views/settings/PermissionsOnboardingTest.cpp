@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QCoreApplication>
@@ -14,6 +16,9 @@
 #include <QSettings>
 #include <QTest>
 
+#include <cstdlib>
+#include <set>
+
 #include "models/PieConfiguration.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeScreens.h"
@@ -22,8 +27,10 @@
 #include "services/shell/PermissionNeeds.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/TrayIconStatus.h"
+#include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/FocusRing.h"
 #include "views/design/GlyphLabel.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/PermissionsOnboardingView.h"
@@ -64,6 +71,36 @@ void changeScreen(Onboarding& o, const ScreenInfo& screen) {
 }
 
 QRect shownIn(const QWidget* part, const QWidget* window) { return {part->mapTo(window, QPoint()), part->size()}; }
+
+// The window as it opens, with the keyboard: active, as the window manager
+// makes a new window.
+QWidget* openOnTheKeyboard(PermissionsOnboardingWindowController& controller, std::function<void()> onFinished) {
+    controller.present(std::move(onFinished));
+    QWidget* window = controller.window();
+    QApplication::setActiveWindow(window);
+    return window;
+}
+
+// Whether `after` shows a ring all around `outline` where `before` had none:
+// just outside the middle of each side, the pixel has come nearer the accent
+// colour the ring is drawn in.
+bool ringedAllAround(const QImage& before, const QImage& after, const QRect& outline, const QColor& accent) {
+    const auto distance = [&](const QImage& image, QPoint at) {
+        const QColor pixel = image.pixelColor(at);
+        return std::abs(pixel.red() - accent.red()) + std::abs(pixel.green() - accent.green()) +
+               std::abs(pixel.blue() - accent.blue());
+    };
+    const int out = int(DS::Metrics::focusRingWidth / 2) + 1;
+    const QPoint centre = outline.center();
+    const QPoint sides[] = {{outline.left() - out, centre.y()},
+                            {outline.right() + out, centre.y()},
+                            {centre.x(), outline.top() - out},
+                            {centre.x(), outline.bottom() + out}};
+    for (const QPoint side : sides) {
+        if (!after.rect().contains(side) || distance(after, side) + 60 > distance(before, side)) return false;
+    }
+    return true;
+}
 
 // How far the window's content scrolls each way; nothing without a scroll area.
 QSize scrollRange(const QWidget* window) {
@@ -396,6 +433,105 @@ TEST(PermissionsOnboardingTest, SwitchesAccessibilityOnOnlyOnAllowAndAsksForTouc
         o.view()->card()->accessibilityRow().allow->click();
         EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 1);
     }
+}
+
+// Switching the desktop's accessibility support on is the grant itself, and
+// lasts: no key pressed at the window as it opens reaches Allow. Return takes
+// the default action, which is Continue once it shows; Skip is no default,
+// and nothing has the keyboard for Space to press.
+TEST(PermissionsOnboardingTest, AKeyAtTheWindowAsItOpensPressesOnlyTheDefault) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        bool accessibilityNeeded;  // no: the button reads Continue, and Allow is offered all the same
+        bool finishes;
+    };
+    const Case cases[] = {
+        {"Return at Continue", Qt::Key_Return, false, true},
+        {"Enter at Continue", Qt::Key_Enter, false, true},
+        {"Space at Continue", Qt::Key_Space, false, false},
+        {"Return at Skip", Qt::Key_Return, true, false},
+        {"Space at Skip", Qt::Key_Space, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Onboarding o;
+        PermissionsOnboardingWindowController controller{o.localizer, o.monitor, o.desktop.permissions,
+                                                         o.desktop.scheduler,
+                                                         [&] { return Grants{.accessibility = c.accessibilityNeeded}; }};
+        int finished = 0;
+        openOnTheKeyboard(controller, [&] { ++finished; });
+        const auto* view = controller.window()->findChild<PermissionsOnboardingView*>();
+        ASSERT_EQ(view->finishButton()->text(), c.accessibilityNeeded ? "Skip" : "Continue");
+        QWidget* keyboard = QApplication::focusWidget();
+        ASSERT_TRUE(keyboard);
+        EXPECT_FALSE(qobject_cast<QAbstractButton*>(keyboard)) << "starts on a button";
+
+        QTest::keyClick(keyboard, c.key);
+        EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 0);
+        EXPECT_EQ(finished, c.finishes ? 1 : 0);
+    }
+}
+
+// A keyboard user reaches Allow by Tab, sees its ring and presses it with
+// Space or Return. After a click on Allow the keyboard is on it without a
+// ring: Return then takes the default the window shows.
+TEST(PermissionsOnboardingTest, TheKeyboardPressesAllowOnlyWhereTheRingShowsIt) {
+    Onboarding o;
+    // The switch stays off, and Allow with it.
+    o.desktop.permissions->promptFailure = AccessibilityRequestFailure::notTaken;
+    PermissionsOnboardingWindowController controller{o.localizer, o.monitor, o.desktop.permissions,
+                                                     o.desktop.scheduler, [] { return Grants{}; }};
+    int finished = 0;
+    openOnTheKeyboard(controller, [&] { ++finished; });
+    DSFieldButton* allow = controller.window()->findChild<PermissionAccessCard*>()->accessibilityRow().allow;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), allow) << "Allow is the first control";
+    QTest::keyClick(allow, Qt::Key_Space);
+    EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 1);
+    QTest::keyClick(allow, Qt::Key_Return);
+    EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 2);
+    EXPECT_EQ(finished, 0);
+
+    QTest::mouseClick(allow, Qt::LeftButton);
+    EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 3);
+    ASSERT_EQ(QApplication::focusWidget(), allow) << "the click leaves the keyboard on it";
+    QTest::keyClick(allow, Qt::Key_Return);
+    EXPECT_EQ(o.desktop.permissions->accessibilityPrompts, 3);
+    EXPECT_EQ(finished, 1);
+}
+
+// Every control Tab reaches, the warning's button among them, shows a ring
+// all around it while the keyboard is on it; none shows one before.
+TEST(PermissionsOnboardingTest, EveryControlTheKeyboardReachesShowsItsRing) {
+    Onboarding o;
+    o.desktop.desktopShell->hasPanelSettings = true;
+    QWidget* window = openOnTheKeyboard(o.controller, [] {});
+    // Found hidden after the window opened, as the shell finds it.
+    TrayIconHiddenWhileAlive warning;
+    QCoreApplication::processEvents();
+    std::set<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) controls.insert(widget);
+    // Allow, the command to copy, the warning's button and Skip.
+    ASSERT_EQ(controls.size(), 4u);
+    const QWidget* ring = window->findChild<QWidget*>(QStringLiteral("quilletFocusRing"));
+    EXPECT_FALSE(ring && ring->isVisible()) << "a ring before the keyboard is on a control";
+    const QImage before = window->grab().toImage();
+    const QColor accent = DS::Colors::blueAccent(window->palette());
+
+    std::set<QWidget*> ringed;
+    for (std::size_t tab = 0; tab < controls.size(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(controls.count(focused)) << focused->metaObject()->className();
+        if (ringedAllAround(before, window->grab().toImage(), shownIn(focused, window), accent))
+            ringed.insert(focused);
+        else
+            ADD_FAILURE() << "no ring around " << focused->metaObject()->className() << " \""
+                          << focused->accessibleName().toStdString() << "\"";
+    }
+    EXPECT_EQ(ringed, controls);
 }
 
 TEST(PermissionsOnboardingTest, AsksOnlyForAGrantTheConfiguredFeaturesNeed) {
