@@ -111,7 +111,7 @@ void AppDelegate::finishLaunching() {
         const auto screensChanged = [this] {
             later([](AppDelegate& self) { self.evaluateTrayIconVisibility(false); });
         };
-        // A panel that starts or ends changes a screen's available area.
+        // A panel that starts or ends may change a screen's available area.
         const auto watchScreen = [this, screensChanged](QScreen* screen) {
             connect(screen, &QScreen::geometryChanged, this, screensChanged);
             connect(screen, &QScreen::availableGeometryChanged, this, screensChanged);
@@ -203,6 +203,11 @@ void AppDelegate::setupStatusBar() {
     };
     trayIcon_->onQuit = [this, alive] {
         if (alive.lock()) quitApp();
+    };
+    // A panel that starts after the program, or ends, is told by the tray
+    // itself, whether or not it changes a screen's area.
+    trayIcon_->onVisibilityChanged = [this] {
+        later([](AppDelegate& self) { self.evaluateTrayIconVisibility(false); });
     };
     const LocalizationStore& l10n = LocalizationStore::shared();
     trayIcon_->setMenuTitles(l10n.text(L10nKey::settings), l10n.text(L10nKey::quit));

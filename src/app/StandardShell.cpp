@@ -43,7 +43,7 @@ AppDelegate::Environment environment() {
     auto trayIcon = std::make_shared<QPointer<QSystemTrayIcon>>();
     env.snippetPreview = std::make_unique<SnippetBubble>([trayIcon] { return trayIcon->data(); });
     env.makeTrayIcon = [trayIcon] {
-        auto item = std::make_unique<QtTrayIcon>(Platform::shared().trayColors);
+        auto item = std::make_unique<QtTrayIcon>(Platform::shared().trayColors, Platform::shared().systemTray);
         *trayIcon = item->icon();
         return item;
     };

@@ -24,6 +24,7 @@ class DesktopShell;
 class PieWindowSystem;
 class DisplayAccessibility;
 class TrayColors;
+class SystemTray;
 
 // The operating system as the program sees it: one object per role. Start-up
 // installs the real X11 backends once; tests build a FakeDesktop instead and
@@ -49,6 +50,7 @@ struct Platform {
     std::shared_ptr<PieWindowSystem> pieWindowSystem;
     std::shared_ptr<DisplayAccessibility> displayAccessibility;
     std::shared_ptr<TrayColors> trayColors;
+    std::shared_ptr<SystemTray> systemTray;
 
     // The installed platform. Using it before install() is a programming
     // error and aborts with a message.

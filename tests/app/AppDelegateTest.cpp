@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -265,9 +266,10 @@ TEST(AppDelegateTest, ToolTipsWaitTheDelayTheSettingsKeep) {
     }
 }
 
-// A panel that starts or ends changes a screen's area: the tray icon is
-// checked again, on a later turn, and the log tells what changed.
-TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheTrayIconAgain) {
+// A panel that starts or ends is told by the tray icon itself, and may
+// change a screen's area as well: either has the icon checked again, once,
+// on a later turn, and the log tells only what changed.
+TEST(AppDelegateTest, APanelComingOrGoingChecksTheTrayIconAgain) {
     Shell shell;
     shell.introduce();
     shell.trayHost = false;
@@ -275,26 +277,38 @@ TEST(AppDelegateTest, AChangeOfAScreensGeometryChecksTheTrayIconAgain) {
     shell.desktop.scheduler->advance(AppDelegate::trayIconCheckDelay);
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
+    const std::function<void()> iconNotice = [&] { shell.trayIcon->onVisibilityChanged(); };
+    const auto screenNotice = [&](void (QScreen::*change)(const QRect&)) -> std::function<void()> {
+        return [=] { emit(screen->*change)(QRect(0, 0, 1280, 800)); };
+    };
+    const std::string shown = "quillet.ui: tray icon visible again";
+    const std::string hidden = "quillet.ui: tray icon not visible: notPlacedBySystem";
+    const auto notPlaced = TrayIconStatus::Problem::notPlacedBySystem;
     struct Case {
-        void (QScreen::*change)(const QRect&);
+        const char* notice;
+        std::function<void()> tell;
         bool trayHost;
         std::optional<TrayIconStatus::Problem> problem;
-        std::string line;
+        std::vector<std::string> lines;
     };
     const Case cases[]{
-        {&QScreen::geometryChanged, true, std::nullopt, "quillet.ui: tray icon visible again"},
-        {&QScreen::availableGeometryChanged, false, TrayIconStatus::Problem::notPlacedBySystem,
-         "quillet.ui: tray icon not visible: notPlacedBySystem"},
+        {"the icon: a panel took it in", iconNotice, true, std::nullopt, {shown}},
+        {"the icon: nothing changed", iconNotice, true, std::nullopt, {}},
+        {"the icon: the panel ended", iconNotice, false, notPlaced, {hidden}},
+        {"a screen's geometry", screenNotice(&QScreen::geometryChanged), true, std::nullopt, {shown}},
+        {"a screen's available area", screenNotice(&QScreen::availableGeometryChanged), false, notPlaced, {hidden}},
     };
     for (const Case& step : cases) {
-        SCOPED_TRACE(step.line);
+        SCOPED_TRACE(step.notice);
         LogCapture logs;
+        QSignalSpy changes(&TrayIconStatus::shared(), &TrayIconStatus::problemChanged);
         shell.trayHost = step.trayHost;
-        emit(screen->*step.change)(QRect(0, 0, 1280, 800));
-        EXPECT_NE(TrayIconStatus::shared().problem(), step.problem);  // not inside the notice
+        step.tell();
+        EXPECT_EQ(changes.size(), 0);  // not inside the notice
         shell.desktop.scheduler->runPending();
         EXPECT_EQ(TrayIconStatus::shared().problem(), step.problem);
-        EXPECT_EQ(logs.takeLinesWith({"tray icon"}), std::vector<std::string>{step.line});
+        EXPECT_EQ(logs.takeLinesWith({"tray icon"}), step.lines);
+        EXPECT_EQ(changes.size(), 1);
     }
 }
 

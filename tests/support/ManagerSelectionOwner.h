@@ -65,6 +65,21 @@ public:
         XFlush(display_);
     }
 
+    // What a system tray does with an icon's window: takes it into a window
+    // of its own, keeping it in its save set so that it goes back to the
+    // root when the tray ends, and maps it there; unmaps it to hide it.
+    void takeIn(Window client) {
+        XAddToSaveSet(display_, client);
+        XReparentWindow(display_, client, window_, 0, 0);
+        XMapWindow(display_, client);
+        XFlush(display_);
+    }
+    void setMapped(Window client, bool mapped) {
+        if (mapped) XMapWindow(display_, client);
+        else XUnmapWindow(display_, client);
+        XFlush(display_);
+    }
+
 private:
     Display* display_;
     Window window_ = 0;

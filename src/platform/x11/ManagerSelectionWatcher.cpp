@@ -1,5 +1,7 @@
 #include "platform/x11/ManagerSelectionWatcher.h"
 
+#include <utility>
+
 #include <QSocketNotifier>
 
 #include "platform/x11/X11Connection.h"
@@ -8,6 +10,22 @@
 #include <X11/Xlib.h>
 
 namespace quillet {
+
+namespace {
+
+// Whether `event` tells that `client` moved into another window or out,
+// was mapped or unmapped, or ended.
+bool isAboutClient(const XEvent& event, Window client) {
+    switch (event.type) {
+    case ReparentNotify: return event.xreparent.window == client;
+    case MapNotify: return event.xmap.window == client;
+    case UnmapNotify: return event.xunmap.window == client;
+    case DestroyNotify: return event.xdestroywindow.window == client;
+    default: return false;
+    }
+}
+
+}  // namespace
 
 QByteArray ManagerSelectionWatcher::Property::bytes() const {
     QByteArray bytes;
@@ -27,8 +45,10 @@ ManagerSelectionWatcher::ManagerSelectionWatcher(std::shared_ptr<X11Connection> 
         Display* display = connection_->display();
         const QByteArray name = selectionPrefix + QByteArray::number(DefaultScreen(display));
         selection_ = connection_->atom(name.constData());
-        propertyAtom_ = connection_->atom(property);
-        type_ = connection_->atom(type);
+        if (property) {
+            propertyAtom_ = connection_->atom(property);
+            type_ = connection_->atom(type);
+        }
         // A manager that starts announces itself to the root window.
         XSelectInput(display, connection_->root(), StructureNotifyMask);
     }
@@ -43,7 +63,7 @@ ManagerSelectionWatcher::ManagerSelectionWatcher(std::shared_ptr<X11Connection> 
 
 ManagerSelectionWatcher::~ManagerSelectionWatcher() = default;
 
-void ManagerSelectionWatcher::findManager() {
+bool ManagerSelectionWatcher::findManager() {
     std::lock_guard lock(connection_->mutex());
     Display* display = connection_->display();
     const Window previous = manager_;
@@ -52,18 +72,20 @@ void ManagerSelectionWatcher::findManager() {
         owner = XGetSelectionOwner(display, selection_);
         // Its property changing, and its end; asked again of the same id too,
         // which may be a new manager's window that took a gone one's id.
-        if (owner) XSelectInput(display, owner, PropertyChangeMask | StructureNotifyMask);
+        const long propertyChanges = propertyAtom_ ? PropertyChangeMask : NoEventMask;
+        if (owner) XSelectInput(display, owner, propertyChanges | StructureNotifyMask);
     });
     manager_ = failed ? None : owner;
     // A manager that was replaced may live on: its window's changes and moves
     // are no longer ours to hear. One already gone answers with an error.
     if (previous && previous != manager_)
         connection_->trapped([&] { XSelectInput(display, previous, NoEventMask); });
+    return bool(previous) != bool(manager_);
 }
 
-void ManagerSelectionWatcher::readProperty() {
+bool ManagerSelectionWatcher::readProperty() {
     std::optional<Property> read;
-    if (manager_) {
+    if (manager_ && propertyAtom_) {
         std::lock_guard lock(connection_->mutex());
         Display* display = connection_->display();
         Atom type = None;
@@ -86,16 +108,56 @@ void ManagerSelectionWatcher::readProperty() {
         }
         if (data) XFree(data);
     }
-    if (read == property_) return;
+    if (read == property_) return false;
     property_ = std::move(read);
-    if (onChange_) onChange_();
+    return true;
+}
+
+void ManagerSelectionWatcher::followClient(unsigned long window) {
+    if (!connection_ || !connection_->display()) return;
+    {
+        std::lock_guard lock(connection_->mutex());
+        Display* display = connection_->display();
+        const Window previous = std::exchange(client_, window);
+        if (previous && previous != window)
+            connection_->trapped([&] { XSelectInput(display, previous, NoEventMask); });
+        // Its moves into a window and out, its mapping and its end; asked
+        // again of the same id too, which may be a new window that took a
+        // gone one's id. One already gone answers with an error.
+        if (window) connection_->trapped([&] { XSelectInput(display, window, StructureNotifyMask); });
+    }
+    // Asked after the events are: a change made meanwhile is read here or
+    // told by them.
+    readClient();
+    readQueuedEventsSoon();
+}
+
+bool ManagerSelectionWatcher::readClient() {
+    bool takenIn = false;
+    if (client_) {
+        std::lock_guard lock(connection_->mutex());
+        Display* display = connection_->display();
+        Window root = None, parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        XWindowAttributes attributes{};
+        const int failed = connection_->trapped([&] {
+            if (XQueryTree(display, client_, &root, &parent, &children, &count) && children) XFree(children);
+            XGetWindowAttributes(display, client_, &attributes);
+        });
+        takenIn = !failed && parent != None && parent != root && attributes.map_state != IsUnmapped;
+    }
+    return std::exchange(clientTakenIn_, takenIn) != takenIn;
 }
 
 void ManagerSelectionWatcher::readEvents() {
     if (!connection_ || !connection_->display()) return;
     const News news = takeEvents();
-    if (news.managerChanged) findManager();
-    if (news.managerChanged || news.propertyChanged) readProperty();
+    bool changed = false;
+    if (news.managerChanged) changed |= findManager();
+    if (news.managerChanged || news.propertyChanged) changed |= readProperty();
+    if (news.clientChanged) changed |= readClient();
+    if (changed && onChange_) onChange_();
     readQueuedEventsSoon();
 }
 
@@ -126,6 +188,7 @@ ManagerSelectionWatcher::News ManagerSelectionWatcher::takeEvents() {
         else if (event.type == PropertyNotify && event.xproperty.window == manager_ &&
                  event.xproperty.atom == propertyAtom_)
             news.propertyChanged = true;
+        if (client_ && isAboutClient(event, client_)) news.clientChanged = true;
     }
     return news;
 }

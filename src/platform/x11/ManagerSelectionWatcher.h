@@ -16,9 +16,10 @@ class X11Connection;
 
 // Follows one manager selection of the screen, the kind that a settings
 // daemon (_XSETTINGS_Sn) or a system tray (_NET_SYSTEM_TRAY_Sn) owns, on a
-// connection of its own: one property that the manager publishes on its
-// window, read now and again whenever it changes, a manager comes or a
-// manager goes.
+// connection of its own: whether a manager runs, one property that the
+// manager publishes on its window, read now and again whenever it changes,
+// a manager comes or a manager goes, and where asked, whether a window of a
+// client (a tray icon's) is taken in.
 class ManagerSelectionWatcher final : public QObject {
     Q_OBJECT
 public:
@@ -37,20 +38,32 @@ public:
 
     // Watches the selection `selectionPrefix` followed by the screen's
     // number, and on its owner's window the property `property` of the type
-    // `type`. `connection` serves this watcher only: it reads its events.
-    // `onChange` runs whenever property() changes later.
+    // `type`, when one is given. `connection` serves this watcher only: it
+    // reads its events. `onChange` runs whenever hasManager(), property() or
+    // clientTakenIn() changes later.
     ManagerSelectionWatcher(std::shared_ptr<X11Connection> connection, const char* selectionPrefix,
                             const char* property, const char* type, std::function<void()> onChange);
     ~ManagerSelectionWatcher() override;
 
+    bool hasManager() const { return manager_ != 0; }
     // None while no manager runs, or it publishes no such property.
     const std::optional<Property>& property() const { return property_; }
+
+    // Follows `window` from now on, in place of the one followed before; 0
+    // follows none. Whether it is taken in is read at once.
+    void followClient(unsigned long window);
+    // Whether the followed window lies inside another window than the root,
+    // which is where a tray puts an icon it embeds, and is mapped there. An
+    // icon's window is one that no window manager frames (override-redirect):
+    // any parent is the tray's.
+    bool clientTakenIn() const { return clientTakenIn_; }
 
 private:
     // What the events taken at once announced.
     struct News {
         bool managerChanged = false;
         bool propertyChanged = false;
+        bool clientChanged = false;
     };
 
     void readEvents();
@@ -60,8 +73,10 @@ private:
     // would never tell of it, and the last value published would wait for
     // unrelated traffic.
     void readQueuedEventsSoon();
-    void findManager();
-    void readProperty();
+    // Each says whether what it read changed.
+    bool findManager();
+    bool readProperty();
+    bool readClient();
 
     std::shared_ptr<X11Connection> connection_;
     std::function<void()> onChange_;
@@ -71,6 +86,8 @@ private:
     unsigned long type_ = 0;
     unsigned long manager_ = 0;
     std::optional<Property> property_;
+    unsigned long client_ = 0;
+    bool clientTakenIn_ = false;
 };
 
 }  // namespace quillet

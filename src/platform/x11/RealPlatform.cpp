@@ -18,6 +18,7 @@
 #include "platform/x11/X11KeyboardTap.h"
 #include "platform/x11/X11PieWindowSystem.h"
 #include "platform/x11/X11SymbolicHotkeys.h"
+#include "platform/x11/X11SystemTray.h"
 #include "platform/x11/X11TrayColors.h"
 #include "platform/x11/X11WindowStack.h"
 #include "platform/x11/X11Workspace.h"
@@ -54,6 +55,7 @@ Platform makeRealPlatform() {
         gnome = GnomeDisplaySettingsModule::load(GnomeDisplaySettingsModule::standardPaths());
     platform.displayAccessibility = std::make_shared<DesktopDisplayAccessibility>(X11Connection::open(), std::move(gnome));
     platform.trayColors = std::make_shared<X11TrayColors>(X11Connection::open());
+    platform.systemTray = std::make_shared<X11SystemTray>(X11Connection::open());
     return platform;
 }
 

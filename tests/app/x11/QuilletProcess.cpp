@@ -38,16 +38,28 @@ QStringList accessibilityBusCall(const QString& method) {
 }
 
 // Waits until a program owns the selection `prefix` + screen number, which is
-// how a tray host or a compositor says it has taken over the screen.
-bool screenSelectionIsOwned(const QByteArray& prefix) {
+// how a tray host or a compositor says it has taken over the screen, or
+// with `owned` false, until none does.
+bool screenSelectionIsOwned(const QByteArray& prefix, bool owned = true) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
     const QByteArray name = prefix + QByteArray::number(DefaultScreen(display));
     const Atom selection = XInternAtom(display, name.constData(), False);
-    const bool up = testing::eventually([&] { return XGetSelectionOwner(display, selection) != 0; });
+    const bool reached = testing::eventually([&] { return (XGetSelectionOwner(display, selection) != 0) == owned; });
     XCloseDisplay(display);
-    return up;
+    return reached;
 }
+
+// tint2 with nothing but its tray, in a panel at the top right that reserves
+// no room on the screen.
+const char* const tint2TrayOnly = R"(panel_items = S
+panel_position = top right horizontal
+panel_size = 120 28
+panel_dock = 0
+strut_policy = none
+systray_padding = 0 0 2
+systray_icon_size = 22
+)";
 
 // Whether another client could take the pointer now; it is given back at once.
 bool pointerIsFree() {
@@ -291,15 +303,44 @@ void QuilletProcess::leaveOutSessionBus() {
 }
 
 bool QuilletProcess::startTrayHost(const QStringList& look) {
-    if (QStandardPaths::findExecutable("trayer").isEmpty()) return false;
     const QRect panel = trayPanel();
     // A strut keeps the pie, which covers the available area, off the panel.
-    trayHost_.start("trayer", QStringList{"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width",
-                                          QString::number(panel.width()), "--height", QString::number(panel.height()),
-                                          "--SetDockType", "true", "--SetPartialStrut", "true"} +
-                                  look);
+    return startTray("trayer", QStringList{"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width",
+                                           QString::number(panel.width()), "--height",
+                                           QString::number(panel.height()), "--SetDockType", "true",
+                                           "--SetPartialStrut", "true"} +
+                                   look);
+}
+
+bool QuilletProcess::startTrayPanel(TrayPanel panel) {
+    switch (panel) {
+    case TrayPanel::dockedTrayer: return startTrayHost();
+    case TrayPanel::trayer: return startTray("trayer", {});
+    case TrayPanel::tint2: {
+        const QString config = home_.filePath("tint2rc");
+        return write(config, tint2TrayOnly) && startTray("tint2", {"-c", config});
+    }
+    }
+    return false;
+}
+
+bool QuilletProcess::startTray(const QString& program, const QStringList& arguments) {
+    if (QStandardPaths::findExecutable(program).isEmpty()) return false;
+    // Whatever the panel keeps of its own goes into the test's home; it
+    // shares no bus with the program.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home_.path());
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        environment.insert(folder, environment_.value(folder));
+    trayHost_.setProcessEnvironment(environment);
+    trayHost_.start(program, arguments);
     if (!trayHost_.waitForStarted(otherProcessGuardMs)) return false;
     return screenSelectionIsOwned("_NET_SYSTEM_TRAY_S");
+}
+
+bool QuilletProcess::stopTrayHost() {
+    testing::stopProcess(trayHost_);
+    return screenSelectionIsOwned("_NET_SYSTEM_TRAY_S", false);
 }
 
 QRect QuilletProcess::trayPanel() {
@@ -327,6 +368,14 @@ bool QuilletProcess::startCompositor() {
     return screenSelectionIsOwned("_NET_WM_CM_S");
 }
 
+QStringList QuilletProcess::logLines(const QString& text) const {
+    QFile file(logPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([&](const QString& line) { return !line.contains(text); });
+    return lines;
+}
+
 QJsonObject QuilletProcess::savedConfig() const {
     QFile file(dataHome() + "/Quillet/config.json");
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -352,7 +401,8 @@ bool QuilletProcess::markIntroductionSeen() const {
 
 bool QuilletProcess::start() {
     quillet_.setProcessEnvironment(environment_);
-    quillet_.setProcessChannelMode(QProcess::ForwardedChannels);
+    quillet_.setProcessChannelMode(keepsLog_ ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
+    if (keepsLog_) quillet_.setStandardErrorFile(logPath());
     quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
     if (!quillet_.waitForStarted(otherProcessGuardMs)) return false;
     // A window that opens asks for the focus once the program reads that it

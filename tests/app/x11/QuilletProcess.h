@@ -141,6 +141,14 @@ public:
     bool startTrayHost(const QStringList& look = {});
     // Where that panel lies.
     static QRect trayPanel();
+    // Panels with a tray, each started as a user may: trayer as above, a
+    // dock; trayer as it comes, a plain window at the bottom; tint2 with
+    // nothing but its tray, at the top right. Only the docked one reserves
+    // room on the screen.
+    enum class TrayPanel { dockedTrayer, trayer, tint2 };
+    bool startTrayPanel(TrayPanel panel);
+    // Ends the panel, and returns once its tray has let go of the screen.
+    bool stopTrayHost();
     // The tray icon's window, once it shows; empty when it never does.
     static QString trayIconWindow();
     // A compositing manager (xcompmgr), so windows with an alpha channel
@@ -189,12 +197,20 @@ public:
 
     // Adds to what it runs with; before it starts.
     void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
+    // Keeps what it logs, in place of showing it with the test's output;
+    // before it starts.
+    void keepLog() { keepsLog_ = true; }
+    // The lines it logged so far that contain `text`.
+    QStringList logLines(const QString& text) const;
 
     QProcess& process() { return quillet_; }
     // What it runs with: its own home, runtime folder and display.
     const QProcessEnvironment& environment() const { return environment_; }
 
 private:
+    bool startTray(const QString& program, const QStringList& arguments);
+    QString logPath() const { return home_.filePath("quillet.log"); }
+
     QTemporaryDir home_;
     QProcessEnvironment environment_;
     std::unique_ptr<testing::PrivateSessionBus> sessionBus_;
@@ -202,6 +218,7 @@ private:
     QProcess trayHost_;
     QProcess compositor_;
     QProcess quillet_;
+    bool keepsLog_ = false;
 };
 
 }  // namespace endtoend
