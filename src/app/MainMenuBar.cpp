@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QWidget>
@@ -152,6 +153,7 @@ std::unique_ptr<QMenuBar> make(const MainMenuModel& model, std::function<void()>
             if (separatorDue) menu->addSeparator();
             separatorDue = false;
             QAction* action = menu->addAction(entry.title);
+            action->setData(entry.action);
             action->setShortcut(keys(entry));
             QObject::connect(action, &QAction::triggered, action, std::move(run));
         }
@@ -173,13 +175,32 @@ void WhenAWindowShows::install(const MainMenuModel& model, std::function<void()>
     if (bar_) bar_ = make_();
 }
 
+QList<QAction*> WhenAWindowShows::settingsWindowActions() {
+    if (!bar_) makeBar();
+    if (!bar_ || bar_->actions().isEmpty() || !bar_->actions().front()->menu()) return {};
+    QList<QAction*> shown;
+    for (QAction* action : bar_->actions().front()->menu()->actions()) {
+        if (action->data().toString() == u"openSettings") continue;
+        // Separators stand only between entries.
+        if (action->isSeparator() && (shown.isEmpty() || shown.back()->isSeparator())) continue;
+        shown << action;
+    }
+    if (!shown.isEmpty() && shown.back()->isSeparator()) shown.removeLast();
+    return shown;
+}
+
+void WhenAWindowShows::makeBar() {
+    if (!make_) return;
+    qApp->removeEventFilter(this);
+    // The new bar hands its keys to the window in front as it is made.
+    bar_ = make_();
+}
+
 bool WhenAWindowShows::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::WindowActivate || bar_ || !make_) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !isProgramWindow(widget)) return false;
-    qApp->removeEventFilter(this);
-    // The new bar hands its keys to the window in front as it is made.
-    bar_ = make_();
+    makeBar();
     return false;
 }
 

@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include <QList>
 #include <QObject>
 
+class QAction;
 class QMenuBar;
 
 namespace quillet {
@@ -35,10 +37,16 @@ public:
     void install(const MainMenuModel& model, std::function<void()> openSettings, std::function<void()> terminate);
     // None until a window came to the front.
     QMenuBar* bar() const { return bar_.get(); }
+    // The application menu's actions, separators included, for a menu
+    // shown inside the settings window: all but the settings entry, which
+    // would only open the window it is chosen in. Makes the bar if need be.
+    QList<QAction*> settingsWindowActions();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void makeBar();
+
     std::function<std::unique_ptr<QMenuBar>()> make_;
     std::unique_ptr<QMenuBar> bar_;
 };

@@ -20,6 +20,7 @@
 #include "views/pie/OrbikWindowController.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/SettingsWindowController.h"
+#include "views/settings/StandardSettingsPanes.h"
 
 namespace quillet::StandardShell {
 
@@ -47,9 +48,12 @@ AppDelegate::Environment environment() {
         *trayIcon = item->icon();
         return item;
     };
-    env.makeSettingsWindow = [] {
-        return std::make_unique<SettingsWindowController>(LocalizationStore::shared(), ConfigManager::shared(),
-                                                          Platform::shared().scheduler);
+    auto menuBar = std::make_shared<MainMenuBar::WhenAWindowShows>();
+    env.makeSettingsWindow = [menuBar] {
+        // Where no tray icon shows, the window offers the main menu itself.
+        return std::make_unique<SettingsWindowController>(
+            LocalizationStore::shared(), ConfigManager::shared(), Platform::shared().scheduler, nullptr,
+            standardSettingsPanes([menuBar] { return menuBar->settingsWindowActions(); }));
     };
     env.makeOnboarding = [] {
         return std::make_unique<PermissionsOnboardingWindowController>(
@@ -58,9 +62,8 @@ AppDelegate::Environment environment() {
                 return PermissionNeeds::of(ConfigManager::shared().configuration(), *Platform::shared().permissions);
             });
     };
-    env.installMainMenu = [menuBar = std::make_shared<MainMenuBar::WhenAWindowShows>()](
-                              const MainMenuModel& model, std::function<void()> openSettings,
-                              std::function<void()> quit) {
+    env.installMainMenu = [menuBar](const MainMenuModel& model, std::function<void()> openSettings,
+                                    std::function<void()> quit) {
         menuBar->install(model, std::move(openSettings), std::move(quit));
     };
     env.restoreSwitcher = &NativeAppSwitcher::restore;

@@ -135,5 +135,26 @@ TEST(MainMenuBarTest, TheBarIsMadeWhenAProgramWindowFirstComesToTheFront) {
     EXPECT_EQ(quits, 1);
 }
 
+// The settings window's own menu offers the application menu's entries but
+// the one that opens that window, with their keys; asked for before any
+// window came to the front, the bar is made then. The same actions, so a
+// key works once, whichever of them shows it.
+TEST(MainMenuBarTest, TheSettingsWindowGetsTheApplicationMenuButItsOwnEntry) {
+    MainMenuBar::WhenAWindowShows menu;
+    EXPECT_TRUE(menu.settingsWindowActions().isEmpty()) << "nothing installed yet";
+    int quits = 0;
+    menu.install(MainMenuModel::build(QStringLiteral("Quillet"), AppLanguage::english, QStringLiteral("Settings")),
+                 [] {}, [&quits] { ++quits; });
+    const QList<QAction*> actions = menu.settingsWindowActions();
+    ASSERT_NE(menu.bar(), nullptr);
+    QStringList shown;
+    for (const QAction* action : actions)
+        shown << (action->isSeparator() ? QStringLiteral("—") : action->text() + ' ' + action->shortcut().toString());
+    EXPECT_EQ(shown, QStringList({"About Quillet ", "—", "Hide Quillet Ctrl+H", "—", "Quit Quillet Ctrl+Q"}));
+    EXPECT_TRUE(menu.bar()->actions().front()->menu()->actions().contains(actions.last()));
+    actions.last()->trigger();
+    EXPECT_EQ(quits, 1);
+}
+
 }  // namespace
 }  // namespace quillet

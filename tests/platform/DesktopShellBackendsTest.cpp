@@ -16,6 +16,7 @@
 #include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 
+#include "models/DesktopEntry.h"
 #include "platform/x11/DesktopPermissions.h"
 #include "platform/x11/XdgAutostartLoginItems.h"
 
@@ -37,7 +38,19 @@ TEST(XdgAutostartLoginItemsTest, WritesOneQuotedExecAndRemovesItAgain) {
     EXPECT_EQ(items.status(), LoginItems::Status::enabled);
     QFile entry(items.entryPath());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(entry.readAll().contains("\nExec=\"/opt/my apps/quillet\"\n"));
+    const QByteArray text = entry.readAll();
+    EXPECT_TRUE(text.contains("\nExec=\"/opt/my apps/quillet\"\n"));
+    // The desktop's list of programs started at login shows the cat, as its
+    // list of applications does: the icon the installed entry names, which
+    // the installation puts in the icon theme under the same name.
+    QFile installed(QStringLiteral(QUILLET_DATA_DIR "/quillet.desktop.in"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const auto installedEntry = DesktopEntry::parse(installed.readAll());
+    const auto autostartEntry = DesktopEntry::parse(text);
+    ASSERT_TRUE(installedEntry && autostartEntry);
+    EXPECT_FALSE(autostartEntry->icon.isEmpty());
+    EXPECT_EQ(autostartEntry->icon, installedEntry->icon);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(QUILLET_DATA_DIR "/icons/%1.svg").arg(autostartEntry->icon)));
     EXPECT_EQ(items.unregisterApp(), std::nullopt);
     EXPECT_EQ(items.status(), LoginItems::Status::notRegistered);
     EXPECT_EQ(items.unregisterApp(), std::nullopt);  // already gone is fine

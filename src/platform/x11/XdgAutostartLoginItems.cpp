@@ -45,8 +45,10 @@ QByteArray XdgAutostartLoginItems::entryText(const QString& executablePath) {
             ? QStringLiteral("sh -c %1 %2")
                   .arg(quotedExecArgument(QStringLiteral("exec \"$0\"")), quotedExecArgument(executablePath))
             : quotedExecArgument(executablePath);
-    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Quillet\nExec=%1\nTerminal=false\n"
-                          "X-GNOME-Autostart-enabled=true\n")
+    // The icon the installed desktop entry names, from the icon theme: the
+    // desktop's list of programs started at login shows the cat too.
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=Quillet\nExec=%1\nIcon=quillet\n"
+                          "Terminal=false\nX-GNOME-Autostart-enabled=true\n")
         .arg(exec)
         .toUtf8();
 }

@@ -18,7 +18,8 @@ public:
     Status status() const override;
 
     QString entryPath() const;
-    // The entry's text: the executable quoted as one Exec argument.
+    // The entry's text: the executable quoted as one Exec argument, and the
+    // installed cat icon.
     static QByteArray entryText(const QString& executablePath);
     // One argument of an Exec line, quoted so that any path stays one word.
     static QString quotedExecArgument(const QString& argument);

@@ -5,7 +5,7 @@
 #include "extensions/SystemColors.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/appearance/MenuPreviewLayers.h"
-#include "views/appearance/MenuPreviewToolbarButton.h"
+#include "views/design/ToolbarButton.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
@@ -39,11 +39,11 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
     keepsPlace.setRetainSizeWhenHidden(true);
     toolbar->setSizePolicy(keepsPlace);
     auto* buttons = new QVBoxLayout(toolbar);
-    const int margin = MenuPreviewToolbarButton::growthMargin;
+    const int margin = ToolbarButton::growthMargin;
     buttons->setContentsMargins(0, DS::Metrics::spacingS - margin, DS::Metrics::spacingS - margin, 0);
     buttons->setSpacing(DS::Metrics::spacingS - 2 * margin);
     if (!inputs_.appSetId) {
-        gear_ = new MenuPreviewToolbarButton(QStringLiteral("gearshape.fill"), toolbar);
+        gear_ = new ToolbarButton(QStringLiteral("gearshape.fill"), toolbar);
         gear_->setTogglesPanel(true);
         connect(gear_, &QAbstractButton::clicked, this, [this] {
             if (inputs_.onToggleAppearancePanel) inputs_.onToggleAppearancePanel();
@@ -51,7 +51,7 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
         buttons->addWidget(gear_, 0, Qt::AlignRight);
     }
     if (inputs_.applySharedStyleActions) {
-        applyStyle_ = new MenuPreviewToolbarButton(QStringLiteral("paintbrush.fill"), toolbar);
+        applyStyle_ = new ToolbarButton(QStringLiteral("paintbrush.fill"), toolbar);
         applyStyle_->setMenuEntries([this] {
             // Each entry asks for the actions when chosen; gone, it does nothing.
             auto run = [this](bool toAll) {

@@ -12,7 +12,7 @@ namespace quillet {
 class DSLabel;
 class LocalizationStore;
 class MenuPreviewLayers;
-class MenuPreviewToolbarButton;
+class ToolbarButton;
 class MenuPreviewWheelCanvas;
 
 // The interactive wheel preview of a menu, the centre of the menu editor and
@@ -32,8 +32,8 @@ public:
 
     MenuPreviewWheelCanvas* canvas() const { return canvas_; }
     // None where the host does not offer them.
-    MenuPreviewToolbarButton* settingsToggleButton() const { return gear_; }
-    MenuPreviewToolbarButton* applySharedStyleButton() const { return applyStyle_; }
+    ToolbarButton* settingsToggleButton() const { return gear_; }
+    ToolbarButton* applySharedStyleButton() const { return applyStyle_; }
     const std::vector<DSLabel*>& hintLines() const { return hintLabels_; }
     DSLabel* emptyStateLine() const { return emptyState_; }
 
@@ -53,8 +53,8 @@ private:
     MenuPreviewLayers* layers_;
     std::vector<DSLabel*> hintLabels_;
     std::vector<L10nKey> shownHints_;
-    MenuPreviewToolbarButton* gear_ = nullptr;
-    MenuPreviewToolbarButton* applyStyle_ = nullptr;
+    ToolbarButton* gear_ = nullptr;
+    ToolbarButton* applyStyle_ = nullptr;
     QWidget* toolbar_;
     QWidget* emptyStateArea_;
     DSLabel* emptyState_;

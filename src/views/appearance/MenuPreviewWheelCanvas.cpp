@@ -21,6 +21,7 @@
 #include "views/appearance/MenuPreviewWheelMenu.h"
 #include "views/design/DS.h"
 #include "views/design/FocusRing.h"
+#include "views/design/MenuAppearance.h"
 #include "views/pie/CatBlink.h"
 #include "views/pie/PieCenterHubPicture.h"
 #include "views/pie/PieSegmentPictureCache.h"

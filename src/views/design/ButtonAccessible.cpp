@@ -5,11 +5,12 @@
 namespace quillet {
 
 ButtonAccessible::ButtonAccessible(QAbstractButton* button, QAccessible::Role role, States states,
-                                   QStringList actions, Value value)
+                                   QStringList actions, Value value, OpenPopup popup)
     : QAccessibleWidget(button, role),
       states_(std::move(states)),
       actions_(std::move(actions)),
-      value_(std::move(value)) {}
+      value_(std::move(value)),
+      popup_(std::move(popup)) {}
 
 QAccessible::State ButtonAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
@@ -28,6 +29,27 @@ void* ButtonAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString ButtonAccessible::valueText() const { return value_ ? value_(*button()) : QString(); }
+
+QWidget* ButtonAccessible::openPopup() const {
+    QWidget* popup = popup_ ? popup_(*button()) : nullptr;
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+// The pop-up comes after the button's own children.
+int ButtonAccessible::childCount() const { return QAccessibleWidget::childCount() + (openPopup() ? 1 : 0); }
+
+QAccessibleInterface* ButtonAccessible::child(int index) const {
+    const int own = QAccessibleWidget::childCount();
+    if (index < own) return QAccessibleWidget::child(index);
+    QWidget* popup = openPopup();
+    return index == own && popup ? QAccessible::queryAccessibleInterface(popup) : nullptr;
+}
+
+int ButtonAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    QWidget* popup = openPopup();
+    if (popup && child && child->object() == popup) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+}
 
 QStringList ButtonAccessible::actionNames() const { return actions_; }
 

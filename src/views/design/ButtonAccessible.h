@@ -15,17 +15,24 @@ namespace quillet {
 
 // What a screen reader hears of a button that draws itself as something
 // else (a switch, a list's row, a tab, a colour well): the role its owner
-// gives, the states its owner adds, the value its owner reads out, and
-// actions that each click it as a click would.
+// gives, the states its owner adds, the value its owner reads out, actions
+// that each click it as a click would, and the menu it opened, under it.
 class ButtonAccessible final : public QAccessibleWidget, public AccessibleValueText {
 public:
     using States = std::function<void(const QAbstractButton&, QAccessible::State&)>;
     using Value = std::function<QString(const QAbstractButton&)>;
+    // The pop-up the button has open, if any. A pop-up is a window of its
+    // own, which the application does not list: a screen reader finds it,
+    // and its entries, only here.
+    using OpenPopup = std::function<QWidget*(const QAbstractButton&)>;
 
     ButtonAccessible(QAbstractButton* button, QAccessible::Role role, States states,
-                     QStringList actions = {pressAction()}, Value value = nullptr);
+                     QStringList actions = {pressAction()}, Value value = nullptr, OpenPopup popup = nullptr);
 
     QAccessible::State state() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     using AccessibleValueText::text;
     QString text(QAccessible::Text kind) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -37,9 +44,12 @@ public:
 private:
     QAbstractButton* button() const;
 
+    QWidget* openPopup() const;
+
     States states_;
     QStringList actions_;
     Value value_;
+    OpenPopup popup_;
 };
 
 // Makes every `Well`, a button with a colour(), a colour well to a screen

@@ -27,8 +27,14 @@ std::vector<Part> readingOrder(QWidget* container, QWidget* current) {
     std::vector<Part> parts;
     for (QObject* object : container->children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow() || child->isHidden()) continue;
-        std::vector<QWidget*> stops = collect(child, current);
+        if (!child || child->isWindow()) continue;
+        std::vector<QWidget*> stops;
+        // The control with the focus that is being hidden, or whose part is,
+        // keeps its place, where the walk goes on from: the toolkit asks for
+        // the next stop while the control still has the focus. Nothing else
+        // of a hidden part is a stop.
+        if (!child->isHidden()) stops = collect(child, current);
+        else if (current && (child == current || child->isAncestorOf(current))) stops = {current};
         if (stops.empty()) continue;
         QRect area;
         for (QWidget* stop : stops) area |= QRect(stop->mapTo(container, QPoint(0, 0)), stop->size());
@@ -79,7 +85,9 @@ QWidget* FocusOrder::next(QWidget* root, QWidget* current, bool forward) {
     if (at == stops.end()) return forward ? stops.front() : stops.back();
     const std::ptrdiff_t count = std::ptrdiff_t(stops.size());
     const std::ptrdiff_t index = at - stops.begin();
-    return stops[std::size_t(((forward ? index + 1 : index - 1) % count + count) % count)];
+    QWidget* after = stops[std::size_t(((forward ? index + 1 : index - 1) % count + count) % count)];
+    // A control being hidden is no stop to go on to, only to go on from.
+    return after->isVisible() ? after : nullptr;
 }
 
 }  // namespace quillet

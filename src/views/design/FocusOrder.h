@@ -17,12 +17,14 @@ namespace FocusOrder {
 // The controls under `root` that Tab stops at, in that order: shown,
 // enabled, and taking the focus by Tab. `current`, when given, is placed
 // among them even if Tab alone would not stop there (a list row the arrow
-// keys moved to), so that the walk can go on from it.
+// keys moved to, a control being hidden with the focus), so that the walk
+// can go on from it.
 std::vector<QWidget*> tabStops(QWidget* root, QWidget* current = nullptr);
 
 // The stop after `current` (before it when `forward` is false), going round
 // at the ends; from `root` itself or from outside it, the first (or last)
-// stop. Null when there is none.
+// stop. A `current` being hidden with the focus goes on from where it was.
+// Null when there is none.
 QWidget* next(QWidget* root, QWidget* current, bool forward);
 
 }  // namespace FocusOrder

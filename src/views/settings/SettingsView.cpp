@@ -67,7 +67,17 @@ SettingsView::SettingsView(SettingsState& state, LocalizationStore& localizer, P
     auto* column = new QVBoxLayout(detailColumn_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (panes_.banner) column->addWidget(panes_.banner(localizer_));
+    // The banner, with the main menu's button at its trailing end: each
+    // takes no space while it is hidden.
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    if (panes_.banner) top->addWidget(panes_.banner(localizer_), 1);
+    // Holds the button at the trailing edge without the banner; beside it,
+    // the banner's stretch takes the width.
+    top->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    if (panes_.mainMenu) top->addWidget(panes_.mainMenu(localizer_), 0, Qt::AlignTop);
+    column->addLayout(top);
     detailHost_ = new QWidget;
     auto* host = new QVBoxLayout(detailHost_);
     host->setContentsMargins(0, 0, 0, 0);

@@ -21,7 +21,7 @@ class SettingsPane;
 class SettingsState;
 
 // The settings window's content: the sidebar, a hairline, and the detail
-// column with a banner on top; over them the appearance drawer and, while a
+// column with a banner and the main menu's button on top; over them the appearance drawer and, while a
 // backup result waits, its sheet. What the detail column shows follows the
 // state's routing; an editor is rebuilt only for another menu or
 // application. Every part is re-read after every change of the state.
@@ -40,6 +40,8 @@ public:
         std::function<SettingsPane*(AppSubMenuEditorContext, LocalizationStore&)> appSubMenuEditor;
         std::function<SettingsPane*(AppearanceDrawerContext, LocalizationStore&)> appearancePanel;
         std::function<QWidget*(LocalizationStore&)> banner;
+        // The main menu's button, at the top trailing corner.
+        std::function<QWidget*(LocalizationStore&)> mainMenu;
     };
 
     SettingsView(SettingsState& state, LocalizationStore& localizer, Panes panes = {}, QWidget* parent = nullptr);

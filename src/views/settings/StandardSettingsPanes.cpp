@@ -7,13 +7,14 @@
 #include "views/appearance/AppearancePanelView.h"
 #include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/MenuEditorView.h"
+#include "views/settings/MainMenuButton.h"
 #include "views/settings/TrayIconHiddenBanner.h"
 #include "views/settings/SettingsSidebarView.h"
 #include "views/settings/PreferencesView.h"
 
 namespace quillet {
 
-SettingsView::Panes standardSettingsPanes() {
+SettingsView::Panes standardSettingsPanes(std::function<QList<QAction*>()> mainMenuActions) {
     SettingsView::Panes panes;
     panes.sidebar = [](SidebarContext context, LocalizationStore& localizer) -> SettingsPane* {
         // Without an installed platform (a window built in a test) no
@@ -31,6 +32,10 @@ SettingsView::Panes standardSettingsPanes() {
     panes.banner = [](LocalizationStore& localizer) -> QWidget* {
         return new TrayIconHiddenBanner(localizer, TrayIconStatus::shared());
     };
+    if (mainMenuActions)
+        panes.mainMenu = [mainMenuActions = std::move(mainMenuActions)](LocalizationStore& localizer) -> QWidget* {
+            return new MainMenuButton(localizer, TrayIconStatus::shared(), mainMenuActions);
+        };
     panes.menuEditor = [](MenuEditorContext context, LocalizationStore& localizer) -> SettingsPane* {
         return new MenuEditorView(std::move(context), localizer, MenuEditorServices::standard(localizer));
     };

@@ -345,6 +345,34 @@ std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const QStri
     return waitFor(pid, named(name, role));
 }
 
+bool AtspiScreen::act(qint64 pid, const Match& matches, const QString& action) const {
+    if (!isConnected()) return false;
+    const auto app = applicationNode(bus_, pid);
+    if (!app) return false;
+    std::optional<Node> target;
+    walk(bus_, *app, [&](const Node& node, Control& control, int) {
+        if (!target && matches(control)) target = node;
+    });
+    if (!target) return false;
+    const QString interface = QStringLiteral("org.a11y.atspi.Action");
+    // Each action as its name, description and keys.
+    const QVariant actions = answerOf(ask(bus_, {call(*target, interface, QStringLiteral("GetActions"))}).front());
+    if (!actions.canConvert<QDBusArgument>()) return false;
+    const auto list = actions.value<QDBusArgument>();
+    int index = -1;
+    list.beginArray();
+    for (int i = 0; !list.atEnd(); ++i) {
+        QString name, description, keys;
+        list.beginStructure();
+        list >> name >> description >> keys;
+        list.endStructure();
+        if (name == action && index < 0) index = i;
+    }
+    list.endArray();
+    if (index < 0) return false;
+    return answerOf(ask(bus_, {call(*target, interface, QStringLiteral("DoAction"), {index})}).front()).toBool();
+}
+
 QStringList AtspiScreen::focused(qint64 pid) const {
     QStringList found;
     if (!isConnected()) return found;

@@ -63,6 +63,11 @@ public:
     // given: AT-SPI's role name, such as "push button"), once it shows.
     std::optional<Control> waitFor(qint64 pid, const QString& name, const QString& role = {}) const;
     std::optional<Control> waitFor(qint64 pid, const Match& matches) const;
+    // Runs the accessible action named `action` ("Press", "ShowMenu") of
+    // the first showing control of `pid` that matches, as a screen reader's
+    // command does; false when there is no such control or action, or it
+    // was not done.
+    bool act(qint64 pid, const Match& matches, const QString& action) const;
     // From now on, keeps the name of each control a screen reader is told
     // became selected. Call it before the program starts: a program asks
     // which events are listened for as it joins the bus.

@@ -6,7 +6,7 @@
 
 #include "PreviewHarness.h"
 #include "services/appearance/PreviewTestHost.h"
-#include "views/appearance/MenuPreviewToolbarButton.h"
+#include "views/design/ToolbarButton.h"
 #include "views/design/DSLabel.h"
 
 namespace quillet {
@@ -76,7 +76,7 @@ TEST(MenuPreviewViewTest, TheMenuEditorGetsTheGearAndTheStyleMenuAndTheCommandSe
             // 8 points between the two squares, 8 from the top and trailing edges.
             const QRect gear = view.settingsToggleButton()->geometry();
             const QRect style = view.applySharedStyleButton()->geometry();
-            const int margin = MenuPreviewToolbarButton::growthMargin;
+            const int margin = ToolbarButton::growthMargin;
             EXPECT_EQ(style.top() - gear.bottom() - 1, 8 - 2 * margin) << c.what;
             EXPECT_EQ(view.settingsToggleButton()->mapTo(&view, QPoint(0, 0)).y(), 8 - margin) << c.what;
             EXPECT_EQ(view.width() - view.settingsToggleButton()->mapTo(&view, QPoint(gear.width(), 0)).x(), 8 - margin);

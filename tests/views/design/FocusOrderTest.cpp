@@ -62,11 +62,17 @@ TEST(FocusOrderTest, StepsOverWhatTabCannotReachAndGoesRoundAtTheEnds) {
     Form form;
     form.root.resize(300, 300);
     QPushButton* a = form.add("A", {10, 10, 80, 30});
-    form.add("hidden", {10, 50, 80, 30})->hide();
+    QPushButton* hidden = form.add("hidden", {10, 50, 80, 30});
+    hidden->hide();
     form.add("disabled", {10, 90, 80, 30})->setEnabled(false);
     QPushButton* clickOnly = form.add("click only", {10, 130, 80, 30});
     clickOnly->setFocusPolicy(Qt::ClickFocus);
     QPushButton* b = form.add("B", {10, 170, 80, 30});
+    auto* hiddenPart = new QWidget(&form.root);
+    hiddenPart->setGeometry(10, 210, 80, 60);
+    QPushButton* inHiddenPart = form.add("in a hidden part", {0, 0, 80, 30}, hiddenPart);
+    form.add("also in it", {0, 30, 80, 30}, hiddenPart);
+    hiddenPart->hide();
     form.root.show();
 
     EXPECT_EQ(form.names(FocusOrder::tabStops(&form.root)), (QStringList{"A", "B"}));
@@ -80,6 +86,16 @@ TEST(FocusOrderTest, StepsOverWhatTabCannotReachAndGoesRoundAtTheEnds) {
     // on from its own place.
     EXPECT_EQ(FocusOrder::next(&form.root, clickOnly, true), b);
     EXPECT_EQ(FocusOrder::next(&form.root, clickOnly, false), a);
+    // The control that has the focus as it, or its part, is hidden: the
+    // toolkit asks for the next stop from its place, never the first.
+    EXPECT_EQ(FocusOrder::next(&form.root, hidden, true), b);
+    EXPECT_EQ(FocusOrder::next(&form.root, hidden, false), a);
+    EXPECT_EQ(FocusOrder::next(&form.root, inHiddenPart, true), a);
+    EXPECT_EQ(FocusOrder::next(&form.root, inHiddenPart, false), b);
+    // The only stop being hidden leaves none to go to.
+    b->hide();
+    a->hide();
+    EXPECT_EQ(FocusOrder::next(&form.root, a, true), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "extensions/WithoutAnimation.h"
 #include "support/Artifacts.h"
 #include "support/Eventually.h"
-#include "views/appearance/MenuPreviewToolbarButton.h"
+#include "views/design/ToolbarButton.h"
 #include "views/appearance/MenuPreviewView.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DS.h"
@@ -563,7 +563,7 @@ TEST_F(MenuEditorViewTest, TheWheelAddsAndSelectsItemsOpensTheDrawerAndCopiesThe
     EXPECT_FALSE(editor->showingInspector());
 
     // The gear opens and closes the appearance drawer.
-    MenuPreviewToolbarButton* gear = preview().settingsToggleButton();
+    ToolbarButton* gear = preview().settingsToggleButton();
     ASSERT_TRUE(gear);
     gear->click();
     EXPECT_TRUE(h.state->showAppearancePanel());
@@ -572,7 +572,7 @@ TEST_F(MenuEditorViewTest, TheWheelAddsAndSelectsItemsOpensTheDrawerAndCopiesThe
     EXPECT_FALSE(h.state->showAppearancePanel());
 
     // "Apply style" copies the look to every other menu.
-    MenuPreviewToolbarButton* style = preview().applySharedStyleButton();
+    ToolbarButton* style = preview().applySharedStyleButton();
     ASSERT_TRUE(style);
     style->click();
     QMenu* entries = style->openMenu();

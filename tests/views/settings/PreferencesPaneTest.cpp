@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -37,6 +38,7 @@
 #include "views/settings/PermissionsSettingsView.h"
 #include "views/settings/SettingsView.h"
 #include "views/settings/SettingsWindowController.h"
+#include "views/settings/StandardSettingsPanes.h"
 #include "views/settings/WindowLayoutDirection.h"
 
 namespace quillet {
@@ -325,13 +327,14 @@ TEST_F(OpenAtLoginFixture, TheSwitchPicksUpAnEntryWrittenElsewhereWhenThePaneSho
     EXPECT_TRUE(view->openAtLoginSwitch()->isOn());
 }
 
-// The settings window showing the preferences, over a store of its own
-// holding `initial` when one is given.
+// The settings window showing the preferences beside the sidebar, over a
+// store of its own holding `initial` when one is given.
 struct PreferencesWindow {
     explicit PreferencesWindow(const std::optional<PieConfiguration>& initial = std::nullopt) {
         if (initial) config.save(*initial);
         localizer.follow(config);
         SettingsView::Panes panes;
+        panes.sidebar = standardSettingsPanes().sidebar;
         panes.preferences = [this](PreferencesContext context, LocalizationStore& store) -> SettingsPane* {
             return new PreferencesView(std::move(context), store, monitor);
         };
@@ -400,6 +403,49 @@ TEST(PreferencesWindowTest, ThePermissionCardFollowsEditsOfTheCommandSetsLive) {
             EXPECT_EQ(accessibilityStatus()->text(), "Required");
         }
     }
+}
+
+// Allow, pressed with the keyboard or clicked, has the keyboard when the
+// grant comes and goes away: the keyboard moves on within the preferences,
+// which stay on show, rather than to the window's first control, a menu's
+// row, which would select that menu.
+TEST(PreferencesWindowTest, TheGrantThatTakesAwayAFocusedAllowLeavesThePreferencesOnShow) {
+    PieConfiguration onAHotkey = PieConfiguration::defaultConfig();
+    for (Orbik& menu : onAHotkey.menus)
+        if (menu.kind == OrbikKind::appCommands) {
+            menu.hotkey = {0, 0x100};
+            AppSubMenu set;
+            set.bundleIdentifier = QStringLiteral("org.example.Editor");
+            AppSubMenuEntry command;
+            command.kind = AppSubMenuEntry::Kind::menuItem;
+            command.menuPath = {"File", "Save"};
+            set.entries = {command};
+            onAHotkey.appSubMenus = {set};
+        }
+    PreferencesWindow w(onAHotkey);
+    QWidget* window = w.controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QPointer<PreferencesView> pane = w.pane();
+    ASSERT_TRUE(pane);
+    DSFieldButton* allow = pane->preferences()->permissionCard()->accessibilityRow().allow;
+    ASSERT_TRUE(allow && allow->isVisible());
+    allow->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(allow->hasFocus());
+
+    QTest::keyClick(allow, Qt::Key_Space);
+    EXPECT_EQ(w.desktop.permissions->accessibilityPrompts, 1);
+    w.desktop.permissions->accessibilityTrusted = true;
+    w.monitor.refresh();
+    ASSERT_TRUE(allow->isHidden());
+    // A row that takes the focus from Tab selects itself a turn later.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    const SettingsState& state = w.controller->view()->state();
+    EXPECT_TRUE(state.showingPreferencesPane());
+    ASSERT_EQ(w.pane(), pane.data());
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && pane->isAncestorOf(focus)) << (focus ? focus->metaObject()->className() : "no focus");
 }
 
 TEST(PreferencesWindowTest, ALanguageReTitlesPaneAndWindowAtOnceAndIsSavedAfterThePause) {

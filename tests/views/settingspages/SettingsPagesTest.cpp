@@ -42,7 +42,7 @@
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "views/appearance/AppearancePanelView.h"
-#include "views/appearance/MenuPreviewToolbarButton.h"
+#include "views/design/ToolbarButton.h"
 #include "views/appearance/MenuPreviewView.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
 #include "views/design/DSFieldButton.h"

@@ -8,22 +8,24 @@
 
 #include "views/design/PullDownMenuEntry.h"
 
+class QAction;
 class QMenu;
 
 namespace quillet {
 
 class HoverAnimation;
 
-// A square button of the wheel preview's toolbar: a symbol on a rounded field
-// that grows a little under the pointer. Highlighted, it takes the accent
-// colour (the gear while the appearance panel is open). Given menu entries,
-// a click opens them as a pull-down menu below the button. One that opens
-// and closes a panel is a toggle to a screen reader: pressed and expanded
-// while highlighted.
-class MenuPreviewToolbarButton final : public QAbstractButton {
+// A square toolbar button (the wheel preview's, the settings window's main
+// menu): a symbol on a rounded field that grows a little under the pointer.
+// Highlighted, it takes the accent colour (the gear while the appearance
+// panel is open). Given menu entries or actions, a click opens them as a
+// pull-down menu below the button, trailing edges aligned, and a screen
+// reader hears a button with a menu. One that opens and closes a panel is a toggle to a screen reader:
+// pressed and expanded while highlighted.
+class ToolbarButton final : public QAbstractButton {
     Q_OBJECT
 public:
-    MenuPreviewToolbarButton(QString symbol, QWidget* parent = nullptr);
+    ToolbarButton(QString symbol, QWidget* parent = nullptr);
 
     void setHighlighted(bool highlighted);
     bool isHighlighted() const;
@@ -32,7 +34,12 @@ public:
     bool isHovered() const;
 
     // The entries are asked for at each click, so the menu shows that moment.
+    // Given before the button first shows, as the actions are.
     void setMenuEntries(std::function<std::vector<PullDownMenuEntry>()> entries);
+    // Actions kept by their owner, asked for at each click; each shows its
+    // keys beside it.
+    void setMenuActions(std::function<QList<QAction*>()> actions);
+    bool hasMenu() const { return menuEntries_ || menuActions_; }
     // The pull-down menu while it is open.
     QMenu* openMenu() const;
 
@@ -53,6 +60,7 @@ private:
     // Eases the accent look in and out as the host's flag changes.
     HoverAnimation* highlight_;
     std::function<std::vector<PullDownMenuEntry>()> menuEntries_;
+    std::function<QList<QAction*>()> menuActions_;
     QPointer<QMenu> menu_;
     bool togglesPanel_ = false;
 };

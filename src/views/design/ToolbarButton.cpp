@@ -1,4 +1,4 @@
-#include "views/appearance/MenuPreviewToolbarButton.h"
+#include "views/design/ToolbarButton.h"
 
 #include <cmath>
 
@@ -20,19 +20,28 @@ namespace quillet {
 namespace {
 
 QAccessibleInterface* toolbarButtonAccessibleFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String(MenuPreviewToolbarButton::staticMetaObject.className())) return nullptr;
-    return new ButtonAccessible(static_cast<MenuPreviewToolbarButton*>(object), QAccessible::Button,
-                                [](const QAbstractButton& control, QAccessible::State& state) {
-                                    const auto& button = static_cast<const MenuPreviewToolbarButton&>(control);
-                                    if (!button.togglesPanel()) return;
-                                    state.checkable = state.expandable = true;
-                                    state.checked = state.pressed = state.expanded = button.isHighlighted();
-                                });
+    if (className != QLatin1String(ToolbarButton::staticMetaObject.className())) return nullptr;
+    auto* button = static_cast<ToolbarButton*>(object);
+    const bool menu = button->hasMenu();
+    QStringList actions{QAccessibleActionInterface::pressAction()};
+    if (menu) actions << QAccessibleActionInterface::showMenuAction();
+    return new ButtonAccessible(
+        button, menu ? QAccessible::ButtonMenu : QAccessible::Button,
+        [](const QAbstractButton& control, QAccessible::State& state) {
+            const auto& button = static_cast<const ToolbarButton&>(control);
+            state.hasPopup = button.hasMenu();
+            if (!button.togglesPanel()) return;
+            state.checkable = state.expandable = true;
+            state.checked = state.pressed = state.expanded = button.isHighlighted();
+        },
+        actions, nullptr, [](const QAbstractButton& button) -> QWidget* {
+            return static_cast<const ToolbarButton&>(button).openMenu();
+        });
 }
 
 }  // namespace
 
-MenuPreviewToolbarButton::MenuPreviewToolbarButton(QString symbol, QWidget* parent)
+ToolbarButton::ToolbarButton(QString symbol, QWidget* parent)
     : QAbstractButton(parent),
       symbol_(std::move(symbol)),
       hover_(new HoverAnimation(this, DS::Motion::toolbarButtonSeconds)),
@@ -45,15 +54,15 @@ MenuPreviewToolbarButton::MenuPreviewToolbarButton(QString symbol, QWidget* pare
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pointingHandCursor(this);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (menuEntries_) popUpMenu();
+        if (hasMenu()) popUpMenu();
     });
 }
 
-QMenu* MenuPreviewToolbarButton::openMenu() const { return menu_; }
+QMenu* ToolbarButton::openMenu() const { return menu_; }
 
-bool MenuPreviewToolbarButton::isHovered() const { return hover_->isHovered(); }
+bool ToolbarButton::isHovered() const { return hover_->isHovered(); }
 
-void MenuPreviewToolbarButton::setHighlighted(bool highlighted) {
+void ToolbarButton::setHighlighted(bool highlighted) {
     if (highlighted == isHighlighted()) return;
     highlight_->setHovered(highlighted);
     if (!togglesPanel_) return;
@@ -62,35 +71,47 @@ void MenuPreviewToolbarButton::setHighlighted(bool highlighted) {
     announceStateChange(this, changed);
 }
 
-bool MenuPreviewToolbarButton::isHighlighted() const { return highlight_->isHovered(); }
+bool ToolbarButton::isHighlighted() const { return highlight_->isHovered(); }
 
-void MenuPreviewToolbarButton::setMenuEntries(std::function<std::vector<PullDownMenuEntry>()> entries) {
+void ToolbarButton::setMenuEntries(std::function<std::vector<PullDownMenuEntry>()> entries) {
     menuEntries_ = std::move(entries);
 }
 
-void MenuPreviewToolbarButton::popUpMenu() {
+void ToolbarButton::setMenuActions(std::function<QList<QAction*>()> actions) { menuActions_ = std::move(actions); }
+
+void ToolbarButton::popUpMenu() {
     if (menu_) menu_->close();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const PullDownMenuEntry& entry : menuEntries_()) {
-        if (!entry.action) {
-            menu->addSeparator();
-            continue;
+    if (menuEntries_)
+        for (const PullDownMenuEntry& entry : menuEntries_()) {
+            if (!entry.action) {
+                menu->addSeparator();
+                continue;
+            }
+            connect(menu->addAction(entry.image, entry.title), &QAction::triggered, this,
+                    [action = entry.action] { action(); });
         }
-        connect(menu->addAction(entry.image, entry.title), &QAction::triggered, this,
-                [action = entry.action] { action(); });
-    }
+    // Only shown here: the owner keeps them, and their keys work wherever
+    // the owner put them.
+    if (menuActions_) menu->addActions(menuActions_());
+    // A screen reader's action on an entry triggers it without closing the
+    // menu, which would hold the keyboard over whatever the entry opens.
+    connect(menu, &QMenu::triggered, menu, &QWidget::close);
     applyStableMenuAppearance(menu, this);
     menu_ = menu;
-    menu->popup(mapToGlobal(QPoint(growthMargin, height() - growthMargin)));
+    // The toolbars stand in a top trailing corner: the menu hangs from the
+    // button's trailing edge, over what lies below rather than past it.
+    const int left = isRightToLeft() ? growthMargin : width() - growthMargin - menu->sizeHint().width();
+    menu->popup(mapToGlobal(QPoint(left, height() - growthMargin)));
 }
 
-QSize MenuPreviewToolbarButton::sizeHint() const {
+QSize ToolbarButton::sizeHint() const {
     const int side = DS::Metrics::controlHeight + 2 * growthMargin;
     return QSize(side, side);
 }
 
-void MenuPreviewToolbarButton::paintEvent(QPaintEvent*) {
+void ToolbarButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double hover = hover_->amount();
