@@ -34,7 +34,8 @@ public:
     };
 
     // What the program asks of an element. Geometry is in global coordinates
-    // with y growing downwards; a window's position and size include its frame.
+    // with y growing downwards; a window's position and size are what the user
+    // sees of it, its frame included.
     enum class Attribute {
         menuBar,
         children,

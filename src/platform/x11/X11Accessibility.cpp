@@ -39,16 +39,35 @@ struct Extents {
     long left = 0, right = 0, top = 0, bottom = 0;
 };
 
-Extents extentsOf(const X11Connection& x11, unsigned long window) {
-    auto values = x11.cardinals(window, "_NET_FRAME_EXTENTS");
+Extents extentsOf(const std::vector<unsigned long>& values) {
     if (values.size() < 4) return {};
     return {long(values[0]), long(values[1]), long(values[2]), long(values[3])};
 }
 
-// The client's size inside a frame of `frame`.
-QSizeF clientSizeIn(QSizeF frame, const Extents& e) {
-    return QSizeF(std::max(1L, long(std::lround(frame.width())) - e.left - e.right),
-                  std::max(1L, long(std::lround(frame.height())) - e.top - e.bottom));
+// What the user sees of a window beyond its client area, on each side: the
+// window manager's decoration (_NET_FRAME_EXTENTS), less the invisible
+// borders that a window drawing its own title bar keeps inside its client
+// area for shadows and resizing (_GTK_FRAME_EXTENTS). Negative for such a
+// window: what shows lies inside the client area.
+struct Borders {
+    Extents frame, invisible;
+
+    long left() const { return frame.left - invisible.left; }
+    long right() const { return frame.right - invisible.right; }
+    long top() const { return frame.top - invisible.top; }
+    long bottom() const { return frame.bottom - invisible.bottom; }
+    QSizeF around() const { return QSizeF(left() + right(), top() + bottom()); }
+};
+
+Borders bordersOf(const X11Connection& x11, unsigned long window) {
+    return {extentsOf(x11.cardinals(window, "_NET_FRAME_EXTENTS")),
+            extentsOf(x11.cardinals(window, "_GTK_FRAME_EXTENTS"))};
+}
+
+// The client's size when what shows of the window is `visible`.
+QSizeF clientSizeIn(QSizeF visible, const Borders& b) {
+    return QSizeF(std::max(1L, long(std::lround(visible.width())) - b.left() - b.right()),
+                  std::max(1L, long(std::lround(visible.height())) - b.top() - b.bottom()));
 }
 
 // WM_NORMAL_HINTS, with what window managers put in for a size it leaves
@@ -202,9 +221,9 @@ std::optional<Accessibility::Value> X11Accessibility::windowAttribute(const Node
     if (name == A::position || name == A::size) {
         auto client = clientGeometry(*x11_, n.window);
         if (!client) return std::nullopt;
-        const Extents e = extentsOf(*x11_, n.window);
-        if (name == A::position) return QPointF(client->x() - e.left, client->y() - e.top);
-        return QSizeF(client->width() + e.left + e.right, client->height() + e.top + e.bottom);
+        const Borders b = bordersOf(*x11_, n.window);
+        if (name == A::position) return QPointF(client->x() - b.left(), client->y() - b.top());
+        return QSizeF(client->size()) + b.around();
     }
     return std::nullopt;
 }
@@ -312,19 +331,23 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
                                   {stateRemove, long(x11_->atom("_NET_WM_STATE_MAXIMIZED_VERT")),
                                    long(x11_->atom("_NET_WM_STATE_MAXIMIZED_HORZ")), pagerSource});
         }
+        const Borders b = bordersOf(*x11_, w);
         // North-west gravity: the numbers are the frame's own corner, which
         // the window manager places whatever its decoration. Static gravity
         // would name the client's corner inside its X border, a border that
         // openbox takes away when it frames the window but still counts:
-        // every frame would land that many pixels off.
+        // every frame would land that many pixels off. A window's invisible
+        // borders lie inside the frame, so its corner is that far out from
+        // what shows.
         if (const auto* point = std::get_if<QPointF>(&value); point && name == A::position) {
             x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
                                   {northWestGravity | (1 << 8) | (1 << 9) | (pagerSource << 12),
-                                   long(std::lround(point->x())), long(std::lround(point->y()))});
+                                   std::lround(point->x()) - b.invisible.left,
+                                   std::lround(point->y()) - b.invisible.top});
             return Error::success;
         }
         if (const auto* size = std::get_if<QSizeF>(&value); size && name == A::size) {
-            const QSizeF client = clientSizeIn(*size, extentsOf(*x11_, w));
+            const QSizeF client = clientSizeIn(*size, b);
             x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
                                   {northWestGravity | (1 << 10) | (1 << 11) | (pagerSource << 12), 0, 0,
                                    long(client.width()), long(client.height())});
@@ -357,12 +380,12 @@ QSizeF X11Accessibility::fittedFrameSize(const AccessibilityElement& window, QSi
     if (window.isNull()) return size;
     const Node& n = node(window);
     if (n.kind != Kind::window || !x11_->display() || !x11_->windowExists(n.window)) return size;
-    const Extents e = extentsOf(*x11_, n.window);
-    const QSizeF client = clientSizeIn(size, e);
+    const Borders b = bordersOf(*x11_, n.window);
+    const QSizeF client = clientSizeIn(size, b);
     const QSizeF fitted = sizeHintsOf(*x11_, n.window).fitted(client);
     // Exact, fractions and all, where the hints take nothing away.
     if (fitted == client) return size;
-    return fitted + QSizeF(e.left + e.right, e.top + e.bottom);
+    return fitted + b.around();
 }
 
 Accessibility::Error X11Accessibility::performAction(const AccessibilityElement& element, Action action) {

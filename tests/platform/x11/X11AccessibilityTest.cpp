@@ -1,6 +1,9 @@
 #include "platform/x11/X11Accessibility.h"
 
+#include <chrono>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QRect>
@@ -9,6 +12,7 @@
 
 #include "platform/Platform.h"
 #include "support/Eventually.h"
+#include "support/OwnTitleBar.h"
 #include "support/WindowManagerFrame.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
@@ -29,14 +33,22 @@ using testing::eventually;
 
 using A = Accessibility::Attribute;
 
+// How a test window looks to the window manager: with an X border of
+// `border` pixels (an xterm has one), which a window manager framing it may
+// take away, or drawing its own title bar with invisible borders around it.
+struct Look {
+    bool movable = true;
+    unsigned border = 0;
+    std::optional<testing::InvisibleBorders> invisibleBorders = std::nullopt;
+};
+
 // Another application's window, on a connection of its own, claiming a
-// process id no other window uses, with an X border of `border` pixels
-// (an xterm has one) that a window manager framing it may take away.
+// process id no other window uses.
 class TestWindow {
 public:
-    explicit TestWindow(long pid, bool movable = true, unsigned border = 0) {
+    explicit TestWindow(long pid, Look look = {}) {
         display = XOpenDisplay(nullptr);
-        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 60, 80, 400, 300, border, 0, 0xffffff);
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 60, 80, 400, 300, look.border, 0, 0xffffff);
         long never = 0;
         XChangeProperty(display, window, XInternAtom(display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
                         PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
@@ -44,13 +56,14 @@ public:
                         PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
         Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
         XSetWMProtocols(display, window, &deleteWindow, 1);
-        if (!movable) {
+        if (!look.movable) {
             // Motif hints: only minimise and maximise.
             long hints[5] = {1, 8 | 16, 0, 0, 0};
             Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
             XChangeProperty(display, window, motif, motif, 32, PropModeReplace,
                             reinterpret_cast<unsigned char*>(hints), 5);
         }
+        if (look.invisibleBorders) titleBar_.emplace(display, window, *look.invisibleBorders);
         XMapWindow(display, window);
         XSync(display, False);
     }
@@ -60,6 +73,7 @@ public:
     }
 
     QRect frame() const { return testing::windowManagerFrame(display, window); }
+    QRect visibleFrame() const { return testing::visibleFrame(display, window); }
 
     // Sizes of whole steps above `base`, as a terminal asks for to keep
     // whole character cells.
@@ -88,6 +102,9 @@ public:
     Display* display = nullptr;
     Window window = 0;
     int closeRequests = 0;
+
+private:
+    std::optional<testing::OwnTitleBar> titleBar_;
 };
 
 class X11AccessibilityTest : public ::testing::Test {
@@ -148,20 +165,36 @@ TEST_F(X11AccessibilityTest, TilingLeftGivesTheLeftHalfOfTheWorkAreaFrameInclude
     EXPECT_TRUE(eventually([&] { return frame(window).center() == workArea().center(); }));
 }
 
-TEST_F(X11AccessibilityTest, ATiledFrameLiesExactlyOnTheWorkAreasEdgesWithOrWithoutABorder) {
+// What shows of a tiled window meets the work area's edges whatever lies
+// around it: an X border, or the invisible borders of a window that draws
+// its own title bar.
+TEST_F(X11AccessibilityTest, ATiledWindowShowsExactlyOnTheWorkAreasEdgesWhateverItsBorders) {
+    const QRect area = workArea().toRect();
     long pid = 910010;
-    for (unsigned border : {0u, 1u, 2u}) {
-        TestWindow test(pid, true, border);
+    for (const Look& look : {Look{.border = 0}, Look{.border = 1}, Look{.border = 2},
+                             Look{.invisibleBorders = testing::headerBarBorders}}) {
+        TestWindow test(pid, look);
         auto window = managed(std::int32_t(pid));
         ASSERT_FALSE(window.isNull());
-        for (WindowTile tile : {WindowTile::left, WindowTile::right, WindowTile::top, WindowTile::bottom}) {
-            SCOPED_TRACE(::testing::Message() << "border " << border << ", tile " << int(tile));
+        EXPECT_EQ(frame(window), QRectF(test.visibleFrame()));
+        for (WindowTile tile : {WindowTile::left, WindowTile::right, WindowTile::top, WindowTile::bottom,
+                                WindowTile::fill, WindowTile::center}) {
+            SCOPED_TRACE(::testing::Message() << "border " << look.border << ", invisible borders "
+                                              << bool(look.invisibleBorders) << ", tile " << int(tile));
             ASSERT_TRUE(WindowOperations::tile(window, tile, {workArea()}));
             const QRect expected = WindowOperations::tileFrame(tile, workArea()).toRect();
-            EXPECT_TRUE(eventually([&] { return test.frame() == expected; }))
-                << "frame " << test.frame().x() << "," << test.frame().y() << " " << test.frame().width() << "x"
-                << test.frame().height() << ", expected " << expected.x() << "," << expected.y() << " "
-                << expected.width() << "x" << expected.height();
+            auto placed = [&] {
+                const QRect v = test.visibleFrame();
+                if (tile != WindowTile::center) return v == expected;
+                // Centred: as much room on either side, within the pixel an
+                // odd leftover leaves.
+                return std::abs((v.x() - area.x()) - (area.x() + area.width() - v.x() - v.width())) <= 1 &&
+                       std::abs((v.y() - area.y()) - (area.y() + area.height() - v.y() - v.height())) <= 1;
+            };
+            EXPECT_TRUE(eventually(placed)) << "shows " << test.visibleFrame().x() << "," << test.visibleFrame().y()
+                                            << " " << test.visibleFrame().width() << "x"
+                                            << test.visibleFrame().height() << ", expected " << expected.x() << ","
+                                            << expected.y() << " " << expected.width() << "x" << expected.height();
         }
         ++pid;
     }
@@ -247,7 +280,7 @@ TEST_F(X11AccessibilityTest, TheCloseButtonAsksTheWindowToCloseAndWhatTheWindowM
     ASSERT_EQ(accessibility->performAction(*button, Accessibility::Action::press), Accessibility::Error::success);
     EXPECT_TRUE(eventually([&] { return test.askedToClose(); }));
 
-    TestWindow fixed(910005, false);
+    TestWindow fixed(910005, {.movable = false});
     auto fixedWindow = managed(910005);
     ASSERT_TRUE(eventually([&] { return !x11->atoms(fixed.window, "_NET_WM_ALLOWED_ACTIONS").empty(); }));
     PieSubActionResolver::AppContext context{910005, "Test", true, true, AppLanguage::english};
