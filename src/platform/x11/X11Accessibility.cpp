@@ -1,7 +1,9 @@
 #include "platform/x11/X11Accessibility.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <QRect>
 
@@ -34,6 +36,11 @@ using Elements = std::vector<AccessibilityElement>;
 constexpr long pagerSource = 2;
 constexpr long northWestGravity = 1;
 constexpr long stateRemove = 0, stateAdd = 1;
+
+// How long a window may take to change its state: the window manager carries
+// the request out in its own time, and a window that draws its own title bar
+// then redraws its borders for the new state.
+constexpr auto statePatience = std::chrono::milliseconds(1500);
 
 struct Extents {
     long left = 0, right = 0, top = 0, bottom = 0;
@@ -68,6 +75,17 @@ Borders bordersOf(const X11Connection& x11, unsigned long window) {
 QSizeF clientSizeIn(QSizeF visible, const Borders& b) {
     return QSizeF(std::max(1L, long(std::lround(visible.width())) - b.left() - b.right()),
                   std::max(1L, long(std::lround(visible.height())) - b.top() - b.bottom()));
+}
+
+// Polls `done` on the calling thread, a worker's, until it holds or the
+// deadline passes: whether it held.
+template <typename F>
+bool waitUntil(std::chrono::steady_clock::time_point deadline, F&& done) {
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 // WM_NORMAL_HINTS, with what window managers put in for a size it leaves
@@ -109,6 +127,29 @@ std::optional<QRect> clientGeometry(const X11Connection& x11, unsigned long wind
 bool hasState(const X11Connection& x11, unsigned long window, const char* state) {
     auto states = x11.atoms(window, "_NET_WM_STATE");
     return std::find(states.begin(), states.end(), x11.atom(state)) != states.end();
+}
+
+constexpr const char* fullScreenState = "_NET_WM_STATE_FULLSCREEN";
+constexpr const char* maximizedStates[] = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
+
+bool isMaximized(const X11Connection& x11, unsigned long window) {
+    return hasState(x11, window, maximizedStates[0]) || hasState(x11, window, maximizedStates[1]);
+}
+
+// What the window itself lets a window manager do, whatever its state: its
+// Motif hints' functions, and for resizing a least size short of its greatest.
+bool windowLets(const X11Connection& x11, unsigned long window, Accessibility::Attribute what) {
+    constexpr unsigned long functionsGiven = 1, allFunctionsBut = 1, resize = 2, move = 4;
+    auto motif = x11.cardinals(window, "_MOTIF_WM_HINTS");
+    if (motif.size() >= 2 && (motif[0] & functionsGiven)) {
+        const unsigned long function = what == A::position ? move : resize;
+        // With "all" set, the functions listed are the ones taken away.
+        const bool listed = motif[1] & function;
+        if ((motif[1] & allFunctionsBut) ? listed : !listed) return false;
+    }
+    if (what != A::size) return true;
+    const WindowSizeHints hints = sizeHintsOf(x11, window);
+    return hints.minimum != hints.maximum;
 }
 
 bool isMinimized(const X11Connection& x11, unsigned long window) {
@@ -216,7 +257,8 @@ std::optional<Accessibility::Value> X11Accessibility::windowAttribute(const Node
     }
     if (name == A::subrole) return subroleOf(*x11_, n.window);
     if (name == A::minimized) return isMinimized(*x11_, n.window);
-    if (name == A::fullScreen) return hasState(*x11_, n.window, "_NET_WM_STATE_FULLSCREEN");
+    if (name == A::fullScreen) return hasState(*x11_, n.window, fullScreenState);
+    if (name == A::maximized) return isMaximized(*x11_, n.window);
     if (name == A::closeButton) return element(Kind::closeButton, n.pid, n.window, nullptr);
     if (name == A::position || name == A::size) {
         auto client = clientGeometry(*x11_, n.window);
@@ -308,10 +350,19 @@ bool X11Accessibility::isAttributeSettable(const AccessibilityElement& element, 
     if (element.isNull()) return false;
     const Node& n = node(element);
     if (n.kind != Kind::window || !x11_->display() || !x11_->windowExists(n.window)) return false;
-    if (name == A::position) return allows(n.window, "_NET_WM_ACTION_MOVE");
-    if (name == A::size) return allows(n.window, "_NET_WM_ACTION_RESIZE");
+    if (name == A::position || name == A::size) {
+        if (allows(n.window, name == A::position ? "_NET_WM_ACTION_MOVE" : "_NET_WM_ACTION_RESIZE")) return true;
+        // xfwm4 takes resizing away while a window is maximised, and openbox,
+        // mutter and kwin take moving and resizing away in full screen; out of
+        // those states, where a tile takes the window first, what the window
+        // itself lets them do is what they give back.
+        return (hasState(*x11_, n.window, fullScreenState) || isMaximized(*x11_, n.window)) &&
+               windowLets(*x11_, n.window, name);
+    }
     if (name == A::minimized) return allows(n.window, "_NET_WM_ACTION_MINIMIZE");
     if (name == A::fullScreen) return allows(n.window, "_NET_WM_ACTION_FULLSCREEN");
+    if (name == A::maximized)
+        return allows(n.window, "_NET_WM_ACTION_MAXIMIZE_HORZ") || allows(n.window, "_NET_WM_ACTION_MAXIMIZE_VERT");
     return false;
 }
 
@@ -324,13 +375,6 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
     const unsigned long w = n.window;
 
     if (name == A::position || name == A::size) {
-        // A maximised window keeps its place: release it first, as dragging it
-        // would.
-        if (hasState(*x11_, w, "_NET_WM_STATE_MAXIMIZED_VERT") || hasState(*x11_, w, "_NET_WM_STATE_MAXIMIZED_HORZ")) {
-            x11_->sendRootMessage(w, "_NET_WM_STATE",
-                                  {stateRemove, long(x11_->atom("_NET_WM_STATE_MAXIMIZED_VERT")),
-                                   long(x11_->atom("_NET_WM_STATE_MAXIMIZED_HORZ")), pagerSource});
-        }
         const Borders b = bordersOf(*x11_, w);
         // North-west gravity: the numbers are the frame's own corner, which
         // the window manager places whatever its decoration. Static gravity
@@ -365,15 +409,32 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
         x11_->sendRootMessage(w, "_NET_ACTIVE_WINDOW", {pagerSource, CurrentTime, 0});
         return Error::success;
     }
-    if (name == A::fullScreen) {
-        const bool* full = std::get_if<bool>(&value);
-        if (!full) return Error::failure;
-        x11_->sendRootMessage(w, "_NET_WM_STATE",
-                              {*full ? stateAdd : stateRemove, long(x11_->atom("_NET_WM_STATE_FULLSCREEN")), 0,
-                               pagerSource});
-        return Error::success;
+    if (name == A::fullScreen || name == A::maximized) {
+        const bool* wanted = std::get_if<bool>(&value);
+        if (!wanted) return Error::failure;
+        return changeState(w, name, *wanted);
     }
     return Error::attributeUnsupported;
+}
+
+Accessibility::Error X11Accessibility::changeState(unsigned long w, Attribute state, bool wanted) {
+    const auto inState = [&] {
+        return state == A::fullScreen ? hasState(*x11_, w, fullScreenState) : isMaximized(*x11_, w);
+    };
+    if (inState() == wanted) return Error::success;
+    const auto deadline = std::chrono::steady_clock::now() + statePatience;
+    const auto invisibleBorders = x11_->cardinals(w, "_GTK_FRAME_EXTENTS");
+    const long first = long(x11_->atom(state == A::fullScreen ? fullScreenState : maximizedStates[0]));
+    const long second = state == A::fullScreen ? 0 : long(x11_->atom(maximizedStates[1]));
+    x11_->sendRootMessage(w, "_NET_WM_STATE", {wanted ? stateAdd : stateRemove, first, second, pagerSource});
+    if (!waitUntil(deadline, [&] { return !x11_->windowExists(w) || inState() == wanted; }))
+        return Error::cannotComplete;
+    // A window that draws its own title bar drops its invisible borders in
+    // full screen or maximised, and draws them again some frames after it is
+    // told it is out: until then its frame would be read without them.
+    if (!wanted && !invisibleBorders.empty())
+        waitUntil(deadline, [&] { return x11_->cardinals(w, "_GTK_FRAME_EXTENTS") != invisibleBorders; });
+    return Error::success;
 }
 
 QSizeF X11Accessibility::fittedFrameSize(const AccessibilityElement& window, QSizeF size) {

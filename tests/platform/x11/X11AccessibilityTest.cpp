@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include <QCoreApplication>
@@ -74,6 +75,9 @@ public:
 
     QRect frame() const { return testing::windowManagerFrame(display, window); }
     QRect visibleFrame() const { return testing::visibleFrame(display, window); }
+
+    // See testing::OwnTitleBar; true for a window with a frame.
+    bool redrawForItsState() { return !titleBar_ || titleBar_->redrawForItsState(); }
 
     // Sizes of whole steps above `base`, as a terminal asks for to keep
     // whole character cells.
@@ -250,16 +254,117 @@ TEST_F(X11AccessibilityTest, TilesOfAWindowWithSizeStepsMeetTheWorkAreasEdgesLea
     }
 }
 
-TEST_F(X11AccessibilityTest, FullScreenTogglesAndHidesTheTilingCommands) {
+TEST_F(X11AccessibilityTest, FullScreenToggles) {
     TestWindow test(910002);
     auto window = managed(910002);
     ASSERT_EQ(WindowOperations::fullScreenState(window), false);
     ASSERT_TRUE(WindowOperations::toggleFullScreen(window));
-    ASSERT_TRUE(eventually([&] { return WindowOperations::fullScreenState(window) == true; }));
-    PieSubActionResolver::AppContext context{910002, "Test", true, true, AppLanguage::english};
-    EXPECT_FALSE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::tileLeft, context, window, std::nullopt));
+    EXPECT_EQ(WindowOperations::fullScreenState(window), true);
     ASSERT_TRUE(WindowOperations::toggleFullScreen(window));
-    EXPECT_TRUE(eventually([&] { return WindowOperations::fullScreenState(window) == false; }));
+    EXPECT_EQ(WindowOperations::fullScreenState(window), false);
+}
+
+// A tile takes the window out of full screen or maximised first, as the
+// desktops' own tiling does, then places it by its frame out of that state:
+// openbox frames a maximised window without its side borders, and a window
+// drawing its own title bar drops its invisible borders there. xfwm4 takes
+// resizing away from a maximised window, and openbox moving and resizing from
+// a full-screen one: the tiles are offered all the same.
+TEST_F(X11AccessibilityTest, ATileTakesTheWindowOutOfFullScreenOrMaximisedAndPlacesItExactly) {
+    const QRectF area = workArea();
+    const QRect screen = Platform::shared().screens->screens().front().frame.toRect();
+    struct Case {
+        bool fullScreen;
+        Look look;
+        // An action the window manager takes away in that state.
+        const char* withdrawn;
+        WindowTile tile;
+    } cases[] = {
+        {false, {}, nullptr, WindowTile::right},
+        {false, {}, "_NET_WM_ACTION_RESIZE", WindowTile::left},
+        {true, {}, nullptr, WindowTile::right},
+        {false, {.invisibleBorders = testing::headerBarBorders}, nullptr, WindowTile::right},
+        {true, {.invisibleBorders = testing::headerBarBorders}, nullptr, WindowTile::bottom},
+        {false, {}, nullptr, WindowTile::center},
+    };
+    long pid = 910030;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.fullScreen ? "full screen" : "maximised") << ", invisible borders "
+                                          << bool(c.look.invisibleBorders) << ", "
+                                          << (c.withdrawn ? c.withdrawn : "nothing") << " withdrawn, tile "
+                                          << int(c.tile));
+        TestWindow test(pid, c.look);
+        auto window = managed(std::int32_t(pid));
+        ASSERT_FALSE(window.isNull());
+        const QSize ownSize = test.visibleFrame().size();
+        const std::vector<const char*> states = c.fullScreen ? std::vector{"_NET_WM_STATE_FULLSCREEN"}
+                                                             : std::vector{"_NET_WM_STATE_MAXIMIZED_VERT",
+                                                                           "_NET_WM_STATE_MAXIMIZED_HORZ"};
+        x11->sendRootMessage(test.window, "_NET_WM_STATE",
+                             {1, long(x11->atom(states[0])), states.size() > 1 ? long(x11->atom(states[1])) : 0, 2});
+        const QRect held = c.fullScreen ? screen : area.toRect();
+        ASSERT_TRUE(eventually([&] { return test.redrawForItsState() && test.visibleFrame() == held; }));
+        if (c.withdrawn) {
+            std::vector<long> allowed;
+            for (Atom action : x11->atoms(test.window, "_NET_WM_ALLOWED_ACTIONS"))
+                if (action != x11->atom(c.withdrawn)) allowed.push_back(long(action));
+            XChangeProperty(test.display, test.window, XInternAtom(test.display, "_NET_WM_ALLOWED_ACTIONS", False),
+                            XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(allowed.data()),
+                            int(allowed.size()));
+            XSync(test.display, False);
+        }
+        PieSubActionResolver::AppContext context{std::int32_t(pid), "Test", true, true, AppLanguage::english};
+        EXPECT_TRUE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::tileLeft, context, window, std::nullopt));
+
+        // On a worker, as the program does, while the window answers.
+        auto tiled = std::async(std::launch::async, [&] { return WindowOperations::tile(window, c.tile, {area}); });
+        ASSERT_TRUE(eventually([&] {
+            test.redrawForItsState();
+            return tiled.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }));
+        EXPECT_TRUE(tiled.get());
+        const QRect expected = c.tile == WindowTile::center
+                                   ? QRect(QPoint(int(std::lround(area.center().x() - ownSize.width() / 2.0)),
+                                                  int(std::lround(area.center().y() - ownSize.height() / 2.0))),
+                                           ownSize)
+                                   : WindowOperations::tileFrame(c.tile, area).toRect();
+        EXPECT_TRUE(eventually([&] {
+            const bool out = accessibility->attributeAs<bool>(window, A::fullScreen) == false &&
+                             accessibility->attributeAs<bool>(window, A::maximized) == false;
+            return out && test.redrawForItsState() && test.visibleFrame() == expected;
+        })) << "shows " << test.visibleFrame().x() << "," << test.visibleFrame().y() << " "
+            << test.visibleFrame().width() << "x" << test.visibleFrame().height() << ", expected " << expected.x()
+            << "," << expected.y() << " " << expected.width() << "x" << expected.height();
+        ++pid;
+    }
+}
+
+// What a window does not let its window manager do, it cannot do out of
+// full screen either: no tile is offered for a window that forbids moving
+// and resizing in its Motif hints, nor for one of a fixed size.
+TEST_F(X11AccessibilityTest, AWindowThatMayNotMoveOrResizeOffersNoTileInFullScreen) {
+    long pid = 910040;
+    for (const bool fixedSize : {false, true}) {
+        SCOPED_TRACE(fixedSize ? "fixed size" : "Motif hints");
+        TestWindow fixed(pid, {.movable = fixedSize});
+        auto window = managed(std::int32_t(pid));
+        ASSERT_FALSE(window.isNull());
+        if (fixedSize) {
+            XSizeHints hints{};
+            hints.flags = PMinSize | PMaxSize;
+            hints.min_width = hints.max_width = 400;
+            hints.min_height = hints.max_height = 300;
+            XSetWMNormalHints(fixed.display, fixed.window, &hints);
+            XSync(fixed.display, False);
+        }
+        ASSERT_TRUE(WindowOperations::toggleFullScreen(window));
+        ASSERT_EQ(WindowOperations::fullScreenState(window), true);
+        PieSubActionResolver::AppContext context{std::int32_t(pid), "Test", true, true, AppLanguage::english};
+        EXPECT_FALSE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::tileLeft, context, window, std::nullopt));
+        EXPECT_TRUE(
+            PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::toggleFullScreen, context, window, std::nullopt));
+        ++pid;
+    }
 }
 
 TEST_F(X11AccessibilityTest, MinimisingIconifiesTheWindow) {
