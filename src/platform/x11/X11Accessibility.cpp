@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <tuple>
 
 #include <QRect>
 
@@ -41,6 +42,12 @@ constexpr long stateRemove = 0, stateAdd = 1;
 // the request out in its own time, and a window that draws its own title bar
 // then redraws its borders for the new state.
 constexpr auto statePatience = std::chrono::milliseconds(1500);
+// Window managers change a state in steps: openbox publishes the state first,
+// then moves the window, sizes it and gives it its borders, some milliseconds
+// apart; kwin fits a window drawing its own title bar to its new invisible
+// borders up to some 50 ms after it draws them. Once the frame has stood
+// still this long, the change is over.
+constexpr auto frameSettling = std::chrono::milliseconds(100);
 
 struct Extents {
     long left = 0, right = 0, top = 0, bottom = 0;
@@ -434,7 +441,21 @@ Accessibility::Error X11Accessibility::changeState(unsigned long w, Attribute st
     // told it is out: until then its frame would be read without them.
     if (!wanted && !invisibleBorders.empty())
         waitUntil(deadline, [&] { return x11_->cardinals(w, "_GTK_FRAME_EXTENTS") != invisibleBorders; });
-    return Error::success;
+    const auto frame = [&] {
+        return std::make_tuple(clientGeometry(*x11_, w), x11_->cardinals(w, "_NET_FRAME_EXTENTS"),
+                               x11_->cardinals(w, "_GTK_FRAME_EXTENTS"));
+    };
+    auto last = frame();
+    auto still = std::chrono::steady_clock::now();
+    const bool settled = waitUntil(deadline, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (auto current = frame(); current != last) {
+            last = std::move(current);
+            still = now;
+        }
+        return now - still >= frameSettling;
+    });
+    return settled ? Error::success : Error::cannotComplete;
 }
 
 QSizeF X11Accessibility::fittedFrameSize(const AccessibilityElement& window, QSizeF size) {

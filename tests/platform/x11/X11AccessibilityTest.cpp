@@ -36,11 +36,13 @@ using A = Accessibility::Attribute;
 
 // How a test window looks to the window manager: with an X border of
 // `border` pixels (an xterm has one), which a window manager framing it may
-// take away, or drawing its own title bar with invisible borders around it.
+// take away, or drawing its own title bar with invisible borders around it;
+// sized in whole `steps`, as a terminal is.
 struct Look {
     bool movable = true;
     unsigned border = 0;
     std::optional<testing::InvisibleBorders> invisibleBorders = std::nullopt;
+    std::optional<QSize> steps = std::nullopt;
 };
 
 // Another application's window, on a connection of its own, claiming a
@@ -65,6 +67,7 @@ public:
                             reinterpret_cast<unsigned char*>(hints), 5);
         }
         if (look.invisibleBorders) titleBar_.emplace(display, window, *look.invisibleBorders);
+        if (look.steps) keepToSteps({4, 4}, *look.steps);
         XMapWindow(display, window);
         XSync(display, False);
     }
@@ -266,10 +269,11 @@ TEST_F(X11AccessibilityTest, FullScreenToggles) {
 
 // A tile takes the window out of full screen or maximised first, as the
 // desktops' own tiling does, then places it by its frame out of that state:
-// openbox frames a maximised window without its side borders, and a window
-// drawing its own title bar drops its invisible borders there. xfwm4 takes
-// resizing away from a maximised window, and openbox moving and resizing from
-// a full-screen one: the tiles are offered all the same.
+// openbox frames a maximised window without its side borders, and gives a
+// terminal its own frame back some milliseconds after it says it is out; a
+// window drawing its own title bar drops its invisible borders there. xfwm4
+// takes resizing away from a maximised window, and openbox moving and
+// resizing from a full-screen one: the tiles are offered all the same.
 TEST_F(X11AccessibilityTest, ATileTakesTheWindowOutOfFullScreenOrMaximisedAndPlacesItExactly) {
     const QRectF area = workArea();
     const QRect screen = Platform::shared().screens->screens().front().frame.toRect();
@@ -285,12 +289,12 @@ TEST_F(X11AccessibilityTest, ATileTakesTheWindowOutOfFullScreenOrMaximisedAndPla
         {true, {}, nullptr, WindowTile::right},
         {false, {.invisibleBorders = testing::headerBarBorders}, nullptr, WindowTile::right},
         {true, {.invisibleBorders = testing::headerBarBorders}, nullptr, WindowTile::bottom},
-        {false, {}, nullptr, WindowTile::center},
+        {false, {.border = 1, .steps = QSize(6, 13)}, nullptr, WindowTile::center},
     };
     long pid = 910030;
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.fullScreen ? "full screen" : "maximised") << ", invisible borders "
-                                          << bool(c.look.invisibleBorders) << ", "
+                                          << bool(c.look.invisibleBorders) << ", steps " << bool(c.look.steps) << ", "
                                           << (c.withdrawn ? c.withdrawn : "nothing") << " withdrawn, tile "
                                           << int(c.tile));
         TestWindow test(pid, c.look);
