@@ -34,7 +34,10 @@ public:
     };
 
     // What the program asks of an element. Geometry is in global coordinates
-    // with y growing downwards; a window's position and size include its frame.
+    // with y growing downwards; a window's position and size are what the user
+    // sees of it, its frame included. Setting `fullScreen` or `maximized`
+    // returns once the window has taken the new state (`cannotComplete` when
+    // it has not in time), so that its frame read next is that state's.
     enum class Attribute {
         menuBar,
         children,
@@ -50,6 +53,9 @@ public:
         position,
         size,
         fullScreen,
+        // Filling its screen as the window manager's maximise does, in either
+        // direction or both.
+        maximized,
         closeButton,
     };
     enum class Action { press };
@@ -72,7 +78,9 @@ public:
     // fails, else one slot per name, empty where that attribute failed.
     virtual std::optional<std::vector<std::optional<Value>>> attributes(const AccessibilityElement& element,
                                                                         const std::vector<Attribute>& names) = 0;
-    // False also when the question itself fails.
+    // False also when the question itself fails. A window's position and size
+    // are settable when they are once it is out of full screen and the
+    // maximised state, in which some window managers hold it still.
     virtual bool isAttributeSettable(const AccessibilityElement& element, Attribute name) = 0;
     virtual Error setAttribute(const AccessibilityElement& element, Attribute name, const Value& value) = 0;
     // The frame size `window` takes when its size is set to `size`, as a

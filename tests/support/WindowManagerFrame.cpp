@@ -1,6 +1,7 @@
 #include "support/WindowManagerFrame.h"
 
 // Xlib defines names (Bool, Status, None...) that clash with Qt: it comes last.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace quillet::testing {
@@ -20,6 +21,24 @@ QRect windowManagerFrame(Display* display, unsigned long window) {
     unsigned width = 0, height = 0, border = 0, depth = 0;
     if (!XGetGeometry(display, outer, &root, &x, &y, &width, &height, &border, &depth)) return {};
     return QRect(x, y, int(width + 2 * border), int(height + 2 * border));
+}
+
+QRect visibleFrame(Display* display, unsigned long window) {
+    const QRect frame = windowManagerFrame(display, window);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_GTK_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) != Success)
+        return frame;
+    QRect visible = frame;
+    if (data && format == 32 && count == 4) {
+        const long* b = reinterpret_cast<const long*>(data);
+        visible = frame.adjusted(int(b[0]), int(b[2]), -int(b[1]), -int(b[3]));
+    }
+    if (data) XFree(data);
+    return visible;
 }
 
 }  // namespace quillet::testing

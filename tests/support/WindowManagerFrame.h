@@ -11,4 +11,8 @@ namespace quillet::testing {
 // window itself where nothing frames it, and empty once it is gone.
 QRect windowManagerFrame(Display* display, unsigned long window);
 
+// What the user sees of `window`: that frame less the invisible borders
+// that a window drawing its own title bar publishes (_GTK_FRAME_EXTENTS).
+QRect visibleFrame(Display* display, unsigned long window);
+
 }  // namespace quillet::testing

@@ -10,6 +10,10 @@ namespace {
 
 using A = Accessibility::Attribute;
 
+bool holds(const std::map<A, Accessibility::Value>& values, A name) {
+    auto it = values.find(name);
+    return it != values.end() && it->second == Accessibility::Value(true);
+}
 
 }  // namespace
 
@@ -104,9 +108,11 @@ AccessibilityElement FakeAccessibility::addWindow(std::int32_t pid, const Window
     auto& n = node(element);
     n.values[A::subrole] = window.subrole;
     n.values[A::minimized] = window.minimized;
+    n.values[A::maximized] = window.maximized;
     n.values[A::position] = window.frame.topLeft();
     n.values[A::size] = window.frame.size();
     n.sizeHints = window.sizeHints;
+    n.ownFrame = window.ownFrame;
     if (window.fullScreen) {
         n.values[A::fullScreen] = *window.fullScreen;
         n.settable.push_back(A::fullScreen);
@@ -114,6 +120,7 @@ AccessibilityElement FakeAccessibility::addWindow(std::int32_t pid, const Window
     if (window.movable) {
         n.settable.push_back(A::position);
         n.settable.push_back(A::size);
+        n.settable.push_back(A::maximized);
     }
     if (window.minimizable) n.settable.push_back(A::minimized);
     if (window.closeButtonEnabled) {
@@ -210,9 +217,17 @@ Accessibility::Error FakeAccessibility::setAttribute(const AccessibilityElement&
     if (!n) return Error::invalidElement;
     if (std::find(n->settable.begin(), n->settable.end(), name) == n->settable.end())
         return Error::attributeUnsupported;
+    changes_[element.handle().get()].emplace_back(name, value);
+    const bool held = holds(n->values, A::fullScreen) || holds(n->values, A::maximized);
+    // As window managers do, a request to move or size a window they hold
+    // is taken and comes to nothing.
+    if ((name == A::position || name == A::size) && held) return Error::success;
     const auto* size = std::get_if<QSizeF>(&value);
     n->values[name] = name == A::size && size && keepsSizeHints ? Value(n->sizeHints.fitted(*size)) : value;
-    changes_[element.handle().get()].emplace_back(name, value);
+    if (held && !holds(n->values, A::fullScreen) && !holds(n->values, A::maximized) && n->ownFrame) {
+        n->values[A::position] = n->ownFrame->topLeft();
+        n->values[A::size] = n->ownFrame->size();
+    }
     return Error::success;
 }
 

@@ -28,6 +28,7 @@ public:
         Error pressResult = Error::success;
         int pressCount = 0;
         WindowSizeHints sizeHints;
+        std::optional<QRectF> ownFrame;
     };
 
     struct MenuItem {
@@ -49,6 +50,13 @@ public:
         bool minimized = false;
         // Empty: the window cannot go to or leave full screen.
         std::optional<bool> fullScreen = false;
+        bool maximized = false;
+        // Where the window goes back to out of full screen and maximised,
+        // while the window manager holds it at `frame`, moves and sizes
+        // asked or not. Empty: it stays at `frame`.
+        std::optional<QRectF> ownFrame = std::nullopt;
+        // Moves and resizes: what the window allows, also in full screen or
+        // maximised, where the window manager holds it.
         bool movable = true;
         bool minimizable = true;
         // Empty: the window has no close button.

@@ -1,7 +1,10 @@
 #include "platform/x11/X11Accessibility.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+#include <tuple>
 
 #include <QCoreApplication>
 #include <QRect>
@@ -37,20 +40,61 @@ constexpr long pagerSource = 2;
 constexpr long northWestGravity = 1;
 constexpr long stateRemove = 0, stateAdd = 1;
 
+// How long a window may take to change its state: the window manager carries
+// the request out in its own time, and a window that draws its own title bar
+// then redraws its borders for the new state.
+constexpr auto statePatience = std::chrono::milliseconds(1500);
+// Window managers change a state in steps: openbox publishes the state first,
+// then moves the window, sizes it and gives it its borders, some milliseconds
+// apart; kwin fits a window drawing its own title bar to its new invisible
+// borders up to some 50 ms after it draws them. Once the frame has stood
+// still this long, the change is over.
+constexpr auto frameSettling = std::chrono::milliseconds(100);
+
 struct Extents {
     long left = 0, right = 0, top = 0, bottom = 0;
 };
 
-Extents extentsOf(const X11Connection& x11, unsigned long window) {
-    auto values = x11.cardinals(window, "_NET_FRAME_EXTENTS");
+Extents extentsOf(const std::vector<unsigned long>& values) {
     if (values.size() < 4) return {};
     return {long(values[0]), long(values[1]), long(values[2]), long(values[3])};
 }
 
-// The client's size inside a frame of `frame`.
-QSizeF clientSizeIn(QSizeF frame, const Extents& e) {
-    return QSizeF(std::max(1L, long(std::lround(frame.width())) - e.left - e.right),
-                  std::max(1L, long(std::lround(frame.height())) - e.top - e.bottom));
+// What the user sees of a window beyond its client area, on each side: the
+// window manager's decoration (_NET_FRAME_EXTENTS), less the invisible
+// borders that a window drawing its own title bar keeps inside its client
+// area for shadows and resizing (_GTK_FRAME_EXTENTS). Negative for such a
+// window: what shows lies inside the client area.
+struct Borders {
+    Extents frame, invisible;
+
+    long left() const { return frame.left - invisible.left; }
+    long right() const { return frame.right - invisible.right; }
+    long top() const { return frame.top - invisible.top; }
+    long bottom() const { return frame.bottom - invisible.bottom; }
+    QSizeF around() const { return QSizeF(left() + right(), top() + bottom()); }
+};
+
+Borders bordersOf(const X11Connection& x11, unsigned long window) {
+    return {extentsOf(x11.cardinals(window, "_NET_FRAME_EXTENTS")),
+            extentsOf(x11.cardinals(window, "_GTK_FRAME_EXTENTS"))};
+}
+
+// The client's size when what shows of the window is `visible`.
+QSizeF clientSizeIn(QSizeF visible, const Borders& b) {
+    return QSizeF(std::max(1L, long(std::lround(visible.width())) - b.left() - b.right()),
+                  std::max(1L, long(std::lround(visible.height())) - b.top() - b.bottom()));
+}
+
+// Polls `done` on the calling thread, a worker's, until it holds or the
+// deadline passes: whether it held.
+template <typename F>
+bool waitUntil(std::chrono::steady_clock::time_point deadline, F&& done) {
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 // WM_NORMAL_HINTS, with what window managers put in for a size it leaves
@@ -92,6 +136,29 @@ std::optional<QRect> clientGeometry(const X11Connection& x11, unsigned long wind
 bool hasState(const X11Connection& x11, unsigned long window, const char* state) {
     auto states = x11.atoms(window, "_NET_WM_STATE");
     return std::find(states.begin(), states.end(), x11.atom(state)) != states.end();
+}
+
+constexpr const char* fullScreenState = "_NET_WM_STATE_FULLSCREEN";
+constexpr const char* maximizedStates[] = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
+
+bool isMaximized(const X11Connection& x11, unsigned long window) {
+    return hasState(x11, window, maximizedStates[0]) || hasState(x11, window, maximizedStates[1]);
+}
+
+// What the window itself lets a window manager do, whatever its state: its
+// Motif hints' functions, and for resizing a least size short of its greatest.
+bool windowLets(const X11Connection& x11, unsigned long window, Accessibility::Attribute what) {
+    constexpr unsigned long functionsGiven = 1, allFunctionsBut = 1, resize = 2, move = 4;
+    auto motif = x11.cardinals(window, "_MOTIF_WM_HINTS");
+    if (motif.size() >= 2 && (motif[0] & functionsGiven)) {
+        const unsigned long function = what == A::position ? move : resize;
+        // With "all" set, the functions listed are the ones taken away.
+        const bool listed = motif[1] & function;
+        if ((motif[1] & allFunctionsBut) ? listed : !listed) return false;
+    }
+    if (what != A::size) return true;
+    const WindowSizeHints hints = sizeHintsOf(x11, window);
+    return hints.minimum != hints.maximum;
 }
 
 bool isMinimized(const X11Connection& x11, unsigned long window) {
@@ -212,14 +279,15 @@ std::optional<Accessibility::Value> X11Accessibility::windowAttribute(const Node
     }
     if (name == A::subrole) return subroleOf(*x11_, n.window);
     if (name == A::minimized) return isMinimized(*x11_, n.window);
-    if (name == A::fullScreen) return hasState(*x11_, n.window, "_NET_WM_STATE_FULLSCREEN");
+    if (name == A::fullScreen) return hasState(*x11_, n.window, fullScreenState);
+    if (name == A::maximized) return isMaximized(*x11_, n.window);
     if (name == A::closeButton) return element(Kind::closeButton, n.pid, n.window, nullptr);
     if (name == A::position || name == A::size) {
         auto client = clientGeometry(*x11_, n.window);
         if (!client) return std::nullopt;
-        const Extents e = extentsOf(*x11_, n.window);
-        if (name == A::position) return QPointF(client->x() - e.left, client->y() - e.top);
-        return QSizeF(client->width() + e.left + e.right, client->height() + e.top + e.bottom);
+        const Borders b = bordersOf(*x11_, n.window);
+        if (name == A::position) return QPointF(client->x() - b.left(), client->y() - b.top());
+        return QSizeF(client->size()) + b.around();
     }
     return std::nullopt;
 }
@@ -304,10 +372,19 @@ bool X11Accessibility::isAttributeSettable(const AccessibilityElement& element, 
     if (element.isNull()) return false;
     const Node& n = node(element);
     if (n.kind != Kind::window || !x11_->display() || !x11_->windowExists(n.window)) return false;
-    if (name == A::position) return allows(n.window, "_NET_WM_ACTION_MOVE");
-    if (name == A::size) return allows(n.window, "_NET_WM_ACTION_RESIZE");
+    if (name == A::position || name == A::size) {
+        if (allows(n.window, name == A::position ? "_NET_WM_ACTION_MOVE" : "_NET_WM_ACTION_RESIZE")) return true;
+        // xfwm4 takes resizing away while a window is maximised, and openbox,
+        // mutter and kwin take moving and resizing away in full screen; out of
+        // those states, where a tile takes the window first, what the window
+        // itself lets them do is what they give back.
+        return (hasState(*x11_, n.window, fullScreenState) || isMaximized(*x11_, n.window)) &&
+               windowLets(*x11_, n.window, name);
+    }
     if (name == A::minimized) return allows(n.window, "_NET_WM_ACTION_MINIMIZE");
     if (name == A::fullScreen) return allows(n.window, "_NET_WM_ACTION_FULLSCREEN");
+    if (name == A::maximized)
+        return allows(n.window, "_NET_WM_ACTION_MAXIMIZE_HORZ") || allows(n.window, "_NET_WM_ACTION_MAXIMIZE_VERT");
     return false;
 }
 
@@ -320,26 +397,23 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
     const unsigned long w = n.window;
 
     if (name == A::position || name == A::size) {
-        // A maximised window keeps its place: release it first, as dragging it
-        // would.
-        if (hasState(*x11_, w, "_NET_WM_STATE_MAXIMIZED_VERT") || hasState(*x11_, w, "_NET_WM_STATE_MAXIMIZED_HORZ")) {
-            x11_->sendRootMessage(w, "_NET_WM_STATE",
-                                  {stateRemove, long(x11_->atom("_NET_WM_STATE_MAXIMIZED_VERT")),
-                                   long(x11_->atom("_NET_WM_STATE_MAXIMIZED_HORZ")), pagerSource});
-        }
+        const Borders b = bordersOf(*x11_, w);
         // North-west gravity: the numbers are the frame's own corner, which
         // the window manager places whatever its decoration. Static gravity
         // would name the client's corner inside its X border, a border that
         // openbox takes away when it frames the window but still counts:
-        // every frame would land that many pixels off.
+        // every frame would land that many pixels off. A window's invisible
+        // borders lie inside the frame, so its corner is that far out from
+        // what shows.
         if (const auto* point = std::get_if<QPointF>(&value); point && name == A::position) {
             x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
                                   {northWestGravity | (1 << 8) | (1 << 9) | (pagerSource << 12),
-                                   long(std::lround(point->x())), long(std::lround(point->y()))});
+                                   std::lround(point->x()) - b.invisible.left,
+                                   std::lround(point->y()) - b.invisible.top});
             return Error::success;
         }
         if (const auto* size = std::get_if<QSizeF>(&value); size && name == A::size) {
-            const QSizeF client = clientSizeIn(*size, extentsOf(*x11_, w));
+            const QSizeF client = clientSizeIn(*size, b);
             x11_->sendRootMessage(w, "_NET_MOVERESIZE_WINDOW",
                                   {northWestGravity | (1 << 10) | (1 << 11) | (pagerSource << 12), 0, 0,
                                    long(client.width()), long(client.height())});
@@ -357,27 +431,58 @@ Accessibility::Error X11Accessibility::setAttribute(const AccessibilityElement& 
         x11_->sendRootMessage(w, "_NET_ACTIVE_WINDOW", {pagerSource, CurrentTime, 0});
         return Error::success;
     }
-    if (name == A::fullScreen) {
-        const bool* full = std::get_if<bool>(&value);
-        if (!full) return Error::failure;
-        x11_->sendRootMessage(w, "_NET_WM_STATE",
-                              {*full ? stateAdd : stateRemove, long(x11_->atom("_NET_WM_STATE_FULLSCREEN")), 0,
-                               pagerSource});
-        return Error::success;
+    if (name == A::fullScreen || name == A::maximized) {
+        const bool* wanted = std::get_if<bool>(&value);
+        if (!wanted) return Error::failure;
+        return changeState(w, name, *wanted);
     }
     return Error::attributeUnsupported;
+}
+
+Accessibility::Error X11Accessibility::changeState(unsigned long w, Attribute state, bool wanted) {
+    const auto inState = [&] {
+        return state == A::fullScreen ? hasState(*x11_, w, fullScreenState) : isMaximized(*x11_, w);
+    };
+    if (inState() == wanted) return Error::success;
+    const auto deadline = std::chrono::steady_clock::now() + statePatience;
+    const auto invisibleBorders = x11_->cardinals(w, "_GTK_FRAME_EXTENTS");
+    const long first = long(x11_->atom(state == A::fullScreen ? fullScreenState : maximizedStates[0]));
+    const long second = state == A::fullScreen ? 0 : long(x11_->atom(maximizedStates[1]));
+    x11_->sendRootMessage(w, "_NET_WM_STATE", {wanted ? stateAdd : stateRemove, first, second, pagerSource});
+    if (!waitUntil(deadline, [&] { return !x11_->windowExists(w) || inState() == wanted; }))
+        return Error::cannotComplete;
+    // A window that draws its own title bar drops its invisible borders in
+    // full screen or maximised, and draws them again some frames after it is
+    // told it is out: until then its frame would be read without them.
+    if (!wanted && !invisibleBorders.empty())
+        waitUntil(deadline, [&] { return x11_->cardinals(w, "_GTK_FRAME_EXTENTS") != invisibleBorders; });
+    const auto frame = [&] {
+        return std::make_tuple(clientGeometry(*x11_, w), x11_->cardinals(w, "_NET_FRAME_EXTENTS"),
+                               x11_->cardinals(w, "_GTK_FRAME_EXTENTS"));
+    };
+    auto last = frame();
+    auto still = std::chrono::steady_clock::now();
+    const bool settled = waitUntil(deadline, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (auto current = frame(); current != last) {
+            last = std::move(current);
+            still = now;
+        }
+        return now - still >= frameSettling;
+    });
+    return settled ? Error::success : Error::cannotComplete;
 }
 
 QSizeF X11Accessibility::fittedFrameSize(const AccessibilityElement& window, QSizeF size) {
     if (window.isNull()) return size;
     const Node& n = node(window);
     if (n.kind != Kind::window || !x11_->display() || !x11_->windowExists(n.window)) return size;
-    const Extents e = extentsOf(*x11_, n.window);
-    const QSizeF client = clientSizeIn(size, e);
+    const Borders b = bordersOf(*x11_, n.window);
+    const QSizeF client = clientSizeIn(size, b);
     const QSizeF fitted = sizeHintsOf(*x11_, n.window).fitted(client);
     // Exact, fractions and all, where the hints take nothing away.
     if (fitted == client) return size;
-    return fitted + QSizeF(e.left + e.right, e.top + e.bottom);
+    return fitted + b.around();
 }
 
 Accessibility::Error X11Accessibility::performAction(const AccessibilityElement& element, Action action) {

@@ -53,6 +53,9 @@ private:
     std::optional<Value> applicationAttribute(const Node& node, Attribute name);
     std::optional<Value> menuAttribute(const Node& node, Attribute name);
     bool allows(unsigned long window, const char* action) const;
+    // Asks the window manager for the window's full screen or maximised
+    // state to be `wanted`, and waits until the window has it.
+    Error changeState(unsigned long window, Attribute state, bool wanted);
 
     std::shared_ptr<X11Connection> x11_;
     mutable AtspiMenus menus_;

@@ -309,7 +309,8 @@ std::optional<PieSubAction> builtIn(Kind kind, const AppContext& context, Window
     action.pid = context.pid;
 
     if (auto tile = tileOf(kind)) {
-        if (!facts.canMoveAndResize() || facts.fullScreenState() == true) return std::nullopt;
+        // A tile takes a window out of full screen first.
+        if (!facts.canMoveAndResize()) return std::nullopt;
         action.kind = PieSubAction::Kind::tileWindow(window, *tile);
         return action;
     }

@@ -43,6 +43,17 @@ QRectF placedIn(WindowTile tile, const QRectF& frame, QSizeF size) {
     return {origin, size};
 }
 
+// A tile places the window as it is on its own, as the desktops' own tiling
+// does: out of full screen and out of the maximised state, where the window
+// manager keeps it in place and gives it another frame. Full screen goes
+// first: a window can be maximised under it.
+void releaseFromTheScreen(const AccessibilityElement& window) {
+    for (const A state : {A::fullScreen, A::maximized}) {
+        if (accessibility().attributeAs<bool>(window, state) == true)
+            accessibility().setAttribute(window, state, false);
+    }
+}
+
 std::optional<AccessibilityElement> standard(const std::optional<AccessibilityElement>& window) {
     if (window && !window->isNull() && isStandardWindow(*window)) return window;
     return std::nullopt;
@@ -109,6 +120,7 @@ QRectF tileFrame(WindowTile tile, const QRectF& area) {
 }
 
 bool tile(const AccessibilityElement& window, WindowTile tile, const std::vector<QRectF>& screens) {
+    releaseFromTheScreen(window);
     auto position = accessibility().attributeAs<QPointF>(window, A::position);
     auto size = accessibility().attributeAs<QSizeF>(window, A::size);
     if (!position || !size) return false;

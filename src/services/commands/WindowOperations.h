@@ -22,13 +22,16 @@ bool isStandardWindow(const AccessibilityElement& window);
 std::optional<AccessibilityElement> targetWindow(std::int32_t pid);
 // Nothing when the window cannot enter or leave full screen.
 std::optional<bool> fullScreenState(const AccessibilityElement& window);
+// Also in full screen or maximised, as a tile first takes the window out.
 bool canMoveAndResize(const AccessibilityElement& window);
 
 // The first area containing `point`, else the nearest (ties to the earlier).
 std::optional<QRectF> screenFrame(QPointF point, const std::vector<QRectF>& areas);
 QRectF tileFrame(WindowTile tile, const QRectF& area);
 
-// Whether the last change was accepted.
+// Takes the window out of full screen and the maximised state first, then
+// places it; centring keeps the size it has out of them. Whether the last
+// change was accepted.
 bool tile(const AccessibilityElement& window, WindowTile tile, const std::vector<QRectF>& screens);
 bool toggleFullScreen(const AccessibilityElement& window);
 

@@ -83,6 +83,36 @@ TEST_F(AppCommandsEndToEnd, TheFrontApplicationsCommandsOpenFromTheHotkeyAndTile
     }
 }
 
+// A tile takes a maximised or full-screen window out of that state first, and
+// puts what shows of it against the work area's edges: here a window that
+// draws its own title bar, with invisible borders around what shows.
+TEST_F(AppCommandsEndToEnd, TileRightTakesAWindowOutOfMaximisedOrFullScreenAndShowsItOnTheRightHalf) {
+    endtoend::QuilletProcess quillet;
+    start(quillet, Switch::off);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect rightHalf(area.x() + area.width() / 2, area.y(), area.width() - area.width() / 2, area.height());
+    const std::vector<const char*> maximised{"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+        fullScreen{"_NET_WM_STATE_FULLSCREEN"};
+    for (const auto& states : {maximised, fullScreen}) {
+        SCOPED_TRACE(states.front());
+        ProbeWindow front("TilingProbe", testing::headerBarBorders);
+        front.askForStates(states);
+        ASSERT_TRUE(testing::eventually([&] {
+            return front.hasState(states.front()) && front.redrawForItsState() &&
+                   front.visibleFrame().width() > rightHalf.width();
+        }));
+        ASSERT_TRUE(front.activate());
+
+        EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", 110, [&] {
+            // Out of the state, and drawn for it.
+            const bool out = !front.hasState(states.front());
+            return out && front.redrawForItsState() && front.visibleFrame() == rightHalf;
+        })) << "shows " << front.visibleFrame().x() << "," << front.visibleFrame().y() << " "
+            << front.visibleFrame().width() << "x" << front.visibleFrame().height();
+    }
+}
+
 // Switching the desktop's accessibility support on lets every program of the
 // session read every window from then on, and the desktop keeps it for later
 // sessions: the program leaves it to the user's Allow, also where a menu it

@@ -170,7 +170,8 @@ QRect windowGeometry(const QString& window) {
     return geometry;
 }
 
-ProbeWindow::ProbeWindow(const char* className) : x11_(X11Connection::open()) {
+ProbeWindow::ProbeWindow(const char* className, std::optional<testing::InvisibleBorders> invisibleBorders)
+    : x11_(X11Connection::open()) {
     display_ = XOpenDisplay(nullptr);
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 60, 80, 400, 300, 0, 0, 0xffffff);
     QByteArray instance = QByteArray(className).toLower();
@@ -185,6 +186,7 @@ ProbeWindow::ProbeWindow(const char* className) : x11_(X11Connection::open()) {
     XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
     XSelectInput(display_, window_, KeyPressMask);
+    if (invisibleBorders) titleBar_.emplace(display_, window_, *invisibleBorders);
     XMapWindow(display_, window_);
     XSync(display_, False);
 }
@@ -206,6 +208,22 @@ bool ProbeWindow::activate() const {
 }
 
 QRect ProbeWindow::frame() const { return testing::windowManagerFrame(display_, window_); }
+
+QRect ProbeWindow::visibleFrame() const { return testing::visibleFrame(display_, window_); }
+
+void ProbeWindow::askForStates(const std::vector<const char*>& states) const {
+    constexpr long add = 1, pager = 2;
+    x11_->sendRootMessage(window_, "_NET_WM_STATE",
+                          {add, long(x11_->atom(states.at(0))), states.size() > 1 ? long(x11_->atom(states[1])) : 0,
+                           pager});
+}
+
+bool ProbeWindow::hasState(const char* state) const {
+    const auto states = x11_->atoms(window_, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), x11_->atom(state)) != states.end();
+}
+
+bool ProbeWindow::redrawForItsState() { return !titleBar_ || titleBar_->redrawForItsState(); }
 
 std::vector<ProbeWindow::ReceivedKey> ProbeWindow::keyPresses() {
     while (XPending(display_) > 0) {

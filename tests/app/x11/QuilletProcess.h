@@ -17,6 +17,7 @@
 #include "models/MenuAction.h"
 #include "support/ChildProcesses.h"
 #include "support/Eventually.h"
+#include "support/OwnTitleBar.h"
 
 using Display = struct _XDisplay;
 
@@ -75,7 +76,9 @@ QJsonObject withoutLastModified(QJsonObject object);
 // knows as an application by a desktop entry naming that class.
 class ProbeWindow final {
 public:
-    explicit ProbeWindow(const char* className);
+    // With `invisibleBorders`, one that draws its own title bar.
+    explicit ProbeWindow(const char* className,
+                         std::optional<testing::InvisibleBorders> invisibleBorders = std::nullopt);
     ~ProbeWindow();
     ProbeWindow(const ProbeWindow&) = delete;
     ProbeWindow& operator=(const ProbeWindow&) = delete;
@@ -86,6 +89,15 @@ public:
     bool activate() const;
     // What the window manager drew around the window, border included.
     QRect frame() const;
+    // What the user sees of it.
+    QRect visibleFrame() const;
+    // Asks the window manager, as a pager does, to put the window in the
+    // states named (_NET_WM_STATE_…).
+    void askForStates(const std::vector<const char*>& states) const;
+    bool hasState(const char* state) const;
+    // For one that draws its own title bar: see testing::OwnTitleBar. True
+    // for any other.
+    bool redrawForItsState();
 
     struct ReceivedKey {
         unsigned keycode = 0;
@@ -101,6 +113,7 @@ private:
     Display* display_ = nullptr;
     unsigned long window_ = 0;
     std::vector<ReceivedKey> presses_;
+    std::optional<testing::OwnTitleBar> titleBar_;
 };
 
 // The real program on the test display, with a fresh home of its own, driven

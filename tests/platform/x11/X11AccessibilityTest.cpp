@@ -1,6 +1,10 @@
 #include "platform/x11/X11Accessibility.h"
 
+#include <chrono>
+#include <cmath>
 #include <functional>
+#include <future>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QRect>
@@ -9,6 +13,7 @@
 
 #include "platform/Platform.h"
 #include "support/Eventually.h"
+#include "support/OwnTitleBar.h"
 #include "support/WindowManagerFrame.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
@@ -29,14 +34,24 @@ using testing::eventually;
 
 using A = Accessibility::Attribute;
 
+// How a test window looks to the window manager: with an X border of
+// `border` pixels (an xterm has one), which a window manager framing it may
+// take away, or drawing its own title bar with invisible borders around it;
+// sized in whole `steps`, as a terminal is.
+struct Look {
+    bool movable = true;
+    unsigned border = 0;
+    std::optional<testing::InvisibleBorders> invisibleBorders = std::nullopt;
+    std::optional<QSize> steps = std::nullopt;
+};
+
 // Another application's window, on a connection of its own, claiming a
-// process id no other window uses, with an X border of `border` pixels
-// (an xterm has one) that a window manager framing it may take away.
+// process id no other window uses.
 class TestWindow {
 public:
-    explicit TestWindow(long pid, bool movable = true, unsigned border = 0) {
+    explicit TestWindow(long pid, Look look = {}) {
         display = XOpenDisplay(nullptr);
-        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 60, 80, 400, 300, border, 0, 0xffffff);
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 60, 80, 400, 300, look.border, 0, 0xffffff);
         long never = 0;
         XChangeProperty(display, window, XInternAtom(display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
                         PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
@@ -44,13 +59,15 @@ public:
                         PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
         Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
         XSetWMProtocols(display, window, &deleteWindow, 1);
-        if (!movable) {
+        if (!look.movable) {
             // Motif hints: only minimise and maximise.
             long hints[5] = {1, 8 | 16, 0, 0, 0};
             Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
             XChangeProperty(display, window, motif, motif, 32, PropModeReplace,
                             reinterpret_cast<unsigned char*>(hints), 5);
         }
+        if (look.invisibleBorders) titleBar_.emplace(display, window, *look.invisibleBorders);
+        if (look.steps) keepToSteps({4, 4}, *look.steps);
         XMapWindow(display, window);
         XSync(display, False);
     }
@@ -60,6 +77,10 @@ public:
     }
 
     QRect frame() const { return testing::windowManagerFrame(display, window); }
+    QRect visibleFrame() const { return testing::visibleFrame(display, window); }
+
+    // See testing::OwnTitleBar; true for a window with a frame.
+    bool redrawForItsState() { return !titleBar_ || titleBar_->redrawForItsState(); }
 
     // Sizes of whole steps above `base`, as a terminal asks for to keep
     // whole character cells.
@@ -88,6 +109,9 @@ public:
     Display* display = nullptr;
     Window window = 0;
     int closeRequests = 0;
+
+private:
+    std::optional<testing::OwnTitleBar> titleBar_;
 };
 
 class X11AccessibilityTest : public ::testing::Test {
@@ -148,20 +172,36 @@ TEST_F(X11AccessibilityTest, TilingLeftGivesTheLeftHalfOfTheWorkAreaFrameInclude
     EXPECT_TRUE(eventually([&] { return frame(window).center() == workArea().center(); }));
 }
 
-TEST_F(X11AccessibilityTest, ATiledFrameLiesExactlyOnTheWorkAreasEdgesWithOrWithoutABorder) {
+// What shows of a tiled window meets the work area's edges whatever lies
+// around it: an X border, or the invisible borders of a window that draws
+// its own title bar.
+TEST_F(X11AccessibilityTest, ATiledWindowShowsExactlyOnTheWorkAreasEdgesWhateverItsBorders) {
+    const QRect area = workArea().toRect();
     long pid = 910010;
-    for (unsigned border : {0u, 1u, 2u}) {
-        TestWindow test(pid, true, border);
+    for (const Look& look : {Look{.border = 0}, Look{.border = 1}, Look{.border = 2},
+                             Look{.invisibleBorders = testing::headerBarBorders}}) {
+        TestWindow test(pid, look);
         auto window = managed(std::int32_t(pid));
         ASSERT_FALSE(window.isNull());
-        for (WindowTile tile : {WindowTile::left, WindowTile::right, WindowTile::top, WindowTile::bottom}) {
-            SCOPED_TRACE(::testing::Message() << "border " << border << ", tile " << int(tile));
+        EXPECT_EQ(frame(window), QRectF(test.visibleFrame()));
+        for (WindowTile tile : {WindowTile::left, WindowTile::right, WindowTile::top, WindowTile::bottom,
+                                WindowTile::fill, WindowTile::center}) {
+            SCOPED_TRACE(::testing::Message() << "border " << look.border << ", invisible borders "
+                                              << bool(look.invisibleBorders) << ", tile " << int(tile));
             ASSERT_TRUE(WindowOperations::tile(window, tile, {workArea()}));
             const QRect expected = WindowOperations::tileFrame(tile, workArea()).toRect();
-            EXPECT_TRUE(eventually([&] { return test.frame() == expected; }))
-                << "frame " << test.frame().x() << "," << test.frame().y() << " " << test.frame().width() << "x"
-                << test.frame().height() << ", expected " << expected.x() << "," << expected.y() << " "
-                << expected.width() << "x" << expected.height();
+            auto placed = [&] {
+                const QRect v = test.visibleFrame();
+                if (tile != WindowTile::center) return v == expected;
+                // Centred: as much room on either side, within the pixel an
+                // odd leftover leaves.
+                return std::abs((v.x() - area.x()) - (area.x() + area.width() - v.x() - v.width())) <= 1 &&
+                       std::abs((v.y() - area.y()) - (area.y() + area.height() - v.y() - v.height())) <= 1;
+            };
+            EXPECT_TRUE(eventually(placed)) << "shows " << test.visibleFrame().x() << "," << test.visibleFrame().y()
+                                            << " " << test.visibleFrame().width() << "x"
+                                            << test.visibleFrame().height() << ", expected " << expected.x() << ","
+                                            << expected.y() << " " << expected.width() << "x" << expected.height();
         }
         ++pid;
     }
@@ -217,16 +257,118 @@ TEST_F(X11AccessibilityTest, TilesOfAWindowWithSizeStepsMeetTheWorkAreasEdgesLea
     }
 }
 
-TEST_F(X11AccessibilityTest, FullScreenTogglesAndHidesTheTilingCommands) {
+TEST_F(X11AccessibilityTest, FullScreenToggles) {
     TestWindow test(910002);
     auto window = managed(910002);
     ASSERT_EQ(WindowOperations::fullScreenState(window), false);
     ASSERT_TRUE(WindowOperations::toggleFullScreen(window));
-    ASSERT_TRUE(eventually([&] { return WindowOperations::fullScreenState(window) == true; }));
-    PieSubActionResolver::AppContext context{910002, "Test", true, true, AppLanguage::english};
-    EXPECT_FALSE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::tileLeft, context, window, std::nullopt));
+    EXPECT_EQ(WindowOperations::fullScreenState(window), true);
     ASSERT_TRUE(WindowOperations::toggleFullScreen(window));
-    EXPECT_TRUE(eventually([&] { return WindowOperations::fullScreenState(window) == false; }));
+    EXPECT_EQ(WindowOperations::fullScreenState(window), false);
+}
+
+// A tile takes the window out of full screen or maximised first, as the
+// desktops' own tiling does, then places it by its frame out of that state:
+// openbox frames a maximised window without its side borders, and gives a
+// terminal its own frame back some milliseconds after it says it is out; a
+// window drawing its own title bar drops its invisible borders there. xfwm4
+// takes resizing away from a maximised window, and openbox moving and
+// resizing from a full-screen one: the tiles are offered all the same.
+TEST_F(X11AccessibilityTest, ATileTakesTheWindowOutOfFullScreenOrMaximisedAndPlacesItExactly) {
+    const QRectF area = workArea();
+    const QRect screen = Platform::shared().screens->screens().front().frame.toRect();
+    struct Case {
+        bool fullScreen;
+        Look look;
+        // An action the window manager takes away in that state.
+        const char* withdrawn;
+        WindowTile tile;
+    } cases[] = {
+        {false, {}, nullptr, WindowTile::right},
+        {false, {}, "_NET_WM_ACTION_RESIZE", WindowTile::left},
+        {true, {}, nullptr, WindowTile::right},
+        {false, {.invisibleBorders = testing::headerBarBorders}, nullptr, WindowTile::right},
+        {true, {.invisibleBorders = testing::headerBarBorders}, nullptr, WindowTile::bottom},
+        {false, {.border = 1, .steps = QSize(6, 13)}, nullptr, WindowTile::center},
+    };
+    long pid = 910030;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.fullScreen ? "full screen" : "maximised") << ", invisible borders "
+                                          << bool(c.look.invisibleBorders) << ", steps " << bool(c.look.steps) << ", "
+                                          << (c.withdrawn ? c.withdrawn : "nothing") << " withdrawn, tile "
+                                          << int(c.tile));
+        TestWindow test(pid, c.look);
+        auto window = managed(std::int32_t(pid));
+        ASSERT_FALSE(window.isNull());
+        const QSize ownSize = test.visibleFrame().size();
+        const std::vector<const char*> states = c.fullScreen ? std::vector{"_NET_WM_STATE_FULLSCREEN"}
+                                                             : std::vector{"_NET_WM_STATE_MAXIMIZED_VERT",
+                                                                           "_NET_WM_STATE_MAXIMIZED_HORZ"};
+        x11->sendRootMessage(test.window, "_NET_WM_STATE",
+                             {1, long(x11->atom(states[0])), states.size() > 1 ? long(x11->atom(states[1])) : 0, 2});
+        const QRect held = c.fullScreen ? screen : area.toRect();
+        ASSERT_TRUE(eventually([&] { return test.redrawForItsState() && test.visibleFrame() == held; }));
+        if (c.withdrawn) {
+            std::vector<long> allowed;
+            for (Atom action : x11->atoms(test.window, "_NET_WM_ALLOWED_ACTIONS"))
+                if (action != x11->atom(c.withdrawn)) allowed.push_back(long(action));
+            XChangeProperty(test.display, test.window, XInternAtom(test.display, "_NET_WM_ALLOWED_ACTIONS", False),
+                            XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(allowed.data()),
+                            int(allowed.size()));
+            XSync(test.display, False);
+        }
+        PieSubActionResolver::AppContext context{std::int32_t(pid), "Test", true, true, AppLanguage::english};
+        EXPECT_TRUE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::tileLeft, context, window, std::nullopt));
+
+        // On a worker, as the program does, while the window answers.
+        auto tiled = std::async(std::launch::async, [&] { return WindowOperations::tile(window, c.tile, {area}); });
+        ASSERT_TRUE(eventually([&] {
+            test.redrawForItsState();
+            return tiled.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }));
+        EXPECT_TRUE(tiled.get());
+        const QRect expected = c.tile == WindowTile::center
+                                   ? QRect(QPoint(int(std::lround(area.center().x() - ownSize.width() / 2.0)),
+                                                  int(std::lround(area.center().y() - ownSize.height() / 2.0))),
+                                           ownSize)
+                                   : WindowOperations::tileFrame(c.tile, area).toRect();
+        EXPECT_TRUE(eventually([&] {
+            const bool out = accessibility->attributeAs<bool>(window, A::fullScreen) == false &&
+                             accessibility->attributeAs<bool>(window, A::maximized) == false;
+            return out && test.redrawForItsState() && test.visibleFrame() == expected;
+        })) << "shows " << test.visibleFrame().x() << "," << test.visibleFrame().y() << " "
+            << test.visibleFrame().width() << "x" << test.visibleFrame().height() << ", expected " << expected.x()
+            << "," << expected.y() << " " << expected.width() << "x" << expected.height();
+        ++pid;
+    }
+}
+
+// What a window does not let its window manager do, it cannot do out of
+// full screen either: no tile is offered for a window that forbids moving
+// and resizing in its Motif hints, nor for one of a fixed size.
+TEST_F(X11AccessibilityTest, AWindowThatMayNotMoveOrResizeOffersNoTileInFullScreen) {
+    long pid = 910040;
+    for (const bool fixedSize : {false, true}) {
+        SCOPED_TRACE(fixedSize ? "fixed size" : "Motif hints");
+        TestWindow fixed(pid, {.movable = fixedSize});
+        auto window = managed(std::int32_t(pid));
+        ASSERT_FALSE(window.isNull());
+        if (fixedSize) {
+            XSizeHints hints{};
+            hints.flags = PMinSize | PMaxSize;
+            hints.min_width = hints.max_width = 400;
+            hints.min_height = hints.max_height = 300;
+            XSetWMNormalHints(fixed.display, fixed.window, &hints);
+            XSync(fixed.display, False);
+        }
+        ASSERT_TRUE(WindowOperations::toggleFullScreen(window));
+        ASSERT_EQ(WindowOperations::fullScreenState(window), true);
+        PieSubActionResolver::AppContext context{std::int32_t(pid), "Test", true, true, AppLanguage::english};
+        EXPECT_FALSE(PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::tileLeft, context, window, std::nullopt));
+        EXPECT_TRUE(
+            PieSubActionResolver::builtIn(AppSubMenuEntry::Kind::toggleFullScreen, context, window, std::nullopt));
+        ++pid;
+    }
 }
 
 TEST_F(X11AccessibilityTest, MinimisingIconifiesTheWindow) {
@@ -247,7 +389,7 @@ TEST_F(X11AccessibilityTest, TheCloseButtonAsksTheWindowToCloseAndWhatTheWindowM
     ASSERT_EQ(accessibility->performAction(*button, Accessibility::Action::press), Accessibility::Error::success);
     EXPECT_TRUE(eventually([&] { return test.askedToClose(); }));
 
-    TestWindow fixed(910005, false);
+    TestWindow fixed(910005, {.movable = false});
     auto fixedWindow = managed(910005);
     ASSERT_TRUE(eventually([&] { return !x11->atoms(fixed.window, "_NET_WM_ALLOWED_ACTIONS").empty(); }));
     PieSubActionResolver::AppContext context{910005, "Test", true, true, AppLanguage::english};

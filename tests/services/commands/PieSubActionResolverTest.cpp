@@ -78,16 +78,17 @@ TEST_F(PieSubActionResolverTest, OffersTheAutomaticCommandsOnAnOrdinaryWindow) {
     for (const auto& a : actions) EXPECT_EQ(a.pid, frontPid);
 }
 
-TEST_F(PieSubActionResolverTest, AFullScreenWindowOffersOnlyTheToggleWithTheExitIcon) {
+// A tile takes the window out of full screen first, as the desktops' own
+// tiling does.
+TEST_F(PieSubActionResolverTest, AFullScreenWindowOffersItsTilesAndTheToggleWithTheExitIcon) {
     auto full = accessibility().addWindow(frontPid, {.fullScreen = true});
     accessibility().setFocusedWindow(frontPid, full);
     auto actions = resolve({entry(Kind::tileLeft), entry(Kind::toggleFullScreen), entry(Kind::centerWindow),
                             entry(Kind::toggleFullScreen, "star")},
                            context);
-    EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "toggleFullScreen", "unavailable:2",
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"tileLeft", "toggleFullScreen", "centerWindow",
                                                   "toggleFullScreen"}));
-    EXPECT_EQ(actions[0].title, "Tile Left");
-    EXPECT_EQ(actions[0].kind, PieSubAction::Kind::unavailable());
+    EXPECT_EQ(actions[0].kind, PieSubAction::Kind::tileWindow(full, WindowTile::left));
     EXPECT_EQ(actions[1].icon, "arrow.down.right.and.arrow.up.left");
     EXPECT_EQ(actions[3].icon, "star");
 }

@@ -100,6 +100,34 @@ TEST_F(WindowOperationsOnDesktopTest, TilesMeetTheAreasEdgesAndLeaveWhatSizeStep
     }
 }
 
+// The window manager holds a window in full screen or maximised where it is:
+// a tile takes it out first, and centres the size it has on its own.
+TEST_F(WindowOperationsOnDesktopTest, ATileTakesTheWindowOutOfFullScreenAndMaximisedFirst) {
+    const QRectF own(100, 100, 800, 600);
+    struct Case {
+        Window window;
+        WindowTile tile;
+        QRectF frame;
+    } cases[] = {
+        {{.fullScreen = true}, WindowTile::right, {720, 25, 720, 875}},
+        {{.maximized = true}, WindowTile::left, {0, 25, 720, 875}},
+        {{.fullScreen = true, .maximized = true}, WindowTile::bottom, {0, 462, 1440, 438}},
+        {{.maximized = true}, WindowTile::center, {320, 163, 800, 600}},
+        {{.fullScreen = true}, WindowTile::fill, workArea},
+    };
+    for (auto c : cases) {
+        c.window.frame = c.window.fullScreen == true ? QRectF(0, 0, 1440, 900) : workArea;
+        c.window.ownFrame = own;
+        auto window = accessibility().addWindow(windowOwnerPid, c.window);
+        EXPECT_TRUE(WindowOperations::tile(window, c.tile, {workArea}));
+        const QRectF frame = accessibility().frame(window);
+        EXPECT_EQ(frame, c.frame) << "tile " << int(c.tile) << " gave " << frame.x() << "," << frame.y() << " "
+                                  << frame.width() << "x" << frame.height();
+        EXPECT_EQ(accessibility().attributeAs<bool>(window, A::fullScreen), false) << int(c.tile);
+        EXPECT_EQ(accessibility().attributeAs<bool>(window, A::maximized), false) << int(c.tile);
+    }
+}
+
 TEST_F(WindowOperationsOnDesktopTest, RefusesWindowsThatCannotMoveOrAreGone) {
     auto fixed = accessibility().addWindow(windowOwnerPid, {.movable = false});
     EXPECT_FALSE(WindowOperations::tile(fixed, WindowTile::left, {workArea}));
