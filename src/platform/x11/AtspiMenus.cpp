@@ -183,8 +183,10 @@ Result AtspiMenus::ask(Result withoutLibrary, Call call) {
 AtspiRef AtspiMenus::menuBar(std::int32_t pid, double timeout) {
     return ask(AtspiRef(), [&](AtspiLibrary& atspi) {
         const AtspiLibrary::MenuBar found = atspi.menuBar(pid, timeout);
+        // Only a menu bar read in time shows that the application answers
+        // again: one that finds none may not have asked it at all.
         if (!found.late) {
-            unanswering_.erase(pid);
+            if (found.bar) unanswering_.erase(pid);
         } else if (unanswering_.insert(pid).second) {
             qCWarning(PieLog::launcher(),
                       "the application with process %d did not answer over the accessibility bus in time: its "
