@@ -345,6 +345,34 @@ std::optional<AtspiScreen::Control> AtspiScreen::waitFor(qint64 pid, const QStri
     return waitFor(pid, named(name, role));
 }
 
+bool AtspiScreen::doAction(qint64 pid, const Match& matches, const QString& action) const {
+    if (!isConnected()) return false;
+    const auto app = applicationNode(bus_, pid);
+    if (!app) return false;
+    std::optional<Node> found;
+    walk(bus_, *app, [&](const Node& node, Control& control, int) {
+        if (!found && matches(control)) found = node;
+    });
+    if (!found) return false;
+    const QString actions = QStringLiteral("org.a11y.atspi.Action");
+    const QVariant offered = answerOf(ask(bus_, {call(*found, actions, QStringLiteral("GetActions"))}).front());
+    if (!offered.canConvert<QDBusArgument>()) return false;
+    // Each action as its name, its description and its key binding.
+    const auto list = offered.value<QDBusArgument>();
+    int index = -1;
+    list.beginArray();
+    for (int at = 0; !list.atEnd(); ++at) {
+        QString name, description, keyBinding;
+        list.beginStructure();
+        list >> name >> description >> keyBinding;
+        list.endStructure();
+        if (index < 0 && name == action) index = at;
+    }
+    list.endArray();
+    if (index < 0) return false;
+    return answerOf(ask(bus_, {call(*found, actions, QStringLiteral("DoAction"), {index})}).front()).toBool();
+}
+
 QStringList AtspiScreen::focused(qint64 pid) const {
     QStringList found;
     if (!isConnected()) return found;

@@ -72,6 +72,11 @@ public:
     // Every showing control of `pid`, one a line, indented by depth: what a
     // failure message shows when a control cannot be found.
     QString dump(qint64 pid) const;
+    // Does the action `action` ("Press", "Toggle": the names the program
+    // gives its actions) of the first showing control of `pid` that matches,
+    // as a screen reader or voice control does, without the pointer or the
+    // keyboard. False when no control matches or it offers no such action.
+    bool doAction(qint64 pid, const Match& matches, const QString& action) const;
     // The showing controls of `pid` that have the keyboard focus, as "role:
     // name": the window's focused control, and a part of it (a sector of a
     // wheel) where it has one. Cheaper than find(): no control's details are read.
