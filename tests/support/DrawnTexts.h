@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QRectF>
@@ -11,11 +12,15 @@
 
 namespace quillet::testing {
 
-// A text a widget drew: the characters, and where their line lands in the
-// widget.
+// A text a widget drew: the characters, where their line lands in the
+// widget, where its letters are (the line without the white space at its
+// ends), and the part of the widget it could show in (the widget drawing it,
+// as far as its ancestors show it); letters outside that are cut off.
 struct DrawnText {
     QString text;
     QRectF rect;
+    QRectF letters;
+    QRectF shownIn;
 };
 
 namespace drawn {
@@ -27,14 +32,31 @@ class TextRecorder final : public QPaintEngine {
 public:
     TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
-    bool begin(QPaintDevice*) override { return true; }
+    // Each widget is drawn by a painter of its own, which starts afresh.
+    bool begin(QPaintDevice*) override {
+        transform_ = QTransform();
+        return true;
+    }
     bool end() override { return true; }
     void updateState(const QPaintEngineState& changed) override {
         if (changed.state() & QPaintEngine::DirtyTransform) transform_ = changed.transform();
     }
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         const QRectF line(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        texts.push_back({item.text(), transform_.mapRect(line)});
+        // The white space a line starts or ends with takes room but shows
+        // nothing; a line read right to left ends at its left.
+        const QString text = item.text();
+        const QFontMetricsF metrics(item.font());
+        qsizetype first = 0, last = text.size();
+        while (first < last && text.at(first).isSpace()) ++first;
+        while (last > first && text.at(last - 1).isSpace()) --last;
+        const double leading = metrics.horizontalAdvance(text.left(first));
+        const double trailing = metrics.horizontalAdvance(text.mid(last));
+        const bool rightToLeft = item.renderFlags().testFlag(QTextItem::RightToLeft);
+        const QRectF letters = line.adjusted(rightToLeft ? trailing : leading, 0, -(rightToLeft ? leading : trailing), 0);
+        const QRectF shownIn =
+            systemClip().isEmpty() ? QRectF(QPointF(), QSizeF(1e9, 1e9)) : QRectF(systemClip().boundingRect());
+        texts.push_back({text, transform_.mapRect(line), transform_.mapRect(letters), shownIn});
     }
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}

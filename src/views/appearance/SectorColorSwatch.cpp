@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "extensions/SystemColors.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/SymbolGlyphs.h"
@@ -29,6 +30,7 @@ SectorColorSwatch::SectorColorSwatch(std::optional<QColor> colour, std::function
       isSelected_(std::move(isSelected)),
       hover_(new HoverAnimation(this, DS::Motion::fieldHoverSeconds)),
       selection_(new HoverAnimation(this, DS::Motion::selectionSeconds)) {
+    installCheckableButtonAccessible<SectorColorSwatch>();
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -4,12 +4,14 @@
 
 #include "extensions/ViewHelpers.h"
 #include "views/design/DS.h"
+#include "views/design/LineEditAccessible.h"
 
 namespace quillet {
 
 SteppedNumericField::SteppedNumericField(Binding<double> value, std::function<SteppedFieldState::Rules()> rules,
                                          QWidget* parent)
     : QLineEdit(parent), value_(std::move(value)), rules_(std::move(rules)) {
+    installLineEditAccessible<SteppedNumericField>();
     borderlessTextField(this);
     setFont(DS::Typography::steppedValue());
     alignTrailing();

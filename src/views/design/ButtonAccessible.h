@@ -3,13 +3,12 @@
 #include <functional>
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QColor>
 #include <QStringList>
 
 #include "views/design/AccessibleValueText.h"
-
-class QAbstractButton;
 
 namespace quillet {
 
@@ -64,6 +63,34 @@ void installColourWellAccessible() {
                                          {QAccessibleActionInterface::pressAction()}, [](const QAbstractButton& well) {
                                              return static_cast<const Well&>(well).colour().name(QColor::HexRgb);
                                          });
+         }),
+         true);
+    Q_UNUSED(installed);
+}
+
+// Makes every checkable `Button` (one whose checked state shows a choice)
+// heard as `role`, checked while it is, and clicked by its toggle and press
+// actions, as a user clicks it. Qt's own interface toggles such a button
+// without a click, which changes only what it shows: the choice is written
+// where the click is heard. A `Button` that is not checkable keeps Qt's
+// interface. Once is enough; a subclass with a factory of its own installs
+// it later, and so is asked first.
+template <typename Button, QAccessible::Role role = QAccessible::CheckBox>
+void installCheckableButtonAccessible() {
+    static const bool installed =
+        (QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+             auto* button = dynamic_cast<Button*>(object);
+             // Asked at the button's own class, before Qt's factory answers
+             // for a class further up.
+             if (!button || !button->isCheckable() || className != QLatin1String(object->metaObject()->className()))
+                 return nullptr;
+             return new ButtonAccessible(
+                 button, role,
+                 [](const QAbstractButton& control, QAccessible::State& state) {
+                     state.checkable = true;
+                     state.checked = control.isChecked();
+                 },
+                 {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()});
          }),
          true);
     Q_UNUSED(installed);

@@ -193,6 +193,9 @@ inline constexpr double resultSheetSymbolPoints = 32;
 // The status symbol of a permission's row, and the height of its frame.
 inline constexpr double permissionSymbolPoints = 16;
 inline constexpr int permissionSymbolFrameHeight = 17;
+// Narrower than this beside its Allow button, a permission's texts take the
+// row's width with the button below them.
+inline constexpr int permissionTextMinimumWidth = 200;
 // The preferences pane: the language picker and the export and import buttons.
 inline constexpr double languagePickerWidth = 220;
 inline constexpr double backupButtonMinWidth = 106;

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 #include "extensions/SystemColors.h"
 #include "extensions/ViewHelpers.h"
@@ -14,11 +15,11 @@
 #include "views/design/FieldChrome.h"
 #include "views/design/HoverAnimation.h"
 #include "views/design/SymbolGlyphs.h"
+#include "views/design/TextLines.h"
 
 namespace quillet {
 namespace {
 constexpr int labelPadding = DS::Metrics::fieldButtonPadding;
-constexpr int buttonHeight = DS::Metrics::controlHeight;
 constexpr double cornerRadius = DS::Metrics::fieldCornerRadius;
 constexpr double symbolSpacing = 6.0;
 
@@ -61,18 +62,33 @@ bool DSFieldButton::isHovered() const {
     return hover_->isHovered();
 }
 
+QStringList DSFieldButton::titleLines(int width) const {
+    if (width <= 0) return {text()};
+    const double room = width - contentsMargins().left() - contentsMargins().right() - leadingSymbolWidth();
+    return fittedLines(text(), font(), std::max(1.0, room));
+}
+
+int DSFieldButton::heightFor(int width) const { return fieldHeight(titleLines(width).size(), font()); }
+
 QSize DSFieldButton::sizeHint() const {
     const QMargins margins = contentsMargins();
     double width = leadingSymbolWidth() + QFontMetricsF(font()).horizontalAdvance(text()) + margins.left() +
                    margins.right();
     if (style_.minWidth) width = std::max(width, *style_.minWidth);
     if (style_.width) width = *style_.width;
-    return QSize(int(std::ceil(width)), buttonHeight);
+    return QSize(int(std::ceil(width)), heightFor(this->width()));
 }
 
 QSize DSFieldButton::minimumSizeHint() const {
     const QMargins margins = contentsMargins();
-    return style_.width ? sizeHint() : QSize(margins.left() + margins.right(), buttonHeight);
+    return style_.width ? sizeHint() : QSize(margins.left() + margins.right(), heightFor(width()));
+}
+
+void DSFieldButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    // Narrower than its title, the button takes a line more: its layout
+    // learns the height only from the hints.
+    if (heightFor(event->size().width()) != heightFor(event->oldSize().width())) updateGeometry();
 }
 
 
@@ -106,6 +122,7 @@ void DSFieldButton::paintEvent(QPaintEvent*) {
 
     QRectF labelArea(contentsRect().left(), bounds.top(), contentsRect().width(), bounds.height());
     painter.setPen(labelColour);
+    const QStringList lines = titleLines(width());
     if (const double symbolWidth = leadingSymbolWidth(); symbolWidth > 0) {
         // Symbol and label stay together in the middle.
         const double textWidth = QFontMetricsF(font()).horizontalAdvance(text());
@@ -117,9 +134,8 @@ void DSFieldButton::paintEvent(QPaintEvent*) {
         labelArea.setLeft(start + symbolWidth);
         labelArea.setWidth(std::min(labelArea.width(), textWidth));
     }
-    const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, std::max(0.0, labelArea.width()));
     painter.setFont(font());
-    painter.drawText(labelArea, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    painter.drawText(labelArea, Qt::AlignCenter, lines.join(u'\n'));
 }
 
 }  // namespace quillet

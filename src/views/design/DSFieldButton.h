@@ -11,7 +11,9 @@ class HoverAnimation;
 // A button that stands among fields and shares their frame: 32 points high,
 // the label in the body font with 12 points on either side, the field chrome
 // (never focused) or, when prominent, a white label on the accent colour.
-// Disabled it is drawn at 0.45 opacity, pressed at 0.8.
+// Given less width than its label takes on one line, the label goes on over
+// more lines and the button grows taller for them. Disabled it is drawn at
+// 0.45 opacity, pressed at 0.8.
 class DSFieldButton final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -31,10 +33,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     double leadingSymbolWidth() const;
+    // The label's lines, and the button's height, at `width`.
+    QStringList titleLines(int width) const;
+    int heightFor(int width) const;
 
     DSFieldButtonStyle style_;
     QString leadingSymbol_;

@@ -7,7 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
+
+#include "views/design/TextLines.h"
 
 namespace quillet {
 
@@ -100,33 +101,11 @@ void DSLabel::setCentred(bool centred) {
 }
 
 QStringList DSLabel::wrappedLines(double width) const {
-    const QString text = shownText();
-    QTextLayout layout(text, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (maximumLines_ > 0 && lines.size() == maximumLines_ - 1) {
-            // The last line allowed takes the rest of the text, cut to fit.
-            lines << QFontMetricsF(font()).elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
-            break;
-        }
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
+    return textLines(shownText(), font(), width, maximumLines_);
 }
 
 int DSLabel::heightForWidth(int width) const {
     if (!wrap_) return sizeHint().height();
-    if (maximumLines_ <= 0) {
-        const QRectF needed =
-                QFontMetricsF(font()).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, shownText());
-        return int(std::ceil(std::max(needed.height(), QFontMetricsF(font()).height())));
-    }
     const QFontMetricsF metrics(font());
     const qsizetype lines = std::max<qsizetype>(1, wrappedLines(width).size());
     return int(std::ceil(metrics.height() + double(lines - 1) * metrics.lineSpacing()));
@@ -152,10 +131,9 @@ void DSLabel::drawnPieces(const QRectF& area,
     const Qt::Alignment leading =
         centred_ ? Qt::AlignHCenter : QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft);
     const int reading = shownText().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
-    if (wrap_ && maximumLines_ <= 0) {
-        piece(area, int(leading | Qt::AlignTop | Qt::TextWordWrap) | reading, shownText());
-        return;
-    }
+    // Each line on its own, without the space it was broken at: a painter
+    // that wraps lines itself puts that space at the end a right-to-left
+    // line is aligned by, and pushes the line's last letter out of view.
     if (wrap_) {
         const double lineSpacing = QFontMetricsF(font()).lineSpacing();
         QRectF line(area.left(), area.top(), area.width(), lineSpacing);

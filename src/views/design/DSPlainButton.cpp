@@ -3,10 +3,13 @@
 #include <QHBoxLayout>
 
 #include "extensions/ViewHelpers.h"
+#include "views/design/ButtonAccessible.h"
 
 namespace quillet {
 
 DSPlainButton::DSPlainButton(QWidget* label, QWidget* parent) : QAbstractButton(parent), label_(label) {
+    // One made checkable shows a choice; its actions then choose as a click does.
+    installCheckableButtonAccessible<DSPlainButton>();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -8,10 +8,12 @@
 #include <QStyleOptionFrame>
 
 #include "extensions/ViewHelpers.h"
+#include "views/design/LineEditAccessible.h"
 
 namespace quillet {
 
 FocusTrackingTextField::FocusTrackingTextField(QWidget* parent) : QLineEdit(parent) {
+    installLineEditAccessible<FocusTrackingTextField>();
     borderlessTextField(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
 
@@ -24,10 +25,10 @@
 #include "views/design/MenuAppearance.h"
 #include "views/design/Mirroring.h"
 #include "views/design/SymbolGlyphs.h"
+#include "views/design/TextLines.h"
 
 namespace quillet {
 namespace {
-constexpr int pickerHeight = DS::Metrics::controlHeight;
 constexpr double sideInset = DS::Metrics::fieldInset;
 constexpr double chevronPoints = 10;
 // The menu is this much wider than the box and starts this far to its left,
@@ -142,7 +143,6 @@ PopUpPickerBase::PopUpPickerBase(QWidget* parent) : QWidget(parent), hover_(new 
     Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
-    setFixedHeight(pickerHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFont(DS::Typography::body());
 }
@@ -168,12 +168,31 @@ bool PopUpPickerBase::isHovered() const {
 }
 
 QSize PopUpPickerBase::sizeHint() const {
-    if (width_) return QSize(int(std::lround(*width_)), pickerHeight);
-    return QSize(120, pickerHeight);
+    if (width_) return QSize(int(std::lround(*width_)), heightFor(width()));
+    return QSize(120, heightFor(width()));
 }
 
 QSize PopUpPickerBase::minimumSizeHint() const {
-    return QSize(width_ ? int(std::lround(*width_)) : 0, pickerHeight);
+    return QSize(width_ ? int(std::lround(*width_)) : 0, heightFor(width()));
+}
+
+double PopUpPickerBase::chevronWidth() { return QFontMetricsF(SymbolGlyphs::font(chevronPoints)).height(); }
+
+QStringList PopUpPickerBase::titleLines(int width) const {
+    const auto selected = selectedIndex();
+    const QStringList all = titles();
+    if (!selected || *selected < 0 || *selected >= all.size()) return {};
+    if (width <= 0) return {all.at(*selected)};
+    return fittedLines(all.at(*selected), font(), std::max(1.0, width - 2 * sideInset - chevronWidth() - DS::Metrics::spacingS));
+}
+
+int PopUpPickerBase::heightFor(int width) const { return fieldHeight(titleLines(width).size(), font()); }
+
+void PopUpPickerBase::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Narrower than its title, the box takes a line more: its layout learns
+    // the height only from the hints.
+    if (heightFor(event->size().width()) != heightFor(event->oldSize().width())) updateGeometry();
 }
 
 
@@ -197,23 +216,20 @@ void PopUpPickerBase::paintEvent(QPaintEvent*) {
     dsFieldChrome(painter, bounds, palette(), hover_->amount(), false);
 
     const QFont chevronFont = SymbolGlyphs::font(chevronPoints);
-    const double chevronWidth = QFontMetricsF(chevronFont).height();
     const QRectF content = bounds.adjusted(sideInset, 0, -sideInset, 0);
-    const QRectF chevronArea(content.right() - chevronWidth, content.top(), chevronWidth, content.height());
-    const QRectF titleArea(content.left(), content.top(), std::max(0.0, content.width() - chevronWidth - DS::Metrics::spacingS),
-                           content.height());
+    const QRectF chevronArea(content.right() - chevronWidth(), content.top(), chevronWidth(), content.height());
+    const QRectF titleArea(content.left(), content.top(),
+                           std::max(0.0, content.width() - chevronWidth() - DS::Metrics::spacingS), content.height());
 
-    const QStringList all = titles();
-    const auto selected = selectedIndex();
-    const QString title = selected ? all.at(*selected) : QString();
+    // A choice made elsewhere may need another number of lines.
+    if (heightFor(width()) != height()) updateGeometry();
     // A mirrored layout puts the chevron at the left and the title after it.
     const Qt::LayoutDirection direction = layoutDirection();
     const auto visual = [this](const QRectF& area) { return visualRect(*this, area); };
     painter.setFont(font());
     painter.setPen(SystemColors::primaryLabel(palette()));
-    painter.drawText(visual(titleArea),
-                     int(QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine),
-                     QFontMetricsF(font()).elidedText(title, Qt::ElideRight, titleArea.width()));
+    painter.drawText(visual(titleArea), int(QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter),
+                     titleLines(width()).join(u'\n'));
 
     if (const auto glyph = SymbolGlyphs::glyph(u"chevron.up.chevron.down")) {
         const char32_t codePoint = *glyph;

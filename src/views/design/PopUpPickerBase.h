@@ -14,7 +14,8 @@ class HoverAnimation;
 // The box and the menu of a single-choice picker, independent of the value
 // type: the field chrome with the selected title and an up-and-down chevron;
 // a click opens a menu of all titles with the current one checked, placed so
-// that it opens over the box.
+// that it opens over the box. A title longer than the box is wide goes on
+// over more lines, the box growing taller for them.
 class PopUpPickerBase : public QWidget {
     Q_OBJECT
 public:
@@ -42,10 +43,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static double chevronWidth();
+    // The selected title's lines, and the box's height, at `width`.
+    QStringList titleLines(int width) const;
+    int heightFor(int width) const;
+
     std::optional<double> width_;
     HoverAnimation* hover_;
 };

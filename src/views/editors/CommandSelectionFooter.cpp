@@ -27,10 +27,14 @@ CommandSelectionFooter::CommandSelectionFooter(AppSubMenuEditorModel& model, Loc
     pages_ = new QStackedLayout(this);
 
     hint_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
+    // A language that needs more than the footer's width has a second line.
+    hint_->setWordWrap(true);
+    hint_->setMaximumLines(2);
+    hint_->setCentred(true);
     auto* hintPage = new QWidget;
     auto* hintLayout = new QHBoxLayout(hintPage);
     hintLayout->setContentsMargins(0, 0, 0, 0);
-    hintLayout->addWidget(hint_, 0, Qt::AlignCenter);
+    hintLayout->addWidget(hint_, 1, Qt::AlignVCenter);
     pages_->addWidget(hintPage);
 
     selection_ = new QWidget;

@@ -61,10 +61,11 @@ DSPlainButton* IconPickerAppTab::makeApplicationButton(const QString& appId) {
     row->addWidget(checkmark_);
 
     auto* button = new DSPlainButton(applicationBox_);
-    button->setAccessibleName(title);
     // Checked tells assistive technology which icon is chosen; a press
-    // always chooses, and refresh() sets the mark again.
+    // always chooses, and refresh() sets the mark again. Checkable before it
+    // is first told about (its name), so that it is heard as a check box.
     button->setCheckable(true);
+    button->setAccessibleName(title);
     connect(button, &QAbstractButton::clicked, this, [this] { context_.selectedIcon.set(applicationIcon()); });
     return button;
 }

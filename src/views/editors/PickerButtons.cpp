@@ -53,6 +53,7 @@ PickerButton::PickerButton(const ButtonLook& look, QString content, std::functio
     : QAbstractButton(parent), look_(look), content_(std::move(content)),
       hover_(new HoverAnimation(this, look.hoverSeconds,
                                 look.easesOut ? DS::Motion::easeOut() : DS::Motion::easeInOut())) {
+    installCheckableButtonAccessible<PickerButton>();
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);

@@ -15,6 +15,7 @@
 #include "views/design/HoverAnimation.h"
 #include "views/design/Mirroring.h"
 #include "views/design/SymbolGlyphs.h"
+#include "views/design/TextLines.h"
 
 namespace quillet {
 namespace {
@@ -87,8 +88,8 @@ QStringList RecorderFieldChrome::shownLines() const {
     const QFontMetricsF metrics(DS::Typography::hotkeyCaption());
     const double room = textArea().width();
     const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; };
-    if (fits(content.text)) return {content.text};
-    if (content.compactText.isEmpty()) return {metrics.elidedText(content.text, Qt::ElideRight, room)};
+    if (fits(content.text) || content.compactText.isEmpty())
+        return fittedLines(content.text, DS::Typography::hotkeyCaption(), room);
     if (fits(content.compactText)) return {content.compactText};
     // Broken only between keys, so no key name is ever split or cut.
     QStringList lines{QString()};
@@ -103,10 +104,7 @@ QStringList RecorderFieldChrome::shownLines() const {
 }
 
 void RecorderFieldChrome::fitHeight() {
-    const qsizetype lines = shownLines().size();
-    const int height = lines <= 1 ? recorderFieldHeight
-                                  : int(std::ceil(lines * QFontMetricsF(DS::Typography::hotkeyCaption()).lineSpacing())) +
-                                        2 * spacing;
+    const int height = fieldHeight(shownLines().size(), DS::Typography::hotkeyCaption());
     if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
 }
 

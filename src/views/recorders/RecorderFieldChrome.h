@@ -48,7 +48,8 @@ public:
     // drawn there: the text when it fits, else its compact form; when even
     // that does not fit, the compact form broken after its "+" signs over as
     // many lines as it needs, the field growing taller for them. A text
-    // without a compact form is cut with an ellipsis.
+    // without a compact form (the prompt while recording) is broken between
+    // words, or letters where its script has no spaces, in the same way.
     QRectF textArea() const;
     QStringList shownLines() const;
 

@@ -1,5 +1,7 @@
 #include "views/settings/PermissionAccessCard.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/GlyphLabel.h"
+#include "views/design/NarrowStacking.h"
 #include "views/design/SettingsCard.h"
 #include "views/design/SettingsRowDivider.h"
 #include "views/settings/WrappedLabelHeight.h"
@@ -82,7 +85,10 @@ QWidget* PermissionAccessCard::makeRow(Row& row, std::function<void()> request, 
     }
     texts->addSpacing(DS::Metrics::spacingXXS);
     texts->addWidget(row.status);
-    layout->addLayout(texts, 1);
+    auto* body = new QBoxLayout(QBoxLayout::LeftToRight);
+    body->setSpacing(DS::Metrics::spacingM);
+    body->addLayout(texts, 1);
+    layout->addLayout(body, 1);
 
     if (!request) return widget;
     row.failure = new DSLabel({}, DS::Typography::label(), &SystemColors::primaryLabel);
@@ -95,7 +101,17 @@ QWidget* PermissionAccessCard::makeRow(Row& row, std::function<void()> request, 
     style.isProminent = true;
     row.allow = new DSFieldButton({}, style);
     connect(row.allow, &QAbstractButton::clicked, this, [request = std::move(request)] { request(); });
-    layout->addWidget(row.allow, 0, Qt::AlignTop);
+    body->addWidget(row.allow, 0, Qt::AlignTop);
+    // Too narrow for the texts beside the button (a narrow window, a long
+    // language), the button goes below them and the texts take the width.
+    row.stacking = new NarrowStacking(
+        widget, body,
+        [symbol = row.symbol, title = row.title, allow = row.allow] {
+            return symbol->sizeHint().width() + 2 * DS::Metrics::spacingM +
+                   std::max(title->sizeHint().width(), DS::Metrics::permissionTextMinimumWidth) +
+                   allow->sizeHint().width();
+        },
+        [body, allow = row.allow](bool stacked) { body->setAlignment(allow, stacked ? Qt::AlignLeading : Qt::AlignTop); });
     return widget;
 }
 
@@ -160,6 +176,7 @@ void PermissionAccessCard::refresh() {
         row.allow->setAccessibleName(
             LocalizationStore::format(localizer_.text(L10nKey::allowFormat), localizer_.text(contents[i].title)));
         row.allow->setVisible(!granted);
+        row.stacking->update();
     }
     showAccessibilityFailure();
 }

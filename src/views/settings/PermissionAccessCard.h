@@ -14,6 +14,7 @@ class DSFieldButton;
 class DSLabel;
 class GlyphLabel;
 class LocalizationStore;
+class NarrowStacking;
 class PermissionsMonitor;
 
 // The two permissions the configured features may need, live: a green "On",
@@ -48,6 +49,7 @@ public:
         DSLabel* status = nullptr;
         DSFieldButton* allow = nullptr;
         DSLabel* failure = nullptr;
+        NarrowStacking* stacking = nullptr;
     };
     const Row& accessibilityRow() const { return rows_[0]; }
     const Row& inputMonitoringRow() const { return rows_[1]; }

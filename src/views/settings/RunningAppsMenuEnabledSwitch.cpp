@@ -7,6 +7,7 @@
 #include <QRegion>
 
 #include "extensions/ViewHelpers.h"
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/FocusRing.h"
 #include "views/design/SettingsSwitch.h"
@@ -15,11 +16,12 @@ namespace quillet {
 
 namespace {
 
-// A switch that keeps its own state, as a screen reader sees it: a checkable
-// button, on when checked.
+// A switch that keeps its own state, as a screen reader sees it: a check
+// box, on when checked, flipped by its actions as by a click.
 class MenuSwitch final : public QAbstractButton {
 public:
     explicit MenuSwitch(QWidget* parent) : QAbstractButton(parent) {
+        installCheckableButtonAccessible<MenuSwitch>();
         setCheckable(true);
         setFocusPolicy(Qt::TabFocus);
         FocusRing::setCornerRadius(this, sizeHint().height() / 2.0);

@@ -20,6 +20,7 @@
 #include "views/design/HotkeyCaption.h"
 #include "views/settings/RunningAppsMenuEnabledSwitch.h"
 #include "views/settings/SidebarRenameField.h"
+#include "views/settings/WrappedLabelHeight.h"
 
 namespace quillet {
 
@@ -157,6 +158,11 @@ void SidebarMenuRow::buildRenameField() {
 }
 
 void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
+    // The fixed title takes a second line where its language needs it: the
+    // caption and the switch leave it little room, and the row holds two.
+    title_->setWordWrap(true);
+    title_->setMaximumLines(2);
+    WrappedLabelHeight::follow(title_);
     // One click target under everything; the texts stop short of the switch.
     auto* content = new QWidget;
     auto* contentLayout = tightRow(content);

@@ -5,10 +5,12 @@
 
 #include "extensions/ViewHelpers.h"
 #include "views/design/DS.h"
+#include "views/design/LineEditAccessible.h"
 
 namespace quillet {
 
 SidebarRenameField::SidebarRenameField(QWidget* parent) : QLineEdit(parent) {
+    installLineEditAccessible<SidebarRenameField>();
     setFrame(false);
     setFont(DS::Typography::body());
     setTextMargins(0, 0, 0, 0);

@@ -590,6 +590,28 @@ TEST_F(SettingsEndToEnd, ClicksOnTheListsRowsLeaveItStillAndGiveThemTheKeyboard)
     key("Escape");
 }
 
+// A screen reader or voice control switches the Active apps menu off with
+// its switch's "Toggle" action, as a click does: the switch reads off and
+// config.json has the menu off, so its hotkey no longer opens it.
+TEST_F(SettingsEndToEnd, TheToggleActionOfAMenusSwitchTurnsTheMenuOff) {
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    const auto activeAppsSwitch = endtoend::named("Enable menu Active apps", "check box");
+    ASSERT_TRUE(control(activeAppsSwitch, "the Active apps switch").checked);
+
+    ASSERT_TRUE(screen->act(pid(), activeAppsSwitch, "Toggle")) << screen->dump(pid()).toStdString();
+    quillet.savedConfigOnce(
+        [](const QJsonObject& c) {
+            for (const QJsonValue& menu : menusOf(c))
+                if (menu.toObject().value("kind") == "runningApps")
+                    return menu.toObject().value("runningAppsMenuEnabled") == false;
+            return false;
+        },
+        "the Active apps menu off");
+    EXPECT_TRUE(eventually([&] { return !control(activeAppsSwitch, "the Active apps switch").checked; }))
+        << "the switch still reads on";
+}
+
 // Closed, the window lets go of its X window (and the picture of it shared
 // with the X server); opened again from the tray it is where it was, with
 // the menu that was selected, and read and driven over the accessibility

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetricsF>
 
 #include "EditorsTestSupport.h"
@@ -43,6 +44,21 @@ TEST(IconPickerAppTabTest, TheLaunchedApplicationIsMarkedExactlyWhenTheIconNames
         EXPECT_EQ(harness.writes, 2) << "pressing it again writes the same value again";
         EXPECT_TRUE(button->isChecked());
     }
+}
+
+// Toggled by a screen reader or voice control, the button chooses the
+// application's icon as a click does, and stays checked.
+TEST(IconPickerAppTabTest, TheButtonsToggleActionChoosesTheApplicationsIcon) {
+    testing::PickerHarness harness;
+    harness.open(QStringLiteral("star.fill"), QStringLiteral("org.example.App"));
+    DSPlainButton* button = harness.picker->appTab()->applicationButton();
+    ASSERT_NE(button, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(accessible->actionInterface());
+    EXPECT_FALSE(accessible->state().checked);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(harness.icon, "app:org.example.App");
+    EXPECT_TRUE(accessible->state().checked);
 }
 
 TEST(IconPickerAppTabTest, ChoosingAnotherApplicationWritesItsIdAndACancelChangesNothing) {

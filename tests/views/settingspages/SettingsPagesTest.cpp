@@ -18,29 +18,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "PageChecks.h"
+#include "SettingsWindowWalk.h"
 #include "extensions/WithoutAnimation.h"
-#include "platform/fake/FakeDesktop.h"
 #include "services/catalogs/EmojiCatalog.h"
 #include "services/catalogs/EmojiChoice.h"
-#include "services/config/ConfigManager.h"
-#include "services/editors/MenuItemOperations.h"
 #include "services/l10n/AppLanguageDisplay.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/SettingsState.h"
 #include "services/shell/PermissionsMonitor.h"
-#include "services/shell/AppLaunchState.h"
 #include "support/Artifacts.h"
 #include "support/DrawnTexts.h"
 #include "support/Eventually.h"
-#include "support/FakeSettingsFileDialogs.h"
 #include "views/appearance/AppearancePanelView.h"
 #include "views/design/ToolbarButton.h"
 #include "views/appearance/MenuPreviewView.h"
@@ -69,8 +62,6 @@
 #include "views/settings/PermissionsSettingsView.h"
 #include "views/settings/SettingsSidebarView.h"
 #include "views/settings/SettingsView.h"
-#include "views/settings/SettingsWindowController.h"
-#include "views/settings/SettingsWindowGeometry.h"
 #include "views/settings/SidebarAppRow.h"
 #include "views/settings/SidebarMenuRow.h"
 #include "views/settings/SidebarPreferencesBar.h"
@@ -80,9 +71,7 @@ namespace quillet {
 namespace {
 
 using pages::clickCentre;
-
-const QString commandSetApp = QStringLiteral("org.example.Editor");
-constexpr std::int32_t commandSetPid = 42;
+using pages::commandSetApp;
 
 struct Look {
     const char* name;
@@ -95,87 +84,13 @@ struct Look {
 
 void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
 
-// The Main menu with one item of every kind, a command set for a running
-// application, and the built-in menus as they come.
-PieConfiguration walkedConfiguration(AppLanguage language) {
-    PieConfiguration configuration = PieConfiguration::defaultConfig();
-    configuration.language = language;
-    struct Entry {
-        const char* title;
-        const char* icon;
-        MenuAction action;
-    };
-    const Entry entries[] = {
-        {"Nothing yet", "questionmark", MenuAction::unassigned()},
-        {"Terminal", "terminal", MenuAction::launchApp("org.example.Terminal")},
-        {"Example", "globe", MenuAction::openURL("https://example.org")},
-        {"New tab", "plus.square", MenuAction::keystroke(17, 0x100000 | 0x20000)},
-        {"Overview", "rectangle.3.group", MenuAction::systemShortcut(SystemActionKind::windowOverview)},
-        {"Signature", "text.quote", MenuAction::snippet("Kind regards,\nQuillet")},
-    };
-    for (Orbik& menu : configuration.menus) {
-        if (menu.kind != OrbikKind::standard) continue;
-        menu.items.clear();
-        std::int64_t sector = 0;
-        for (const Entry& entry : entries) {
-            OrbikItem item;
-            item.title = QString::fromUtf8(entry.title);
-            item.icon = QString::fromUtf8(entry.icon);
-            item.action = entry.action;
-            item.sectorIndex = sector;
-            item.color = OrbikItem::sectorPaletteColor(sector++);
-            menu.items.push_back(item);
-        }
-        // Two items as the hub adds them, which a screen reader tells apart.
-        QRandomGenerator symbols(1);
-        for (int added = 0; added < 2; ++added)
-            menu = MenuItemOperations::withItemAdded(menu, LocalizationStore::text(L10nKey::newItem, language), symbols);
-        break;
-    }
-    // A set with entries, so that its editor shows the wheel.
-    std::vector<AppSubMenuEntry> commands;
-    for (auto kind : {AppSubMenuEntry::Kind::tileLeft, AppSubMenuEntry::Kind::tileRight,
-                      AppSubMenuEntry::Kind::quitApp}) {
-        AppSubMenuEntry entry;
-        entry.kind = kind;
-        commands.push_back(entry);
-    }
-    AppSubMenuEntry save;
-    save.menuPath = {QStringLiteral("File"), QStringLiteral("Save")};
-    save.shortcutCharacter = QStringLiteral("s");
-    commands.push_back(save);
-    configuration.appSubMenus.push_back(AppSubMenu{commandSetApp, commands, std::nullopt});
-    return configuration;
-}
-
 class SettingsPagesTest : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
-        AppLaunchState::settings().clear();
-        desktop.install();
-        desktop.accessibility->setMenuBar(
-            commandSetPid, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "Save", .cmdChar = "s"}}},
-                            {"Edit", {{.title = "Undo", .cmdChar = "z"}}}});
-        desktop.workspace->launch(commandSetApp, commandSetPid, "Editor");
         savedPalette = QApplication::palette();
         QApplication::setPalette(look().dark ? testing::darkPalette() : testing::lightPalette());
-        {
-            ConfigManager seed(folder.path(), clock());
-            seed.save(walkedConfiguration(look().builtIn));
-        }
-        config = std::make_unique<ConfigManager>(folder.path(), clock());
-        localizer = std::make_unique<LocalizationStore>(config->configuration().language);
-        localizer->follow(*config);
-        dialogs->exportPath = folder.filePath("orbik-settings.json");
-        controller = std::make_unique<SettingsWindowController>(*localizer, *config, desktop.scheduler,
-                                                                [this](QWidget*) { return dialogs; });
-        controller->show();
-        desktop.scheduler->runPending();
-        // The size the window has on the smallest screen it fits (700 × 560).
-        window()->setFixedSize(SettingsWindowGeometry::fixedContentSize(QRectF(0, 0, 700, 560)).toSize());
+        walk = std::make_unique<pages::SettingsWindowWalk>(look().builtIn);
         ASSERT_EQ(window()->size(), view()->minimumSize());
-        view()->setReduceMotion(true);
-        QApplication::setActiveWindow(window());
         settle();
         if (look().builtIn != look().language) {
             PieConfiguration switched = state().config();
@@ -186,47 +101,34 @@ protected:
     }
     void TearDown() override {
         TrayIconStatus::shared().setProblem(std::nullopt);
-        controller.reset();
+        walk.reset();
         QApplication::setPalette(savedPalette);
     }
 
     static const Look& look() { return GetParam(); }
-    std::function<double()> clock() const {
-        return [scheduler = desktop.scheduler] { return scheduler->now(); };
-    }
-    QWidget* window() const { return controller->window(); }
-    SettingsView* view() const { return controller->view(); }
-    SettingsState& state() const { return view()->state(); }
-    SettingsSidebarView* sidebar() const { return dynamic_cast<SettingsSidebarView*>(view()->sidebar()); }
+    QWidget* window() const { return walk->window(); }
+    SettingsView* view() const { return walk->view(); }
+    SettingsState& state() const { return walk->state(); }
+    SettingsSidebarView* sidebar() const { return walk->sidebar(); }
     template <typename Pane>
     Pane* detail() const {
-        return dynamic_cast<Pane*>(view()->detail());
+        return walk->detail<Pane>();
     }
-    const Orbik& menuOfKind(OrbikKind kind) const {
-        for (const Orbik& menu : state().config().menus)
-            if (menu.kind == kind) return menu;
-        throw std::logic_error("no such menu");
-    }
+    const Orbik& menuOfKind(OrbikKind kind) const { return walk->menuOfKind(kind); }
+    LocalizationStore& localizer() const { return *walk->localizer; }
 
-    // Lets the clock's pending work and Qt's posted layouts run until what
-    // `shown` shows, and where every widget under it lies, stop changing. The
-    // places count too: a text grown past a box that has yet to follow is
-    // clipped, so its picture alone does not change while the layout moves.
+    // Lets the window come to rest: where every widget under `shown` lies,
+    // then what it shows. The places count too: a text grown past a box that
+    // has yet to follow is clipped, so its picture alone does not change
+    // while the layout moves.
     void settle(QWidget* shown = nullptr) {
         QWidget* subject = shown ? shown : window();
-        const auto places = [subject] {
-            std::vector<QRect> found;
-            for (const QWidget* widget : subject->findChildren<QWidget*>())
-                found.push_back(widget->isVisibleTo(subject) ? widget->geometry() : QRect());
-            return found;
-        };
         ASSERT_TRUE(testing::eventually([&] {
+            if (!walk->settle(subject)) return false;
             const QImage before = subject->grab().toImage();
-            const std::vector<QRect> placedBefore = places();
-            desktop.scheduler->runPending();
+            walk->desktop.scheduler->runPending();
             QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            return subject->grab().toImage() == before && places() == placedBefore;
+            return subject->grab().toImage() == before;
         })) << "the page never came to rest";
     }
 
@@ -295,12 +197,9 @@ protected:
 
     // Selects an item of the Main menu as a click on its sector does.
     ItemEditorView* openItem(std::size_t index) {
-        auto* editor = detail<MenuEditorView>();
-        if (!editor) return nullptr;
-        const QUuid id = menuOfKind(OrbikKind::standard).items.at(index).id;
-        withoutAnimation([&] { editor->setSelectedItemId(id); });
+        ItemEditorView* item = walk->openItem(index);
         settle();
-        return editor->itemEditor();
+        return item;
     }
 
     // Tab from the trackpad gesture reaches the wheel of commands and then
@@ -354,16 +253,11 @@ protected:
         }
         EXPECT_EQ(QApplication::focusWidget(), preview->settingsToggleButton());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
-                  localizer->text(L10nKey::parameters));
+                  localizer().text(L10nKey::parameters));
     }
 
-    FakeDesktop desktop;
     QPalette savedPalette;
-    QTemporaryDir folder;
-    std::unique_ptr<ConfigManager> config;
-    std::unique_ptr<LocalizationStore> localizer;
-    std::shared_ptr<testing::FakeSettingsFileDialogs> dialogs = std::make_shared<testing::FakeSettingsFileDialogs>();
-    std::unique_ptr<SettingsWindowController> controller;
+    std::unique_ptr<pages::SettingsWindowWalk> walk;
 };
 
 TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLanguageIsRightToLeft) {
@@ -388,7 +282,7 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     BackupResultSheet* sheet = view()->sheet();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isSuccess());
-    EXPECT_TRUE(QFile::exists(*dialogs->exportPath));
+    EXPECT_TRUE(QFile::exists(*walk->dialogs->exportPath));
     EXPECT_EQ(sheet->layoutDirection(), window()->layoutDirection());
     settle(sheet);
     keep("02-backup-result", sheet, pages::sheetOverWindow(window(), sheet));
@@ -413,7 +307,7 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
 
     // A command set of one application, from its row.
     clickCentre(sidebar()->appRow(commandSetApp)->selectButton());
-    desktop.queues->drainAll();
+    walk->desktop.queues->drainAll();
     auto* commandSet = detail<AppSubMenuEditorView>();
     ASSERT_TRUE(commandSet);
     EXPECT_TRUE(commandSet->title()->text().contains(QStringLiteral("Editor")));
@@ -440,7 +334,7 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     for (std::size_t index = 0; index < std::size(itemPages); ++index) {
         ItemEditorView* item = openItem(index);
         ASSERT_TRUE(item) << itemPages[index].page;
-        EXPECT_TRUE(item->sectionLabels().contains(localizer->text(itemPages[index].section)))
+        EXPECT_TRUE(item->sectionLabels().contains(localizer().text(itemPages[index].section)))
             << itemPages[index].page << ": " << item->sectionLabels().join(", ").toStdString();
         keep(QString::fromUtf8(itemPages[index].page));
         // The inspector covers the preview's toolbar: neither seen nor reached.
@@ -475,7 +369,7 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
 
     // The appearance drawer, from the preview's "Parameters" control,
     // whichever preview the editor hosts.
-    QAbstractButton* parameters = pages::buttonNamed(detail<MenuEditorView>(), localizer->text(L10nKey::parameters));
+    QAbstractButton* parameters = pages::buttonNamed(detail<MenuEditorView>(), localizer().text(L10nKey::parameters));
     ASSERT_TRUE(parameters);
     clickCentre(parameters);
     ASSERT_TRUE(view()->drawer());
@@ -490,12 +384,12 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     state().setSelectedMenuId(std::nullopt);
     auto* empty = detail<EmptyDetailState>();
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->titleLabel()->text(), localizer->text(L10nKey::selectOrCreateMenu));
+    EXPECT_EQ(empty->titleLabel()->text(), localizer().text(L10nKey::selectOrCreateMenu));
     keep("19-empty-detail");
 
     // The warning that the tray icon cannot be seen, over the Main menu's
     // editor, which it leaves at least half of the column to.
-    desktop.desktopShell->hasPanelSettings = true;
+    walk->desktop.desktopShell->hasPanelSettings = true;
     clickCentre(sidebar()->menuRow(menuOfKind(OrbikKind::standard).id)->selectButton());
     TrayIconStatus::shared().setProblem(TrayIconStatus::Problem::notPlacedBySystem);
     auto* banner = window()->findChild<TrayIconHiddenBanner*>();
@@ -507,8 +401,9 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     keep("20-hidden-icon-banner");
 
     // The first-run window, with its texts, its card and its button.
-    PermissionsMonitor monitor{desktop.permissions, desktop.scheduler};
-    PermissionsOnboardingWindowController onboarding{*localizer, monitor, desktop.permissions, desktop.scheduler};
+    PermissionsMonitor monitor{walk->desktop.permissions, walk->desktop.scheduler};
+    PermissionsOnboardingWindowController onboarding{localizer(), monitor, walk->desktop.permissions,
+                                                     walk->desktop.scheduler};
     onboarding.present([] {});
     ASSERT_TRUE(onboarding.window());
     EXPECT_EQ(onboarding.window()->layoutDirection(), window()->layoutDirection());
@@ -516,8 +411,8 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
     for (auto* label : onboarding.window()->findChildren<DSLabel*>())
         if (label->isVisibleTo(onboarding.window()))
             read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-    EXPECT_TRUE(read.contains(localizer->text(L10nKey::welcomeTitle))) << read.join(" | ").toStdString();
-    EXPECT_TRUE(read.contains(localizer->text(L10nKey::onboardingIntro)));
+    EXPECT_TRUE(read.contains(localizer().text(L10nKey::welcomeTitle))) << read.join(" | ").toStdString();
+    EXPECT_TRUE(read.contains(localizer().text(L10nKey::onboardingIntro)));
     keep("21-first-run", onboarding.window());
 }
 
@@ -553,8 +448,8 @@ TEST_P(RoleWithoutApplicationTest, TheChooserShowsAllOfItsTextAtTheSmallestWindo
         ItemEditorView* item = openItem(role.item);
         ASSERT_TRUE(item && item->applicationButton());
         ItemApplicationButton* chooser = item->applicationButton();
-        const QString whole = LocalizationStore::format(localizer->text(L10nKey::noApplicationForRoleFormat),
-                                                        localizer->text(role.role));
+        const QString whole = LocalizationStore::format(localizer().text(L10nKey::noApplicationForRoleFormat),
+                                                        localizer().text(role.role));
         EXPECT_EQ(chooser->shownText(), whole);
         keep(QStringLiteral("item-editor-no-application-%1").arg(QString::fromUtf8(role.appId)), item,
              window()->grab().toImage());
