@@ -19,6 +19,7 @@ public:
 
     Outcome registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
     void unregisterHotkey(Ref ref) override;
+    Outcome recheck(Ref ref) override;
     Ref installHandler(Handler handler) override;
     void removeHandler(Ref ref) override;
 

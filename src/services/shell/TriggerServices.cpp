@@ -36,9 +36,10 @@ void HotkeyManagerTriggers::unregisterAll() {
     manager_.unregisterAll();
 }
 
-void HotkeyManagerTriggers::retryHeld() {
+void HotkeyManagerTriggers::checkHolders() {
+    // Nothing is registered meanwhile; the registration that ends it looks.
     if (suspension_.isSuspended()) return;
-    manager_.retryHeld();
+    manager_.checkHolders();
     held_.set(manager_.heldElsewhere());
 }
 

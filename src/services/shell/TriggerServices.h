@@ -18,8 +18,8 @@ struct Platform;
 
 // The hotkey manager with its keyboard tap, as the shell uses it. While
 // `suspension` holds, nothing is registered; the last menus registered come
-// back when it lets go. After each registration the combinations another
-// program holds are published to `held`.
+// back when it lets go. After each registration and check the combinations
+// another program holds are published to `held`.
 class HotkeyManagerTriggers final : public HotkeyTriggers {
 public:
     explicit HotkeyManagerTriggers(const Platform& platform,
@@ -28,7 +28,7 @@ public:
 
     void registerAll(const std::vector<Orbik>& menus) override;
     void unregisterAll() override;
-    void retryHeld() override;
+    void checkHolders() override;
     bool tapInstalledButDeaf() const override;
 
 private:

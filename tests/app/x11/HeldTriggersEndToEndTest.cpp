@@ -54,6 +54,7 @@ struct HeldTriggersEndToEnd : ::testing::Test {
     KeyHolder holder;
     const QString note = LocalizationStore::text(L10nKey::triggerHeldElsewhere, AppLanguage::english);
     const QString shortNote = LocalizationStore::text(L10nKey::triggerHeldElsewhereShort, AppLanguage::english);
+    const QString superKeyNote = LocalizationStore::text(L10nKey::triggerHeldBySuperKeyAlone, AppLanguage::english);
 };
 
 // The other program holds its keys through core grabs, as IceWM does, or
@@ -74,9 +75,9 @@ TEST_P(HeldTriggersByEitherGrab, TheSettingsTellWhatAnotherProgramHoldsAndTakeIt
     ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
 
     // Main is selected: its row and its hotkey field say it; so does the row
-    // of Active apps.
+    // of Active apps, whose Super+Tab is lost to the Super key alone.
     EXPECT_TRUE(control("Main", "list item").description.endsWith(note));
-    EXPECT_TRUE(control("Active apps", "list item").description.endsWith(note));
+    EXPECT_TRUE(control("Active apps", "list item").description.endsWith(superKeyNote));
     EXPECT_TRUE(control("Hotkey", "push button").description.endsWith(note));
     EXPECT_EQ(notesShown(), 2);
 
@@ -85,7 +86,7 @@ TEST_P(HeldTriggersByEitherGrab, TheSettingsTellWhatAnotherProgramHoldsAndTakeIt
     ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
     EXPECT_TRUE(eventually([&] { return notesShown() == 0; })) << screen->dump(pid()).toStdString();
     EXPECT_FALSE(control("Main", "list item").description.contains(note));
-    EXPECT_FALSE(control("Active apps", "list item").description.contains(note));
+    EXPECT_FALSE(control("Active apps", "list item").description.contains(superKeyNote));
 
     // The main road works again without a restart.
     xdotool({"mousemove", "700", "450"});

@@ -69,13 +69,13 @@ TEST_F(HotkeyManagerTriggersTest, MenusSavedWhileSuspendedAreRegisteredWhenItEnd
 TEST_F(HotkeyManagerTriggersTest, WhatAnotherProgramHoldsIsPublishedAfterEveryTry) {
     desktop.hotkeys->holdElsewhere(49, control | option);
     triggers.registerAll({menu(49, control | option), menu(35, control | option)});
-    EXPECT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{49, control | option}}));
+    EXPECT_EQ(held.combinations(), (std::vector<HeldTrigger>{{{49, control | option}}}));
 
     desktop.hotkeys->letGo(49, control | option);
     {
         TriggerSuspension::Hold hold(suspension);
-        triggers.retryHeld();
-        EXPECT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{49, control | option}}));
+        triggers.checkHolders();
+        EXPECT_EQ(held.combinations(), (std::vector<HeldTrigger>{{{49, control | option}}}));
     }
     // Registered afresh as the suspension ended, which tried everything.
     EXPECT_TRUE(held.combinations().empty());
@@ -83,9 +83,9 @@ TEST_F(HotkeyManagerTriggersTest, WhatAnotherProgramHoldsIsPublishedAfterEveryTr
 
     desktop.hotkeys->holdElsewhere(96, command);
     triggers.registerAll({menu(96, command)});
-    ASSERT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{96, command}}));
+    ASSERT_EQ(held.combinations(), (std::vector<HeldTrigger>{{{96, command}}}));
     desktop.hotkeys->letGo(96, command);
-    triggers.retryHeld();
+    triggers.checkHolders();
     EXPECT_TRUE(held.combinations().empty());
     EXPECT_TRUE(desktop.hotkeys->press(96, command));
 }
