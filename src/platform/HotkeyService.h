@@ -43,6 +43,11 @@ public:
     // and loses no key press while it is asked.
     virtual Outcome recheck(Ref ref) = 0;
 
+    // Called when a program that may hold keys has come or gone (on X11,
+    // another window manager took over): what was registered is worth
+    // checking again then. Set by the owner of the registrations.
+    std::function<void()> onKeyHoldersChanged;
+
     // Every installed handler hears every press and release of every
     // registered combination, with the id it was registered under. A held key
     // is one press and one release, never a repeat.

@@ -42,6 +42,10 @@ void FakeHotkeyService::letGo(std::int64_t keyCode, std::int64_t carbonModifiers
     heldElsewhere_.erase({keyCode, carbonModifiers});
 }
 
+void FakeHotkeyService::changeKeyHolders() {
+    if (onKeyHoldersChanged) onKeyHoldersChanged();
+}
+
 bool FakeHotkeyService::press(std::int64_t keyCode, std::int64_t carbonModifiers) {
     return send(EventKind::pressed, keyCode, carbonModifiers);
 }

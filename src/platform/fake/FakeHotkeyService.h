@@ -30,6 +30,8 @@ public:
     void holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers,
                        TriggerHold hold = TriggerHold::combination);
     void letGo(std::int64_t keyCode, std::int64_t carbonModifiers);
+    // The window manager changed, say: tells onKeyHoldersChanged.
+    void changeKeyHolders();
 
     // Delivers a press or release of a combination to the handlers, as the
     // system does for a registered one; false when it is not registered.

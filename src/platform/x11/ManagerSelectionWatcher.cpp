@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace quillet {
 
@@ -27,10 +28,24 @@ ManagerSelectionWatcher::ManagerSelectionWatcher(std::shared_ptr<X11Connection> 
         Display* display = connection_->display();
         const QByteArray name = selectionPrefix + QByteArray::number(DefaultScreen(display));
         selection_ = connection_->atom(name.constData());
-        propertyAtom_ = connection_->atom(property);
-        type_ = connection_->atom(type);
+        if (property) {
+            propertyAtom_ = connection_->atom(property);
+            type_ = connection_->atom(type);
+        }
         // A manager that starts announces itself to the root window.
         XSelectInput(display, connection_->root(), StructureNotifyMask);
+        // Not every manager announces itself as the convention says (openbox
+        // sends its announcement to SubstructureNotify, which would bring
+        // every top-level window's moves): the server tells of every change
+        // of owner itself.
+        int eventBase = 0, errorBase = 0, major = 1, minor = 0;
+        if (XFixesQueryExtension(display, &eventBase, &errorBase) && XFixesQueryVersion(display, &major, &minor) &&
+            major >= 1) {
+            selectionNotify_ = eventBase + XFixesSelectionNotify;
+            XFixesSelectSelectionInput(display, connection_->root(), selection_,
+                                       XFixesSetSelectionOwnerNotifyMask | XFixesSelectionWindowDestroyNotifyMask |
+                                           XFixesSelectionClientCloseNotifyMask);
+        }
     }
     findManager();
     readProperty();
@@ -52,7 +67,7 @@ void ManagerSelectionWatcher::findManager() {
         owner = XGetSelectionOwner(display, selection_);
         // Its property changing, and its end; asked again of the same id too,
         // which may be a new manager's window that took a gone one's id.
-        if (owner) XSelectInput(display, owner, PropertyChangeMask | StructureNotifyMask);
+        if (owner) XSelectInput(display, owner, (propertyAtom_ ? PropertyChangeMask : NoEventMask) | StructureNotifyMask);
     });
     manager_ = failed ? None : owner;
     // A manager that was replaced may live on: its window's changes and moves
@@ -62,6 +77,7 @@ void ManagerSelectionWatcher::findManager() {
 }
 
 void ManagerSelectionWatcher::readProperty() {
+    if (!propertyAtom_) return;
     std::optional<Property> read;
     if (manager_) {
         std::lock_guard lock(connection_->mutex());
@@ -94,7 +110,13 @@ void ManagerSelectionWatcher::readProperty() {
 void ManagerSelectionWatcher::readEvents() {
     if (!connection_ || !connection_->display()) return;
     const News news = takeEvents();
-    if (news.managerChanged) findManager();
+    if (news.managerChanged) {
+        findManager();
+        // Told by the manager that starts or the end of the one that ran,
+        // not by the owner's id: a manager that restarts on a connection of
+        // the same id base makes its window under the same id again.
+        if (!propertyAtom_ && onChange_) onChange_();
+    }
     if (news.managerChanged || news.propertyChanged) readProperty();
     readQueuedEventsSoon();
 }
@@ -122,6 +144,9 @@ ManagerSelectionWatcher::News ManagerSelectionWatcher::takeEvents() {
             Atom(event.xclient.data.l[1]) == selection_)
             news.managerChanged = true;
         else if (event.type == DestroyNotify && event.xdestroywindow.window == manager_)
+            news.managerChanged = true;
+        else if (selectionNotify_ && event.type == selectionNotify_ &&
+                 reinterpret_cast<const XFixesSelectionNotifyEvent&>(event).selection == selection_)
             news.managerChanged = true;
         else if (event.type == PropertyNotify && event.xproperty.window == manager_ &&
                  event.xproperty.atom == propertyAtom_)

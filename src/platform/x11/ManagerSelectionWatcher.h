@@ -38,7 +38,9 @@ public:
     // Watches the selection `selectionPrefix` followed by the screen's
     // number, and on its owner's window the property `property` of the type
     // `type`. `connection` serves this watcher only: it reads its events.
-    // `onChange` runs whenever property() changes later.
+    // `onChange` runs whenever property() changes later; without a property
+    // (a window manager's WM_Sn, whose owner is all there is to follow),
+    // whenever the selection changes owner.
     ManagerSelectionWatcher(std::shared_ptr<X11Connection> connection, const char* selectionPrefix,
                             const char* property, const char* type, std::function<void()> onChange);
     ~ManagerSelectionWatcher() override;
@@ -70,6 +72,8 @@ private:
     unsigned long propertyAtom_ = 0;
     unsigned long type_ = 0;
     unsigned long manager_ = 0;
+    // The type of XFixes' events of the selection's owner; 0 without XFixes.
+    int selectionNotify_ = 0;
     std::optional<Property> property_;
 };
 

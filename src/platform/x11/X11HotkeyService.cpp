@@ -1,6 +1,7 @@
 #include "platform/x11/X11HotkeyService.h"
 
 #include "models/VirtualKeyCodes.h"
+#include "platform/x11/ManagerSelectionWatcher.h"
 
 namespace quillet {
 
@@ -9,8 +10,14 @@ namespace {
 constexpr int hotkeyListenerOrder = 10;
 }  // namespace
 
-X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs) : grabs_(std::move(grabs)) {
+X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs, std::shared_ptr<X11Connection> windowManagers)
+    : grabs_(std::move(grabs)) {
     listener_ = grabs_->addListener(hotkeyListenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
+    if (windowManagers)
+        windowManager_ = std::make_unique<ManagerSelectionWatcher>(std::move(windowManagers), "WM_S", nullptr, nullptr,
+                                                                   [this] {
+                                                                       if (onKeyHoldersChanged) onKeyHoldersChanged();
+                                                                   });
 }
 
 X11HotkeyService::~X11HotkeyService() {

@@ -19,13 +19,19 @@
 
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
+#include "platform/Platform.h"
 #include "platform/fake/FakeScheduler.h"
+#include "platform/x11/X11Connection.h"
 #include "platform/x11/X11KeyboardTap.h"
+#include "services/shell/TriggerServices.h"
+#include "services/triggers/HeldTriggers.h"
 #include "services/triggers/HotkeyManager.h"
 #include "services/triggers/TriggerMenus.h"
+#include "services/triggers/TriggerSuspension.h"
 #include "support/Eventually.h"
 #include "support/KeyHolder.h"
 #include "support/LogCapture.h"
+#include "support/WindowManagerChange.h"
 #include "support/X11KeyRepeat.h"
 
 namespace quillet {
@@ -728,6 +734,72 @@ TEST(X11HotkeyManagerTest, SuperTabHeldThroughXInputIsToldWithItsMenu) {
         EXPECT_TRUE(manager.heldElsewhere().empty());
         EXPECT_TRUE(log.contains("quillet.hotkey: Super + Tab is free again; menu \"Active apps\" opens from it"));
     }
+}
+
+// GNOME's window manager, started after Quillet (mutter --replace, as after
+// GNOME Shell restarts), takes Super+Tab or the Super key alone for its
+// switcher and overview through XInput2 beside Quillet's grab, and tries the
+// core grab in vain; a standard hotkey may be one of its bindings too. The
+// triggers are looked at again as the window manager changes, and what is
+// taken is published without the settings opening, as it is when they open;
+// once let go, the next look gives it back.
+TEST(X11HotkeyManagerTest, ATriggerTakenAsTheWindowManagerChangesIsPublishedAndBackOnceLetGo) {
+    testing::WindowManagerChange windowManager;
+    if (const QString why = windowManager.unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    auto grabs = std::make_shared<X11KeyGrabs>();
+    Platform platform;
+    platform.hotkeys = std::make_shared<X11HotkeyService>(grabs, X11Connection::open());
+    platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
+    platform.scheduler = std::make_shared<FakeScheduler>();
+    TriggerSuspension suspension;
+    HeldTriggers held;
+    HotkeyManagerTriggers triggers(platform, suspension, held);
+    Orbik activeApps = testing::menu(48, command, OrbikKind::runningApps);
+    activeApps.name = "Active apps";
+    Orbik main = testing::menu(38, control | shift);  // J
+    main.name = "Main";
+    triggers.registerAll({activeApps, main});
+    ASSERT_TRUE(held.combinations().empty());
+
+    struct Case {
+        const char* name;
+        // What the window manager takes, each key with its modifiers.
+        std::vector<std::pair<KeySym, unsigned>> taken;
+        std::vector<HeldTrigger> told;
+    };
+    const Case cases[] = {
+        {"the switcher and a binding",
+         {{XK_Tab, Mod4Mask}, {XK_j, ControlMask | ShiftMask}},
+         {{{48, command}}, {{38, control | shift}}}},
+        {"the overview", {{XK_Super_L, 0}, {XK_Super_R, 0}}, {{{48, command}, TriggerHold::superKeyAlone}}},
+    };
+    const QString activeAppsHeld =
+        "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it";
+    const QString mainHeld =
+        "quillet.hotkey: Ctrl + Shift + J is held by another program; menu \"Main\" cannot open from it";
+    const struct {
+        const char* name;
+        std::function<bool()> look;
+    } looks[] = {{"the window manager changes", [&] { return windowManager.happen(); }},
+                 {"the settings open", [&] { return triggers.checkHolders(), true; }}};
+    for (const auto& [lookName, look] : looks) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(lookName) + ", " + c.name);
+            testing::LogCapture log;
+            {
+                testing::KeyHolder windowManagerKeys(testing::KeyHolder::Kind::xinput);
+                for (const auto& [key, modifiers] : c.taken) ASSERT_TRUE(windowManagerKeys.grab(key, modifiers));
+                ASSERT_TRUE(look());
+                EXPECT_TRUE(testing::eventually([&] { return held.combinations() == c.told; }))
+                    << held.combinations().size();
+                EXPECT_EQ(log.lines().count(activeAppsHeld), 1);
+                EXPECT_EQ(log.lines().count(mainHeld), c.told.size() > 1 ? 1 : 0);
+            }
+            ASSERT_TRUE(look());
+            EXPECT_TRUE(testing::eventually([&] { return held.combinations().empty(); }));
+        }
+    }
+    triggers.unregisterAll();
 }
 
 TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) {
