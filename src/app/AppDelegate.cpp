@@ -149,8 +149,9 @@ void AppDelegate::aboutToQuit() {
 
 void AppDelegate::openSettings() {
     // The user comes to see why a trigger does nothing: a key another
-    // program has let go of since works now, and the window says so.
-    if (hotkeyManager_) hotkeyManager_->retryHeld();
+    // program has let go of since works now, one it has taken since is
+    // told, and the window says so.
+    if (hotkeyManager_) hotkeyManager_->checkHolders();
     if (!settingsWindow_) settingsWindow_ = env_.makeSettingsWindow();
     settingsWindow_->show();
 }

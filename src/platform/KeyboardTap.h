@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "models/HeldTrigger.h"
 #include "models/HotkeyConfig.h"
 
 namespace quillet {
@@ -39,12 +40,14 @@ public:
     // e.g. without the permission.
     virtual bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) = 0;
     virtual void setEnabled(bool enabled) = 0;
-    // The combinations of the installed tap that another program holds: a
-    // backend that takes its keys from the system's grabs never sees them.
-    virtual std::vector<HotkeyConfig> heldElsewhere() const = 0;
-    // Tries those again; each one another program has let go of reaches the
-    // tap from now on.
-    virtual void claimHeld() = 0;
+    // The combinations of the installed tap that another program holds, and
+    // how: a backend that takes its keys from the system's grabs never sees
+    // them.
+    virtual std::vector<HeldTrigger> heldElsewhere() const = 0;
+    // Tries those again, each one another program has let go of reaching
+    // the tap from now on, and asks of the others whether another program
+    // has taken them since, as the hotkeys' recheck() does.
+    virtual void checkHolders() = 0;
     virtual void uninstall() = 0;
     virtual bool isInstalled() const = 0;
 

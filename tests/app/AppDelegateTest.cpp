@@ -233,7 +233,7 @@ TEST(AppDelegateTest, WithoutATrayHostTheSettingsOpenOneSecondAfterStart) {
     shell.desktop.scheduler->advance(AppDelegate::trayIconCheckDelay - 0.01);
     EXPECT_TRUE(shell.log.isEmpty());
     shell.desktop.scheduler->advance(0.01);
-    EXPECT_EQ(shell.log, (QStringList{"hotkeys.retryHeld", "settings.show"}));
+    EXPECT_EQ(shell.log, (QStringList{"hotkeys.checkHolders", "settings.show"}));
     EXPECT_TRUE(logs.contains("quillet.ui: tray icon not visible: notPlacedBySystem"));
     EXPECT_EQ(AppLaunchState::settings().value("NSInitialToolTipDelay").toString(), "slow");
 }
@@ -450,7 +450,7 @@ TEST(AppDelegateTest, SettingsOpenAfterTheIntroductionWhenNoNeededGrantIsMissing
         ASSERT_TRUE(shell.delegate->isOnboardingPresented());  // a first launch is always introduced
         shell.log.clear();
         shell.onboarding->finishIfPresented();  // Skip, with the accessibility bus still off
-        EXPECT_EQ(shell.log, (c.opens ? QStringList{"onboarding.finish", "hotkeys.retryHeld", "settings.show"}
+        EXPECT_EQ(shell.log, (c.opens ? QStringList{"onboarding.finish", "hotkeys.checkHolders", "settings.show"}
                                       : QStringList{"onboarding.finish"}));
         EXPECT_EQ(AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey), c.opens);
     }
@@ -695,7 +695,7 @@ TEST(AppDelegateTest, PermissionChangesReregisterAndFinishTheIntroduction) {
     shell.log.clear();
     shell.grant(true, true);
     EXPECT_EQ(shell.log, (QStringList{"hotkeys.unregisterAll", "hotkeys.registerAll", "onboarding.finish",
-                                      "hotkeys.retryHeld", "settings.show", "settings.flush", "relaunch"}));
+                                      "hotkeys.checkHolders", "settings.show", "settings.flush", "relaunch"}));
     EXPECT_FALSE(shell.delegate->isOnboardingPresented());
     EXPECT_TRUE(AppLaunchState::flag(AppLaunchState::hasAutoOpenedSettingsKey));
 }

@@ -4,15 +4,27 @@ namespace quillet {
 
 HotkeyService::Outcome FakeHotkeyService::registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers,
                                                          std::uint32_t id) {
-    if (heldElsewhere_.contains({keyCode, carbonModifiers})) return {std::nullopt, true};
+    if (const auto held = heldElsewhere_.find({keyCode, carbonModifiers}); held != heldElsewhere_.end())
+        return {std::nullopt, held->second};
     for (const auto& [ref, registration] : registrations_)
         if (registration.keyCode == keyCode && registration.carbonModifiers == carbonModifiers) return {};
     const Ref ref = nextRef_++;
     registrations_[ref] = {keyCode, carbonModifiers, id};
-    return {ref, false};
+    return {ref, std::nullopt};
 }
 
-void FakeHotkeyService::unregisterHotkey(Ref ref) { registrations_.erase(ref); }
+void FakeHotkeyService::unregisterHotkey(Ref ref) {
+    if (registrations_.erase(ref)) ++unregistrations_;
+}
+
+HotkeyService::Outcome FakeHotkeyService::recheck(Ref ref) {
+    const auto registration = registrations_.find(ref);
+    if (registration == registrations_.end()) return {};
+    const auto held = heldElsewhere_.find({registration->second.keyCode, registration->second.carbonModifiers});
+    if (held == heldElsewhere_.end()) return {ref, std::nullopt};
+    unregisterHotkey(ref);
+    return {std::nullopt, held->second};
+}
 
 HotkeyService::Ref FakeHotkeyService::installHandler(Handler handler) {
     const Ref ref = nextRef_++;
@@ -22,12 +34,16 @@ HotkeyService::Ref FakeHotkeyService::installHandler(Handler handler) {
 
 void FakeHotkeyService::removeHandler(Ref ref) { handlers_.erase(ref); }
 
-void FakeHotkeyService::holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers) {
-    heldElsewhere_.insert({keyCode, carbonModifiers});
+void FakeHotkeyService::holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers, TriggerHold hold) {
+    heldElsewhere_[{keyCode, carbonModifiers}] = hold;
 }
 
 void FakeHotkeyService::letGo(std::int64_t keyCode, std::int64_t carbonModifiers) {
     heldElsewhere_.erase({keyCode, carbonModifiers});
+}
+
+void FakeHotkeyService::changeKeyHolders() {
+    if (onKeyHoldersChanged) onKeyHoldersChanged();
 }
 
 bool FakeHotkeyService::press(std::int64_t keyCode, std::int64_t carbonModifiers) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <utility>
 
 #include "platform/HotkeyService.h"
@@ -21,12 +20,18 @@ public:
 
     Outcome registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
     void unregisterHotkey(Ref ref) override;
+    Outcome recheck(Ref ref) override;
     Ref installHandler(Handler handler) override;
     void removeHandler(Ref ref) override;
 
-    // Another program holds this combination from now on, or no longer.
-    void holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers);
+    // Another program holds this combination from now on, or no longer. One
+    // registered here already is taken beside the registration, as X lets
+    // an XInput2 grab be: recheck() finds it.
+    void holdElsewhere(std::int64_t keyCode, std::int64_t carbonModifiers,
+                       TriggerHold hold = TriggerHold::combination);
     void letGo(std::int64_t keyCode, std::int64_t carbonModifiers);
+    // The window manager changed, say: tells onKeyHoldersChanged.
+    void changeKeyHolders();
 
     // Delivers a press or release of a combination to the handlers, as the
     // system does for a registered one; false when it is not registered.
@@ -36,6 +41,8 @@ public:
     void deliver(EventKind kind, std::uint32_t id);
 
     std::vector<Registration> registrations() const;
+    // How many registrations were let go so far.
+    int unregistrations() const { return unregistrations_; }
     std::size_t handlerCount() const { return handlers_.size(); }
 
 private:
@@ -43,8 +50,9 @@ private:
 
     std::map<Ref, Registration> registrations_;
     std::map<Ref, Handler> handlers_;
-    std::set<std::pair<std::int64_t, std::int64_t>> heldElsewhere_;
+    std::map<std::pair<std::int64_t, std::int64_t>, TriggerHold> heldElsewhere_;
     Ref nextRef_ = 1;
+    int unregistrations_ = 0;
 };
 
 }  // namespace quillet

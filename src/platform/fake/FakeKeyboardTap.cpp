@@ -10,15 +10,16 @@ bool FakeKeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Cal
     if (!permissionGranted) return false;
     installed_ = true;
     combinations_ = combinations;
-    held_.clear();
-    for (const HotkeyConfig& combination : combinations)
-        if (std::ranges::count(heldByOthers, combination)) held_.push_back(combination);
     callback_ = std::move(callback);
+    checkHolders();
     return true;
 }
 
-void FakeKeyboardTap::claimHeld() {
-    std::erase_if(held_, [this](const HotkeyConfig& combination) { return !std::ranges::count(heldByOthers, combination); });
+void FakeKeyboardTap::checkHolders() {
+    held_.clear();
+    for (const HotkeyConfig& combination : combinations_)
+        if (const auto held = std::ranges::find(heldByOthers, combination, &HeldTrigger::hotkey); held != heldByOthers.end())
+            held_.push_back(*held);
 }
 
 void FakeKeyboardTap::setEnabled(bool enabled) {
@@ -42,7 +43,7 @@ bool FakeKeyboardTap::send(const TapEvent& event) {
     if (!enabled_ && !notice) return false;
     // The keys of a combination another program holds go to that program.
     const HotkeyConfig pressed{event.keyCode, ModifierMaskConversion::maskFromEventFlags(event.flags)};
-    if (!notice && std::ranges::count(held_, pressed)) return false;
+    if (!notice && std::ranges::count(held_, pressed, &HeldTrigger::hotkey)) return false;
     return callback_(event);
 }
 

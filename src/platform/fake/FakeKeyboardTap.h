@@ -11,8 +11,8 @@ class FakeKeyboardTap final : public KeyboardTap {
 public:
     bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) override;
     void setEnabled(bool enabled) override;
-    std::vector<HotkeyConfig> heldElsewhere() const override { return held_; }
-    void claimHeld() override;
+    std::vector<HeldTrigger> heldElsewhere() const override { return held_; }
+    void checkHolders() override;
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_ && !deaf; }
@@ -22,8 +22,9 @@ public:
     bool permissionGranted = true;
     bool deaf = false;
     // Combinations another program holds, as the tap finds them when it is
-    // installed or claims them again.
-    std::vector<HotkeyConfig> heldByOthers;
+    // installed or checks its holders again: one taken since it was
+    // installed is taken beside the tap's, as X lets an XInput2 grab be.
+    std::vector<HeldTrigger> heldByOthers;
 
     // Feeds an event through the installed, enabled tap; true when consumed.
     // Without a tap every event passes, and so do the keys of a combination
@@ -38,7 +39,7 @@ private:
     bool enabled_ = false;
     int enableCount_ = 0;
     std::vector<HotkeyConfig> combinations_;
-    std::vector<HotkeyConfig> held_;
+    std::vector<HeldTrigger> held_;
     Callback callback_;
 };
 

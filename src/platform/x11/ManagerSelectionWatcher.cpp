@@ -8,6 +8,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace quillet {
 
@@ -51,6 +52,18 @@ ManagerSelectionWatcher::ManagerSelectionWatcher(std::shared_ptr<X11Connection> 
         }
         // A manager that starts announces itself to the root window.
         XSelectInput(display, connection_->root(), StructureNotifyMask);
+        // Not every manager announces itself as the convention says (openbox
+        // sends its announcement to SubstructureNotify, which would bring
+        // every top-level window's moves): the server tells of every change
+        // of owner itself.
+        int eventBase = 0, errorBase = 0, major = 1, minor = 0;
+        if (XFixesQueryExtension(display, &eventBase, &errorBase) && XFixesQueryVersion(display, &major, &minor) &&
+            major >= 1) {
+            selectionNotify_ = eventBase + XFixesSelectionNotify;
+            XFixesSelectSelectionInput(display, connection_->root(), selection_,
+                                       XFixesSetSelectionOwnerNotifyMask | XFixesSelectionWindowDestroyNotifyMask |
+                                           XFixesSelectionClientCloseNotifyMask);
+        }
     }
     findManager();
     readProperty();
@@ -154,7 +167,14 @@ void ManagerSelectionWatcher::readEvents() {
     if (!connection_ || !connection_->display()) return;
     const News news = takeEvents();
     bool changed = false;
-    if (news.managerChanged) changed |= findManager();
+    if (news.managerChanged) {
+        changed |= findManager();
+        // Without a property, the owner is all there is to follow: told by
+        // the manager that starts or the end of the one that ran, not by the
+        // owner's id, since a manager that restarts on a connection of the
+        // same id base makes its window under the same id again.
+        if (!propertyAtom_) changed = true;
+    }
     if (news.managerChanged || news.propertyChanged) changed |= readProperty();
     if (news.clientChanged) changed |= readClient();
     if (changed && onChange_) onChange_();
@@ -184,6 +204,9 @@ ManagerSelectionWatcher::News ManagerSelectionWatcher::takeEvents() {
             Atom(event.xclient.data.l[1]) == selection_)
             news.managerChanged = true;
         else if (event.type == DestroyNotify && event.xdestroywindow.window == manager_)
+            news.managerChanged = true;
+        else if (selectionNotify_ && event.type == selectionNotify_ &&
+                 reinterpret_cast<const XFixesSelectionNotifyEvent&>(event).selection == selection_)
             news.managerChanged = true;
         else if (event.type == PropertyNotify && event.xproperty.window == manager_ &&
                  event.xproperty.atom == propertyAtom_)

@@ -40,7 +40,9 @@ public:
     // number, and on its owner's window the property `property` of the type
     // `type`, when one is given. `connection` serves this watcher only: it
     // reads its events. `onChange` runs whenever hasManager(), property() or
-    // clientTakenIn() changes later.
+    // clientTakenIn() changes later; without a property (a window manager's
+    // WM_Sn, whose owner is all there is to follow), whenever the selection
+    // changes owner.
     ManagerSelectionWatcher(std::shared_ptr<X11Connection> connection, const char* selectionPrefix,
                             const char* property, const char* type, std::function<void()> onChange);
     ~ManagerSelectionWatcher() override;
@@ -88,6 +90,8 @@ private:
     std::optional<Property> property_;
     unsigned long client_ = 0;
     bool clientTakenIn_ = false;
+    // The type of XFixes' events of the selection's owner; 0 without XFixes.
+    int selectionNotify_ = 0;
 };
 
 }  // namespace quillet

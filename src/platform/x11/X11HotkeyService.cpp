@@ -1,6 +1,7 @@
 #include "platform/x11/X11HotkeyService.h"
 
 #include "models/VirtualKeyCodes.h"
+#include "platform/x11/ManagerSelectionWatcher.h"
 
 namespace quillet {
 
@@ -9,8 +10,14 @@ namespace {
 constexpr int hotkeyListenerOrder = 10;
 }  // namespace
 
-X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs) : grabs_(std::move(grabs)) {
+X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs, std::shared_ptr<X11Connection> windowManagers)
+    : grabs_(std::move(grabs)) {
     listener_ = grabs_->addListener(hotkeyListenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
+    if (windowManagers)
+        windowManager_ = std::make_unique<ManagerSelectionWatcher>(std::move(windowManagers), "WM_S", nullptr, nullptr,
+                                                                   [this] {
+                                                                       if (onKeyHoldersChanged) onKeyHoldersChanged();
+                                                                   });
 }
 
 X11HotkeyService::~X11HotkeyService() {
@@ -26,14 +33,11 @@ HotkeyService::Outcome X11HotkeyService::registerHotkey(std::int64_t keyCode, st
     if (!modifiers || !xKeycode) return {};
     for (const auto& [ref, registration] : registrations_)
         if (registration.xKeycode == *xKeycode && registration.modifiers == *modifiers) return {};
-    switch (grabs_->grab(*xKeycode, *modifiers)) {
-    case X11KeyGrabs::GrabResult::grabbed: break;
-    case X11KeyGrabs::GrabResult::heldElsewhere: return {std::nullopt, true};
-    case X11KeyGrabs::GrabResult::failed: return {};
-    }
+    const auto result = grabs_->grab(*xKeycode, *modifiers);
+    if (result != X11KeyGrabs::GrabResult::grabbed) return {std::nullopt, X11KeyGrabs::holdOf(result)};
     const Ref ref = nextRef_++;
     registrations_[ref] = {*xKeycode, *modifiers, id};
-    return {ref, false};
+    return {ref, std::nullopt};
 }
 
 void X11HotkeyService::unregisterHotkey(Ref ref) {
@@ -41,6 +45,17 @@ void X11HotkeyService::unregisterHotkey(Ref ref) {
     if (it == registrations_.end()) return;
     grabs_->ungrab(it->second.xKeycode, it->second.modifiers);
     registrations_.erase(it);
+}
+
+HotkeyService::Outcome X11HotkeyService::recheck(Ref ref) {
+    const auto it = registrations_.find(ref);
+    if (it == registrations_.end()) return {};
+    const auto hold = X11KeyGrabs::holdOf(grabs_->recheck(it->second.xKeycode, it->second.modifiers));
+    if (!hold) return {ref, std::nullopt};
+    // Its keys go to the other program now; a grab kept would only take
+    // them back at random, whenever that program grabs again.
+    unregisterHotkey(ref);
+    return {std::nullopt, hold};
 }
 
 HotkeyService::Ref X11HotkeyService::installHandler(Handler handler) {

@@ -85,6 +85,22 @@ std::vector<unsigned> X11KeyGrabs::lockVariants() const {
     return {0, LockMask, numLock, LockMask | numLock};
 }
 
+std::optional<TriggerHold> X11KeyGrabs::holdOf(GrabResult result) {
+    switch (result) {
+    case GrabResult::heldElsewhere: return TriggerHold::combination;
+    case GrabResult::superKeyHeldElsewhere: return TriggerHold::superKeyAlone;
+    case GrabResult::grabbed:
+    case GrabResult::failed: break;
+    }
+    return std::nullopt;
+}
+
+std::vector<unsigned> X11KeyGrabs::withLockVariants(unsigned modifiers) const {
+    std::vector<unsigned> states;
+    for (unsigned lock : lockVariants()) states.push_back(modifiers | lock);
+    return states;
+}
+
 X11KeyGrabs::GrabResult X11KeyGrabs::grab(int xKeycode, unsigned modifiers) {
     if (!display_ || xKeycode < 8 || xKeycode > 255) return GrabResult::failed;
     const auto combination = std::pair{xKeycode, modifiers & comboMask};
@@ -92,16 +108,25 @@ X11KeyGrabs::GrabResult X11KeyGrabs::grab(int xKeycode, unsigned modifiers) {
         ++it->second;
         return GrabResult::grabbed;
     }
-    if ((combination.second & superMask) && superKeyHeldElsewhere()) return GrabResult::heldElsewhere;
+    if ((combination.second & superMask) && superKeyHeldElsewhere()) return GrabResult::superKeyHeldElsewhere;
     const GrabResult result = grabVariants(xKeycode, combination.second);
     if (result == GrabResult::grabbed) grabCounts_[combination] = 1;
     return result;
 }
 
+X11KeyGrabs::GrabResult X11KeyGrabs::recheck(int xKeycode, unsigned modifiers) {
+    const auto combination = std::pair{xKeycode, modifiers & comboMask};
+    if (!display_ || !grabCounts_.contains(combination)) return GrabResult::failed;
+    if ((combination.second & superMask) && superKeyHeldElsewhere()) return GrabResult::superKeyHeldElsewhere;
+    // A core grab of the same cannot be taken beside this one's: only an
+    // XInput2 grab may have come.
+    return heldThroughXInput(xKeycode, withLockVariants(combination.second), Catch::keep) ? GrabResult::heldElsewhere
+                                                                                          : GrabResult::grabbed;
+}
+
 X11KeyGrabs::GrabResult X11KeyGrabs::grabVariants(int xKeycode, unsigned modifiers) {
-    std::vector<unsigned> states;
-    for (unsigned lock : lockVariants()) states.push_back(modifiers | lock);
-    if (heldThroughXInput(xKeycode, states)) return GrabResult::heldElsewhere;
+    const std::vector<unsigned> states = withLockVariants(modifiers);
+    if (heldThroughXInput(xKeycode, states, Catch::keep)) return GrabResult::heldElsewhere;
     std::vector<xcb_void_cookie_t> cookies;
     for (unsigned state : states)
         cookies.push_back(xcb_grab_key_checked(connection_, 0, xcb_window_t(root_), std::uint16_t(state),
@@ -128,7 +153,11 @@ X11KeyGrabs::GrabResult X11KeyGrabs::grabVariants(int xKeycode, unsigned modifie
 }
 
 // Each modifier state the server could not give is one another client holds.
-bool X11KeyGrabs::heldThroughXInput(int xKeycode, const std::vector<unsigned>& states) {
+// A key caught meanwhile comes as an XInput2 event, and from a grab that
+// keeps it, until it goes up: nativeEventFilter() hands those on as core
+// ones. A look that hands keys on takes a grab that freezes the keyboard at
+// such a key, and replays it once the grab is let go.
+bool X11KeyGrabs::heldThroughXInput(int xKeycode, const std::vector<unsigned>& states, Catch caught) {
     // Without XInput2 no client holds anything through it.
     if (!rawKeys_) return false;
     std::vector<XIGrabModifiers> sets;
@@ -137,35 +166,75 @@ bool X11KeyGrabs::heldThroughXInput(int xKeycode, const std::vector<unsigned>& s
     XISetMask(bits, XI_KeyPress);
     XISetMask(bits, XI_KeyRelease);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
-    const int refused = XIGrabKeycode(display_, XIAllMasterDevices, xKeycode, Window(root_), XIGrabModeAsync,
-                                      XIGrabModeAsync, False, &mask, static_cast<int>(sets.size()), sets.data());
+    // Both devices of the pair are frozen, and thawed together: for a grab
+    // of every master device the server takes the keyboard's mode from the
+    // paired device's, as it would for a pointer.
+    const int mode = caught == Catch::keep ? XIGrabModeAsync : XIGrabModeSync;
+    const int refused = XIGrabKeycode(display_, XIAllMasterDevices, xKeycode, Window(root_), mode, mode, False, &mask,
+                                      static_cast<int>(sets.size()), sets.data());
+    if (whileLooking) whileLooking(xKeycode);
     X11Ungrabs::xinputKey(display_, std::uint32_t(root_), xKeycode, states);
+    if (caught == Catch::handOn) {
+        // Nothing when the look caught nothing.
+        for (const int keyboard : masterKeyboards()) XIAllowEvents(display_, keyboard, XIReplayDevice, CurrentTime);
+        XFlush(display_);
+    }
     if (refused < 0) qCWarning(PieLog::hotkey(), "asking XInput2 about key %d failed", xKeycode);
     return refused > 0;
 }
 
-void X11KeyGrabs::ungrabVariants(int xKeycode, unsigned modifiers) {
-    std::vector<unsigned> states;
-    for (unsigned lock : lockVariants()) states.push_back(modifiers | lock);
+// The same with a core grab, frozen at a key it catches and replayed.
+bool X11KeyGrabs::heldThroughCoreGrab(int xKeycode, const std::vector<unsigned>& states) {
+    std::vector<xcb_void_cookie_t> cookies;
+    for (unsigned state : states)
+        cookies.push_back(xcb_grab_key_checked(connection_, 0, xcb_window_t(root_), std::uint16_t(state),
+                                               xcb_keycode_t(xKeycode), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC));
+    bool held = false;
+    for (const xcb_void_cookie_t& cookie : cookies) {
+        xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
+        if (!error) continue;
+        if (error->error_code == XCB_ACCESS) held = true;
+        else qCWarning(PieLog::hotkey(), "asking about key %d failed with X error %d", xKeycode, int(error->error_code));
+        std::free(error);
+    }
+    if (whileLooking) whileLooking(xKeycode);
     X11Ungrabs::key(connection_, std::uint32_t(root_), xKeycode, states);
+    // Nothing when the look caught nothing.
+    xcb_allow_events(connection_, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+    return held;
 }
 
-// X tells no client of another's grab; trying to take the same one says it.
-// A grab that succeeds is let go at once: a Super key pressed in between
-// comes here once and goes nowhere else, which the other program, holding
-// nothing, would not have had anyway.
+const std::vector<int>& X11KeyGrabs::masterKeyboards() {
+    if (masterKeyboards_) return *masterKeyboards_;
+    masterKeyboards_.emplace();
+    int count = 0;
+    if (XIDeviceInfo* devices = XIQueryDevice(display_, XIAllMasterDevices, &count)) {
+        for (int i = 0; i < count; ++i)
+            if (devices[i].use == XIMasterKeyboard) masterKeyboards_->push_back(devices[i].deviceid);
+        XIFreeDeviceInfo(devices);
+    }
+    return *masterKeyboards_;
+}
+
+void X11KeyGrabs::ungrabVariants(int xKeycode, unsigned modifiers) {
+    X11Ungrabs::key(connection_, std::uint32_t(root_), xKeycode, withLockVariants(modifiers));
+}
+
+// X tells no client of another's grab; trying to take the same one says it,
+// of each kind. What a look catches is handed on: a Super key pressed in that
+// moment, and the keys pressed with it, go where they would have gone.
 bool X11KeyGrabs::superKeyHeldElsewhere() {
     std::vector<int> superKeys;
     for (const KeySym sym : {XK_Super_L, XK_Super_R})
         if (const KeyCode keycode = XKeysymToKeycode(display_, sym); keycode && !std::ranges::count(superKeys, keycode))
             superKeys.push_back(keycode);
+    const std::vector<unsigned> states = withLockVariants(0);
     bool held = false;
     for (const int keycode : superKeys) {
         // Held by this program itself: no other client has it.
         if (grabCounts_.contains({keycode, 0U})) continue;
-        const GrabResult result = grabVariants(keycode, 0);
-        if (result == GrabResult::grabbed) ungrabVariants(keycode, 0);
-        if (result == GrabResult::heldElsewhere) {
+        if (heldThroughXInput(keycode, states, Catch::handOn) || heldThroughCoreGrab(keycode, states)) {
             held = true;
             break;
         }
@@ -204,23 +273,37 @@ void X11KeyGrabs::removeListener(int id) {
 
 bool X11KeyGrabs::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
-    if (const auto raw = X11RawKeyEvents::shared().parse(message)) {
+    const X11RawKeyEvents& events = X11RawKeyEvents::shared();
+    if (const auto raw = events.parse(message)) {
         handleRawKey(raw->press, raw->xKeycode, raw->time);
         return false;
+    }
+    // Only a look at other clients' grabs takes XInput2 key grabs: a key it
+    // caught is one this program's core grab would have had, or one the
+    // server replays elsewhere. Qt has no use for either.
+    if (const auto grabbed = events.parseGrabbedKey(message)) {
+        handleGrabbedKey(grabbed->key.press, grabbed->key.xKeycode, grabbed->modifiers & comboMask, grabbed->key.time,
+                         QPoint(grabbed->rootX, grabbed->rootY));
+        return true;
     }
     const auto* generic = static_cast<const xcb_generic_event_t*>(message);
     const auto type = generic->response_type & 0x7F;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-    const bool press = type == XCB_KEY_PRESS;
+    return handleGrabbedKey(type == XCB_KEY_PRESS, key->detail, key->state & comboMask, key->time,
+                            key->same_screen ? std::optional(QPoint(key->root_x, key->root_y)) : std::nullopt);
+}
+
+bool X11KeyGrabs::handleGrabbedKey(bool press, int xKeycode, unsigned modifiers, std::uint32_t time,
+                                   std::optional<QPoint> pointer) {
     if (!press) {
-        downSince_.erase(key->detail);
-        if (heldTrigger_ && heldTrigger_->xKeycode == key->detail) heldTrigger_.reset();
+        downSince_.erase(xKeycode);
+        if (heldTrigger_ && heldTrigger_->xKeycode == xKeycode) heldTrigger_.reset();
     }
-    const bool repeat = press && isRepeat(key->detail, key->time);
-    const bool kept = handleCoreKey({press, key->detail, key->state & comboMask, repeat});
+    const bool repeat = press && isRepeat(xKeycode, time);
+    const bool kept = handleCoreKey({press, xKeycode, modifiers, repeat});
     if (press && kept && !repeat) {
-        if (key->same_screen) heldTrigger_ = HeldTrigger{key->detail, QPoint(key->root_x, key->root_y)};
+        if (pointer) heldTrigger_ = HeldTrigger{xKeycode, *pointer};
         else heldTrigger_.reset();
     }
     return kept;

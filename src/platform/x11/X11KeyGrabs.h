@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include "models/HeldTrigger.h"
+
 typedef struct _XDisplay Display;
 struct xcb_connection_t;
 
@@ -32,7 +34,15 @@ namespace quillet {
 // go to whichever of the two was taken last, until the other program takes
 // its own again. Such a combination is held elsewhere all the same: before a
 // core grab, an XInput2 grab of the same is tried and let go at once; the
-// server tells its refusals in the reply, not as errors.
+// server tells its refusals in the reply, not as errors. The same look, made
+// later beside the core grab, finds a program that took the keys since: a
+// window manager that started after Quillet took its own.
+//
+// A look takes a grab for a moment, and a key pressed in that moment goes
+// to it. What a look at a combination of Quillet's own catches is handed on
+// as its core grab would have; a look at the Super key alone is taken so
+// that the server holds what it catches and then hands it on as if the look
+// had not been there, to the focused window or whoever else asks for it.
 //
 // Every key pressed through it is released through it exactly once. When the
 // release went to another client (a keyboard grab taken and dropped while the
@@ -78,19 +88,32 @@ public:
     enum class GrabResult {
         grabbed,
         // Another client holds the combination, through either kind of
-        // passive grab, or the Super key alone when the combination has
+        // passive grab.
+        heldElsewhere,
+        // Another client holds the Super key alone and the combination has
         // Super: that grab takes the whole keyboard as Super goes down, so
         // the rest of the combination never comes here.
-        heldElsewhere,
+        superKeyHeldElsewhere,
         // No display, or X refused it for another reason.
         failed,
     };
+    // What another client holds, for the two results that say so.
+    static std::optional<TriggerHold> holdOf(GrabResult result);
 
     // Grabs the combination whatever the state of Caps Lock and Num Lock.
     // Grabs are counted: the combination is let go when the last holder
     // ungrabs it.
     GrabResult grab(int xKeycode, unsigned modifiers);
     void ungrab(int xKeycode, unsigned modifiers);
+    // Asks again whether a combination grabbed here still comes here, or
+    // whether another client has taken it since beside this one's grab, or
+    // the Super key alone. The grab stays either way: its holders let it go.
+    // `failed` for a combination not grabbed here.
+    GrabResult recheck(int xKeycode, unsigned modifiers);
+
+    // For tests: runs while a look at other clients' grabs has its own grab
+    // of `xKeycode` in place, so that a key pressed now comes in that moment.
+    std::function<void(int xKeycode)> whileLooking;
 
     // Listeners are asked in ascending order of `order` until one keeps the event.
     int addListener(int order, Listener listener);
@@ -107,13 +130,27 @@ private:
         unsigned modifiers = 0;
         bool wentUp = false;
     };
+    // What a look does with a key pressed while its grab is in place.
+    enum class Catch {
+        // Takes it, for a combination this program grabs itself.
+        keep,
+        // Has the server hand it on as if there had been no look.
+        handOn,
+    };
     std::vector<unsigned> lockVariants() const;
+    std::vector<unsigned> withLockVariants(unsigned modifiers) const;
     // Grabs every lock variant, or none of them.
     GrabResult grabVariants(int xKeycode, unsigned modifiers);
     void ungrabVariants(int xKeycode, unsigned modifiers);
-    bool heldThroughXInput(int xKeycode, const std::vector<unsigned>& states);
+    bool heldThroughXInput(int xKeycode, const std::vector<unsigned>& states, Catch caught);
+    bool heldThroughCoreGrab(int xKeycode, const std::vector<unsigned>& states);
     bool superKeyHeldElsewhere();
+    // The master keyboards, which a look that hands keys on lets go.
+    const std::vector<int>& masterKeyboards();
     bool dispatch(const KeyEvent& event);
+    // A key event of one of this program's grabs, core or XInput2.
+    bool handleGrabbedKey(bool press, int xKeycode, unsigned modifiers, std::uint32_t time,
+                          std::optional<QPoint> pointer);
     bool handleCoreKey(const KeyEvent& event);
     void handleRawKey(bool press, int xKeycode, std::uint32_t time);
     bool isRepeat(int xKeycode, std::uint32_t time) const;
@@ -135,6 +172,7 @@ private:
     int nextListenerId_ = 1;
     // XInput2 is there: its raw key events come, and its grabs are asked.
     bool rawKeys_ = false;
+    std::optional<std::vector<int>> masterKeyboards_;
     // Keys whose press was passed on and whose release was not yet.
     std::map<int, HeldKey> held_;
     // Keys released on their raw event, with the listeners' answer, for the

@@ -25,19 +25,16 @@ bool X11KeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Call
             continue;
         }
         const Grab grab{combination, *xKeycode, *modifiers};
-        switch (grabs_->grab(grab.xKeycode, grab.modifiers)) {
-        case X11KeyGrabs::GrabResult::grabbed:
+        const auto result = grabs_->grab(grab.xKeycode, grab.modifiers);
+        if (result == X11KeyGrabs::GrabResult::grabbed) {
             grabbed_.push_back(grab);
-            break;
-        case X11KeyGrabs::GrabResult::heldElsewhere:
+        } else if (const auto hold = X11KeyGrabs::holdOf(result)) {
             // Usually the window manager's own window switcher. The hotkey
             // manager logs it with the menus it keeps from opening.
-            held_.push_back(grab);
-            break;
-        case X11KeyGrabs::GrabResult::failed:
+            held_.push_back({grab, *hold});
+        } else {
             qCWarning(PieLog::hotkey(), "%s cannot be grabbed here; not claimed",
                       qPrintable(combination.displayString(AppLanguage::english)));
-            break;
         }
     }
     callback_ = std::move(callback);
@@ -46,23 +43,29 @@ bool X11KeyboardTap::install(const std::vector<HotkeyConfig>& combinations, Call
     return true;
 }
 
-std::vector<HotkeyConfig> X11KeyboardTap::heldElsewhere() const {
-    std::vector<HotkeyConfig> combinations;
-    for (const Grab& grab : held_) combinations.push_back(grab.combination);
+std::vector<HeldTrigger> X11KeyboardTap::heldElsewhere() const {
+    std::vector<HeldTrigger> combinations;
+    for (const Held& held : held_) combinations.push_back({held.grab.combination, held.hold});
     return combinations;
 }
 
-void X11KeyboardTap::claimHeld() {
-    std::erase_if(held_, [this](const Grab& grab) {
-        switch (grabs_->grab(grab.xKeycode, grab.modifiers)) {
-        case X11KeyGrabs::GrabResult::grabbed:
-            grabbed_.push_back(grab);
-            return true;
-        case X11KeyGrabs::GrabResult::heldElsewhere: return false;
-        case X11KeyGrabs::GrabResult::failed: return true;
-        }
-        return false;
+void X11KeyboardTap::checkHolders() {
+    std::vector<Held> taken;
+    std::erase_if(grabbed_, [&](const Grab& grab) {
+        const auto hold = X11KeyGrabs::holdOf(grabs_->recheck(grab.xKeycode, grab.modifiers));
+        if (!hold) return false;
+        grabs_->ungrab(grab.xKeycode, grab.modifiers);
+        taken.push_back({grab, *hold});
+        return true;
     });
+    std::erase_if(held_, [this](Held& held) {
+        const auto result = grabs_->grab(held.grab.xKeycode, held.grab.modifiers);
+        if (result == X11KeyGrabs::GrabResult::grabbed) grabbed_.push_back(held.grab);
+        const auto hold = X11KeyGrabs::holdOf(result);
+        if (hold) held.hold = *hold;
+        return !hold;
+    });
+    held_.insert(held_.end(), taken.begin(), taken.end());
 }
 
 void X11KeyboardTap::uninstall() {

@@ -19,8 +19,8 @@ public:
 
     bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) override;
     void setEnabled(bool enabled) override { enabled_ = enabled; }
-    std::vector<HotkeyConfig> heldElsewhere() const override;
-    void claimHeld() override;
+    std::vector<HeldTrigger> heldElsewhere() const override;
+    void checkHolders() override;
     void uninstall() override;
     bool isInstalled() const override { return installed_; }
     bool deliversKeyEvents() const override { return installed_ && enabled_; }
@@ -42,7 +42,11 @@ private:
     };
     std::vector<Grab> grabbed_;
     // Combinations another client holds: the tap never sees their keys.
-    std::vector<Grab> held_;
+    struct Held {
+        Grab grab;
+        TriggerHold hold;
+    };
+    std::vector<Held> held_;
 };
 
 }  // namespace quillet

@@ -1,5 +1,8 @@
 #include "platform/x11/X11RawKeyEvents.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
@@ -82,6 +85,30 @@ std::optional<X11RawKeyEvents::Event> X11RawKeyEvents::parse(const void* xcbEven
     // the wire layout.
     const auto* raw = static_cast<const xXIRawEvent*>(xcbEvent);
     return Event{generic->event_type == XI_RawKeyPress, static_cast<int>(raw->detail), raw->time};
+}
+
+std::optional<X11RawKeyEvents::GrabbedKey> X11RawKeyEvents::parseGrabbedKey(const void* xcbEvent) const {
+    const auto* generic = static_cast<const xcb_ge_generic_event_t*>(xcbEvent);
+    if (opcode_ < 0 || (generic->response_type & 0x7F) != XCB_GE_GENERIC || generic->extension != opcode_)
+        return std::nullopt;
+    if (generic->event_type != XI_KeyPress && generic->event_type != XI_KeyRelease) return std::nullopt;
+    const auto* wire = static_cast<const unsigned char*>(xcbEvent);
+    // Past the first 32 bytes xcb has put the full sequence number into the
+    // wire layout: every field there lies 4 bytes further on.
+    const auto field = [wire](std::size_t offset) { return wire + (offset < 32 ? offset : offset + 4); };
+    const auto read = [&](std::size_t offset, auto value) {
+        std::memcpy(&value, field(offset), sizeof value);
+        return value;
+    };
+    GrabbedKey grabbed;
+    grabbed.key.press = generic->event_type == XI_KeyPress;
+    grabbed.key.xKeycode = static_cast<int>(read(offsetof(xXIDeviceEvent, detail), std::uint32_t{}));
+    grabbed.key.time = read(offsetof(xXIDeviceEvent, time), std::uint32_t{});
+    grabbed.modifiers = read(offsetof(xXIDeviceEvent, mods) + offsetof(xXIModifierInfo, effective_mods), std::uint32_t{});
+    // Fixed point, 16 bits of fraction.
+    grabbed.rootX = read(offsetof(xXIDeviceEvent, root_x), std::int32_t{}) >> 16;
+    grabbed.rootY = read(offsetof(xXIDeviceEvent, root_y), std::int32_t{}) >> 16;
+    return grabbed;
 }
 
 bool X11RawKeyEvents::isButtonPress(const void* xcbEvent) const {

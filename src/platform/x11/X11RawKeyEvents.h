@@ -34,6 +34,18 @@ public:
 
     // The raw key event in an xcb event Qt hands to native event filters.
     std::optional<Event> parse(const void* xcbEvent) const;
+
+    // A key event that an XInput2 key grab of this connection brought, as
+    // the core event of a key grab would tell it.
+    struct GrabbedKey {
+        Event key;
+        // The modifiers in effect before the key, the core state's bits.
+        unsigned modifiers = 0;
+        // Where the pointer was, on the root window.
+        int rootX = 0;
+        int rootY = 0;
+    };
+    std::optional<GrabbedKey> parseGrabbedKey(const void* xcbEvent) const;
     // Whether the xcb event is a raw press of a mouse button, the wheel's
     // turns aside.
     bool isButtonPress(const void* xcbEvent) const;

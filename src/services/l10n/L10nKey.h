@@ -230,6 +230,9 @@ enum class L10nKey : std::uint8_t {
     // Allow could not set the desktop's accessibility switch, and why.
     accessibilitySwitchNoSessionBus,
     accessibilitySwitchNotTaken,
+    // Another program holds the Super key alone, which keeps every Super
+    // combination from Quillet.
+    triggerHeldBySuperKeyAlone,
 };
 
 }  // namespace quillet

@@ -192,8 +192,8 @@ void SettingsState::setShowingPreferencesPane(bool showing) {
     stepChanged_ = true;
 }
 
-bool SettingsState::isHeldElsewhere(const HotkeyConfig& hotkey) const {
-    return heldTriggers_ && heldTriggers_->holds(hotkey);
+std::optional<TriggerHold> SettingsState::holdOf(const HotkeyConfig& hotkey) const {
+    return heldTriggers_ ? heldTriggers_->holdOf(hotkey) : std::nullopt;
 }
 
 void SettingsState::followHeldTriggers(const HeldTriggers& held) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QUuid>
 
+#include "models/HeldTrigger.h"
 #include "models/PieConfiguration.h"
 #include "services/l10n/L10nKey.h"
 #include "services/settings/BackupAlert.h"
@@ -73,9 +74,10 @@ public:
     bool showAppearancePanel() const { return showAppearancePanel_; }
     void setShowAppearancePanel(bool open);
 
-    // Whether another program holds `hotkey`, so that it opens no menu, as
-    // the triggers were last registered; never before followHeldTriggers().
-    bool isHeldElsewhere(const HotkeyConfig& hotkey) const;
+    // What another program holds that keeps `hotkey` from opening a menu,
+    // as the triggers were last registered or checked; none while it works,
+    // and never before followHeldTriggers().
+    std::optional<TriggerHold> holdOf(const HotkeyConfig& hotkey) const;
     // Reads which triggers are held from `held`, and tells the views when
     // that changes, from now on.
     void followHeldTriggers(const HeldTriggers& held);

@@ -21,9 +21,10 @@ public:
 
     virtual void registerAll(const std::vector<Orbik>& menus) = 0;
     virtual void unregisterAll() = 0;
-    // Tries again the triggers another program held, and leaves every one
-    // that works as it is: that program may have let go of its keys.
-    virtual void retryHeld() = 0;
+    // Checks every trigger again: one another program held and has let go
+    // of works from now on, one another program has taken since is held.
+    // A trigger that works and is not taken is left as it is.
+    virtual void checkHolders() = 0;
     // The keyboard tap is installed but hears no keys: it was made before
     // input access was granted and only a new process will hear them.
     virtual bool tapInstalledButDeaf() const = 0;

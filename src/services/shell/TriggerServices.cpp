@@ -7,6 +7,10 @@ namespace quillet {
 HotkeyManagerTriggers::HotkeyManagerTriggers(const Platform& platform, TriggerSuspension& suspension,
                                              HeldTriggers& held)
     : manager_(platform.hotkeys, platform.keyboardTap, platform.scheduler), suspension_(suspension), held_(held) {
+    // Weakly: a later owner of the service may have set its own meanwhile.
+    platform.hotkeys->onKeyHoldersChanged = [this, alive = std::weak_ptr<int>(lifetime_)] {
+        if (alive.lock()) checkHolders();
+    };
     manager_.onHotkeyPressed = [this](const std::vector<std::uint32_t>& indices) {
         if (onHotkeyPressed) onHotkeyPressed(indices);
     };
@@ -36,9 +40,10 @@ void HotkeyManagerTriggers::unregisterAll() {
     manager_.unregisterAll();
 }
 
-void HotkeyManagerTriggers::retryHeld() {
+void HotkeyManagerTriggers::checkHolders() {
+    // Nothing is registered meanwhile; the registration that ends it looks.
     if (suspension_.isSuspended()) return;
-    manager_.retryHeld();
+    manager_.checkHolders();
     held_.set(manager_.heldElsewhere());
 }
 

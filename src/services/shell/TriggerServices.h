@@ -18,8 +18,10 @@ struct Platform;
 
 // The hotkey manager with its keyboard tap, as the shell uses it. While
 // `suspension` holds, nothing is registered; the last menus registered come
-// back when it lets go. After each registration the combinations another
-// program holds are published to `held`.
+// back when it lets go. After each registration and check the combinations
+// another program holds are published to `held`. The triggers are checked
+// again whenever the hotkey service says their holders may have changed (a
+// window manager that starts takes its own bindings).
 class HotkeyManagerTriggers final : public HotkeyTriggers {
 public:
     explicit HotkeyManagerTriggers(const Platform& platform,
@@ -28,7 +30,7 @@ public:
 
     void registerAll(const std::vector<Orbik>& menus) override;
     void unregisterAll() override;
-    void retryHeld() override;
+    void checkHolders() override;
     bool tapInstalledButDeaf() const override;
 
 private:
@@ -39,6 +41,7 @@ private:
     HeldTriggers& held_;
     std::optional<std::vector<Orbik>> registeredMenus_;
     QObject suspensionWatch_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 // The trackpad monitor, as the shell uses it.

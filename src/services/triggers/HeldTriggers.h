@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <QObject>
 
-#include "models/HotkeyConfig.h"
+#include "models/HeldTrigger.h"
+#include "services/l10n/L10nKey.h"
 
 namespace quillet {
 
@@ -18,16 +21,24 @@ public:
     static HeldTriggers& shared();
     using QObject::QObject;
 
-    const std::vector<HotkeyConfig>& combinations() const { return combinations_; }
-    bool holds(const HotkeyConfig& hotkey) const;
-    void set(std::vector<HotkeyConfig> combinations);
+    const std::vector<HeldTrigger>& combinations() const { return combinations_; }
+    // What another program holds that keeps `hotkey` from Quillet; none
+    // while it works, or is not assigned.
+    std::optional<TriggerHold> holdOf(const HotkeyConfig& hotkey) const;
+    void set(std::vector<HeldTrigger> combinations);
+
+    // Asks what another program holds that keeps a trigger from Quillet.
+    using Reader = std::function<std::optional<TriggerHold>(const HotkeyConfig& hotkey)>;
+
+    // The sentence that tells the user of a trigger so held.
+    static L10nKey noteOf(TriggerHold hold);
 
 signals:
     // Only when the combinations differ from the last ones.
     void changed();
 
 private:
-    std::vector<HotkeyConfig> combinations_;
+    std::vector<HeldTrigger> combinations_;
 };
 
 }  // namespace quillet

@@ -7,14 +7,6 @@
 
 namespace quillet {
 
-namespace {
-struct HotkeyEntry {
-    int index = 0;
-    std::int64_t keyCode = 0;
-    std::int64_t carbonModifiers = 0;
-};
-}  // namespace
-
 HotkeyManager::HotkeyManager(std::shared_ptr<HotkeyService> hotkeys, std::shared_ptr<KeyboardTap> keyboardTap,
                              std::shared_ptr<Scheduler> scheduler)
     : hotkeys_(std::move(hotkeys)), keyboardTap_(std::move(keyboardTap)), scheduler_(std::move(scheduler)) {}
@@ -26,7 +18,6 @@ HotkeyManager::~HotkeyManager() { unregisterAll(); }
 
 void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
     unregisterAll();
-    failedRegistrationMenuIndices_.clear();
 
     if (!keyboardTapTriggers_) keyboardTapTriggers_ = std::make_unique<KeyboardTapTriggers>(keyboardTap_, scheduler_);
     // The forwarders read the callbacks when they fire, so the shell may set
@@ -46,46 +37,36 @@ void HotkeyManager::registerAll(const std::vector<Orbik>& menus) {
             if (alive.lock()) handleHotkeyEvent(kind, id);
         });
 
-    std::vector<std::vector<HotkeyEntry>> groups;
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const auto& menu = menus[i];
         if (!TriggerRules::isActive(menu) || !TriggerRules::hotkeyServiceCanDeliver(menu.hotkey)) continue;
-        HotkeyEntry entry{static_cast<int>(i), menu.hotkey.keyCode, menu.hotkey.carbonModifiers};
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<HotkeyEntry>& g) {
-            return g.front().keyCode == entry.keyCode && g.front().carbonModifiers == entry.carbonModifiers;
-        });
-        if (group != groups.end())
-            group->push_back(entry);
-        else
-            groups.push_back({entry});
+        const auto index = static_cast<std::uint32_t>(i);
+        auto group = std::ranges::find(groups_, menu.hotkey, &Group::hotkey);
+        if (group == groups_.end()) group = groups_.insert(groups_.end(), Group{.hotkey = menu.hotkey, .id = index});
+        group->indices.push_back(index);
+        group->menuNames << menu.name;
     }
 
-    for (const auto& group : groups) {
-        const auto id = static_cast<std::uint32_t>(group.front().index);
-        std::vector<std::uint32_t> indices;
-        QStringList names;
-        for (const auto& entry : group) {
-            indices.push_back(static_cast<std::uint32_t>(entry.index));
-            names << menus[static_cast<std::size_t>(entry.index)].name;
-        }
-        const HotkeyConfig hotkey{group.front().keyCode, group.front().carbonModifiers};
-        const auto outcome = hotkeys_->registerHotkey(hotkey.keyCode, hotkey.carbonModifiers, id);
-        if (outcome.ref) hotKeyRefs_[id] = *outcome.ref;
-        recordRegistration(outcome, hotkey, id, indices);
-        if (works(hotkey, outcome)) {
-            logFreed(hotkey, names);
+    for (Group& group : groups_) {
+        settle(group, hotkeys_->registerHotkey(group.hotkey.keyCode, group.hotkey.carbonModifiers, group.id));
+        if (group.works) {
+            logFreed(group.hotkey, group.menuNames);
             continue;
         }
         // Nothing is shown now; the settings tell it where the trigger is set.
-        if (isHeldElsewhere(hotkey, outcome)) {
-            held_.push_back({hotkey, id, std::move(indices), std::move(names)});
-            continue;
-        }
-        for (const QString& name : names)
+        if (group.heldElsewhere) continue;
+        for (const QString& name : group.menuNames)
             qCWarning(PieLog::hotkey(), "%s cannot be registered here; menu \"%s\" cannot open from it",
-                      qPrintable(hotkey.displayString(AppLanguage::english)), qPrintable(name));
+                      qPrintable(group.hotkey.displayString(AppLanguage::english)), qPrintable(name));
     }
     logNewlyHeld();
+}
+
+void HotkeyManager::settle(Group& group, const HotkeyService::Outcome& outcome) {
+    group.ref = outcome.ref;
+    if (TriggerRules::isCommandTabFamily(group.hotkey)) logBackup(group.hotkey, outcome.ref.has_value());
+    group.works = works(group.hotkey, outcome);
+    group.heldElsewhere = heldElsewhere(group.hotkey, outcome);
 }
 
 bool HotkeyManager::loggedAsHeld(const HotkeyConfig& hotkey, const QString& menuName) const {
@@ -101,7 +82,8 @@ void HotkeyManager::logFreed(const HotkeyConfig& hotkey, const QStringList& menu
 
 void HotkeyManager::logNewlyHeld() {
     std::vector<std::pair<HotkeyConfig, QString>> held;
-    for (const HeldGroup& group : held_) {
+    for (const Group& group : groups_) {
+        if (!group.heldElsewhere) continue;
         for (const QString& name : group.menuNames) {
             if (!loggedAsHeld(group.hotkey, name))
                 qCWarning(PieLog::hotkey(), "%s is held by another program; menu \"%s\" cannot open from it",
@@ -110,14 +92,6 @@ void HotkeyManager::logNewlyHeld() {
         }
     }
     loggedHeld_ = std::move(held);
-}
-
-void HotkeyManager::recordRegistration(const HotkeyService::Outcome& outcome, const HotkeyConfig& hotkey,
-                                       std::uint32_t hotkeyID, const std::vector<std::uint32_t>& menuIndices) {
-    if (outcome.ref) hotkeyIDToMenuIndices_[hotkeyID] = menuIndices;
-    if (TriggerRules::isCommandTabFamily(hotkey)) logBackup(hotkey, outcome.ref.has_value());
-    if (!works(hotkey, outcome))
-        for (auto index : menuIndices) failedRegistrationMenuIndices_.push_back(static_cast<int>(index));
 }
 
 void HotkeyManager::logBackup(const HotkeyConfig& hotkey, bool registered) {
@@ -132,49 +106,57 @@ bool HotkeyManager::works(const HotkeyConfig& hotkey, const HotkeyService::Outco
     if (outcome.ref) return true;
     // The tap serves the Super+Tab family; the key grab only backs it up.
     return TriggerRules::isCommandTabFamily(hotkey) && keyboardTapTriggers_ && keyboardTapTriggers_->isInstalled() &&
-           !keyboardTapTriggers_->isHeldElsewhere(hotkey);
+           !keyboardTapTriggers_->holdOf(hotkey);
 }
 
-bool HotkeyManager::isHeldElsewhere(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const {
-    if (works(hotkey, outcome)) return false;
+std::optional<TriggerHold> HotkeyManager::heldElsewhere(const HotkeyConfig& hotkey,
+                                                        const HotkeyService::Outcome& outcome) const {
+    if (works(hotkey, outcome)) return std::nullopt;
     if (TriggerRules::isCommandTabFamily(hotkey) && keyboardTapTriggers_ && keyboardTapTriggers_->isInstalled())
-        return keyboardTapTriggers_->isHeldElsewhere(hotkey);
+        return keyboardTapTriggers_->holdOf(hotkey);
     return outcome.heldElsewhere;
 }
 
-std::vector<HotkeyConfig> HotkeyManager::heldElsewhere() const {
-    std::vector<HotkeyConfig> combinations;
-    for (const HeldGroup& group : held_) combinations.push_back(group.hotkey);
-    return combinations;
+std::vector<int> HotkeyManager::failedRegistrationMenuIndices() const {
+    std::vector<int> indices;
+    for (const Group& group : groups_)
+        if (!group.works)
+            for (const auto index : group.indices) indices.push_back(static_cast<int>(index));
+    return indices;
 }
 
-void HotkeyManager::retryHeld() {
-    if (held_.empty()) return;
-    if (keyboardTapTriggers_) keyboardTapTriggers_->claimHeld();
-    std::erase_if(held_, [this](const HeldGroup& group) {
-        // Only what failed is registered again: a trigger that works is never
-        // let go, not even for an instant another program could grab it in.
-        const auto outcome = hotkeys_->registerHotkey(group.hotkey.keyCode, group.hotkey.carbonModifiers, group.id);
-        if (outcome.ref) {
-            hotKeyRefs_[group.id] = *outcome.ref;
-            hotkeyIDToMenuIndices_[group.id] = group.indices;
+std::vector<HeldTrigger> HotkeyManager::heldElsewhere() const {
+    std::vector<HeldTrigger> held;
+    for (const Group& group : groups_)
+        if (group.heldElsewhere) held.push_back({group.hotkey, *group.heldElsewhere});
+    return held;
+}
+
+void HotkeyManager::checkHolders() {
+    if (keyboardTapTriggers_) keyboardTapTriggers_->checkHolders();
+    for (Group& group : groups_) {
+        HotkeyService::Outcome outcome;
+        if (group.ref) {
+            // Asked in place: a trigger that works is never let go, not even
+            // for an instant another program could grab it in.
+            outcome = hotkeys_->recheck(*group.ref);
+        } else if (group.heldElsewhere) {
+            outcome = hotkeys_->registerHotkey(group.hotkey.keyCode, group.hotkey.carbonModifiers, group.id);
+        } else if (!group.works) {
+            // Refused for another reason than a holder: no later try changes it.
+            continue;
         }
-        if (!works(group.hotkey, outcome)) return !isHeldElsewhere(group.hotkey, outcome);
-        logFreed(group.hotkey, group.menuNames);
-        std::erase_if(failedRegistrationMenuIndices_, [&](int index) {
-            return std::ranges::count(group.indices, static_cast<std::uint32_t>(index)) > 0;
-        });
-        return true;
-    });
+        const bool worked = group.works;
+        settle(group, outcome);
+        if (group.works && !worked) logFreed(group.hotkey, group.menuNames);
+    }
     logNewlyHeld();
 }
 
 void HotkeyManager::unregisterAll() {
-    for (const auto& [id, ref] : hotKeyRefs_) hotkeys_->unregisterHotkey(ref);
-    hotKeyRefs_.clear();
-    hotkeyIDToMenuIndices_.clear();
-    failedRegistrationMenuIndices_.clear();
-    held_.clear();
+    for (const Group& group : groups_)
+        if (group.ref) hotkeys_->unregisterHotkey(*group.ref);
+    groups_.clear();
     if (handlerRef_) {
         hotkeys_->removeHandler(*handlerRef_);
         handlerRef_.reset();
@@ -184,7 +166,8 @@ void HotkeyManager::unregisterAll() {
 
 void HotkeyManager::handleHotkeyEvent(HotkeyService::EventKind kind, std::uint32_t id) {
     std::vector<std::uint32_t> indices{id};
-    if (auto it = hotkeyIDToMenuIndices_.find(id); it != hotkeyIDToMenuIndices_.end()) indices = it->second;
+    for (const Group& group : groups_)
+        if (group.ref && group.id == id) indices = group.indices;
     const auto& callback = kind == HotkeyService::EventKind::released ? onHotkeyReleased : onHotkeyPressed;
     if (callback) callback(indices);
 }

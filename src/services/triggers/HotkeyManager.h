@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "services/triggers/KeyboardTapTriggers.h"
+#include "models/HeldTrigger.h"
 #include "models/Orbik.h"
 
 namespace quillet {
@@ -40,39 +41,51 @@ public:
     Callback onHotkeyPressed;
     Callback onHotkeyReleased;
 
-    // The menus whose trigger cannot work since the last registerAll(): the
-    // hotkey service refused their combination, or for the Super+Tab family,
+    // The menus whose trigger cannot work: the hotkey service refused their
+    // combination at the last registerAll(), or for the Super+Tab family,
     // which the keyboard tap serves, neither the tap nor the service could
-    // take it. In registration order, less those retryHeld() has taken since.
-    const std::vector<int>& failedRegistrationMenuIndices() const { return failedRegistrationMenuIndices_; }
-    // Of those, the combinations another program holds, in registration order.
-    std::vector<HotkeyConfig> heldElsewhere() const;
+    // take it, or checkHolders() has found another program holding it since.
+    // In registration order, less those checkHolders() has taken since.
+    std::vector<int> failedRegistrationMenuIndices() const;
+    // Of those, the combinations another program holds, and how, in
+    // registration order.
+    std::vector<HeldTrigger> heldElsewhere() const;
 
     // Replaces every registration by those of `menus`; reported indices are
     // positions in it.
     void registerAll(const std::vector<Orbik>& menus);
     void unregisterAll();
-    // Tries again the combinations another program held: each one it has let
-    // go of works from now on. Every trigger that works is left as it is.
-    void retryHeld();
+    // Checks every registered trigger again. One another program held and
+    // has let go of works from now on; one another program has taken since
+    // (a window manager that started later) is held from now on. A trigger
+    // that works and is not taken is left as it is, never let go.
+    void checkHolders();
 
     // Created by the first registerAll() and kept for the manager's life.
     KeyboardTapTriggers* keyboardTapTriggers() const { return keyboardTapTriggers_.get(); }
 
 private:
-    struct HeldGroup {
+    // One registered combination and the menus it opens.
+    struct Group {
         HotkeyConfig hotkey;
         std::uint32_t id = 0;
-        std::vector<std::uint32_t> indices;
-        QStringList menuNames;
+        std::vector<std::uint32_t> indices = {};
+        QStringList menuNames = {};
+        // The hotkey service's registration, while it has one.
+        std::optional<HotkeyService::Ref> ref = {};
+        // Works: the service's registration, or for the Super+Tab family the
+        // tap, brings its keys here.
+        bool works = false;
+        // What another program holds that keeps it from working.
+        std::optional<TriggerHold> heldElsewhere = {};
     };
 
-    void recordRegistration(const HotkeyService::Outcome& outcome, const HotkeyConfig& hotkey, std::uint32_t hotkeyID,
-                            const std::vector<std::uint32_t>& menuIndices);
+    // Books what became of a group's registration or check.
+    void settle(Group& group, const HotkeyService::Outcome& outcome);
     // Whether a trigger reaches this program after its registration came out
     // as `outcome`, and if not, whether another program is to blame.
     bool works(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const;
-    bool isHeldElsewhere(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const;
+    std::optional<TriggerHold> heldElsewhere(const HotkeyConfig& hotkey, const HotkeyService::Outcome& outcome) const;
     // The log tells a held trigger once, when it becomes held, and once
     // when it is free again: registrations come at every opening of the
     // settings and every recording, and would repeat it each time.
@@ -88,14 +101,11 @@ private:
     std::shared_ptr<HotkeyService> hotkeys_;
     std::shared_ptr<KeyboardTap> keyboardTap_;
     std::shared_ptr<Scheduler> scheduler_;
-    std::vector<int> failedRegistrationMenuIndices_;
-    std::vector<HeldGroup> held_;
+    std::vector<Group> groups_;
     // Each held trigger with its menu as the log last told it; kept while
     // the triggers are let go and registered again.
     std::vector<std::pair<HotkeyConfig, QString>> loggedHeld_;
     std::vector<std::pair<HotkeyConfig, bool>> loggedBackups_;
-    std::map<std::uint32_t, HotkeyService::Ref> hotKeyRefs_;
-    std::map<std::uint32_t, std::vector<std::uint32_t>> hotkeyIDToMenuIndices_;
     std::optional<HotkeyService::Ref> handlerRef_;
     std::unique_ptr<KeyboardTapTriggers> keyboardTapTriggers_;
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

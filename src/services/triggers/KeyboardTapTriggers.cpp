@@ -60,12 +60,15 @@ void KeyboardTapTriggers::stop() {
     if (sharedTap == this) sharedTap = nullptr;
 }
 
-bool KeyboardTapTriggers::isHeldElsewhere(const HotkeyConfig& hotkey) const {
-    return installed_ && std::ranges::count(tap_->heldElsewhere(), hotkey) > 0;
+std::optional<TriggerHold> KeyboardTapTriggers::holdOf(const HotkeyConfig& hotkey) const {
+    if (!installed_) return std::nullopt;
+    const auto held = tap_->heldElsewhere();
+    const auto found = std::ranges::find(held, hotkey, &HeldTrigger::hotkey);
+    return found == held.end() ? std::nullopt : std::optional(found->hold);
 }
 
-void KeyboardTapTriggers::claimHeld() {
-    if (installed_) tap_->claimHeld();
+void KeyboardTapTriggers::checkHolders() {
+    if (installed_) tap_->checkHolders();
 }
 
 bool KeyboardTapTriggers::deliversKeyEvents() const { return installed_ && tap_->deliversKeyEvents(); }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/KeyboardTap.h"
 #include "platform/Scheduler.h"
+#include "models/HeldTrigger.h"
 #include "models/Orbik.h"
 #include "services/triggers/StandaloneFnState.h"
 #include "services/triggers/TapMatcher.h"
@@ -37,11 +39,13 @@ public:
     void stop();
 
     bool isInstalled() const { return installed_; }
-    // A combination of the installed tap whose keys another program takes
-    // first, so that the tap never sees them.
-    bool isHeldElsewhere(const HotkeyConfig& hotkey) const;
-    // Tries those combinations again.
-    void claimHeld();
+    // What another program holds that takes the keys of a combination of
+    // the installed tap first, so that the tap never sees them; none while
+    // the tap has them.
+    std::optional<TriggerHold> holdOf(const HotkeyConfig& hotkey) const;
+    // Tries those combinations again, and asks of the others whether
+    // another program has taken them since.
+    void checkHolders();
     // True when the installed tap really receives key events; a tap created
     // before the input permission was granted stays deaf until a restart.
     bool deliversKeyEvents() const;

@@ -61,7 +61,7 @@ MenuSettingsSection::MenuSettingsSection(const MenuEditorContext& context, Local
                                   menu.set(next);
                               }},
         services.seesFnKey, localizer_);
-    hotkeyRecorder_->setHeldElsewhere(context_.isHeldElsewhere);
+    hotkeyRecorder_->setHeldElsewhere(context_.holdOf);
     // Wider than the row's other controls where the window has the room and
     // the trigger needs it, so that its keys show whole.
     hotkeyRecorder_->setMinimumWidth(DS::Metrics::settingsControlWidth);

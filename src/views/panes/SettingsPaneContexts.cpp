@@ -23,8 +23,8 @@ Binding<Orbik> menuBinding(SettingsState& state, const QUuid& menuId) {
             [&state, menuId](const Orbik& menu) { state.setMenu(menuId, menu); }};
 }
 
-std::function<bool(const HotkeyConfig&)> heldTriggersOf(SettingsState& state) {
-    return [&state](const HotkeyConfig& hotkey) { return state.isHeldElsewhere(hotkey); };
+HeldTriggers::Reader heldTriggersOf(SettingsState& state) {
+    return [&state](const HotkeyConfig& hotkey) { return state.holdOf(hotkey); };
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ SidebarContext sidebar(SettingsState& state) {
     context.onAddApp = [&state](const QString& bundleIdentifier) { state.addApp(bundleIdentifier); };
     context.onChooseApp = [&state] { state.chooseApp(); };
     context.onRemoveApp = [&state](const QString& bundleIdentifier) { state.removeApp(bundleIdentifier); };
-    context.isHeldElsewhere = heldTriggersOf(state);
+    context.holdOf = heldTriggersOf(state);
     return context;
 }
 
@@ -84,7 +84,7 @@ MenuEditorContext menuEditor(SettingsState& state, const QUuid& menuId) {
         state.applySharedVisualSettings(menuId, menuIds);
     };
     context.hasOtherMenus = [&state, menuId] { return state.hasOtherMenus(menuId); };
-    context.isHeldElsewhere = heldTriggersOf(state);
+    context.holdOf = heldTriggersOf(state);
     return context;
 }
 

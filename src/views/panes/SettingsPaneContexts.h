@@ -18,6 +18,7 @@
 #include "models/PieConfiguration.h"
 #include "services/settings/SettingsState.h"
 #include "services/shell/PermissionNeeds.h"
+#include "services/triggers/HeldTriggers.h"
 #include "views/design/Binding.h"
 
 // What the settings root view hands each part it places. Every binding reads
@@ -44,9 +45,9 @@ struct SidebarContext {
     std::function<void(const QString& bundleIdentifier)> onAddApp;
     std::function<void()> onChooseApp;
     std::function<void(const QString& bundleIdentifier)> onRemoveApp;
-    // Whether another program holds a trigger, so that it opens nothing;
-    // none: no trigger is held.
-    std::function<bool(const HotkeyConfig&)> isHeldElsewhere = {};
+    // What another program holds that keeps a trigger from opening
+    // anything; none: no trigger is held.
+    HeldTriggers::Reader holdOf = {};
 };
 
 // The preferences pane.
@@ -83,9 +84,9 @@ struct MenuEditorContext {
     // Whether any other menu exists, without titling thousands of them;
     // when not given, the titled ones are counted.
     std::function<bool()> hasOtherMenus = {};
-    // Whether another program holds a trigger, so that it opens nothing;
-    // none: no trigger is held.
-    std::function<bool(const HotkeyConfig&)> isHeldElsewhere = {};
+    // What another program holds that keeps a trigger from opening
+    // anything; none: no trigger is held.
+    HeldTriggers::Reader holdOf = {};
 };
 
 // The editor of one application's command set, rebuilt for another

@@ -57,15 +57,15 @@ QSize HotkeyRecorderView::sizeHint() const {
 
 QString HotkeyRecorderView::valueText() const { return hotkey_.get().displayString(localizer().language()); }
 
-void HotkeyRecorderView::setHeldElsewhere(std::function<bool(const HotkeyConfig&)> isHeldElsewhere) {
-    isHeldElsewhere_ = std::move(isHeldElsewhere);
+void HotkeyRecorderView::setHeldElsewhere(HeldTriggers::Reader holdOf) {
+    holdOf_ = std::move(holdOf);
     refresh();
 }
 
 QString HotkeyRecorderView::cannotWorkNote() const {
     const HotkeyConfig& hotkey = hotkey_.get();
     if (HotkeyRecording::cannotWorkHere(hotkey, seesFnKey_)) return localizer().text(L10nKey::fnTriggerCannotWork);
-    if (isHeldElsewhere_ && isHeldElsewhere_(hotkey)) return localizer().text(L10nKey::triggerHeldElsewhere);
+    if (const auto hold = holdOf_ ? holdOf_(hotkey) : std::nullopt) return localizer().text(HeldTriggers::noteOf(*hold));
     return {};
 }
 

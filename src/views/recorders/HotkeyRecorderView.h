@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "models/HotkeyConfig.h"
+#include "services/triggers/HeldTriggers.h"
 #include "views/design/Binding.h"
 #include "views/design/PullDownMenuEntry.h"
 #include "views/recorders/ShortcutRecorderField.h"
@@ -27,9 +28,9 @@ public:
     HotkeyRecorderView(Binding<HotkeyConfig> hotkey, bool seesFnKey, LocalizationStore& localizer,
                        QWidget* parent = nullptr);
 
-    // Asked whether another program holds the trigger shown, so that it
-    // opens nothing.
-    void setHeldElsewhere(std::function<bool(const HotkeyConfig&)> isHeldElsewhere);
+    // Asked what another program holds that keeps the trigger shown from
+    // opening anything.
+    void setHeldElsewhere(HeldTriggers::Reader holdOf);
 
     // What to tell the user about a trigger that can never fire here (one
     // on the Fn/Globe key where it is not seen, or one another program
@@ -63,7 +64,7 @@ private:
 
     Binding<HotkeyConfig> hotkey_;
     bool seesFnKey_;
-    std::function<bool(const HotkeyConfig&)> isHeldElsewhere_;
+    HeldTriggers::Reader holdOf_;
     FieldClearButton* clearButton_;
     QWidget* presetsButton_;
     PullDownOverlay* presetsMenu_;

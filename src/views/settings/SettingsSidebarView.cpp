@@ -93,7 +93,7 @@ SettingsSidebarView::SettingsSidebarView(SidebarContext context, LocalizationSto
     };
     rows_ = std::make_unique<SidebarRows>(std::move(actions), rename_->session(), localizer_, icons_, workspace_, list_,
                                           keys_);
-    rows_->isHeldElsewhere = context_.isHeldElsewhere;
+    rows_->holdOf = context_.holdOf;
     list_->setParts(*rows_, addAppRow_);
     list_->pinnedMenus = [this] { return pinnedMenus(); };
     list_->rowsChanged = [this] { keys_->applyTabStop(); };

@@ -93,9 +93,9 @@ SidebarMenuRow::Look SidebarRows::lookOf(const Orbik& menu) const {
     if (menu.hotkey.isAssigned()) {
         look.hotkeyGlyphs = menu.hotkey.glyphString();
         look.hotkeyText = menu.hotkey.displayString(localizer_.language());
-        if (isHeldElsewhere && isHeldElsewhere(menu.hotkey)) {
+        if (const auto hold = holdOf ? holdOf(menu.hotkey) : std::nullopt) {
             look.hotkeyNote = localizer_.text(L10nKey::triggerHeldElsewhereShort);
-            look.hotkeyNoteDetail = localizer_.text(L10nKey::triggerHeldElsewhere);
+            look.hotkeyNoteDetail = localizer_.text(HeldTriggers::noteOf(*hold));
         }
     }
     look.iconColorHex = menu.globalSidebarIconColorHex;

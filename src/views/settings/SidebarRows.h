@@ -12,6 +12,7 @@
 
 #include "models/PieConfiguration.h"
 #include "services/settings/SidebarSelection.h"
+#include "services/triggers/HeldTriggers.h"
 #include "views/design/Binding.h"
 #include "views/settings/SidebarMenuRow.h"
 
@@ -58,8 +59,9 @@ public:
     SidebarRows(const SidebarRows&) = delete;
     SidebarRows& operator=(const SidebarRows&) = delete;
 
-    // Whether another program holds a menu's hotkey: its row then says so.
-    std::function<bool(const HotkeyConfig&)> isHeldElsewhere;
+    // What another program holds that keeps a menu's hotkey from it: its
+    // row then says so.
+    HeldTriggers::Reader holdOf;
 
     // Takes the state to show: the built-in menus and the applications get
     // their rows, rows of menus and applications no longer listed go, and

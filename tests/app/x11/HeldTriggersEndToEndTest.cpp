@@ -4,8 +4,9 @@
 // triggers, and once the other program lets go, opening the settings again
 // brings the triggers back without a restart. GNOME's window manager holds
 // its keys through XInput2 grabs, beside which a core grab is taken: the
-// settings tell those too. A combination IceWM holds can still be recorded:
-// the field takes the whole keyboard while it waits.
+// settings tell those too, also when that window manager takes over after
+// Quillet started. A combination IceWM holds can still be recorded: the
+// field takes the whole keyboard while it waits.
 #include <gtest/gtest.h>
 
 #include "AtspiScreen.h"
@@ -18,6 +19,7 @@
 #include <X11/keysym.h>
 
 #include "support/KeyHolder.h"
+#include "support/WindowManagerChange.h"
 
 namespace quillet {
 namespace {
@@ -54,6 +56,7 @@ struct HeldTriggersEndToEnd : ::testing::Test {
     KeyHolder holder;
     const QString note = LocalizationStore::text(L10nKey::triggerHeldElsewhere, AppLanguage::english);
     const QString shortNote = LocalizationStore::text(L10nKey::triggerHeldElsewhereShort, AppLanguage::english);
+    const QString superKeyNote = LocalizationStore::text(L10nKey::triggerHeldBySuperKeyAlone, AppLanguage::english);
 };
 
 // The other program holds its keys through core grabs, as IceWM does, or
@@ -74,9 +77,9 @@ TEST_P(HeldTriggersByEitherGrab, TheSettingsTellWhatAnotherProgramHoldsAndTakeIt
     ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
 
     // Main is selected: its row and its hotkey field say it; so does the row
-    // of Active apps.
+    // of Active apps, whose Super+Tab is lost to the Super key alone.
     EXPECT_TRUE(control("Main", "list item").description.endsWith(note));
-    EXPECT_TRUE(control("Active apps", "list item").description.endsWith(note));
+    EXPECT_TRUE(control("Active apps", "list item").description.endsWith(superKeyNote));
     EXPECT_TRUE(control("Hotkey", "push button").description.endsWith(note));
     EXPECT_EQ(notesShown(), 2);
 
@@ -85,12 +88,55 @@ TEST_P(HeldTriggersByEitherGrab, TheSettingsTellWhatAnotherProgramHoldsAndTakeIt
     ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
     EXPECT_TRUE(eventually([&] { return notesShown() == 0; })) << screen->dump(pid()).toStdString();
     EXPECT_FALSE(control("Main", "list item").description.contains(note));
-    EXPECT_FALSE(control("Active apps", "list item").description.contains(note));
+    EXPECT_FALSE(control("Active apps", "list item").description.contains(superKeyNote));
 
     // The main road works again without a restart.
     xdotool({"mousemove", "700", "450"});
     EXPECT_TRUE(quillet.holdUntilPieShows("ctrl+alt+space"));
     xdotool({"keyup", "space", "alt", "ctrl"});
+}
+
+// GNOME's window manager, taking over after Quillet started (mutter
+// --replace, as after GNOME Shell restarts), holds Super+Tab and the Super
+// key alone for its switcher and overview through XInput2 grabs, beside
+// Quillet's own. The settings, open all along, say so at Active apps as the
+// window manager changes, with the sentence on the Super key alone; opened
+// again, they find it as well. Once let go, the next look gives it back.
+enum class Look { windowManagerChange, settingsOpening };
+
+struct TriggersTakenLater : HeldTriggersEndToEnd, ::testing::WithParamInterface<Look> {
+    bool look() {
+        if (GetParam() == Look::settingsOpening) return quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings);
+        return windowManager.happen();
+    }
+    testing::WindowManagerChange windowManager;
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, TriggersTakenLater,
+                         ::testing::Values(Look::windowManagerChange, Look::settingsOpening), [](const auto& info) {
+                             return info.param == Look::windowManagerChange ? "windowManagerChange" : "settingsOpening";
+                         });
+
+TEST_P(TriggersTakenLater, ASuperTabTakenAfterTheStartIsToldAtTheNextLookAndBackOnceLetGo) {
+    if (const QString why = windowManager.unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(quillet.start());
+    ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+    ASSERT_TRUE(eventually([&] { return !control("Active apps", "list item").name.isEmpty(); }));
+    EXPECT_EQ(notesShown(), 0);
+
+    KeyHolder gnome(KeyHolder::Kind::xinput);
+    ASSERT_TRUE(gnome.grab(XK_Tab, Mod4Mask));
+    ASSERT_TRUE(gnome.grab(XK_Super_L, 0));
+    ASSERT_TRUE(gnome.grab(XK_Super_R, 0));
+    ASSERT_TRUE(look());
+    EXPECT_TRUE(eventually([&] { return control("Active apps", "list item").description.endsWith(superKeyNote); }))
+        << control("Active apps", "list item").description.toStdString();
+    EXPECT_EQ(notesShown(), 1);
+
+    gnome.end();
+    ASSERT_TRUE(look());
+    EXPECT_TRUE(eventually([&] { return notesShown() == 0; })) << screen->dump(pid()).toStdString();
+    EXPECT_FALSE(control("Active apps", "list item").description.contains(superKeyNote));
 }
 
 // IceWM hides every window on Ctrl+Alt+D. Recorded as Main's trigger, the

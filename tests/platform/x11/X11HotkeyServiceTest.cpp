@@ -19,12 +19,19 @@
 
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
+#include "platform/Platform.h"
 #include "platform/fake/FakeScheduler.h"
+#include "platform/x11/X11Connection.h"
 #include "platform/x11/X11KeyboardTap.h"
+#include "services/shell/TriggerServices.h"
+#include "services/triggers/HeldTriggers.h"
 #include "services/triggers/HotkeyManager.h"
 #include "services/triggers/TriggerMenus.h"
+#include "services/triggers/TriggerSuspension.h"
 #include "support/Eventually.h"
+#include "support/KeyHolder.h"
 #include "support/LogCapture.h"
+#include "support/WindowManagerChange.h"
 #include "support/X11KeyRepeat.h"
 
 namespace quillet {
@@ -66,6 +73,8 @@ public:
     void send(const std::vector<std::pair<KeySym, bool>>& keys) {
         XGrabServer(display_);
         auto held = heldModifiers();
+        // Its own stay as it left them.
+        for (KeySym sym : pressed_) std::erase(held, XKeysymToKeycode(display_, sym));
         for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
         for (const auto& [sym, down] : keys) {
             const KeyCode keycode = XKeysymToKeycode(display_, sym);
@@ -177,6 +186,23 @@ private:
     std::vector<KeySym> pressed_;
 };
 
+// A combination as Quillet registers it and as the other client types it.
+struct Combination {
+    std::int64_t keyCode = 0, mask = 0;
+    KeySym key = 0;
+    unsigned xModifiers = 0;
+
+    // The modifiers, then the key.
+    std::vector<KeySym> chord() const {
+        std::vector<KeySym> keys;
+        if (xModifiers & Mod4Mask) keys.push_back(XK_Super_L);
+        if (xModifiers & ControlMask) keys.push_back(XK_Control_L);
+        if (xModifiers & ShiftMask) keys.push_back(XK_Shift_L);
+        keys.push_back(key);
+        return keys;
+    }
+};
+
 class X11HotkeyServiceTest : public ::testing::Test {
 protected:
     X11HotkeyServiceTest() {
@@ -196,6 +222,14 @@ protected:
         if (fence) service.unregisterHotkey(*fence);
         std::erase_if(events, [](const Event& e) { return e.second == fenceId; });
         return std::exchange(events, {});
+    }
+
+    // Types the combination, and waits until X has delivered it: it comes as
+    // one press and one release of `id`.
+    void expectItComes(const Combination& combination, std::uint32_t id) {
+        other.type(combination.chord());
+        EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, id},
+                                                       {HotkeyService::EventKind::released, id}}));
     }
 
     // Counts every press of the key that reaches this connection, grabbed or
@@ -348,13 +382,13 @@ TEST_F(X11HotkeyServiceTest, ACombinationHeldByAnotherClientIsRefused) {
     ASSERT_TRUE(other.grab(XK_k, ControlMask | ShiftMask | other.numLockMask()));
     struct Case {
         std::int64_t keyCode, mask;
-        bool heldElsewhere;
+        std::optional<TriggerHold> heldElsewhere;
     };
-    const Case cases[] = {{38, control | shift, true},
-                          {40, control | shift, true},
-                          {49, function, false},  // Fn is invisible to X
-                          {63, 0, false},
-                          {110, control, false}};  // a key no PC keyboard has
+    const Case cases[] = {{38, control | shift, TriggerHold::combination},
+                          {40, control | shift, TriggerHold::combination},
+                          {49, function, std::nullopt},  // Fn is invisible to X
+                          {63, 0, std::nullopt},
+                          {110, control, std::nullopt}};  // a key no PC keyboard has
     for (const Case& c : cases) {
         const auto outcome = service.registerHotkey(c.keyCode, c.mask, 1);
         EXPECT_FALSE(outcome.ref.has_value()) << c.keyCode;
@@ -386,10 +420,9 @@ TEST_F(X11HotkeyServiceTest, ACombinationAnotherClientHoldsByEitherKindOfGrabIsH
         // What the other client grabs, with each of these modifier states.
         KeySym heldKey;
         std::vector<unsigned> heldStates;
-        // The combination Quillet asks for.
-        std::int64_t keyCode, mask;
-        KeySym key;
-        unsigned xModifiers;
+        // What Quillet asks for.
+        Combination asked;
+        TriggerHold hold = TriggerHold::combination;
     };
     const unsigned numLock = other.numLockMask();
     const std::vector<unsigned> everyLock{0U, unsigned(LockMask), numLock, LockMask | numLock};
@@ -400,17 +433,16 @@ TEST_F(X11HotkeyServiceTest, ACombinationAnotherClientHoldsByEitherKindOfGrabIsH
     };
     // J is virtual key code 38, Tab 48.
     const unsigned controlShift = ControlMask | ShiftMask;
+    const Combination controlShiftJ{38, control | shift, XK_j, controlShift}, superTab{48, command, XK_Tab, Mod4Mask};
     const Case cases[] = {
-        {"core grab of the combination", Holder::core, XK_j, withEveryLock(controlShift), 38, control | shift, XK_j,
-         controlShift},
-        {"XInput2 grab of the combination", Holder::xinput, XK_j, withEveryLock(controlShift), 38, control | shift,
-         XK_j, controlShift},
-        {"XInput2 grab of the combination with Num Lock only", Holder::xinput, XK_j, {controlShift | numLock}, 38,
-         control | shift, XK_j, controlShift},
-        {"XInput2 grab of Super+Tab", Holder::xinput, XK_Tab, withEveryLock(Mod4Mask), 48, command, XK_Tab, Mod4Mask},
-        {"core grab of the Super key alone", Holder::core, XK_Super_R, everyLock, 48, command, XK_Tab, Mod4Mask},
-        {"XInput2 grab of the Super key alone", Holder::xinput, XK_Super_L, everyLock, 48, command, XK_Tab,
-         Mod4Mask},
+        {"core grab of the combination", Holder::core, XK_j, withEveryLock(controlShift), controlShiftJ},
+        {"XInput2 grab of the combination", Holder::xinput, XK_j, withEveryLock(controlShift), controlShiftJ},
+        {"XInput2 grab of the combination with Num Lock only", Holder::xinput, XK_j, {controlShift | numLock},
+         controlShiftJ},
+        {"XInput2 grab of Super+Tab", Holder::xinput, XK_Tab, withEveryLock(Mod4Mask), superTab},
+        {"core grab of the Super key alone", Holder::core, XK_Super_R, everyLock, superTab, TriggerHold::superKeyAlone},
+        {"XInput2 grab of the Super key alone", Holder::xinput, XK_Super_L, everyLock, superTab,
+         TriggerHold::superKeyAlone},
     };
     const auto take = [&](Holder holder, KeySym key, unsigned state) {
         return holder == Holder::core ? other.grab(key, state) : other.grabThroughXInput(key, state);
@@ -423,30 +455,23 @@ TEST_F(X11HotkeyServiceTest, ACombinationAnotherClientHoldsByEitherKindOfGrabIsH
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (unsigned state : c.heldStates) ASSERT_TRUE(take(c.holder, c.heldKey, state)) << "state " << state;
-        const auto held = service.registerHotkey(c.keyCode, c.mask, id);
+        const auto held = service.registerHotkey(c.asked.keyCode, c.asked.mask, id);
         EXPECT_FALSE(held.ref.has_value());
-        EXPECT_TRUE(held.heldElsewhere);
+        EXPECT_EQ(held.heldElsewhere, c.hold);
         // What the look took is let go by the time the answer comes.
-        for (unsigned state : withEveryLock(c.xModifiers)) {
-            if (c.heldKey == c.key && std::ranges::count(c.heldStates, state)) continue;
-            EXPECT_TRUE(other.grabThroughXInput(c.key, state)) << "state " << state << " after the refusal";
-            other.ungrabThroughXInput(c.key, state);
+        for (unsigned state : withEveryLock(c.asked.xModifiers)) {
+            if (c.heldKey == c.asked.key && std::ranges::count(c.heldStates, state)) continue;
+            EXPECT_TRUE(other.grabThroughXInput(c.asked.key, state)) << "state " << state << " after the refusal";
+            other.ungrabThroughXInput(c.asked.key, state);
         }
         for (unsigned state : c.heldStates) letGo(c.holder, c.heldKey, state);
 
-        const auto ref = service.registerHotkey(c.keyCode, c.mask, id).ref;
+        const auto ref = service.registerHotkey(c.asked.keyCode, c.asked.mask, id).ref;
         ASSERT_TRUE(ref.has_value());
-        std::vector<KeySym> chord;
-        if (c.xModifiers & Mod4Mask) chord.push_back(XK_Super_L);
-        if (c.xModifiers & ControlMask) chord.push_back(XK_Control_L);
-        if (c.xModifiers & ShiftMask) chord.push_back(XK_Shift_L);
-        chord.push_back(c.key);
-        other.type(chord);
-        EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, id},
-                                                       {HotkeyService::EventKind::released, id}}));
-        for (unsigned state : withEveryLock(c.xModifiers)) {
-            EXPECT_TRUE(other.grabThroughXInput(c.key, state)) << "state " << state;
-            other.ungrabThroughXInput(c.key, state);
+        expectItComes(c.asked, id);
+        for (unsigned state : withEveryLock(c.asked.xModifiers)) {
+            EXPECT_TRUE(other.grabThroughXInput(c.asked.key, state)) << "state " << state;
+            other.ungrabThroughXInput(c.asked.key, state);
         }
         service.unregisterHotkey(*ref);
         for (unsigned state : c.heldStates) {
@@ -454,6 +479,117 @@ TEST_F(X11HotkeyServiceTest, ACombinationAnotherClientHoldsByEitherKindOfGrabIsH
             letGo(c.holder, c.heldKey, state);
         }
     }
+}
+
+// A window manager that starts after Quillet takes its bindings through
+// XInput2 beside Quillet's core grab (GNOME's does), which then gets their
+// keys, while its core grab of the same is refused. A recheck finds the
+// combination taken, or the Super key alone, and lets Quillet's grab go,
+// which a new registration takes again once the other client lets go. With
+// nothing taken, the grab stays in place: another client is still refused
+// it, and its keys still come.
+TEST_F(X11HotkeyServiceTest, ARecheckFindsWhatAnotherClientTookSinceAndLeavesAGrabNobodyTook) {
+    struct Case {
+        const char* name;
+        // What Quillet registered before.
+        Combination registered;
+        // What the other client takes through XInput2 then; nothing when 0.
+        KeySym takenKey;
+        unsigned takenModifiers;
+        // What a recheck tells.
+        std::optional<TriggerHold> hold;
+    };
+    // J is virtual key code 38, Tab 48.
+    const unsigned controlShift = ControlMask | ShiftMask;
+    const Combination controlShiftJ{38, control | shift, XK_j, controlShift}, superTab{48, command, XK_Tab, Mod4Mask};
+    const Case cases[] = {
+        {"the combination", controlShiftJ, XK_j, controlShift, TriggerHold::combination},
+        {"Super+Tab", superTab, XK_Tab, Mod4Mask, TriggerHold::combination},
+        {"the Super key alone", superTab, XK_Super_L, 0, TriggerHold::superKeyAlone},
+        {"nothing", controlShiftJ, 0, 0, std::nullopt},
+    };
+    const unsigned numLock = other.numLockMask();
+    const std::vector<unsigned> locks{0U, unsigned(LockMask), numLock, LockMask | numLock};
+    constexpr std::uint32_t id = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Combination& asked = c.registered;
+        const auto ref = service.registerHotkey(asked.keyCode, asked.mask, id).ref;
+        ASSERT_TRUE(ref.has_value());
+        if (c.takenKey) {
+            for (unsigned lock : locks) {
+                ASSERT_TRUE(other.grabThroughXInput(c.takenKey, c.takenModifiers | lock)) << "lock bits " << lock;
+                if (c.takenKey == asked.key) {
+                    EXPECT_FALSE(other.grab(c.takenKey, c.takenModifiers | lock)) << "Quillet's grab stands";
+                }
+            }
+        }
+
+        const auto outcome = service.recheck(*ref);
+        EXPECT_EQ(outcome.heldElsewhere, c.hold);
+        if (!c.hold) {
+            EXPECT_EQ(outcome.ref, ref);
+            EXPECT_FALSE(other.grab(asked.key, asked.xModifiers)) << "the grab was let go";
+            expectItComes(asked, id);
+            service.unregisterHotkey(*ref);
+            continue;
+        }
+        EXPECT_FALSE(outcome.ref.has_value());
+        for (unsigned lock : locks) {
+            EXPECT_TRUE(other.grab(asked.key, asked.xModifiers | lock)) << "still grabbed, lock bits " << lock;
+            other.ungrab(asked.key, asked.xModifiers | lock);
+        }
+        for (unsigned lock : locks) other.ungrabThroughXInput(c.takenKey, c.takenModifiers | lock);
+        const auto again = service.registerHotkey(asked.keyCode, asked.mask, id).ref;
+        ASSERT_TRUE(again.has_value());
+        expectItComes(asked, id);
+        service.unregisterHotkey(*again);
+    }
+}
+
+// The user may press a trigger just as its holders are looked at, when the
+// look holds a grab of the same keys for a moment: what it catches opens the
+// trigger all the same. A Super key pressed while the Super key alone is
+// looked at goes on as if there had been no look: the keys pressed with it
+// reach whoever asks for them, another client's Super+U here (openbox has
+// Super+E), and Super+Tab still reaches Quillet.
+TEST_F(X11HotkeyServiceTest, KeysPressedWhileARecheckLooksGoWhereTheyWouldHaveGone) {
+    const auto keycodeOf = [](KeySym sym) {
+        return int(XKeysymToKeycode(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(), sym));
+    };
+    // J is virtual key code 38, Tab 48.
+    const auto combination = service.registerHotkey(38, control | shift, 3).ref;
+    ASSERT_TRUE(combination.has_value());
+    bool typed = false;
+    grabs->whileLooking = [&](int xKeycode) {
+        if (xKeycode != keycodeOf(XK_j) || std::exchange(typed, true)) return;
+        other.type({XK_Control_L, XK_Shift_L, XK_j});
+    };
+    EXPECT_EQ(service.recheck(*combination).ref, combination);
+    grabs->whileLooking = nullptr;
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, 3},
+                                                   {HotkeyService::EventKind::released, 3}}))
+        << "a press the look caught";
+    service.unregisterHotkey(*combination);
+
+    testing::KeyHolder superU;
+    ASSERT_TRUE(superU.grab(XK_u, Mod4Mask));
+    const auto superTab = service.registerHotkey(48, command, 4).ref;
+    ASSERT_TRUE(superTab.has_value());
+    bool pressed = false;
+    grabs->whileLooking = [&](int xKeycode) {
+        if (xKeycode != keycodeOf(XK_Super_L) || std::exchange(pressed, true)) return;
+        other.send({{XK_Super_L, true}});
+    };
+    EXPECT_EQ(service.recheck(*superTab).ref, superTab);
+    grabs->whileLooking = nullptr;
+    ASSERT_TRUE(pressed);
+    other.send({{XK_u, true}, {XK_u, false}, {XK_Tab, true}, {XK_Tab, false}, {XK_Super_L, false}});
+    EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
+                                                   {HotkeyService::EventKind::released, 4}}));
+    EXPECT_EQ(superU.presses(), 1);
+    service.unregisterHotkey(*superTab);
 }
 
 // A combination let go is free for another client as soon as the call
@@ -541,16 +677,16 @@ TEST_F(X11HotkeyServiceTest, ACombinationWithSuperIsHeldWhileAnotherClientHoldsT
         return event.keyCode == 48;
     }));
     tap.setEnabled(true);
-    EXPECT_EQ(tap.heldElsewhere(), (std::vector<HotkeyConfig>{{48, command}}));
+    EXPECT_EQ(tap.heldElsewhere(), (std::vector<HeldTrigger>{{{48, command}, TriggerHold::superKeyAlone}}));
     const auto backup = service.registerHotkey(48, command, 0);
     EXPECT_FALSE(backup.ref.has_value());
-    EXPECT_TRUE(backup.heldElsewhere);
+    EXPECT_EQ(backup.heldElsewhere, TriggerHold::superKeyAlone);
     EXPECT_TRUE(service.registerHotkey(37, control | option, 1).ref.has_value()) << "a combination without Super";
-    tap.claimHeld();
+    tap.checkHolders();
     EXPECT_FALSE(tap.heldElsewhere().empty()) << "still held";
 
     for (unsigned lock : locks) other.ungrab(XK_Super_R, lock);
-    tap.claimHeld();
+    tap.checkHolders();
     EXPECT_TRUE(tap.heldElsewhere().empty());
     other.type({XK_Super_L, XK_Tab});
     EXPECT_TRUE(settle(5, XK_g).empty());
@@ -567,8 +703,10 @@ TEST(X11HotkeyManagerTest, SuperTabHeldThroughXInputIsToldWithItsMenu) {
         const char* name;
         KeySym key;
         unsigned modifiers;
+        TriggerHold hold;
     };
-    const Case cases[] = {{"the switcher", XK_Tab, Mod4Mask}, {"the overview", XK_Super_L, 0}};
+    const Case cases[] = {{"the switcher", XK_Tab, Mod4Mask, TriggerHold::combination},
+                          {"the overview", XK_Super_L, 0, TriggerHold::superKeyAlone}};
     OtherClient other;
     const unsigned numLock = other.numLockMask();
     Orbik activeApps = testing::menu(48, command, OrbikKind::runningApps);
@@ -583,7 +721,7 @@ TEST(X11HotkeyManagerTest, SuperTabHeldThroughXInputIsToldWithItsMenu) {
             ASSERT_TRUE(other.grabThroughXInput(c.key, c.modifiers | lock));
         testing::LogCapture log;
         manager.registerAll({activeApps});
-        EXPECT_EQ(manager.heldElsewhere(), (std::vector<HotkeyConfig>{{48, command}}));
+        EXPECT_EQ(manager.heldElsewhere(), (std::vector<HeldTrigger>{{{48, command}, c.hold}}));
         EXPECT_EQ(log.takeLinesWith({"Super+Tab", "Super + Tab"}),
                   (std::vector<std::string>{
                       "quillet.hotkey: key grab backing up the Super+Tab trigger registered=false",
@@ -592,10 +730,76 @@ TEST(X11HotkeyManagerTest, SuperTabHeldThroughXInputIsToldWithItsMenu) {
 
         for (unsigned lock : {0U, unsigned(LockMask), numLock, LockMask | numLock})
             other.ungrabThroughXInput(c.key, c.modifiers | lock);
-        manager.retryHeld();
+        manager.checkHolders();
         EXPECT_TRUE(manager.heldElsewhere().empty());
         EXPECT_TRUE(log.contains("quillet.hotkey: Super + Tab is free again; menu \"Active apps\" opens from it"));
     }
+}
+
+// GNOME's window manager, started after Quillet (mutter --replace, as after
+// GNOME Shell restarts), takes Super+Tab or the Super key alone for its
+// switcher and overview through XInput2 beside Quillet's grab, and tries the
+// core grab in vain; a standard hotkey may be one of its bindings too. The
+// triggers are looked at again as the window manager changes, and what is
+// taken is published without the settings opening, as it is when they open;
+// once let go, the next look gives it back.
+TEST(X11HotkeyManagerTest, ATriggerTakenAsTheWindowManagerChangesIsPublishedAndBackOnceLetGo) {
+    testing::WindowManagerChange windowManager;
+    if (const QString why = windowManager.unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    auto grabs = std::make_shared<X11KeyGrabs>();
+    Platform platform;
+    platform.hotkeys = std::make_shared<X11HotkeyService>(grabs, X11Connection::open());
+    platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
+    platform.scheduler = std::make_shared<FakeScheduler>();
+    TriggerSuspension suspension;
+    HeldTriggers held;
+    HotkeyManagerTriggers triggers(platform, suspension, held);
+    Orbik activeApps = testing::menu(48, command, OrbikKind::runningApps);
+    activeApps.name = "Active apps";
+    Orbik main = testing::menu(38, control | shift);  // J
+    main.name = "Main";
+    triggers.registerAll({activeApps, main});
+    ASSERT_TRUE(held.combinations().empty());
+
+    struct Case {
+        const char* name;
+        // What the window manager takes, each key with its modifiers.
+        std::vector<std::pair<KeySym, unsigned>> taken;
+        std::vector<HeldTrigger> told;
+    };
+    const Case cases[] = {
+        {"the switcher and a binding",
+         {{XK_Tab, Mod4Mask}, {XK_j, ControlMask | ShiftMask}},
+         {{{48, command}}, {{38, control | shift}}}},
+        {"the overview", {{XK_Super_L, 0}, {XK_Super_R, 0}}, {{{48, command}, TriggerHold::superKeyAlone}}},
+    };
+    const QString activeAppsHeld =
+        "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it";
+    const QString mainHeld =
+        "quillet.hotkey: Ctrl + Shift + J is held by another program; menu \"Main\" cannot open from it";
+    const struct {
+        const char* name;
+        std::function<bool()> look;
+    } looks[] = {{"the window manager changes", [&] { return windowManager.happen(); }},
+                 {"the settings open", [&] { return triggers.checkHolders(), true; }}};
+    for (const auto& [lookName, look] : looks) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(lookName) + ", " + c.name);
+            testing::LogCapture log;
+            {
+                testing::KeyHolder windowManagerKeys(testing::KeyHolder::Kind::xinput);
+                for (const auto& [key, modifiers] : c.taken) ASSERT_TRUE(windowManagerKeys.grab(key, modifiers));
+                ASSERT_TRUE(look());
+                EXPECT_TRUE(testing::eventually([&] { return held.combinations() == c.told; }))
+                    << held.combinations().size();
+                EXPECT_EQ(log.lines().count(activeAppsHeld), 1);
+                EXPECT_EQ(log.lines().count(mainHeld), c.told.size() > 1 ? 1 : 0);
+            }
+            ASSERT_TRUE(look());
+            EXPECT_TRUE(testing::eventually([&] { return held.combinations().empty(); }));
+        }
+    }
+    triggers.unregisterAll();
 }
 
 TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) {
@@ -615,7 +819,7 @@ TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) 
     held.name = "Main";
     manager.registerAll({held, menu(49, control | option), menu(49, control | option), menu(110, control)});
     EXPECT_EQ(manager.failedRegistrationMenuIndices(), (std::vector<int>{0, 3}));
-    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HotkeyConfig>{{16, control | shift}}));
+    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HeldTrigger>{{{16, control | shift}}}));
     EXPECT_TRUE(log.contains("quillet.hotkey: Ctrl + Shift + Y is held by another program; menu \"Main\" cannot open "
                              "from it"));
     EXPECT_EQ(log.lines().filter("cannot be registered here").size(), 1) << log.lines().join('\n').toStdString();
@@ -646,7 +850,7 @@ TEST(X11HotkeyManagerTest, TheSuperKeyHeldAloneIsLoggedOnceAsItIsTakenAndOnceAsI
     const auto heldAndFreeLines = [&] { return log.takeLinesWith({"another program", "free again"}); };
 
     manager.registerAll({activeApps});
-    manager.retryHeld();
+    manager.checkHolders();
     manager.registerAll({activeApps});
     EXPECT_EQ(heldAndFreeLines(),
               (std::vector<std::string>{
@@ -655,7 +859,7 @@ TEST(X11HotkeyManagerTest, TheSuperKeyHeldAloneIsLoggedOnceAsItIsTakenAndOnceAsI
                   "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it"}));
 
     for (unsigned lock : locks) other.ungrab(XK_Super_R, lock);
-    manager.retryHeld();
+    manager.checkHolders();
     manager.registerAll({activeApps});
     EXPECT_EQ(heldAndFreeLines(),
               (std::vector<std::string>{

@@ -149,8 +149,8 @@ public:
         ++unregisters;
         if (log) log->append(QStringLiteral("hotkeys.unregisterAll"));
     }
-    void retryHeld() override {
-        if (log) log->append(QStringLiteral("hotkeys.retryHeld"));
+    void checkHolders() override {
+        if (log) log->append(QStringLiteral("hotkeys.checkHolders"));
     }
     bool tapInstalledButDeaf() const override { return deafTap; }
 

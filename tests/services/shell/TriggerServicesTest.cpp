@@ -69,13 +69,14 @@ TEST_F(HotkeyManagerTriggersTest, MenusSavedWhileSuspendedAreRegisteredWhenItEnd
 TEST_F(HotkeyManagerTriggersTest, WhatAnotherProgramHoldsIsPublishedAfterEveryTry) {
     desktop.hotkeys->holdElsewhere(49, control | option);
     triggers.registerAll({menu(49, control | option), menu(35, control | option)});
-    EXPECT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{49, control | option}}));
+    EXPECT_EQ(held.combinations(), (std::vector<HeldTrigger>{{{49, control | option}}}));
 
     desktop.hotkeys->letGo(49, control | option);
     {
         TriggerSuspension::Hold hold(suspension);
-        triggers.retryHeld();
-        EXPECT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{49, control | option}}));
+        triggers.checkHolders();
+        desktop.hotkeys->changeKeyHolders();
+        EXPECT_EQ(held.combinations(), (std::vector<HeldTrigger>{{{49, control | option}}}));
     }
     // Registered afresh as the suspension ended, which tried everything.
     EXPECT_TRUE(held.combinations().empty());
@@ -83,9 +84,29 @@ TEST_F(HotkeyManagerTriggersTest, WhatAnotherProgramHoldsIsPublishedAfterEveryTr
 
     desktop.hotkeys->holdElsewhere(96, command);
     triggers.registerAll({menu(96, command)});
-    ASSERT_EQ(held.combinations(), (std::vector<HotkeyConfig>{{96, command}}));
+    ASSERT_EQ(held.combinations(), (std::vector<HeldTrigger>{{{96, command}}}));
     desktop.hotkeys->letGo(96, command);
-    triggers.retryHeld();
+    triggers.checkHolders();
+    EXPECT_TRUE(held.combinations().empty());
+    EXPECT_TRUE(desktop.hotkeys->press(96, command));
+}
+
+// A window manager that starts after Quillet takes its own bindings beside
+// Quillet's grabs, the overview's Super key among them: the hotkey service
+// tells of the change, and what is taken is published at once, without the
+// settings being opened; once let go, the next change gives it back.
+TEST_F(HotkeyManagerTriggersTest, AWorkingTriggerTakenWhenTheKeyHoldersChangeIsPublished) {
+    triggers.registerAll({menu(96, command), menu(35, control | option)});
+    ASSERT_TRUE(held.combinations().empty());
+
+    desktop.hotkeys->holdElsewhere(96, command, TriggerHold::superKeyAlone);
+    desktop.hotkeys->changeKeyHolders();
+    EXPECT_EQ(held.combinations(), (std::vector<HeldTrigger>{{{96, command}, TriggerHold::superKeyAlone}}));
+    EXPECT_FALSE(desktop.hotkeys->press(96, command));
+    EXPECT_TRUE(desktop.hotkeys->press(35, control | option));
+
+    desktop.hotkeys->letGo(96, command);
+    desktop.hotkeys->changeKeyHolders();
     EXPECT_TRUE(held.combinations().empty());
     EXPECT_TRUE(desktop.hotkeys->press(96, command));
 }

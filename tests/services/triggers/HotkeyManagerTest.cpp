@@ -138,10 +138,10 @@ TEST_F(HotkeyManagerTest, ACombinationAnotherProgramHoldsIsToldWithItsMenuAndTri
     // The Super+Tab family is the tap's: it is held only when the tap cannot
     // have it either.
     desktop.hotkeys->holdElsewhere(48, command);
-    desktop.keyboardTap->heldByOthers = {{48, command}};
+    desktop.keyboardTap->heldByOthers = {{{48, command}}};
 
     manager.registerAll({main, activeApps, work});
-    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HotkeyConfig>{{49, control | option}, {48, command}}));
+    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HeldTrigger>{{{49, control | option}}, {{48, command}}}));
     EXPECT_EQ(manager.failedRegistrationMenuIndices(), (std::vector<int>{0, 1}));
     EXPECT_TRUE(log.contains(
         "quillet.hotkey: Ctrl + Alt + Space is held by another program; menu \"Main\" cannot open from it"));
@@ -151,12 +151,12 @@ TEST_F(HotkeyManagerTest, ACombinationAnotherProgramHoldsIsToldWithItsMenuAndTri
     EXPECT_FALSE(desktop.hotkeys->press(49, control | option));
     EXPECT_FALSE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
 
-    // Another program wanting Work's combination now does not get it from a
-    // second try: what works is never let go.
-    desktop.hotkeys->holdElsewhere(35, control | option);
+    // A second look lets go of nothing that works, not for an instant
+    // another program could grab it in.
     desktop.hotkeys->letGo(49, control | option);
-    manager.retryHeld();
-    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HotkeyConfig>{{48, command}}));
+    manager.checkHolders();
+    EXPECT_EQ(desktop.hotkeys->unregistrations(), 0);
+    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HeldTrigger>{{{48, command}}}));
     EXPECT_EQ(manager.failedRegistrationMenuIndices(), (std::vector<int>{1}));
     EXPECT_TRUE(log.contains("quillet.hotkey: Ctrl + Alt + Space is free again; menu \"Main\" opens from it"));
     EXPECT_TRUE(desktop.hotkeys->press(49, control | option));
@@ -165,7 +165,7 @@ TEST_F(HotkeyManagerTest, ACombinationAnotherProgramHoldsIsToldWithItsMenuAndTri
 
     // Super+Tab comes back once the tap may have it, backup or not.
     desktop.keyboardTap->heldByOthers.clear();
-    manager.retryHeld();
+    manager.checkHolders();
     EXPECT_TRUE(manager.heldElsewhere().empty());
     EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
     EXPECT_TRUE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
@@ -186,14 +186,14 @@ TEST_F(HotkeyManagerTest, TheLogTellsATriggerOnceAsItBecomesHeldAndOnceAsItBecom
     const auto heldAndFreeLines = [&] { return log.takeLinesWith({"another program", "free again"}); };
     const auto registerAgainAndAgain = [&] {
         manager.registerAll(menus);
-        manager.retryHeld();
+        manager.checkHolders();
         manager.unregisterAll();
         manager.registerAll(menus);
-        manager.retryHeld();
+        manager.checkHolders();
     };
     desktop.hotkeys->holdElsewhere(49, control | option);
     desktop.hotkeys->holdElsewhere(48, command);
-    desktop.keyboardTap->heldByOthers = {{48, command}};
+    desktop.keyboardTap->heldByOthers = {{{48, command}}};
 
     registerAgainAndAgain();
     EXPECT_EQ(heldAndFreeLines(), (std::vector<std::string>{mainHeld, appsHeld}));
@@ -205,6 +205,53 @@ TEST_F(HotkeyManagerTest, TheLogTellsATriggerOnceAsItBecomesHeldAndOnceAsItBecom
     desktop.hotkeys->holdElsewhere(49, control | option);
     registerAgainAndAgain();
     EXPECT_EQ(heldAndFreeLines(), std::vector<std::string>{mainHeld});
+}
+
+// A window manager that starts after Quillet takes its bindings beside
+// Quillet's grabs (GNOME's, through XInput2): a look at the holders finds a
+// trigger that worked taken, by its combination or by the Super key alone,
+// for a hotkey and for the tap's Super+Tab alike; logged once, and once as
+// it is let go and the next look takes it back.
+TEST_F(HotkeyManagerTest, ALookAtTheHoldersFindsATriggerThatWorkedTakenSinceAndGivesItBackOnceLetGo) {
+    testing::LogCapture log;
+    const Orbik main = named(menu(49, control | option), "Main");
+    const Orbik activeApps = named(menu(48, command, OrbikKind::runningApps), "Active apps");
+    const Orbik work = named(menu(35, control | option), "Work");
+    const auto heldAndFreeLines = [&] { return log.takeLinesWith({"another program", "free again"}); };
+    manager.registerAll({main, activeApps, work});
+    ASSERT_TRUE(manager.heldElsewhere().empty());
+
+    desktop.hotkeys->holdElsewhere(49, control | option);
+    desktop.hotkeys->holdElsewhere(48, command, TriggerHold::superKeyAlone);
+    desktop.keyboardTap->heldByOthers = {{{48, command}, TriggerHold::superKeyAlone}};
+    manager.checkHolders();
+    manager.checkHolders();
+    EXPECT_EQ(manager.heldElsewhere(), (std::vector<HeldTrigger>{{{49, control | option}},
+                                                                 {{48, command}, TriggerHold::superKeyAlone}}));
+    EXPECT_EQ(manager.failedRegistrationMenuIndices(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(heldAndFreeLines(),
+              (std::vector<std::string>{
+                  "quillet.hotkey: Ctrl + Alt + Space is held by another program; menu \"Main\" cannot open from it",
+                  "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it"}));
+    EXPECT_FALSE(desktop.hotkeys->press(49, control | option));
+    EXPECT_FALSE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
+    EXPECT_TRUE(desktop.hotkeys->press(35, control | option));
+
+    desktop.hotkeys->letGo(49, control | option);
+    desktop.hotkeys->letGo(48, command);
+    desktop.keyboardTap->heldByOthers.clear();
+    manager.checkHolders();
+    EXPECT_TRUE(manager.heldElsewhere().empty());
+    EXPECT_TRUE(manager.failedRegistrationMenuIndices().empty());
+    EXPECT_EQ(heldAndFreeLines(),
+              (std::vector<std::string>{
+                  "quillet.hotkey: Ctrl + Alt + Space is free again; menu \"Main\" opens from it",
+                  "quillet.hotkey: Super + Tab is free again; menu \"Active apps\" opens from it"}));
+    reports.clear();
+    EXPECT_TRUE(desktop.hotkeys->press(49, control | option));
+    EXPECT_TRUE(desktop.keyboardTap->send({TapEvent::Type::keyDown, 48, EventFlags::command}));
+    desktop.scheduler->runPending();
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, Indices>>{{"pressed", {0}}, {"pressed", {1}}}));
 }
 
 TEST_F(HotkeyManagerTest, AnUnknownIdIsReportedAsItself) {

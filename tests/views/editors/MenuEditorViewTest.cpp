@@ -211,41 +211,50 @@ TEST_F(MenuEditorViewTest, AStoredFnTriggerThatCannotFireHereSaysSoUnderTheHotke
     EXPECT_FALSE(labelTexts(editor->settingsSection()).contains(note));
 }
 
-// IceWM binds Ctrl+Alt+Space for its address bar. The note under the
-// hotkey's title says another program has it, whole within the detail column
-// at the window's smallest size (279 wide) in every language, and is read
-// after the trigger; it goes once the combination is free or another one is
-// set.
+// IceWM binds Ctrl+Alt+Space for its address bar; GNOME's overview holds the
+// Super key alone, which takes every combination with Super. The note under
+// the hotkey's title says which, whole within the detail column at the
+// window's smallest size (279 wide) in every language, and is read after the
+// trigger; it goes once the combination is free or another one is set.
 TEST_F(MenuEditorViewTest, AHotkeyAnotherProgramHoldsSaysSoUnderTheHotkey) {
     HeldTriggers held;
     h.state->followHeldTriggers(held);
     const Orbik main = menuOfKind(OrbikKind::standard);
-    held.set({main.hotkey});
-    for (const AppLanguage language : allCases<AppLanguage>()) {
-        PieConfiguration config = h.state->config();
-        config.language = language;
-        h.state->setConfig(config);
-        build(main.id, {279, 520});
-        const QString note = LocalizationStore::text(L10nKey::triggerHeldElsewhere, language);
-        const std::string label = toRaw(language).toStdString();
-        DSLabel* shown = editor->settingsSection()->hotkeyNote();
-        ASSERT_TRUE(shown->isVisible()) << label;
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), note) << label;
-        EXPECT_LE(shown->mapTo(editor.get(), QPoint(shown->width(), 0)).x(), editor->width()) << label;
-        EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << label << ": lines cut off";
-        HotkeyRecorderView* field = editor->settingsSection()->hotkeyRecorder();
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
-                  main.hotkey.displayString(language) + u'\n' + note)
-            << label;
-        if (language == AppLanguage::german) {
-            EXPECT_TRUE(editor->grab().save(testing::artifactPath("menu-editor-held-trigger.png")));
+    const struct {
+        TriggerHold hold;
+        L10nKey note;
+    } holds[] = {{TriggerHold::combination, L10nKey::triggerHeldElsewhere},
+                 {TriggerHold::superKeyAlone, L10nKey::triggerHeldBySuperKeyAlone}};
+    for (const auto& [hold, noteKey] : holds) {
+        for (const AppLanguage language : allCases<AppLanguage>()) {
+            held.set({{main.hotkey, hold}});
+            PieConfiguration config = h.state->config();
+            config.language = language;
+            h.state->setConfig(config);
+            build(main.id, {279, 520});
+            const QString note = LocalizationStore::text(noteKey, language);
+            const std::string label =
+                toRaw(language).toStdString() + (hold == TriggerHold::superKeyAlone ? " Super key" : "");
+            DSLabel* shown = editor->settingsSection()->hotkeyNote();
+            ASSERT_TRUE(shown->isVisible()) << label;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), note) << label;
+            EXPECT_LE(shown->mapTo(editor.get(), QPoint(shown->width(), 0)).x(), editor->width()) << label;
+            EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << label << ": lines cut off";
+            HotkeyRecorderView* field = editor->settingsSection()->hotkeyRecorder();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                      main.hotkey.displayString(language) + u'\n' + note)
+                << label;
+            if (language == AppLanguage::german) {
+                EXPECT_TRUE(editor->grab().save(testing::artifactPath(
+                    hold == TriggerHold::combination ? "menu-editor-held-trigger.png" : "menu-editor-held-super-key.png")));
+            }
         }
     }
     DSLabel* shown = editor->settingsSection()->hotkeyNote();
     held.set({});
     EXPECT_FALSE(shown->isVisible());
 
-    held.set({main.hotkey});
+    held.set({{main.hotkey}});
     ASSERT_TRUE(shown->isVisible());
     Orbik recorded = main;
     recorded.hotkey = {35, HotkeyMask::control | HotkeyMask::option};

@@ -292,10 +292,11 @@ TEST_F(SidebarFixture, AnOwnMenuShowsItsColourAndAHotkeyCaptionThatTakesNoClicks
     EXPECT_FALSE(row(OrbikKind::appCommands)->caption()->isVisible());
 }
 
-// IceWM binds Ctrl+Alt+Space and xfwm4 Super+Tab. The rows of the menus on
-// them say under the title that another program has the hotkey, whole and
-// clear of the caption and the switch in every language, with the sentence
-// of the hotkey field as the note's tooltip and read after the hotkey.
+// IceWM binds Ctrl+Alt+Space, and GNOME's overview holds the Super key alone,
+// which takes Super+Tab. The rows of the menus on them say under the title
+// that another program has the hotkey, whole and clear of the caption and
+// the switch in every language, with the sentence of the hotkey field, which
+// tells what is held, as the note's tooltip and read after the hotkey.
 TEST_F(SidebarFixture, ARowWhoseHotkeyAnotherProgramHoldsSaysSo) {
     HeldTriggers held;
     h.state->followHeldTriggers(held);
@@ -303,7 +304,10 @@ TEST_F(SidebarFixture, ARowWhoseHotkeyAnotherProgramHoldsSaysSo) {
     view->resize(int(DS::Metrics::settingsMinimumWidth), int(DS::Metrics::settingsMinimumHeight));
     const std::vector<OrbikKind> kinds{OrbikKind::standard, OrbikKind::runningApps};
     for (const OrbikKind kind : kinds) ASSERT_FALSE(row(kind)->hotkeyNote()->isVisible());
-    held.set({main().hotkey, menuOfKind(config(), OrbikKind::runningApps).hotkey});
+    held.set({{main().hotkey}, {menuOfKind(config(), OrbikKind::runningApps).hotkey, TriggerHold::superKeyAlone}});
+    const auto sentenceFor = [](OrbikKind kind) {
+        return kind == OrbikKind::runningApps ? L10nKey::triggerHeldBySuperKeyAlone : L10nKey::triggerHeldElsewhere;
+    };
 
     for (const AppLanguage language : allCases<AppLanguage>()) {
         PieConfiguration translated = config();
@@ -332,8 +336,7 @@ TEST_F(SidebarFixture, ARowWhoseHotkeyAnotherProgramHoldsSaysSo) {
                 EXPECT_FALSE(shown.intersects(QRect(toggle->mapTo(menuRow, QPoint()), toggle->size()))) << label;
             }
             EXPECT_EQ(QAccessible::queryAccessibleInterface(menuRow->selectButton())->text(QAccessible::Description),
-                      menu.hotkey.displayString(language) + u'\n' +
-                          LocalizationStore::text(L10nKey::triggerHeldElsewhere, language))
+                      menu.hotkey.displayString(language) + u'\n' + LocalizationStore::text(sentenceFor(kind), language))
                 << label;
         }
         if (language == AppLanguage::german) {

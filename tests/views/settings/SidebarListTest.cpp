@@ -237,7 +237,7 @@ TEST_F(LongSidebarTest, EveryMenuReachesAScreenReaderWhetherItsRowIsMadeOrNot) {
     Orbik taken = h.state->menu(own[101]);
     taken.hotkey = {35, 0x1800};
     h.state->setMenu(taken.id, taken);
-    held.set({taken.hotkey});
+    held.set({{taken.hotkey}});
     for (const std::size_t menu : {100u, 101u, 102u}) {
         SCOPED_TRACE(menu);
         scrollTo(0);

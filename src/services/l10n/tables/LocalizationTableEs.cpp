@@ -227,6 +227,7 @@ const Table& es() {
         "No se pudieron guardar tus últimos cambios, así que Quillet sigue en marcha. Vuelve a intentarlo cuando se haya resuelto la causa (por ejemplo, tras liberar espacio en el disco) o sal sin guardarlos. %@",  // 214 quitNotSavedMessageFormat
         "No se pudo activar el interruptor de accesibilidad: esta sesión no tiene bus de sesión (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "No se pudo activar el interruptor de accesibilidad: el servicio de accesibilidad del escritorio no está disponible o rechazó la solicitud.",  // 216 accessibilitySwitchNotTaken
+        "Otro programa usa la tecla Super sola (para una vista general o un menú de inicio), lo que le da todas las combinaciones con Super, así que este atajo de teclado no hace nada. Graba o elige uno sin Super.",  // 217 triggerHeldBySuperKeyAlone
     });
     return table;
 }

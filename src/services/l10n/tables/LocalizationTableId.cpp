@@ -224,6 +224,7 @@ const Table& id() {
         "Perubahan terakhir Anda tidak dapat disimpan, jadi Quillet masih berjalan. Coba lagi setelah penyebabnya diatasi (misalnya setelah mengosongkan ruang disk), atau keluar tanpa menyimpannya. %@",  // 214 quitNotSavedMessageFormat
         "Sakelar aksesibilitas tidak dapat dinyalakan: sesi ini tidak memiliki bus sesi (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Sakelar aksesibilitas tidak dapat dinyalakan: layanan aksesibilitas desktop tidak ada atau menolak permintaan.",  // 216 accessibilitySwitchNotTaken
+        "Program lain memakai tombol Super saja (untuk ikhtisar atau menu mulai), sehingga semua kombinasi dengan Super diambilnya, jadi pintasan ini tidak berfungsi. Rekam atau pilih pintasan tanpa Super.",  // 217 triggerHeldBySuperKeyAlone
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

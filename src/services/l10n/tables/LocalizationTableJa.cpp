@@ -224,6 +224,7 @@ const Table& ja() {
         "最近の変更を保存できなかったため、Quilletはまだ終了していません。原因を解決してから（たとえばディスクの空き容量を確保してから）もう一度試すか、保存せずに終了してください。%@",  // 214 quitNotSavedMessageFormat
         "アクセシビリティのスイッチをオンにできませんでした。このセッションにはセッションバス（D-Bus）がありません。",  // 215 accessibilitySwitchNoSessionBus
         "アクセシビリティのスイッチをオンにできませんでした。デスクトップのアクセシビリティサービスが見つからないか、要求を拒否しました。",  // 216 accessibilitySwitchNotTaken
+        "別のプログラムが Super キー単体（概要表示やスタートメニュー用）を使用しているため、Super を含むすべての組み合わせがそちらに渡り、このホットキーは機能しません。Super を含まないホットキーを記録するか選択してください。",  // 217 triggerHeldBySuperKeyAlone
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;
