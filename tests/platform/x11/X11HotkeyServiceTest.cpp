@@ -10,13 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-#include <xcb/xproto.h>
-
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
 #include "platform/Platform.h"
@@ -29,10 +22,19 @@
 #include "services/triggers/TriggerMenus.h"
 #include "services/triggers/TriggerSuspension.h"
 #include "support/Eventually.h"
+// Before the helpers that bring Xlib, whose names clash with Qt's.
+#include "support/WindowManagerChange.h"
 #include "support/KeyHolder.h"
 #include "support/LogCapture.h"
-#include "support/WindowManagerChange.h"
 #include "support/X11KeyRepeat.h"
+
+// Xlib defines names (None, Bool, Unsorted …) that clash with Qt: it comes last.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <xcb/xproto.h>
 
 namespace quillet {
 namespace {
