@@ -256,6 +256,11 @@ std::uint64_t AtspiReader::idOf(const AtspiRef& object) const {
     return object->run == objects_->run ? object->id : 0;
 }
 
+std::vector<std::uint64_t> AtspiReader::takeReleased() {
+    std::lock_guard lock(objects_->mutex);
+    return std::exchange(objects_->released, {});
+}
+
 AtspiRef AtspiReader::handle(std::uint64_t id) {
     if (id == 0) return nullptr;
     std::lock_guard lock(objects_->mutex);
@@ -275,13 +280,8 @@ std::optional<std::string> AtspiReader::ask(Operation operation, const AtspiRef&
     if (!connected_) return std::nullopt;
     const std::uint64_t id = idOf(object);
     if (!id) return std::nullopt;
-    std::vector<std::uint64_t> released;
-    {
-        std::lock_guard lock(objects_->mutex);
-        released.swap(objects_->released);
-    }
     Protocol::MessageWriter request;
-    request.byte(std::uint8_t(operation)).objects(released).integer(std::int64_t(id)).number(timeout);
+    request.byte(std::uint8_t(operation)).objects(takeReleased()).integer(std::int64_t(id)).number(timeout);
     auto answer = exchange(request, deadlineFor(timeout));
     if (!answer || answer->empty()) return std::nullopt;
     return answer->substr(1);
@@ -289,13 +289,8 @@ std::optional<std::string> AtspiReader::ask(Operation operation, const AtspiRef&
 
 AtspiLibrary::MenuBar AtspiReader::menuBar(std::int32_t pid, double timeout) {
     if (!connected_) return {};
-    std::vector<std::uint64_t> released;
-    {
-        std::lock_guard lock(objects_->mutex);
-        released.swap(objects_->released);
-    }
     Protocol::MessageWriter request;
-    request.byte(std::uint8_t(Operation::menuBar)).objects(released).integer(pid).number(timeout);
+    request.byte(std::uint8_t(Operation::menuBar)).objects(takeReleased()).integer(pid).number(timeout);
     const auto answer = exchange(request, deadlineFor(timeout));
     if (!answer) return {nullptr, true};
     Protocol::MessageReader fields(*answer);
@@ -322,14 +317,18 @@ bool AtspiReader::isPopupMenu(const AtspiRef& object, double timeout) {
     return answer && Protocol::MessageReader(*answer).byte() != 0;
 }
 
-std::optional<QString> AtspiReader::name(const AtspiRef& object, double timeout) {
-    const auto answer = ask(Operation::name, object, timeout);
+std::optional<QString> AtspiReader::askText(Operation operation, const AtspiRef& object, double timeout) {
+    const auto answer = ask(operation, object, timeout);
     if (!answer) return std::nullopt;
     Protocol::MessageReader fields(*answer);
     const bool ok = fields.byte() != 0;
     const std::string text = fields.text();
     if (!ok || !fields.ok()) return std::nullopt;
     return QString::fromStdString(text);
+}
+
+std::optional<QString> AtspiReader::name(const AtspiRef& object, double timeout) {
+    return askText(Operation::name, object, timeout);
 }
 
 std::optional<bool> AtspiReader::isEnabled(const AtspiRef& object, double timeout) {
@@ -342,13 +341,7 @@ std::optional<bool> AtspiReader::isEnabled(const AtspiRef& object, double timeou
 }
 
 std::optional<QString> AtspiReader::keyBinding(const AtspiRef& object, double timeout) {
-    const auto answer = ask(Operation::keyBinding, object, timeout);
-    if (!answer) return std::nullopt;
-    Protocol::MessageReader fields(*answer);
-    const bool ok = fields.byte() != 0;
-    const std::string text = fields.text();
-    if (!ok || !fields.ok()) return std::nullopt;
-    return QString::fromStdString(text);
+    return askText(Operation::keyBinding, object, timeout);
 }
 
 Accessibility::Error AtspiReader::press(const AtspiRef& object, double timeout) {

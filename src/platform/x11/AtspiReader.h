@@ -78,6 +78,9 @@ private:
     // the reader is gone, broke the stream or missed `deadline` seconds.
     std::optional<std::string> ask(AtspiReaderProtocol::Operation operation, const AtspiRef& object,
                                    double timeout);
+    std::optional<QString> askText(AtspiReaderProtocol::Operation operation, const AtspiRef& object, double timeout);
+    // The objects let go of since the last request, for the reader to free.
+    std::vector<std::uint64_t> takeReleased();
     std::optional<std::string> exchange(const AtspiReaderProtocol::MessageWriter& request, double deadline);
     // `object` when it came from the running reader, else 0.
     std::uint64_t idOf(const AtspiRef& object) const;
