@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
@@ -5,7 +8,9 @@
 
 #include "app/AppDelegate.h"
 #include "app/StandardShell.h"
+#include "logging/PieLog.h"
 #include "platform/Platform.h"
+#include "platform/SerialQueue.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/RealPlatform.h"
 #include "platform/x11/TerminationSignals.h"
@@ -68,6 +73,14 @@ int main(int argc, char* argv[]) {
         status = QApplication::exec();
         instance.onOpenSettingsRequested = nullptr;
         ConfigManager::endSharedLoad();
+    }
+    // A task still on a worker thread reaches the platform; it ends first.
+    // Reads of other programs give up at once by now (the accessibility
+    // reader stopped as the application quit), and no other task waits long.
+    if (!Platform::shared().queues->waitForTasks(std::chrono::seconds(5))) {
+        qCWarning(PieLog::ui(), "a task of a worker thread did not end in time; Quillet ends without it");
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
     // The backends release their grabs over the application's display
     // connection, so they end before the application does.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,10 @@ class SerialQueueFactory {
 public:
     virtual ~SerialQueueFactory() = default;
     virtual std::shared_ptr<SerialQueue> make(const QString& label) = 0;
+    // Waits until no queue it made has a task running or waiting, at most
+    // `limit`; false when one still had. Tasks reach the platform, which the
+    // program takes down only after them.
+    virtual bool waitForTasks(std::chrono::milliseconds limit) = 0;
 };
 
 }  // namespace quillet

@@ -1,5 +1,8 @@
 #include "platform/x11/QtScheduler.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -47,6 +50,31 @@ TEST(QtSchedulerTest, SerialQueueRunsOffTheMainThreadInOrder) {
     EXPECT_TRUE(testing::eventually([&] { return ran.size() == 20; }));
     for (int i = 0; i < 20; ++i) EXPECT_EQ(ran[static_cast<std::size_t>(i)], i);
     EXPECT_TRUE(offMain);
+}
+
+// The program takes the platform down only once the workers' tasks that
+// reach it have ended, the running ones and those waiting behind them.
+TEST(QtSchedulerTest, TheQueueFactoryWaitsForEveryTaskOfItsQueues) {
+    QtSerialQueueFactory factory;
+    auto blocked = factory.make("Quillet.blocked");
+    auto other = factory.make("Quillet.other");
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> ended = 0;
+    blocked->async([released, &ended] {
+        released.wait();
+        ++ended;
+    });
+    blocked->async([&ended] { ++ended; });
+    other->async([&ended] { ++ended; });
+
+    EXPECT_FALSE(factory.waitForTasks(std::chrono::milliseconds(50)));
+    release.set_value();
+    EXPECT_TRUE(factory.waitForTasks(std::chrono::seconds(60)));
+    EXPECT_EQ(ended, 3);
+    // A queue let go of is no longer waited for.
+    blocked.reset();
+    EXPECT_TRUE(factory.waitForTasks(std::chrono::milliseconds(0)));
 }
 
 TEST(QtSchedulerTest, ClocksMoveForward) {

@@ -28,6 +28,8 @@ private:
 class FakeSerialQueueFactory final : public SerialQueueFactory {
 public:
     std::shared_ptr<SerialQueue> make(const QString& label) override;
+    // Its tasks run only as a test drains them: none is ever under way.
+    bool waitForTasks(std::chrono::milliseconds) override { return true; }
     // The queue made under `label`, or nullptr when none was.
     std::shared_ptr<FakeSerialQueue> queue(const QString& label) const;
     std::size_t drainAll();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include <QThreadPool>
 
@@ -15,6 +17,7 @@ public:
     ~QtSerialQueue() override;
     QString label() const override { return label_; }
     void async(std::function<void()> task) override;
+    bool waitForTasks(std::chrono::milliseconds limit);
 
 private:
     QString label_;
@@ -24,6 +27,11 @@ private:
 class QtSerialQueueFactory final : public SerialQueueFactory {
 public:
     std::shared_ptr<SerialQueue> make(const QString& label) override;
+    bool waitForTasks(std::chrono::milliseconds limit) override;
+
+private:
+    std::mutex mutex_;
+    std::vector<std::weak_ptr<QtSerialQueue>> made_;
 };
 
 }  // namespace quillet
