@@ -748,7 +748,11 @@ TEST_F(OrbikWindowControllerTest, CommandsShowTheCatWithTheAppAndLabelTheHighlig
 // inside the screen under the pointer and draws, with a compositor and
 // without one (where the window is cut to the drawn shape), and no size is
 // computed that its drawing refuses.
-TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
+class OrbikWindowControllerNumbersTest : public OrbikWindowControllerTest,
+                                         public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OrbikWindowControllerNumbersTest, NoStoredNumberOpensARingLargerThanTheScreen) {
+    const bool compositing = GetParam();
     const QRect usable(0, 25, 1440, 875);
     desktop.screens->setScreens({{QRectF(0, 0, 1440, 900), QRectF(usable), 1}});
     desktop.screens->movePointer({700, 400});
@@ -770,31 +774,34 @@ TEST_F(OrbikWindowControllerTest, NoStoredNumberOpensARingLargerThanTheScreen) {
     for (testing::HostileMenu& menu : testing::hostileCombinations()) cases.push_back(std::move(menu));
 
     testing::LogCapture log;
-    for (bool compositing : {true, false}) {
-        desktop.pieWindowSystem->compositing = compositing;
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.name + (compositing ? ", compositing" : ", no compositor"));
-            controller.show(c.menu);
-            ASSERT_TRUE(controller.isVisible());
-            const OrbikAppearance& drawn = controller.view()->content().appearance;
-            EXPECT_LE(2 * drawn.radius, usable.height());
-            EXPECT_GE(drawn.radius, 0);
-            const QRect window = controller.window()->geometry();
-            EXPECT_TRUE(usable.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
-                                                 << window.height();
-            // Without a compositor the window's shape follows the hovered
-            // sector as it grows.
-            if (!compositing) {
-                const double middle = (drawn.innerRadius + drawn.radius) / 2;
-                move(tracking(), center() + QPointF(middle, 1));
-                desktop.scheduler->advance(1);
-                EXPECT_FALSE(controller.window()->grab().isNull());
-            }
-            controller.hide();
-            EXPECT_EQ(log.takeLinesWith({"QFont"}), std::vector<std::string>{});
+    desktop.pieWindowSystem->compositing = compositing;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.show(c.menu);
+        ASSERT_TRUE(controller.isVisible());
+        const OrbikAppearance& drawn = controller.view()->content().appearance;
+        EXPECT_LE(2 * drawn.radius, usable.height());
+        EXPECT_GE(drawn.radius, 0);
+        const QRect window = controller.window()->geometry();
+        EXPECT_TRUE(usable.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
+                                             << window.height();
+        // Without a compositor the window's shape follows the hovered
+        // sector as it grows.
+        if (!compositing) {
+            const double middle = (drawn.innerRadius + drawn.radius) / 2;
+            move(tracking(), center() + QPointF(middle, 1));
+            desktop.scheduler->advance(1);
+            EXPECT_FALSE(controller.window()->grab().isNull());
         }
+        controller.hide();
+        EXPECT_EQ(log.takeLinesWith({"QFont"}), std::vector<std::string>{});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositing, OrbikWindowControllerNumbersTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithACompositor" : "WithoutACompositor");
+                         });
 
 // The pie opens with the commands known and takes the resolved ones as they
 // come, sector for sector, with the highlight where it was; the window grows
