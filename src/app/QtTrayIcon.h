@@ -17,9 +17,9 @@ class TrayColors;
 
 // The status item as a tray icon whose click opens its menu: the settings,
 // a separator, and quit. Its picture follows the colour that `trayColors`
-// says the tray's icons take; without one it reads on any panel. Where Qt
-// shows it as a window of its own for the tray to take in, `systemTray`
-// says whether the tray did.
+// says the tray's icons take; without one it reads on any panel. Whether it
+// shows is what `systemTray` says where it follows the icon, else what Qt
+// says.
 class QtTrayIcon final : public QObject, public TrayIcon {
     Q_OBJECT
 public:
@@ -33,17 +33,12 @@ public:
 
     QSystemTrayIcon* icon() const { return icon_; }
 
-private slots:
-    // Follows the window Qt shows the icon in now, which it makes anew or
-    // lets go as trays come and go, and tells that the tray may show the
-    // icon or not since.
-    void followIconWindow();
-
 private:
     void showTrayPicture();
+    // Whether the tray's word on the icon counts, not Qt's.
+    bool followsTray() const;
 
     std::shared_ptr<TrayColors> trayColors_;
-    // Null where Qt hands the icon to the desktop otherwise (over D-Bus).
     std::shared_ptr<SystemTray> systemTray_;
     QSystemTrayIcon* icon_;
     QMenu* menu_;

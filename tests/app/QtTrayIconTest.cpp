@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 
 #include "app/StatusBarIcon.h"
+#include "platform/fake/FakeSystemTray.h"
 #include "platform/fake/FakeTrayColors.h"
 
 namespace quillet {
@@ -52,6 +53,36 @@ TEST(QtTrayIconTest, IconFollowsTheColourTheTraySaysAndReadsAnywhereWithoutOne) 
     tray->setIconColor(std::nullopt);
     EXPECT_EQ(inkOf(item.icon()->icon()), qRgba(0, 0, 0, 255));
     EXPECT_TRUE(hasWhiteRim(item.icon()->icon()));
+}
+
+// Where the tray follows the icon, the icon shows only while a running tray
+// has taken it in, and each change is told; where it cannot follow it, what
+// Qt says counts, whatever the tray would say.
+TEST(QtTrayIconTest, ShowsWhatTheTraySaysWhereItFollowsTheIconAndWhatQtSaysElsewhere) {
+    const auto tray = std::make_shared<FakeSystemTray>();
+    {
+        QtTrayIcon item({}, tray);
+        ASSERT_TRUE(tray->isAskedToFollow());
+        int told = 0;
+        item.onVisibilityChanged = [&] { ++told; };
+        EXPECT_FALSE(item.isVisible());
+        EXPECT_FALSE(item.trayHostPresent());
+
+        tray->setRunning(true);
+        EXPECT_TRUE(item.trayHostPresent());
+        EXPECT_FALSE(item.isVisible()) << "a tray runs, but has not taken the icon in";
+        tray->setShowing(true);
+        EXPECT_TRUE(item.isVisible());
+        tray->setShowing(false);
+        EXPECT_FALSE(item.isVisible()) << "the tray hides the icon";
+        EXPECT_EQ(told, 3);
+
+        tray->setCanFollow(false);
+        EXPECT_EQ(item.isVisible(), item.icon()->isVisible());
+        EXPECT_TRUE(item.isVisible()) << "Qt shows the icon";
+        EXPECT_EQ(item.trayHostPresent(), QSystemTrayIcon::isSystemTrayAvailable());
+    }
+    EXPECT_FALSE(tray->isAskedToFollow()) << "the icon is gone, and still followed";
 }
 
 }  // namespace

@@ -79,11 +79,26 @@ public:
         else XUnmapWindow(display_, client);
         XFlush(display_);
     }
+    // The windows that clients asked the tray to take in so far, oldest
+    // first (SYSTEM_TRAY_REQUEST_DOCK); it takes none in by itself.
+    const std::vector<Window>& dockRequests() {
+        const Atom opcode = XInternAtom(display_, "_NET_SYSTEM_TRAY_OPCODE", False);
+        constexpr long requestDock = 0;
+        while (XPending(display_) > 0) {
+            XEvent event{};
+            XNextEvent(display_, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == opcode &&
+                event.xclient.data.l[1] == requestDock)
+                dockRequests_.push_back(Window(event.xclient.data.l[2]));
+        }
+        return dockRequests_;
+    }
 
 private:
     Display* display_;
     Window window_ = 0;
     Atom selection_ = 0;
+    std::vector<Window> dockRequests_;
 };
 
 }  // namespace quillet::testing
