@@ -176,6 +176,50 @@ TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
     EXPECT_EQ(command->command.path, (std::vector<QString>{"File", "New"}));
 }
 
+// Unavailable menu commands say why where the application's menus offer
+// none; one merely missing from filled menus, or disabled, says nothing.
+TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhyWhereTheMenusOfferNone) {
+    using Menus = std::vector<FakeAccessibility::Menu>;
+    const struct Case {
+        const char* situation;
+        std::optional<Menus> menus;
+        bool answers;
+        bool readable;
+        std::optional<NoCommandsReason> reason;
+    } cases[] = {
+        {"missing from filled menus", Menus{{"File", {{.title = "Open"}}}}, true, true, std::nullopt},
+        {"disabled", Menus{{"File", {{.title = "New", .enabled = false}}}}, true, true, std::nullopt},
+        {"menus filled as they open", Menus{{"File", {}}}, true, true, NoCommandsReason::menusFilledWhenOpened},
+        {"no menu bar", std::nullopt, true, true, NoCommandsReason::noMenuBar},
+        {"stopped", Menus{{"File", {{.title = "New"}}}}, false, true, NoCommandsReason::noAnswer},
+        {"no access", Menus{{"File", {{.title = "New"}}}}, true, false, NoCommandsReason::noAccess},
+    };
+    std::int32_t app = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        auto ctx = context;
+        ctx.pid = ++app;
+        if (c.menus) accessibility().setMenuBar(app, *c.menus);
+        accessibility().setAnswering(app, c.answers);
+        accessibility().menusReadable = c.readable;
+        const auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::hideApp)}, ctx);
+        EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "hideApp"}));
+        EXPECT_EQ(actions[0].title, "New");
+        EXPECT_EQ(actions[0].kind, PieSubAction::Kind::unavailable(c.reason));
+    }
+}
+
+// A path stored with the padding a GTK program put in its titles finds the
+// command, which the pie names without it.
+TEST_F(PieSubActionResolverTest, AStoredPaddedPathFindsItsCommandAndShowsItTrimmed) {
+    accessibility().setMenuBar(frontPid, {{"File", {{.title = "Save      ", .cmdChar = "s"}}}});
+    const auto actions =
+        resolve({menuEntry({"File", "Save      "}, "s"), menuEntry({"File", "Close   "}, "w")}, context);
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"menu:File›Save", "unavailable:1"}));
+    EXPECT_EQ(actions[0].title, "Save");
+    EXPECT_EQ(actions[1].title, "Close");
+}
+
 TEST_F(PieSubActionResolverTest, CachedCommandsLiveTwentySecondsFromTheirFirstRead) {
     using PieSubActionResolver::cachedItem;
     const std::vector<QString> path{"File", "New"};
