@@ -1,8 +1,12 @@
-// The command-set editor of a small Qt application, whose menus it reads over
-// a private accessibility bus: its commands are offered with their paths and
-// shortcuts, and a click adds one to the application's set.
+// The command-set editor of a small Qt application and of a GTK one, whose
+// menus it reads over a private accessibility bus: their commands are offered
+// with their paths and shortcuts, a click adds one to the application's set,
+// and where none can be offered the list says why.
+#include <signal.h>
+
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -16,9 +20,11 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Workspace.h"
 #include "models/DesktopEntryId.h"
+#include "services/commands/PieSubActionResolver.h"
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
 #include "support/AtspiSession.h"
+#include "support/CommandSetEntries.h"
 #include "support/Eventually.h"
 #include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/AvailableCommandRow.h"
@@ -51,6 +57,19 @@ QString installProbeEntry() {
     return path;
 }
 
+// The desktop as the program has it: menus over AT-SPI, applications
+// through the window manager, the commands queue on a thread.
+void installPlatform() {
+    const auto x11 = X11Connection::open();
+    Platform platform;
+    platform.scheduler = std::make_shared<QtScheduler>();
+    platform.queues = std::make_shared<QtSerialQueueFactory>();
+    platform.accessibility = std::make_shared<X11Accessibility>(x11, QStringList{QUILLET_ATSPI_READER_FILE});
+    platform.workspace =
+        std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
+    Platform::install(platform);
+}
+
 TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
     if (!AtspiSession::enter()) return;
     AtspiSession session;
@@ -61,14 +80,7 @@ TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
     launched.insert("GIO_LAUNCHED_DESKTOP_FILE", entry);
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run", launched));
 
-    const auto x11 = X11Connection::open();
-    Platform platform;
-    platform.scheduler = std::make_shared<QtScheduler>();
-    platform.queues = std::make_shared<QtSerialQueueFactory>();
-    platform.accessibility = std::make_shared<X11Accessibility>(x11, QStringList{QUILLET_ATSPI_READER_FILE});
-    platform.workspace =
-        std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
-    Platform::install(platform);
+    installPlatform();
 
     std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
     LocalizationStore localizer(AppLanguage::english);
@@ -114,6 +126,67 @@ TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
     EXPECT_EQ(sets[0].entries[0].shortcutCharacter, "S");
     EXPECT_EQ(sets[0].entries[0].shortcutModifiers, 13);
     EXPECT_FALSE(save->isEnabled());
+}
+
+// A GTK program whose File menu is filled only as it opens (as Thunar's)
+// and whose Edit command is padded to line up a key beside it (as
+// Mousepad's): the command is listed and found trimmed, a command of the
+// empty menu is unavailable in the pie with the reason, and once the program
+// is stopped the list says that it did not answer.
+TEST(AppSubMenuEditorAtspiTest, AGtkProgramsPaddedCommandIsTrimmedAndItsEmptyMenuSaysWhy) {
+    if (!AtspiSession::enter()) return;
+    AtspiSession session;
+    session.startBus();
+    const QString entry = installProbeEntry();
+    ASSERT_FALSE(entry.isEmpty());
+    QProcessEnvironment launched;
+    launched.insert("GIO_LAUNCHED_DESKTOP_FILE", entry);
+    ASSERT_TRUE(session.startApplication(QUILLET_GTK_MENU_APP, {"--no-focus", "--filled-when-opened"}, launched));
+    installPlatform();
+
+    std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
+    LocalizationStore localizer(AppLanguage::english);
+    AppSubMenuEditorView view({probeId, Binding<std::vector<AppSubMenu>>::to(sets),
+                               [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; }, [] {}},
+                              localizer);
+    view.setAttribute(Qt::WA_ShowWithoutActivating);
+    view.resize(900, 620);
+    view.show();
+    auto& catalog = view.model().catalog();
+    ASSERT_TRUE(eventually(
+        [&] {
+            const auto kind = catalog.state().kind();
+            if (kind == State::Case::loading) return false;
+            if (kind == State::Case::loaded && !catalog.state().items().empty()) return true;
+            view.availableColumn()->reloadButton()->click();
+            return false;
+        },
+        otherProcessGuardMs))
+        << int(catalog.state().kind());
+    QStringList offered;
+    for (AvailableCommandRow* row : view.availableColumn()->catalogRows())
+        offered << *row->command().caption + " \u203A " + row->command().title;
+    EXPECT_EQ(offered, QStringList{"Edit \u203A Undo"});
+
+    // A set stored with the padding, as it was added before titles were
+    // trimmed, and a command of the menu that fills as it opens.
+    const PieSubActionResolver::Request request{
+        {testing::menuCommandEntry({"File", "New Window"}), testing::menuCommandEntry({"Edit", "Undo      "})},
+        {session.pid(), "Probe", true, true, AppLanguage::english}};
+    std::vector<PieSubAction> commands;
+    PieSubActionResolver::resolve(request, [&](std::vector<PieSubAction> list) { commands = std::move(list); });
+    ASSERT_TRUE(eventually([&] { return commands.size() == 2 && commands[1].id == "menu:Edit\u203AUndo"; },
+                           otherProcessGuardMs));
+    EXPECT_EQ(commands[1].title, "Undo");
+    EXPECT_EQ(commands[0].kind, PieSubAction::Kind::unavailable(NoCommandsReason::menusFilledWhenOpened));
+
+    // Stopped, it answers nothing, and the list says so.
+    ASSERT_EQ(kill(session.pid(), SIGSTOP), 0);
+    const auto continued = qScopeGuard([&] { kill(session.pid(), SIGCONT); });
+    view.availableColumn()->reloadButton()->click();
+    EXPECT_TRUE(eventually([&] { return catalog.state() == State::loaded({}, NoCommandsReason::noAnswer); },
+                           otherProcessGuardMs));
+    EXPECT_EQ(view.availableColumn()->shownStatus(), localizer.text(L10nKey::whyNoCommandsNoAnswer));
 }
 
 }  // namespace
