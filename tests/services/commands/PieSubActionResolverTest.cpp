@@ -1,5 +1,7 @@
 #include "services/commands/PieSubActionResolver.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeDesktop.h"
@@ -179,29 +181,39 @@ TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
 // Unavailable menu commands say why where the application's menus offer
 // none; one merely missing from filled menus, or disabled, says nothing.
 TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhyWhereTheMenusOfferNone) {
-    using Menus = std::vector<FakeAccessibility::Menu>;
+    const auto menuBar = [this](std::vector<FakeAccessibility::Menu> menus) {
+        return [this, menus](std::int32_t app) { accessibility().setMenuBar(app, menus); };
+    };
+    const auto withNew = menuBar({{"File", {{.title = "New"}}}});
     const struct Case {
         const char* situation;
-        std::optional<Menus> menus;
-        bool answers;
-        bool readable;
+        // Makes the application so.
+        std::function<void(std::int32_t)> arrange;
         std::optional<NoCommandsReason> reason;
     } cases[] = {
-        {"missing from filled menus", Menus{{"File", {{.title = "Open"}}}}, true, true, std::nullopt},
-        {"disabled", Menus{{"File", {{.title = "New", .enabled = false}}}}, true, true, std::nullopt},
-        {"menus filled as they open", Menus{{"File", {}}}, true, true, NoCommandsReason::menusFilledWhenOpened},
-        {"no menu bar", std::nullopt, true, true, NoCommandsReason::noMenuBar},
-        {"stopped", Menus{{"File", {{.title = "New"}}}}, false, true, NoCommandsReason::noAnswer},
-        {"no access", Menus{{"File", {{.title = "New"}}}}, true, false, NoCommandsReason::noAccess},
+        {"missing from filled menus", menuBar({{"File", {{.title = "Open"}}}}), std::nullopt},
+        {"disabled", menuBar({{"File", {{.title = "New", .enabled = false}}}}), std::nullopt},
+        {"menus filled as they open", menuBar({{"File", {}}}), NoCommandsReason::menusFilledWhenOpened},
+        {"no menu bar", [](std::int32_t) {}, NoCommandsReason::noMenuBar},
+        {"stopped",
+         [&](std::int32_t app) {
+             withNew(app);
+             accessibility().setAnswering(app, false);
+         },
+         NoCommandsReason::noAnswer},
+        {"no access",
+         [&](std::int32_t app) {
+             withNew(app);
+             accessibility().menusReadable = false;
+         },
+         NoCommandsReason::noAccess},
     };
     std::int32_t app = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
         auto ctx = context;
         ctx.pid = ++app;
-        if (c.menus) accessibility().setMenuBar(app, *c.menus);
-        accessibility().setAnswering(app, c.answers);
-        accessibility().menusReadable = c.readable;
+        c.arrange(app);
         const auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::hideApp)}, ctx);
         EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "hideApp"}));
         EXPECT_EQ(actions[0].title, "New");

@@ -4,6 +4,9 @@
 // and where none can be offered the list says why.
 #include <signal.h>
 
+#include <functional>
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -57,64 +60,85 @@ QString installProbeEntry() {
     return path;
 }
 
-// The desktop as the program has it: menus over AT-SPI, applications
-// through the window manager, the commands queue on a thread.
-void installPlatform() {
-    const auto x11 = X11Connection::open();
-    Platform platform;
-    platform.scheduler = std::make_shared<QtScheduler>();
-    platform.queues = std::make_shared<QtSerialQueueFactory>();
-    platform.accessibility = std::make_shared<X11Accessibility>(x11, QStringList{QUILLET_ATSPI_READER_FILE});
-    platform.workspace =
-        std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
-    Platform::install(platform);
-}
+// The editor of the probe's command set, on the desktop as the program has
+// it: menus over AT-SPI, applications through the window manager, the
+// commands queue on a thread.
+class AppSubMenuEditorAtspiTest : public ::testing::Test {
+protected:
+    // The environment that makes a program the probe application.
+    static QProcessEnvironment launchedAsProbe() {
+        QProcessEnvironment launched;
+        const QString entry = installProbeEntry();
+        EXPECT_FALSE(entry.isEmpty());
+        launched.insert("GIO_LAUNCHED_DESKTOP_FILE", entry);
+        return launched;
+    }
 
-TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
-    if (!AtspiSession::enter()) return;
-    AtspiSession session;
-    session.startBus();
-    const QString entry = installProbeEntry();
-    ASSERT_FALSE(entry.isEmpty());
-    QProcessEnvironment launched;
-    launched.insert("GIO_LAUNCHED_DESKTOP_FILE", entry);
-    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run", launched));
+    void showEditor() {
+        const auto x11 = X11Connection::open();
+        Platform platform;
+        platform.scheduler = std::make_shared<QtScheduler>();
+        platform.queues = std::make_shared<QtSerialQueueFactory>();
+        platform.accessibility = std::make_shared<X11Accessibility>(x11, QStringList{QUILLET_ATSPI_READER_FILE});
+        platform.workspace =
+            std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
+        Platform::install(platform);
+        view = std::make_unique<AppSubMenuEditorView>(
+            AppSubMenuEditorContext{probeId, Binding<std::vector<AppSubMenu>>::to(sets),
+                                    [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; },
+                                    [] {}},
+            localizer);
+        view->setAttribute(Qt::WA_ShowWithoutActivating);
+        view->resize(900, 620);
+        view->show();
+    }
 
-    installPlatform();
-
-    std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
-    LocalizationStore localizer(AppLanguage::english);
-    AppSubMenuEditorView view({probeId, Binding<std::vector<AppSubMenu>>::to(sets),
-                               [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; }, [] {}},
-                              localizer);
-    view.setAttribute(Qt::WA_ShowWithoutActivating);
-    view.resize(900, 620);
-    view.show();
+    AppMenuCatalog& catalog() { return view->model().catalog(); }
 
     // Until the window manager lists the application's window and its menus
     // answer in full, reading again is what a user's reload would do.
-    auto& catalog = view.model().catalog();
-    const std::size_t commands = 6;
-    ASSERT_TRUE(eventually(
-        [&] {
-            const auto kind = catalog.state().kind();
-            if (kind == State::Case::loading) return false;
-            if (kind == State::Case::loaded && catalog.state().items().size() == commands) return true;
-            view.availableColumn()->reloadButton()->click();
-            return false;
-        },
-        otherProcessGuardMs))
-        << int(catalog.state().kind());
-
-    QStringList offered;
-    AvailableCommandRow* save = nullptr;
-    for (AvailableCommandRow* row : view.availableColumn()->catalogRows()) {
-        const auto& command = row->command();
-        offered << (command.caption ? *command.caption + " \u203A " : QString()) + command.title;
-        if (command.title == "Save") save = row;
+    bool readUntil(const std::function<bool(const State&)>& done) {
+        return eventually(
+            [&] {
+                if (catalog().state().kind() == State::Case::loading) return false;
+                if (done(catalog().state())) return true;
+                view->availableColumn()->reloadButton()->click();
+                return false;
+            },
+            otherProcessGuardMs);
     }
-    EXPECT_EQ(offered, (QStringList{"File \u203A New", "File \u203A Save", "File \u203A Revert", "Edit \u203A Undo",
-                                    "File \u203A Export \u203A PDF", "File \u203A Export \u203A PNG"}));
+
+    QStringList offered() const {
+        QStringList result;
+        for (AvailableCommandRow* row : view->availableColumn()->catalogRows()) {
+            const auto& command = row->command();
+            result << (command.caption ? *command.caption + " \u203A " : QString()) + command.title;
+        }
+        return result;
+    }
+
+    AtspiSession session;
+    std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
+    LocalizationStore localizer{AppLanguage::english};
+    std::unique_ptr<AppSubMenuEditorView> view;
+};
+
+TEST_F(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
+    if (!AtspiSession::enter()) return;
+    session.startBus();
+    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run", launchedAsProbe()));
+    showEditor();
+
+    const std::size_t commands = 6;
+    ASSERT_TRUE(readUntil([&](const State& state) {
+        return state.kind() == State::Case::loaded && state.items().size() == commands;
+    })) << int(catalog().state().kind());
+
+    EXPECT_EQ(offered(), (QStringList{"File \u203A New", "File \u203A Save", "File \u203A Revert", "Edit \u203A Undo",
+                                      "File \u203A Export \u203A PDF", "File \u203A Export \u203A PNG"}));
+    AvailableCommandRow* save = nullptr;
+    for (AvailableCommandRow* row : view->availableColumn()->catalogRows())
+        if (row->command().title == "Save") save = row;
     ASSERT_TRUE(save);
     // Ctrl+Shift+S: control and shift without the command (Super) key.
     EXPECT_EQ(save->command().shortcut, (MenuShortcut{"S", {1 | 4 | 8}}));
@@ -133,40 +157,15 @@ TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
 // Mousepad's): the command is listed and found trimmed, a command of the
 // empty menu is unavailable in the pie with the reason, and once the program
 // is stopped the list says that it did not answer.
-TEST(AppSubMenuEditorAtspiTest, AGtkProgramsPaddedCommandIsTrimmedAndItsEmptyMenuSaysWhy) {
+TEST_F(AppSubMenuEditorAtspiTest, AGtkProgramsPaddedCommandIsTrimmedAndItsEmptyMenuSaysWhy) {
     if (!AtspiSession::enter()) return;
-    AtspiSession session;
     session.startBus();
-    const QString entry = installProbeEntry();
-    ASSERT_FALSE(entry.isEmpty());
-    QProcessEnvironment launched;
-    launched.insert("GIO_LAUNCHED_DESKTOP_FILE", entry);
-    ASSERT_TRUE(session.startApplication(QUILLET_GTK_MENU_APP, {"--no-focus", "--filled-when-opened"}, launched));
-    installPlatform();
-
-    std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
-    LocalizationStore localizer(AppLanguage::english);
-    AppSubMenuEditorView view({probeId, Binding<std::vector<AppSubMenu>>::to(sets),
-                               [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; }, [] {}},
-                              localizer);
-    view.setAttribute(Qt::WA_ShowWithoutActivating);
-    view.resize(900, 620);
-    view.show();
-    auto& catalog = view.model().catalog();
-    ASSERT_TRUE(eventually(
-        [&] {
-            const auto kind = catalog.state().kind();
-            if (kind == State::Case::loading) return false;
-            if (kind == State::Case::loaded && !catalog.state().items().empty()) return true;
-            view.availableColumn()->reloadButton()->click();
-            return false;
-        },
-        otherProcessGuardMs))
-        << int(catalog.state().kind());
-    QStringList offered;
-    for (AvailableCommandRow* row : view.availableColumn()->catalogRows())
-        offered << *row->command().caption + " \u203A " + row->command().title;
-    EXPECT_EQ(offered, QStringList{"Edit \u203A Undo"});
+    ASSERT_TRUE(
+        session.startApplication(QUILLET_GTK_MENU_APP, {"--no-focus", "--filled-when-opened"}, launchedAsProbe()));
+    showEditor();
+    ASSERT_TRUE(readUntil([](const State& state) { return !state.items().empty(); }))
+        << int(catalog().state().kind());
+    EXPECT_EQ(offered(), QStringList{"Edit \u203A Undo"});
 
     // A set stored with the padding, as it was added before titles were
     // trimmed, and a command of the menu that fills as it opens.
@@ -183,10 +182,10 @@ TEST(AppSubMenuEditorAtspiTest, AGtkProgramsPaddedCommandIsTrimmedAndItsEmptyMen
     // Stopped, it answers nothing, and the list says so.
     ASSERT_EQ(kill(session.pid(), SIGSTOP), 0);
     const auto continued = qScopeGuard([&] { kill(session.pid(), SIGCONT); });
-    view.availableColumn()->reloadButton()->click();
-    EXPECT_TRUE(eventually([&] { return catalog.state() == State::loaded({}, NoCommandsReason::noAnswer); },
+    view->availableColumn()->reloadButton()->click();
+    EXPECT_TRUE(eventually([&] { return catalog().state() == State::loaded({}, NoCommandsReason::noAnswer); },
                            otherProcessGuardMs));
-    EXPECT_EQ(view.availableColumn()->shownStatus(), localizer.text(L10nKey::whyNoCommandsNoAnswer));
+    EXPECT_EQ(view->availableColumn()->shownStatus(), localizer.text(L10nKey::whyNoCommandsNoAnswer));
 }
 
 }  // namespace
