@@ -3,6 +3,7 @@
 #include <array>
 
 #include "models/SubActionIconGuess.h"
+#include "models/MenuTitle.h"
 #include "models/MenuTitles.h"
 #include "models/json/Json.h"
 
@@ -93,7 +94,7 @@ QString AppSubMenuEntry::title(Kind kind, const QString& appName, AppLanguage la
 
 QString AppSubMenuEntry::displayTitle(const QString& appName, AppLanguage language) const {
     if (kind != Kind::menuItem) return title(kind, appName, language);
-    return menuPath.empty() ? QString() : menuPath.back();
+    return menuPath.empty() ? QString() : MenuTitle::trimmed(menuPath.back());
 }
 
 std::optional<MenuShortcut> AppSubMenuEntry::shortcut() const {

@@ -49,7 +49,7 @@ struct AppSubMenuEntry {
     // for menuItem, whose title comes from the application's menu.
     static QString title(Kind kind, const QString& appName, AppLanguage language);
     // The title of this entry wherever it is listed: the command's own
-    // title (the last of its path), or the built-in's.
+    // title (the last of its path, without padding), or the built-in's.
     QString displayTitle(const QString& appName, AppLanguage language) const;
 
     // The recorded key equivalent, character upper-cased; command alone when

@@ -8,6 +8,7 @@
 
 #include "models/AccessibilityElement.h"
 #include "models/AppMenuCommand.h"
+#include "models/NoCommandsReason.h"
 #include "models/WindowTile.h"
 
 namespace quillet {
@@ -43,8 +44,11 @@ struct PieSubAction {
         struct QuitApp {
             bool operator==(const QuitApp&) const = default;
         };
-        // An entry of the command set for which nothing was found to act on.
+        // An entry of the command set for which nothing was found to act on;
+        // for a menu command whose application's menus offer no command at
+        // all, why.
         struct Unavailable {
+            std::optional<NoCommandsReason> reason;
             bool operator==(const Unavailable&) const = default;
         };
 
@@ -63,7 +67,9 @@ struct PieSubAction {
         }
         static Kind hideApp() { return {HideApp{}}; }
         static Kind quitApp() { return {QuitApp{}}; }
-        static Kind unavailable() { return {Unavailable{}}; }
+        static Kind unavailable(std::optional<NoCommandsReason> reason = std::nullopt) {
+            return {Unavailable{reason}};
+        }
 
         template <typename T>
         const T* as() const {

@@ -68,6 +68,11 @@ public:
     // manager's, and answer whatever it says.
     virtual bool canReadMenus() const = 0;
 
+    // Whether the application let the last request for its menu bar go
+    // unanswered: it is stopped, or too busy to answer in time. Waits while
+    // another request is under way: not for the main thread.
+    virtual bool menuBarWentUnanswered(std::int32_t pid) = 0;
+
     virtual AccessibilityElement applicationElement(std::int32_t pid) = 0;
     // How long each later request to `element` may wait for its application.
     virtual void setMessagingTimeout(const AccessibilityElement& element, double seconds) = 0;

@@ -5,7 +5,10 @@
 // keys: File (New Ctrl+N, Save Ctrl+S, Quit Ctrl+Q) and Edit (Undo Ctrl+Z).
 // Prints "ready" once its window is on the screen, then "triggered" and the
 // title of each command chosen. "--no-focus" keeps its window from taking
-// the focus when it appears.
+// the focus when it appears. "--filled-when-opened" gives it, in their
+// place, menus as some GTK programs make them: File is filled only as it
+// opens (Thunar's are), and Edit's command is padded with spaces to line up
+// a key beside it (Mousepad's are): "Undo      ".
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +18,7 @@
 namespace {
 
 bool withoutFocus = false;
+bool filledWhenOpened = false;
 
 void triggered(GSimpleAction*, GVariant*, gpointer title) {
     std::printf("triggered %s\n", static_cast<const char*>(title));
@@ -38,7 +42,43 @@ void addCommand(GtkApplication* app, GMenu* menu, const char* title, const char*
     gtk_application_set_accels_for_action(app, name.c_str(), keys);
 }
 
-void activate(GtkApplication* app, gpointer) {
+void chosen(GtkMenuItem* item, gpointer) {
+    std::printf("triggered %s\n", gtk_menu_item_get_label(item));
+    std::fflush(stdout);
+}
+
+GtkWidget* menuItem(GtkWidget* menu, const char* title) {
+    GtkWidget* item = gtk_menu_item_new_with_label(title);
+    g_signal_connect(item, "activate", G_CALLBACK(chosen), nullptr);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    return item;
+}
+
+void fillAsItOpens(GtkWidget* menu, gpointer) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    g_list_free(children);
+    if (children) return;
+    menuItem(menu, "New Window");
+    menuItem(menu, "Close");
+    gtk_widget_show_all(menu);
+}
+
+GtkWidget* menuBarFilledWhenOpened() {
+    GtkWidget* bar = gtk_menu_bar_new();
+    GtkWidget* file = gtk_menu_item_new_with_label("File");
+    GtkWidget* fileMenu = gtk_menu_new();
+    g_signal_connect(fileMenu, "show", G_CALLBACK(fillAsItOpens), nullptr);
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(file), fileMenu);
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), file);
+    GtkWidget* edit = gtk_menu_item_new_with_label("Edit");
+    GtkWidget* editMenu = gtk_menu_new();
+    menuItem(editMenu, "Undo      ");
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(edit), editMenu);
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), edit);
+    return bar;
+}
+
+void setMenuBarFromModel(GtkApplication* app) {
     GMenu* bar = g_menu_new();
     GMenu* file = g_menu_new();
     addCommand(app, file, "New", "new", "<Control>n");
@@ -52,8 +92,16 @@ void activate(GtkApplication* app, gpointer) {
     g_object_unref(file);
     g_object_unref(edit);
     g_object_unref(bar);
+}
 
+void activate(GtkApplication* app, gpointer) {
+    if (!filledWhenOpened) setMenuBarFromModel(app);
     GtkWidget* window = gtk_application_window_new(app);
+    if (filledWhenOpened) {
+        GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+        gtk_box_pack_start(GTK_BOX(box), menuBarFilledWhenOpened(), FALSE, FALSE, 0);
+        gtk_container_add(GTK_CONTAINER(window), box);
+    }
     gtk_window_set_title(GTK_WINDOW(window), "GTK menu application");
     gtk_window_set_default_size(GTK_WINDOW(window), 400, 300);
     if (withoutFocus) gtk_window_set_focus_on_map(GTK_WINDOW(window), FALSE);
@@ -64,7 +112,10 @@ void activate(GtkApplication* app, gpointer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    withoutFocus = argc > 1 && std::strcmp(argv[1], "--no-focus") == 0;
+    for (int i = 1; i < argc; ++i) {
+        withoutFocus = withoutFocus || std::strcmp(argv[i], "--no-focus") == 0;
+        filledWhenOpened = filledWhenOpened || std::strcmp(argv[i], "--filled-when-opened") == 0;
+    }
     g_set_prgname("quillet-gtk-menu-app");
     // The class a desktop entry names it by.
     gdk_set_program_class("QuilletGtkMenuApp");

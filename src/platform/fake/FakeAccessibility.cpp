@@ -46,7 +46,7 @@ AccessibilityElement FakeAccessibility::buildMenu(std::int32_t pid, const std::v
         if (item.cmdModifiers) values[A::menuItemCmdModifiers] = *item.cmdModifiers;
         if (item.enabled) values[A::enabled] = *item.enabled;
         std::vector<AccessibilityElement> submenus;
-        if (!item.submenu.empty()) submenus.push_back(buildMenu(pid, item.submenu));
+        if (!item.submenu.empty() || item.hasSubmenu) submenus.push_back(buildMenu(pid, item.submenu));
         values[A::children] = submenus;
         children.push_back(element);
     }
@@ -154,6 +154,11 @@ void FakeAccessibility::quit(std::int32_t pid) {
     if (auto it = applications_.find(pid); it != applications_.end()) node(it->second).alive = false;
 }
 
+void FakeAccessibility::setAnswering(std::int32_t pid, bool answering) {
+    for (auto& element : owned_[pid]) node(element).answering = answering;
+    node(applicationElement(pid)).answering = answering;
+}
+
 int FakeAccessibility::readCount(Attribute attribute) const {
     auto it = reads_.find(attribute);
     return it == reads_.end() ? 0 : it->second;
@@ -168,7 +173,8 @@ std::vector<std::pair<Accessibility::Attribute, Accessibility::Value>> FakeAcces
 FakeAccessibility::Node* FakeAccessibility::live(const AccessibilityElement& element) {
     if (element.isNull()) return nullptr;
     Node& n = node(element);
-    return n.alive ? &n : nullptr;
+    if (n.alive && !n.answering && n.timeout && clock_) clock_->advance(*n.timeout);
+    return n.alive && n.answering ? &n : nullptr;
 }
 
 void FakeAccessibility::spendRequestTime() {
@@ -184,6 +190,16 @@ std::optional<Accessibility::Value> FakeAccessibility::attribute(const Accessibi
     spendRequestTime();
     ++reads_[name];
     Node* n = live(element);
+    if (name == A::menuBar) {
+        // As over the accessibility bus, only a menu bar read in time shows
+        // that the application answers again.
+        const bool unanswered = !element.isNull() && node(element).alive && !n;
+        for (const auto& [pid, app] : applications_) {
+            if (app != element) continue;
+            if (unanswered) unansweredMenuBars_.insert(pid);
+            else if (n && n->values.contains(A::menuBar)) unansweredMenuBars_.erase(pid);
+        }
+    }
     if (!n) return std::nullopt;
     auto it = n->values.find(name);
     if (it == n->values.end()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QRectF>
@@ -24,6 +25,9 @@ public:
         std::map<Attribute, Value> values;
         std::vector<Attribute> settable;
         bool alive = true;
+        // A stopped application's elements answer nothing and cost their
+        // time-out.
+        bool answering = true;
         std::optional<double> timeout;
         Error pressResult = Error::success;
         int pressCount = 0;
@@ -38,6 +42,9 @@ public:
         // Empty: the item reports no enabled state.
         std::optional<bool> enabled = true;
         std::vector<MenuItem> submenu = {};
+        // Opens a submenu even while `submenu` is empty, as in a program that
+        // fills it only as it opens.
+        bool hasSubmenu = false;
     };
     struct Menu {
         QString title;
@@ -90,12 +97,16 @@ public:
     QRectF frame(const AccessibilityElement& window);
     // Every element of the application stops answering.
     void quit(std::int32_t pid);
+    // The application stops answering, or answers again, as a program that
+    // is stopped and continued does.
+    void setAnswering(std::int32_t pid, bool answering);
 
     // Inspecting.
     int readCount(Attribute attribute) const;
     std::vector<std::pair<Attribute, Value>> changes(const AccessibilityElement& element) const;
 
     bool canReadMenus() const override { return menusReadable; }
+    bool menuBarWentUnanswered(std::int32_t pid) override { return unansweredMenuBars_.contains(pid); }
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
     std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;
@@ -116,6 +127,7 @@ private:
     std::map<std::int32_t, std::vector<AccessibilityElement>> owned_;
     std::map<Attribute, int> reads_;
     std::map<const void*, std::vector<std::pair<Attribute, Value>>> changes_;
+    std::set<std::int32_t> unansweredMenuBars_;
 };
 
 }  // namespace quillet

@@ -197,6 +197,11 @@ AtspiRef AtspiMenus::menuBar(std::int32_t pid, double timeout) {
     });
 }
 
+bool AtspiMenus::wentUnanswered(std::int32_t pid) {
+    std::lock_guard lock(mutex_);
+    return unanswering_.contains(pid);
+}
+
 std::optional<std::vector<AtspiRef>> AtspiMenus::children(const AtspiRef& object, double timeout) {
     return ask(std::optional<std::vector<AtspiRef>>(),
                [&](AtspiLibrary& atspi) { return atspi.children(object, timeout); });

@@ -71,6 +71,8 @@ public:
     // The menu bar of the application's active window, else of its first
     // window that has one.
     AtspiRef menuBar(std::int32_t pid, double timeout);
+    // Whether the application's last menuBar() went unanswered.
+    bool wentUnanswered(std::int32_t pid);
     std::optional<std::vector<AtspiRef>> children(const AtspiRef& object, double timeout);
     bool isPopupMenu(const AtspiRef& object, double timeout);
     std::optional<QString> name(const AtspiRef& object, double timeout);

@@ -231,6 +231,8 @@ bool X11Accessibility::canReadMenus() const {
     return menus_.lastKnown();
 }
 
+bool X11Accessibility::menuBarWentUnanswered(std::int32_t pid) { return menus_.wentUnanswered(pid); }
+
 AccessibilityElement X11Accessibility::applicationElement(std::int32_t pid) {
     return element(Kind::application, pid, 0, nullptr);
 }

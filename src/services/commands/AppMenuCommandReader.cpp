@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
+#include "models/MenuTitle.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
@@ -67,7 +68,7 @@ std::optional<ItemValues> readItem(const AccessibilityElement& item) {
     auto values = accessibility().attributes(item, itemAttributes());
     if (!values || values->size() != itemAttributes().size()) return std::nullopt;
     ItemValues result;
-    result.title = as<QString>((*values)[0]);
+    if (auto title = as<QString>((*values)[0])) result.title = MenuTitle::trimmed(*title);
     result.shortcut = shortcutFrom((*values)[1], (*values)[2]);
     result.isEnabled = as<bool>((*values)[3]).value_or(true);
     result.submenus = as<Elements>((*values)[4]).value_or(Elements{});
@@ -79,14 +80,65 @@ Elements childrenOf(const AccessibilityElement& element) {
     return accessibility().attributeAs<Elements>(element, A::children).value_or(Elements{});
 }
 
-std::optional<std::pair<AccessibilityElement, ItemValues>> firstItem(const QString& title, const Elements& menus) {
+// Titles are read trimmed; a stored one may still carry the padding.
+bool sameTitle(const QString& read, const QString& wanted) {
+    return sameText(read, wanted) || sameText(read, MenuTitle::trimmed(wanted));
+}
+
+struct TitleSearch {
+    std::optional<std::pair<AccessibilityElement, ItemValues>> found;
+    // Whether the menus held any item at all.
+    bool heldItems = false;
+};
+
+TitleSearch firstItem(const QString& title, const Elements& menus) {
+    TitleSearch search;
     for (const auto& menu : menus) {
         for (const auto& child : childrenOf(menu)) {
+            search.heldItems = true;
             auto values = readItem(child);
-            if (values && values->title && sameText(*values->title, title)) return std::pair{child, *values};
+            if (values && values->title && sameTitle(*values->title, title)) {
+                search.found = std::pair{child, *values};
+                return search;
+            }
         }
     }
-    return std::nullopt;
+    return search;
+}
+
+NoCommandsReason whyNoMenuBar(std::int32_t pid) {
+    return accessibility().menuBarWentUnanswered(pid) ? NoCommandsReason::noAnswer : NoCommandsReason::noMenuBar;
+}
+
+Found walkExplained(std::int32_t pid, const std::vector<QString>& path) {
+    if (path.size() < 2) return {};
+    auto tops = topMenus(pid);
+    if (tops.empty()) return {std::nullopt, whyNoMenuBar(pid)};
+    std::optional<Elements> menus;
+    for (auto& top : tops) {
+        if (sameTitle(top.title, path.front())) {
+            menus = std::move(top.menus);
+            break;
+        }
+    }
+    if (!menus) return {};
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        auto search = firstItem(path[i], *menus);
+        if (!search.found) {
+            if (search.heldItems) return {};
+            return {std::nullopt, NoCommandsReason::menusFilledWhenOpened};
+        }
+        auto& [element, values] = *search.found;
+        if (i + 1 < path.size()) {
+            // A command where the path goes on: no menu to look in.
+            if (values.submenus.empty()) return {};
+            menus = values.submenus;
+            continue;
+        }
+        if (!values.submenus.empty()) return {};
+        return {AppMenuItemInfo{MenuTitle::trimmed(path), values.shortcut, values.isEnabled, element}, std::nullopt};
+    }
+    return {};
 }
 
 std::vector<QString> extended(std::vector<QString> path, const QString& title) {
@@ -112,79 +164,82 @@ std::vector<TopMenu> topMenus(std::int32_t pid) {
     for (const auto& item : *items) {
         accessibility().setMessagingTimeout(item, messagingTimeout);
         auto title = accessibility().attributeAs<QString>(item, A::title);
-        if (!title || title->isEmpty()) continue;
-        result.push_back({*title, accessibility().attributeAs<Elements>(item, A::children).value_or(Elements{})});
+        if (!title || MenuTitle::trimmed(*title).isEmpty()) continue;
+        result.push_back({MenuTitle::trimmed(*title),
+                          accessibility().attributeAs<Elements>(item, A::children).value_or(Elements{})});
     }
     return result;
+}
+
+Commands readCommands(std::int32_t pid, double budget, int maxDepth) {
+    const double deadline = currentTime() + budget;
+    const auto tops = topMenus(pid);
+    if (tops.empty()) return {{}, whyNoMenuBar(pid)};
+    using Level = std::vector<std::pair<AccessibilityElement, std::vector<QString>>>;
+    Level level;
+    for (const auto& top : tops) {
+        for (const auto& menu : top.menus) level.emplace_back(menu, std::vector<QString>{top.title});
+    }
+    Commands read;
+    if (maxDepth < 1) return read;
+
+    // Breadth-first, so that a budget that runs out still has the upper
+    // levels' commands.
+    const auto walkLevels = [&] {
+        for (int depth = 0; depth < maxDepth && !level.empty(); ++depth) {
+            if (currentTime() > deadline) return false;
+            Level next;
+            for (const auto& [menu, path] : level) {
+                if (currentTime() >= deadline) return false;
+                for (const auto& child : childrenOf(menu)) {
+                    if (currentTime() >= deadline) return false;
+                    auto values = readItem(child);
+                    if (!values || !values->title || values->title->isEmpty()) continue;
+                    auto itemPath = extended(path, *values->title);
+                    if (values->submenus.empty()) {
+                        read.items.push_back({itemPath, values->shortcut, values->isEnabled, child});
+                    } else {
+                        for (const auto& submenu : values->submenus) next.emplace_back(submenu, itemPath);
+                    }
+                }
+            }
+            level = std::move(next);
+        }
+        return true;
+    };
+    const bool inTime = walkLevels();
+    if (read.items.empty())
+        read.whyNone = inTime ? NoCommandsReason::menusFilledWhenOpened : NoCommandsReason::noAnswer;
+    return read;
 }
 
 std::vector<AppMenuItemInfo> readItems(std::int32_t pid, double budget, int maxDepth) {
-    const double deadline = currentTime() + budget;
-    using Level = std::vector<std::pair<AccessibilityElement, std::vector<QString>>>;
-    Level level;
-    for (const auto& top : topMenus(pid)) {
-        for (const auto& menu : top.menus) level.emplace_back(menu, std::vector<QString>{top.title});
-    }
-    std::vector<AppMenuItemInfo> result;
-    if (maxDepth < 1 || level.empty()) return result;
-
-    for (int depth = 0; depth < maxDepth && !level.empty(); ++depth) {
-        if (currentTime() > deadline) break;
-        Level next;
-        for (const auto& [menu, path] : level) {
-            if (currentTime() >= deadline) return result;
-            for (const auto& child : childrenOf(menu)) {
-                if (currentTime() >= deadline) return result;
-                auto values = readItem(child);
-                if (!values || !values->title || values->title->isEmpty()) continue;
-                auto itemPath = extended(path, *values->title);
-                if (values->submenus.empty()) {
-                    result.push_back({itemPath, values->shortcut, values->isEnabled, child});
-                } else {
-                    for (const auto& submenu : values->submenus) next.emplace_back(submenu, itemPath);
-                }
-            }
-        }
-        level = std::move(next);
-    }
-    return result;
+    return readCommands(pid, budget, maxDepth).items;
 }
 
 std::optional<AppMenuItemInfo> walk(std::int32_t pid, const std::vector<QString>& path) {
-    if (path.size() < 2) return std::nullopt;
-    std::optional<Elements> menus;
-    for (auto& top : topMenus(pid)) {
-        if (sameText(top.title, path.front())) {
-            menus = std::move(top.menus);
-            break;
-        }
+    return walkExplained(pid, path).item;
+}
+
+Found find(std::int32_t pid, const std::vector<QString>& path, const std::optional<MenuShortcut>& shortcut) {
+    if (!accessibility().canReadMenus()) return {std::nullopt, NoCommandsReason::noAccess};
+    Found walked = walkExplained(pid, path);
+    if (walked.item || !shortcut) return walked;
+    // Without a menu bar there is nothing to search by key, and an
+    // application that did not answer is not asked again at once.
+    if (walked.whyNot == NoCommandsReason::noAnswer || walked.whyNot == NoCommandsReason::noMenuBar) return walked;
+    auto all = readCommands(pid, shortcutSearchBudget, shortcutSearchDepth);
+    for (auto& candidate : all.items) {
+        if (candidate.shortcut && sameText(candidate.shortcut->character, shortcut->character) &&
+            candidate.shortcut->modifiers == shortcut->modifiers)
+            return {std::move(candidate), std::nullopt};
     }
-    if (!menus) return std::nullopt;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        auto found = firstItem(path[i], *menus);
-        if (!found) return std::nullopt;
-        auto& [element, values] = *found;
-        if (i + 1 < path.size()) {
-            menus = values.submenus;
-            continue;
-        }
-        if (!values.submenus.empty()) return std::nullopt;
-        return AppMenuItemInfo{path, values.shortcut, values.isEnabled, element};
-    }
-    return std::nullopt;
+    return {std::nullopt, walked.whyNot ? walked.whyNot : all.whyNone};
 }
 
 std::optional<AppMenuItemInfo> item(std::int32_t pid, const std::vector<QString>& path,
                                     const std::optional<MenuShortcut>& shortcut) {
-    if (!accessibility().canReadMenus()) return std::nullopt;
-    if (auto found = walk(pid, path)) return found;
-    if (!shortcut) return std::nullopt;
-    for (auto& candidate : readItems(pid, shortcutSearchBudget, shortcutSearchDepth)) {
-        if (candidate.shortcut && sameText(candidate.shortcut->character, shortcut->character) &&
-            candidate.shortcut->modifiers == shortcut->modifiers)
-            return std::move(candidate);
-    }
-    return std::nullopt;
+    return find(pid, path, shortcut).item;
 }
 
 }  // namespace quillet::AppMenuCommandReader

@@ -96,28 +96,31 @@ std::optional<WindowTile> tileOf(Kind kind) {
 
 QString lastTitle(const std::vector<QString>& path) { return path.empty() ? QString() : path.back(); }
 
-PieSubAction unavailable(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context) {
+PieSubAction unavailable(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context,
+                         std::optional<NoCommandsReason> reason = std::nullopt) {
     PieSubAction action;
     action.id = QStringLiteral("unavailable:") + QString::number(position);
     action.title = entry.displayTitle(context.appName, context.language);
     action.icon = entry.resolvedIcon();
     if (auto shortcut = entry.shortcut()) action.shortcut = shortcut->displayString();
-    action.kind = PieSubAction::Kind::unavailable();
+    action.kind = PieSubAction::Kind::unavailable(reason);
     action.pid = context.pid;
     return action;
 }
 
-std::optional<AppMenuItemInfo> lookUp(std::int32_t pid, const std::vector<QString>& path,
-                                      const std::optional<MenuShortcut>& shortcut, bool mayReadMenuBar,
-                                      bool& missed);
+AppMenuCommandReader::Found lookUp(std::int32_t pid, const std::vector<QString>& path,
+                                   const std::optional<MenuShortcut>& shortcut, bool mayReadMenuBar, bool& missed);
 
-// Without `mayReadMenuBar` only the cache answers; `missed` then tells
-// whether the menu bar would have had to be read.
-std::optional<PieSubAction> menuCommand(const AppSubMenuEntry& entry, const AppContext& context, bool menusReadable,
-                                        bool mayReadMenuBar, bool& missed) {
-    if (!menusReadable) return std::nullopt;
-    auto found = lookUp(context.pid, entry.menuPath, entry.shortcut(), mayReadMenuBar, missed);
-    if (!found || !found->isEnabled) return std::nullopt;
+// The command of the menu entry at `position`, or its unavailable command,
+// which says why where the application's menus offer none. Without
+// `mayReadMenuBar` only the cache answers; `missed` then tells whether the
+// menu bar would have had to be read.
+PieSubAction menuCommand(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context,
+                         bool menusReadable, bool mayReadMenuBar, bool& missed) {
+    if (!menusReadable) return unavailable(entry, position, context, NoCommandsReason::noAccess);
+    const auto lookup = lookUp(context.pid, entry.menuPath, entry.shortcut(), mayReadMenuBar, missed);
+    const auto& found = lookup.item;
+    if (!found || !found->isEnabled) return unavailable(entry, position, context, lookup.whyNot);
     PieSubAction action;
     action.id = QStringLiteral("menu:") + QStringList(found->path.begin(), found->path.end()).join(pathSeparator);
     action.title = lastTitle(found->path);
@@ -213,8 +216,7 @@ std::shared_ptr<Ticket> resolve(const Request& request, std::function<void(std::
             mainQueue->post([completion, list] { completion(list); });
             for (const std::size_t n : unread) {
                 bool missed = false;
-                auto found = menuCommand(entries[n], context, menusReadable, true, missed);
-                list[n] = found ? std::move(*found) : unavailable(entries[n], n, context);
+                list[n] = menuCommand(entries[n], n, context, menusReadable, true, missed);
             }
         }
         mainQueue->post([completion = std::move(completion), list = std::move(list)]() mutable {
@@ -243,9 +245,8 @@ void prepare() {
 
 namespace {
 
-std::optional<AppMenuItemInfo> lookUp(std::int32_t pid, const std::vector<QString>& path,
-                                      const std::optional<MenuShortcut>& shortcut, bool mayReadMenuBar,
-                                      bool& missed) {
+AppMenuCommandReader::Found lookUp(std::int32_t pid, const std::vector<QString>& path,
+                                   const std::optional<MenuShortcut>& shortcut, bool mayReadMenuBar, bool& missed) {
     auto& cache = currentState()->cache;
     const double now = Platform::shared().scheduler->uptime();
     std::erase_if(cache, [now](const auto& entry) { return !(now - entry.second.date < cacheLifetime); });
@@ -257,17 +258,16 @@ std::optional<AppMenuItemInfo> lookUp(std::int32_t pid, const std::vector<QStrin
             AppMenuItemInfo info = it->second.info;
             const bool* flag = std::get_if<bool>(&*enabled);
             info.isEnabled = flag ? *flag : true;
-            return info;
+            return {info, std::nullopt};
         }
         cache.erase(it);
     }
     if (!mayReadMenuBar) {
         missed = true;
-        return std::nullopt;
+        return {};
     }
-    auto found = AppMenuCommandReader::item(pid, path, shortcut);
-    if (!found) return std::nullopt;
-    cache[key] = {now, *found};
+    auto found = AppMenuCommandReader::find(pid, path, shortcut);
+    if (found.item) cache[key] = {now, *found.item};
     return found;
 }
 
@@ -276,7 +276,7 @@ std::optional<AppMenuItemInfo> lookUp(std::int32_t pid, const std::vector<QStrin
 std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QString>& path,
                                           const std::optional<MenuShortcut>& shortcut) {
     bool missed = false;
-    return lookUp(pid, path, shortcut, true, missed);
+    return lookUp(pid, path, shortcut, true, missed).item;
 }
 
 namespace {
@@ -369,7 +369,7 @@ std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, con
         std::optional<PieSubAction> action;
         if (entry.kind == Kind::menuItem) {
             bool missed = false;
-            action = menuCommand(entry, context, menusReadable, unread == nullptr, missed);
+            action = menuCommand(entry, n, context, menusReadable, unread == nullptr, missed);
             if (missed) unread->push_back(n);
         } else if (entry.kind == Kind::hideApp || entry.kind == Kind::quitApp) {
             action = appCommand(entry, context);

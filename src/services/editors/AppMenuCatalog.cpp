@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "models/MenuTitle.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
@@ -51,13 +52,15 @@ void AppMenuCatalog::load(const QString& bundleIdentifier) {
     PieSubActionResolver::queue()->async([pid = app->processIdentifier, accessibility = platform.accessibility,
                                           scheduler = platform.scheduler, catalog = QPointer(this)] {
         std::vector<Item> items;
+        std::optional<NoCommandsReason> whyNone = NoCommandsReason::noAccess;
         // Access may have been withdrawn while the read waited its turn.
         if (accessibility->canReadMenus()) {
-            for (auto& info : AppMenuCommandReader::readItems(pid, readBudgetSeconds, readDepth))
-                items.push_back({std::move(info.path), std::move(info.shortcut)});
+            auto read = AppMenuCommandReader::readCommands(pid, readBudgetSeconds, readDepth);
+            for (auto& info : read.items) items.push_back({std::move(info.path), std::move(info.shortcut)});
+            whyNone = read.whyNone;
         }
-        scheduler->post([catalog, items = std::move(items)]() mutable {
-            if (catalog) catalog->setState(State::loaded(std::move(items)));
+        scheduler->post([catalog, items = std::move(items), whyNone]() mutable {
+            if (catalog) catalog->setState(State::loaded(std::move(items), whyNone));
         });
     });
 }
@@ -77,9 +80,9 @@ void AppMenuCatalog::launchAndLoad(const QString& bundleIdentifier) {
 
 std::optional<bool> AppMenuCatalog::contains(const std::vector<QString>& path,
                                              const std::optional<MenuShortcut>& shortcut) const {
-    if (state_.kind() != State::Case::loaded) return std::nullopt;
+    if (state_.kind() != State::Case::loaded || state_.whyNone()) return std::nullopt;
     for (const Item& item : state_.items()) {
-        if (item.path == path) return true;
+        if (MenuTitle::samePath(item.path, path)) return true;
         if (shortcut && item.shortcut && *item.shortcut == *shortcut) return true;
     }
     return false;

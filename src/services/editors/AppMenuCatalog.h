@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "models/MenuShortcut.h"
+#include "models/NoCommandsReason.h"
 
 namespace quillet {
 
@@ -38,18 +39,25 @@ public:
         static State noAccess() { return State(Case::noAccess); }
         static State notRunning() { return State(Case::notRunning); }
         static State loading() { return State(Case::loading); }
-        static State loaded(std::vector<Item> items) { return State(Case::loaded, std::move(items)); }
+        // `whyNone` with an empty list: why the application offers no
+        // command, where reading it could tell.
+        static State loaded(std::vector<Item> items, std::optional<NoCommandsReason> whyNone = std::nullopt) {
+            return State(Case::loaded, std::move(items), whyNone);
+        }
 
         Case kind() const { return case_; }
         // The list of a loaded state; empty in every other.
         const std::vector<Item>& items() const { return items_; }
+        const std::optional<NoCommandsReason>& whyNone() const { return whyNone_; }
 
         bool operator==(const State&) const = default;
 
     private:
-        explicit State(Case c, std::vector<Item> items = {}) : case_(c), items_(std::move(items)) {}
+        explicit State(Case c, std::vector<Item> items = {}, std::optional<NoCommandsReason> whyNone = std::nullopt)
+            : case_(c), items_(std::move(items)), whyNone_(whyNone) {}
         Case case_;
         std::vector<Item> items_;
+        std::optional<NoCommandsReason> whyNone_;
     };
 
     explicit AppMenuCatalog(QObject* parent = nullptr);
@@ -58,14 +66,16 @@ public:
 
     // Without accessibility access: noAccess. Without a running application
     // of that desktop-entry ID: notRunning. Otherwise loading, and loaded
-    // once the commands queue has read the menu bar.
+    // once the commands queue has read the menu bar, with why it holds no
+    // command where it holds none.
     void load(const QString& bundleIdentifier);
     // Starts the installed application without bringing it forward and
     // loads 1.0 s after the start; nothing when it is not installed.
     void launchAndLoad(const QString& bundleIdentifier);
 
-    // Whether a command of that path, or with that shortcut, is in the list;
-    // nothing while there is no list.
+    // Whether a command of that path (its titles' padding aside), or with
+    // that shortcut, is in the list; nothing while there is no list, nor
+    // when the application's menus could not be read.
     std::optional<bool> contains(const std::vector<QString>& path, const std::optional<MenuShortcut>& shortcut) const;
 
 signals:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/MenuTitle.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "services/actions/AppDescriptorResolver.h"
@@ -95,9 +96,11 @@ bool AppSubMenuEditorModel::isAdded(Kind kind, const std::vector<AppSubMenuEntry
 
 bool AppSubMenuEditorModel::isAdded(const AppMenuCatalog::Item& item, const std::vector<AppSubMenuEntry>& entries) {
     // The shortcut is not compared: a command keeps its place in the set
-    // when only its key equivalent changed.
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const AppSubMenuEntry& e) { return e.kind == Kind::menuItem && e.menuPath == item.path; });
+    // when only its key equivalent changed. A path stored with its titles'
+    // padding names the same command.
+    return std::any_of(entries.begin(), entries.end(), [&](const AppSubMenuEntry& e) {
+        return e.kind == Kind::menuItem && MenuTitle::samePath(e.menuPath, item.path);
+    });
 }
 
 void AppSubMenuEditorModel::add(Kind kind) {

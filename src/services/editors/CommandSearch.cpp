@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "models/MenuTitle.h"
+
 namespace quillet::CommandSearch {
 
 namespace {
@@ -59,7 +61,8 @@ std::vector<MenuGroup> groupedByTopMenu(const std::vector<AppMenuCatalog::Item>&
 }
 
 QString pathCaption(const std::vector<QString>& titles) {
-    return QStringList(titles.begin(), titles.end()).join(QStringLiteral(" \u203A "));
+    const auto shown = MenuTitle::trimmed(titles);
+    return QStringList(shown.begin(), shown.end()).join(QStringLiteral(" \u203A "));
 }
 
 }  // namespace quillet::CommandSearch

@@ -233,6 +233,16 @@ enum class L10nKey : std::uint8_t {
     // Another program holds the Super key alone, which keeps every Super
     // combination from Quillet.
     triggerHeldBySuperKeyAlone,
+    // Why another application's menus offer no command to pick: a sentence
+    // for the command-set editor's list, and a few words for the pie's label
+    // of a menu command it cannot offer.
+    whyNoCommandsNoAnswer,
+    whyNoCommandsNoMenuBar,
+    whyNoCommandsMenusFilledWhenOpened,
+    whyNoCommandsNoAccessShort,
+    whyNoCommandsNoAnswerShort,
+    whyNoCommandsNoMenuBarShort,
+    whyNoCommandsMenusFilledWhenOpenedShort,
 };
 
 }  // namespace quillet

@@ -11,6 +11,7 @@
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/editors/CommandSearch.h"
 #include "services/l10n/LocalizationStore.h"
+#include "services/l10n/NoCommandsReasonTexts.h"
 #include "views/design/ActivityIndicator.h"
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
@@ -115,6 +116,8 @@ AvailableCommandsColumn::AvailableCommandsColumn(AppSubMenuEditorModel& model, L
     notRunningStack->addLayout(openAppRow);
     stack->addWidget(notRunning_);
 
+    whyNone_ = statusText();
+    stack->addWidget(padded(whyNone_, spacingS, spacingS, spacingS, spacingS));
     nothingFound_ = statusText();
     stack->addWidget(padded(nothingFound_, spacingS, spacingS, spacingS, spacingS));
 
@@ -226,7 +229,11 @@ void AvailableCommandsColumn::refreshCatalog() {
         itemCommands_.assign(items_.size(), std::nullopt);
     }
     const auto matches = kind == State::Case::loaded ? model_.catalogMatches() : std::vector<std::size_t>{};
-    nothingFound_->parentWidget()->setVisible(kind == State::Case::loaded && matches.empty());
+    // "Nothing found" is for a search; a list empty for a reason says it.
+    const auto whyNone = kind == State::Case::loaded && items_.empty() ? state.whyNone() : std::nullopt;
+    if (whyNone) whyNone_->setText(localizer_.text(NoCommandsReasonTexts::sentence(*whyNone)));
+    whyNone_->parentWidget()->setVisible(whyNone.has_value());
+    nothingFound_->parentWidget()->setVisible(kind == State::Case::loaded && matches.empty() && !whyNone);
 
     entries_ = model_.entries();
     const auto groups = CommandSearch::groupedByTopMenu(items_, matches);
@@ -255,7 +262,7 @@ std::vector<AvailableCommandRow*> AvailableCommandsColumn::catalogRows() const {
 QStringList AvailableCommandsColumn::shownGroupTitles() const { return shownGroups_; }
 
 QString AvailableCommandsColumn::shownStatus() const {
-    for (DSLabel* label : {readingText_, noAccess_, notRunningText_, nothingFound_}) {
+    for (DSLabel* label : {readingText_, noAccess_, notRunningText_, whyNone_, nothingFound_}) {
         if (label->isVisibleTo(this)) return label->text();
     }
     return {};

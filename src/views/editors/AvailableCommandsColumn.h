@@ -26,7 +26,7 @@ class ModernTextField;
 
 // The "Add" column of the command-set editor: a search field with a reload
 // button above the built-in operations and the commands of the application's
-// menus, or, in place of the commands, why there are none yet. A click on a
+// menus, or, in place of the commands, why there are none (yet). A click on a
 // row not yet in the set appends it.
 class AvailableCommandsColumn final : public QWidget {
     Q_OBJECT
@@ -79,6 +79,8 @@ private:
     QWidget* notRunning_;
     DSLabel* notRunningText_;
     QPushButton* openApp_;
+    // Why the menus read hold no command.
+    DSLabel* whyNone_;
     DSLabel* nothingFound_;
 
     AvailableCommandList* commands_;

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 
 #include "extensions/SystemColors.h"
+#include "services/l10n/LocalizationStore.h"
+#include "services/l10n/NoCommandsReasonTexts.h"
 #include "views/design/DS.h"
 #include "views/pie/PieMaterials.h"
 
@@ -16,6 +18,12 @@ namespace quillet {
 namespace {
 
 constexpr double gap = 8;
+// Between the title's line and the note under it.
+constexpr double reasonNoteGap = 2;
+constexpr float labelShortcutOpacity = 0.55f;
+// The note is what the user reads the label for: a little clearer than the
+// shortcut.
+constexpr float reasonNoteOpacity = 0.7f;
 constexpr double labelHorizontalPadding = 11;
 constexpr double labelVerticalPadding = 6;
 
@@ -52,19 +60,50 @@ const QFont& PieSubActionLabel::shortcutFont() {
     return font;
 }
 
-QSizeF PieSubActionLabel::estimatedSize(const PieSubAction& action) {
-    const QSizeF title = measureTitle(action.title);
-    double w = title.width(), h = title.height();
-    if (action.shortcut) {
-        const QSizeF shortcut = measureShortcut(*action.shortcut);
-        w += shortcut.width() + gap;
-        h = std::max(h, shortcut.height());
-    }
-    return {std::ceil(w) + 2 * labelHorizontalPadding, std::ceil(h) + 2 * labelVerticalPadding};
+std::optional<QString> PieSubActionLabel::note(const PieSubAction& action) {
+    const auto* unavailable = action.kind.as<PieSubAction::Kind::Unavailable>();
+    if (!unavailable || !unavailable->reason) return std::nullopt;
+    return LocalizationStore::shared().text(NoCommandsReasonTexts::note(*unavailable->reason));
 }
 
+namespace {
+
+// The title's line, and the note's under it where there is one.
+struct LabelLines {
+    QSizeF title;
+    std::optional<QSizeF> shortcut;
+    QSizeF row;
+    std::optional<QString> note;
+    QSizeF noteSize;
+
+    explicit LabelLines(const PieSubAction& action) : note(PieSubActionLabel::note(action)) {
+        title = measureTitle(action.title);
+        row = title;
+        if (action.shortcut) {
+            shortcut = measureShortcut(*action.shortcut);
+            row = {title.width() + gap + shortcut->width(), std::max(title.height(), shortcut->height())};
+        }
+        if (note) noteSize = measureShortcut(*note);
+    }
+
+    QSizeF content() const {
+        if (!note) return row;
+        return {std::max(row.width(), noteSize.width()), row.height() + reasonNoteGap + noteSize.height()};
+    }
+    QSizeF padded() const {
+        const QSizeF inside = content();
+        return {std::ceil(inside.width()) + 2 * labelHorizontalPadding,
+                std::ceil(inside.height()) + 2 * labelVerticalPadding};
+    }
+};
+
+}  // namespace
+
+QSizeF PieSubActionLabel::estimatedSize(const PieSubAction& action) { return LabelLines(action).padded(); }
+
 void PieSubActionLabel::paint(QPainter& painter, QPointF topLeft, const QPalette& palette) const {
-    const QSizeF size = estimatedSize(action);
+    const LabelLines lines(action);
+    const QSizeF size = lines.padded();
     const QRectF box(topLeft, size);
     QPainterPath capsule;
     capsule.addRoundedRect(box, size.height() / 2, size.height() / 2);
@@ -74,23 +113,28 @@ void PieSubActionLabel::paint(QPainter& painter, QPointF topLeft, const QPalette
     painter.fillPath(capsule, PieMaterials::ultraThin(palette));
     painter.fillPath(capsule, QColor::fromRgbF(0, 0, 0, 0.5f));
 
-    // The row is centred in the padded box; texts are drawn as plain text.
-    const QSizeF title = measureTitle(action.title);
-    const QSizeF shortcut = action.shortcut ? measureShortcut(*action.shortcut) : QSizeF();
-    const double rowWidth = title.width() + (action.shortcut ? gap + shortcut.width() : 0);
-    double x = box.center().x() - rowWidth / 2;
+    // The lines are centred in the padded box; texts are drawn as plain text.
+    const QSizeF content = lines.content();
+    const double rowTop = box.center().y() - content.height() / 2;
+    constexpr auto labelLineFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
+    double x = box.center().x() - lines.row.width() / 2;
     const QColor titleColour = action.isDestructive ? DS::Pie::destructiveSubSectorIcon() : QColor(Qt::white);
     const bool unavailable = action.kind.is<PieSubAction::Kind::Unavailable>();
     painter.setFont(titleFont());
     painter.setPen(SystemColors::withOpacity(titleColour, unavailable ? 0.5 : 1.0));
-    painter.drawText(QRectF(x, box.top(), title.width(), size.height()), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                     action.title);
+    painter.drawText(QRectF(x, rowTop, lines.title.width(), lines.row.height()), labelLineFlags, action.title);
     if (action.shortcut) {
-        x += title.width() + gap;
+        x += lines.title.width() + gap;
         painter.setFont(shortcutFont());
-        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.55f));
-        painter.drawText(QRectF(x, box.top(), shortcut.width(), size.height()), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                         *action.shortcut);
+        painter.setPen(QColor::fromRgbF(1, 1, 1, labelShortcutOpacity));
+        painter.drawText(QRectF(x, rowTop, lines.shortcut->width(), lines.row.height()), labelLineFlags, *action.shortcut);
+    }
+    if (lines.note) {
+        painter.setFont(shortcutFont());
+        painter.setPen(QColor::fromRgbF(1, 1, 1, reasonNoteOpacity));
+        painter.drawText(QRectF(box.center().x() - lines.noteSize.width() / 2, rowTop + lines.row.height() + reasonNoteGap,
+                                lines.noteSize.width(), lines.noteSize.height()),
+                         labelLineFlags, *lines.note);
     }
 
     QPen outline(QColor::fromRgbF(1, 1, 1, 0.18f), 0.7, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);

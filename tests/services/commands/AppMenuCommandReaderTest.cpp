@@ -147,8 +147,99 @@ TEST_F(AppMenuCommandReaderTest, FindsARetitledCommandByItsKeyEquivalentUnderIts
 
 TEST_F(AppMenuCommandReaderTest, AsksNothingWhileMenusCannotBeRead) {
     desktop.accessibility->menusReadable = false;
-    EXPECT_FALSE(AppMenuCommandReader::item(pid, {"File", "New"}, MenuShortcut{"N", {0}}));
+    const auto found = AppMenuCommandReader::find(pid, {"File", "New"}, MenuShortcut{"N", {0}});
+    EXPECT_FALSE(found.item);
+    EXPECT_EQ(found.whyNot, NoCommandsReason::noAccess);
     EXPECT_EQ(desktop.accessibility->readCount(Accessibility::Attribute::menuBar), 0);
+}
+
+// GTK programs pad titles with spaces to line their key equivalents up.
+TEST_F(AppMenuCommandReaderTest, ReadsTitlesWithoutTheirPaddingAndFindsAPaddedPathAgain) {
+    constexpr std::int32_t padded = 43;
+    desktop.accessibility->setMenuBar(
+        padded, {{" File ",
+                  {{.title = "Save      ", .cmdChar = "s"},
+                   {.title = "   "},
+                   {.title = "Export\t", .submenu = {{.title = "PDF\u00A0\u00A0"}}}}}});
+
+    EXPECT_EQ(paths(AppMenuCommandReader::readItems(padded, 4.0, 3)),
+              (std::vector<Path>{{"File", "Save"}, {"File", "Export", "PDF"}}));
+    for (const Path& stored : {Path{"File", "Save"}, Path{"File   ", "Save      "}}) {
+        const auto save = AppMenuCommandReader::walk(padded, stored);
+        ASSERT_TRUE(save) << stored.back().toStdString();
+        EXPECT_EQ(save->path, (Path{"File", "Save"}));
+        EXPECT_EQ(save->element, desktop.accessibility->menuItem(padded, {" File ", "Save      "}));
+    }
+    EXPECT_TRUE(AppMenuCommandReader::walk(padded, {"File", "Export   ", "PDF"}));
+}
+
+// A menu item that opens a submenu is no command, also while the submenu is
+// empty (filled only as it opens), and the empty submenu adds nothing.
+TEST_F(AppMenuCommandReaderTest, NeverOffersAnItemWhoseSubmenuIsEmpty) {
+    constexpr std::int32_t editor = 43;
+    desktop.accessibility->setMenuBar(
+        editor, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New From Template", .hasSubmenu = true}}}});
+
+    EXPECT_EQ(paths(AppMenuCommandReader::readItems(editor, 4.0, 3)), (std::vector<Path>{{"File", "New"}}));
+    EXPECT_FALSE(AppMenuCommandReader::walk(editor, {"File", "New From Template"}));
+    const auto inside = AppMenuCommandReader::find(editor, {"File", "New From Template", "Letter"}, std::nullopt);
+    EXPECT_FALSE(inside.item);
+    EXPECT_EQ(inside.whyNot, NoCommandsReason::menusFilledWhenOpened);
+}
+
+TEST_F(AppMenuCommandReaderTest, SaysWhyAnApplicationOffersNoCommand) {
+    using Menus = std::vector<FakeAccessibility::Menu>;
+    const struct Case {
+        const char* situation;
+        std::optional<Menus> menus;
+        bool answers;
+        std::optional<NoCommandsReason> whyNone;
+    } cases[] = {
+        {"commands", Menus{{"File", {{.title = "New"}}}}, true, std::nullopt},
+        {"no menu bar", std::nullopt, true, NoCommandsReason::noMenuBar},
+        {"stopped", Menus{{"File", {{.title = "New"}}}}, false, NoCommandsReason::noAnswer},
+        {"menus filled as they open", Menus{{"File", {}}, {"Edit", {{.title = "Recent", .hasSubmenu = true}}}}, true,
+         NoCommandsReason::menusFilledWhenOpened},
+    };
+    std::int32_t app = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        ++app;
+        if (c.menus) desktop.accessibility->setMenuBar(app, *c.menus);
+        desktop.accessibility->setAnswering(app, c.answers);
+        EXPECT_EQ(AppMenuCommandReader::readCommands(app, 4.0, 3).whyNone, c.whyNone);
+        const auto found = AppMenuCommandReader::find(app, {"File", "Missing"}, std::nullopt);
+        EXPECT_FALSE(found.item);
+        EXPECT_EQ(found.whyNot, c.whyNone);
+    }
+    // A read that runs out of time without a command did not get its answer.
+    EXPECT_EQ(AppMenuCommandReader::readCommands(pid, 0.0, 3).whyNone, NoCommandsReason::noAnswer);
+}
+
+// The menu a command was stored in is empty, though others are filled: the
+// command is looked for by its key in vain, and the menu is why.
+TEST_F(AppMenuCommandReaderTest, TellsWhenTheMenuOfAPathIsEmpty) {
+    constexpr std::int32_t files = 43;
+    desktop.accessibility->setMenuBar(files, {{"File", {}}, {"Help", {{.title = "About", .cmdChar = "a"}}}});
+    const auto found = AppMenuCommandReader::find(files, {"File", "New Window"}, MenuShortcut{"N", {0}});
+    EXPECT_FALSE(found.item);
+    EXPECT_EQ(found.whyNot, NoCommandsReason::menusFilledWhenOpened);
+    EXPECT_EQ(AppMenuCommandReader::find(files, {"Help", "Contents"}, std::nullopt).whyNot, std::nullopt);
+    EXPECT_EQ(AppMenuCommandReader::find(files, {"Help", "Contents"}, MenuShortcut{"A", {0}}).item->path,
+              (Path{"Help", "About"}));
+}
+
+// An application that does not answer costs one wait, not a second one to
+// look for the command by its key.
+TEST_F(AppMenuCommandReaderTest, AnApplicationThatDoesNotAnswerIsAskedOnce) {
+    desktop.accessibility->setAnswering(pid, false);
+    const auto found = AppMenuCommandReader::find(pid, {"File", "New"}, MenuShortcut{"N", {0}});
+    EXPECT_EQ(found.whyNot, NoCommandsReason::noAnswer);
+    EXPECT_EQ(desktop.accessibility->readCount(Accessibility::Attribute::menuBar), 1);
+
+    desktop.accessibility->setAnswering(pid, true);
+    EXPECT_TRUE(AppMenuCommandReader::find(pid, {"File", "New"}, std::nullopt).item);
+    EXPECT_FALSE(desktop.accessibility->menuBarWentUnanswered(pid));
 }
 
 }  // namespace

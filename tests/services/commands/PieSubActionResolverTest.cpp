@@ -1,5 +1,7 @@
 #include "services/commands/PieSubActionResolver.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeDesktop.h"
@@ -174,6 +176,60 @@ TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
     ASSERT_TRUE(command);
     EXPECT_EQ(command->command.element, accessibility().menuItem(frontPid, {"File", "New"}));
     EXPECT_EQ(command->command.path, (std::vector<QString>{"File", "New"}));
+}
+
+// Unavailable menu commands say why where the application's menus offer
+// none; one merely missing from filled menus, or disabled, says nothing.
+TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhyWhereTheMenusOfferNone) {
+    const auto menuBar = [this](std::vector<FakeAccessibility::Menu> menus) {
+        return [this, menus](std::int32_t app) { accessibility().setMenuBar(app, menus); };
+    };
+    const auto withNew = menuBar({{"File", {{.title = "New"}}}});
+    const struct Case {
+        const char* situation;
+        // Makes the application so.
+        std::function<void(std::int32_t)> arrange;
+        std::optional<NoCommandsReason> reason;
+    } cases[] = {
+        {"missing from filled menus", menuBar({{"File", {{.title = "Open"}}}}), std::nullopt},
+        {"disabled", menuBar({{"File", {{.title = "New", .enabled = false}}}}), std::nullopt},
+        {"menus filled as they open", menuBar({{"File", {}}}), NoCommandsReason::menusFilledWhenOpened},
+        {"no menu bar", [](std::int32_t) {}, NoCommandsReason::noMenuBar},
+        {"stopped",
+         [&](std::int32_t app) {
+             withNew(app);
+             accessibility().setAnswering(app, false);
+         },
+         NoCommandsReason::noAnswer},
+        {"no access",
+         [&](std::int32_t app) {
+             withNew(app);
+             accessibility().menusReadable = false;
+         },
+         NoCommandsReason::noAccess},
+    };
+    std::int32_t app = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        auto ctx = context;
+        ctx.pid = ++app;
+        c.arrange(app);
+        const auto actions = resolve({menuEntry({"File", "New"}, "n"), entry(Kind::hideApp)}, ctx);
+        EXPECT_EQ(ids(actions), (std::vector<QString>{"unavailable:0", "hideApp"}));
+        EXPECT_EQ(actions[0].title, "New");
+        EXPECT_EQ(actions[0].kind, PieSubAction::Kind::unavailable(c.reason));
+    }
+}
+
+// A path stored with the padding a GTK program put in its titles finds the
+// command, which the pie names without it.
+TEST_F(PieSubActionResolverTest, AStoredPaddedPathFindsItsCommandAndShowsItTrimmed) {
+    accessibility().setMenuBar(frontPid, {{"File", {{.title = "Save      ", .cmdChar = "s"}}}});
+    const auto actions =
+        resolve({menuEntry({"File", "Save      "}, "s"), menuEntry({"File", "Close   "}, "w")}, context);
+    EXPECT_EQ(ids(actions), (std::vector<QString>{"menu:File›Save", "unavailable:1"}));
+    EXPECT_EQ(actions[0].title, "Save");
+    EXPECT_EQ(actions[1].title, "Close");
 }
 
 TEST_F(PieSubActionResolverTest, CachedCommandsLiveTwentySecondsFromTheirFirstRead) {

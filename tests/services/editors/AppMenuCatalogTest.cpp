@@ -80,14 +80,40 @@ TEST_F(AppMenuCatalogTest, SaysWhyItHasNoListAndReadsNothing) {
         EXPECT_EQ(catalog.contains(path, command("S")), std::nullopt);
 }
 
-TEST_F(AppMenuCatalogTest, AccessLostBeforeTheReadGivesAnEmptyList) {
+// Access lost while the read waited gives an empty list that says why, and
+// marks no stored command as missing.
+TEST_F(AppMenuCatalogTest, AccessLostBeforeTheReadGivesAnEmptyListThatSaysWhy) {
     launchEditor();
     catalog.load(editor);
     desktop.accessibility->menusReadable = false;
     finishReads();
-    EXPECT_EQ(catalog.state(), State::loaded({}));
+    EXPECT_EQ(catalog.state(), State::loaded({}, NoCommandsReason::noAccess));
     EXPECT_NE(catalog.state(), State::idle());
-    EXPECT_EQ(catalog.contains({"File", "Save"}, command("S")), false);
+    EXPECT_EQ(catalog.contains({"File", "Save"}, command("S")), std::nullopt);
+}
+
+TEST_F(AppMenuCatalogTest, AnEmptyListSaysWhyTheApplicationOffersNoCommand) {
+    launchEditor();
+    desktop.accessibility->setMenuBar(pid, {{"File", {}}, {"Edit", {}}});
+    catalog.load(editor);
+    finishReads();
+    EXPECT_EQ(catalog.state(), State::loaded({}, NoCommandsReason::menusFilledWhenOpened));
+    EXPECT_EQ(catalog.contains({"File", "Save"}, command("S")), std::nullopt);
+
+    desktop.accessibility->setAnswering(pid, false);
+    catalog.load(editor);
+    finishReads();
+    EXPECT_EQ(catalog.state(), State::loaded({}, NoCommandsReason::noAnswer));
+}
+
+TEST_F(AppMenuCatalogTest, AStoredPathWithPaddingIsInTheList) {
+    launchEditor();
+    desktop.accessibility->setMenuBar(pid, {{"File", {{.title = "Save      ", .cmdChar = "s"}}}});
+    catalog.load(editor);
+    finishReads();
+    EXPECT_EQ(catalog.state(), State::loaded({{{"File", "Save"}, MenuShortcut{"S", {0}}}}));
+    EXPECT_EQ(catalog.contains({"File", "Save      "}, std::nullopt), true);
+    EXPECT_EQ(catalog.contains({"File", "Sa ve"}, std::nullopt), false);
 }
 
 TEST_F(AppMenuCatalogTest, EveryLoadReadsInTurnAndTheLastReadStands) {

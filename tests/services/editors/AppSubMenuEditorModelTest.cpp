@@ -158,8 +158,11 @@ TEST_F(AppSubMenuEditorModelTest, AddsAMenuCommandWithItsShortcutAndNoIconOnce) 
     EXPECT_EQ(added.shortcutModifiers, 1);
     EXPECT_EQ(added.icon, std::nullopt);
 
-    // The same path with another shortcut counts as added.
+    // The same path with another shortcut counts as added, and so does a
+    // stored path whose titles carry padding.
     EXPECT_TRUE(model.isAdded(Item{save.path, std::nullopt}));
+    EXPECT_TRUE(AppSubMenuEditorModel::isAdded(Item{{"File", "Save"}, std::nullopt},
+                                               {menuCommandEntry({"File", "Save     "})}));
     model.add(Item{save.path, std::nullopt});
     model.add(Kind::tileLeft);
     model.add(Kind::tileLeft);
@@ -178,6 +181,8 @@ TEST_F(AppSubMenuEditorModelTest, TitlesAndCaptionsEntries) {
         {builtIn(Kind::tileLeft), "Tile Left", "Window and app"},
         {menuCommandEntry({"File", "Export", "PDF…"}), "PDF…", QStringLiteral("File \u203A Export")},
         {menuCommandEntry({"File"}), "File", ""},
+        // As a GTK program padded them when the command was added.
+        {menuCommandEntry({"File   ", "Export ", "PDF…      "}), "PDF…", QStringLiteral("File \u203A Export")},
         {menuCommandEntry({}), "", ""},
     };
     for (const auto& c : cases) {

@@ -332,6 +332,67 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyThereAreNoMenusAndOpensTheApplication) {
     EXPECT_EQ(shownRows(column.catalogRows()).size(), 4u);
 }
 
+// In place of "Nothing found", which is for a search, the list says why the
+// application's menus offer no command, in the interface's language; a
+// stored command is then not marked missing.
+TEST_F(AppSubMenuEditorViewTest, SaysWhyTheApplicationsMenusOfferNoCommand) {
+    set().entries = {menuCommandEntry({"File", "New Window"}, "n")};
+    const struct Case {
+        const char* situation;
+        std::optional<std::vector<FakeAccessibility::Menu>> menus;
+        bool answers;
+        L10nKey why;
+    } cases[] = {
+        {"menus filled as they open", std::vector<FakeAccessibility::Menu>{{"File", {}}, {"Edit", {}}}, true,
+         L10nKey::whyNoCommandsMenusFilledWhenOpened},
+        {"stopped", std::nullopt, false, L10nKey::whyNoCommandsNoAnswer},
+        {"no menu bar", std::vector<FakeAccessibility::Menu>{}, true, L10nKey::whyNoCommandsNoMenuBar},
+    };
+    auto view = makeView();
+    showAndRead(*view);
+    auto& column = available(*view);
+    clickSector(*view, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        if (c.menus) desktop.accessibility->setMenuBar(pid, *c.menus);
+        desktop.accessibility->setAnswering(pid, c.answers);
+        QTest::mouseClick(column.reloadButton(), Qt::LeftButton);
+        finishReads();
+        EXPECT_EQ(column.shownStatus(), localizer.text(c.why));
+        EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
+        EXPECT_FALSE(footer(*view).showsMissing());
+        search(*view, "zzz");
+        EXPECT_EQ(column.shownStatus(), localizer.text(c.why));
+        search(*view, "");
+    }
+    localizer.setLanguage(AppLanguage::russian);
+    EXPECT_EQ(column.shownStatus(), LocalizationStore::text(L10nKey::whyNoCommandsNoMenuBar, AppLanguage::russian));
+}
+
+// Mousepad pads its titles to line up their keys: the list shows them
+// trimmed and adds them trimmed, and a command stored padded counts as added.
+TEST_F(AppSubMenuEditorViewTest, ListsAndAddsPaddedCommandsTrimmed) {
+    desktop.accessibility->setMenuBar(
+        pid, {{"File  ", {{.title = "Save      ", .cmdChar = "s"}, {.title = "Close     ", .cmdChar = "w"}}}});
+    set().entries = {menuCommandEntry({"File  ", "Close     "}, "w")};
+    auto view = makeView();
+    showAndRead(*view);
+    auto& column = available(*view);
+    EXPECT_EQ(column.shownGroupTitles(), QStringList{"File"});
+    const auto rows = column.catalogRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(titles(rows), (QStringList{"Save", "Close"}));
+    EXPECT_TRUE(rows[1]->command().isAdded);
+    QTest::mouseClick(rows[0], Qt::LeftButton);
+    ASSERT_EQ(set().entries.size(), 2u);
+    EXPECT_EQ(set().entries[1].menuPath, (std::vector<QString>{"File", "Save"}));
+
+    clickSector(*view, 0);
+    EXPECT_EQ(footer(*view).titleLabel()->text(), "Close");
+    EXPECT_EQ(footer(*view).captionLabel()->text(), "File");
+    EXPECT_FALSE(footer(*view).showsMissing());
+}
+
 TEST_F(AppSubMenuEditorViewTest, AnEmptySetShowsItsHintAndAFilledOneItsWheel) {
     auto view = makeView();
     auto* chosen = view->chosenColumn();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "services/l10n/LocalizationStore.h"
 #include "views/design/DS.h"
 
 namespace quillet {
@@ -49,10 +50,49 @@ TEST(PieSubActionLabelTest, EstimateAddsPaddingAndTheShortcutToTheTitle) {
     EXPECT_GT(PieSubActionLabel::estimatedSize(command(QString(200, QLatin1Char('x')), std::nullopt)).width(), 500);
 }
 
+// A menu command the application's menus cannot offer says why on a line
+// of its own under the title; one merely unavailable says nothing more.
+TEST(PieSubActionLabelTest, AnUnavailableMenuCommandSaysWhyUnderItsTitle) {
+    const QFontMetricsF title(PieSubActionLabel::titleFont());
+    const QFontMetricsF note(PieSubActionLabel::shortcutFont());
+    const QString name = QStringLiteral("New Window");
+    const auto plain = command(name, QStringLiteral("Ctrl+N"), false, PieSubAction::Kind::unavailable());
+    EXPECT_EQ(PieSubActionLabel::note(plain), std::nullopt);
+    const auto why = command(name, QStringLiteral("Ctrl+N"), false,
+                             PieSubAction::Kind::unavailable(NoCommandsReason::menusFilledWhenOpened));
+    const QString reason = LocalizationStore::shared().text(L10nKey::whyNoCommandsMenusFilledWhenOpenedShort);
+    ASSERT_EQ(PieSubActionLabel::note(why), reason);
+
+    const QSizeF one = PieSubActionLabel::estimatedSize(plain);
+    const QSizeF two = PieSubActionLabel::estimatedSize(why);
+    EXPECT_EQ(two.width(), std::max(one.width(), std::ceil(note.horizontalAdvance(reason)) + 22));
+    EXPECT_EQ(two.height(),
+              std::ceil(std::max(title.height(), note.height()) + 2 + note.height()) + 12);
+
+    // The note is drawn in the lower half, where a label without one has
+    // nothing but its capsule.
+    const auto lowerHalfInk = [](const PieSubAction& action) {
+        const QImage image = render(action, 0, Qt::black);
+        int ink = 0;
+        for (int y = image.height() / 2 + 2; y < image.height() - 4; ++y)
+            for (int x = 12; x < image.width() - 12; ++x) ink += image.pixelColor(x, y).red() > 90;
+        return ink;
+    };
+    EXPECT_GT(lowerHalfInk(why), 20);
+
+    const AppLanguage before = LocalizationStore::shared().language();
+    LocalizationStore::shared().setLanguage(AppLanguage::japanese);
+    EXPECT_EQ(PieSubActionLabel::note(why),
+              LocalizationStore::text(L10nKey::whyNoCommandsMenusFilledWhenOpenedShort, AppLanguage::japanese));
+    LocalizationStore::shared().setLanguage(before);
+}
+
 TEST(PieSubActionLabelTest, TheDrawnCapsuleIsAsLargeAsTheEstimate) {
     for (const auto& action : {command(QStringLiteral("Close Window"), QStringLiteral("Ctrl+W")),
                                command(QStringLiteral("Minimize"), std::nullopt),
-                               command(QStringLiteral("Delete Everything Permanently"), std::nullopt, true)}) {
+                               command(QStringLiteral("Delete Everything Permanently"), std::nullopt, true),
+                               command(QStringLiteral("Preferences"), std::nullopt, false,
+                                       PieSubAction::Kind::unavailable(NoCommandsReason::noAnswer))}) {
         SCOPED_TRACE(action.title.toStdString());
         const QSizeF estimate = PieSubActionLabel::estimatedSize(action);
         const QImage image = render(action, 10, Qt::transparent);

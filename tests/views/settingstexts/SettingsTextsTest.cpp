@@ -34,6 +34,8 @@
 #include "support/DrawnTexts.h"
 #include "support/Eventually.h"
 #include "views/design/DSFieldButton.h"
+#include "views/editors/AppSubMenuEditorView.h"
+#include "views/editors/AvailableCommandsColumn.h"
 #include "views/recorders/ShortcutRecorderField.h"
 #include "views/settings/BackupResultSheet.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
@@ -202,6 +204,33 @@ TEST_P(SettingsTextsTest, EveryTextOfEveryPageShowsWhole) {
         walk->state().setShowingPreferencesPane(false);
         walk->state().setSelectedAppId(std::nullopt);
     }
+
+    // Why the command set's application offers no command to add: each
+    // reason in place of the commands.
+    walk->state().setSelectedAppId(pages::commandSetApp);
+    ASSERT_TRUE(walk->settle());
+    const struct {
+        const char* name;
+        std::vector<FakeAccessibility::Menu> menus;
+        bool answers;
+        L10nKey why;
+    } noCommands[] = {
+        {"menus filled as they open", {{"File", {}}, {"Edit", {}}}, true, L10nKey::whyNoCommandsMenusFilledWhenOpened},
+        {"no menu bar", {}, true, L10nKey::whyNoCommandsNoMenuBar},
+        {"no answer", {}, false, L10nKey::whyNoCommandsNoAnswer},
+    };
+    for (const auto& situation : noCommands) {
+        walk->desktop.accessibility->setMenuBar(pages::commandSetPid, situation.menus);
+        walk->desktop.accessibility->setAnswering(pages::commandSetPid, situation.answers);
+        auto* editor = walk->detail<AppSubMenuEditorView>();
+        ASSERT_TRUE(editor);
+        editor->availableColumn()->reloadButton()->click();
+        walk->desktop.queues->drainAll();
+        check(QStringLiteral("command set: ") + QString::fromUtf8(situation.name), walk->window(), whole);
+        EXPECT_EQ(editor->availableColumn()->shownStatus(), LocalizationStore::text(situation.why, look().language));
+    }
+    walk->desktop.accessibility->setAnswering(pages::commandSetPid, true);
+    walk->state().setSelectedAppId(std::nullopt);
 
     // The sheet that tells how an export went.
     walk->state().setShowingPreferencesPane(true);

@@ -234,6 +234,13 @@ const Table& ar() {
         "تعذّر تشغيل مفتاح تسهيلات الاستخدام: لا يوجد ناقل جلسة (D-Bus) في هذه الجلسة.",  // 215 accessibilitySwitchNoSessionBus
         "تعذّر تشغيل مفتاح تسهيلات الاستخدام: خدمة تسهيلات الاستخدام في سطح المكتب غير موجودة أو رفضت الطلب.",  // 216 accessibilitySwitchNotTaken
         "يستخدم برنامج آخر مفتاح Super وحده (لنظرة عامة أو لقائمة ابدأ)، فيستحوذ على كل مجموعة فيها Super، لذا لا يعمل مفتاح الاختصار هذا. سجّل مفتاح اختصار بلا Super أو اختره.",  // 217 triggerHeldBySuperKeyAlone
+        "لم يستجب التطبيق في الوقت المناسب: قد يكون متوقفًا أو مشغولًا. أعد تحميل القوائم للمحاولة مرة أخرى.",  // 218 whyNoCommandsNoAnswer
+        "لا يعرض التطبيق شريط قوائم، لذا لا توجد أوامر قوائم لاختيارها.",  // 219 whyNoCommandsNoMenuBar
+        "يملأ التطبيق قوائمه فقط عند فتحها، لذا فهي فارغة الآن. افتح كل قائمة مرة واحدة في التطبيق، ثم أعد تحميل القوائم.",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "دعم تسهيلات الاستخدام متوقف",  // 221 whyNoCommandsNoAccessShort
+        "لم يستجب التطبيق",  // 222 whyNoCommandsNoAnswerShort
+        "لا يعرض التطبيق شريط قوائم",  // 223 whyNoCommandsNoMenuBarShort
+        "القائمة فارغة حتى تُفتح في التطبيق",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     });
     return table;
 }

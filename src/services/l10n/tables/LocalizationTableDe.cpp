@@ -225,6 +225,13 @@ const Table& de() {
         "Der Schalter für Barrierefreiheit konnte nicht eingeschaltet werden: Diese Sitzung hat keinen Sitzungsbus (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Der Schalter für Barrierefreiheit konnte nicht eingeschaltet werden: Der Barrierefreiheitsdienst des Desktops fehlt oder hat die Anfrage abgelehnt.",  // 216 accessibilitySwitchNotTaken
         "Ein anderes Programm belegt die Super-Taste allein (für eine Übersicht oder ein Startmenü) und erhält damit jede Kombination mit Super, daher bewirkt dieses Tastenkürzel nichts. Nehmen Sie eines ohne Super auf oder wählen Sie eines aus.",  // 217 triggerHeldBySuperKeyAlone
+        "Die App hat nicht rechtzeitig geantwortet: Vielleicht ist sie angehalten oder beschäftigt. Laden Sie die Menüs neu, um es erneut zu versuchen.",  // 218 whyNoCommandsNoAnswer
+        "Die App zeigt keine Menüleiste, daher gibt es keine Menübefehle zur Auswahl.",  // 219 whyNoCommandsNoMenuBar
+        "Die App füllt ihre Menüs erst beim Öffnen, deshalb sind sie noch leer. Öffnen Sie jedes Menü einmal in der App und laden Sie dann die Menüs neu.",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "Bedienungshilfen sind aus",  // 221 whyNoCommandsNoAccessShort
+        "Die App hat nicht geantwortet",  // 222 whyNoCommandsNoAnswerShort
+        "Die App hat keine Menüleiste",  // 223 whyNoCommandsNoMenuBarShort
+        "Menü leer, bis es in der App geöffnet wird",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -222,6 +222,13 @@ const Table& en() {
         "The accessibility switch could not be turned on: this session has no session bus (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "The accessibility switch could not be turned on: the desktop’s accessibility service is missing or refused the request.",  // 216 accessibilitySwitchNotTaken
         "Another program holds the Super key alone (for an overview or a start menu), which takes every combination with Super, so this hotkey does nothing. Record or pick one without Super.",  // 217 triggerHeldBySuperKeyAlone
+        "The app did not answer in time: it may be stopped or busy. Reload menus to try again.",  // 218 whyNoCommandsNoAnswer
+        "The app shows no menu bar, so it has no menu commands to pick.",  // 219 whyNoCommandsNoMenuBar
+        "The app fills its menus only as they open, so they are empty for now. Open each menu once in the app, then reload menus.",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "Accessibility support is off",  // 221 whyNoCommandsNoAccessShort
+        "The app did not answer",  // 222 whyNoCommandsNoAnswerShort
+        "The app shows no menu bar",  // 223 whyNoCommandsNoMenuBarShort
+        "Menu empty until opened in the app",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     }};
     return table;
 }

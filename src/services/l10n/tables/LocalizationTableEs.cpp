@@ -228,6 +228,13 @@ const Table& es() {
         "No se pudo activar el interruptor de accesibilidad: esta sesión no tiene bus de sesión (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "No se pudo activar el interruptor de accesibilidad: el servicio de accesibilidad del escritorio no está disponible o rechazó la solicitud.",  // 216 accessibilitySwitchNotTaken
         "Otro programa usa la tecla Super sola (para una vista general o un menú de inicio), lo que le da todas las combinaciones con Super, así que este atajo de teclado no hace nada. Graba o elige uno sin Super.",  // 217 triggerHeldBySuperKeyAlone
+        "La aplicación no respondió a tiempo: puede que esté detenida u ocupada. Vuelve a cargar los menús para intentarlo de nuevo.",  // 218 whyNoCommandsNoAnswer
+        "La aplicación no muestra ninguna barra de menús, así que no tiene comandos de menú que elegir.",  // 219 whyNoCommandsNoMenuBar
+        "La aplicación solo llena sus menús al abrirlos, así que ahora están vacíos. Abre cada menú una vez en la aplicación y vuelve a cargar los menús.",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "La accesibilidad está desactivada",  // 221 whyNoCommandsNoAccessShort
+        "La aplicación no respondió",  // 222 whyNoCommandsNoAnswerShort
+        "La aplicación no tiene barra de menús",  // 223 whyNoCommandsNoMenuBarShort
+        "Menú vacío hasta abrirlo en la aplicación",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     });
     return table;
 }

@@ -228,6 +228,13 @@ const Table& fr() {
         "Impossible d’activer le commutateur d’accessibilité : cette session n’a pas de bus de session (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Impossible d’activer le commutateur d’accessibilité : le service d’accessibilité du bureau est absent ou a refusé la demande.",  // 216 accessibilitySwitchNotTaken
         "Un autre programme utilise la touche Super seule (pour une vue d’ensemble ou un menu de démarrage), ce qui lui donne toutes les combinaisons avec Super : ce raccourci clavier ne fait donc rien. Enregistrez-en ou choisissez-en un sans Super.",  // 217 triggerHeldBySuperKeyAlone
+        "L’application n’a pas répondu à temps : elle est peut-être arrêtée ou occupée. Rechargez les menus pour réessayer.",  // 218 whyNoCommandsNoAnswer
+        "L’application n’affiche aucune barre de menus : elle n’a donc aucune commande de menu à choisir.",  // 219 whyNoCommandsNoMenuBar
+        "L’application ne remplit ses menus qu’à leur ouverture : ils sont donc vides pour l’instant. Ouvrez une fois chaque menu dans l’application, puis rechargez les menus.",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "L’accessibilité est désactivée",  // 221 whyNoCommandsNoAccessShort
+        "L’application n’a pas répondu",  // 222 whyNoCommandsNoAnswerShort
+        "Aucune barre de menus",  // 223 whyNoCommandsNoMenuBarShort
+        "Menu vide avant son ouverture dans l’application",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     });
     return table;
 }

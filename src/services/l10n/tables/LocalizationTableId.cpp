@@ -225,6 +225,13 @@ const Table& id() {
         "Sakelar aksesibilitas tidak dapat dinyalakan: sesi ini tidak memiliki bus sesi (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Sakelar aksesibilitas tidak dapat dinyalakan: layanan aksesibilitas desktop tidak ada atau menolak permintaan.",  // 216 accessibilitySwitchNotTaken
         "Program lain memakai tombol Super saja (untuk ikhtisar atau menu mulai), sehingga semua kombinasi dengan Super diambilnya, jadi pintasan ini tidak berfungsi. Rekam atau pilih pintasan tanpa Super.",  // 217 triggerHeldBySuperKeyAlone
+        "Aplikasi tidak menjawab tepat waktu: mungkin sedang dihentikan atau sibuk. Muat ulang menu untuk mencoba lagi.",  // 218 whyNoCommandsNoAnswer
+        "Aplikasi tidak menampilkan bilah menu, jadi tidak ada perintah menu untuk dipilih.",  // 219 whyNoCommandsNoMenuBar
+        "Aplikasi baru mengisi menunya saat dibuka, jadi menunya kosong untuk saat ini. Buka setiap menu sekali di aplikasi, lalu muat ulang menu.",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "Dukungan aksesibilitas nonaktif",  // 221 whyNoCommandsNoAccessShort
+        "Aplikasi tidak menjawab",  // 222 whyNoCommandsNoAnswerShort
+        "Aplikasi tidak punya bilah menu",  // 223 whyNoCommandsNoMenuBarShort
+        "Menu kosong sampai dibuka di aplikasi",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

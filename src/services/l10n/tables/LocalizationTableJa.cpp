@@ -225,6 +225,13 @@ const Table& ja() {
         "アクセシビリティのスイッチをオンにできませんでした。このセッションにはセッションバス（D-Bus）がありません。",  // 215 accessibilitySwitchNoSessionBus
         "アクセシビリティのスイッチをオンにできませんでした。デスクトップのアクセシビリティサービスが見つからないか、要求を拒否しました。",  // 216 accessibilitySwitchNotTaken
         "別のプログラムが Super キー単体（概要表示やスタートメニュー用）を使用しているため、Super を含むすべての組み合わせがそちらに渡り、このホットキーは機能しません。Super を含まないホットキーを記録するか選択してください。",  // 217 triggerHeldBySuperKeyAlone
+        "アプリが時間内に応答しませんでした。停止しているか、処理中の可能性があります。メニューを再読み込みして、もう一度お試しください。",  // 218 whyNoCommandsNoAnswer
+        "アプリにメニューバーがないため、選べるメニューコマンドはありません。",  // 219 whyNoCommandsNoMenuBar
+        "このアプリはメニューを開いたときにだけ中身を用意するため、今は空です。アプリで各メニューを一度開いてから、メニューを再読み込みしてください。",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "アクセシビリティ機能がオフです",  // 221 whyNoCommandsNoAccessShort
+        "アプリが応答しませんでした",  // 222 whyNoCommandsNoAnswerShort
+        "アプリにメニューバーがありません",  // 223 whyNoCommandsNoMenuBarShort
+        "アプリで開くまでメニューは空です",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -225,6 +225,13 @@ const Table& pt() {
         "Não foi possível ativar a chave de acessibilidade: esta sessão não tem barramento de sessão (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Não foi possível ativar a chave de acessibilidade: o serviço de acessibilidade da área de trabalho não está disponível ou recusou o pedido.",  // 216 accessibilitySwitchNotTaken
         "Outro programa usa a tecla Super sozinha (para uma visão geral ou um menu iniciar), o que lhe dá todas as combinações com Super, por isso este atalho não faz nada. Grave ou escolha um sem Super.",  // 217 triggerHeldBySuperKeyAlone
+        "O aplicativo não respondeu a tempo: talvez esteja parado ou ocupado. Recarregue os menus para tentar de novo.",  // 218 whyNoCommandsNoAnswer
+        "O aplicativo não mostra uma barra de menus, então não há comandos de menu para escolher.",  // 219 whyNoCommandsNoMenuBar
+        "O aplicativo só preenche os menus quando eles são abertos, então eles estão vazios por enquanto. Abra cada menu uma vez no aplicativo e depois recarregue os menus.",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "A acessibilidade está desativada",  // 221 whyNoCommandsNoAccessShort
+        "O aplicativo não respondeu",  // 222 whyNoCommandsNoAnswerShort
+        "O aplicativo não tem barra de menus",  // 223 whyNoCommandsNoMenuBarShort
+        "Menu vazio até ser aberto no aplicativo",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -231,6 +231,13 @@ const Table& ur() {
         "رسائی پذیری کا سوئچ آن نہیں ہو سکا: اس سیشن میں کوئی سیشن بس (D-Bus) نہیں ہے۔",  // 215 accessibilitySwitchNoSessionBus
         "رسائی پذیری کا سوئچ آن نہیں ہو سکا: ڈیسک ٹاپ کی رسائی پذیری سروس موجود نہیں یا اس نے درخواست رد کر دی۔",  // 216 accessibilitySwitchNotTaken
         "کوئی دوسرا پروگرام اکیلی Super کلید (جائزے یا اسٹارٹ مینو کے لیے) رکھتا ہے، جس سے Super والے سبھی مجموعے اسی کے پاس چلے جاتے ہیں، اس لیے یہ ہاٹ کی کچھ نہیں کرتی۔ Super کے بغیر کوئی ہاٹ کی ریکارڈ کریں یا چنیں۔",  // 217 triggerHeldBySuperKeyAlone
+        "ایپ نے وقت پر جواب نہیں دیا: ہو سکتا ہے وہ رکی ہوئی یا مصروف ہو۔ دوبارہ کوشش کے لیے مینو دوبارہ لوڈ کریں۔",  // 218 whyNoCommandsNoAnswer
+        "ایپ کوئی مینو بار نہیں دکھاتی، اس لیے اس میں منتخب کرنے کے لیے کوئی مینو کمانڈ نہیں ہے۔",  // 219 whyNoCommandsNoMenuBar
+        "ایپ اپنے مینو صرف کھلنے پر بھرتی ہے، اس لیے وہ ابھی خالی ہیں۔ ایپ میں ہر مینو ایک بار کھولیں، پھر مینو دوبارہ لوڈ کریں۔",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "رسائی پذیری کی سہولت بند ہے",  // 221 whyNoCommandsNoAccessShort
+        "ایپ نے جواب نہیں دیا",  // 222 whyNoCommandsNoAnswerShort
+        "ایپ میں کوئی مینو بار نہیں",  // 223 whyNoCommandsNoMenuBarShort
+        "ایپ میں کھلنے تک مینو خالی ہے",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -224,6 +224,13 @@ const Table& zh() {
         "无法打开辅助功能开关：此会话没有会话总线（D-Bus）。",  // 215 accessibilitySwitchNoSessionBus
         "无法打开辅助功能开关：桌面的辅助功能服务不存在或拒绝了请求。",  // 216 accessibilitySwitchNotTaken
         "另一个程序单独占用了 Super 键（用于概览或开始菜单），所有含 Super 的组合键都会被它夺走，因此该快捷键不起作用。请录制或选择不含 Super 的快捷键。",  // 217 triggerHeldBySuperKeyAlone
+        "该应用未能及时响应：它可能已停止或正忙。请重新载入菜单再试。",  // 218 whyNoCommandsNoAnswer
+        "该应用没有菜单栏，因此没有可选取的菜单命令。",  // 219 whyNoCommandsNoMenuBar
+        "该应用仅在菜单打开时才填充其内容，因此菜单目前为空。请在应用中将每个菜单打开一次，然后重新载入菜单。",  // 220 whyNoCommandsMenusFilledWhenOpened
+        "辅助功能支持已关闭",  // 221 whyNoCommandsNoAccessShort
+        "该应用未响应",  // 222 whyNoCommandsNoAnswerShort
+        "该应用没有菜单栏",  // 223 whyNoCommandsNoMenuBarShort
+        "菜单在应用中打开前为空",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
     }};
     return table;
 }

@@ -1,8 +1,15 @@
-// The command-set editor of a small Qt application, whose menus it reads over
-// a private accessibility bus: its commands are offered with their paths and
-// shortcuts, and a click adds one to the application's set.
+// The command-set editor of a small Qt application and of a GTK one, whose
+// menus it reads over a private accessibility bus: their commands are offered
+// with their paths and shortcuts, a click adds one to the application's set,
+// and where none can be offered the list says why.
+#include <signal.h>
+
+#include <functional>
+#include <memory>
+
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -16,9 +23,11 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Workspace.h"
 #include "models/DesktopEntryId.h"
+#include "services/commands/PieSubActionResolver.h"
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
 #include "support/AtspiSession.h"
+#include "support/CommandSetEntries.h"
 #include "support/Eventually.h"
 #include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/AvailableCommandRow.h"
@@ -51,58 +60,85 @@ QString installProbeEntry() {
     return path;
 }
 
-TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
-    if (!AtspiSession::enter()) return;
-    AtspiSession session;
-    session.startBus();
-    const QString entry = installProbeEntry();
-    ASSERT_FALSE(entry.isEmpty());
-    QProcessEnvironment launched;
-    launched.insert("GIO_LAUNCHED_DESKTOP_FILE", entry);
-    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run", launched));
+// The editor of the probe's command set, on the desktop as the program has
+// it: menus over AT-SPI, applications through the window manager, the
+// commands queue on a thread.
+class AppSubMenuEditorAtspiTest : public ::testing::Test {
+protected:
+    // The environment that makes a program the probe application.
+    static QProcessEnvironment launchedAsProbe() {
+        QProcessEnvironment launched;
+        const QString entry = installProbeEntry();
+        EXPECT_FALSE(entry.isEmpty());
+        launched.insert("GIO_LAUNCHED_DESKTOP_FILE", entry);
+        return launched;
+    }
 
-    const auto x11 = X11Connection::open();
-    Platform platform;
-    platform.scheduler = std::make_shared<QtScheduler>();
-    platform.queues = std::make_shared<QtSerialQueueFactory>();
-    platform.accessibility = std::make_shared<X11Accessibility>(x11, QStringList{QUILLET_ATSPI_READER_FILE});
-    platform.workspace =
-        std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
-    Platform::install(platform);
+    void showEditor() {
+        const auto x11 = X11Connection::open();
+        Platform platform;
+        platform.scheduler = std::make_shared<QtScheduler>();
+        platform.queues = std::make_shared<QtSerialQueueFactory>();
+        platform.accessibility = std::make_shared<X11Accessibility>(x11, QStringList{QUILLET_ATSPI_READER_FILE});
+        platform.workspace =
+            std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
+        Platform::install(platform);
+        view = std::make_unique<AppSubMenuEditorView>(
+            AppSubMenuEditorContext{probeId, Binding<std::vector<AppSubMenu>>::to(sets),
+                                    [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; },
+                                    [] {}},
+            localizer);
+        view->setAttribute(Qt::WA_ShowWithoutActivating);
+        view->resize(900, 620);
+        view->show();
+    }
 
-    std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
-    LocalizationStore localizer(AppLanguage::english);
-    AppSubMenuEditorView view({probeId, Binding<std::vector<AppSubMenu>>::to(sets),
-                               [] { return PieConfiguration::templateAppCommandsMenu(); }, [] { return false; }, [] {}},
-                              localizer);
-    view.setAttribute(Qt::WA_ShowWithoutActivating);
-    view.resize(900, 620);
-    view.show();
+    AppMenuCatalog& catalog() { return view->model().catalog(); }
 
     // Until the window manager lists the application's window and its menus
     // answer in full, reading again is what a user's reload would do.
-    auto& catalog = view.model().catalog();
-    const std::size_t commands = 6;
-    ASSERT_TRUE(eventually(
-        [&] {
-            const auto kind = catalog.state().kind();
-            if (kind == State::Case::loading) return false;
-            if (kind == State::Case::loaded && catalog.state().items().size() == commands) return true;
-            view.availableColumn()->reloadButton()->click();
-            return false;
-        },
-        otherProcessGuardMs))
-        << int(catalog.state().kind());
-
-    QStringList offered;
-    AvailableCommandRow* save = nullptr;
-    for (AvailableCommandRow* row : view.availableColumn()->catalogRows()) {
-        const auto& command = row->command();
-        offered << (command.caption ? *command.caption + " \u203A " : QString()) + command.title;
-        if (command.title == "Save") save = row;
+    bool readUntil(const std::function<bool(const State&)>& done) {
+        return eventually(
+            [&] {
+                if (catalog().state().kind() == State::Case::loading) return false;
+                if (done(catalog().state())) return true;
+                view->availableColumn()->reloadButton()->click();
+                return false;
+            },
+            otherProcessGuardMs);
     }
-    EXPECT_EQ(offered, (QStringList{"File \u203A New", "File \u203A Save", "File \u203A Revert", "Edit \u203A Undo",
-                                    "File \u203A Export \u203A PDF", "File \u203A Export \u203A PNG"}));
+
+    QStringList offered() const {
+        QStringList result;
+        for (AvailableCommandRow* row : view->availableColumn()->catalogRows()) {
+            const auto& command = row->command();
+            result << (command.caption ? *command.caption + " \u203A " : QString()) + command.title;
+        }
+        return result;
+    }
+
+    AtspiSession session;
+    std::vector<AppSubMenu> sets{AppSubMenu{probeId, {}, std::nullopt}};
+    LocalizationStore localizer{AppLanguage::english};
+    std::unique_ptr<AppSubMenuEditorView> view;
+};
+
+TEST_F(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
+    if (!AtspiSession::enter()) return;
+    session.startBus();
+    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run", launchedAsProbe()));
+    showEditor();
+
+    const std::size_t commands = 6;
+    ASSERT_TRUE(readUntil([&](const State& state) {
+        return state.kind() == State::Case::loaded && state.items().size() == commands;
+    })) << int(catalog().state().kind());
+
+    EXPECT_EQ(offered(), (QStringList{"File \u203A New", "File \u203A Save", "File \u203A Revert", "Edit \u203A Undo",
+                                      "File \u203A Export \u203A PDF", "File \u203A Export \u203A PNG"}));
+    AvailableCommandRow* save = nullptr;
+    for (AvailableCommandRow* row : view->availableColumn()->catalogRows())
+        if (row->command().title == "Save") save = row;
     ASSERT_TRUE(save);
     // Ctrl+Shift+S: control and shift without the command (Super) key.
     EXPECT_EQ(save->command().shortcut, (MenuShortcut{"S", {1 | 4 | 8}}));
@@ -114,6 +150,42 @@ TEST(AppSubMenuEditorAtspiTest, OffersTheApplicationsMenuCommandsAndAddsOne) {
     EXPECT_EQ(sets[0].entries[0].shortcutCharacter, "S");
     EXPECT_EQ(sets[0].entries[0].shortcutModifiers, 13);
     EXPECT_FALSE(save->isEnabled());
+}
+
+// A GTK program whose File menu is filled only as it opens (as Thunar's)
+// and whose Edit command is padded to line up a key beside it (as
+// Mousepad's): the command is listed and found trimmed, a command of the
+// empty menu is unavailable in the pie with the reason, and once the program
+// is stopped the list says that it did not answer.
+TEST_F(AppSubMenuEditorAtspiTest, AGtkProgramsPaddedCommandIsTrimmedAndItsEmptyMenuSaysWhy) {
+    if (!AtspiSession::enter()) return;
+    session.startBus();
+    ASSERT_TRUE(
+        session.startApplication(QUILLET_GTK_MENU_APP, {"--no-focus", "--filled-when-opened"}, launchedAsProbe()));
+    showEditor();
+    ASSERT_TRUE(readUntil([](const State& state) { return !state.items().empty(); }))
+        << int(catalog().state().kind());
+    EXPECT_EQ(offered(), QStringList{"Edit \u203A Undo"});
+
+    // A set stored with the padding, as it was added before titles were
+    // trimmed, and a command of the menu that fills as it opens.
+    const PieSubActionResolver::Request request{
+        {testing::menuCommandEntry({"File", "New Window"}), testing::menuCommandEntry({"Edit", "Undo      "})},
+        {session.pid(), "Probe", true, true, AppLanguage::english}};
+    std::vector<PieSubAction> commands;
+    PieSubActionResolver::resolve(request, [&](std::vector<PieSubAction> list) { commands = std::move(list); });
+    ASSERT_TRUE(eventually([&] { return commands.size() == 2 && commands[1].id == "menu:Edit\u203AUndo"; },
+                           otherProcessGuardMs));
+    EXPECT_EQ(commands[1].title, "Undo");
+    EXPECT_EQ(commands[0].kind, PieSubAction::Kind::unavailable(NoCommandsReason::menusFilledWhenOpened));
+
+    // Stopped, it answers nothing, and the list says so.
+    ASSERT_EQ(kill(session.pid(), SIGSTOP), 0);
+    const auto continued = qScopeGuard([&] { kill(session.pid(), SIGCONT); });
+    view->availableColumn()->reloadButton()->click();
+    EXPECT_TRUE(eventually([&] { return catalog().state() == State::loaded({}, NoCommandsReason::noAnswer); },
+                           otherProcessGuardMs));
+    EXPECT_EQ(view->availableColumn()->shownStatus(), localizer.text(L10nKey::whyNoCommandsNoAnswer));
 }
 
 }  // namespace
