@@ -24,6 +24,7 @@
 #include "services/l10n/LocalizationStore.h"
 #include "support/Artifacts.h"
 #include "support/CommandSetEntries.h"
+#include "support/Eventually.h"
 #include "support/SettingsHarness.h"
 #include "views/appearance/MenuPreviewView.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
@@ -282,10 +283,11 @@ TEST_F(AppSubMenuEditorViewTest, MakesTheRowsOfALargeApplicationAsTheyScrollInto
     // A search lists its few matches in full; the one added says so when
     // its row is made again.
     search(*view, "19.9");
-    QApplication::processEvents();  // laid out at its new height
-    EXPECT_EQ(made(), (QStringList{"Command 19.9", "Command 19.90", "Command 19.91", "Command 19.92", "Command 19.93",
-                                   "Command 19.94", "Command 19.95", "Command 19.96", "Command 19.97", "Command 19.98",
-                                   "Command 19.99"}));
+    const QStringList matches{"Command 19.9",  "Command 19.90", "Command 19.91", "Command 19.92",
+                              "Command 19.93", "Command 19.94", "Command 19.95", "Command 19.96",
+                              "Command 19.97", "Command 19.98", "Command 19.99"};
+    // Once laid out at its new height.
+    EXPECT_TRUE(testing::eventually([&] { return made() == matches; })) << made().join(", ").toStdString();
     for (auto* shown : column.catalogRows())
         EXPECT_EQ(shown->isEnabled(), shown->command().title != "Command 19.90") << shown->command().title.toStdString();
     search(*view, "");
