@@ -42,6 +42,23 @@ QStringList fittedLines(const QString& text, const QFont& font, double width) {
     return textLines(text, font, width);
 }
 
+double widestWord(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    // At no width at all each line holds one piece that line breaking keeps
+    // whole.
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
 int fieldHeight(qsizetype lines, const QFont& font) {
     if (lines <= 1) return DS::Metrics::controlHeight;
     return std::max(DS::Metrics::controlHeight,

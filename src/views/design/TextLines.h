@@ -18,6 +18,10 @@ QStringList textLines(const QString& text, const QFont& font, double width, int 
 // makes of it.
 QStringList fittedLines(const QString& text, const QFont& font, double width);
 
+// The narrowest width `text` takes in `font` with no word broken: its
+// widest word, or letter where a script has no spaces.
+double widestWord(const QString& text, const QFont& font);
+
 // How high a control of the fields' look is with `lines` lines of `font`:
 // the fields' own height for one, the lines with a little room above and
 // below for more.
