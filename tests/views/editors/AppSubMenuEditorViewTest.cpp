@@ -183,6 +183,35 @@ TEST_F(AppSubMenuEditorViewTest, HeaderNamesTheApplicationAndRevertsOnce) {
     EXPECT_EQ(resets, 1);
 }
 
+// The header is one row while the title's words fit beside the button: a
+// title longer than its room goes on over its lines there, and the button
+// keeps its own line and height; with less room the button goes below.
+TEST_F(AppSubMenuEditorViewTest, ALongTitleWrapsBesideTheButtonWhichKeepsItsLine) {
+    auto view = makeView();
+    showAndRead(*view);
+    const DSLabel* title = view->title();
+    const DSFieldButton* revert = view->revertButton();
+    const int oneLine = title->heightForWidth(title->sizeHint().width());
+    bool wrappedBeside = false, stacked = false;
+    for (int width = 520; width >= 260; width -= 10) {
+        view->resize(width, 620);
+        QApplication::processEvents();
+        ASSERT_TRUE(testing::eventually([&] { return title->height() == title->heightForWidth(title->width()); }));
+        SCOPED_TRACE(width);
+        EXPECT_EQ(revert->size(), revert->sizeHint()) << "the button keeps its own line";
+        const QRect titleAt(title->mapTo(view.get(), QPoint()), title->size());
+        const QRect revertAt(revert->mapTo(view.get(), QPoint()), revert->size());
+        if (revertAt.top() > titleAt.bottom()) {
+            stacked = true;
+            continue;
+        }
+        EXPECT_GE(title->width(), title->narrowestWidth()) << "no word of the title is broken or cut";
+        wrappedBeside = wrappedBeside || title->height() > oneLine;
+    }
+    EXPECT_TRUE(wrappedBeside) << "the title never took a second line beside the button";
+    EXPECT_TRUE(stacked) << "the button never went below the title";
+}
+
 TEST_F(AppSubMenuEditorViewTest, ListsTheMenusCommandsOnceShownAndAddsTheOneClicked) {
     auto view = makeView();
     EXPECT_EQ(available(*view).shownStatus(), "Reading menus…");
