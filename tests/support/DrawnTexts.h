@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -15,12 +16,14 @@ namespace quillet::testing {
 // A text a widget drew: the characters, where their line lands in the
 // widget, where its letters are (the line without the white space at its
 // ends), and the part of the widget it could show in (the widget drawing it,
-// as far as its ancestors show it); letters outside that are cut off.
+// as far as its ancestors show it); letters outside that are cut off. The
+// widget that drew it, when a widget's painter did.
 struct DrawnText {
     QString text;
     QRectF rect;
     QRectF letters;
     QRectF shownIn;
+    const QWidget* widget = nullptr;
 };
 
 namespace drawn {
@@ -56,7 +59,9 @@ public:
         const QRectF letters = line.adjusted(rightToLeft ? trailing : leading, 0, -(rightToLeft ? leading : trailing), 0);
         const QRectF shownIn =
             systemClip().isEmpty() ? QRectF(QPointF(), QSizeF(1e9, 1e9)) : QRectF(systemClip().boundingRect());
-        texts.push_back({text, transform_.mapRect(line), transform_.mapRect(letters), shownIn});
+        // A widget's painter is made on the widget and only redirected here.
+        const QWidget* widget = painter() ? dynamic_cast<const QWidget*>(painter()->device()) : nullptr;
+        texts.push_back({text, transform_.mapRect(line), transform_.mapRect(letters), shownIn, widget});
     }
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}

@@ -8,6 +8,7 @@
 
 #include "views/design/DS.h"
 #include "views/design/DSLabel.h"
+#include "views/design/TextLines.h"
 
 namespace quillet {
 
@@ -94,6 +95,28 @@ QSize MenuPreviewLayers::minimumSize() const {
 
 Qt::Orientations MenuPreviewLayers::expandingDirections() const { return itemOf(wheel_)->expandingDirections(); }
 
+void MenuPreviewLayers::setCover(std::function<QRect()> panelAtRest) {
+    cover_ = std::move(panelAtRest);
+    invalidate();
+}
+
+std::optional<int> MenuPreviewLayers::hintsWidth(const QRect& rect, int toolbarWidth) const {
+    int width = std::max(0, rect.width() - toolbarWidth - hintsGap);
+    const QWidget* area = parentWidget();
+    const QRect onScreen = cover_ && area ? cover_() : QRect();
+    if (onScreen.isEmpty()) return width;
+    const QRect covered(area->mapFromGlobal(onScreen.topLeft()), onScreen.size());
+    if (!covered.intersects(rect)) return width;
+    // The cover's leading edge, counted from the hints' side.
+    const QRect logical = QStyle::visualRect(area->layoutDirection(), rect, covered);
+    width = std::min(width, logical.left() - rect.left() - hintsGap);
+    for (const QLayoutItem* hint : hints())
+        if (const auto* label = qobject_cast<const DSLabel*>(hint->widget());
+            label && widestWord(label->text(), label->font()) > width)
+            return std::nullopt;
+    return width;
+}
+
 void MenuPreviewLayers::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     const QWidget* area = parentWidget();
@@ -110,12 +133,17 @@ void MenuPreviewLayers::setGeometry(const QRect& rect) {
     if (!tools.isEmpty())
         place(itemOf(toolbar_), QRect(rect.right() - tools.width() + 1, rect.top(), tools.width(), tools.height()));
 
-    const int hintsWidth = std::max(0, rect.width() - tools.width() - hintsGap);
+    const std::optional<int> hintsRoom = hintsWidth(rect, tools.width());
     QRectF hintsText;
     int top = rect.top();
     for (QLayoutItem* hint : hints()) {
-        const int height = hint->hasHeightForWidth() ? hint->heightForWidth(hintsWidth) : hint->sizeHint().height();
-        const QRect placed = place(hint, QRect(rect.left(), top, hintsWidth, height));
+        // With no room a hint takes none, and draws nothing.
+        if (!hintsRoom) {
+            hint->setGeometry(QRect(rect.topLeft(), QSize(0, 0)));
+            continue;
+        }
+        const int height = hint->hasHeightForWidth() ? hint->heightForWidth(*hintsRoom) : hint->sizeHint().height();
+        const QRect placed = place(hint, QRect(rect.left(), top, *hintsRoom, height));
         if (const auto* label = qobject_cast<const DSLabel*>(hint->widget()))
             hintsText |= label->textRect(placed.size()).translated(placed.topLeft());
         top += height + hintLineSpacing;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QLayout>
@@ -14,7 +15,9 @@ namespace quillet {
 // toolbar leaves, and the toolbar over its top-trailing corner. Where the
 // hints' text would reach into the ring, as in a narrow window or with a
 // long hint, the wheel goes below the hints instead and fits its ring into
-// the height left, so that no hint is ever written over a sector.
+// the height left, so that no hint is ever written over a sector. Under a
+// panel laid over the preview the hints keep to the side of it, and while
+// that leaves no room for their words, they take none and show nothing.
 //
 // The wheel and the toolbar are given at construction; every other widget
 // added is a hint line, shown top to bottom in the order added.
@@ -34,6 +37,9 @@ public:
     Qt::Orientations expandingDirections() const override;
     void setGeometry(const QRect& rect) override;
 
+    // Where a panel over the preview rests, on the screen; none without one.
+    void setCover(std::function<QRect()> panelAtRest);
+
 private:
     QLayoutItem* itemOf(const QWidget* widget) const;
     std::vector<QLayoutItem*> hints() const;
@@ -41,10 +47,14 @@ private:
     QSize toolbarSize(bool least) const;
     // The hints' total height, at their least or at their wished size.
     int hintsHeight(bool least) const;
+    // How wide the hints may be in `rect`, as if left to right, beside the
+    // toolbar and the cover; none where their words do not fit.
+    std::optional<int> hintsWidth(const QRect& rect, int toolbarWidth) const;
 
     QWidget* wheel_;
     QWidget* toolbar_;
     std::function<MenuPreviewCanvasValues(QSizeF)> ringAt_;
+    std::function<QRect()> cover_;
     std::vector<QLayoutItem*> items_;
 };
 

@@ -85,9 +85,10 @@ MenuPreviewView::MenuPreviewView(MenuPreviewInputs inputs, LocalizationStore& lo
     refresh();
 }
 
-void MenuPreviewView::setCoveredBy(QWidget* panel) {
+void MenuPreviewView::setCoveredBy(QWidget* panel, std::function<QRect()> panelAtRest) {
     canvas_->setCoveredBy(panel);
     toolbar_->setVisible((gear_ || applyStyle_) && !panel);
+    layers_->setCover(panel ? std::move(panelAtRest) : nullptr);
 }
 
 void MenuPreviewView::focusSector(const std::optional<QUuid>& itemId) { canvas_->focusSector(itemId); }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include <QRect>
 
 #include "services/l10n/L10nKey.h"
 #include "views/appearance/MenuPreviewInputs.h"
@@ -39,8 +42,9 @@ public:
 
     // A panel laid over the preview (the item inspector), none once it is
     // gone: the toolbar and the sectors under it are then neither seen nor
-    // reached.
-    void setCoveredBy(QWidget* panel);
+    // reached, and the hint lines keep to the side of where the panel rests
+    // (`panelAtRest`, on the screen, may be empty).
+    void setCoveredBy(QWidget* panel, std::function<QRect()> panelAtRest = {});
     // Puts the keyboard on the sector of `itemId` (on the ring when none).
     void focusSector(const std::optional<QUuid>& itemId);
 

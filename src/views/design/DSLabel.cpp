@@ -87,8 +87,13 @@ QString DSLabel::shownText() const {
 }
 
 QSize DSLabel::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    return QSize(int(std::ceil(metrics.horizontalAdvance(shownText()))), int(std::ceil(metrics.height())));
+    // As wide as its lines are laid out, so that a wrapping label given this
+    // width shows its text on one line.
+    return QSize(int(std::ceil(lineWidth(shownText(), font()))), int(std::ceil(QFontMetricsF(font()).height())));
+}
+
+int DSLabel::narrowestWidth() const {
+    return wrap_ ? quillet::narrowestWidth(shownText(), font(), maximumLines_) : sizeHint().width();
 }
 
 QSize DSLabel::minimumSizeHint() const {

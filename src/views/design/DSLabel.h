@@ -34,6 +34,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The least width that shows the text whole: wrapped, in at most its
+    // maximum lines with no word broken; else on its one line.
+    int narrowestWidth() const;
     bool hasHeightForWidth() const override { return wrap_; }
     int heightForWidth(int width) const override;
 

@@ -190,9 +190,12 @@ int PopUpPickerBase::heightFor(int width) const { return fieldHeight(titleLines(
 
 void PopUpPickerBase::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // Narrower than its title, the box takes a line more: its layout learns
-    // the height only from the hints.
-    if (heightFor(event->size().width()) != heightFor(event->oldSize().width())) updateGeometry();
+    // Narrower than its title, the box takes a line more, and wider, one
+    // less. Its layout learns the height only from the hints, read at the
+    // width it had then: one given while it was hidden, or before its row
+    // made room for it, comes with no size to compare and would stay. So the
+    // height is weighed against the width it has now.
+    if (heightFor(event->size().width()) != event->size().height()) updateGeometry();
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -40,6 +41,52 @@ QStringList textLines(const QString& given, const QFont& font, double width, int
 QStringList fittedLines(const QString& text, const QFont& font, double width) {
     if (width <= 0 || QFontMetricsF(font).horizontalAdvance(text) <= width) return {text};
     return textLines(text, font, width);
+}
+
+namespace {
+
+// The widest line `text` takes in `font` in lines `width` wide, broken where
+// `wrap` lets them break and where the text breaks them itself.
+double widestLine(const QString& given, const QFont& font, QTextOption::WrapMode wrap, double width) {
+    QString text = given;
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    layout.setTextOption(option);
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
+}  // namespace
+
+double lineWidth(const QString& text, const QFont& font) {
+    return widestLine(text, font, QTextOption::NoWrap, std::numeric_limits<double>::max() / 4);
+}
+
+double widestWord(const QString& text, const QFont& font) {
+    // At no width at all each line holds one piece that line breaking keeps
+    // whole.
+    return widestLine(text, font, QTextOption::WordWrap, 0);
+}
+
+int narrowestWidth(const QString& text, const QFont& font, int maximumLines) {
+    int low = int(std::ceil(widestWord(text, font)));
+    int high = std::max(low, int(std::ceil(lineWidth(text, font))));
+    if (maximumLines <= 0) return low;
+    // Fewer lines never take less room: the least width that is enough.
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (textLines(text, font, middle).size() <= maximumLines) high = middle;
+        else low = middle + 1;
+    }
+    return high;
 }
 
 int fieldHeight(qsizetype lines, const QFont& font) {

@@ -18,6 +18,20 @@ QStringList textLines(const QString& text, const QFont& font, double width, int 
 // makes of it.
 QStringList fittedLines(const QString& text, const QFont& font, double width);
 
+// How wide `text` is in `font` as textLines() lays it out with room to
+// spare: its widest line, where the text breaks lines itself. A painter
+// lays text out the same way, which can take a little more than the sum of
+// its letters' advances.
+double lineWidth(const QString& text, const QFont& font);
+
+// The narrowest width `text` takes in `font` with no word broken: its
+// widest word, or letter where a script has no spaces.
+double widestWord(const QString& text, const QFont& font);
+
+// The least whole width at which `text` takes no more than `maximumLines`
+// lines with no word broken (0: as many lines as it needs).
+int narrowestWidth(const QString& text, const QFont& font, int maximumLines);
+
 // How high a control of the fields' look is with `lines` lines of `font`:
 // the fields' own height for one, the lines with a little room above and
 // below for more.

@@ -53,7 +53,9 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
     auto* identity = new QHBoxLayout;
     identity->setSpacing(spacingM);
     identity->addWidget(appIcon_);
-    identity->addWidget(title_, 1);
+    // Beside the icon the title keeps the height of its lines, centred with
+    // the icon and the button rather than stretched to the row.
+    identity->addWidget(title_, 1, Qt::AlignVCenter);
     auto* header = new QHBoxLayout;
     header->setSpacing(spacingL);
     header->addLayout(identity, 1);
@@ -72,17 +74,19 @@ AppSubMenuEditorView::AppSubMenuEditorView(AppSubMenuEditorContext context, Loca
     columns->addWidget(chosenColumn, 1);
     columns->addWidget(column(availableHeader_, available_), 1);
     // In a narrow window the title goes above its button and the columns one
-    // above the other, rather than cut.
-    new NarrowStacking(this, header, [this] {
+    // above the other, rather than cut. Beside the button the title may take
+    // its lines, but the button keeps its one: it never grows for the title.
+    // The header has the page's width, less the scroll bar where it scrolls.
+    auto* page = new QWidget;
+    headerStacking_ = new NarrowStacking(page, header, [this] {
         const int sides = 2 * spacingL;
-        return sides + (appIcon_->isVisible() ? appIcon_->width() + spacingM : 0) + title_->sizeHint().width() +
-               spacingL + revert_->sizeHint().width();
+        return sides + (appIcon_->isVisibleTo(this) ? appIcon_->width() + spacingM : 0) +
+               title_->narrowestWidth() + spacingL + revert_->sizeHint().width();
     }, [header, this](bool stacked) { header->setAlignment(revert_, stacked ? Qt::AlignLeft : Qt::AlignVCenter); });
     new NarrowStacking(this, columns, [] {
         return 2 * spacingL + 2 * DS::CommandSetEditor::columnMinimumWidth + spacingM;
     });
 
-    auto* page = new QWidget;
     auto* body = new QVBoxLayout(page);
     body->setContentsMargins(spacingL, windowPadding, spacingL, spacingL);
     body->setSpacing(spacingM);
@@ -149,6 +153,8 @@ void AppSubMenuEditorView::refreshHeader() {
                                                                  : devicePixelRatioF();
         appIcon_->setPixmap(icon->pixmap(appIcon_->size(), ratio));
     }
+    // Another name or language may need the room the row had.
+    if (headerStacking_) headerStacking_->update();
 }
 
 void AppSubMenuEditorView::showEvent(QShowEvent* event) {

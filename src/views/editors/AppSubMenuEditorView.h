@@ -25,6 +25,7 @@ class DSFieldButton;
 class DSLabel;
 class DSSectionHeader;
 class LocalizationStore;
+class NarrowStacking;
 
 // The editor of one application's command set: a header with the
 // application's icon and name and a button that gives the set up, the set on
@@ -71,6 +72,7 @@ private:
     QLabel* appIcon_;
     DSLabel* title_;
     DSFieldButton* revert_;
+    NarrowStacking* headerStacking_ = nullptr;
     ChosenCommandsColumn* chosen_;
     AvailableCommandsColumn* available_;
     DSSectionHeader* chosenHeader_;

@@ -179,7 +179,8 @@ void MenuEditorView::refreshInspector() {
     // Even a selection that names no item catches the next click.
     layer->setCatchesClicks(showingInspector());
     if (auto* preview = dynamic_cast<MenuPreviewView*>(preview_))
-        preview->setCoveredBy(itemEditor_ ? layer->panel() : nullptr);
+        preview->setCoveredBy(itemEditor_ ? layer->panel() : nullptr,
+                              [layer = QPointer(layer)] { return layer ? layer->panelAtRest() : QRect(); });
 }
 
 void MenuEditorView::addItem() {

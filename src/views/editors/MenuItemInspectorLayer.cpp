@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "views/design/DS.h"
-#include "views/design/Mirroring.h"
 #include "views/design/SpringAnimation.h"
 
 namespace quillet {
@@ -77,24 +76,37 @@ void MenuItemInspectorLayer::showWithin(QWidget* host) {
     updateVisibility();
 }
 
+MenuItemInspectorLayer::Placement MenuItemInspectorLayer::placement() const {
+    if (!area_) return {geometry(), coversHost_};
+    if (!host_) return {area_->rect(), false};
+    // The area's page is being taken down, this layer with it.
+    if (!host_->isAncestorOf(area_)) return {geometry(), coversHost_};
+    const QRect area(area_->mapTo(host_, QPoint()), area_->size());
+    // Over a scrolled page the part shown is its viewport's, beside the
+    // scroll bar.
+    const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(host_.data());
+    const QRect shown = scrolled ? scrolled->viewport()->geometry() : host_->rect();
+    const bool coversHost = area.width() < DS::Metrics::inspectorMinimumWidth + 2 * DS::Metrics::inspectorMargin;
+    QRect covered = coversHost ? host_->rect() : area.intersected(shown);
+    if (parentWidget() != host_.data()) covered.translate(host_->pos());
+    return {covered, coversHost};
+}
+
 void MenuItemInspectorLayer::follow() {
-    if (!area_) return;
-    QRect covered = area_->rect();
-    if (host_) {
-        // The area's page is being taken down, this layer with it.
-        if (!host_->isAncestorOf(area_)) return;
-        const QRect area(area_->mapTo(host_, QPoint()), area_->size());
-        // Over a scrolled page the part shown is its viewport's, beside the
-        // scroll bar.
-        const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(host_.data());
-        const QRect shown = scrolled ? scrolled->viewport()->geometry() : host_->rect();
-        coversHost_ = area.width() < DS::Metrics::inspectorMinimumWidth + 2 * DS::Metrics::inspectorMargin;
-        covered = coversHost_ ? host_->rect() : area.intersected(shown);
-    }
-    if (host_ && parentWidget() != host_.data()) covered.translate(host_->pos());
-    setGeometry(covered);
+    if (!area_ || (host_ && !host_->isAncestorOf(area_))) return;
+    const Placement where = placement();
+    coversHost_ = where.coversHost;
+    setGeometry(where.rect);
     for (auto* panel : findChildren<InspectorPanel*>(Qt::FindDirectChildrenOnly))
         place(panel, panel->property(progressProperty).toDouble());
+}
+
+QRect MenuItemInspectorLayer::panelAtRest() const {
+    const Placement where = placement();
+    const QRect panel = panelRect(where.rect.size(), where.coversHost, 1.0);
+    const QWidget* parent = parentWidget();
+    const QPoint origin = where.rect.topLeft() + panel.topLeft();
+    return {parent ? parent->mapToGlobal(origin) : origin, panel.size()};
 }
 
 int MenuItemInspectorLayer::panelWidth(double areaWidth) {
@@ -115,17 +127,22 @@ void MenuItemInspectorLayer::present(QWidget* content, bool animated) {
     updateVisibility();
 }
 
-void MenuItemInspectorLayer::place(QWidget* panel, double progress) {
+QRect MenuItemInspectorLayer::panelRect(QSize layer, bool coversHost, double progress) const {
     // Over the whole page the panel keeps every point it can for its fields.
-    const int margin = coversHost_ ? DS::Metrics::spacingS : DS::Metrics::inspectorMargin;
+    const int margin = coversHost ? DS::Metrics::spacingS : DS::Metrics::inspectorMargin;
     // Never wider than the area, or the panel would hang out of it in the
     // narrowest window.
-    const int width = std::min(panelWidth(this->width()), std::max(0, this->width() - 2 * margin));
+    const int width = std::min(panelWidth(layer.width()), std::max(0, layer.width() - 2 * margin));
     const double hidden = width + margin;
     // At the trailing edge, sliding out past it: mirrored right to left.
-    const QRectF logical(this->width() - margin - width + (1.0 - progress) * hidden, margin, width,
-                         std::max(0, height() - 2 * margin));
-    panel->setGeometry(visualRect(*this, logical).toRect());
+    QRectF at(layer.width() - margin - width + (1.0 - progress) * hidden, margin, width,
+              std::max(0, layer.height() - 2 * margin));
+    if (isRightToLeft()) at.moveLeft(layer.width() - at.right());
+    return at.toRect();
+}
+
+void MenuItemInspectorLayer::place(QWidget* panel, double progress) {
+    panel->setGeometry(panelRect(size(), coversHost_, progress));
     panel->setProperty(progressProperty, progress);
     if (auto* fade = qobject_cast<QGraphicsOpacityEffect*>(panel->graphicsEffect()))
         fade->setOpacity(std::clamp(progress, 0.0, 1.0));

@@ -30,6 +30,10 @@ public:
 
     // The width of the panel over an area `areaWidth` wide.
     static int panelWidth(double areaWidth);
+    // Where a panel comes to rest as the area lies now, on the screen:
+    // what the preview under it keeps its hints clear of, without waiting
+    // for the panel to slide in or for this layer to follow the area.
+    QRect panelAtRest() const;
 
     // Shows `content` in a new panel (the one shown before leaves), or no
     // panel for none. The layer owns the content from here on.
@@ -45,7 +49,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the layer goes (in its parent), and whether it covers all of
+    // the host because the area is too narrow for the panel.
+    struct Placement {
+        QRect rect;
+        bool coversHost;
+    };
+    Placement placement() const;
     void follow();
+    // The panel in a layer of `layer`'s size, `progress` of the way in.
+    QRect panelRect(QSize layer, bool coversHost, double progress) const;
     void place(QWidget* panel, double progress);
     void slide(QWidget* panel, bool in, bool animated);
     void updateVisibility();

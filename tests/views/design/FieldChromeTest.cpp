@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "DesignTestSupport.h"
 #include "extensions/WithoutAnimation.h"
+#include "support/Eventually.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
+#include "views/design/DSPopUpPicker.h"
 #include "views/design/HotkeyCaption.h"
 #include "views/design/HoverAnimation.h"
 
@@ -143,6 +146,39 @@ TEST_F(FieldButtonTest, SizesFollowTheLabelWidthAndMinimum) {
     EXPECT_EQ(clicks.size(), 0) << "the rounded corner is outside the button";
     QTest::mouseClick(&corner, Qt::LeftButton, {}, QPoint(2, 16));
     EXPECT_EQ(clicks.size(), 1) << "the padding beside the label is inside";
+}
+
+// A page is often laid out before its window has its size: a control that
+// was narrow then, and took more lines, is as high as its text needs at the
+// width it shows at.
+TEST(FieldControlsTest, AreAsHighAsTheirTextNeedsAtTheWidthTheyShowAt) {
+    const QString title = QStringLiteral("Revert to automatic");
+    int choice = 0;
+    const std::function<QWidget*()> controls[] = {
+        [&] { return new DSFieldButton(title); },
+        [&] {
+            return new DSPopUpPicker<int>(Binding<int>::to(choice), {{0, title}}, std::nullopt, QStringLiteral("Choice"));
+        },
+    };
+    for (const auto& make : controls) {
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        QWidget* control = make();
+        column->addWidget(control);
+        column->addStretch();
+        page.resize(60, 400);
+        // The first pass gives the control its width, and once it asks
+        // again (as a new text does) the second its lines.
+        column->activate();
+        control->updateGeometry();
+        column->activate();
+        ASSERT_GT(control->height(), DS::Metrics::controlHeight) << "narrow, the title takes more lines";
+
+        page.resize(400, 400);
+        page.show();
+        EXPECT_TRUE(testing::eventually([&] { return control->height() == DS::Metrics::controlHeight; }))
+            << control->metaObject()->className() << " is " << control->height() << " high";
+    }
 }
 
 TEST(HotkeyCaptionTest, IsNeverCut) {

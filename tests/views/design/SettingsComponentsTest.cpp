@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@
 #include "views/design/SettingsRow.h"
 #include "views/design/SettingsRowDivider.h"
 #include "views/design/SettingsSwitch.h"
+#include "views/design/TextLines.h"
 
 namespace quillet {
 namespace {
@@ -136,6 +138,26 @@ TEST(DSLabelTest, AWrappedNoteUnderAFieldGetsAllItsLines) {
     const int oneLine = QFontMetrics(note->font()).height();
     EXPECT_GT(note->heightForWidth(note->width()), oneLine);
     EXPECT_EQ(note->height(), note->heightForWidth(note->width()));
+}
+
+// A wrapping label given the width it asks for shows its text on one line,
+// and at its narrowest width in no more than its lines, every word whole:
+// a screen title beside its button in every script.
+TEST(DSLabelTest, TakesOneLineAtItsWidthAndItsLinesAtItsNarrowest) {
+    const QString names[] = {QStringLiteral("Commands: org.example.Editor"), QStringLiteral("Команды: Mousepad"),
+                             QStringLiteral("命令：Mousepad 文本编辑器"), QStringLiteral("الأوامر: Mousepad")};
+    const auto words = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        DSLabel label(name, DS::Typography::screenTitle(), &SystemColors::primaryLabel);
+        label.setWordWrap(true);
+        label.setMaximumLines(2);
+        EXPECT_EQ(textLines(name, label.font(), label.sizeHint().width()), QStringList{name});
+        const QStringList narrowest = textLines(name, label.font(), label.narrowestWidth());
+        EXPECT_LE(narrowest.size(), 2);
+        EXPECT_EQ(words(narrowest.join(QString())), words(name)) << narrowest.join(u'|').toStdString();
+        EXPECT_GE(label.narrowestWidth(), widestWord(name, label.font()));
+    }
 }
 
 // A label lays a right-to-left text out as a right-to-left line, whatever

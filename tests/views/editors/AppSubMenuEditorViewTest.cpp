@@ -24,6 +24,7 @@
 #include "services/l10n/LocalizationStore.h"
 #include "support/Artifacts.h"
 #include "support/CommandSetEntries.h"
+#include "support/Eventually.h"
 #include "support/SettingsHarness.h"
 #include "views/appearance/MenuPreviewView.h"
 #include "views/appearance/MenuPreviewWheelCanvas.h"
@@ -182,6 +183,35 @@ TEST_F(AppSubMenuEditorViewTest, HeaderNamesTheApplicationAndRevertsOnce) {
     EXPECT_EQ(resets, 1);
 }
 
+// The header is one row while the title's words fit beside the button: a
+// title longer than its room goes on over its lines there, and the button
+// keeps its own line and height; with less room the button goes below.
+TEST_F(AppSubMenuEditorViewTest, ALongTitleWrapsBesideTheButtonWhichKeepsItsLine) {
+    auto view = makeView();
+    showAndRead(*view);
+    const DSLabel* title = view->title();
+    const DSFieldButton* revert = view->revertButton();
+    const int oneLine = title->heightForWidth(title->sizeHint().width());
+    bool wrappedBeside = false, stacked = false;
+    for (int width = 520; width >= 260; width -= 10) {
+        view->resize(width, 620);
+        QApplication::processEvents();
+        ASSERT_TRUE(testing::eventually([&] { return title->height() == title->heightForWidth(title->width()); }));
+        SCOPED_TRACE(width);
+        EXPECT_EQ(revert->size(), revert->sizeHint()) << "the button keeps its own line";
+        const QRect titleAt(title->mapTo(view.get(), QPoint()), title->size());
+        const QRect revertAt(revert->mapTo(view.get(), QPoint()), revert->size());
+        if (revertAt.top() > titleAt.bottom()) {
+            stacked = true;
+            continue;
+        }
+        EXPECT_GE(title->width(), title->narrowestWidth()) << "no word of the title is broken or cut";
+        wrappedBeside = wrappedBeside || title->height() > oneLine;
+    }
+    EXPECT_TRUE(wrappedBeside) << "the title never took a second line beside the button";
+    EXPECT_TRUE(stacked) << "the button never went below the title";
+}
+
 TEST_F(AppSubMenuEditorViewTest, ListsTheMenusCommandsOnceShownAndAddsTheOneClicked) {
     auto view = makeView();
     EXPECT_EQ(available(*view).shownStatus(), "Reading menus…");
@@ -282,10 +312,11 @@ TEST_F(AppSubMenuEditorViewTest, MakesTheRowsOfALargeApplicationAsTheyScrollInto
     // A search lists its few matches in full; the one added says so when
     // its row is made again.
     search(*view, "19.9");
-    QApplication::processEvents();  // laid out at its new height
-    EXPECT_EQ(made(), (QStringList{"Command 19.9", "Command 19.90", "Command 19.91", "Command 19.92", "Command 19.93",
-                                   "Command 19.94", "Command 19.95", "Command 19.96", "Command 19.97", "Command 19.98",
-                                   "Command 19.99"}));
+    const QStringList matches{"Command 19.9",  "Command 19.90", "Command 19.91", "Command 19.92",
+                              "Command 19.93", "Command 19.94", "Command 19.95", "Command 19.96",
+                              "Command 19.97", "Command 19.98", "Command 19.99"};
+    // Once laid out at its new height.
+    EXPECT_TRUE(testing::eventually([&] { return made() == matches; })) << made().join(", ").toStdString();
     for (auto* shown : column.catalogRows())
         EXPECT_EQ(shown->isEnabled(), shown->command().title != "Command 19.90") << shown->command().title.toStdString();
     search(*view, "");

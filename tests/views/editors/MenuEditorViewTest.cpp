@@ -475,6 +475,41 @@ TEST_F(MenuEditorViewTest, TheInspectorTakesNearlyHalfTheAreaWithinItsBounds) {
     EXPECT_TRUE(testing::eventually([&] { return !panel->graphicsEffect(); }));
 }
 
+// The hint lines keep to the side of the open inspector, in the room it
+// leaves them; where that holds not even a word of theirs, they show none
+// until it closes.
+TEST_F(MenuEditorViewTest, TheHintsKeepBesideTheOpenInspector) {
+    struct Case {
+        QSize editor;
+        bool hintsShow;
+    };
+    for (const Case c : {Case{{760, 760}, true}, Case{{360, 760}, false}}) {
+        SCOPED_TRACE(c.editor.width());
+        build(OrbikKind::standard, c.editor);
+        withoutAnimation([&] { editor->setSelectedItemId(menu().items[0].id); });
+        settle();
+        QWidget* panel = inspector()->panel();
+        ASSERT_TRUE(panel);
+        // The panel lies beside the page it is laid over, not in it.
+        const auto leftInEditor = [&](const QWidget* widget, double x) {
+            return editor->mapFromGlobal(widget->mapToGlobal(QPointF(x, 0))).x();
+        };
+        const double panelLeft = leftInEditor(panel, 0);
+        ASSERT_FALSE(preview().hintLines().empty());
+        for (const DSLabel* hint : preview().hintLines()) {
+            if (c.hintsShow)
+                EXPECT_LT(leftInEditor(hint, hint->textRect().right()), panelLeft) << hint->text().toStdString();
+            else
+                EXPECT_TRUE(hint->size().isEmpty()) << hint->text().toStdString();
+        }
+
+        withoutAnimation([&] { editor->setSelectedItemId(std::nullopt); });
+        settle();
+        for (const DSLabel* hint : preview().hintLines())
+            EXPECT_GT(leftInEditor(hint, hint->width()), panelLeft) << hint->text().toStdString() << " has its room back";
+    }
+}
+
 // A screen reader finds the open panel by walking down from the window.
 TEST_F(MenuEditorViewTest, TheOpenInspectorIsInTheAccessibleTree) {
     build(OrbikKind::standard);

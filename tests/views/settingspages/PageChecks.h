@@ -171,7 +171,8 @@ inline QStringList cutControls(QWidget* root) {
 
 // The hint lines of a wheel preview under `root` whose text, where it is
 // drawn, reaches into the wheel's ring (the circle of its outer edge). The
-// lines' boxes may lie over the wheel; their glyphs may not.
+// lines' boxes may lie over the wheel; their glyphs may not. A line given no
+// room (beside a panel over the preview that leaves none) draws nothing.
 inline QStringList hintsOverRing(QWidget* root) {
     QStringList over;
     for (auto* preview : root->findChildren<MenuPreviewView*>()) {
@@ -180,7 +181,7 @@ inline QStringList hintsOverRing(QWidget* root) {
         const MenuPreviewCanvasValues ring = canvas->canvasValues();
         if (!canvas->isVisibleTo(root) || !ring.drawsRing) continue;
         for (const DSLabel* hint : preview->hintLines()) {
-            if (!hint->isVisibleTo(root) || hint->text().isEmpty()) continue;
+            if (!hint->isVisibleTo(root) || hint->text().isEmpty() || hint->size().isEmpty()) continue;
             const QRectF text =
                 hint->textRect().translated(hint->mapTo(root, QPoint()) - canvas->mapTo(root, QPoint()));
             const QPointF nearest(std::clamp(ring.center.x(), text.left(), text.right()),

@@ -2,10 +2,15 @@
 // and at the desktop's scales 1 and 2: each page is opened at the window's
 // smallest size, every recording field of it shows its prompt, and what the
 // window then draws is read back text by text. A text cut with an ellipsis,
-// or drawn past the part of the window it shows in, is a fault; so is a
-// control narrower than its text or reaching past what holds it.
+// drawn past the part of the window it shows in, or running under another
+// control drawn over it, is a fault; so is a control narrower than its text
+// or reaching past what holds it, and a field control or the command set's
+// header taller than its text needs.
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,9 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -25,6 +32,7 @@
 
 #include "models/AppLanguage.h"
 #include "models/json/Json.h"
+#include "services/icons/AppIconResolver.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/l10n/LocalizationTables.h"
 #include "services/shell/PermissionsMonitor.h"
@@ -33,6 +41,7 @@
 #include "support/ChildProcesses.h"
 #include "support/DrawnTexts.h"
 #include "support/Eventually.h"
+#include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/AvailableCommandsColumn.h"
@@ -41,6 +50,7 @@
 #include "views/settings/PermissionsOnboardingWindowController.h"
 #include "views/settings/PermissionsSettingsView.h"
 #include "views/settings/PreferencesView.h"
+#include "views/settings/SettingsWindowGeometry.h"
 #include "views/settingspages/PageChecks.h"
 #include "views/settingspages/SettingsWindowWalk.h"
 
@@ -77,6 +87,162 @@ std::vector<QString> wholeTexts(AppLanguage language, const PieConfiguration& co
     };
     collect(QJsonDocument::fromJson(QByteArray::fromStdString(configuration.toJson().dump())).object());
     return texts;
+}
+
+// Controls of the fields' look, whose text goes on over more lines where it
+// does not fit: one line is the fields' height, more lines are the text with
+// the fields' room above and below it.
+bool isFieldControl(const QWidget* widget) {
+    return widget->inherits("quillet::DSFieldButton") || widget->inherits("quillet::PopUpPickerBase") ||
+           widget->inherits("quillet::RecorderFieldChrome");
+}
+
+// The lines of words `widget` drew, top to bottom, in the window's
+// coordinates; none when it drew no words (the icon font's glyphs are not).
+std::optional<QRectF> linesOf(const QWidget* widget, const std::vector<testing::DrawnText>& texts) {
+    std::optional<QRectF> lines;
+    for (const testing::DrawnText& drawn : texts) {
+        if (drawn.widget != widget || drawn.text.trimmed().isEmpty() || pages::holdsPrivateGlyph(drawn.text)) continue;
+        lines = lines ? lines->united(drawn.rect) : drawn.rect;
+    }
+    return lines;
+}
+
+// How high `widget` needs to be for what it shows: a field control its
+// lines with the fields' room, or the fields' height for one line; a text
+// its lines; anything else, as an icon, its own height.
+int neededHeight(const QWidget* widget, const std::vector<testing::DrawnText>& texts) {
+    const auto lines = linesOf(widget, texts);
+    if (!lines) return widget->height();
+    const int text = int(std::ceil(lines->height()));
+    if (!isFieldControl(widget)) return text;
+    return std::max(DS::Metrics::controlHeight, text + 2 * DS::Metrics::spacingS);
+}
+
+// A line of leading a font may add under each line, and a point of rounding.
+constexpr int heightSlack = 3;
+
+// The field controls of `window` taller than their text needs.
+QStringList tallFieldControls(QWidget* window, const std::vector<testing::DrawnText>& texts) {
+    QStringList tall;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!isFieldControl(widget) || !widget->isVisibleTo(window) || !linesOf(widget, texts)) continue;
+        if (const int needed = neededHeight(widget, texts); widget->height() > needed + heightSlack)
+            tall << pages::describe(widget) + QStringLiteral(" is %1 high where its text needs %2")
+                                                  .arg(widget->height())
+                                                  .arg(needed);
+    }
+    return tall;
+}
+
+// The command set's header row taller than its icon, title and button
+// need: from the top of the highest to the bottom of the lowest, each at
+// the height it needs where it stands.
+QStringList tallHeaders(QWidget* window, const std::vector<testing::DrawnText>& texts) {
+    QStringList tall;
+    for (const AppSubMenuEditorView* editor : window->findChildren<AppSubMenuEditorView*>()) {
+        if (!editor->isVisibleTo(window)) continue;
+        QRect row, needed;
+        for (const QWidget* part : std::initializer_list<const QWidget*>{editor->appIcon(), editor->title(),
+                                                                         editor->revertButton()}) {
+            if (!part->isVisibleTo(window)) continue;
+            const QRect at(part->mapTo(window, QPoint()), part->size());
+            row |= at;
+            needed |= QRect(at.topLeft(), QSize(at.width(), neededHeight(part, texts)));
+        }
+        if (row.height() > needed.height() + heightSlack)
+            tall << QStringLiteral("the header of %1 is %2 high where its parts need %3")
+                        .arg(pages::describe(editor->title()))
+                        .arg(row.height())
+                        .arg(needed.height());
+    }
+    return tall;
+}
+
+// Where `widget` itself, its children left out, puts paint in `part` (in
+// its own coordinates): nowhere, in some of it or all over it. A layer that
+// only lays things out or catches clicks draws nothing over what is under it.
+class OwnPaint {
+public:
+    enum class Cover { none, some, all };
+
+    Cover over(const QWidget* widget, const QRect& part) {
+        auto [found, added] = pictures_.try_emplace(widget);
+        if (added) {
+            found->second = QImage(widget->size(), QImage::Format_ARGB32_Premultiplied);
+            found->second.fill(Qt::transparent);
+            const_cast<QWidget*>(widget)->render(&found->second, QPoint(), QRegion(), QWidget::RenderFlags());
+        }
+        const QImage& picture = found->second;
+        const QRect inside = part.intersected(picture.rect());
+        int painted = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 32) ++painted;
+        if (painted == 0) return Cover::none;
+        return painted == part.width() * part.height() ? Cover::all : Cover::some;
+    }
+
+private:
+    std::map<const QWidget*, QImage> pictures_;
+};
+
+// The texts of `window` that run under a widget drawn after them (a later
+// sibling of the text's widget or of one of its ancestors, or a child of
+// it) that paints over some of their letters. A text wholly under such a
+// widget is hidden by it, as a page under a panel that slides over it; one
+// that shows in part runs under it. The wheel's labels are not: they are
+// part of its picture, which goes on under the item editor laid over it.
+QStringList textsUnderOthers(QWidget* window, const std::vector<testing::DrawnText>& texts) {
+    struct Placed {
+        const QWidget* widget;
+        QRect shown;
+    };
+    // Widgets in the order they are painted: a widget before its children,
+    // children from the lowest to the highest.
+    std::vector<Placed> painted;
+    std::map<const QWidget*, std::size_t> order;
+    const std::function<void(const QWidget*)> visit = [&](const QWidget* widget) {
+        order[widget] = painted.size();
+        painted.push_back({widget, widget->visibleRegion()
+                                       .boundingRect()
+                                       .translated(widget->mapTo(window, QPoint()))});
+        for (const QObject* child : widget->children())
+            if (const auto* shown = qobject_cast<const QWidget*>(child);
+                shown && !shown->isWindow() && shown->isVisibleTo(window))
+                visit(shown);
+    };
+    visit(window);
+    OwnPaint paint;
+    QStringList under;
+    for (const testing::DrawnText& drawn : texts) {
+        if (!drawn.widget || drawn.text.trimmed().isEmpty() || pages::holdsPrivateGlyph(drawn.text) ||
+            drawn.widget->inherits("quillet::MenuPreviewWheelCanvas"))
+            continue;
+        const auto at = order.find(drawn.widget);
+        if (at == order.end()) continue;
+        const QRect letters = drawn.letters.intersected(drawn.shownIn).toAlignedRect().adjusted(1, 1, -1, -1);
+        if (letters.isEmpty()) continue;
+        std::optional<QString> runsUnder;
+        bool hidden = false;
+        for (std::size_t later = at->second + 1; later < painted.size() && !hidden; ++later) {
+            const auto& [over, shown] = painted[later];
+            const QRect covered = shown.intersected(letters);
+            if (covered.isEmpty()) continue;
+            const QPoint origin = over->mapTo(window, QPoint());
+            if (paint.over(over, covered.translated(-origin)) == OwnPaint::Cover::none) continue;
+            hidden = paint.over(over, letters.translated(-origin)) == OwnPaint::Cover::all;
+            if (!runsUnder)
+                runsUnder = QStringLiteral("\"%1\" of %2 runs under %3 at %4,%5 %6×%7")
+                                .arg(drawn.text, pages::describe(drawn.widget), pages::describe(over))
+                                .arg(covered.x())
+                                .arg(covered.y())
+                                .arg(covered.width())
+                                .arg(covered.height());
+        }
+        if (runsUnder && !hidden) under << *runsUnder;
+    }
+    return under;
 }
 
 class SettingsTextsTest : public ::testing::TestWithParam<Look> {
@@ -127,7 +293,9 @@ protected:
     // The texts of `window` that do not show whole, each with where it is.
     QStringList cutTexts(QWidget* window, const std::vector<QString>& whole) {
         QStringList cut = pages::cutControls(window);
-        for (const testing::DrawnText& drawn : testing::drawnTexts(*window)) {
+        const std::vector<testing::DrawnText> texts = testing::drawnTexts(*window);
+        cut << tallFieldControls(window, texts) << tallHeaders(window, texts) << textsUnderOthers(window, texts);
+        for (const testing::DrawnText& drawn : texts) {
             const QString text = drawn.text.trimmed();
             if (text.isEmpty() || pages::holdsPrivateGlyph(text)) continue;
             const auto where = [&] {
@@ -189,6 +357,11 @@ TEST_P(SettingsTextsTest, EveryTextOfEveryPageShowsWhole) {
         ASSERT_FALSE(qEnvironmentVariableIsSet(rerunAtScale)) << "the screen does not take scale " << look().scale;
         return runAtItsScale();
     }
+    // The command set's application shows its icon in the header, as an
+    // installed one does.
+    QPixmap icon(64, 64);
+    icon.fill(Qt::darkCyan);
+    AppIconResolver::shared().write(pages::commandSetApp.toLower(), {QIcon(icon)});
     walk = std::make_unique<SettingsWindowWalk>(look().language);
     ASSERT_TRUE(walk->settle());
     const std::vector<QString> whole = wholeTexts(look().language, walk->state().config());
@@ -261,6 +434,24 @@ TEST_P(SettingsTextsTest, EveryTextOfEveryPageShowsWhole) {
     ASSERT_TRUE(onboarding.window());
     check(QStringLiteral("first run"), onboarding.window(), whole);
     onboarding.window()->close();
+
+    // In the window at its largest, the command set's header is one row, its
+    // button beside the title, and the preview's hints keep to the side of
+    // the item editor, which no longer covers the whole page.
+    walk->window()->setFixedSize(SettingsWindowGeometry::fixedContentSize(std::nullopt).toSize());
+    walk->state().setSelectedAppId(pages::commandSetApp);
+    walk->desktop.queues->drainAll();
+    check(QStringLiteral("command_set_wide"), walk->window(), whole);
+    const auto* commandSet = walk->detail<AppSubMenuEditorView>();
+    ASSERT_TRUE(commandSet);
+    const QRect title(commandSet->title()->mapTo(walk->window(), QPoint()), commandSet->title()->size());
+    const QRect revert(commandSet->revertButton()->mapTo(walk->window(), QPoint()),
+                       commandSet->revertButton()->size());
+    EXPECT_TRUE(revert.top() < title.bottom() && title.top() < revert.bottom())
+        << "the button goes below the title in a window " << walk->window()->width() << " wide";
+    walk->state().setSelectedAppId(std::nullopt);
+    ASSERT_TRUE(walk->showItem(0));
+    check(QStringLiteral("item_wide"), walk->window(), whole);
 }
 
 std::vector<Look> looks() {
