@@ -233,6 +233,10 @@ enum class L10nKey : std::uint8_t {
     // Another program holds the Super key alone, which keeps every Super
     // combination from Quillet.
     triggerHeldBySuperKeyAlone,
+    // An application shown with its ID, where another of its name could be
+    // chosen too; the remove button of an excluded application, by its name.
+    applicationNameWithIdFormat,
+    removeExclusionFormat,
 };
 
 }  // namespace quillet

@@ -234,6 +234,8 @@ const Table& ar() {
         "تعذّر تشغيل مفتاح تسهيلات الاستخدام: لا يوجد ناقل جلسة (D-Bus) في هذه الجلسة.",  // 215 accessibilitySwitchNoSessionBus
         "تعذّر تشغيل مفتاح تسهيلات الاستخدام: خدمة تسهيلات الاستخدام في سطح المكتب غير موجودة أو رفضت الطلب.",  // 216 accessibilitySwitchNotTaken
         "يستخدم برنامج آخر مفتاح Super وحده (لنظرة عامة أو لقائمة ابدأ)، فيستحوذ على كل مجموعة فيها Super، لذا لا يعمل مفتاح الاختصار هذا. سجّل مفتاح اختصار بلا Super أو اختره.",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "إزالة %@",  // 219 removeExclusionFormat
     });
     return table;
 }

@@ -228,6 +228,8 @@ const Table& bn() {
         "অ্যাক্সেসিবিলিটি সুইচ চালু করা যায়নি: এই সেশনে কোনো সেশন বাস (D-Bus) নেই।",  // 215 accessibilitySwitchNoSessionBus
         "অ্যাক্সেসিবিলিটি সুইচ চালু করা যায়নি: ডেস্কটপের অ্যাক্সেসিবিলিটি সেবা নেই অথবা সেটি অনুরোধটি প্রত্যাখ্যান করেছে।",  // 216 accessibilitySwitchNotTaken
         "অন্য একটি প্রোগ্রাম শুধু Super কী (ওভারভিউ বা স্টার্ট মেনুর জন্য) দখল করে রেখেছে, ফলে Super সহ সব সমন্বয় তার কাছে চলে যায়, তাই এই হটকি কোনো কাজ করে না। Super ছাড়া একটি হটকি রেকর্ড করুন বা বেছে নিন।",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "%@ সরান",  // 219 removeExclusionFormat
     });
     return table;
 }

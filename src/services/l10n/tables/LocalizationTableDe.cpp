@@ -225,6 +225,8 @@ const Table& de() {
         "Der Schalter für Barrierefreiheit konnte nicht eingeschaltet werden: Diese Sitzung hat keinen Sitzungsbus (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Der Schalter für Barrierefreiheit konnte nicht eingeschaltet werden: Der Barrierefreiheitsdienst des Desktops fehlt oder hat die Anfrage abgelehnt.",  // 216 accessibilitySwitchNotTaken
         "Ein anderes Programm belegt die Super-Taste allein (für eine Übersicht oder ein Startmenü) und erhält damit jede Kombination mit Super, daher bewirkt dieses Tastenkürzel nichts. Nehmen Sie eines ohne Super auf oder wählen Sie eines aus.",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "%@ entfernen",  // 219 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

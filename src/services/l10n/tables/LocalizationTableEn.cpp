@@ -222,6 +222,8 @@ const Table& en() {
         "The accessibility switch could not be turned on: this session has no session bus (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "The accessibility switch could not be turned on: the desktop’s accessibility service is missing or refused the request.",  // 216 accessibilitySwitchNotTaken
         "Another program holds the Super key alone (for an overview or a start menu), which takes every combination with Super, so this hotkey does nothing. Record or pick one without Super.",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "Remove %@",  // 219 removeExclusionFormat
     }};
     return table;
 }

@@ -228,6 +228,8 @@ const Table& es() {
         "No se pudo activar el interruptor de accesibilidad: esta sesión no tiene bus de sesión (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "No se pudo activar el interruptor de accesibilidad: el servicio de accesibilidad del escritorio no está disponible o rechazó la solicitud.",  // 216 accessibilitySwitchNotTaken
         "Otro programa usa la tecla Super sola (para una vista general o un menú de inicio), lo que le da todas las combinaciones con Super, así que este atajo de teclado no hace nada. Graba o elige uno sin Super.",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "Quitar %@",  // 219 removeExclusionFormat
     });
     return table;
 }

@@ -228,6 +228,8 @@ const Table& fr() {
         "Impossible d’activer le commutateur d’accessibilité : cette session n’a pas de bus de session (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Impossible d’activer le commutateur d’accessibilité : le service d’accessibilité du bureau est absent ou a refusé la demande.",  // 216 accessibilitySwitchNotTaken
         "Un autre programme utilise la touche Super seule (pour une vue d’ensemble ou un menu de démarrage), ce qui lui donne toutes les combinaisons avec Super : ce raccourci clavier ne fait donc rien. Enregistrez-en ou choisissez-en un sans Super.",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "Retirer %@",  // 219 removeExclusionFormat
     });
     return table;
 }

@@ -228,6 +228,8 @@ const Table& hi() {
         "ऐक्सेसिबिलिटी स्विच चालू नहीं किया जा सका: इस सेशन में कोई सेशन बस (D-Bus) नहीं है।",  // 215 accessibilitySwitchNoSessionBus
         "ऐक्सेसिबिलिटी स्विच चालू नहीं किया जा सका: डेस्कटॉप की ऐक्सेसिबिलिटी सेवा मौजूद नहीं है या उसने अनुरोध अस्वीकार कर दिया।",  // 216 accessibilitySwitchNotTaken
         "कोई दूसरा प्रोग्राम अकेली Super कुंजी (ओवरव्यू या स्टार्ट मेनू के लिए) रखता है, जिससे Super वाले सभी संयोजन उसी के पास चले जाते हैं, इसलिए यह हॉटकी कुछ नहीं करती। Super के बिना कोई हॉटकी रिकॉर्ड करें या चुनें।",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "%@ हटाएँ",  // 219 removeExclusionFormat
     });
     return table;
 }

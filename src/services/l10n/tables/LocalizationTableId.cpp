@@ -225,6 +225,8 @@ const Table& id() {
         "Sakelar aksesibilitas tidak dapat dinyalakan: sesi ini tidak memiliki bus sesi (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Sakelar aksesibilitas tidak dapat dinyalakan: layanan aksesibilitas desktop tidak ada atau menolak permintaan.",  // 216 accessibilitySwitchNotTaken
         "Program lain memakai tombol Super saja (untuk ikhtisar atau menu mulai), sehingga semua kombinasi dengan Super diambilnya, jadi pintasan ini tidak berfungsi. Rekam atau pilih pintasan tanpa Super.",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "Hapus %@",  // 219 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

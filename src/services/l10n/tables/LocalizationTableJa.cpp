@@ -225,6 +225,8 @@ const Table& ja() {
         "アクセシビリティのスイッチをオンにできませんでした。このセッションにはセッションバス（D-Bus）がありません。",  // 215 accessibilitySwitchNoSessionBus
         "アクセシビリティのスイッチをオンにできませんでした。デスクトップのアクセシビリティサービスが見つからないか、要求を拒否しました。",  // 216 accessibilitySwitchNotTaken
         "別のプログラムが Super キー単体（概要表示やスタートメニュー用）を使用しているため、Super を含むすべての組み合わせがそちらに渡り、このホットキーは機能しません。Super を含まないホットキーを記録するか選択してください。",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "%@ を削除",  // 219 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -225,6 +225,8 @@ const Table& pt() {
         "Não foi possível ativar a chave de acessibilidade: esta sessão não tem barramento de sessão (D-Bus).",  // 215 accessibilitySwitchNoSessionBus
         "Não foi possível ativar a chave de acessibilidade: o serviço de acessibilidade da área de trabalho não está disponível ou recusou o pedido.",  // 216 accessibilitySwitchNotTaken
         "Outro programa usa a tecla Super sozinha (para uma visão geral ou um menu iniciar), o que lhe dá todas as combinações com Super, por isso este atalho não faz nada. Grave ou escolha um sem Super.",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "Remover %@",  // 219 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

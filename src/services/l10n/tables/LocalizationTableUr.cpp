@@ -231,6 +231,8 @@ const Table& ur() {
         "رسائی پذیری کا سوئچ آن نہیں ہو سکا: اس سیشن میں کوئی سیشن بس (D-Bus) نہیں ہے۔",  // 215 accessibilitySwitchNoSessionBus
         "رسائی پذیری کا سوئچ آن نہیں ہو سکا: ڈیسک ٹاپ کی رسائی پذیری سروس موجود نہیں یا اس نے درخواست رد کر دی۔",  // 216 accessibilitySwitchNotTaken
         "کوئی دوسرا پروگرام اکیلی Super کلید (جائزے یا اسٹارٹ مینو کے لیے) رکھتا ہے، جس سے Super والے سبھی مجموعے اسی کے پاس چلے جاتے ہیں، اس لیے یہ ہاٹ کی کچھ نہیں کرتی۔ Super کے بغیر کوئی ہاٹ کی ریکارڈ کریں یا چنیں۔",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "%@ ہٹائیں",  // 219 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

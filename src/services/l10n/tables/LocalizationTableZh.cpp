@@ -224,6 +224,8 @@ const Table& zh() {
         "无法打开辅助功能开关：此会话没有会话总线（D-Bus）。",  // 215 accessibilitySwitchNoSessionBus
         "无法打开辅助功能开关：桌面的辅助功能服务不存在或拒绝了请求。",  // 216 accessibilitySwitchNotTaken
         "另一个程序单独占用了 Super 键（用于概览或开始菜单），所有含 Super 的组合键都会被它夺走，因此该快捷键不起作用。请录制或选择不含 Super 的快捷键。",  // 217 triggerHeldBySuperKeyAlone
+        "%@ (%@)",  // 218 applicationNameWithIdFormat
+        "移除 %@",  // 219 removeExclusionFormat
     }};
     return table;
 }
