@@ -27,7 +27,8 @@ public:
     // None among no choices.
     ApplicationNamesakes() = default;
     explicit ApplicationNamesakes(const std::vector<InstalledApplication>& choices, RunsFor runsFor = {});
-    // Among what `workspace` offers.
+    // Among what `workspace` offers now; the workspace, asked which
+    // application runs for an ID, must outlive the result.
     static ApplicationNamesakes on(const Workspace& workspace, ApplicationChoices::Offer offer);
 
     // The ID to show beside `name` for the application `bundleIdentifier`:
