@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "services/actions/AppDescriptorResolver.h"
+#include "services/actions/ApplicationNamesakes.h"
 #include "services/editors/CommandSearch.h"
 #include "services/l10n/LocalizationStore.h"
 
@@ -149,6 +150,15 @@ QString AppSubMenuEditorModel::applicationName() const { return applicationName(
 
 QString AppSubMenuEditorModel::applicationName(const QString& bundleIdentifier) {
     return AppDescriptorResolver::displayName(bundleIdentifier, *Platform::shared().workspace);
+}
+
+QString AppSubMenuEditorModel::shownApplicationName(AppLanguage language) const {
+    const QString name = applicationName();
+    // Among what the sidebar offers to add, by its pull-down and the chooser.
+    if (!idBeside_)
+        idBeside_ = ApplicationNamesakes::on(*Platform::shared().workspace, ApplicationChoices::Offer::installedAndRunning)
+                        .idBeside(inputs_.bundleIdentifier, name);
+    return ApplicationNamesakes::nameWithId(name, *idBeside_, language);
 }
 
 QString AppSubMenuEditorModel::title(const AppSubMenuEntry& entry, AppLanguage language) const {

@@ -86,6 +86,9 @@ public:
     // looked up afresh every time.
     QString applicationName() const;
     static QString applicationName(const QString& bundleIdentifier);
+    // The name the page is titled with: its ID beside it where another
+    // application of the name can be added too (looked at once).
+    QString shownApplicationName(AppLanguage language) const;
 
     QString title(const AppSubMenuEntry& entry, AppLanguage language) const;
     // "Window and app" for a built-in, the menus above a command otherwise.
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<AppMenuCatalog> catalog_;
     std::optional<QUuid> selectedEntryId_;
     QString searchText_;
+    mutable std::optional<std::optional<QString>> idBeside_;
 };
 
 }  // namespace quillet

@@ -243,6 +243,10 @@ enum class L10nKey : std::uint8_t {
     whyNoCommandsNoAnswerShort,
     whyNoCommandsNoMenuBarShort,
     whyNoCommandsMenusFilledWhenOpenedShort,
+    // An application shown with its ID, where another of its name could be
+    // chosen too; the remove button of an excluded application, by its name.
+    applicationNameWithIdFormat,
+    removeExclusionFormat,
 };
 
 }  // namespace quillet

@@ -14,10 +14,34 @@ namespace quillet {
 
 namespace {
 
-// What a screen reader sees: a button that opens a menu, and can open it.
+// What a screen reader sees: a button that opens a menu, and can open it;
+// the open menu is its child, as a menu bar's open menu is its item's. Qt
+// lists no menu among a widget's children, nor a popup among the windows of
+// the application: without this, an open menu is in no accessible tree.
 class PullDownAccessible final : public QAccessibleWidget {
 public:
     explicit PullDownAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ButtonMenu) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.hasPopup = true;
+        state.expandable = true;
+        state.expanded = menu() != nullptr;
+        return state;
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (menu() ? 1 : 0); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (QMenu* open = menu(); open && index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(open);
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (QMenu* open = menu(); open && child && child->object() == open) return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
 
     QStringList actionNames() const override {
         return QAccessibleWidget::actionNames() << pressAction() << showMenuAction();
@@ -28,7 +52,15 @@ public:
         QWidget* area = widget();
         static_cast<PullDownOverlay*>(area)->popUp(area->mapToGlobal(QPoint(0, area->height())));
     }
+
+private:
+    QMenu* menu() const { return static_cast<const PullDownOverlay*>(widget())->openMenu(); }
 };
+
+// A title shown as it is: a lone "&" would underline the next letter.
+QString withoutMnemonic(QString title) {
+    return title.replace(u'&', QStringLiteral("&&"));
+}
 
 QAccessibleInterface* overlayAccessibleFactory(const QString& className, QObject* object) {
     if (className != QLatin1String(PullDownOverlay::staticMetaObject.className()) || !object ||
@@ -84,18 +116,27 @@ QMenu* PullDownOverlay::buildMenu() {
             menu->addSeparator();
             continue;
         }
-        QAction* item = menu->addAction(entry.image, entry.title);
+        QAction* item = menu->addAction(entry.image, withoutMnemonic(entry.title));
         const int tag = int(i);
-        connect(item, &QAction::triggered, this, [this, tag] { itemClicked(tag); });
+        connect(item, &QAction::triggered, this, [this, menu, tag] {
+            // A click has closed the menu already; a screen reader's press
+            // leaves it open.
+            menu->close();
+            itemClicked(tag);
+        });
     }
     return menu;
 }
 
 void PullDownOverlay::itemClicked(int tag) {
     if (tag < 0 || size_t(tag) >= shownEntries_.size()) return;
-    // Copied: the action may rebuild the entries while it runs.
+    // Copied: the entries may be built again before it runs.
     const auto action = shownEntries_[size_t(tag)].action;
-    if (action) action();
+    if (!action) return;
+    // Not inside the menu's handling of the choice: an entry that opens a
+    // dialog and waits for its answer would hold up whoever chose it, a
+    // screen reader's press among them, until the dialog closed.
+    QMetaObject::invokeMethod(this, action, Qt::QueuedConnection);
 }
 
 void PullDownOverlay::mousePressEvent(QMouseEvent* event) {
@@ -118,10 +159,21 @@ void PullDownOverlay::keyPressEvent(QKeyEvent* event) {
 }
 
 void PullDownOverlay::popUp(const QPoint& globalPosition) {
+    if (open_) open_->close();
     QMenu* menu = buildMenu();
     applyStableMenuAppearance(menu, this);
-    menu->exec(globalPosition);
-    menu->deleteLater();
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    open_ = menu;
+    // No loop of its own (exec) here: whoever opened it, a screen reader's
+    // press among them, gets its answer while the menu is open.
+    menu->popup(globalPosition);
+    // Tells a screen reader that the area has a child now.
+    QAccessibleEvent opened(menu, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&opened);
+}
+
+QMenu* PullDownOverlay::openMenu() const {
+    return open_ && open_->isVisible() ? open_.data() : nullptr;
 }
 
 }  // namespace quillet

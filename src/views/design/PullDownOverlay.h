@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "views/design/PullDownMenuEntry.h"
@@ -14,6 +15,11 @@ namespace quillet {
 // An invisible area laid over any look that opens a pull-down menu at the
 // press. The entries are asked for afresh at every press, so the menu shows
 // the state of that moment; a chosen item runs the entry that was shown.
+// The menu opens without waiting for it to close, and a chosen entry runs
+// once the menu has gone: a screen reader's press, of the area or of an
+// entry, is answered at once, whatever the entry then opens. While open, the
+// menu is the area's accessible child, its entries a screen reader's to read
+// and press.
 class PullDownOverlay final : public QWidget {
     Q_OBJECT
 public:
@@ -27,10 +33,14 @@ public:
 
     // The menu of the current entries; they are kept until the next build.
     QMenu* buildMenu();
-    // Runs the action of the shown entry at `tag`; other tags are ignored.
+    // Runs the action of the shown entry at `tag` on the next turn of the
+    // event loop; other tags are ignored.
     void itemClicked(int tag);
-    // Opens the menu at `globalPosition`, as a press does.
+    // Opens the menu at `globalPosition`, as a press does, in place of one
+    // still open, and returns.
     void popUp(const QPoint& globalPosition);
+    // The menu popped up, while it shows.
+    QMenu* openMenu() const;
 
     QSize sizeHint() const override;
 
@@ -44,6 +54,7 @@ private:
     std::function<std::vector<PullDownMenuEntry>()> makeEntries_;
     std::function<void(bool)> onHover_;
     std::vector<PullDownMenuEntry> shownEntries_;
+    QPointer<QMenu> open_;
 };
 
 }  // namespace quillet

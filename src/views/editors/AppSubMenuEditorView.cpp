@@ -145,7 +145,7 @@ void AppSubMenuEditorView::refresh() {
 
 void AppSubMenuEditorView::refreshHeader() {
     const QString format = localizer_.text(L10nKey::commandsForAppFormat);
-    title_->setText(LocalizationStore::format(format, model_->applicationName()));
+    title_->setText(LocalizationStore::format(format, model_->shownApplicationName(localizer_.language())));
     const auto icon = AppIconResolver::shared().icon(context_.bundleIdentifier);
     appIcon_->setVisible(icon.has_value());
     if (icon) {

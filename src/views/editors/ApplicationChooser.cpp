@@ -1,15 +1,14 @@
 #include "views/editors/ApplicationChooser.h"
 
-#include <map>
-
 #include <QDialogButtonBox>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "extensions/WindowMessages.h"
 #include "platform/Platform.h"
-#include "services/actions/RunningApplications.h"
+#include "services/actions/ApplicationNamesakes.h"
 #include "services/icons/AppIconResolver.h"
 #include "services/l10n/LocalizationStore.h"
 #include "views/design/DSIconPicker.h"
@@ -28,15 +27,14 @@ ApplicationChooser::ApplicationChooser(std::vector<InstalledApplication> applica
     list_->setItemDelegate(new ApplicationRowDelegate(list_));
     // Two applications may show one name (a distribution's package and a
     // Flatpak of it, two desktops' "Terminal"): their IDs tell them apart.
-    std::map<QString, int> namesakes;
-    for (const InstalledApplication& application : applications_) ++namesakes[application.localizedName.toCaseFolded()];
+    const ApplicationNamesakes namesakes(applications_);
     for (const InstalledApplication& application : applications_) {
         auto* item = new QListWidgetItem(application.localizedName, list_);
         if (const auto icon = AppIconResolver::shared().icon(application.bundleIdentifier)) item->setIcon(*icon);
         item->setToolTip(application.bundleIdentifier);
-        if (namesakes[application.localizedName.toCaseFolded()] > 1) {
-            item->setData(ApplicationRowDelegate::secondaryTextRole, application.bundleIdentifier);
-            item->setData(Qt::AccessibleDescriptionRole, application.bundleIdentifier);
+        if (const auto id = namesakes.idBeside(application.bundleIdentifier, application.localizedName)) {
+            item->setData(ApplicationRowDelegate::secondaryTextRole, *id);
+            item->setData(Qt::AccessibleDescriptionRole, *id);
         }
     }
 
@@ -52,9 +50,23 @@ ApplicationChooser::ApplicationChooser(std::vector<InstalledApplication> applica
     selectButton_ = select;
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list_, &QListWidget::currentRowChanged, this, [select](int row) { select->setEnabled(row >= 0); });
+    // A screen reader's selection changes the selection alone, and the list
+    // makes its first row current, unselected, when it takes the focus: the
+    // current row and the selected one are kept as one, so that the row
+    // highlighted, the row read out and the row Select adds are the same.
+    QItemSelectionModel* selection = list_->selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this, select] {
+        const auto row = selectedRow();
+        select->setEnabled(row.has_value());
+        if (row && list_->currentRow() != *row)
+            list_->selectionModel()->setCurrentIndex(list_->model()->index(*row, 0), QItemSelectionModel::NoUpdate);
+    });
+    connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && !list_->selectionModel()->isSelected(current))
+            list_->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    });
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        list_->setCurrentItem(item);
+        list_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
         accept();
     });
 
@@ -64,21 +76,22 @@ ApplicationChooser::ApplicationChooser(std::vector<InstalledApplication> applica
     resize(int(DS::IconPicker::chooserWidth), int(DS::IconPicker::chooserHeight));
 }
 
+std::optional<int> ApplicationChooser::selectedRow() const {
+    const QModelIndexList rows = list_->selectionModel()->selectedIndexes();
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.front().row();
+}
+
 std::optional<QString> ApplicationChooser::chosen() const {
-    const int row = list_->currentRow();
-    if (result() != QDialog::Accepted || row < 0 || size_t(row) >= applications_.size()) return std::nullopt;
-    return applications_[size_t(row)].bundleIdentifier;
+    const auto row = selectedRow();
+    if (result() != QDialog::Accepted || !row || size_t(*row) >= applications_.size()) return std::nullopt;
+    return applications_[size_t(*row)].bundleIdentifier;
 }
 
 std::optional<QString> ApplicationChooser::run(QWidget* parent, Offer offer) {
     std::vector<InstalledApplication> applications;
-    if (Platform::isInstalled() && Platform::shared().workspace) {
-        const Workspace& workspace = *Platform::shared().workspace;
-        applications = workspace.installedApplications();
-        if (offer == Offer::installedAndRunning)
-            applications = RunningApplications::withProgramsWithoutEntry(
-                std::move(applications), workspace.runningApplications(), workspace.ownAppId());
-    }
+    if (Platform::isInstalled() && Platform::shared().workspace)
+        applications = ApplicationChoices::offered(*Platform::shared().workspace, offer);
     auto* chooser = new ApplicationChooser(std::move(applications), parent);
     std::optional<QString> chosen;
     WindowMessages::ask(chooser, [&] { chosen = chooser->chosen(); });

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/Workspace.h"
+#include "services/actions/ApplicationChoices.h"
 
 class QAbstractButton;
 class QListWidget;
@@ -14,9 +15,10 @@ class QListWidget;
 namespace quillet {
 
 // A modal list of the installed applications, each with its icon and name
-// (and its ID after a name another of them shows too), to choose one from: "Select" (or a double click) chooses, "Cancel" or
-// Escape chooses nothing. Applications here are desktop entries, which a
-// file dialog would show by their file names.
+// (and its ID after a name another of them shows too), to choose one from:
+// "Select" takes the selected row, as do Return and a double click on a row;
+// "Cancel" or Escape chooses nothing. Applications here are desktop entries,
+// which a file dialog would show by their file names.
 class ApplicationChooser final : public QDialog {
     Q_OBJECT
 public:
@@ -24,15 +26,14 @@ public:
 
     // The ID of the chosen application, once the dialog was accepted.
     std::optional<QString> chosen() const;
+    // The row selected, however it was (a click, the keys, a screen
+    // reader's selection); none while no row is.
+    std::optional<int> selectedRow() const;
 
     QListWidget* list() const { return list_; }
     QAbstractButton* selectButton() const { return selectButton_; }
 
-    enum class Offer {
-        installed,
-        // With the running programs that no desktop entry names.
-        installedAndRunning,
-    };
+    using Offer = ApplicationChoices::Offer;
     // Runs the chooser over the applications the desktop's menus offer.
     static std::optional<QString> run(QWidget* parent, Offer offer = Offer::installed);
 

@@ -286,6 +286,9 @@ void ItemEditorView::showActionType() {
     if (type) {
         actionSection_ = actionSection(*type);
         sections_->insertWidget(2, actionSection_);
+        // A screen reader reads a widget's children in the order they were
+        // made in (or stacked): it goes where it is drawn, not last.
+        if (QWidget* below = sections_->itemAt(3)->widget()) actionSection_->stackUnder(below);
     }
 }
 
@@ -300,9 +303,7 @@ void ItemEditorView::refresh() {
         iconButton_->setIcon(item->icon, ItemEditorState::resolvedIconColor(*item));
     }
     iconColorWell_->setColour(fields.iconColorValue);
-    if (applicationButton_)
-        applicationButton_->setApplication(fields.appId,
-                                           ItemEditorState::shownApplicationName(fields, localizer_.language()));
+    if (applicationButton_) applicationButton_->setApplication(fields.appId, shownApplicationName());
     if (urlField_) urlField_->refresh();
     if (keystrokeRecorder_) keystrokeRecorder_->refresh();
     if (systemActionPicker_) systemActionPicker_->update();
@@ -310,6 +311,15 @@ void ItemEditorView::refresh() {
     actionTypePicker_->update();
     quickKeyField_->refresh();
     sectorColorPicker_->refresh();
+}
+
+QString ItemEditorView::shownApplicationName() {
+    const ItemEditorState::Fields& fields = state_->fields();
+    const QString name = ItemEditorState::shownApplicationName(fields, localizer_.language());
+    if (fields.appId.isEmpty()) return name;
+    if (!namesakes_)
+        namesakes_ = services_.namesakes ? services_.namesakes(ApplicationChoices::Offer::installed) : ApplicationNamesakes();
+    return namesakes_->shownName(fields.appId, name, localizer_.language());
 }
 
 void ItemEditorView::browseApp() {

@@ -90,6 +90,9 @@ private:
     QWidget* note(const QString& text);
     QString actionFieldLabel(ActionType type) const;
     void showActionType();
+    // The chosen application's name, with its ID where another of the name
+    // can be chosen.
+    QString shownApplicationName();
     // After an edit the editor made itself: the window's state may not
     // announce it (a test, or an item that is gone).
     void edited();
@@ -113,6 +116,8 @@ private:
     QWidget* actionSection_ = nullptr;
     std::optional<std::optional<ActionType>> shownActionType_;
     ItemApplicationButton* applicationButton_ = nullptr;
+    // Among what the chooser offers, read once the application field shows.
+    std::optional<ApplicationNamesakes> namesakes_;
     ModernTextField* urlField_ = nullptr;
     KeystrokeRecorderView* keystrokeRecorder_ = nullptr;
     DSPopUpPicker<SystemActionKind>* systemActionPicker_ = nullptr;

@@ -38,6 +38,10 @@ MenuEditorServices MenuEditorServices::standard(LocalizationStore& localizer) {
     };
     services.chooseApplication = chooser(ApplicationChooser::Offer::installed);
     services.chooseApplicationToExclude = chooser(ApplicationChooser::Offer::installedAndRunning);
+    services.namesakes = [](ApplicationChoices::Offer offer) {
+        if (!Platform::isInstalled() || !Platform::shared().workspace) return ApplicationNamesakes();
+        return ApplicationNamesakes::on(*Platform::shared().workspace, offer);
+    };
     services.chooseColor = [&localizer](const QColor& initial, QWidget* window) -> std::optional<QColor> {
         auto* dialog = new QColorDialog(initial, window);
         dialog->setWindowTitle(localizer.text(L10nKey::iconColor));

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "services/actions/AppDescriptor.h"
+#include "services/actions/ApplicationNamesakes.h"
 #include "services/editors/ItemEditorState.h"
 #include "views/design/Binding.h"
 #include "views/appearance/MenuPreviewInputs.h"
@@ -32,6 +33,9 @@ struct MenuEditorServices {
     // The same for the running-apps menu's exclusions, where a running
     // program without a desktop entry may be picked too.
     std::function<std::optional<AppDescriptor>(QWidget* window)> chooseApplicationToExclude;
+    // The applications of one name among what a chooser offers, so that a
+    // chosen one shows its ID beside its name. Empty: none does.
+    std::function<ApplicationNamesakes(ApplicationChoices::Offer offer)> namesakes;
     // Lets the user pick an opaque colour, starting at `initial`.
     std::function<std::optional<QColor>(const QColor& initial, QWidget* window)> chooseColor;
     // Opens the icon picker beside `anchor` on an item's icon and returns its

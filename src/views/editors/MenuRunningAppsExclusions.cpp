@@ -27,12 +27,14 @@ const GlyphButton::Look removeLook{"xmark.circle.fill", DS::Metrics::listIconSid
 
 MenuRunningAppsExclusions::MenuRunningAppsExclusions(Binding<Orbik> menu, LocalizationStore& localizer,
                                                      ApplicationChooser chooseApplication,
-                                                     InstalledAppName installedAppName, QWidget* parent)
+                                                     InstalledAppName installedAppName, Namesakes namesakes,
+                                                     QWidget* parent)
     : QWidget(parent),
       menu_(std::move(menu)),
       localizer_(localizer),
       chooseApplication_(std::move(chooseApplication)),
-      installedAppName_(std::move(installedAppName)) {
+      installedAppName_(std::move(installedAppName)),
+      namesakes_(std::move(namesakes)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(DS::Metrics::spacingS);
@@ -62,27 +64,33 @@ void MenuRunningAppsExclusions::rebuildRows() {
     // A row's own remove button may be the caller.
     clearLayoutLater(rowsLayout_);
     shown_ = menu_.get().runningAppsExcludedBundleIds;
+    // Among what the chooser of exclusions offers.
+    const ApplicationNamesakes namesakes =
+        namesakes_ && !shown_.empty() ? namesakes_(ApplicationChoices::Offer::installedAndRunning) : ApplicationNamesakes();
     for (const QString& bundleIdentifier : shown_) {
         rowsLayout_->addWidget(new SettingsRowDivider);
-        rowsLayout_->addWidget(exclusionRow(bundleIdentifier));
+        rowsLayout_->addWidget(exclusionRow(bundleIdentifier, namesakes));
     }
     rows_->setVisible(!shown_.empty());
 }
 
-QWidget* MenuRunningAppsExclusions::exclusionRow(const QString& bundleIdentifier) {
+QWidget* MenuRunningAppsExclusions::exclusionRow(const QString& bundleIdentifier,
+                                                 const ApplicationNamesakes& namesakes) {
     auto* row = new QWidget;
     row->setMinimumHeight(DS::Metrics::controlHeight);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(DS::Metrics::spacingS);
     layout->addWidget(new MenuApplicationIcon(bundleIdentifier, QStringLiteral("app.dashed")), 0, Qt::AlignVCenter);
-    auto* name = new DSLabel(exclusionDisplayName(bundleIdentifier), DS::Typography::body(), &SystemColors::primaryLabel);
+    const QString shown =
+        namesakes.shownName(bundleIdentifier, exclusionDisplayName(bundleIdentifier), localizer_.language());
+    auto* name = new DSLabel(shown, DS::Typography::body(), &SystemColors::primaryLabel);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(name, 1, Qt::AlignVCenter);
     auto* remove = new GlyphButton(removeLook);
-    const QString removeText = localizer_.text(L10nKey::removeExclusion);
-    remove->setToolTip(removeText);
-    remove->setAccessibleName(removeText);
+    remove->setToolTip(localizer_.text(L10nKey::removeExclusion));
+    // Every row has one: each names what it removes.
+    remove->setAccessibleName(LocalizationStore::format(localizer_.text(L10nKey::removeExclusionFormat), shown));
     connect(remove, &QAbstractButton::clicked, this, [this, bundleIdentifier] { removeExclusion(bundleIdentifier); });
     layout->addWidget(remove, 0, Qt::AlignVCenter);
     return row;

@@ -9,6 +9,7 @@
 
 #include "models/Orbik.h"
 #include "services/actions/AppDescriptor.h"
+#include "services/actions/ApplicationNamesakes.h"
 #include "views/design/Binding.h"
 
 class QVBoxLayout;
@@ -20,15 +21,17 @@ class LocalizationStore;
 
 // The running-apps menu's excluded applications, the last block of its card:
 // a row with "Add app…", then one row per excluded application with its icon,
-// its name and a remove button. Every change is one write of the menu.
+// its name (its ID beside it where another of that name can be chosen) and a
+// remove button that names it. Every change is one write of the menu.
 class MenuRunningAppsExclusions final : public QWidget {
     Q_OBJECT
 public:
     using ApplicationChooser = std::function<std::optional<AppDescriptor>(QWidget* window)>;
     using InstalledAppName = std::function<std::optional<QString>(const QString& bundleIdentifier)>;
+    using Namesakes = std::function<ApplicationNamesakes(ApplicationChoices::Offer offer)>;
 
     MenuRunningAppsExclusions(Binding<Orbik> menu, LocalizationStore& localizer, ApplicationChooser chooseApplication,
-                              InstalledAppName installedAppName, QWidget* parent = nullptr);
+                              InstalledAppName installedAppName, Namesakes namesakes = {}, QWidget* parent = nullptr);
 
     // Rebuilds the rows when the list changed.
     void refresh();
@@ -47,12 +50,13 @@ public:
 
 private:
     void rebuildRows();
-    QWidget* exclusionRow(const QString& bundleIdentifier);
+    QWidget* exclusionRow(const QString& bundleIdentifier, const ApplicationNamesakes& namesakes);
 
     Binding<Orbik> menu_;
     LocalizationStore& localizer_;
     ApplicationChooser chooseApplication_;
     InstalledAppName installedAppName_;
+    Namesakes namesakes_;
     DSFieldButton* addButton_;
     QWidget* rows_;
     QVBoxLayout* rowsLayout_;

@@ -85,7 +85,7 @@ MenuSettingsSection::MenuSettingsSection(const MenuEditorContext& context, Local
     if (kind == OrbikKind::runningApps) {
         rowsLayout->addWidget(new SettingsRowDivider);
         exclusions_ = new MenuRunningAppsExclusions(menu, localizer_, services.chooseApplicationToExclude,
-                                                    services.itemEnvironment.installedAppName);
+                                                    services.itemEnvironment.installedAppName, services.namesakes);
         rowsLayout->addWidget(exclusions_);
     }
     layout->addWidget(new SettingsCard(rows, true));

@@ -7,6 +7,7 @@
 
 #include "platform/Workspace.h"
 #include "services/actions/AppDescriptorResolver.h"
+#include "services/actions/ApplicationNamesakes.h"
 #include "services/icons/AppIconResolver.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/settings/MenuRenameSession.h"
@@ -217,6 +218,9 @@ void SidebarRows::showStyled(QWidget* row) {
 void SidebarRows::syncAppRows(const std::vector<AppSubMenu>& sets) {
     appKeys_.clear();
     std::set<QString> keys;
+    // Read once, when a row is made: what can be added, by the pull-down
+    // and the chooser.
+    std::optional<ApplicationNamesakes> namesakes;
     for (const AppSubMenu& set : sets) {
         QString key = set.bundleIdentifier.toLower();
         // Two sets differing only in case would share an identity; the
@@ -228,7 +232,10 @@ void SidebarRows::syncAppRows(const std::vector<AppSubMenu>& sets) {
         if (found == appRows_.end()) {
             const QString name = workspace_ ? AppDescriptorResolver::displayName(set.bundleIdentifier, *workspace_)
                                             : set.bundleIdentifier;
-            found = appRows_.emplace(key, AppRowEntry{makeAppRow(key), set.bundleIdentifier, name}).first;
+            if (!namesakes && workspace_)
+                namesakes = ApplicationNamesakes::on(*workspace_, ApplicationChoices::Offer::installedAndRunning);
+            const auto idBeside = namesakes ? namesakes->idBeside(set.bundleIdentifier, name) : std::nullopt;
+            found = appRows_.emplace(key, AppRowEntry{makeAppRow(key), set.bundleIdentifier, name, idBeside}).first;
         }
         found->second.bundleIdentifier = set.bundleIdentifier;
     }
@@ -246,7 +253,7 @@ void SidebarRows::syncAppRows(const std::vector<AppSubMenu>& sets) {
 void SidebarRows::styleAppRow(const QString& key, const AppRowEntry& entry) {
     const auto set = config_->appSubMenu(entry.bundleIdentifier);
     SidebarAppRow::Look look;
-    look.name = entry.name;
+    look.name = ApplicationNamesakes::nameWithId(entry.name, entry.idBeside, localizer_.language());
     look.commandCount = LocalizationStore::format(localizer_.text(L10nKey::commandsCountFormat),
                                                   QString::number(set ? set->entries.size() : 0));
     look.icon = icons_.icon(entry.bundleIdentifier);

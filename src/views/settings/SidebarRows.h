@@ -106,6 +106,9 @@ private:
         SidebarAppRow* row;
         QString bundleIdentifier;  // as stored
         QString name;
+        // Shown beside the name where another application of the name can
+        // be added too.
+        std::optional<QString> idBeside;
     };
 
     const Orbik* menu(const QUuid& menuId) const;

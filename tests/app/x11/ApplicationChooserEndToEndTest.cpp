@@ -1,7 +1,8 @@
 // In a GNOME session the settings offer the applications GNOME's own menus
 // list: not another desktop's, nor one whose program is not installed. Two
-// that show one name are told apart by their IDs. Read from the chooser the
-// user opens, as a screen reader reads it.
+// that show one name are told apart by their IDs, in the chooser and once
+// chosen. Read from the chooser the user opens, as a screen reader reads it,
+// and worked as a screen reader works it.
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QStringList>
 
 #include "AtspiScreen.h"
@@ -19,6 +22,7 @@ namespace quillet {
 namespace {
 
 using endtoend::AtspiScreen;
+using endtoend::named;
 using endtoend::QuilletProcess;
 using endtoend::xdotool;
 using testing::eventually;
@@ -63,6 +67,40 @@ public:
         const auto control = screen->waitFor(pid(), name, role);
         ASSERT_TRUE(control) << "no " << name.toStdString() << " among\n" << screen->dump(pid()).toStdString();
         endtoend::clickAt(control->centre());
+    }
+
+    // The pair of entries both named "QA Dup", and no entry of the machine's.
+    void installNamesakesAlone() {
+        const QString entries = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
+        ASSERT_TRUE(QDir().mkpath(quillet.dataHome() + "/applications"));
+        for (const char* id : {"qa-dup-a", "qa-dup-b"})
+            ASSERT_TRUE(QFile::copy(entries + id + ".desktop", quillet.dataHome() + "/applications/" + id + ".desktop"));
+        const QString noSystemEntries = quillet.dataHome() + "/../system-data";
+        ASSERT_TRUE(QDir().mkpath(noSystemEntries));
+        quillet.setEnvironment("XDG_DATA_DIRS", noSystemEntries);
+    }
+
+    // Opens the chooser as a screen reader does, by the accessible actions
+    // of what a user would click.
+    void openChooserOverAtspi() {
+        ASSERT_TRUE(quillet.chooseFromTrayMenu(QuilletProcess::TrayEntry::settings));
+        if (GetParam() == ChooserOpening::exclusions) {
+            ASSERT_NO_FATAL_FAILURE(click("Active apps", "list item"));
+            ASSERT_TRUE(screen->waitFor(pid(), "Add app…", "push button"));
+            ASSERT_TRUE(screen->act(pid(), named("Add app…", "push button"), "Press"));
+        } else {
+            ASSERT_TRUE(screen->waitFor(pid(), "Add app", "push button"));
+            // Answered while the menu is open: a press that waited for the
+            // menu to close would get no answer (the bus gives up on it) and
+            // find the menu closed.
+            ASSERT_TRUE(screen->act(pid(), named("Add app", "push button"), "Press"));
+            const QString choose = QStringLiteral("Choose from Applications…");
+            ASSERT_TRUE(screen->waitFor(pid(), choose, "menu item"))
+                << "the open menu's entries are not read; the window reads\n" << screen->dump(pid()).toStdString();
+            ASSERT_TRUE(screen->act(pid(), named(choose, "menu item"), "Press"));
+        }
+        ASSERT_TRUE(eventually([&] { return chooserIsOpen(); }, testing::otherProcessGuardMs))
+            << "no chooser opens";
     }
 
     void openChooser() {
@@ -126,6 +164,65 @@ TEST_P(ApplicationChooserEndToEnd, OffersWhatThisDesktopsMenusList) {
             offered << (row.description.isEmpty() ? row.name : row.name + " (" + row.description + ")");
         return offered == expected;
     })) << offered.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// A screen reader selects the second "QA Dup" (qa-dup-b), not the row the
+// list highlights first, and presses Select: that one is added, and wherever
+// it is shown after, its ID tells it from the other "QA Dup".
+TEST_P(ApplicationChooserEndToEnd, TheRowSelectedOverAtspiIsTheOneAddedAndShownByItsId) {
+    ASSERT_NO_FATAL_FAILURE(installNamesakesAlone());
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openChooserOverAtspi());
+
+    const auto namesake = [](int ordinal) {
+        return [ordinal, seen = 0](const AtspiScreen::Control& control) mutable {
+            return control.role == "list item" && control.name == "QA Dup" && seen++ == ordinal;
+        };
+    };
+    ASSERT_TRUE(screen->waitFor(pid(), named("QA Dup", "list item")));
+    ASSERT_TRUE(screen->act(pid(), namesake(1), "Toggle"));
+    std::vector<AtspiScreen::Control> selected;
+    EXPECT_TRUE(eventually([&] {
+        selected = screen->find(pid(), [](const AtspiScreen::Control& c) {
+            return c.role == "list item" && c.name == "QA Dup" && c.selected;
+        });
+        return selected.size() == 1 && selected.front().description == "qa-dup-b";
+    })) << [&] {
+        std::string seen;
+        for (const auto& row : selected) seen += row.name.toStdString() + " [" + row.description.toStdString() + "] ";
+        return seen;
+    }();
+    ASSERT_TRUE(screen->act(pid(), named("Select", "push button"), "Press"));
+    ASSERT_TRUE(eventually([&] { return !chooserIsOpen(); }, testing::otherProcessGuardMs));
+
+    const QString shown = QStringLiteral("QA Dup (qa-dup-b)");
+    if (GetParam() == ChooserOpening::exclusions) {
+        const QJsonObject saved = quillet.savedConfigOnce(
+            [](const QJsonObject& c) {
+                for (const QJsonValue& menu : endtoend::menusOf(c))
+                    if (!menu["runningAppsExcludedBundleIds"].toArray().isEmpty()) return true;
+                return false;
+            },
+            "an exclusion");
+        QJsonArray excluded;
+        for (const QJsonValue& menu : endtoend::menusOf(saved))
+            if (!menu["runningAppsExcludedBundleIds"].toArray().isEmpty()) excluded = menu["runningAppsExcludedBundleIds"].toArray();
+        EXPECT_EQ(excluded, QJsonArray{"qa-dup-b"});
+        EXPECT_TRUE(screen->waitFor(pid(), shown)) << screen->dump(pid()).toStdString();
+        EXPECT_TRUE(screen->waitFor(pid(), "Remove " + shown, "push button"));
+    } else {
+        const QJsonObject saved = quillet.savedConfigOnce(
+            [](const QJsonObject& c) { return !c["appSubMenus"].toArray().isEmpty(); }, "a command set");
+        EXPECT_EQ(saved["appSubMenus"].toArray().at(0)["bundleIdentifier"], "qa-dup-b");
+        EXPECT_TRUE(screen->waitFor(pid(), shown, "list item")) << screen->dump(pid()).toStdString();
+        EXPECT_TRUE(screen->waitFor(pid(), "Commands: " + shown)) << screen->dump(pid()).toStdString();
+    }
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ const std::set<int> englishInElevenLanguages =
 const std::set<int> desktopStepKeys{23, 64, 80, 84, 86, 92, 94, 95, 96, 98, 100, 101, 102, 111, 165, 187, 188, 210, 215, 216, 217, 218, 220};
 // Written in English, Russian and Chinese: the other ten languages carry the English text.
 const std::set<int> englishInTenLanguages{103, 104, 129};
-// "URL" and "%@" read the same in every language.
-const std::set<int> sameInEveryLanguage{42, 132};
+// "URL", "%@" and a name with an ID beside it read the same in every language.
+const std::set<int> sameInEveryLanguage{42, 132, 225};
 const std::set<int> productNameKeys{11, 84, 86, 91, 92, 94, 95, 106, 165};
-const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 189, 192, 193, 197, 198, 199, 200, 201, 209, 214};
+const std::set<int> placeholderKeys{113, 130, 132, 134, 150, 157, 170, 189, 192, 193, 197, 198, 199, 200, 201, 209, 214, 225, 226};
 
 bool carriesEnglish(AppLanguage language, int key) {
     switch (language) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include "DesignTestSupport.h"
@@ -157,6 +158,11 @@ TEST_F(PopUpPickerTest, AScreenReaderListsTheEntriesWithTheChoiceSelectedAndRead
 
 class PullDownTest : public ::testing::Test {
 protected:
+    void TearDown() override {
+        if (QMenu* menu = pullDown.openMenu()) menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     QStringList ran;
     std::vector<PullDownMenuEntry> entries;
     QList<bool> hovers;
@@ -169,24 +175,83 @@ TEST_F(PullDownTest, EachPressShowsTheEntriesOfItsMoment) {
     EXPECT_EQ(pullDown.sizeHint().height(), 46);
     entries = {{"Safari", {}, [this] { ran << "Safari"; }}, {"—", {}, nullptr}, {"Notes", {}, [this] { ran << "Notes"; }}};
 
-    QList<bool> separators;
-    whenMenuOpens([&](QMenu& menu) {
-        for (QAction* action : menu.actions()) separators << action->isSeparator();
-        // The entries change while the menu is open; the shown ones count.
-        entries = {{"Other", {}, [this] { ran << "Other"; }}};
-        choose(menu, menu.actions().at(2));
-    });
     QTest::mouseClick(&pullDown, Qt::LeftButton);
+    QMenu* menu = pullDown.openMenu();
+    ASSERT_TRUE(menu) << "the press returns with the menu open";
+    QList<bool> separators;
+    for (QAction* action : menu->actions()) separators << action->isSeparator();
     EXPECT_EQ(separators, (QList<bool>{false, true, false}));
+    // The entries change while the menu is open; the shown ones count.
+    entries = {{"Other", {}, [this] { ran << "Other"; }}};
+    choose(*menu, menu->actions().at(2));
+    EXPECT_TRUE(ran.isEmpty()) << "the entry runs once the choice is handled";
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(ran, QStringList{"Notes"});
+    EXPECT_FALSE(pullDown.openMenu());
 
     entries.clear();
-    int shown = -1;
-    whenMenuOpens([&](QMenu& menu) { shown = int(menu.actions().size()); });
     QTest::mouseClick(&pullDown, Qt::LeftButton);
-    EXPECT_EQ(shown, 0) << "an empty list pops up an empty menu";
+    ASSERT_TRUE(pullDown.openMenu());
+    EXPECT_TRUE(pullDown.openMenu()->actions().isEmpty()) << "an empty list pops up an empty menu";
     pullDown.itemClicked(0);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(ran, QStringList{"Notes"}) << "a tag outside the shown entries is ignored";
+}
+
+// A screen reader's press answers with the menu open; the open menu is the
+// area's child, its entries menu items named as shown, each pressed as a
+// click chooses it.
+TEST_F(PullDownTest, AScreenReaderReadsAndPressesTheEntriesOfTheOpenMenu) {
+    entries = {{"Tom & Jerry", {}, [this] { ran << "Tom & Jerry"; }},
+               {QString(), {}, nullptr},
+               {"Choose…", {}, [this] { ran << "Choose"; }}};
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(&pullDown);
+    const int closedChildren = area->childCount();
+    EXPECT_FALSE(area->state().expanded);
+
+    area->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QMenu* open = pullDown.openMenu();
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(area->state().expanded);
+    ASSERT_EQ(area->childCount(), closedChildren + 1);
+    QAccessibleInterface* menu = area->child(closedChildren);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->object(), open);
+    EXPECT_EQ(area->indexOfChild(menu), closedChildren);
+    QStringList items;
+    QAccessibleInterface* chooseItem = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        if (item->role() != QAccessible::MenuItem) continue;
+        items << item->text(QAccessible::Name);
+        if (item->text(QAccessible::Name) == "Choose…") chooseItem = item;
+    }
+    EXPECT_EQ(items, (QStringList{"Tom & Jerry", "Choose…"}));
+    EXPECT_EQ(open->actions().at(0)->text(), "Tom && Jerry") << "an ampersand is shown, not taken as a mnemonic";
+
+    ASSERT_TRUE(chooseItem);
+    chooseItem->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(ran.isEmpty()) << "the press returns before the entry runs";
+    EXPECT_FALSE(pullDown.openMenu()) << "the menu closes as after a click";
+    EXPECT_EQ(area->childCount(), closedChildren);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ran, QStringList{"Choose"});
+}
+
+// A second press opens the menu anew, with the entries of its own moment.
+TEST_F(PullDownTest, APressWhileTheMenuIsOpenOpensItAnew) {
+    entries = {{"First", {}, [this] { ran << "First"; }}};
+    QTest::mouseClick(&pullDown, Qt::LeftButton);
+    QPointer<QMenu> first = pullDown.openMenu();
+    ASSERT_TRUE(first);
+    entries = {{"Second", {}, [this] { ran << "Second"; }}};
+    QAccessible::queryAccessibleInterface(&pullDown)->actionInterface()->doAction(
+        QAccessibleActionInterface::showMenuAction());
+    ASSERT_TRUE(pullDown.openMenu());
+    EXPECT_NE(pullDown.openMenu(), first.data());
+    EXPECT_EQ(pullDown.openMenu()->actions().at(0)->text(), "Second");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the menu it replaced is gone";
 }
 
 TEST_F(PullDownTest, ReportsHover) {

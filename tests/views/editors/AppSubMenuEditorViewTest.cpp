@@ -212,6 +212,16 @@ TEST_F(AppSubMenuEditorViewTest, ALongTitleWrapsBesideTheButtonWhichKeepsItsLine
     EXPECT_TRUE(stacked) << "the button never went below the title";
 }
 
+// Another application of the name can be added too: the title names this
+// one by its ID as well.
+TEST_F(AppSubMenuEditorViewTest, TheTitleTellsApartAnApplicationOfAnothersName) {
+    desktop.workspace->install(editor, qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/qa-dup-a.desktop");
+    desktop.workspace->menuApplications = {{editor, "QA Dup"}, {"qa-dup-b", "QA Dup"}};
+    EXPECT_EQ(makeView()->title()->text(), "Commands: QA Dup (org.example.Editor)");
+    desktop.workspace->menuApplications = {{editor, "QA Dup"}};
+    EXPECT_EQ(makeView()->title()->text(), "Commands: QA Dup");
+}
+
 TEST_F(AppSubMenuEditorViewTest, ListsTheMenusCommandsOnceShownAndAddsTheOneClicked) {
     auto view = makeView();
     EXPECT_EQ(available(*view).shownStatus(), "Reading menus…");

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/fake/FakeDesktop.h"
@@ -80,6 +83,48 @@ TEST(ApplicationChooserTest, ApplicationsOfOneNameShowTheirIds) {
     EXPECT_FALSE(drawsAfterName(0));
     EXPECT_TRUE(drawsAfterName(1));
     EXPECT_TRUE(drawsAfterName(2));
+}
+
+// A screen reader selects a row without making it current, and the list
+// makes its first row current when it takes the focus: the row selected is
+// the one Select and Return add, and the current row follows it.
+TEST(ApplicationChooserTest, TheRowAScreenReaderSelectsIsTheOneAdded) {
+    enum class Confirm { selectButton, returnKey };
+    for (const Confirm confirm : {Confirm::selectButton, Confirm::returnKey}) {
+        SCOPED_TRACE(confirm == Confirm::selectButton ? "Select" : "Return");
+        ApplicationChooser chooser({{"thunar-bulk-rename", "Bulk Rename"},
+                                    {"org.example.Editor", "Editor"},
+                                    {"debian-xterm", "XTerm"}});
+        chooser.show();
+        QApplication::setActiveWindow(&chooser);
+        chooser.list()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(chooser.list()->currentRow(), 0);
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(chooser.list());
+        const auto row = [&](const QString& name) -> QAccessibleInterface* {
+            for (int i = 0; i < list->childCount(); ++i)
+                if (QAccessibleInterface* child = list->child(i); child && child->text(QAccessible::Name) == name)
+                    return child;
+            return nullptr;
+        };
+        const auto toggle = [&](const QString& name) {
+            QAccessibleInterface* cell = row(name);
+            ASSERT_TRUE(cell && cell->actionInterface()) << name.toStdString();
+            cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        };
+        toggle("XTerm");
+        EXPECT_TRUE(row("XTerm")->state().selected);
+        EXPECT_FALSE(row("Bulk Rename")->state().selected);
+        EXPECT_EQ(chooser.list()->currentRow(), 2);
+        EXPECT_TRUE(chooser.selectButton()->isEnabled());
+
+        if (confirm == Confirm::selectButton)
+            chooser.selectButton()->click();
+        else
+            QTest::keyClick(chooser.list(), Qt::Key_Return);
+        EXPECT_EQ(chooser.result(), QDialog::Accepted);
+        EXPECT_EQ(chooser.chosen(), "debian-xterm");
+    }
 }
 
 }  // namespace

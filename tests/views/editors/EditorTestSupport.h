@@ -52,6 +52,10 @@ struct FakeEditorServices {
             return chosenApplications[turn];
         };
         result.chooseApplicationToExclude = result.chooseApplication;
+        result.namesakes = [this](ApplicationChoices::Offer offer) {
+            namesakeOffers.push_back(offer);
+            return ApplicationNamesakes(choices);
+        };
         result.chooseColor = [this](const QColor& initial, QWidget*) -> std::optional<QColor> {
             colourChooserStart = initial;
             return chosenColour;
@@ -103,6 +107,9 @@ struct FakeEditorServices {
     std::optional<Binding<QString>> iconBinding;
     int iconPickerOpenings = 0;
     std::map<QString, QString> installed;
+    // What the choosers offer, and which of them the editors asked for.
+    std::vector<InstalledApplication> choices;
+    std::vector<ApplicationChoices::Offer> namesakeOffers;
     // What the desktop can carry out; every kind the editor knows when unset.
     std::optional<std::vector<SystemActionKind>> offeredSystemActions;
     std::vector<Fetch> fetches;

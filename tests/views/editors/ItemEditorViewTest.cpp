@@ -132,6 +132,49 @@ TEST_F(ItemEditorViewTest, TheApplicationChooserShowsWhatIsChosenAndChoosesThrou
     EXPECT_EQ(view().applicationButton()->shownText(), "Choose application");
 }
 
+// Two applications of one name: the field shows the chosen one's ID beside
+// the name, and reads so; a name of its own stands alone.
+TEST_F(ItemEditorViewTest, TheApplicationFieldTellsApartApplicationsOfOneName) {
+    fakes.choices = {{"qa-dup-a", "QA Dup"}, {"qa-dup-b", "QA Dup"}, {"org.example.Editor", "Editor"}};
+    fakes.installed = {{"qa-dup-a", "QA Dup"}, {"qa-dup-b", "QA Dup"}, {"org.example.Editor", "Editor"}};
+    open(MenuAction::launchApp("qa-dup-b"));
+    EXPECT_EQ(view().applicationButton()->shownText(), "QA Dup (qa-dup-b)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view().applicationButton())->text(QAccessible::Name),
+              "QA Dup (qa-dup-b)");
+    EXPECT_EQ(fakes.namesakeOffers, std::vector{ApplicationChoices::Offer::installed})
+        << "among what the item's chooser offers, read once";
+
+    fakes.chosenApplications = {AppDescriptor{"qa-dup-a", "QA Dup"}};
+    view().applicationButton()->click();
+    settle();
+    EXPECT_EQ(view().applicationButton()->shownText(), "QA Dup (qa-dup-a)");
+    EXPECT_EQ(item().title, "QA Dup") << "the item keeps the name alone";
+
+    open(MenuAction::launchApp("org.example.Editor"));
+    EXPECT_EQ(view().applicationButton()->shownText(), "Editor");
+}
+
+// A screen reader meets the sections in the order they are drawn, the
+// action's own, made after the others, included.
+TEST_F(ItemEditorViewTest, AScreenReaderMeetsTheSectionsInTheOrderTheyAreDrawn) {
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        open(MenuAction::launchApp("org.example.Editor"));
+        view().actionTypePicker()->onSelect(kind);
+        settle();
+        QWidget* section = view().actionTypePicker()->parentWidget();
+        QAccessibleInterface* column = QAccessible::queryAccessibleInterface(section->parentWidget());
+        ASSERT_TRUE(column);
+        std::vector<int> tops;
+        for (int i = 0; i < column->childCount(); ++i) {
+            QAccessibleInterface* child = column->child(i);
+            if (!child->state().invisible) tops.push_back(child->rect().top());
+        }
+        EXPECT_EQ(tops.size(), view().sectionLabels().size());
+        EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()));
+    }
+}
+
 // The default Main menu names applications of the former platform; where no
 // application of the desktop plays the same role, the chooser says what the
 // item is for and that nothing does it here, not a name this desktop lacks.

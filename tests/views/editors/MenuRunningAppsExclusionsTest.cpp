@@ -29,7 +29,12 @@ struct MenuRunningAppsExclusionsTest : ::testing::Test {
             [this](QWidget*) -> std::optional<AppDescriptor> { return chosen; },
             [](const QString& id) -> std::optional<QString> {
                 if (id == "org.gnome.Terminal") return QStringLiteral("Terminal");
+                if (id.startsWith("qa-dup-")) return QStringLiteral("QA Dup");
                 return std::nullopt;
+            },
+            [this](ApplicationChoices::Offer offer) {
+                offers.push_back(offer);
+                return ApplicationNamesakes(choices);
             });
         block->resize(420, 300);
         block->show();
@@ -58,13 +63,16 @@ struct MenuRunningAppsExclusionsTest : ::testing::Test {
         settle();
         std::vector<QAbstractButton*> result;
         for (auto* button : block->findChildren<QAbstractButton*>())
-            if (button->isVisibleTo(block.get()) && button->accessibleName() == "Remove") result.push_back(button);
+            if (button->isVisibleTo(block.get()) && button->toolTip() == "Remove") result.push_back(button);
         return result;
     }
 
     LocalizationStore localizer{AppLanguage::english};
     Orbik menu;
     std::optional<AppDescriptor> chosen;
+    // What the chooser offers, and what the block asked for.
+    std::vector<InstalledApplication> choices;
+    std::vector<ApplicationChoices::Offer> offers;
     int writes = 0;
     std::unique_ptr<MenuRunningAppsExclusions> block;
 };
@@ -117,6 +125,24 @@ TEST_F(MenuRunningAppsExclusionsTest, AProgramWithoutAnEntryIsShownByItsWindowCl
     block->addButton()->click();
     EXPECT_EQ(menu.runningAppsExcludedBundleIds, std::vector<QString>{"wmclass:XFontSel"});
     EXPECT_EQ(names(), QStringList{"XFontSel"});
+}
+
+// Two applications of one name, both excluded, show their IDs beside it,
+// and each remove button says which it removes; a name of its own stands
+// alone, and its button names it all the same.
+TEST_F(MenuRunningAppsExclusionsTest, ApplicationsOfOneNameAreToldApartByTheirIds) {
+    choices = {{"org.gnome.Terminal", "Terminal"}, {"qa-dup-a", "QA Dup"}, {"qa-dup-b", "QA Dup"}};
+    build({"qa-dup-a", "org.gnome.Terminal", "qa-dup-b"});
+    EXPECT_EQ(names(), (QStringList{"QA Dup (qa-dup-a)", "Terminal", "QA Dup (qa-dup-b)"}));
+    EXPECT_EQ(offers, std::vector{ApplicationChoices::Offer::installedAndRunning})
+        << "among what the chooser of exclusions offers";
+    QStringList removeNames;
+    for (QAbstractButton* button : removeButtons()) removeNames << button->accessibleName();
+    EXPECT_EQ(removeNames, (QStringList{"Remove QA Dup (qa-dup-a)", "Remove Terminal", "Remove QA Dup (qa-dup-b)"}));
+
+    removeButtons()[2]->click();
+    EXPECT_EQ(menu.runningAppsExcludedBundleIds, (std::vector<QString>{"qa-dup-a", "org.gnome.Terminal"}));
+    EXPECT_EQ(names(), (QStringList{"QA Dup (qa-dup-a)", "Terminal"})) << "told apart from what can still be chosen";
 }
 
 }  // namespace

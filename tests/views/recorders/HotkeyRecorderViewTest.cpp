@@ -50,6 +50,8 @@ protected:
             if (action->text() == title) {
                 action->trigger();
                 delete menu;
+                // The entry runs once the menu has gone.
+                QCoreApplication::sendPostedEvents();
                 return;
             }
         }

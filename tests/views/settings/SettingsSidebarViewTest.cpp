@@ -660,6 +660,30 @@ TEST_F(SidebarFixture, ApplicationRowsShowTheirSetAndAnUninstalledOneByItsIdenti
     EXPECT_EQ(editor->countLabel()->width(), editor->countLabel()->sizeHint().width());
 }
 
+// Two installed applications of one name, each with a set: each row shows
+// its ID beside the name and reads so; a name of its own stands alone.
+TEST_F(SidebarFixture, ApplicationRowsOfOneNameShowTheirIds) {
+    const QString entries = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
+    for (const char* id : {"qa-dup-a", "qa-dup-b"}) {
+        workspace->install(id, entries + id + ".desktop");
+        workspace->menuApplications.push_back({id, "QA Dup"});
+    }
+    workspace->menuApplications.push_back({"org.example.Editor", "Editor"});
+    build();
+    h.state->addApp("qa-dup-a");
+    h.state->addApp("qa-dup-b");
+    h.state->addApp("org.example.Editor");
+    QStringList names, read;
+    for (const char* key : {"qa-dup-a", "qa-dup-b", "org.example.editor"}) {
+        SidebarAppRow* row = sidebar->appRow(key);
+        ASSERT_TRUE(row) << key;
+        names << row->nameLabel()->text();
+        read << QAccessible::queryAccessibleInterface(row->selectButton())->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, (QStringList{"QA Dup (qa-dup-a)", "QA Dup (qa-dup-b)", "org.example.Editor"}));
+    EXPECT_EQ(read, names);
+}
+
 TEST_F(SidebarFixture, AnApplicationRowsMenuDeletesThatRowsSetAndItsClickSelectsIt) {
     build();
     h.state->addApp("org.example.One");

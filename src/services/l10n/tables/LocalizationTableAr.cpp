@@ -241,6 +241,8 @@ const Table& ar() {
         "لم يستجب التطبيق",  // 222 whyNoCommandsNoAnswerShort
         "لا يعرض التطبيق شريط قوائم",  // 223 whyNoCommandsNoMenuBarShort
         "القائمة فارغة حتى تُفتح في التطبيق",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "إزالة %@",  // 226 removeExclusionFormat
     });
     return table;
 }

@@ -235,6 +235,8 @@ const Table& bn() {
         "অ্যাপটি সাড়া দেয়নি",  // 222 whyNoCommandsNoAnswerShort
         "অ্যাপটিতে কোনো মেনু বার নেই",  // 223 whyNoCommandsNoMenuBarShort
         "অ্যাপে খোলার আগে মেনু ফাঁকা",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "%@ সরান",  // 226 removeExclusionFormat
     });
     return table;
 }

@@ -232,6 +232,8 @@ const Table& de() {
         "Die App hat nicht geantwortet",  // 222 whyNoCommandsNoAnswerShort
         "Die App hat keine Menüleiste",  // 223 whyNoCommandsNoMenuBarShort
         "Menü leer, bis es in der App geöffnet wird",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "%@ entfernen",  // 226 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -229,6 +229,8 @@ const Table& en() {
         "The app did not answer",  // 222 whyNoCommandsNoAnswerShort
         "The app shows no menu bar",  // 223 whyNoCommandsNoMenuBarShort
         "Menu empty until opened in the app",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "Remove %@",  // 226 removeExclusionFormat
     }};
     return table;
 }

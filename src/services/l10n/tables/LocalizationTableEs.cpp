@@ -235,6 +235,8 @@ const Table& es() {
         "La aplicación no respondió",  // 222 whyNoCommandsNoAnswerShort
         "La aplicación no tiene barra de menús",  // 223 whyNoCommandsNoMenuBarShort
         "Menú vacío hasta abrirlo en la aplicación",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "Quitar %@",  // 226 removeExclusionFormat
     });
     return table;
 }

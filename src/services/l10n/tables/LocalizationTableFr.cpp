@@ -235,6 +235,8 @@ const Table& fr() {
         "L’application n’a pas répondu",  // 222 whyNoCommandsNoAnswerShort
         "Aucune barre de menus",  // 223 whyNoCommandsNoMenuBarShort
         "Menu vide avant son ouverture dans l’application",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "Retirer %@",  // 226 removeExclusionFormat
     });
     return table;
 }

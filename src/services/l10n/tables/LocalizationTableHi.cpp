@@ -235,6 +235,8 @@ const Table& hi() {
         "ऐप ने जवाब नहीं दिया",  // 222 whyNoCommandsNoAnswerShort
         "ऐप में कोई मेनू बार नहीं",  // 223 whyNoCommandsNoMenuBarShort
         "ऐप में खोलने तक मेनू खाली है",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "%@ हटाएँ",  // 226 removeExclusionFormat
     });
     return table;
 }

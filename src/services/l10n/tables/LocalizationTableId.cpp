@@ -232,6 +232,8 @@ const Table& id() {
         "Aplikasi tidak menjawab",  // 222 whyNoCommandsNoAnswerShort
         "Aplikasi tidak punya bilah menu",  // 223 whyNoCommandsNoMenuBarShort
         "Menu kosong sampai dibuka di aplikasi",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "Hapus %@",  // 226 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -232,6 +232,8 @@ const Table& ja() {
         "アプリが応答しませんでした",  // 222 whyNoCommandsNoAnswerShort
         "アプリにメニューバーがありません",  // 223 whyNoCommandsNoMenuBarShort
         "アプリで開くまでメニューは空です",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "%@ を削除",  // 226 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

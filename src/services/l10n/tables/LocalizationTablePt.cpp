@@ -232,6 +232,8 @@ const Table& pt() {
         "O aplicativo não respondeu",  // 222 whyNoCommandsNoAnswerShort
         "O aplicativo não tem barra de menus",  // 223 whyNoCommandsNoMenuBarShort
         "Menu vazio até ser aberto no aplicativo",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "Remover %@",  // 226 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

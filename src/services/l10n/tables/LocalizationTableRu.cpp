@@ -229,6 +229,8 @@ const Table& ru() {
         "Приложение не ответило",  // 222 whyNoCommandsNoAnswerShort
         "Нет строки меню",  // 223 whyNoCommandsNoMenuBarShort
         "Меню пусто до открытия в приложении",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "Убрать %@",  // 226 removeExclusionFormat
     }};
     return table;
 }

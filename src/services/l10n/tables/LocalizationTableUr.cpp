@@ -238,6 +238,8 @@ const Table& ur() {
         "ایپ نے جواب نہیں دیا",  // 222 whyNoCommandsNoAnswerShort
         "ایپ میں کوئی مینو بار نہیں",  // 223 whyNoCommandsNoMenuBarShort
         "ایپ میں کھلنے تک مینو خالی ہے",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "%@ ہٹائیں",  // 226 removeExclusionFormat
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -231,6 +231,8 @@ const Table& zh() {
         "该应用未响应",  // 222 whyNoCommandsNoAnswerShort
         "该应用没有菜单栏",  // 223 whyNoCommandsNoMenuBarShort
         "菜单在应用中打开前为空",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
+        "%@ (%@)",  // 225 applicationNameWithIdFormat
+        "移除 %@",  // 226 removeExclusionFormat
     }};
     return table;
 }
