@@ -188,6 +188,50 @@ private:
     std::vector<KeySym> pressed_;
 };
 
+// Does something once, at the moment a look at other clients' grabs holds
+// a grab of its own of the keys: a key pressed then comes in that moment.
+// Xlib runs the function set here after every request on Qt's connection,
+// and a client of the test's own, asking for the same keys through XInput2,
+// is refused them just while the look has them.
+class WhileALookHolds {
+public:
+    WhileALookHolds(KeySym key, unsigned modifiers, std::function<void()> action)
+        : key_(key), modifiers_(modifiers), action_(std::move(action)) {
+        current = this;
+        previous_ = XSetAfterFunction(qtDisplay(), &WhileALookHolds::afterRequest);
+    }
+    ~WhileALookHolds() {
+        XSetAfterFunction(qtDisplay(), previous_);
+        current = nullptr;
+    }
+    WhileALookHolds(const WhileALookHolds&) = delete;
+    WhileALookHolds& operator=(const WhileALookHolds&) = delete;
+
+    bool happened() const { return happened_; }
+
+private:
+    static Display* qtDisplay() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
+    static int afterRequest(Display*) {
+        WhileALookHolds* self = current;
+        if (!self || self->happened_) return 0;
+        if (self->probe_.grabThroughXInput(self->key_, self->modifiers_)) {
+            self->probe_.ungrabThroughXInput(self->key_, self->modifiers_);
+            return 0;
+        }
+        self->happened_ = true;
+        self->action_();
+        return 0;
+    }
+
+    static inline WhileALookHolds* current = nullptr;
+    KeySym key_;
+    unsigned modifiers_;
+    std::function<void()> action_;
+    OtherClient probe_;
+    bool happened_ = false;
+    int (*previous_)(Display*) = nullptr;
+};
+
 // A combination as Quillet registers it and as the other client types it.
 struct Combination {
     std::int64_t keyCode = 0, mask = 0;
@@ -556,20 +600,14 @@ TEST_F(X11HotkeyServiceTest, ARecheckFindsWhatAnotherClientTookSinceAndLeavesAGr
 // reach whoever asks for them, another client's Super+U here (openbox has
 // Super+E), and Super+Tab still reaches Quillet.
 TEST_F(X11HotkeyServiceTest, KeysPressedWhileARecheckLooksGoWhereTheyWouldHaveGone) {
-    const auto keycodeOf = [](KeySym sym) {
-        return int(XKeysymToKeycode(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(), sym));
-    };
     // J is virtual key code 38, Tab 48.
     const auto combination = service.registerHotkey(38, control | shift, 3).ref;
     ASSERT_TRUE(combination.has_value());
-    bool typed = false;
-    grabs->whileLooking = [&](int xKeycode) {
-        if (xKeycode != keycodeOf(XK_j) || std::exchange(typed, true)) return;
-        other.type({XK_Control_L, XK_Shift_L, XK_j});
-    };
-    EXPECT_EQ(service.recheck(*combination).ref, combination);
-    grabs->whileLooking = nullptr;
-    ASSERT_TRUE(typed);
+    {
+        const WhileALookHolds typing(XK_j, ControlMask | ShiftMask, [&] { other.type({XK_Control_L, XK_Shift_L, XK_j}); });
+        EXPECT_EQ(service.recheck(*combination).ref, combination);
+        ASSERT_TRUE(typing.happened());
+    }
     EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, 3},
                                                    {HotkeyService::EventKind::released, 3}}))
         << "a press the look caught";
@@ -579,14 +617,11 @@ TEST_F(X11HotkeyServiceTest, KeysPressedWhileARecheckLooksGoWhereTheyWouldHaveGo
     ASSERT_TRUE(superU.grab(XK_u, Mod4Mask));
     const auto superTab = service.registerHotkey(48, command, 4).ref;
     ASSERT_TRUE(superTab.has_value());
-    bool pressed = false;
-    grabs->whileLooking = [&](int xKeycode) {
-        if (xKeycode != keycodeOf(XK_Super_L) || std::exchange(pressed, true)) return;
-        other.send({{XK_Super_L, true}});
-    };
-    EXPECT_EQ(service.recheck(*superTab).ref, superTab);
-    grabs->whileLooking = nullptr;
-    ASSERT_TRUE(pressed);
+    {
+        const WhileALookHolds pressing(XK_Super_L, 0, [&] { other.send({{XK_Super_L, true}}); });
+        EXPECT_EQ(service.recheck(*superTab).ref, superTab);
+        ASSERT_TRUE(pressing.happened());
+    }
     other.send({{XK_u, true}, {XK_u, false}, {XK_Tab, true}, {XK_Tab, false}, {XK_Super_L, false}});
     EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
                                                    {HotkeyService::EventKind::released, 4}}));
