@@ -48,6 +48,8 @@ public:
     ~ManagerSelectionWatcher() override;
 
     bool hasManager() const { return manager_ != 0; }
+    // The window that holds the selection; 0 while no manager runs.
+    unsigned long manager() const { return manager_; }
     // None while no manager runs, or it publishes no such property.
     const std::optional<Property>& property() const { return property_; }
 

@@ -14,6 +14,8 @@
 #include "models/VirtualKeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeScheduler.h"
+#include "platform/x11/QtScheduler.h"
+#include "platform/x11/WindowManagerHandovers.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11KeyboardTap.h"
 #include "services/shell/TriggerServices.h"
@@ -22,10 +24,10 @@
 #include "services/triggers/TriggerMenus.h"
 #include "services/triggers/TriggerSuspension.h"
 #include "support/Eventually.h"
-// Before the helpers that bring Xlib, whose names clash with Qt's.
-#include "support/WindowManagerChange.h"
-#include "support/KeyHolder.h"
 #include "support/LogCapture.h"
+// The helpers that bring Xlib, whose names clash with Qt's, come last.
+#include "support/FakeWindowManager.h"
+#include "support/KeyHolder.h"
 #include "support/X11KeyRepeat.h"
 
 // Xlib defines names (None, Bool, Unsorted …) that clash with Qt: it comes last.
@@ -773,19 +775,16 @@ TEST(X11HotkeyManagerTest, SuperTabHeldThroughXInputIsToldWithItsMenu) {
     }
 }
 
-// GNOME's window manager, started after Quillet (mutter --replace, as after
-// GNOME Shell restarts), takes Super+Tab or the Super key alone for its
-// switcher and overview through XInput2 beside Quillet's grab, and tries the
-// core grab in vain; a standard hotkey may be one of its bindings too. The
-// triggers are looked at again as the window manager changes, and what is
-// taken is published without the settings opening, as it is when they open;
-// once let go, the next look gives it back.
-TEST(X11HotkeyManagerTest, ATriggerTakenAsTheWindowManagerChangesIsPublishedAndBackOnceLetGo) {
-    testing::WindowManagerChange windowManager;
-    if (const QString why = windowManager.unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+// GNOME's window manager, set back to its defaults after Quillet started,
+// takes Super+Tab or the Super key alone for its switcher and overview
+// through XInput2 beside Quillet's grab, and tries the core grab in vain; a
+// standard hotkey may be one of its bindings too. Opening the settings
+// looks at the triggers again, and what is taken is published and logged
+// once; once let go, the next look gives it back.
+TEST(X11HotkeyManagerTest, ATriggerTakenSinceIsPublishedAtTheNextLookAndBackOnceLetGo) {
     auto grabs = std::make_shared<X11KeyGrabs>();
     Platform platform;
-    platform.hotkeys = std::make_shared<X11HotkeyService>(grabs, X11Connection::open());
+    platform.hotkeys = std::make_shared<X11HotkeyService>(grabs);
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
     platform.scheduler = std::make_shared<FakeScheduler>();
     TriggerSuspension suspension;
@@ -814,29 +813,112 @@ TEST(X11HotkeyManagerTest, ATriggerTakenAsTheWindowManagerChangesIsPublishedAndB
         "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it";
     const QString mainHeld =
         "quillet.hotkey: Ctrl + Shift + J is held by another program; menu \"Main\" cannot open from it";
-    const struct {
-        const char* name;
-        std::function<bool()> look;
-    } looks[] = {{"the window manager changes", [&] { return windowManager.happen(); }},
-                 {"the settings open", [&] { return triggers.checkHolders(), true; }}};
-    for (const auto& [lookName, look] : looks) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(lookName) + ", " + c.name);
-            testing::LogCapture log;
-            {
-                testing::KeyHolder windowManagerKeys(testing::KeyHolder::Kind::xinput);
-                for (const auto& [key, modifiers] : c.taken) ASSERT_TRUE(windowManagerKeys.grab(key, modifiers));
-                ASSERT_TRUE(look());
-                EXPECT_TRUE(testing::eventually([&] { return held.combinations() == c.told; }))
-                    << held.combinations().size();
-                EXPECT_EQ(log.lines().count(activeAppsHeld), 1);
-                EXPECT_EQ(log.lines().count(mainHeld), c.told.size() > 1 ? 1 : 0);
-            }
-            ASSERT_TRUE(look());
-            EXPECT_TRUE(testing::eventually([&] { return held.combinations().empty(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::LogCapture log;
+        {
+            testing::KeyHolder windowManagerKeys(testing::KeyHolder::Kind::xinput);
+            for (const auto& [key, modifiers] : c.taken) ASSERT_TRUE(windowManagerKeys.grab(key, modifiers));
+            triggers.checkHolders();
+            EXPECT_EQ(held.combinations(), c.told);
+            triggers.checkHolders();
+            EXPECT_EQ(log.lines().count(activeAppsHeld), 1);
+            EXPECT_EQ(log.lines().count(mainHeld), c.told.size() > 1 ? 1 : 0);
         }
+        triggers.checkHolders();
+        EXPECT_TRUE(held.combinations().empty());
     }
     triggers.unregisterAll();
+}
+
+// A window manager that takes over takes the selection first and grabs its
+// keys afterwards, and the one it replaces keeps its own a moment past the
+// change, until it ends: mutter, replaced by openbox, holds the Super key
+// alone and Super+Tab through XInput2 till then, openbox replaced by mutter
+// its core grabs. Whatever the old one held and the new one takes, once the
+// new one has settled Super+Tab (Active apps) and Ctrl+Shift+J (Main) are
+// told as pressing them finds them, without the settings opening.
+TEST(X11HotkeyManagerTest, WhatAWindowManagerTakesOrLeavesAsItTakesOverIsToldOnceItHasSettled) {
+    using testing::FakeWindowManager;
+    using Kind = testing::KeyHolder::Kind;
+    using Indices = std::vector<std::uint32_t>;
+    struct Grab {
+        KeySym key;
+        unsigned modifiers;
+    };
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::vector<Grab> oldGrabs, newGrabs;
+        std::vector<HeldTrigger> before, after;
+    };
+    const std::vector<Grab> superKeyAlone{{XK_Super_L, 0}, {XK_Super_R, 0}},
+        combinations{{XK_Tab, Mod4Mask}, {XK_j, ControlMask | ShiftMask}};
+    // Tab is virtual key code 48, J 38, V 9.
+    const HotkeyConfig superTab{48, command}, controlShiftJ{38, control | shift};
+    const std::vector<HeldTrigger> heldBySuperKey{{superTab, TriggerHold::superKeyAlone}},
+        heldCombinations{{superTab}, {controlShiftJ}};
+    const Case cases[] = {
+        {"the old one's Super key alone, through XInput2", Kind::xinput, superKeyAlone, {}, heldBySuperKey, {}},
+        {"the old one's Super key alone, through core grabs", Kind::core, superKeyAlone, {}, heldBySuperKey, {}},
+        {"the old one's combinations, through XInput2", Kind::xinput, combinations, {}, heldCombinations, {}},
+        {"the old one's combinations, through core grabs", Kind::core, combinations, {}, heldCombinations, {}},
+        {"the new one's Super key alone, through XInput2", Kind::xinput, {}, superKeyAlone, {}, heldBySuperKey},
+        {"the new one's Super key alone, through core grabs", Kind::core, {}, superKeyAlone, {}, heldBySuperKey},
+        {"the new one's combinations, through XInput2", Kind::xinput, {}, combinations, {}, heldCombinations},
+        // Refused: Quillet has held their keys all along.
+        {"the new one's combinations, through core grabs", Kind::core, {}, combinations, {}, {}},
+    };
+    OtherClient keyboard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeWindowManager old(c.kind);
+        old.takeOver();
+        for (const Grab& grab : c.oldGrabs) ASSERT_TRUE(old.grab(grab.key, grab.modifiers));
+        old.showCheckWindow();
+
+        auto grabs = std::make_shared<X11KeyGrabs>();
+        Platform platform;
+        platform.scheduler = std::make_shared<QtScheduler>();
+        platform.hotkeys = std::make_shared<X11HotkeyService>(
+            grabs,
+            std::make_unique<WindowManagerHandovers>(X11Connection::open(), platform.scheduler, FakeWindowManager::names()));
+        platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
+        TriggerSuspension suspension;
+        HeldTriggers held;
+        HotkeyManagerTriggers triggers(platform, suspension, held);
+        std::vector<Indices> pressed;
+        triggers.onHotkeyPressed = [&](const Indices& indices) { pressed.push_back(indices); };
+        triggers.registerAll({testing::menu(48, command, OrbikKind::runningApps), testing::menu(38, control | shift),
+                              testing::menu(9, control | shift)});
+        ASSERT_EQ(held.combinations(), c.before);
+
+        FakeWindowManager next(c.kind);
+        next.takeOver();
+        // Quillet hears of the change before anything else has changed.
+        ASSERT_TRUE(testing::eventually([&] { return next.followed(); }));
+        for (const Grab& grab : c.newGrabs) next.grab(grab.key, grab.modifiers);
+        next.showCheckWindow();
+        old.end();
+        EXPECT_TRUE(testing::eventually([&] { return held.combinations() == c.after; }))
+            << held.combinations().size() << " held";
+
+        // Ctrl+Shift+V last: once it comes, so have the others. The tap's
+        // report of Super+Tab was posted before.
+        keyboard.type({XK_Super_L, XK_Tab});
+        keyboard.type({XK_Control_L, XK_Shift_L, XK_j});
+        keyboard.type({XK_Control_L, XK_Shift_L, XK_v});
+        ASSERT_TRUE(testing::eventually([&] { return !pressed.empty() && pressed.back() == Indices{2}; }));
+        QCoreApplication::sendPostedEvents();
+        std::erase(pressed, Indices{2});
+        std::ranges::sort(pressed);
+        std::vector<Indices> opened;
+        if (!held.holdOf(superTab)) opened.push_back({0});
+        if (!held.holdOf(controlShiftJ)) opened.push_back({1});
+        EXPECT_EQ(pressed, opened) << "what pressing does";
+        triggers.unregisterAll();
+        next.end();
+    }
 }
 
 TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) {
