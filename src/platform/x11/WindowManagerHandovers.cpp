@@ -41,6 +41,8 @@ WindowManagerSettling::Reading WindowManagerHandovers::read() {
     // the root window may still name it.
     reading.checkWindowUp =
         reading.checkWindow && connection_->cardinal(reading.checkWindow, names_.checkProperty) == reading.checkWindow;
+    // Another change that came meanwhile waits in Xlib's queue.
+    watcher_->readQueuedEventsSoon();
     return reading;
 }
 
