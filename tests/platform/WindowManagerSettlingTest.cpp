@@ -35,6 +35,12 @@ struct Handover {
     }
 };
 
+// The clock moves in whole nanoseconds, the looks' times are sums of doubles.
+void expectLooksAt(const std::vector<double>& looks, const std::vector<double>& expected) {
+    ASSERT_EQ(looks.size(), expected.size());
+    for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_NEAR(looks[i], expected[i], 1e-6) << "look " << i;
+}
+
 // The keys are looked at once the display has settled, and twice more, all
 // within two seconds of the change; or at the latest a second after it
 // whatever the display shows.
@@ -65,8 +71,7 @@ TEST(WindowManagerSettlingTest, LooksOnceTheDisplaySettlesAndTwiceMoreWithinTwoS
             [&] { looks.push_back(scheduler->uptime() - start); });
         settling.changed();
         scheduler->advance(3.0);
-        ASSERT_EQ(looks.size(), c.looksAt.size());
-        for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_NEAR(looks[i], c.looksAt[i], 1e-6) << "look " << i;
+        expectLooksAt(looks, c.looksAt);
         EXPECT_EQ(scheduler->pendingCount(), 0U) << "the display is read no more";
     }
 }
@@ -103,8 +108,7 @@ TEST(WindowManagerSettlingTest, AnotherChangeTakesOverTheLooksToCome) {
             settling.changed();
         });
         scheduler->advance(5.0);
-        ASSERT_EQ(looks.size(), c.looksAt.size());
-        for (std::size_t i = 0; i < looks.size(); ++i) EXPECT_NEAR(looks[i], c.looksAt[i], 1e-6) << "look " << i;
+        expectLooksAt(looks, c.looksAt);
     }
 }
 
