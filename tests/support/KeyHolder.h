@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 // Includes Xlib: include it after every Qt header.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -8,7 +11,9 @@ namespace quillet::testing {
 
 // Another X client that grabs keys as a window manager does, whatever the
 // state of Caps Lock and Num Lock (Num Lock is Mod2 in the test server's
-// keymap). It lets go of everything when it ends.
+// keymap). It lets go of everything when it ends, and the server has carried
+// that out when end() returns: closing the connection alone frees the grabs
+// whenever the server gets round to it.
 class KeyHolder final {
 public:
     // Core grabs, as most window managers take them, or XInput2 grabs for
@@ -23,12 +28,14 @@ public:
     bool grab(KeySym sym, unsigned modifiers) {
         if (!display_) return false;
         bool taken = true;
+        const int keycode = XKeysymToKeycode(display_, sym);
         for (unsigned lock : {0U, unsigned(LockMask), unsigned(Mod2Mask), unsigned(LockMask | Mod2Mask)}) {
             if (kind_ == Kind::core)
-                XGrabKey(display_, XKeysymToKeycode(display_, sym), modifiers | lock, DefaultRootWindow(display_),
-                         False, GrabModeAsync, GrabModeAsync);
+                XGrabKey(display_, keycode, modifiers | lock, DefaultRootWindow(display_), False, GrabModeAsync,
+                         GrabModeAsync);
             else
-                taken = grabThroughXInput(XKeysymToKeycode(display_, sym), modifiers | lock) && taken;
+                taken = grabThroughXInput(keycode, modifiers | lock) && taken;
+            grabs_.emplace_back(keycode, modifiers | lock);
         }
         XSync(display_, False);
         return taken;
@@ -59,6 +66,15 @@ public:
     }
     void end() {
         if (!display_) return;
+        for (auto [keycode, modifiers] : grabs_) {
+            if (kind_ == Kind::core) {
+                XUngrabKey(display_, keycode, modifiers, DefaultRootWindow(display_));
+            } else {
+                XIGrabModifiers set{static_cast<int>(modifiers), 0};
+                XIUngrabKeycode(display_, XIAllMasterDevices, keycode, DefaultRootWindow(display_), 1, &set);
+            }
+        }
+        XSync(display_, False);
         XCloseDisplay(display_);
         display_ = nullptr;
     }
@@ -78,6 +94,8 @@ private:
 
     Display* display_;
     Kind kind_;
+    // Each key with the modifier state it was grabbed with.
+    std::vector<std::pair<int, unsigned>> grabs_;
     int presses_ = 0;
 };
 

@@ -40,6 +40,36 @@ public:
                         reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
         XFlush(display_);
     }
+    // What a window manager shows once it runs: its window names itself as
+    // its check window with `property`, and the root window names it.
+    void publishCheckWindow(const char* property) {
+        const Atom name = XInternAtom(display_, property, False);
+        for (const Window window : {window_, DefaultRootWindow(display_)})
+            XChangeProperty(display_, window, name, XA_WINDOW, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&window_), 1);
+        XFlush(display_);
+    }
+    // The root window names it no more, unless it names another's by now.
+    void withdrawCheckWindow(const char* property) {
+        const Atom name = XInternAtom(display_, property, False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        XGrabServer(display_);
+        if (XGetWindowProperty(display_, DefaultRootWindow(display_), name, 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &remaining, &data) == Success &&
+            data && count == 1 && *reinterpret_cast<const Window*>(data) == window_)
+            XDeleteProperty(display_, DefaultRootWindow(display_), name);
+        if (data) XFree(data);
+        XUngrabServer(display_);
+        XFlush(display_);
+    }
+    // Whether another client has asked for events of `mask` on its window.
+    bool followedFor(long mask) {
+        XWindowAttributes attributes{};
+        return window_ && XGetWindowAttributes(display_, window_, &attributes) && (attributes.all_event_masks & mask);
+    }
     // Waits until the server has carried out everything asked so far.
     void sync() { XSync(display_, False); }
     void withdraw(const char* property) {

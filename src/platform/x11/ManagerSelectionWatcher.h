@@ -48,6 +48,8 @@ public:
     ~ManagerSelectionWatcher() override;
 
     bool hasManager() const { return manager_ != 0; }
+    // The window that holds the selection; 0 while no manager runs.
+    unsigned long manager() const { return manager_; }
     // None while no manager runs, or it publishes no such property.
     const std::optional<Property>& property() const { return property_; }
 
@@ -60,6 +62,13 @@ public:
     // any parent is the tray's.
     bool clientTakenIn() const { return clientTakenIn_; }
 
+    // Every reading waits for the server, and Xlib keeps whatever arrives
+    // meanwhile in its queue, which leaves the socket quiet: the notifier
+    // would never tell of it, and the last value published would wait for
+    // unrelated traffic. Whoever reads through the connection besides the
+    // watcher calls this after.
+    void readQueuedEventsSoon();
+
 private:
     // What the events taken at once announced.
     struct News {
@@ -70,11 +79,6 @@ private:
 
     void readEvents();
     News takeEvents();
-    // Every reading waits for the server, and Xlib keeps whatever arrives
-    // meanwhile in its queue, which leaves the socket quiet: the notifier
-    // would never tell of it, and the last value published would wait for
-    // unrelated traffic.
-    void readQueuedEventsSoon();
     // Each says whether what it read changed.
     bool findManager();
     bool readProperty();

@@ -9,6 +9,7 @@
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/SessionDesktopShell.h"
+#include "platform/x11/WindowManagerHandovers.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11HotkeyService.h"
@@ -38,7 +39,8 @@ Platform makeRealPlatform() {
     platform.haptics = std::make_shared<NullHaptics>();
     platform.desktopShell = std::make_shared<SessionDesktopShell>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
-    platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs, X11Connection::open());
+    platform.hotkeys = std::make_shared<X11HotkeyService>(
+        keyGrabs, std::make_unique<WindowManagerHandovers>(X11Connection::open(), platform.scheduler));
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
     platform.keyboardGrab = std::make_shared<X11KeyboardGrab>();
     platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();

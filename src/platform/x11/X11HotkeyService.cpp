@@ -1,7 +1,7 @@
 #include "platform/x11/X11HotkeyService.h"
 
 #include "models/VirtualKeyCodes.h"
-#include "platform/x11/ManagerSelectionWatcher.h"
+#include "platform/x11/WindowManagerHandovers.h"
 
 namespace quillet {
 
@@ -10,14 +10,14 @@ namespace {
 constexpr int hotkeyListenerOrder = 10;
 }  // namespace
 
-X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs, std::shared_ptr<X11Connection> windowManagers)
-    : grabs_(std::move(grabs)) {
+X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs,
+                                   std::unique_ptr<WindowManagerHandovers> windowManagers)
+    : grabs_(std::move(grabs)), windowManagers_(std::move(windowManagers)) {
     listener_ = grabs_->addListener(hotkeyListenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
-    if (windowManagers)
-        windowManager_ = std::make_unique<ManagerSelectionWatcher>(std::move(windowManagers), "WM_S", nullptr, nullptr,
-                                                                   [this] {
-                                                                       if (onKeyHoldersChanged) onKeyHoldersChanged();
-                                                                   });
+    if (windowManagers_)
+        windowManagers_->onSettled = [this] {
+            if (onKeyHoldersChanged) onKeyHoldersChanged();
+        };
 }
 
 X11HotkeyService::~X11HotkeyService() {

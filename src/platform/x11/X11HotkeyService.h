@@ -5,24 +5,22 @@
 #include <set>
 
 #include "platform/HotkeyService.h"
+#include "platform/x11/WindowManagerHandovers.h"
 #include "platform/x11/X11KeyGrabs.h"
 
 namespace quillet {
 
-class ManagerSelectionWatcher;
-class X11Connection;
-
 // Global hotkeys as passive key grabs on the root window. A combination held
 // by another client, one with Fn (invisible to X11) or a key this keyboard
 // lacks is a refused registration. A window manager that starts takes its
-// bindings as it pleases, beside grabs it could not take: each change of the
-// window manager (the owner of WM_Sn) is told to onKeyHoldersChanged.
+// bindings as it pleases, beside grabs it could not take, and the one it
+// replaces lets go of its own: once the new one has settled after a change,
+// onKeyHoldersChanged is told.
 class X11HotkeyService final : public HotkeyService {
 public:
-    // `windowManagers`, a connection that serves this service only, follows
-    // the window manager; none follows nothing.
+    // `windowManagers` follows the window manager; none follows nothing.
     explicit X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs,
-                              std::shared_ptr<X11Connection> windowManagers = nullptr);
+                              std::unique_ptr<WindowManagerHandovers> windowManagers = nullptr);
     ~X11HotkeyService() override;
 
     Outcome registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
@@ -41,7 +39,7 @@ private:
     void deliver(EventKind kind, std::uint32_t id);
 
     std::shared_ptr<X11KeyGrabs> grabs_;
-    std::unique_ptr<ManagerSelectionWatcher> windowManager_;
+    std::unique_ptr<WindowManagerHandovers> windowManagers_;
     int listener_ = 0;
     std::map<Ref, Registration> registrations_;
     std::map<Ref, Handler> handlers_;

@@ -172,7 +172,6 @@ bool X11KeyGrabs::heldThroughXInput(int xKeycode, const std::vector<unsigned>& s
     const int mode = caught == Catch::keep ? XIGrabModeAsync : XIGrabModeSync;
     const int refused = XIGrabKeycode(display_, XIAllMasterDevices, xKeycode, Window(root_), mode, mode, False, &mask,
                                       static_cast<int>(sets.size()), sets.data());
-    if (whileLooking) whileLooking(xKeycode);
     X11Ungrabs::xinputKey(display_, std::uint32_t(root_), xKeycode, states);
     if (caught == Catch::handOn) {
         // Nothing when the look caught nothing.
@@ -197,7 +196,6 @@ bool X11KeyGrabs::heldThroughCoreGrab(int xKeycode, const std::vector<unsigned>&
         else qCWarning(PieLog::hotkey(), "asking about key %d failed with X error %d", xKeycode, int(error->error_code));
         std::free(error);
     }
-    if (whileLooking) whileLooking(xKeycode);
     X11Ungrabs::key(connection_, std::uint32_t(root_), xKeycode, states);
     // Nothing when the look caught nothing.
     xcb_allow_events(connection_, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);

@@ -111,10 +111,6 @@ public:
     // `failed` for a combination not grabbed here.
     GrabResult recheck(int xKeycode, unsigned modifiers);
 
-    // For tests: runs while a look at other clients' grabs has its own grab
-    // of `xKeycode` in place, so that a key pressed now comes in that moment.
-    std::function<void(int xKeycode)> whileLooking;
-
     // Listeners are asked in ascending order of `order` until one keeps the event.
     int addListener(int order, Listener listener);
     void removeListener(int id);

@@ -40,7 +40,7 @@ struct HeldTriggersEndToEnd : ::testing::Test {
     }
     void TearDown() override {
         holder.end();
-        xdotool({"keyup", "space", "d", "alt", "ctrl"});
+        xdotool({"keyup", "space", "d", "Tab", "alt", "ctrl", "super"});
     }
 
     qint64 pid() { return quillet.process().processId(); }
@@ -99,9 +99,10 @@ TEST_P(HeldTriggersByEitherGrab, TheSettingsTellWhatAnotherProgramHoldsAndTakeIt
 // GNOME's window manager, taking over after Quillet started (mutter
 // --replace, as after GNOME Shell restarts), holds Super+Tab and the Super
 // key alone for its switcher and overview through XInput2 grabs, beside
-// Quillet's own. The settings, open all along, say so at Active apps as the
-// window manager changes, with the sentence on the Super key alone; opened
-// again, they find it as well. Once let go, the next look gives it back.
+// Quillet's own. The settings, open all along, say so at Active apps once
+// the window manager has changed, with the sentence on the Super key alone;
+// opened again, they find it as well. Once let go, the next look gives it
+// back, and Super+Tab opens Active apps again without the settings opening.
 enum class Look { windowManagerChange, settingsOpening };
 
 struct TriggersTakenLater : HeldTriggersEndToEnd, ::testing::WithParamInterface<Look> {
@@ -110,6 +111,7 @@ struct TriggersTakenLater : HeldTriggersEndToEnd, ::testing::WithParamInterface<
         return windowManager.happen();
     }
     testing::WindowManagerChange windowManager;
+    QProcess terminal;
 };
 
 INSTANTIATE_TEST_SUITE_P(Looks, TriggersTakenLater,
@@ -137,6 +139,13 @@ TEST_P(TriggersTakenLater, ASuperTabTakenAfterTheStartIsToldAtTheNextLookAndBack
     ASSERT_TRUE(look());
     EXPECT_TRUE(eventually([&] { return notesShown() == 0; })) << screen->dump(pid()).toStdString();
     EXPECT_FALSE(control("Active apps", "list item").description.contains(superKeyNote));
+
+    // An application for Active apps to show.
+    ASSERT_FALSE(endtoend::startTerminal(terminal, "60x10+40+40", "running-for-active-apps").isEmpty());
+    xdotool({"mousemove", "700", "450"});
+    EXPECT_TRUE(quillet.holdUntilPieShows("super+Tab"));
+    xdotool({"key", "Escape"});
+    xdotool({"keyup", "Tab", "super"});
 }
 
 // IceWM hides every window on Ctrl+Alt+D. Recorded as Main's trigger, the

@@ -14,6 +14,8 @@
 #include "models/VirtualKeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeScheduler.h"
+#include "platform/x11/QtScheduler.h"
+#include "platform/x11/WindowManagerHandovers.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11KeyboardTap.h"
 #include "services/shell/TriggerServices.h"
@@ -22,10 +24,10 @@
 #include "services/triggers/TriggerMenus.h"
 #include "services/triggers/TriggerSuspension.h"
 #include "support/Eventually.h"
-// Before the helpers that bring Xlib, whose names clash with Qt's.
-#include "support/WindowManagerChange.h"
-#include "support/KeyHolder.h"
 #include "support/LogCapture.h"
+// The helpers that bring Xlib, whose names clash with Qt's, come last.
+#include "support/FakeWindowManager.h"
+#include "support/KeyHolder.h"
 #include "support/X11KeyRepeat.h"
 
 // Xlib defines names (None, Bool, Unsorted …) that clash with Qt: it comes last.
@@ -186,6 +188,50 @@ private:
     Display* display_;
     // Keys it pressed and has not let go, latest last.
     std::vector<KeySym> pressed_;
+};
+
+// Does something once, at the moment a look at other clients' grabs holds
+// a grab of its own of the keys: a key pressed then comes in that moment.
+// Xlib runs the function set here after every request on Qt's connection,
+// and a client of the test's own, asking for the same keys through XInput2,
+// is refused them just while the look has them.
+class WhileALookHolds {
+public:
+    WhileALookHolds(KeySym key, unsigned modifiers, std::function<void()> action)
+        : key_(key), modifiers_(modifiers), action_(std::move(action)) {
+        current = this;
+        previous_ = XSetAfterFunction(qtDisplay(), &WhileALookHolds::afterRequest);
+    }
+    ~WhileALookHolds() {
+        XSetAfterFunction(qtDisplay(), previous_);
+        current = nullptr;
+    }
+    WhileALookHolds(const WhileALookHolds&) = delete;
+    WhileALookHolds& operator=(const WhileALookHolds&) = delete;
+
+    bool happened() const { return happened_; }
+
+private:
+    static Display* qtDisplay() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
+    static int afterRequest(Display*) {
+        WhileALookHolds* self = current;
+        if (!self || self->happened_) return 0;
+        if (self->probe_.grabThroughXInput(self->key_, self->modifiers_)) {
+            self->probe_.ungrabThroughXInput(self->key_, self->modifiers_);
+            return 0;
+        }
+        self->happened_ = true;
+        self->action_();
+        return 0;
+    }
+
+    static inline WhileALookHolds* current = nullptr;
+    KeySym key_;
+    unsigned modifiers_;
+    std::function<void()> action_;
+    OtherClient probe_;
+    bool happened_ = false;
+    int (*previous_)(Display*) = nullptr;
 };
 
 // A combination as Quillet registers it and as the other client types it.
@@ -556,20 +602,14 @@ TEST_F(X11HotkeyServiceTest, ARecheckFindsWhatAnotherClientTookSinceAndLeavesAGr
 // reach whoever asks for them, another client's Super+U here (openbox has
 // Super+E), and Super+Tab still reaches Quillet.
 TEST_F(X11HotkeyServiceTest, KeysPressedWhileARecheckLooksGoWhereTheyWouldHaveGone) {
-    const auto keycodeOf = [](KeySym sym) {
-        return int(XKeysymToKeycode(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(), sym));
-    };
     // J is virtual key code 38, Tab 48.
     const auto combination = service.registerHotkey(38, control | shift, 3).ref;
     ASSERT_TRUE(combination.has_value());
-    bool typed = false;
-    grabs->whileLooking = [&](int xKeycode) {
-        if (xKeycode != keycodeOf(XK_j) || std::exchange(typed, true)) return;
-        other.type({XK_Control_L, XK_Shift_L, XK_j});
-    };
-    EXPECT_EQ(service.recheck(*combination).ref, combination);
-    grabs->whileLooking = nullptr;
-    ASSERT_TRUE(typed);
+    {
+        const WhileALookHolds typing(XK_j, ControlMask | ShiftMask, [&] { other.type({XK_Control_L, XK_Shift_L, XK_j}); });
+        EXPECT_EQ(service.recheck(*combination).ref, combination);
+        ASSERT_TRUE(typing.happened());
+    }
     EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, 3},
                                                    {HotkeyService::EventKind::released, 3}}))
         << "a press the look caught";
@@ -579,14 +619,11 @@ TEST_F(X11HotkeyServiceTest, KeysPressedWhileARecheckLooksGoWhereTheyWouldHaveGo
     ASSERT_TRUE(superU.grab(XK_u, Mod4Mask));
     const auto superTab = service.registerHotkey(48, command, 4).ref;
     ASSERT_TRUE(superTab.has_value());
-    bool pressed = false;
-    grabs->whileLooking = [&](int xKeycode) {
-        if (xKeycode != keycodeOf(XK_Super_L) || std::exchange(pressed, true)) return;
-        other.send({{XK_Super_L, true}});
-    };
-    EXPECT_EQ(service.recheck(*superTab).ref, superTab);
-    grabs->whileLooking = nullptr;
-    ASSERT_TRUE(pressed);
+    {
+        const WhileALookHolds pressing(XK_Super_L, 0, [&] { other.send({{XK_Super_L, true}}); });
+        EXPECT_EQ(service.recheck(*superTab).ref, superTab);
+        ASSERT_TRUE(pressing.happened());
+    }
     other.send({{XK_u, true}, {XK_u, false}, {XK_Tab, true}, {XK_Tab, false}, {XK_Super_L, false}});
     EXPECT_EQ(settle(9, XK_v), (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
                                                    {HotkeyService::EventKind::released, 4}}));
@@ -738,19 +775,16 @@ TEST(X11HotkeyManagerTest, SuperTabHeldThroughXInputIsToldWithItsMenu) {
     }
 }
 
-// GNOME's window manager, started after Quillet (mutter --replace, as after
-// GNOME Shell restarts), takes Super+Tab or the Super key alone for its
-// switcher and overview through XInput2 beside Quillet's grab, and tries the
-// core grab in vain; a standard hotkey may be one of its bindings too. The
-// triggers are looked at again as the window manager changes, and what is
-// taken is published without the settings opening, as it is when they open;
-// once let go, the next look gives it back.
-TEST(X11HotkeyManagerTest, ATriggerTakenAsTheWindowManagerChangesIsPublishedAndBackOnceLetGo) {
-    testing::WindowManagerChange windowManager;
-    if (const QString why = windowManager.unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+// GNOME's window manager, set back to its defaults after Quillet started,
+// takes Super+Tab or the Super key alone for its switcher and overview
+// through XInput2 beside Quillet's grab, and tries the core grab in vain; a
+// standard hotkey may be one of its bindings too. Opening the settings
+// looks at the triggers again, and what is taken is published and logged
+// once; once let go, the next look gives it back.
+TEST(X11HotkeyManagerTest, ATriggerTakenSinceIsPublishedAtTheNextLookAndBackOnceLetGo) {
     auto grabs = std::make_shared<X11KeyGrabs>();
     Platform platform;
-    platform.hotkeys = std::make_shared<X11HotkeyService>(grabs, X11Connection::open());
+    platform.hotkeys = std::make_shared<X11HotkeyService>(grabs);
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
     platform.scheduler = std::make_shared<FakeScheduler>();
     TriggerSuspension suspension;
@@ -779,29 +813,112 @@ TEST(X11HotkeyManagerTest, ATriggerTakenAsTheWindowManagerChangesIsPublishedAndB
         "quillet.hotkey: Super + Tab is held by another program; menu \"Active apps\" cannot open from it";
     const QString mainHeld =
         "quillet.hotkey: Ctrl + Shift + J is held by another program; menu \"Main\" cannot open from it";
-    const struct {
-        const char* name;
-        std::function<bool()> look;
-    } looks[] = {{"the window manager changes", [&] { return windowManager.happen(); }},
-                 {"the settings open", [&] { return triggers.checkHolders(), true; }}};
-    for (const auto& [lookName, look] : looks) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(lookName) + ", " + c.name);
-            testing::LogCapture log;
-            {
-                testing::KeyHolder windowManagerKeys(testing::KeyHolder::Kind::xinput);
-                for (const auto& [key, modifiers] : c.taken) ASSERT_TRUE(windowManagerKeys.grab(key, modifiers));
-                ASSERT_TRUE(look());
-                EXPECT_TRUE(testing::eventually([&] { return held.combinations() == c.told; }))
-                    << held.combinations().size();
-                EXPECT_EQ(log.lines().count(activeAppsHeld), 1);
-                EXPECT_EQ(log.lines().count(mainHeld), c.told.size() > 1 ? 1 : 0);
-            }
-            ASSERT_TRUE(look());
-            EXPECT_TRUE(testing::eventually([&] { return held.combinations().empty(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::LogCapture log;
+        {
+            testing::KeyHolder windowManagerKeys(testing::KeyHolder::Kind::xinput);
+            for (const auto& [key, modifiers] : c.taken) ASSERT_TRUE(windowManagerKeys.grab(key, modifiers));
+            triggers.checkHolders();
+            EXPECT_EQ(held.combinations(), c.told);
+            triggers.checkHolders();
+            EXPECT_EQ(log.lines().count(activeAppsHeld), 1);
+            EXPECT_EQ(log.lines().count(mainHeld), c.told.size() > 1 ? 1 : 0);
         }
+        triggers.checkHolders();
+        EXPECT_TRUE(held.combinations().empty());
     }
     triggers.unregisterAll();
+}
+
+// A window manager that takes over takes the selection first and grabs its
+// keys afterwards, and the one it replaces keeps its own a moment past the
+// change, until it ends: mutter, replaced by openbox, holds the Super key
+// alone and Super+Tab through XInput2 till then, openbox replaced by mutter
+// its core grabs. Whatever the old one held and the new one takes, once the
+// new one has settled Super+Tab (Active apps) and Ctrl+Shift+J (Main) are
+// told as pressing them finds them, without the settings opening.
+TEST(X11HotkeyManagerTest, WhatAWindowManagerTakesOrLeavesAsItTakesOverIsToldOnceItHasSettled) {
+    using testing::FakeWindowManager;
+    using Kind = testing::KeyHolder::Kind;
+    using Indices = std::vector<std::uint32_t>;
+    struct Grab {
+        KeySym key;
+        unsigned modifiers;
+    };
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::vector<Grab> oldGrabs, newGrabs;
+        std::vector<HeldTrigger> before, after;
+    };
+    const std::vector<Grab> superKeyAlone{{XK_Super_L, 0}, {XK_Super_R, 0}},
+        combinations{{XK_Tab, Mod4Mask}, {XK_j, ControlMask | ShiftMask}};
+    // Tab is virtual key code 48, J 38, V 9.
+    const HotkeyConfig superTab{48, command}, controlShiftJ{38, control | shift};
+    const std::vector<HeldTrigger> heldBySuperKey{{superTab, TriggerHold::superKeyAlone}},
+        heldCombinations{{superTab}, {controlShiftJ}};
+    const Case cases[] = {
+        {"the old one's Super key alone, through XInput2", Kind::xinput, superKeyAlone, {}, heldBySuperKey, {}},
+        {"the old one's Super key alone, through core grabs", Kind::core, superKeyAlone, {}, heldBySuperKey, {}},
+        {"the old one's combinations, through XInput2", Kind::xinput, combinations, {}, heldCombinations, {}},
+        {"the old one's combinations, through core grabs", Kind::core, combinations, {}, heldCombinations, {}},
+        {"the new one's Super key alone, through XInput2", Kind::xinput, {}, superKeyAlone, {}, heldBySuperKey},
+        {"the new one's Super key alone, through core grabs", Kind::core, {}, superKeyAlone, {}, heldBySuperKey},
+        {"the new one's combinations, through XInput2", Kind::xinput, {}, combinations, {}, heldCombinations},
+        // Refused: Quillet has held their keys all along.
+        {"the new one's combinations, through core grabs", Kind::core, {}, combinations, {}, {}},
+    };
+    OtherClient keyboard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeWindowManager old(c.kind);
+        old.takeOver();
+        for (const Grab& grab : c.oldGrabs) ASSERT_TRUE(old.grab(grab.key, grab.modifiers));
+        old.showCheckWindow();
+
+        auto grabs = std::make_shared<X11KeyGrabs>();
+        Platform platform;
+        platform.scheduler = std::make_shared<QtScheduler>();
+        platform.hotkeys = std::make_shared<X11HotkeyService>(
+            grabs,
+            std::make_unique<WindowManagerHandovers>(X11Connection::open(), platform.scheduler, FakeWindowManager::names()));
+        platform.keyboardTap = std::make_shared<X11KeyboardTap>(grabs);
+        TriggerSuspension suspension;
+        HeldTriggers held;
+        HotkeyManagerTriggers triggers(platform, suspension, held);
+        std::vector<Indices> pressed;
+        triggers.onHotkeyPressed = [&](const Indices& indices) { pressed.push_back(indices); };
+        triggers.registerAll({testing::menu(48, command, OrbikKind::runningApps), testing::menu(38, control | shift),
+                              testing::menu(9, control | shift)});
+        ASSERT_EQ(held.combinations(), c.before);
+
+        FakeWindowManager next(c.kind);
+        next.takeOver();
+        // Quillet hears of the change before anything else has changed.
+        ASSERT_TRUE(testing::eventually([&] { return next.followed(); }));
+        for (const Grab& grab : c.newGrabs) next.grab(grab.key, grab.modifiers);
+        next.showCheckWindow();
+        old.end();
+        EXPECT_TRUE(testing::eventually([&] { return held.combinations() == c.after; }))
+            << held.combinations().size() << " held";
+
+        // Ctrl+Shift+V last: once it comes, so have the others. The tap's
+        // report of Super+Tab was posted before.
+        keyboard.type({XK_Super_L, XK_Tab});
+        keyboard.type({XK_Control_L, XK_Shift_L, XK_j});
+        keyboard.type({XK_Control_L, XK_Shift_L, XK_v});
+        ASSERT_TRUE(testing::eventually([&] { return !pressed.empty() && pressed.back() == Indices{2}; }));
+        QCoreApplication::sendPostedEvents();
+        std::erase(pressed, Indices{2});
+        std::ranges::sort(pressed);
+        std::vector<Indices> opened;
+        if (!held.holdOf(superTab)) opened.push_back({0});
+        if (!held.holdOf(controlShiftJ)) opened.push_back({1});
+        EXPECT_EQ(pressed, opened) << "what pressing does";
+        triggers.unregisterAll();
+        next.end();
+    }
 }
 
 TEST(X11HotkeyManagerTest, RefusedCombinationsFailAndUnregisteringFreesTheRest) {
