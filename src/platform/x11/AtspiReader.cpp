@@ -153,6 +153,9 @@ Accessibility::Error errorOf(Protocol::PressResult result) {
     case Protocol::PressResult::cannotComplete: return Accessibility::Error::cannotComplete;
     case Protocol::PressResult::invalidElement: return Accessibility::Error::invalidElement;
     case Protocol::PressResult::actionUnsupported: return Accessibility::Error::actionUnsupported;
+    // The element, as this reader holds it, cannot be pressed: another
+    // reader finds it again.
+    case Protocol::PressResult::notSent: return Accessibility::Error::invalidElement;
     }
     return Accessibility::Error::failure;
 }
@@ -489,9 +492,16 @@ Accessibility::Error AtspiReader::press(const AtspiRef& object, double timeout) 
     Protocol::MessageReader fields(answer.fields);
     const auto result = Protocol::PressResult(fields.byte());
     const auto application = pid_t(fields.integer());
-    // Whatever the answer: a press that went unanswered may still run once
-    // the application gets to it.
-    park(application);
+    if (result == Protocol::PressResult::notSent) {
+        qCInfo(PieLog::launcher(), "the accessibility reader reaches the application with process %d over the "
+                                   "shared bus only; another one presses its command",
+               int(application));
+        end();
+    } else {
+        // Whatever the answer: a press that went unanswered may still run
+        // once the application gets to it.
+        park(application);
+    }
     return fields.ok() ? errorOf(result) : Accessibility::Error::failure;
 }
 

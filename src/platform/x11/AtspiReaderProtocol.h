@@ -43,8 +43,11 @@ enum class Outcome : std::uint8_t {
     busGone,
 };
 
-// How a press went; the program's Accessibility::Error of the same names.
-enum class PressResult : std::uint8_t { success, failure, cannotComplete, invalidElement, actionUnsupported };
+// How a press went; the program's Accessibility::Error of the same names,
+// and `notSent`: the reader reaches the application only over the shared
+// bus, where the application offers a connection of its own, and pressed
+// nothing (see AtspiReader::press).
+enum class PressResult : std::uint8_t { success, failure, cannotComplete, invalidElement, actionUnsupported, notSent };
 
 // A longer message means the stream is broken.
 constexpr std::size_t maxMessageSize = 16 * 1024 * 1024;

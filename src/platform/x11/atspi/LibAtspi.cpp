@@ -68,6 +68,24 @@ private:
     guint handler_;
 };
 
+// Whether the application serves readers over a connection of its own.
+bool offersConnection(const AtspiApplication* application, double timeout) {
+    DBusMessage* call = dbus_message_new_method_call(application->bus_name, "/org/a11y/atspi/accessible/root",
+                                                     "org.a11y.atspi.Application", "GetApplicationBusAddress");
+    if (!call) return false;
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(
+        atspi_get_a11y_bus(), call, int(LibAtspi::effectiveTimeout(timeout) * 1000), &error);
+    dbus_message_unref(call);
+    const char* address = nullptr;
+    const bool offered = reply && dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID) &&
+                         address && *address;
+    if (reply) dbus_message_unref(reply);
+    dbus_error_free(&error);
+    return offered;
+}
+
 }  // namespace
 
 double LibAtspi::effectiveTimeout(double timeout) { return timeout > 0 ? timeout : defaultTimeoutMs / 1000.0; }
@@ -280,11 +298,19 @@ LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout) {
     AtspiAccessible* object = find(id);
     if (!object) return {};
     // An application that offers a connection of its own tells where as an
-    // answer that may still wait here to be handled: the press goes over
-    // that connection rather than the shared bus.
+    // answer that may still wait here to be handled. A press goes over such
+    // a connection, never over the shared bus while the application offers
+    // one: there its command would hold the application's own connection
+    // to the bus. (libatspi stays on the bus for an application that did
+    // not answer in time where its connection is, one that was stopped.)
     while (g_main_context_iteration(nullptr, FALSE)) {}
     applyTimeout(timeout);
     Press press{PressResult::actionUnsupported, std::int32_t(atspi_accessible_get_process_id(object, nullptr))};
+    const AtspiApplication* application = ATSPI_OBJECT(object)->app;
+    if (application && application->bus == atspi_get_a11y_bus() && offersConnection(application, timeout)) {
+        press.result = PressResult::notSent;
+        return press;
+    }
     AtspiAction* action = atspi_accessible_get_action_iface(object);
     if (!action) return press;
     GError* error = nullptr;

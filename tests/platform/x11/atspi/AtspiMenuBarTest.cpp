@@ -227,13 +227,19 @@ TEST_F(AtspiGtkMenusTest, ItsCommandsAreReadAndPressedFromAWorkerWhileTheMainLoo
 // connection the press came over, and a command that asks in a modal dialog
 // runs the dialog's own loop in there: a request sent over that connection
 // meanwhile waits, and a key typed into the dialog then has the program wait
-// for itself for good. Nothing more goes over the connection of a press;
-// the menus are read all the same while the dialog asks, and the program
-// answers the key.
+// for itself for good; so does a press over the shared bus. Nothing more
+// goes over the connection of a press, which is the program's own even where
+// it was stopped when first read; the menus are read all the same while the
+// dialog asks, and the program answers the key.
 TEST_F(AtspiGtkMenusTest, AProgramAskingInADialogAfterAPressIsReadAndAnswersItsKeys) {
     if (!testing::AtspiSession::enter()) return;
     startBusAndApplication();
     ASSERT_FALSE(HasFatalFailure());
+    // Stopped as the menus are first read, the program does not say where
+    // its own connection is then.
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    EXPECT_EQ(readPaths(), Path{});
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
     ASSERT_TRUE(eventually([&] { return readPaths() == expected; }, otherProcessGuardMs));
 
     onWorker<bool>([&] {
