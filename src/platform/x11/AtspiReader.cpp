@@ -259,7 +259,7 @@ void AtspiReader::end() {
 
 void AtspiReader::park(pid_t application) {
     std::erase_if(parked_, [](Parked& parked) {
-        const bool gone = parked.application <= 0 || (kill(parked.application, 0) != 0 && errno == ESRCH);
+        const bool gone = parked.application > 0 && kill(parked.application, 0) != 0 && errno == ESRCH;
         if (gone) parked.end();
         return gone;
     });
