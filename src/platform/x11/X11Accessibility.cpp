@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <tuple>
 
 #include <QCoreApplication>
@@ -238,7 +237,7 @@ bool X11Accessibility::canReadMenus() const {
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return menus_.isEnabled();
     // The main thread takes the switch as last read or announced, and has it
-    // read again on a thread of its own where that may be out of date.
+    // read again on a queue of its own where that may be out of date.
     if (menus_.mayBeOutOfDate() && !switchReadPending_.exchange(true)) {
         switchReads_->async([this] {
             menus_.isEnabled();
