@@ -75,9 +75,11 @@ int main(int argc, char* argv[]) {
         ConfigManager::endSharedLoad();
     }
     // A task still on a worker thread reaches the platform; it ends first.
-    // Reads of other programs give up at once by now (the accessibility
-    // reader stopped as the application quit), and no other task waits long.
-    if (!Platform::shared().queues->waitForTasks(std::chrono::seconds(5))) {
+    // What other programs are asked gives up at once by now (the menu reads
+    // and the switch's read stopped as the application quit, and so did the
+    // waits for the window manager), the settings are written (above), and
+    // a session that ends the program waits for no more than a moment.
+    if (!Platform::shared().queues->waitForTasks(std::chrono::milliseconds(250))) {
         qCWarning(PieLog::ui(), "a task of a worker thread did not end in time; Quillet ends without it");
         std::fflush(nullptr);
         std::_Exit(status);

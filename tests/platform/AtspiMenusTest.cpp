@@ -3,6 +3,7 @@
 #include "platform/x11/AtspiMenus.h"
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <vector>
 #include <memory>
@@ -26,10 +27,12 @@ using testing::LogCapture;
 constexpr double reconnectPause = std::chrono::duration<double>(AtspiMenus::retryPause).count();
 
 // A bus that answers once the test says so; every attempt to reach it is
-// noted.
+// noted. Reads of a menu bar take the answers the test lines up, one each.
 struct StandInBus {
     bool answers = false;
     int attempts = 0;
+    std::deque<AtspiLibrary::MenuBar> menuBars;
+    int menuBarReads = 0;
 
     bool reach() {
         ++attempts;
@@ -44,8 +47,16 @@ public:
 
     bool connect() override { return connected_ = bus_->reach(); }
     bool isConnected() const override { return connected_; }
-    MenuBar menuBar(std::int32_t, double) override { return {}; }
-    std::optional<std::vector<AtspiRef>> children(const AtspiRef&, double) override { return std::vector<AtspiRef>{}; }
+    MenuBar menuBar(std::int32_t, double) override {
+        ++bus_->menuBarReads;
+        if (bus_->menuBars.empty()) return {};
+        MenuBar answer = bus_->menuBars.front();
+        bus_->menuBars.pop_front();
+        // What reads the menus is gone: the next read reaches the bus anew.
+        if (answer.readerLost) connected_ = false;
+        return answer;
+    }
+    std::optional<Children> children(const AtspiRef&, double) override { return Children{}; }
     bool isPopupMenu(const AtspiRef&, double) override { return false; }
     std::optional<QString> name(const AtspiRef&, double) override { return QStringLiteral("File"); }
     std::optional<bool> isEnabled(const AtspiRef&, double) override { return true; }
@@ -108,6 +119,48 @@ TEST(AtspiMenusTest, AnAccessibilityBusThatFailedIsTriedAgainAtTheFirstReadAfter
     expectReads(*clock, *bus, read, {{reconnectPause * 10, true, false, true, "a bus that answered is kept"}});
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("quillet.launcher: the accessibility bus cannot be reached: "
                                                       "other applications' menus are read once it answers")});
+}
+
+// One application's menu bar read again and again, the reader answering
+// each read as a row says: a reader found gone is replaced and asked again
+// within the same read, and only an application that lets a read go
+// unanswered is told, once until it answers in time.
+TEST(AtspiMenusTest, AReaderFoundGoneIsReplacedWithinTheReadAndIsNoApplicationThatDidNotAnswer) {
+    const AtspiRef bar = std::make_shared<const AtspiObject>(AtspiObject{1, 7});
+    const AtspiLibrary::MenuBar found{bar}, lost{nullptr, false, true}, late{nullptr, true};
+    const QString unanswered = QStringLiteral("quillet.launcher: the application with process 42 did not answer "
+                                              "over the accessibility bus in time: its menus are read again at the "
+                                              "next request");
+    struct Read {
+        std::vector<AtspiLibrary::MenuBar> answers;
+        bool read;
+        int asked;
+        bool told;
+        const char* what;
+    };
+    const std::vector<Read> reads{
+        {{lost, found}, true, 2, false, "a reader found gone is replaced and asked again"},
+        {{lost, lost}, false, 2, false, "but only once in a read, and its end is no unanswered read"},
+        {{late}, false, 1, true, "an application that does not answer is told"},
+        {{late}, false, 1, false, "once"},
+        {{lost, late}, false, 2, false, "still once, whatever reads it"},
+        {{found}, true, 1, false, "until it answers in time"},
+        {{late}, false, 1, true, "after which it is told again"},
+    };
+    auto clock = std::make_shared<FakeScheduler>();
+    auto bus = std::make_shared<StandInBus>();
+    bus->answers = true;
+    AtspiMenus menus(AtspiMenus::Sources{[bus] { return std::make_unique<StandInAtspiLibrary>(bus); },
+                                         unreachableSession, [clock] { return clock->uptime(); }});
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.what);
+        LogCapture log;
+        bus->menuBars.assign(read.answers.begin(), read.answers.end());
+        bus->menuBarReads = 0;
+        EXPECT_EQ(menus.menuBar(42, 0.2) == bar, read.read);
+        EXPECT_EQ(bus->menuBarReads, read.asked);
+        EXPECT_EQ(log.lines(), read.told ? QStringList{unanswered} : QStringList{});
+    }
 }
 
 // The accessibility switch as the bus launcher serves it, switched on.

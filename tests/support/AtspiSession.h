@@ -5,12 +5,15 @@
 // it, and a small Qt application with menus, run from the test program
 // itself. Each of them ends with the test, however it ends. Where the buses
 // cannot be had the test is skipped.
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -32,9 +35,13 @@ namespace quillet::testing {
 }
 
 // The application whose menus the tests read: File (New ⌃N, Save ⌃⇧S, a
-// separator, Export › PDF and PNG ⌃P, Revert disabled) and Edit (Undo ⌃Z).
+// separator, Export › PDF and PNG ⌃P, Revert disabled, and Open Recent, a
+// menu with nothing in it) and Edit (Undo ⌃Z). With `hugeTitle` in its
+// environment File ends in a command whose title is that many "W"s.
 // Prints "ready" once on the screen, then "triggered" and the title of each
 // command chosen. Run it from a disabled test of the program.
+inline constexpr const char* hugeTitle = "QUILLET_ATSPI_HUGE_TITLE";
+
 inline void runMenuApplication() {
     QMainWindow window;
     auto add = [&](QMenu* menu, const char* title, const char* keys = nullptr) {
@@ -54,6 +61,10 @@ inline void runMenuApplication() {
     add(exportMenu, "PDF");
     add(exportMenu, "PNG", "Ctrl+P");
     add(file, "Revert")->setEnabled(false);
+    // Filled when opened in the programs that have such menus; never here.
+    file->addMenu(QStringLiteral("Open Recent"));
+    if (const qsizetype length = qEnvironmentVariableIntValue(hugeTitle); length > 0)
+        file->addAction(QString(length, QLatin1Char('W')));
     QMenu* edit = window.menuBar()->addMenu(QStringLiteral("Edit"));
     add(edit, "Undo", "Ctrl+Z");
     // Tests beside this one type into windows of their own: take no focus.
@@ -142,15 +153,41 @@ public:
     }
 
     // Runs another program with menus, which prints "ready" once it shows,
-    // as the application; false when it never does.
+    // as the application, in place of the one before; false when it never
+    // does.
     bool startApplication(const QString& program, const QStringList& arguments,
                           const QProcessEnvironment& extra = {}) {
+        if (app_.state() != QProcess::NotRunning) {
+            app_.kill();
+            app_.waitForFinished(-1);
+        }
+        output_.clear();
         auto environment = QProcessEnvironment::systemEnvironment();
+        // Where a GTK program offers readers a connection of its own, as in
+        // a session, where this folder is short: its path in the test's
+        // cache folder would be too long for a socket's, and the program
+        // would be reached over the shared bus only.
+        environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
         environment.insert(extra);
         app_.setProcessEnvironment(environment);
         endWithThisProcess(app_);
         app_.start(program, arguments);
         return eventually([&] { return output().contains("ready"); }, otherProcessGuardMs);
+    }
+
+    // Ends the accessibility bus as a crash would, and starts another, which
+    // the launcher serves at a new address; applications reach the bus when
+    // they start, so the one running is left on the old bus.
+    void restartBus() {
+        QProcess children;
+        children.start("pgrep", {"-P", QString::number(bus_.processId()), "dbus-daemon"});
+        children.waitForFinished(-1);
+        const QString daemon = QString::fromUtf8(children.readAllStandardOutput()).trimmed();
+        if (daemon.isEmpty()) skipTest("the accessibility bus has no daemon of its own");
+        ::kill(pid_t(daemon.toInt()), SIGKILL);
+        // The launcher ends with its bus; it is ended where it does not.
+        if (!bus_.waitForFinished(otherProcessGuardMs)) stopProcess(bus_);
+        startBus();
     }
 
     std::int32_t pid() const { return std::int32_t(app_.processId()); }

@@ -2,13 +2,16 @@
 // program's menus: GTK programs are reached over a connection of their own,
 // not over the accessibility bus as Qt programs are. Its menus are made as
 // most GTK programs make theirs, from a menu model with actions and their
-// keys: File (New Ctrl+N, Save Ctrl+S, Quit Ctrl+Q) and Edit (Undo Ctrl+Z).
-// Prints "ready" once its window is on the screen, then "triggered" and the
-// title of each command chosen. "--no-focus" keeps its window from taking
-// the focus when it appears. "--filled-when-opened" gives it, in their
-// place, menus as some GTK programs make them: File is filled only as it
-// opens (Thunar's are), and Edit's command is padded with spaces to line up
-// a key beside it (Mousepad's are): "Undo      ".
+// keys: File (New Ctrl+N, Save Ctrl+S, Save As… Ctrl+Shift+S, which asks in
+// a modal dialog titled "Save As", Open Recent, a menu with nothing in it,
+// and Quit Ctrl+Q) and Edit (Undo Ctrl+Z). Prints "ready" once its window
+// is on the screen, then "triggered" and the title of each command chosen,
+// and "dialog open" and "dialog closed" around the dialog's question.
+// "--no-focus" keeps its window from taking the focus when it appears.
+// "--filled-when-opened" gives it, in their place, menus as some GTK
+// programs make them: File is filled only as it opens (Thunar's are), and
+// Edit's command is padded with spaces to line up a key beside it
+// (Mousepad's are): "Undo      ".
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -31,9 +34,27 @@ gboolean shown(GtkWidget*, GdkEvent*, gpointer) {
     return FALSE;
 }
 
-void addCommand(GtkApplication* app, GMenu* menu, const char* title, const char* action, const char* key) {
+GtkWindow* mainWindow = nullptr;
+
+// Runs a modal dialog's own loop inside the command, as a save dialog does,
+// until the dialog is answered.
+void askInDialog(GSimpleAction*, GVariant*, gpointer title) {
+    triggered(nullptr, nullptr, title);
+    GtkWidget* dialog = gtk_message_dialog_new(mainWindow, GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                               GTK_BUTTONS_OK_CANCEL, "Save the document as?");
+    gtk_window_set_title(GTK_WINDOW(dialog), "Save As");
+    std::printf("dialog open\n");
+    std::fflush(stdout);
+    gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+    std::printf("dialog closed\n");
+    std::fflush(stdout);
+}
+
+void addCommand(GtkApplication* app, GMenu* menu, const char* title, const char* action, const char* key,
+                GCallback run = G_CALLBACK(triggered)) {
     GSimpleAction* command = g_simple_action_new(action, nullptr);
-    g_signal_connect(command, "activate", G_CALLBACK(triggered), const_cast<char*>(title));
+    g_signal_connect(command, "activate", run, const_cast<char*>(title));
     g_action_map_add_action(G_ACTION_MAP(app), G_ACTION(command));
     g_object_unref(command);
     const std::string name = std::string("app.") + action;
@@ -83,6 +104,11 @@ void setMenuBarFromModel(GtkApplication* app) {
     GMenu* file = g_menu_new();
     addCommand(app, file, "New", "new", "<Control>n");
     addCommand(app, file, "Save", "save", "<Control>s");
+    addCommand(app, file, "Save As…", "save-as", "<Control><Shift>s", G_CALLBACK(askInDialog));
+    // Filled when opened in the programs that have such menus; never here.
+    GMenu* recent = g_menu_new();
+    g_menu_append_submenu(file, "Open Recent", G_MENU_MODEL(recent));
+    g_object_unref(recent);
     addCommand(app, file, "Quit", "quit", "<Control>q");
     g_menu_append_submenu(bar, "File", G_MENU_MODEL(file));
     GMenu* edit = g_menu_new();
@@ -97,6 +123,7 @@ void setMenuBarFromModel(GtkApplication* app) {
 void activate(GtkApplication* app, gpointer) {
     if (!filledWhenOpened) setMenuBarFromModel(app);
     GtkWidget* window = gtk_application_window_new(app);
+    mainWindow = GTK_WINDOW(window);
     if (filledWhenOpened) {
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         gtk_box_pack_start(GTK_BOX(box), menuBarFilledWhenOpened(), FALSE, FALSE, 0);

@@ -39,11 +39,21 @@ public:
         AtspiRef bar;
         // The application let a request go unanswered in its time.
         bool late = false;
+        // What reads the menus ended, or lost the bus, before it answered:
+        // the application was not asked, and one started now may answer.
+        bool readerLost = false;
     };
     // The menu bar of the application's active window, else of its first
     // window that has one.
     virtual MenuBar menuBar(std::int32_t pid, double timeout) = 0;
-    virtual std::optional<std::vector<AtspiRef>> children(const AtspiRef& object, double timeout) = 0;
+
+    struct Children {
+        std::vector<AtspiRef> objects;
+        // None, and the object opens a menu all the same: one that the
+        // application fills only as it opens.
+        bool opensMenu = false;
+    };
+    virtual std::optional<Children> children(const AtspiRef& object, double timeout) = 0;
     virtual bool isPopupMenu(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<QString> name(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<bool> isEnabled(const AtspiRef& object, double timeout) = 0;

@@ -1,5 +1,10 @@
 #include "platform/x11/AtspiMenus.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <utility>
 
 #include <dbus/dbus.h>
@@ -19,7 +24,8 @@ AtspiMenus::AtspiMenus(QStringList readerPaths)
           QtScheduler::steadyUptime,
       }) {}
 
-AtspiMenus::AtspiMenus(Sources sources) : sources_(std::move(sources)) {
+AtspiMenus::AtspiMenus(Sources sources)
+    : sources_(std::move(sources)), stopSignal_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     // The queue that reads waits for its reads when the program ends: a read
     // under way then must not wait for an application that does not answer.
     if (QCoreApplication* app = QCoreApplication::instance()) {
@@ -32,10 +38,13 @@ AtspiMenus::~AtspiMenus() {
     quitWatch_.reset();
     library_.reset();
     dropSession();
+    if (stopSignal_ >= 0) close(stopSignal_);
 }
 
 void AtspiMenus::stop() {
     stopped_ = true;
+    const std::uint64_t one = 1;
+    if (stopSignal_ >= 0) [[maybe_unused]] const auto written = write(stopSignal_, &one, sizeof one);
     if (AtspiLibrary* library = stoppable_.load()) library->stop();
 }
 
@@ -135,6 +144,51 @@ void AtspiMenus::switchMayHaveChanged(std::optional<bool> announced) {
     switchStale_ = true;
 }
 
+DBusMessage* AtspiMenus::callUntilStopped(DBusConnection* bus, DBusMessage* call, int timeoutMs, DBusError& error) {
+    DBusPendingCall* pending = nullptr;
+    int socket = -1;
+    if (!dbus_connection_send_with_reply(bus, call, &pending, timeoutMs) || !pending ||
+        !dbus_connection_get_socket(bus, &socket)) {
+        if (pending) dbus_pending_call_unref(pending);
+        dbus_set_error(&error, DBUS_ERROR_DISCONNECTED, "the session bus connection is closed");
+        return nullptr;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        // Sends what waits to be sent, reads what came, and hands the reply
+        // to the pending call.
+        dbus_connection_read_write(bus, 0);
+        while (dbus_connection_dispatch(bus) == DBUS_DISPATCH_DATA_REMAINS) {}
+        if (dbus_pending_call_get_completed(pending)) break;
+        if (!dbus_connection_get_is_connected(bus)) {
+            dbus_set_error(&error, DBUS_ERROR_DISCONNECTED, "the session bus went away");
+            break;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (stopped_ || left.count() <= 0) {
+            dbus_set_error(&error, DBUS_ERROR_NO_REPLY, stopped_ ? "the program quits" : "no reply in time");
+            break;
+        }
+        pollfd waits[2] = {{socket, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
+        if (poll(waits, stopSignal_ >= 0 ? 2 : 1, int(left.count())) < 0 && errno != EINTR) {
+            dbus_set_error(&error, DBUS_ERROR_FAILED, "cannot wait for the session bus");
+            break;
+        }
+    }
+    DBusMessage* reply = nullptr;
+    if (dbus_pending_call_get_completed(pending)) {
+        reply = dbus_pending_call_steal_reply(pending);
+        if (reply && dbus_set_error_from_message(&error, reply)) {
+            dbus_message_unref(reply);
+            reply = nullptr;
+        }
+    } else {
+        dbus_pending_call_cancel(pending);
+    }
+    dbus_pending_call_unref(pending);
+    return reply;
+}
+
 std::optional<bool> AtspiMenus::readSwitch() {
     DBusConnection* bus = session();
     if (!bus) return std::nullopt;
@@ -145,7 +199,7 @@ std::optional<bool> AtspiMenus::readSwitch() {
     const char* interface = "org.a11y.Status";
     const char* property = "IsEnabled";
     dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, 500, &error);
+    DBusMessage* reply = callUntilStopped(bus, call, 500, error);
     dbus_message_unref(call);
     bool enabled = false;
     if (reply) {
@@ -165,6 +219,7 @@ std::optional<bool> AtspiMenus::readSwitch() {
     // change.
     const bool late = !reply && (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) ||
                                  dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT) ||
+                                 dbus_error_has_name(&error, DBUS_ERROR_DISCONNECTED) ||
                                  !dbus_connection_get_is_connected(bus));
     dbus_error_free(&error);
     if (late) return std::nullopt;
@@ -181,8 +236,15 @@ Result AtspiMenus::ask(Result withoutLibrary, Call call) {
 }
 
 AtspiRef AtspiMenus::menuBar(std::int32_t pid, double timeout) {
-    return ask(AtspiRef(), [&](AtspiLibrary& atspi) {
-        const AtspiLibrary::MenuBar found = atspi.menuBar(pid, timeout);
+    std::lock_guard lock(mutex_);
+    // A reader found gone (ended, or its bus gone) is replaced and asked
+    // again at once: the read the user waits for must not be the one that
+    // finds out.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        AtspiLibrary* atspi = library();
+        if (!atspi) return nullptr;
+        const AtspiLibrary::MenuBar found = atspi->menuBar(pid, timeout);
+        if (found.readerLost) continue;
         // Only a menu bar read in time shows that the application answers
         // again: one that finds none may not have asked it at all.
         if (!found.late) {
@@ -194,7 +256,8 @@ AtspiRef AtspiMenus::menuBar(std::int32_t pid, double timeout) {
                       int(pid));
         }
         return found.bar;
-    });
+    }
+    return nullptr;
 }
 
 bool AtspiMenus::wentUnanswered(std::int32_t pid) {
@@ -202,8 +265,8 @@ bool AtspiMenus::wentUnanswered(std::int32_t pid) {
     return unanswering_.contains(pid);
 }
 
-std::optional<std::vector<AtspiRef>> AtspiMenus::children(const AtspiRef& object, double timeout) {
-    return ask(std::optional<std::vector<AtspiRef>>(),
+std::optional<AtspiLibrary::Children> AtspiMenus::children(const AtspiRef& object, double timeout) {
+    return ask(std::optional<AtspiLibrary::Children>(),
                [&](AtspiLibrary& atspi) { return atspi.children(object, timeout); });
 }
 

@@ -19,6 +19,7 @@
 
 struct DBusConnection;
 struct DBusError;
+struct DBusMessage;
 
 namespace quillet {
 
@@ -31,7 +32,7 @@ namespace quillet {
 // reached (one not started yet, or a stale address a launcher left behind
 // when it ended) is tried again at the next read, after a pause, and its
 // failure is logged once until it answers. When the program quits, a read
-// under way ends at once.
+// under way ends at once, a read of the switch too.
 class AtspiMenus final {
 public:
     // What the menus are read through.
@@ -73,7 +74,7 @@ public:
     AtspiRef menuBar(std::int32_t pid, double timeout);
     // Whether the application's last menuBar() went unanswered.
     bool wentUnanswered(std::int32_t pid);
-    std::optional<std::vector<AtspiRef>> children(const AtspiRef& object, double timeout);
+    std::optional<AtspiLibrary::Children> children(const AtspiRef& object, double timeout);
     bool isPopupMenu(const AtspiRef& object, double timeout);
     std::optional<QString> name(const AtspiRef& object, double timeout);
     std::optional<bool> isEnabled(const AtspiRef& object, double timeout);
@@ -107,6 +108,9 @@ private:
     Result ask(Result withoutLibrary, Call call);
 
     std::optional<bool> readSwitch();
+    // The reply to `call` within `timeoutMs`; null, with `error` set, when
+    // there is none in time or stop() is called meanwhile.
+    DBusMessage* callUntilStopped(DBusConnection* bus, DBusMessage* call, int timeoutMs, DBusError& error);
 
     // The session bus, connected; null when it cannot be reached.
     DBusConnection* session();
@@ -123,6 +127,8 @@ private:
     std::atomic<bool> switchStale_ = false;
     std::atomic<bool> readerMissing_ = false;
     std::atomic<bool> stopped_ = false;
+    // Written by stop(): wakes a read of the switch.
+    int stopSignal_ = -1;
     std::unique_ptr<AtspiLibrary> library_;
     // The library, for stop(), which takes no lock.
     std::atomic<AtspiLibrary*> stoppable_ = nullptr;

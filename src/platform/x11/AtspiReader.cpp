@@ -11,8 +11,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -53,6 +56,86 @@ struct AtspiReader::Objects {
     }
 };
 
+// One reader process, and the thread that started it and waits for it to
+// end. The kernel sends a process its parent-death signal when the thread
+// that started it ends, not the program: the reader's is this thread, which
+// ends only after the reader, or with the program. It reaps the reader as
+// soon as it ends, whatever ends it, and until then the number it was
+// started under is its own: kill() cannot reach another process.
+struct AtspiReader::Process {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool spawned = false;
+    // 0 when it could not be started.
+    pid_t pid = 0;
+    int spawnError = 0;
+    std::atomic<bool> exited = false;
+    // How it ended: waitid's code (CLD_EXITED, CLD_KILLED …) and status.
+    int code = 0;
+    int status = 0;
+
+    void kill() {
+        std::lock_guard lock(mutex);
+        if (pid && !exited) ::kill(pid, SIGKILL);
+    }
+
+    static void keep(const std::shared_ptr<Process>& process, const QByteArray& program, int socket) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        // The copy on the reader's standard input loses close-on-exec.
+        posix_spawn_file_actions_adddup2(&actions, socket, Protocol::readerSocket);
+        const std::string parent = std::to_string(getpid());
+        char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(parent.c_str()),
+                                   nullptr};
+        pid_t pid = 0;
+        const int error = posix_spawn(&pid, program.constData(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(socket);
+        {
+            std::lock_guard lock(process->mutex);
+            process->spawned = true;
+            process->pid = error == 0 ? pid : 0;
+            process->spawnError = error;
+        }
+        process->changed.notify_all();
+        if (error != 0) return;
+        siginfo_t info{};
+        // Waited for without reaping it, so that it keeps its number until
+        // it is marked as ended.
+        while (waitid(P_PID, pid, &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {}
+        {
+            std::lock_guard lock(process->mutex);
+            process->exited = true;
+            process->code = info.si_code;
+            process->status = info.si_status;
+        }
+        process->changed.notify_all();
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+    }
+
+    // How it ended, once it has, waiting a moment for the keeper's word.
+    std::string ending() {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::milliseconds(200), [this] { return exited.load(); });
+        if (!exited) return "for a reason not known yet";
+        if (code == CLD_EXITED) return "with status " + std::to_string(status);
+        const char* name = sigabbrev_np(status);
+        return std::string("by signal ") + (name ? std::string("SIG") + name : std::to_string(status));
+    }
+};
+
+// A reader put aside, its socket open so that it does not end.
+struct AtspiReader::Parked {
+    std::shared_ptr<Process> process;
+    int socket = -1;
+    pid_t application = 0;
+
+    void end() {
+        process->kill();
+        close(socket);
+    }
+};
+
 namespace {
 
 // The GLib levels libatspi writes at, from the most grave.
@@ -70,19 +153,26 @@ Accessibility::Error errorOf(Protocol::PressResult result) {
     case Protocol::PressResult::cannotComplete: return Accessibility::Error::cannotComplete;
     case Protocol::PressResult::invalidElement: return Accessibility::Error::invalidElement;
     case Protocol::PressResult::actionUnsupported: return Accessibility::Error::actionUnsupported;
+    // The element, as this reader holds it, cannot be pressed: another
+    // reader finds it again.
+    case Protocol::PressResult::notSent: return Accessibility::Error::invalidElement;
     }
     return Accessibility::Error::failure;
 }
 
 }  // namespace
 
-AtspiReader::AtspiReader(QString program)
+AtspiReader::AtspiReader(QString program) : AtspiReader(std::move(program), Deadlines()) {}
+
+AtspiReader::AtspiReader(QString program, Deadlines deadlines)
     : program_(std::move(program)),
+      deadlines_(deadlines),
       objects_(std::make_shared<Objects>()),
       stopSignal_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 AtspiReader::~AtspiReader() {
     end();
+    for (Parked& parked : parked_) parked.end();
     if (stopSignal_ >= 0) close(stopSignal_);
 }
 
@@ -104,11 +194,11 @@ std::unique_ptr<AtspiReader> AtspiReader::find(const QStringList& paths) {
     return std::make_unique<AtspiReader>(*found);
 }
 
-double AtspiReader::deadlineFor(double timeout) {
-    constexpr double defaultTimeout = 0.8, startupTimeout = 2.0, slack = 3.0;
+double AtspiReader::deadlineFor(double timeout) const {
+    constexpr double defaultTimeout = 0.8, startupTimeout = 2.0;
     // A request asks the application several questions; the reader gives up
     // on it at the first that goes unanswered.
-    return slack + startupTimeout + 4 * (timeout > 0 ? timeout : defaultTimeout);
+    return deadlines_.slack + startupTimeout + 4 * (timeout > 0 ? timeout : defaultTimeout);
 }
 
 bool AtspiReader::start() {
@@ -120,36 +210,43 @@ bool AtspiReader::start() {
                   std::strerror(errno));
         return false;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // The copy on the reader's standard input loses close-on-exec.
-    posix_spawn_file_actions_adddup2(&actions, ends[1], Protocol::readerSocket);
     const QByteArray program = QFile::encodeName(program_);
-    const std::string parent = std::to_string(getpid());
-    char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(parent.c_str()), nullptr};
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.constData(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (error != 0) {
+    auto process = std::make_shared<Process>();
+    try {
+        std::thread(&Process::keep, process, program, ends[1]).detach();
+    } catch (const std::system_error& error) {
+        close(ends[0]);
+        close(ends[1]);
+        qCWarning(PieLog::launcher(), "Cannot read other applications' menus: no thread to start the "
+                                      "accessibility reader: %s",
+                  error.what());
+        return false;
+    }
+    {
+        std::unique_lock lock(process->mutex);
+        process->changed.wait(lock, [&] { return process->spawned; });
+    }
+    if (!process->pid) {
         close(ends[0]);
         qCWarning(PieLog::launcher(), "Cannot read other applications' menus: the accessibility reader %s cannot "
                                       "be started: %s",
-                  program.constData(), std::strerror(error));
+                  program.constData(), std::strerror(process->spawnError));
         return false;
     }
     socket_ = ends[0];
-    pid_ = pid;
+    process_ = std::move(process);
+    pid_ = process_->pid;
     incoming_ = {};
     return true;
 }
 
 void AtspiReader::end() {
     connected_ = false;
-    if (const pid_t pid = pid_.exchange(0)) {
-        kill(pid, SIGKILL);
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+    if (process_) {
+        process_->kill();
+        process_.reset();
     }
+    pid_ = 0;
     if (socket_ >= 0) {
         close(socket_);
         socket_ = -1;
@@ -158,6 +255,28 @@ void AtspiReader::end() {
     ++objects_->run;
     objects_->held.clear();
     objects_->released.clear();
+}
+
+void AtspiReader::park(pid_t application) {
+    std::erase_if(parked_, [](Parked& parked) {
+        const bool gone = parked.application > 0 && kill(parked.application, 0) != 0 && errno == ESRCH;
+        if (gone) parked.end();
+        return gone;
+    });
+    if (process_ && !process_->exited) {
+        parked_.push_back({std::exchange(process_, nullptr), std::exchange(socket_, -1), application});
+        if (parked_.size() > maxParked) {
+            parked_.front().end();
+            parked_.erase(parked_.begin());
+        }
+    }
+    end();
+}
+
+void AtspiReader::tellEnd() {
+    const std::string how = process_ ? process_->ending() : std::string("for a reason not known");
+    qCWarning(PieLog::launcher(), "the accessibility reader ended unexpectedly (%s); another is started",
+              how.c_str());
 }
 
 void AtspiReader::stop() {
@@ -180,15 +299,17 @@ void AtspiReader::tell(const std::vector<Said>& said, bool started) {
     toldFailure_ = started ? std::vector<Said>{} : said;
 }
 
+bool AtspiReader::isConnected() const { return connected_ && process_ && !process_->exited; }
+
 bool AtspiReader::connect() {
-    if (connected_ && pid_) return true;
+    if (isConnected()) return true;
+    // One that ended while nothing was asked of it, killed or crashed.
+    if (connected_ && process_) tellEnd();
     end();
     if (!start()) return false;
-    Protocol::MessageWriter request;
-    request.byte(std::uint8_t(Operation::connect)).objects({});
-    const auto answer = exchange(request, connectDeadlineSeconds);
-    if (!answer) return false;
-    Protocol::MessageReader fields(*answer);
+    const Answer answer = exchange(Operation::connect, {}, deadlines_.connect);
+    if (!answer.isAnswered()) return false;
+    Protocol::MessageReader fields(answer.fields);
     const bool started = fields.byte() != 0;
     std::vector<Said> said(std::size_t(std::max<std::int64_t>(0, std::min<std::int64_t>(fields.integer(), 1000))));
     for (Said& line : said) {
@@ -205,48 +326,69 @@ bool AtspiReader::connect() {
     return true;
 }
 
-std::optional<std::string> AtspiReader::exchange(const Protocol::MessageWriter& request, double deadline) {
-    if (stopped_ || socket_ < 0) return std::nullopt;
+AtspiReader::Answer AtspiReader::exchange(Operation operation, const Protocol::MessageWriter& fields,
+                                          double deadline) {
+    if (stopped_ || socket_ < 0) return {Reply::stopped, {}};
+    const std::int64_t number = ++lastRequest_;
+    Protocol::MessageWriter request;
+    request.byte(std::uint8_t(operation)).integer(number).objects(takeReleased()).append(fields);
     const std::string bytes = request.framed();
+    const auto lost = [&] {
+        tellEnd();
+        end();
+        return Answer{Reply::readerGone, {}};
+    };
     for (std::size_t sent = 0; sent < bytes.size();) {
         const ssize_t n = send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            qCWarning(PieLog::launcher(), "the accessibility reader ended unexpectedly; another is started at the "
-                                          "next read");
-            end();
-            return std::nullopt;
-        }
+        if (n <= 0) return lost();
         sent += std::size_t(n);
     }
     const double until = monotonicNow() + deadline;
     while (true) {
-        if (auto message = incoming_.next()) return message;
+        while (auto message = incoming_.next()) {
+            Protocol::MessageReader header(*message);
+            const std::int64_t answered = header.integer();
+            const auto outcome = Protocol::Outcome(header.byte());
+            // An answer to a request given up on, which a reader that lives
+            // on may still send.
+            if (!header.ok() || answered != number) continue;
+            if (outcome == Protocol::Outcome::busGone) {
+                qCInfo(PieLog::launcher(), "the accessibility bus went away; other applications' menus are read "
+                                           "over the bus as it is now");
+                end();
+                return {Reply::busGone, {}};
+            }
+            return {outcome == Protocol::Outcome::late ? Reply::late : Reply::answered,
+                    message->substr(sizeof(std::int64_t) + sizeof(std::uint8_t))};
+        }
         const double left = until - monotonicNow();
         pollfd waits[2] = {{socket_, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
         const int ready = left > 0 ? poll(waits, 2, int(left * 1000) + 1) : 0;
         if (ready < 0 && errno == EINTR) continue;
         if (stopped_ || (ready > 0 && waits[1].revents)) {
             end();
-            return std::nullopt;
+            return {Reply::stopped, {}};
         }
         if (ready <= 0) {
             qCWarning(PieLog::launcher(), "the accessibility reader did not answer within %.1f s and was ended; "
                                           "another is started at the next read",
                       deadline);
             end();
-            return std::nullopt;
+            return {Reply::readerDropped, {}};
         }
         char chunk[64 * 1024];
         const ssize_t got = recv(socket_, chunk, sizeof chunk, 0);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (got <= 0 || incoming_.isBroken()) {
-            qCWarning(PieLog::launcher(), "the accessibility reader ended unexpectedly; another is started at the "
-                                          "next read");
-            end();
-            return std::nullopt;
-        }
+        if (got <= 0) return lost();
         incoming_.append(chunk, std::size_t(got));
+        if (incoming_.isBroken()) {
+            qCWarning(PieLog::launcher(), "the accessibility reader sent an answer longer than %zu bytes and was "
+                                          "ended; another is started at the next read",
+                      Protocol::maxMessageSize);
+            end();
+            return {Reply::readerDropped, {}};
+        }
     }
 }
 
@@ -276,51 +418,51 @@ AtspiRef AtspiReader::handle(std::uint64_t id) {
     return made;
 }
 
-std::optional<std::string> AtspiReader::ask(Operation operation, const AtspiRef& object, double timeout) {
-    if (!connected_) return std::nullopt;
+AtspiReader::Answer AtspiReader::ask(Operation operation, const AtspiRef& object, double timeout) {
+    if (!isConnected()) return {};
     const std::uint64_t id = idOf(object);
-    if (!id) return std::nullopt;
-    Protocol::MessageWriter request;
-    request.byte(std::uint8_t(operation)).objects(takeReleased()).integer(std::int64_t(id)).number(timeout);
-    auto answer = exchange(request, deadlineFor(timeout));
-    if (!answer || answer->empty()) return std::nullopt;
-    return answer->substr(1);
+    if (!id) return {};
+    Protocol::MessageWriter fields;
+    fields.integer(std::int64_t(id)).number(timeout);
+    return exchange(operation, fields, deadlineFor(timeout));
 }
 
 AtspiLibrary::MenuBar AtspiReader::menuBar(std::int32_t pid, double timeout) {
-    if (!connected_) return {};
+    if (!isConnected()) return {nullptr, false, connected_};
     Protocol::MessageWriter request;
-    request.byte(std::uint8_t(Operation::menuBar)).objects(takeReleased()).integer(pid).number(timeout);
-    const auto answer = exchange(request, deadlineFor(timeout));
-    if (!answer) return {nullptr, true};
-    Protocol::MessageReader fields(*answer);
-    const bool late = fields.byte() != 0;
+    request.integer(pid).number(timeout);
+    const Answer answer = exchange(Operation::menuBar, request, deadlineFor(timeout));
+    if (!answer.isAnswered())
+        return {nullptr, false, answer.how == Reply::readerGone || answer.how == Reply::busGone};
+    Protocol::MessageReader fields(answer.fields);
     const auto id = std::uint64_t(fields.integer());
-    return {fields.ok() ? handle(id) : nullptr, late};
+    return {fields.ok() ? handle(id) : nullptr, answer.how == Reply::late, false};
 }
 
-std::optional<std::vector<AtspiRef>> AtspiReader::children(const AtspiRef& object, double timeout) {
-    const auto answer = ask(Operation::children, object, timeout);
-    if (!answer) return std::nullopt;
-    Protocol::MessageReader fields(*answer);
+std::optional<AtspiLibrary::Children> AtspiReader::children(const AtspiRef& object, double timeout) {
+    const Answer answer = ask(Operation::children, object, timeout);
+    if (!answer.isAnswered()) return std::nullopt;
+    Protocol::MessageReader fields(answer.fields);
     const bool ok = fields.byte() != 0;
     const auto ids = fields.objects();
+    const bool opensMenu = fields.byte() != 0;
     if (!ok || !fields.ok()) return std::nullopt;
-    std::vector<AtspiRef> result;
-    result.reserve(ids.size());
-    for (const std::uint64_t id : ids) result.push_back(handle(id));
+    Children result;
+    result.objects.reserve(ids.size());
+    for (const std::uint64_t id : ids) result.objects.push_back(handle(id));
+    result.opensMenu = opensMenu;
     return result;
 }
 
 bool AtspiReader::isPopupMenu(const AtspiRef& object, double timeout) {
-    const auto answer = ask(Operation::isPopupMenu, object, timeout);
-    return answer && Protocol::MessageReader(*answer).byte() != 0;
+    const Answer answer = ask(Operation::isPopupMenu, object, timeout);
+    return answer.isAnswered() && Protocol::MessageReader(answer.fields).byte() != 0;
 }
 
 std::optional<QString> AtspiReader::askText(Operation operation, const AtspiRef& object, double timeout) {
-    const auto answer = ask(operation, object, timeout);
-    if (!answer) return std::nullopt;
-    Protocol::MessageReader fields(*answer);
+    const Answer answer = ask(operation, object, timeout);
+    if (!answer.isAnswered()) return std::nullopt;
+    Protocol::MessageReader fields(answer.fields);
     const bool ok = fields.byte() != 0;
     const std::string text = fields.text();
     if (!ok || !fields.ok()) return std::nullopt;
@@ -332,9 +474,9 @@ std::optional<QString> AtspiReader::name(const AtspiRef& object, double timeout)
 }
 
 std::optional<bool> AtspiReader::isEnabled(const AtspiRef& object, double timeout) {
-    const auto answer = ask(Operation::isEnabled, object, timeout);
-    if (!answer) return std::nullopt;
-    Protocol::MessageReader fields(*answer);
+    const Answer answer = ask(Operation::isEnabled, object, timeout);
+    if (!answer.isAnswered()) return std::nullopt;
+    Protocol::MessageReader fields(answer.fields);
     const std::uint8_t state = fields.byte();
     if (!fields.ok() || state == 0) return std::nullopt;
     return state == 2;
@@ -345,10 +487,21 @@ std::optional<QString> AtspiReader::keyBinding(const AtspiRef& object, double ti
 }
 
 Accessibility::Error AtspiReader::press(const AtspiRef& object, double timeout) {
-    const auto answer = ask(Operation::press, object, timeout);
-    if (!answer) return Accessibility::Error::invalidElement;
-    Protocol::MessageReader fields(*answer);
+    const Answer answer = ask(Operation::press, object, timeout);
+    if (!answer.isAnswered()) return Accessibility::Error::invalidElement;
+    Protocol::MessageReader fields(answer.fields);
     const auto result = Protocol::PressResult(fields.byte());
+    const auto application = pid_t(fields.integer());
+    if (result == Protocol::PressResult::notSent) {
+        qCInfo(PieLog::launcher(), "the accessibility reader reaches the application with process %d over the "
+                                   "shared bus only; another one presses its command",
+               int(application));
+        end();
+    } else {
+        // Whatever the answer: a press that went unanswered may still run
+        // once the application gets to it.
+        park(application);
+    }
     return fields.ok() ? errorOf(result) : Accessibility::Error::failure;
 }
 

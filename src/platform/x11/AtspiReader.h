@@ -22,13 +22,26 @@ namespace quillet {
 // request at a time. libatspi runs there, never in this process, whose main
 // loop would dispatch the library's connections at the same time as the
 // thread that reads (GTK programs are reached over connections of their
-// own that libatspi puts on the default GLib context). A reader that does
-// not answer in time is ended and the caller told the object is gone; the
-// next read starts another.
+// own that libatspi puts on the default GLib context). The reader lives as
+// long as the program, whichever thread started it, and ends with it. One
+// that does not answer in time is ended and the caller told the object is
+// gone; one that ended, or whose bus went away, is replaced at the next
+// read. After a press the reader is replaced too (see press()).
 class AtspiReader final : public AtspiLibrary {
 public:
+    struct Deadlines {
+        // How long the start of a reader, and its first contact with the
+        // bus, may take.
+        double connect = 10;
+        // How long a request may take beyond what libatspi itself allows
+        // the application (its time-out, and two seconds for one that just
+        // started).
+        double slack = 3;
+    };
+
     // `program`: the reader's executable.
     explicit AtspiReader(QString program);
+    AtspiReader(QString program, Deadlines deadlines);
     ~AtspiReader() override;
     AtspiReader(const AtspiReader&) = delete;
     AtspiReader& operator=(const AtspiReader&) = delete;
@@ -43,52 +56,88 @@ public:
     static std::unique_ptr<AtspiReader> find(const QStringList& paths);
 
     bool connect() override;
-    bool isConnected() const override { return connected_; }
+    bool isConnected() const override;
     MenuBar menuBar(std::int32_t pid, double timeout) override;
-    std::optional<std::vector<AtspiRef>> children(const AtspiRef& object, double timeout) override;
+    std::optional<Children> children(const AtspiRef& object, double timeout) override;
     bool isPopupMenu(const AtspiRef& object, double timeout) override;
     std::optional<QString> name(const AtspiRef& object, double timeout) override;
     std::optional<bool> isEnabled(const AtspiRef& object, double timeout) override;
     std::optional<QString> keyBinding(const AtspiRef& object, double timeout) override;
+    // Once a press is sent, this reader asks nothing more and the next
+    // request starts another; it is kept, idle, while the command may run
+    // (see park()). at-spi2-atk answers the press of a GTK menu item first
+    // and then runs its command inside its handling of the connection the
+    // press came over, a modal dialog's own loop included. A request that
+    // comes over that connection meanwhile waits there, and so does the
+    // end of the connection: with either waiting, and another reader
+    // reading the program, the first key typed into the dialog has
+    // at-spi2-atk handle that connection again, inside itself, and the
+    // program waits on itself for good. Another reader comes over a
+    // connection of its own, which the program answers from inside the
+    // dialog's loop. (A program that offers no connection of its own, only
+    // the shared bus, hangs so at the dialog's first key whatever comes
+    // after the press: at-spi2-atk's own call for the key goes over the
+    // connection the command holds.)
     Accessibility::Error press(const AtspiRef& object, double timeout) override;
     void stop() override;
 
-    // How long the start of a reader, and its first contact with the bus,
-    // may take.
-    static constexpr double connectDeadlineSeconds = 10;
-    // How long a request may take beyond what libatspi itself allows the
-    // application (its time-out, and two seconds for one that just started).
-    static double deadlineFor(double timeout);
+    // How long a request may take in all.
+    double deadlineFor(double timeout) const;
 
     // The reader's process; 0 while none runs. For tests.
     pid_t processId() const { return pid_; }
 
+    // How many readers that pressed a command are kept at most; the one
+    // that pressed longest ago goes first.
+    static constexpr std::size_t maxParked = 4;
+
 private:
     struct Objects;
+    struct Process;
     struct Said {
         int level = 0;
         std::string text;
         bool operator==(const Said&) const = default;
     };
+    // How a request went: answered, in time or `late`; or not, the bus
+    // gone, the reader gone by itself, the reader dropped for not answering
+    // in time or breaking the stream, the program quitting, or not asked
+    // at all (no reader, an object of an earlier one).
+    enum class Reply { answered, late, busGone, readerGone, readerDropped, stopped, notAsked };
+    struct Answer {
+        Reply how = Reply::notAsked;
+        // The operation's fields.
+        std::string fields;
+        bool isAnswered() const { return how == Reply::answered || how == Reply::late; }
+    };
 
     bool start();
     // Ends the running reader; every object it handed out goes with it.
     void end();
-    // A request's answer: the fields after whether it was late. None when
-    // the reader is gone, broke the stream or missed `deadline` seconds.
-    std::optional<std::string> ask(AtspiReaderProtocol::Operation operation, const AtspiRef& object,
-                                   double timeout);
+    // Puts the running reader aside after it pressed a command of the
+    // application with process `application`: it is ended once that
+    // application has, or once newer ones pushed it out. Its objects go as
+    // with end().
+    void park(pid_t application);
+    // Logs how a reader that ended by itself ended.
+    void tellEnd();
+    Answer ask(AtspiReaderProtocol::Operation operation, const AtspiRef& object, double timeout);
+    Answer exchange(AtspiReaderProtocol::Operation operation, const AtspiReaderProtocol::MessageWriter& fields,
+                    double deadline);
     std::optional<QString> askText(AtspiReaderProtocol::Operation operation, const AtspiRef& object, double timeout);
     // The objects let go of since the last request, for the reader to free.
     std::vector<std::uint64_t> takeReleased();
-    std::optional<std::string> exchange(const AtspiReaderProtocol::MessageWriter& request, double deadline);
     // `object` when it came from the running reader, else 0.
     std::uint64_t idOf(const AtspiRef& object) const;
     AtspiRef handle(std::uint64_t id);
     void tell(const std::vector<Said>& said, bool started);
 
     QString program_;
+    Deadlines deadlines_;
     std::shared_ptr<Objects> objects_;
+    std::shared_ptr<Process> process_;
+    struct Parked;
+    std::vector<Parked> parked_;
     std::atomic<pid_t> pid_ = 0;
     int socket_ = -1;
     // Written by stop(): wakes a request that waits, and keeps the reader
@@ -96,6 +145,7 @@ private:
     int stopSignal_ = -1;
     std::atomic<bool> stopped_ = false;
     bool connected_ = false;
+    std::int64_t lastRequest_ = 0;
     AtspiReaderProtocol::MessageBuffer incoming_;
     // What libatspi said at the last start, when that start failed.
     std::vector<Said> toldFailure_;

@@ -13,25 +13,41 @@
 
 namespace quillet::AtspiReaderProtocol {
 
-// Every request starts with its operation and the objects the program let go
-// of since the last one; the fields that follow are the operation's own.
-// Every answer but connect's starts with whether the application let a
-// request of it go unanswered in its time.
+// Every request starts with its operation, its number and the objects the
+// program let go of since the last one; the fields that follow are the
+// operation's own. Every answer starts with the number of the request it
+// answers, which the program checks, and how it went (Outcome); the fields
+// that follow are the operation's own. An answer is at most maxMessageSize
+// long: the reader gives an operation whose answer would be longer its answer
+// for a failure.
 enum class Operation : std::uint8_t {
     // Answered by whether the reader reached the accessibility bus and what
     // libatspi said while it tried. A reader that could not stays no longer.
     connect = 1,
     menuBar,     // pid, timeout → object or 0
-    children,    // object, timeout → ok, objects
+    children,    // object, timeout → ok, objects, whether it opens a menu
     isPopupMenu, // object, timeout → flag
     name,        // object, timeout → ok, text
     isEnabled,   // object, timeout → 0 (unknown), 1 (no) or 2 (yes)
     keyBinding,  // object, timeout → ok, text
-    press,       // object, timeout → Accessibility::Error
+    press,       // object, timeout → Accessibility::Error, the application's process or 0
 };
 
-// How a press went; the program's Accessibility::Error of the same names.
-enum class PressResult : std::uint8_t { success, failure, cannotComplete, invalidElement, actionUnsupported };
+enum class Outcome : std::uint8_t {
+    answered,
+    // The application let a request of the operation go unanswered in its
+    // time.
+    late,
+    // The accessibility bus the reader reached went away: nothing was asked,
+    // and the reader ends. Another one reaches the bus as it is now.
+    busGone,
+};
+
+// How a press went; the program's Accessibility::Error of the same names,
+// and `notSent`: the reader reaches the application only over the shared
+// bus, where the application offers a connection of its own, and pressed
+// nothing (see AtspiReader::press).
+enum class PressResult : std::uint8_t { success, failure, cannotComplete, invalidElement, actionUnsupported, notSent };
 
 // A longer message means the stream is broken.
 constexpr std::size_t maxMessageSize = 16 * 1024 * 1024;
@@ -48,6 +64,8 @@ public:
     MessageWriter& objects(const std::vector<std::uint64_t>& ids);
     // The fields of `other`, after these.
     MessageWriter& append(const MessageWriter& other);
+    // The size of the fields so far.
+    std::size_t size() const { return fields_.size(); }
     // The message as it goes over the socket: its length, then its fields.
     std::string framed() const;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <tuple>
 
 #include <QCoreApplication>
@@ -84,17 +83,6 @@ Borders bordersOf(const X11Connection& x11, unsigned long window) {
 QSizeF clientSizeIn(QSizeF visible, const Borders& b) {
     return QSizeF(std::max(1L, long(std::lround(visible.width())) - b.left() - b.right()),
                   std::max(1L, long(std::lround(visible.height())) - b.top() - b.bottom()));
-}
-
-// Polls `done` on the calling thread, a worker's, until it holds or the
-// deadline passes: whether it held.
-template <typename F>
-bool waitUntil(std::chrono::steady_clock::time_point deadline, F&& done) {
-    for (;;) {
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 // WM_NORMAL_HINTS, with what window managers put in for a size it leaves
@@ -195,13 +183,41 @@ std::vector<unsigned long> windowsOf(const X11Connection& x11, std::int32_t pid)
 
 }  // namespace
 
-X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, QStringList atspiReaderPaths)
+X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, QStringList atspiReaderPaths,
+                                   std::shared_ptr<SerialQueueFactory> queues)
     : x11_(std::move(x11)),
       menus_(std::move(atspiReaderPaths)),
+      switchReads_(queues->make(QStringLiteral("Quillet.AccessibilitySwitch"))),
       switchNotices_(std::make_unique<AccessibilitySwitchNotices>(
-          [this](std::optional<bool> announced) { menus_.switchMayHaveChanged(announced); })) {}
+          [this](std::optional<bool> announced) { menus_.switchMayHaveChanged(announced); })) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        quitWatch_ = std::make_unique<QObject>();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, quitWatch_.get(), [this] {
+            {
+                std::lock_guard lock(quitMutex_);
+                hasQuit_ = true;
+            }
+            quitting_.notify_all();
+        });
+    }
+}
 
-X11Accessibility::~X11Accessibility() { switchReads_.waitForDone(); }
+X11Accessibility::~X11Accessibility() {
+    quitWatch_.reset();
+    // Its tasks read the switch through the menus, which go after it.
+    switchReads_.reset();
+}
+
+template <typename F>
+bool X11Accessibility::waitUntil(std::chrono::steady_clock::time_point deadline, F&& done) {
+    for (;;) {
+        if (done()) return true;
+        std::unique_lock lock(quitMutex_);
+        if (hasQuit_ || std::chrono::steady_clock::now() >= deadline) return false;
+        // The window manager tells nothing this thread could wait for.
+        quitting_.wait_for(lock, std::chrono::milliseconds(5), [this] { return hasQuit_; });
+    }
+}
 
 X11Accessibility::Node& X11Accessibility::node(const AccessibilityElement& element) {
     return *static_cast<Node*>(const_cast<void*>(element.handle().get()));
@@ -221,9 +237,9 @@ bool X11Accessibility::canReadMenus() const {
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return menus_.isEnabled();
     // The main thread takes the switch as last read or announced, and has it
-    // read again on a thread of its own where that may be out of date.
+    // read again on a queue of its own where that may be out of date.
     if (menus_.mayBeOutOfDate() && !switchReadPending_.exchange(true)) {
-        switchReads_.start([this] {
+        switchReads_->async([this] {
             menus_.isEnabled();
             switchReadPending_ = false;
         });
@@ -296,21 +312,26 @@ std::optional<Accessibility::Value> X11Accessibility::windowAttribute(const Node
 
 std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& n, Attribute name) {
     if (name == A::children) {
-        auto children = menus_.children(n.object, n.timeout);
+        const auto children = menus_.children(n.object, n.timeout);
         if (!children) return std::nullopt;
+        const std::vector<AtspiRef>& objects = children->objects;
         Elements list;
         // Menu bars and menus list their items. An item opens the menus among
         // its children (Qt), or its children are the menu's items themselves
-        // (GTK): then the item stands for its own menu.
+        // (GTK): then the item stands for its own menu, even while it has no
+        // items, as one filled only when it opens: pressing it runs nothing.
         if (n.kind == Kind::menuContainer || n.kind == Kind::menuBar) {
-            for (auto& child : *children) list.push_back(element(Kind::menuObject, n.pid, 0, child));
+            for (auto& child : objects) list.push_back(element(Kind::menuObject, n.pid, 0, child));
             return list;
         }
-        if (children->empty()) return list;
-        const bool popups = std::all_of(children->begin(), children->end(),
+        if (objects.empty()) {
+            if (children->opensMenu) list.push_back(element(Kind::menuContainer, n.pid, 0, n.object));
+            return list;
+        }
+        const bool popups = std::all_of(objects.begin(), objects.end(),
                                         [&](const AtspiRef& c) { return menus_.isPopupMenu(c, n.timeout); });
         if (popups) {
-            for (auto& child : *children) list.push_back(element(Kind::menuContainer, n.pid, 0, child));
+            for (auto& child : objects) list.push_back(element(Kind::menuContainer, n.pid, 0, child));
         } else {
             list.push_back(element(Kind::menuContainer, n.pid, 0, n.object));
         }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <tuple>
 
+#include <QObject>
 #include <QStringList>
-#include <QThreadPool>
 
 #include "platform/Accessibility.h"
+#include "platform/SerialQueue.h"
 #include "platform/x11/AtspiMenus.h"
 #include "platform/x11/AtspiReader.h"
+#include "platform/x11/QtSerialQueue.h"
 
 namespace quillet {
 
@@ -24,9 +28,11 @@ class X11Connection;
 class X11Accessibility final : public Accessibility {
 public:
     // `atspiReaderPaths`: where the program that reads menus over AT-SPI is
-    // looked for, in order.
+    // looked for, in order; `queues`: where the switch is read for the main
+    // thread.
     explicit X11Accessibility(std::shared_ptr<X11Connection> x11,
-                              QStringList atspiReaderPaths = AtspiReader::standardPaths());
+                              QStringList atspiReaderPaths = AtspiReader::standardPaths(),
+                              std::shared_ptr<SerialQueueFactory> queues = std::make_shared<QtSerialQueueFactory>());
     ~X11Accessibility() override;
 
     bool canReadMenus() const override;
@@ -57,12 +63,22 @@ private:
     // Asks the window manager for the window's full screen or maximised
     // state to be `wanted`, and waits until the window has it.
     Error changeState(unsigned long window, Attribute state, bool wanted);
+    // Asks `done` on the calling thread, a worker's, until it holds, the
+    // deadline passes or the program quits: whether it held.
+    template <typename F>
+    bool waitUntil(std::chrono::steady_clock::time_point deadline, F&& done);
 
     std::shared_ptr<X11Connection> x11_;
     mutable AtspiMenus menus_;
-    // Reads the switch for the main thread, which never waits on the bus.
-    mutable QThreadPool switchReads_;
+    // Reads the switch for the main thread, which never waits on the bus;
+    // it goes before the menus it reads.
+    std::shared_ptr<SerialQueue> switchReads_;
     mutable std::atomic<bool> switchReadPending_ = false;
+    // Ends the waits for the window manager when the program quits.
+    std::mutex quitMutex_;
+    std::condition_variable quitting_;
+    bool hasQuit_ = false;
+    std::unique_ptr<QObject> quitWatch_;
     // Made on the thread that makes this object, which must run an event loop.
     std::unique_ptr<AccessibilitySwitchNotices> switchNotices_;
     std::mutex nodesMutex_;

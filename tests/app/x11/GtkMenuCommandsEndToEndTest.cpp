@@ -109,10 +109,14 @@ TEST_F(GtkMenuCommandsEndToEnd, ItsCommandIsListedInTheSettingsAndPressedFromThe
     });
     EXPECT_TRUE(offered) << screen.dump(pid).toStdString();
 
-    // Chosen from the pie over the GTK window, the command is pressed there.
-    ASSERT_TRUE(activateGtkWindow());
-    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", 110, [&] { return output().contains("triggered Save"); }))
-        << output().toStdString();
+    // Chosen from the pie over the GTK window, the command is pressed there;
+    // chosen again, after the reader that pressed it has made way for
+    // another, it is pressed again.
+    for (int chosen = 1; chosen <= 2; ++chosen) {
+        ASSERT_TRUE(activateGtkWindow());
+        EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", 110, [&] { return output().count("triggered Save") == chosen; }))
+            << "choice " << chosen << ": " << output().toStdString();
+    }
     EXPECT_TRUE(endsOnTerminate());
 }
 

@@ -67,13 +67,16 @@ private:
     bool answer(int socket, const std::string& message) {
         Protocol::MessageReader request(message);
         const auto operation = Operation(request.byte());
+        const std::int64_t number = request.integer();
         atspi_.release(request.objects());
         if (!request.ok()) return false;
         Protocol::MessageWriter reply;
+        reply.integer(number);
         if (operation == Operation::connect) {
             std::vector<LibAtspi::Said> said;
             connected_ = atspi_.connect(said);
-            reply.byte(connected_).integer(std::int64_t(said.size()));
+            reply.byte(std::uint8_t(Protocol::Outcome::answered)).byte(connected_);
+            reply.integer(std::int64_t(said.size()));
             for (const auto& line : said) reply.integer(line.level).text(line.text);
             // A reader that could not reach the bus ends: the next one is
             // started with the program's environment as it is then, and
@@ -82,16 +85,43 @@ private:
             return send(socket, reply) && connected_;
         }
         if (!connected_) return false;
+        // Whatever it answers from a bus that went is a failure; the program
+        // starts another reader and asks that one.
+        if (atspi_.busGone()) return answerBusGone(socket, reply);
         atspi_.resetLate();
-        Protocol::MessageWriter fields;
         const auto object = std::uint64_t(request.integer());
         const double timeout = request.number();
+        if (!request.ok()) return false;
         const gint64 started = g_get_monotonic_time();
+        Protocol::MessageWriter fields = ask(operation, object, timeout);
+        if (atspi_.busGone()) return answerBusGone(socket, reply);
+        // A name or a list of children as long as a message may be would
+        // break the stream, and the program would end this reader and ask
+        // the next the same, for ever: it is as if the object had none.
+        if (fields.size() > Protocol::maxMessageSize - 64) fields = failure(operation);
+        // libatspi leaves some requests that went unanswered without an
+        // error; an application that answers takes a few milliseconds, so
+        // one that kept an operation its whole time-out did not answer.
+        const bool late = atspi_.wasLate() || double(g_get_monotonic_time() - started) / G_USEC_PER_SEC >=
+                                                  LibAtspi::effectiveTimeout(timeout);
+        reply.byte(std::uint8_t(late ? Protocol::Outcome::late : Protocol::Outcome::answered));
+        return send(socket, reply.append(fields));
+    }
+
+    static bool answerBusGone(int socket, Protocol::MessageWriter& reply) {
+        send(socket, reply.byte(std::uint8_t(Protocol::Outcome::busGone)));
+        return false;
+    }
+
+    Protocol::MessageWriter ask(Operation operation, std::uint64_t object, double timeout) {
+        Protocol::MessageWriter fields;
         switch (operation) {
         case Operation::menuBar: fields.integer(std::int64_t(atspi_.menuBar(std::int32_t(object), timeout))); break;
         case Operation::children: {
             const auto children = atspi_.children(object, timeout);
-            fields.byte(children.has_value()).objects(children.value_or(std::vector<std::uint64_t>{}));
+            fields.byte(children.has_value())
+                .objects(children ? children->objects : std::vector<std::uint64_t>{})
+                .byte(children && children->opensMenu);
             break;
         }
         case Operation::isPopupMenu: fields.byte(atspi_.isPopupMenu(object, timeout)); break;
@@ -107,16 +137,28 @@ private:
             fields.byte(enabled ? (*enabled ? 2 : 1) : 0);
             break;
         }
-        case Operation::press: fields.byte(std::uint8_t(atspi_.press(object, timeout))); break;
-        default: return false;
+        case Operation::press: {
+            const auto press = atspi_.press(object, timeout);
+            fields.byte(std::uint8_t(press.result)).integer(press.application);
+            break;
         }
-        // libatspi leaves some requests that went unanswered without an
-        // error; an application that answers takes a few milliseconds, so
-        // one that kept an operation its whole time-out did not answer.
-        const bool late = atspi_.wasLate() || double(g_get_monotonic_time() - started) / G_USEC_PER_SEC >=
-                                                  LibAtspi::effectiveTimeout(timeout);
-        if (!request.ok()) return false;
-        return send(socket, reply.byte(late).append(fields));
+        default: return failure(operation);
+        }
+        return fields;
+    }
+
+    // What an operation answers when it fails.
+    static Protocol::MessageWriter failure(Operation operation) {
+        Protocol::MessageWriter fields;
+        switch (operation) {
+        case Operation::menuBar: fields.integer(0); break;
+        case Operation::children: fields.byte(0).objects({}).byte(0); break;
+        case Operation::name:
+        case Operation::keyBinding: fields.byte(0).text({}); break;
+        case Operation::press: fields.byte(std::uint8_t(Protocol::PressResult::failure)).integer(0); break;
+        default: fields.byte(0); break;
+        }
+        return fields;
     }
 
     GMainLoop* loop_;

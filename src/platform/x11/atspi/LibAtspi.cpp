@@ -68,12 +68,31 @@ private:
     guint handler_;
 };
 
+// Whether the application serves readers over a connection of its own.
+bool offersConnection(const AtspiApplication* application, double timeout) {
+    DBusMessage* call = dbus_message_new_method_call(application->bus_name, "/org/a11y/atspi/accessible/root",
+                                                     "org.a11y.atspi.Application", "GetApplicationBusAddress");
+    if (!call) return false;
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(
+        atspi_get_a11y_bus(), call, int(LibAtspi::effectiveTimeout(timeout) * 1000), &error);
+    dbus_message_unref(call);
+    const char* address = nullptr;
+    const bool offered = reply && dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID) &&
+                         address && *address;
+    if (reply) dbus_message_unref(reply);
+    dbus_error_free(&error);
+    return offered;
+}
+
 }  // namespace
 
 double LibAtspi::effectiveTimeout(double timeout) { return timeout > 0 ? timeout : defaultTimeoutMs / 1000.0; }
 
 LibAtspi::~LibAtspi() {
     for (auto& [id, object] : objects_) g_object_unref(object);
+    if (bus_) dbus_connection_unref(bus_);
 }
 
 bool LibAtspi::failed(GError* error) {
@@ -93,8 +112,16 @@ bool LibAtspi::connect(std::vector<Said>& said) {
     HeldLibraryMessages held;
     const bool started = atspi_init() <= 1;
     said = std::move(held.said);
-    return started;
+    // Held, so that it is this connection whose end is seen, whatever
+    // libatspi does with its own.
+    if (started && !bus_) {
+        bus_ = atspi_get_a11y_bus();
+        if (bus_) dbus_connection_ref(bus_);
+    }
+    return started && bus_;
 }
+
+bool LibAtspi::busGone() const { return bus_ && !dbus_connection_get_is_connected(bus_); }
 
 std::uint64_t LibAtspi::handOut(AtspiAccessible* object) {
     if (!object) return 0;
@@ -187,14 +214,14 @@ std::uint64_t LibAtspi::menuBar(std::int32_t pid, double timeout) {
     return handOut(fallback.get());
 }
 
-std::optional<std::vector<std::uint64_t>> LibAtspi::children(std::uint64_t id, double timeout) {
+std::optional<LibAtspi::Children> LibAtspi::children(std::uint64_t id, double timeout) {
     AtspiAccessible* object = find(id);
     if (!object) return std::nullopt;
     applyTimeout(timeout);
     GError* error = nullptr;
     const gint count = atspi_accessible_get_child_count(object, &error);
     if (failed(error)) return std::nullopt;
-    std::vector<std::uint64_t> result;
+    Children result;
     for (gint i = 0; i < count; ++i) {
         GError* childError = nullptr;
         Owned child(atspi_accessible_get_child_at_index(object, i, &childError));
@@ -204,7 +231,14 @@ std::optional<std::vector<std::uint64_t>> LibAtspi::children(std::uint64_t id, d
             if (late_) return std::nullopt;
             continue;
         }
-        if (child) result.push_back(handOut(child.get()));
+        if (child) result.objects.push_back(handOut(child.get()));
+    }
+    // Only an object without children may be a menu that is filled as it
+    // opens; the role is asked of no other.
+    if (result.objects.empty()) {
+        GError* roleError = nullptr;
+        const AtspiRole role = atspi_accessible_get_role(object, &roleError);
+        result.opensMenu = !failed(roleError) && role == ATSPI_ROLE_MENU;
     }
     return result;
 }
@@ -260,12 +294,25 @@ std::optional<std::string> LibAtspi::keyBinding(std::uint64_t id, double timeout
     return binding;
 }
 
-PressResult LibAtspi::press(std::uint64_t id, double timeout) {
+LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout) {
     AtspiAccessible* object = find(id);
-    if (!object) return PressResult::invalidElement;
+    if (!object) return {};
+    // An application that offers a connection of its own tells where as an
+    // answer that may still wait here to be handled. A press goes over such
+    // a connection, never over the shared bus while the application offers
+    // one: there its command would hold the application's own connection
+    // to the bus. (libatspi stays on the bus for an application that did
+    // not answer in time where its connection is, one that was stopped.)
+    while (g_main_context_iteration(nullptr, FALSE)) {}
     applyTimeout(timeout);
+    Press press{PressResult::actionUnsupported, std::int32_t(atspi_accessible_get_process_id(object, nullptr))};
+    const AtspiApplication* application = ATSPI_OBJECT(object)->app;
+    if (application && application->bus == atspi_get_a11y_bus() && offersConnection(application, timeout)) {
+        press.result = PressResult::notSent;
+        return press;
+    }
     AtspiAction* action = atspi_accessible_get_action_iface(object);
-    if (!action) return PressResult::actionUnsupported;
+    if (!action) return press;
     GError* error = nullptr;
     const gint count = atspi_action_get_n_actions(action, &error);
     gint chosen = count > 0 ? 0 : -1;
@@ -280,15 +327,14 @@ PressResult LibAtspi::press(std::uint64_t id, double timeout) {
             break;
         }
     }
-    PressResult result = PressResult::actionUnsupported;
     if (error) {
-        result = pressResultOf(error);
+        press.result = pressResultOf(error);
     } else if (chosen >= 0) {
         const gboolean done = atspi_action_do_action(action, chosen, &error);
-        result = error ? pressResultOf(error) : (done ? PressResult::success : PressResult::failure);
+        press.result = error ? pressResultOf(error) : (done ? PressResult::success : PressResult::failure);
     }
     g_object_unref(action);
-    return result;
+    return press;
 }
 
 }  // namespace quillet

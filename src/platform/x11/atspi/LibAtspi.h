@@ -16,6 +16,7 @@
 
 struct _AtspiAccessible;
 struct _GError;
+struct DBusConnection;
 
 namespace quillet {
 
@@ -34,16 +35,33 @@ public:
     // Reaches the accessibility bus; what libatspi said while it tried goes
     // to `said`.
     bool connect(std::vector<Said>& said);
+    // The bus reached went away (its daemon ended, to be started again at
+    // another address). libatspi then reaches the new one by itself, but
+    // keeps what it knew, the desktop included, on the old one, and reads
+    // nothing more: a reader of its own has to take over.
+    bool busGone() const;
+
+    struct Children {
+        std::vector<std::uint64_t> objects;
+        // None, and the object opens a menu all the same: one the
+        // application fills only as it opens.
+        bool opensMenu = false;
+    };
 
     // Objects are handed out by number, one number per object for as long
     // as the program holds it; 0 is none.
     std::uint64_t menuBar(std::int32_t pid, double timeout);
-    std::optional<std::vector<std::uint64_t>> children(std::uint64_t object, double timeout);
+    std::optional<Children> children(std::uint64_t object, double timeout);
     bool isPopupMenu(std::uint64_t object, double timeout);
     std::optional<std::string> name(std::uint64_t object, double timeout);
     std::optional<bool> isEnabled(std::uint64_t object, double timeout);
     std::optional<std::string> keyBinding(std::uint64_t object, double timeout);
-    AtspiReaderProtocol::PressResult press(std::uint64_t object, double timeout);
+    struct Press {
+        AtspiReaderProtocol::PressResult result = AtspiReaderProtocol::PressResult::invalidElement;
+        // The process of the application pressed; 0 when not known.
+        std::int32_t application = 0;
+    };
+    Press press(std::uint64_t object, double timeout);
     // The program holds these no longer.
     void release(const std::vector<std::uint64_t>& objects);
 
@@ -67,6 +85,7 @@ private:
     std::unordered_map<_AtspiAccessible*, std::uint64_t> ids_;
     std::uint64_t nextId_ = 1;
     bool late_ = false;
+    DBusConnection* bus_ = nullptr;
 };
 
 }  // namespace quillet

@@ -108,6 +108,8 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     EXPECT_EQ(items[4].shortcut, std::nullopt);
     EXPECT_TRUE(items[0].isEnabled);
     EXPECT_FALSE(items[2].isEnabled);
+    // Open Recent opens a menu, if an empty one: no command.
+    EXPECT_FALSE(AppMenuCommandReader::walk(pid, {"File", "Open Recent"}));
 
     std::optional<AppMenuItemInfo> found;
     eventually(
@@ -188,6 +190,7 @@ protected:
         });
     }
 
+    const Path expected{"File > New", "File > Save", "File > Save As…", "File > Quit", "Edit > Undo"};
     testing::AtspiSession session;
     std::int32_t pid = 0;
     std::shared_ptr<X11Accessibility> accessibility =
@@ -200,11 +203,13 @@ TEST_F(AtspiGtkMenusTest, ItsCommandsAreReadAndPressedFromAWorkerWhileTheMainLoo
     startBusAndApplication();
     ASSERT_FALSE(HasFatalFailure());
 
-    const Path expected{"File > New", "File > Save", "File > Quit", "Edit > Undo"};
     Path paths;
-    // Menus are filled in after the window appears.
+    // Menus are filled in after the window appears. Open Recent, a menu
+    // filled only as it opens, is no command however empty it is.
     eventually([&] { return (paths = readPaths()) == expected; }, otherProcessGuardMs);
     EXPECT_EQ(paths, expected);
+    EXPECT_FALSE(onWorker<std::optional<AppMenuItemInfo>>(
+        [&] { return AppMenuCommandReader::walk(pid, {"File", "Open Recent"}); }));
 
     const auto save = onWorker<std::optional<AppMenuItemInfo>>(
         [&] { return AppMenuCommandReader::item(pid, {"File", "Save"}, std::nullopt); });
@@ -218,13 +223,58 @@ TEST_F(AtspiGtkMenusTest, ItsCommandsAreReadAndPressedFromAWorkerWhileTheMainLoo
     EXPECT_TRUE(eventually([&] { return session.output().contains("triggered Save"); }));
 }
 
+// GTK runs a command pressed over AT-SPI inside its handling of the
+// connection the press came over, and a command that asks in a modal dialog
+// runs the dialog's own loop in there: a request sent over that connection
+// meanwhile waits, and a key typed into the dialog then has the program wait
+// for itself for good; so does a press over the shared bus. Nothing more
+// goes over the connection of a press, which is the program's own even where
+// it was stopped when first read; the menus are read all the same while the
+// dialog asks, and the program answers the key.
+TEST_F(AtspiGtkMenusTest, AProgramAskingInADialogAfterAPressIsReadAndAnswersItsKeys) {
+    if (!testing::AtspiSession::enter()) return;
+    startBusAndApplication();
+    ASSERT_FALSE(HasFatalFailure());
+    // Stopped as the menus are first read, the program does not say where
+    // its own connection is then.
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    EXPECT_EQ(readPaths(), Path{});
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(eventually([&] { return readPaths() == expected; }, otherProcessGuardMs));
+
+    onWorker<bool>([&] {
+        auto saveAs = AppMenuCommandReader::item(pid, {"File", "Save As…"}, std::nullopt);
+        EXPECT_TRUE(saveAs);
+        if (saveAs) PieSubActionRunner::press({"Save As", saveAs->path, saveAs->shortcut, saveAs->element}, pid);
+        return true;
+    });
+    ASSERT_TRUE(eventually([&] { return session.output().contains("dialog open"); }));
+    EXPECT_EQ(readPaths(), expected) << "the menus were not read while the dialog asks";
+
+    const auto xdotool = [](const QStringList& arguments) {
+        QProcess process;
+        process.start("xdotool", arguments);
+        process.waitForFinished(otherProcessGuardMs);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    const QString dialog = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save As$"});
+    ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(eventually([&] {
+        xdotool({"windowactivate", "--sync", dialog});
+        return xdotool({"getactivewindow"}) == dialog;
+    }));
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(eventually([&] { return session.output().contains("dialog closed"); }))
+        << "the program does not answer its dialog's keys";
+    EXPECT_EQ(readPaths(), expected);
+}
+
 // A program that stops answering (stopped, or hung) costs a read its
 // time-outs, once, and is told once; once it answers again it is read again.
 TEST_F(AtspiGtkMenusTest, AProgramThatStopsAnsweringCostsAReadItsTimeOutAndIsToldOnce) {
     if (!testing::AtspiSession::enter()) return;
     startBusAndApplication();
     ASSERT_FALSE(HasFatalFailure());
-    const Path expected{"File > New", "File > Save", "File > Quit", "Edit > Undo"};
     ASSERT_TRUE(eventually([&] { return readPaths() == expected; }, otherProcessGuardMs));
 
     testing::LogCapture log;
@@ -264,6 +314,33 @@ TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
     EXPECT_TRUE(eventually([&] { return accessibility.attribute(application, Accessibility::Attribute::menuBar); },
                            otherProcessGuardMs));
     EXPECT_EQ(log.lines(), told);
+}
+
+// The accessibility bus ends, and the launcher serves another at a new
+// address: the program's reader, which reached the old one, makes way for
+// one that reaches the new one at the first read of an application there.
+TEST(AtspiMenusBusRestartTest, MenusAreReadOverTheBusThatTookTheEndedOnesPlace) {
+    if (!testing::AtspiSession::enter()) return;
+    X11Accessibility accessibility(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
+    testing::AtspiSession session;
+    session.startBus();
+    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
+    const auto readable = [](X11Accessibility& reading, std::int32_t pid) {
+        return reading.attribute(reading.applicationElement(pid), Accessibility::Attribute::menuBar).has_value();
+    };
+    ASSERT_TRUE(eventually([&] { return readable(accessibility, session.pid()); }, otherProcessGuardMs));
+
+    session.restartBus();
+    // Applications reach the bus as they start: one started now is on the
+    // new bus, as a reader started now shows.
+    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
+    X11Accessibility later(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
+    ASSERT_TRUE(eventually([&] { return readable(later, session.pid()); }, otherProcessGuardMs));
+
+    testing::LogCapture log;
+    EXPECT_TRUE(readable(accessibility, session.pid()));
+    EXPECT_TRUE(log.lines().join('\n').contains(QStringLiteral("the accessibility bus went away")))
+        << log.lines().join('\n').toStdString();
 }
 
 // Without the reader, menus are not read and from then on accessibility

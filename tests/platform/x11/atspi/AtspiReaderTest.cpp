@@ -1,12 +1,16 @@
-// The accessibility reader's start against a bus that cannot be reached,
-// and a reader that does not answer.
+// The accessibility reader's life: its start against a bus that cannot be
+// reached, a reader that does not answer, one that ends or is ended, and one
+// whose thread ends.
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include <QCoreApplication>
@@ -22,6 +26,8 @@
 
 namespace quillet {
 namespace {
+
+using testing::eventuallyWithoutEvents;
 
 // A bus launcher that ended leaves its address behind, and the program tries
 // it again after each pause for as long as it stays away: why it cannot be
@@ -75,38 +81,58 @@ private:
     QString script_;
 };
 
-bool isGone(pid_t pid) { return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH; }
+// Whether `pid` is no child of this process any more: ended and reaped.
+bool isReaped(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
+}
 
-// A reader that holds a request past its time is ended, and told once.
+// Whether `pid` runs, neither ended nor waiting to be reaped.
+bool isRunning(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name, state;
+    return stat >> number >> name >> state && state != "Z" && state != "X";
+}
+
+// A reader that holds a request past its time is ended, told once, and
+// reaped.
 TEST(AtspiReaderTest, AReaderThatDoesNotAnswerIsEnded) {
     SilentReader silent;
-    AtspiReader reader(silent.program());
+    AtspiReader reader(silent.program(), {.connect = 0.5, .slack = 0.5});
     testing::LogCapture log;
     std::atomic<pid_t> started = 0;
-    std::thread watch([&] {
-        testing::eventuallyWithoutEvents([&] { return (started = reader.processId()) != 0; });
-    });
+    std::thread watch([&] { eventuallyWithoutEvents([&] { return (started = reader.processId()) != 0; }); });
     EXPECT_FALSE(reader.connect());
     watch.join();
     EXPECT_EQ(reader.processId(), 0);
-    EXPECT_TRUE(isGone(started)) << "the reader still runs";
-    EXPECT_EQ(log.lines().filter(QStringLiteral("did not answer within")).size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return isReaped(started); })) << "the reader was not reaped";
+    EXPECT_EQ(log.lines().filter(QStringLiteral("did not answer within")).size(), 1)
+        << log.lines().join('\n').toStdString();
 }
 
 // Quitting ends a request under way at once, and the reader with it; no
-// reader is started after that.
+// reader is started after that. The reader would give the request an hour:
+// a stop that does not reach it shows as a request still under way when
+// the test gives up on it.
 TEST(AtspiReaderTest, StopEndsARequestUnderWayAndEveryLaterOne) {
     SilentReader silent;
-    AtspiReader reader(silent.program());
+    AtspiReader reader(silent.program(), {.connect = 3600, .slack = 3600});
     testing::LogCapture log;
-    std::thread request([&] { reader.connect(); });
-    ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return reader.processId() != 0; }));
+    std::atomic<bool> ended = false;
+    std::thread request([&] {
+        reader.connect();
+        ended = true;
+    });
+    ASSERT_TRUE(eventuallyWithoutEvents([&] { return reader.processId() != 0; }));
     const pid_t running = reader.processId();
     reader.stop();
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return ended.load(); })) << "stop() left the request waiting";
+    // Lets a request that stop() did not end go, so that the test ends.
+    if (!ended) kill(running, SIGKILL);
     request.join();
     EXPECT_TRUE(log.lines().filter(QStringLiteral("did not answer within")).isEmpty())
         << "the request waited for its time";
-    EXPECT_TRUE(isGone(running));
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return isReaped(running); }));
     EXPECT_FALSE(reader.connect());
     EXPECT_EQ(reader.processId(), 0);
 }
@@ -116,6 +142,83 @@ TEST(AtspiReaderTest, AMissingReaderIsToldAndNeverStarted) {
     EXPECT_FALSE(AtspiReader::find({QStringLiteral("/nonexistent/quillet-atspi")}));
     EXPECT_TRUE(log.lines().join('\n').contains(QStringLiteral("the accessibility reader is missing")))
         << log.lines().join('\n').toStdString();
+}
+
+// The reader lives as long as the program, not as the thread that started
+// it, which the worker threads' pool ends once it has rested a while: the
+// next read, from another thread, is answered by the same reader at once.
+TEST(AtspiReaderTest, TheReaderOutlivesTheThreadThatStartedIt) {
+    if (!testing::AtspiSession::enter()) return;
+    testing::AtspiSession session;
+    session.startBus();
+    AtspiReader reader(QUILLET_ATSPI_READER_FILE);
+    std::thread([&] { EXPECT_TRUE(reader.connect()); }).join();
+    const pid_t started = reader.processId();
+    ASSERT_NE(started, 0);
+
+    AtspiLibrary::MenuBar read;
+    std::thread([&] { read = reader.menuBar(std::int32_t(getpid()), 5); }).join();
+    EXPECT_FALSE(read.readerLost) << "the reader ended with the thread that started it";
+    EXPECT_FALSE(read.late);
+    EXPECT_EQ(reader.processId(), started);
+    EXPECT_TRUE(isRunning(started));
+}
+
+// A reader that ends by itself (here it is killed) is reaped at once, with
+// no read to find it gone; the read after that starts another at its first
+// try, and the log says how the first one ended.
+TEST(AtspiReaderTest, AReaderThatEndsIsReapedAtOnceAndReplacedAtTheNextRead) {
+    if (!testing::AtspiSession::enter()) return;
+    testing::AtspiSession session;
+    session.startBus();
+    AtspiReader reader(QUILLET_ATSPI_READER_FILE);
+    ASSERT_TRUE(reader.connect());
+    const pid_t killed = reader.processId();
+    testing::LogCapture log;
+    ASSERT_EQ(kill(killed, SIGKILL), 0);
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return isReaped(killed); })) << "left <defunct>";
+    EXPECT_FALSE(reader.isConnected());
+
+    EXPECT_TRUE(reader.connect());
+    EXPECT_NE(reader.processId(), killed);
+    EXPECT_FALSE(reader.menuBar(std::int32_t(getpid()), 5).readerLost);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("quillet.launcher: the accessibility reader ended unexpectedly "
+                                                      "(by signal SIGKILL); another is started")});
+}
+
+// An answer may be no longer than a message may be: a name longer than that
+// is no name, and the reader that read it goes on, where ending it would
+// have every read after it start another and meet the same name.
+TEST(AtspiReaderTest, ANameLongerThanAnAnswerMayBeIsNoneAndTheReaderGoesOn) {
+    if (!testing::AtspiSession::enter()) return;
+    testing::AtspiSession session;
+    session.startBus();
+    QProcessEnvironment huge;
+    huge.insert(testing::hugeTitle, QString::number(AtspiReaderProtocol::maxMessageSize + 1));
+    ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run", huge));
+    AtspiReader reader(QUILLET_ATSPI_READER_FILE);
+    ASSERT_TRUE(reader.connect());
+
+    // File's items, the last of them the command with the long title, once
+    // the application has filled its menus in.
+    std::vector<AtspiRef> items;
+    const auto childrenOf = [&](const AtspiRef& object) {
+        const auto children = reader.children(object, 5);
+        return children ? children->objects : std::vector<AtspiRef>{};
+    };
+    ASSERT_TRUE(testing::eventually(
+        [&] {
+            const auto bar = reader.menuBar(session.pid(), 5).bar;
+            const auto menus = bar ? childrenOf(bar) : std::vector<AtspiRef>{};
+            const auto popups = menus.empty() ? std::vector<AtspiRef>{} : childrenOf(menus.front());
+            items = popups.empty() ? std::vector<AtspiRef>{} : childrenOf(popups.front());
+            return items.size() >= 2 && reader.name(items.front(), 5) == QStringLiteral("New");
+        },
+        testing::otherProcessGuardMs));
+    const pid_t reading = reader.processId();
+    for (int read = 0; read < 2; ++read) EXPECT_EQ(reader.name(items.back(), 5), std::nullopt);
+    EXPECT_EQ(reader.processId(), reading) << "the reader was ended for its answer";
+    EXPECT_EQ(reader.name(items.front(), 5), QStringLiteral("New"));
 }
 
 }  // namespace
