@@ -38,7 +38,7 @@ Platform makeRealPlatform() {
     platform.haptics = std::make_shared<NullHaptics>();
     platform.desktopShell = std::make_shared<SessionDesktopShell>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
-    platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs, X11Connection::open());
+    platform.hotkeys = std::make_shared<X11HotkeyService>(keyGrabs, X11Connection::open(), platform.pieWindowSystem);
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
     platform.keyboardGrab = std::make_shared<X11KeyboardGrab>();
     platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();

@@ -1,6 +1,7 @@
 #include "platform/x11/X11HotkeyService.h"
 
 #include "models/VirtualKeyCodes.h"
+#include "platform/PieWindowSystem.h"
 #include "platform/x11/ManagerSelectionWatcher.h"
 
 namespace quillet {
@@ -10,8 +11,9 @@ namespace {
 constexpr int hotkeyListenerOrder = 10;
 }  // namespace
 
-X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs, std::shared_ptr<X11Connection> windowManagers)
-    : grabs_(std::move(grabs)) {
+X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs, std::shared_ptr<X11Connection> windowManagers,
+                                   std::shared_ptr<PieWindowSystem> pieKeys)
+    : grabs_(std::move(grabs)), pieKeys_(std::move(pieKeys)) {
     listener_ = grabs_->addListener(hotkeyListenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
     if (windowManagers)
         windowManager_ = std::make_unique<ManagerSelectionWatcher>(std::move(windowManagers), "WM_S", nullptr, nullptr,
@@ -84,6 +86,11 @@ bool X11HotkeyService::handle(const X11KeyGrabs::KeyEvent& event) {
         if (!down_.contains(event.xKeycode) && !event.repeat) {
             down_[event.xKeycode] = registration.id;
             deliver(EventKind::pressed, registration.id);
+            // Keys typed right after a trigger are the pie's, also before it
+            // shows: the keyboard its grab froze stays so for the pie.
+            if (pieKeys_ && pieKeys_->holdKeysForTrigger(VirtualKeyCodes::fromXKeycode(event.xKeycode).value_or(-1),
+                                                         X11KeyGrabs::eventFlagsOf(event.modifiers)))
+                grabs_->keepKeyboardFrozen();
         }
         return true;
     }

@@ -10,6 +10,7 @@
 namespace quillet {
 
 class ManagerSelectionWatcher;
+class PieWindowSystem;
 class X11Connection;
 
 // Global hotkeys as passive key grabs on the root window. A combination held
@@ -20,9 +21,11 @@ class X11Connection;
 class X11HotkeyService final : public HotkeyService {
 public:
     // `windowManagers`, a connection that serves this service only, follows
-    // the window manager; none follows nothing.
+    // the window manager; none follows nothing. `pieKeys`, when given, holds
+    // the keyboard for the pie from each press on.
     explicit X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs,
-                              std::shared_ptr<X11Connection> windowManagers = nullptr);
+                              std::shared_ptr<X11Connection> windowManagers = nullptr,
+                              std::shared_ptr<PieWindowSystem> pieKeys = nullptr);
     ~X11HotkeyService() override;
 
     Outcome registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
@@ -41,6 +44,7 @@ private:
     void deliver(EventKind kind, std::uint32_t id);
 
     std::shared_ptr<X11KeyGrabs> grabs_;
+    std::shared_ptr<PieWindowSystem> pieKeys_;
     std::unique_ptr<ManagerSelectionWatcher> windowManager_;
     int listener_ = 0;
     std::map<Ref, Registration> registrations_;
