@@ -41,14 +41,26 @@ public:
 
     // Sends every key of the keyboard to `handler` while the token lives,
     // taking the keyboard for `window` (a native window id). None when keys
-    // cannot be had at all.
+    // cannot be had at all. The keys held for a trigger come first.
     virtual std::optional<MonitorToken> addKeyMonitor(std::uint64_t window, KeyHandler handler) = 0;
     // Calls `handler` with the modifiers held after every change of them.
     virtual std::optional<MonitorToken> addModifierMonitor(ModifierHandler handler) = 0;
     // Removing gives the keyboard back at once; unknown tokens are ignored.
     virtual void removeMonitor(MonitorToken token) = 0;
 
-    // Event flags of the modifiers held right now.
+    // Takes the keyboard as a trigger fires, before any pie can show: what is
+    // typed from then on waits for the pie. The key monitor added next, or
+    // the one there already, gets it, keys and changes of the modifiers in
+    // the order they were made. Called once the trigger has been handed on:
+    // once what that queued on the main queue has run and no key monitor is
+    // there, everything held goes where it would have gone without the
+    // hold, once. `keyCode` is the trigger's key (its repeats are no new
+    // presses), `modifierFlags` the event flags held with it. False when the
+    // keyboard could not be held.
+    virtual bool holdKeysForTrigger(std::int64_t keyCode, std::uint64_t modifierFlags) = 0;
+
+    // Event flags of the modifiers held: while the pie has the keyboard, as
+    // the keys handed to it so far leave them, else right now.
     virtual std::uint64_t currentModifierFlags() const = 0;
 
     // Calls `onChange` once per change of the screens' arrangement or size.

@@ -39,7 +39,7 @@ public:
     std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
     std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
     std::shared_ptr<FakeDesktopShell> desktopShell = std::make_shared<FakeDesktopShell>();
-    std::shared_ptr<FakePieWindowSystem> pieWindowSystem = std::make_shared<FakePieWindowSystem>();
+    std::shared_ptr<FakePieWindowSystem> pieWindowSystem = std::make_shared<FakePieWindowSystem>(scheduler);
     std::shared_ptr<FakeHotkeyService> hotkeys = std::make_shared<FakeHotkeyService>();
     std::shared_ptr<FakeKeyboardTap> keyboardTap = std::make_shared<FakeKeyboardTap>();
     std::shared_ptr<FakeKeyboardGrab> keyboardGrab = std::make_shared<FakeKeyboardGrab>();

@@ -1,14 +1,33 @@
 #include "platform/fake/FakePieWindowSystem.h"
 
-#include <vector>
+#include "platform/Scheduler.h"
 
 namespace quillet {
+
+FakePieWindowSystem::FakePieWindowSystem(std::shared_ptr<Scheduler> scheduler) : scheduler_(std::move(scheduler)) {}
+
+void FakePieWindowSystem::later(std::function<void()> task) {
+    if (!scheduler_) {
+        task();
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    scheduler_->post([alive, task = std::move(task)] {
+        if (alive.lock()) task();
+    });
+}
 
 std::optional<PieWindowSystem::MonitorToken> FakePieWindowSystem::addKeyMonitor(std::uint64_t window,
                                                                                 KeyHandler handler) {
     if (refusesKeys) return std::nullopt;
     const MonitorToken token = nextToken_++;
     keyMonitors_[token] = {window, std::move(handler)};
+    if (frozen_) {
+        holdPending_ = false;
+        taker_ = token;
+        // Its grab is taken once the window is on the screen.
+        later([this, token] { thaw(token); });
+    }
     return token;
 }
 
@@ -19,16 +38,51 @@ std::optional<PieWindowSystem::MonitorToken> FakePieWindowSystem::addModifierMon
 }
 
 void FakePieWindowSystem::removeMonitor(MonitorToken token) {
-    keyMonitors_.erase(token);
+    if (keyMonitors_.erase(token) > 0 && frozen_ && !holdPending_ && taker_ == token) giveBack();
     modifierMonitors_.erase(token);
     screenObservers_.erase(token);
 }
 
-std::optional<PieWindowSystem::MonitorToken> FakePieWindowSystem::addScreenChangeObserver(
-    std::function<void()> onChange) {
-    const MonitorToken token = nextToken_++;
-    screenObservers_[token] = std::move(onChange);
-    return token;
+bool FakePieWindowSystem::holdKeysForTrigger(std::int64_t keyCode, std::uint64_t modifierFlags) {
+    holdsFor.emplace_back(keyCode, modifierFlags);
+    if (refusesKeys) return false;
+    if (!frozen_) modifiers_ = modifierFlags;
+    frozen_ = true;
+    holdPending_ = true;
+    const std::uint64_t hold = ++hold_;
+    later([this, hold] { endHold(hold); });
+    return true;
+}
+
+void FakePieWindowSystem::endHold(std::uint64_t hold) {
+    if (hold != hold_ || !holdPending_) return;
+    holdPending_ = false;
+    if (keyMonitors_.empty()) {
+        giveBack();
+        return;
+    }
+    const MonitorToken token = keyMonitors_.rbegin()->first;
+    taker_ = token;
+    thaw(token);
+}
+
+void FakePieWindowSystem::thaw(MonitorToken token) {
+    if (!frozen_ || holdPending_ || taker_ != token || !keyMonitors_.contains(token)) return;
+    frozen_ = false;
+    while (!held_.empty()) {
+        const Held next = held_.front();
+        held_.pop_front();
+        apply(next);
+    }
+}
+
+void FakePieWindowSystem::giveBack() {
+    frozen_ = false;
+    for (const Held& held : held_) {
+        if (const auto* key = std::get_if<PieKeyEvent>(&held)) givenBack.push_back(*key);
+        else modifiers_ = std::get<std::uint64_t>(held);
+    }
+    held_.clear();
 }
 
 namespace {
@@ -49,13 +103,30 @@ void deliverToEach(Monitors& monitors, Call call) {
 
 }  // namespace
 
+void FakePieWindowSystem::apply(const Held& held) {
+    if (const auto* key = std::get_if<PieKeyEvent>(&held)) {
+        deliverToEach(keyMonitors_, [&](const KeyMonitor& monitor) { monitor.handler(*key); });
+        return;
+    }
+    modifiers_ = std::get<std::uint64_t>(held);
+    deliverToEach(modifierMonitors_, [&](const ModifierHandler& handler) { handler(modifiers_); });
+}
+
+std::optional<PieWindowSystem::MonitorToken> FakePieWindowSystem::addScreenChangeObserver(
+    std::function<void()> onChange) {
+    const MonitorToken token = nextToken_++;
+    screenObservers_[token] = std::move(onChange);
+    return token;
+}
+
 void FakePieWindowSystem::sendKey(const PieKeyEvent& event) {
-    deliverToEach(keyMonitors_, [&](const KeyMonitor& monitor) { monitor.handler(event); });
+    if (frozen_) held_.push_back(event);
+    else apply(event);
 }
 
 void FakePieWindowSystem::setModifiers(std::uint64_t flags) {
-    modifiers_ = flags;
-    deliverToEach(modifierMonitors_, [&](const ModifierHandler& handler) { handler(flags); });
+    if (frozen_) held_.push_back(flags);
+    else apply(flags);
 }
 
 void FakePieWindowSystem::changeScreens() {

@@ -40,7 +40,8 @@ Platform makeRealPlatform() {
     platform.desktopShell = std::make_shared<SessionDesktopShell>();
     platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
     platform.hotkeys = std::make_shared<X11HotkeyService>(
-        keyGrabs, std::make_unique<WindowManagerHandovers>(X11Connection::open(), platform.scheduler));
+        keyGrabs, std::make_unique<WindowManagerHandovers>(X11Connection::open(), platform.scheduler),
+        platform.pieWindowSystem);
     platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
     platform.keyboardGrab = std::make_shared<X11KeyboardGrab>();
     platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();

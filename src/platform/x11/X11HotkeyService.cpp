@@ -1,6 +1,7 @@
 #include "platform/x11/X11HotkeyService.h"
 
 #include "models/VirtualKeyCodes.h"
+#include "platform/PieWindowSystem.h"
 #include "platform/x11/WindowManagerHandovers.h"
 
 namespace quillet {
@@ -11,8 +12,9 @@ constexpr int hotkeyListenerOrder = 10;
 }  // namespace
 
 X11HotkeyService::X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs,
-                                   std::unique_ptr<WindowManagerHandovers> windowManagers)
-    : grabs_(std::move(grabs)), windowManagers_(std::move(windowManagers)) {
+                                   std::unique_ptr<WindowManagerHandovers> windowManagers,
+                                   std::shared_ptr<PieWindowSystem> pieKeys)
+    : grabs_(std::move(grabs)), windowManagers_(std::move(windowManagers)), pieKeys_(std::move(pieKeys)) {
     listener_ = grabs_->addListener(hotkeyListenerOrder, [this](const X11KeyGrabs::KeyEvent& event) { return handle(event); });
     if (windowManagers_)
         windowManagers_->onSettled = [this] {
@@ -84,6 +86,11 @@ bool X11HotkeyService::handle(const X11KeyGrabs::KeyEvent& event) {
         if (!down_.contains(event.xKeycode) && !event.repeat) {
             down_[event.xKeycode] = registration.id;
             deliver(EventKind::pressed, registration.id);
+            // Keys typed right after a trigger are the pie's, also before it
+            // shows: the keyboard its grab froze stays so for the pie.
+            if (pieKeys_ && pieKeys_->holdKeysForTrigger(VirtualKeyCodes::fromXKeycode(event.xKeycode).value_or(-1),
+                                                         X11KeyGrabs::eventFlagsOf(event.modifiers)))
+                grabs_->keepKeyboardFrozen();
         }
         return true;
     }

@@ -10,6 +10,8 @@
 
 namespace quillet {
 
+class PieWindowSystem;
+
 // Global hotkeys as passive key grabs on the root window. A combination held
 // by another client, one with Fn (invisible to X11) or a key this keyboard
 // lacks is a refused registration. A window manager that starts takes its
@@ -19,8 +21,11 @@ namespace quillet {
 class X11HotkeyService final : public HotkeyService {
 public:
     // `windowManagers` follows the window manager; none follows nothing.
+    // `pieKeys`, when given, holds the keyboard for the pie from each press
+    // on.
     explicit X11HotkeyService(std::shared_ptr<X11KeyGrabs> grabs,
-                              std::unique_ptr<WindowManagerHandovers> windowManagers = nullptr);
+                              std::unique_ptr<WindowManagerHandovers> windowManagers = nullptr,
+                              std::shared_ptr<PieWindowSystem> pieKeys = nullptr);
     ~X11HotkeyService() override;
 
     Outcome registerHotkey(std::int64_t keyCode, std::int64_t carbonModifiers, std::uint32_t id) override;
@@ -40,6 +45,7 @@ private:
 
     std::shared_ptr<X11KeyGrabs> grabs_;
     std::unique_ptr<WindowManagerHandovers> windowManagers_;
+    std::shared_ptr<PieWindowSystem> pieKeys_;
     int listener_ = 0;
     std::map<Ref, Registration> registrations_;
     std::map<Ref, Handler> handlers_;

@@ -130,7 +130,7 @@ X11KeyGrabs::GrabResult X11KeyGrabs::grabVariants(int xKeycode, unsigned modifie
     std::vector<xcb_void_cookie_t> cookies;
     for (unsigned state : states)
         cookies.push_back(xcb_grab_key_checked(connection_, 0, xcb_window_t(root_), std::uint16_t(state),
-                                               xcb_keycode_t(xKeycode), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+                                               xcb_keycode_t(xKeycode), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC));
     // Every variant is checked: another client may hold only the one with
     // Num Lock, and the combination then fails whenever Num Lock is on.
     GrabResult result = GrabResult::grabbed;
@@ -288,8 +288,17 @@ bool X11KeyGrabs::nativeEventFilter(const QByteArray& eventType, void* message, 
     const auto type = generic->response_type & 0x7F;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-    return handleGrabbedKey(type == XCB_KEY_PRESS, key->detail, key->state & comboMask, key->time,
-                            key->same_screen ? std::optional(QPoint(key->root_x, key->root_y)) : std::nullopt);
+    keepFrozen_ = false;
+    const bool kept = handleGrabbedKey(type == XCB_KEY_PRESS, key->detail, key->state & comboMask, key->time,
+                                       key->same_screen ? std::optional(QPoint(key->root_x, key->root_y))
+                                                        : std::nullopt);
+    // A press on the root window set off one of the passive grabs, which
+    // froze the keyboard.
+    if (type == XCB_KEY_PRESS && key->event == root_ && !std::exchange(keepFrozen_, false)) {
+        xcb_allow_events(connection_, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    return kept;
 }
 
 bool X11KeyGrabs::handleGrabbedKey(bool press, int xKeycode, unsigned modifiers, std::uint32_t time,

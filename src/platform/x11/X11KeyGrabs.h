@@ -114,6 +114,11 @@ public:
     // Listeners are asked in ascending order of `order` until one keeps the event.
     int addListener(int order, Listener listener);
     void removeListener(int id);
+    // A grab freezes the keyboard as it takes a press, so that nothing typed
+    // after a trigger goes anywhere before the program has read it; once
+    // the listeners have seen the press it goes on, unless one of them calls
+    // this meanwhile: it has the keyboard then, and lets it go itself.
+    void keepKeyboardFrozen() { keepFrozen_ = true; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -188,6 +193,7 @@ private:
     std::optional<HeldTrigger> heldTrigger_;
     // Owns the checks posted after raw releases.
     QObject context_;
+    bool keepFrozen_ = false;
 };
 
 }  // namespace quillet

@@ -45,6 +45,7 @@ struct CacheEntry {
 struct State {
     std::weak_ptr<SerialQueueFactory> factory;
     std::shared_ptr<SerialQueue> queue;
+    std::shared_ptr<SerialQueue> windowQueue;
     // Touched only on `queue`.
     std::map<ItemKey, CacheEntry> cache;
 };
@@ -58,6 +59,7 @@ std::shared_ptr<State> currentState() {
         state = std::make_shared<State>();
         state->factory = factory;
         state->queue = factory->make(QStringLiteral("Quillet.SubActions.ax"));
+        state->windowQueue = factory->make(QStringLiteral("Quillet.SubActions.windows"));
     }
     return state;
 }
@@ -161,6 +163,8 @@ bool Ticket::isCancelled() const {
 }
 
 std::shared_ptr<SerialQueue> queue() { return currentState()->queue; }
+
+std::shared_ptr<SerialQueue> windowQueue() { return currentState()->windowQueue; }
 
 std::optional<RunningApplication> targetApp() {
     Workspace& workspace = *Platform::shared().workspace;

@@ -51,9 +51,14 @@ private:
 };
 
 // "Quillet.SubActions.ax": every request to other applications' menus and
-// windows runs here, one at a time. It belongs to the installed platform;
-// installing another one starts a new queue with an empty cache.
+// windows runs here, one at a time, but the window commands chosen. It
+// belongs to the installed platform; installing another one starts a new
+// queue with an empty cache.
 std::shared_ptr<SerialQueue> queue();
+// "Quillet.SubActions.windows": the window commands chosen, one after
+// another. A command waits for the window manager to carry it out, up to
+// seconds; the menu opened meanwhile is resolved on queue() all the same.
+std::shared_ptr<SerialQueue> windowQueue();
 
 // The application the app-commands menu acts on: the front application when
 // it is a regular one other than this program, else the one that was active

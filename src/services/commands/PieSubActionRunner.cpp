@@ -47,12 +47,10 @@ void giveFocusBack(const std::optional<RunningApplication>& previous, const Runn
     if (previous && !isSameApplication(*previous, target)) RunningAppFocus::activate(*previous);
 }
 
-// Runs `work` on the commands queue once the target is in front or the wait
-// is over.
-void onQueueWhenFrontmost(std::int32_t pid, std::function<void()> work) {
+// Runs `work` on `queue` once the target is in front or the wait is over.
+void onQueueWhenFrontmost(std::shared_ptr<SerialQueue> queue, std::int32_t pid, std::function<void()> work) {
     const double deadline = Platform::shared().scheduler->uptime() + frontmostWait;
-    auto queue = PieSubActionResolver::queue();
-    FrontmostAppWaiter::poll(pid, deadline, [queue, work = std::move(work)] { queue->async(work); });
+    FrontmostAppWaiter::poll(pid, deadline, [queue = std::move(queue), work = std::move(work)] { queue->async(work); });
 }
 
 }  // namespace
@@ -68,26 +66,28 @@ void perform(const PieSubAction& action, const std::optional<RunningApplication>
            qUtf8Printable(target->bundleIdentifier.value_or(QStringLiteral("?"))));
 
     const std::int32_t pid = target->processIdentifier;
-    auto queue = PieSubActionResolver::queue();
+    // Window commands wait for the window manager on a queue of their own:
+    // the menu opened next is resolved meanwhile.
+    auto windows = PieSubActionResolver::windowQueue();
     if (const auto* menu = action.kind.as<Kind::MenuCommand>()) {
         bringForward(*target);
-        onQueueWhenFrontmost(pid, [command = menu->command, pid] { press(command, pid); });
+        onQueueWhenFrontmost(PieSubActionResolver::queue(), pid, [command = menu->command, pid] { press(command, pid); });
     } else if (const auto* full = action.kind.as<Kind::ToggleFullScreen>()) {
         bringForward(*target);
-        onQueueWhenFrontmost(pid, [window = full->window] { WindowOperations::toggleFullScreen(window); });
+        onQueueWhenFrontmost(windows, pid, [window = full->window] { WindowOperations::toggleFullScreen(window); });
     } else if (const auto* tile = action.kind.as<Kind::TileWindow>()) {
         bringForward(*target);
         // The screens as they are now, when the user chose, read here on the
         // main thread: the queue never touches the interface.
-        queue->async([window = tile->window, where = tile->tile, areas = workAreas()] {
+        windows->async([window = tile->window, where = tile->tile, areas = workAreas()] {
             WindowOperations::tile(window, where, areas);
         });
     } else if (const auto* minimize = action.kind.as<Kind::MinimizeWindow>()) {
         giveFocusBack(previousApp, *target);
-        queue->async([window = minimize->window] { accessibility().setAttribute(window, A::minimized, true); });
+        windows->async([window = minimize->window] { accessibility().setAttribute(window, A::minimized, true); });
     } else if (const auto* close = action.kind.as<Kind::CloseWindow>()) {
         giveFocusBack(previousApp, *target);
-        queue->async([window = close->window] {
+        windows->async([window = close->window] {
             auto button = accessibility().attributeAs<AccessibilityElement>(window, A::closeButton);
             if (button && !button->isNull()) accessibility().performAction(*button, Accessibility::Action::press);
         });

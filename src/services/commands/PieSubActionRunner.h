@@ -12,7 +12,8 @@
 
 // Carries out the command chosen in the app-commands pie on its application,
 // and decides which application ends up in front. Requests to the other
-// application go to the commands queue, one after another.
+// application go to the commands queue, one after another; window commands
+// to the window commands queue.
 namespace quillet::PieSubActionRunner {
 
 // Main thread. `previousApp` was in front when the pie opened; it gets the

@@ -24,7 +24,7 @@ OrbikSelectionModel::OrbikSelectionModel(std::shared_ptr<Scheduler> scheduler, s
 
 OrbikSelectionModel::~OrbikSelectionModel() {
     *alive_ = false;
-    modifierChordReleaseWorkItem_.cancel();
+    dropScheduledWatch();
     removeModifierChordReleaseMonitors();
 }
 
@@ -59,8 +59,7 @@ const std::map<std::int64_t, int>& OrbikSelectionModel::quickSelectIndexByKeyCod
 }
 
 void OrbikSelectionModel::resetChordAndWatch() {
-    modifierChordReleaseWorkItem_.cancel();
-    modifierChordReleaseWorkItem_ = {};
+    dropScheduledWatch();
     removeModifierChordReleaseMonitors();
     chordNavigationHotkey.reset();
     chordNavigationIgnoreUntilMainKeyUp = false;
@@ -88,8 +87,7 @@ void OrbikSelectionModel::replaceCommands(std::vector<OrbikItem> items, std::vec
 
 void OrbikSelectionModel::close() {
     ++opening_;
-    modifierChordReleaseWorkItem_.cancel();
-    modifierChordReleaseWorkItem_ = {};
+    dropScheduledWatch();
     removeModifierChordReleaseMonitors();
     displayedCommands_.reset();
     highlightState_.reset();
@@ -127,6 +125,14 @@ std::optional<int> OrbikSelectionModel::positionForLabel(const QString& text) co
 }
 
 bool OrbikSelectionModel::handleKeyEvent(const PieKeyEvent& event) {
+    // Keys typed before the pie showed come in order with the modifiers' own
+    // changes, maybe before the watch's turn: a key that follows their
+    // release finds the pie gone, as it would have with the watch in place.
+    if (scheduledWatch_) {
+        const std::uint64_t opening = opening_;
+        installScheduledWatch();
+        if (opening != opening_) return false;
+    }
     const bool isChordKey = chordNavigationHotkey && chordNavigationHotkey->isAssigned() &&
                             chordNavigationHotkey->keyCode == event.keyCode;
     if (event.type == PieKeyEvent::Type::keyUp) {
@@ -169,19 +175,27 @@ void OrbikSelectionModel::noteChordTriggerKeyReleased() {
 
 void OrbikSelectionModel::scheduleClickModeModifierChordReleaseDismissal(const HotkeyConfig& hotkey,
                                                                          std::function<void()> onReleased) {
-    modifierChordReleaseWorkItem_.cancel();
-    modifierChordReleaseWorkItem_ = {};
+    dropScheduledWatch();
     const auto required = static_cast<std::uint64_t>(HotkeyConfig::cgEventModifiers(hotkey.carbonModifiers));
     if (required == 0) return;
+    scheduledWatch_ = ScheduledWatch{required, std::move(onReleased)};
     std::weak_ptr<bool> alive = alive_;
-    const std::uint64_t opening = opening_;
-    modifierChordReleaseWorkItem_ =
-        scheduler_->postAfter(0, [this, alive, opening, required, onReleased = std::move(onReleased)] {
-            if (!alive.lock()) return;
-            modifierChordReleaseWorkItem_ = {};
-            if (opening != opening_ || !isVisible || !isVisible()) return;
-            installModifierChordReleaseMonitors(required, onReleased);
-        });
+    modifierChordReleaseWorkItem_ = scheduler_->postAfter(0, [this, alive] {
+        if (alive.lock()) installScheduledWatch();
+    });
+}
+
+void OrbikSelectionModel::dropScheduledWatch() {
+    modifierChordReleaseWorkItem_.cancel();
+    modifierChordReleaseWorkItem_ = {};
+    scheduledWatch_.reset();
+}
+
+void OrbikSelectionModel::installScheduledWatch() {
+    auto watch = std::exchange(scheduledWatch_, std::nullopt);
+    dropScheduledWatch();
+    if (!watch || !isVisible || !isVisible()) return;
+    installModifierChordReleaseMonitors(watch->required, std::move(watch->onReleased));
 }
 
 void OrbikSelectionModel::installModifierChordReleaseMonitors(std::uint64_t required,

@@ -96,6 +96,13 @@ public:
     std::function<bool()> isVisible;
 
 private:
+    struct ScheduledWatch {
+        std::uint64_t required = 0;
+        std::function<void()> onReleased;
+    };
+    void dropScheduledWatch();
+    // Installs the watch scheduled, now rather than on its turn.
+    void installScheduledWatch();
     void installModifierChordReleaseMonitors(std::uint64_t required, std::function<void()> onReleased);
     void removeModifierChordReleaseMonitors();
     std::optional<int> positionForLabel(const QString& text) const;
@@ -107,6 +114,8 @@ private:
 
     std::vector<PieWindowSystem::MonitorToken> modifierChordReleaseMonitors_;
     ScheduledTask modifierChordReleaseWorkItem_;
+    // The watch scheduled for the open pie and not installed yet.
+    std::optional<ScheduledWatch> scheduledWatch_;
     double lastChordAdvanceUptime_ = 0;
     std::shared_ptr<OrbikHighlightState> highlightState_;
     std::optional<std::vector<PieSubAction>> displayedCommands_;

@@ -1,6 +1,7 @@
 // Starts the real program with a command set for the application in front,
 // opens the "App commands" pie from its hotkey and chooses a window command.
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,10 @@
 #include "QuilletProcess.h"
 #include "models/ModifierMasks.h"
 #include "models/PieConfiguration.h"
+
+// Xlib comes last: its names clash with Qt's.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace quillet {
 namespace {
@@ -111,6 +116,43 @@ TEST_F(AppCommandsEndToEnd, TileRightTakesAWindowOutOfMaximisedOrFullScreenAndSh
         })) << "shows " << front.visibleFrame().x() << "," << front.visibleFrame().y() << " "
             << front.visibleFrame().width() << "x" << front.visibleFrame().height();
     }
+}
+
+// Quick keys typed right after the hotkey, as fast as a user types them, each
+// choose in the pie the hotkey opens, also while the window command chosen a
+// moment before is still being carried out: the keyboard is the pie's from
+// the hotkey on, and none of those keys reaches the application in front.
+TEST_F(AppCommandsEndToEnd, QuickKeysRightAfterTheHotkeyChooseAndNeverReachTheApplication) {
+    endtoend::QuilletProcess quillet;
+    quillet.keepLog();
+    start(quillet, Switch::off);
+    if (HasFatalFailure() || IsSkipped()) return;
+    ProbeWindow front("TilingProbe");
+    ASSERT_TRUE(front.activate());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect leftHalf(area.x(), area.y(), area.width() / 2, area.height());
+    xdotool({"mousemove", QString::number(endtoend::QuilletProcess::pieCentre().x()),
+             QString::number(endtoend::QuilletProcess::pieCentre().y())});
+    const auto chosen = [&] {
+        QStringList commands;
+        for (const QString& line : quillet.logLines(QStringLiteral("sub-action ")))
+            commands << line.section(QStringLiteral("sub-action "), 1).section(' ', 0, 0);
+        return commands;
+    };
+    // The sectors' quick keys: 0 tiles right, 1 tiles left.
+    QStringList expected;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        xdotool({"keydown", "ctrl", "alt", "keydown", "c", "keyup", "c", "key", "0", "keydown", "c", "keyup", "c",
+                 "key", "1", "keyup", "alt", "keyup", "ctrl"});
+        expected << "tileRight" << "tileLeft";
+        EXPECT_TRUE(testing::eventually([&] { return chosen() == expected && front.frame() == leftHalf; }))
+            << "chosen: " << chosen().join(", ").toStdString();
+    }
+    const std::set<unsigned> quickKeys{XKeysymToKeycode(front.display(), XK_0), XKeysymToKeycode(front.display(), XK_1),
+                                       XKeysymToKeycode(front.display(), XK_c)};
+    for (const auto& key : front.keyPresses())
+        EXPECT_FALSE(quickKeys.contains(key.keycode)) << "the application got key " << key.keycode;
 }
 
 // Switching the desktop's accessibility support on lets every program of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "models/ModifierMasks.h"
 #include "models/VirtualKeyCodes.h"
 #include "platform/Platform.h"
+#include "platform/fake/FakePieWindowSystem.h"
+#include "platform/x11/QtScheduler.h"
+#include "platform/x11/X11PieWindowSystem.h"
 #include "platform/fake/FakeScheduler.h"
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/WindowManagerHandovers.h"
@@ -77,11 +81,13 @@ public:
     void send(const std::vector<std::pair<KeySym, bool>>& keys) {
         XGrabServer(display_);
         auto held = heldModifiers();
-        // Its own stay as it left them.
-        for (KeySym sym : pressed_) std::erase(held, XKeysymToKeycode(display_, sym));
+        // Its own stay as it left them, also those whose release the server
+        // still keeps while a grab of Quillet's holds the keyboard frozen.
+        for (KeySym sym : touched_) std::erase(held, XKeysymToKeycode(display_, sym));
         for (auto keycode : held) XTestFakeKeyEvent(display_, keycode, False, CurrentTime);
         for (const auto& [sym, down] : keys) {
             const KeyCode keycode = XKeysymToKeycode(display_, sym);
+            touched_.insert(sym);
             std::erase(held, keycode);
             std::erase(pressed_, sym);
             if (down) pressed_.push_back(sym);
@@ -188,6 +194,8 @@ private:
     Display* display_;
     // Keys it pressed and has not let go, latest last.
     std::vector<KeySym> pressed_;
+    // Every key it pressed or let go.
+    std::set<KeySym> touched_;
 };
 
 // Does something once, at the moment a look at other clients' grabs holds
@@ -304,6 +312,37 @@ TEST_F(X11HotkeyServiceTest, ARegisteredCombinationIsPressedOnceAndReleased) {
                 {XK_Alt_L, false}, {XK_Control_L, false}, {XK_k, false}});
     EXPECT_EQ(settle(37, XK_l), (std::vector<Event>{{HotkeyService::EventKind::pressed, 4},
                                           {HotkeyService::EventKind::released, 4}}));
+}
+
+// Keys typed right after a trigger are for the pie it opens: each press asks
+// for the keyboard to be held for it, with the trigger's modifiers.
+TEST_F(X11HotkeyServiceTest, EachPressAsksForTheKeysToBeHeldForThePie) {
+    auto pieKeys = std::make_shared<FakePieWindowSystem>();
+    pieKeys->refusesKeys = true;
+    X11HotkeyService holding{grabs, nullptr, pieKeys};
+    ASSERT_TRUE(holding.registerHotkey(40, control | option, 4).ref.has_value());
+    other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_k, true}, {XK_k, false}, {XK_k, true}, {XK_k, false},
+                {XK_Alt_L, false}, {XK_Control_L, false}});
+    settle(37, XK_l);
+    const std::pair<std::int64_t, std::uint64_t> trigger{40, EventFlags::control | EventFlags::option};
+    EXPECT_EQ(pieKeys->holdsFor, (std::vector{trigger, trigger}));
+}
+
+// The server keeps what is typed after a trigger, also once its key is up,
+// until the program has read the trigger and its pie has had its turn: with
+// no pie it then goes where it would have gone, once.
+TEST_F(X11HotkeyServiceTest, KeysTypedAfterATriggerWaitForItsTurnThenGoOn) {
+    X11HotkeyService holding{grabs, nullptr, std::make_shared<X11PieWindowSystem>(std::make_shared<QtScheduler>())};
+    ASSERT_TRUE(holding.registerHotkey(40, control | option, 4).ref.has_value());
+    testing::KeyHolder threes;
+    ASSERT_TRUE(threes.grab(XK_3, ControlMask | Mod1Mask));
+    other.send({{XK_Control_L, true}, {XK_Alt_L, true}, {XK_k, true}, {XK_k, false}});
+    other.send({{XK_3, true}, {XK_3, false}});
+    EXPECT_EQ(threes.presses(), 0) << "typed before the trigger was read";
+    EXPECT_TRUE(testing::eventually([&] { return threes.presses() == 1; }));
+    other.send({{XK_Alt_L, false}, {XK_Control_L, false}});
+    settle(37, XK_l);
+    EXPECT_EQ(threes.presses(), 1);
 }
 
 TEST_F(X11HotkeyServiceTest, AHeldKeyRepeatsItsPressButReportsOnlyTheFirst) {

@@ -103,6 +103,27 @@ TEST_F(PieSubActionRunnerTest, TilesWithinTheScreensAsTheyWereWhenChosen) {
     EXPECT_EQ(accessibility().frame(window), QRectF(1440, 0, 500, 760));
 }
 
+// A window command waits for the window manager, up to seconds, on a queue of
+// its own: the commands of the menu opened meanwhile are resolved all the same.
+TEST_F(PieSubActionRunnerTest, AWindowCommandUnderWayHoldsNoResolutionBack) {
+    accessibility().setFocusedWindow(targetPID, window);
+    PieSubActionRunner::perform(action(ActionKind::tileWindow(window, WindowTile::left)), std::nullopt);
+    AppSubMenuEntry fill;
+    fill.kind = AppSubMenuEntry::Kind::fillScreen;
+    std::optional<std::vector<PieSubAction>> resolved;
+    PieSubActionResolver::resolve({{fill}, {targetPID, "Editor", true, true, AppLanguage::english}},
+                                  [&](std::vector<PieSubAction> commands) { resolved = std::move(commands); });
+    desktop.queues->queue("Quillet.SubActions.ax")->drain();
+    desktop.scheduler->runPending();
+    ASSERT_TRUE(resolved);
+    ASSERT_EQ(resolved->size(), 1u);
+    EXPECT_EQ(resolved->front().kind, ActionKind::tileWindow(window, WindowTile::fill));
+    EXPECT_EQ(accessibility().frame(window), QRectF(1500, 100, 400, 300));
+
+    desktop.queues->queue("Quillet.SubActions.windows")->drain();
+    EXPECT_NE(accessibility().frame(window), QRectF(1500, 100, 400, 300));
+}
+
 TEST_F(PieSubActionRunnerTest, MenuCommandsWaitForTheTargetThenPress) {
     auto save = menuAction({"File", "New"});
     PieSubActionRunner::perform(save, other);

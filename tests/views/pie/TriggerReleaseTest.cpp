@@ -17,16 +17,18 @@ namespace {
 
 using testing::menuOf;
 
-constexpr std::int64_t space = 49, f5 = 96, tab = 48;
+constexpr std::int64_t space = 49, f5 = 96, tab = 48, kKey = 40, threeKey = 20;
 constexpr std::uint64_t heldFlags = EventFlags::control | EventFlags::option;
 
 class TriggerReleaseTest : public ::testing::Test {
 protected:
     TriggerReleaseTest() {
-        config.menus = {menuOf(4), menuOf(4), menuOf(0, OrbikKind::runningApps)};
+        config.menus = {menuOf(4), menuOf(4), menuOf(0, OrbikKind::runningApps), menuOf(0, OrbikKind::appCommands)};
         config.menus[0].hotkey = {space, HotkeyMask::control | HotkeyMask::option};
         config.menus[1].hotkey = {f5, 0};
         config.menus[2].hotkey = {tab, HotkeyMask::command};
+        config.menus[3].hotkey = {kKey, HotkeyMask::control | HotkeyMask::option};
+        appCommands.known = testing::someAppCommands().commands;
 
         TriggerRouter::Environment env;
         env.scheduler = desktop.scheduler;
@@ -105,6 +107,56 @@ TEST_F(TriggerReleaseTest, APointerThatDidNotMoveKeepsTheHighlightTheKeysMoved) 
 
     desktop.pieWindowSystem->setModifiers(0);
     EXPECT_EQ(executed, std::vector<QString>{"Item 1"});
+}
+
+// The keyboard is held for the pie from its trigger on: what is typed before
+// it shows reaches it, in the order typed with the release of the trigger's
+// modifiers; a trigger that opens nothing gives it back to the application.
+TEST_F(TriggerReleaseTest, KeysTypedAsThePieOpensKeepTheirOrderAndReachIt) {
+    const PieKeyEvent three{PieKeyEvent::Type::keyDown, threeKey, "3", "3", heldFlags, false};
+    FakePieWindowSystem& keyboard = *desktop.pieWindowSystem;
+    const auto key = [&] { keyboard.sendKey(three); };
+    const auto letGo = [&] { keyboard.setModifiers(0); };
+    struct Case {
+        const char* name;
+        std::function<void()> beforeShowing;
+        std::function<void()> afterShowing;
+        bool opens;
+        std::vector<QString> performed;
+        std::vector<PieKeyEvent> givenBack;
+    };
+    const Case cases[] = {
+        {"a key before it shows", key, {}, true, {"Command 3"}, {}},
+        {"a key once it shows", {}, key, true, {"Command 3"}, {}},
+        {"the modifiers let go before it shows", letGo, {}, true, {}, {}},
+        {"a key, then the modifiers let go", [&] { key(); letGo(); }, {}, true, {"Command 3"}, {}},
+        {"the modifiers let go, then a key", [&] { letGo(); key(); }, {}, true, {}, {}},
+        {"a key for a menu with nothing to open", key, {}, false, {}, {three}},
+    };
+    RunningApplication editor;
+    editor.processIdentifier = 42;
+    editor.bundleIdentifier = "org.example.Editor";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        appCommands.performed.clear();
+        keyboard.givenBack.clear();
+        appCommands.target = c.opens ? std::optional(editor) : std::nullopt;
+        keyboard.setModifiers(heldFlags);
+        // As the hotkey service does the moment it hands the press on.
+        keyboard.holdKeysForTrigger(kKey, heldFlags);
+        if (c.beforeShowing) c.beforeShowing();
+        router->handleHotkeyPressed({3});
+        desktop.scheduler->runPending();
+        EXPECT_EQ(pie.isVisible(), c.opens && c.afterShowing);
+        if (c.afterShowing) c.afterShowing();
+
+        std::vector<QString> performed;
+        for (const auto& [command, previous] : appCommands.performed) performed.push_back(command.title);
+        EXPECT_EQ(performed, c.performed);
+        EXPECT_EQ(keyboard.givenBack, c.givenBack);
+        EXPECT_FALSE(pie.isVisible());
+        EXPECT_FALSE(keyboard.holdsKeys());
+    }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ public:
         display = XOpenDisplay(nullptr);
         root = DefaultRootWindow(display);
         window = XCreateSimpleWindow(display, root, 40, 40, 300, 200, 0, 0, 0xffffff);
+        XSelectInput(display, window, KeyPressMask);
         XMapWindow(display, window);
         XSync(display, False);
     }
@@ -97,6 +98,17 @@ public:
         return value;
     }
 
+    // The keys pressed in its window so far, as their symbols.
+    std::vector<KeySym> keysReceived() {
+        XSync(display, False);
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == KeyPress) received.push_back(XLookupKeysym(&event.xkey, 0));
+        }
+        return received;
+    }
+
     // Whether this client can take the keyboard now; it gives it back at once.
     bool canGrabKeyboard() {
         const int status = XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
@@ -108,6 +120,7 @@ public:
     Display* display = nullptr;
     Window root = 0;
     Window window = 0;
+    std::vector<KeySym> received;
 };
 
 // What the pie needs of this display.
@@ -254,6 +267,70 @@ TEST_F(OrbikWindowX11Test, KeysTypedWhileThePieIsOpenChooseByTheirLabel) {
     ASSERT_TRUE(eventually([&] { return !chosen.empty(); }));
     EXPECT_EQ(chosen, (std::vector<QString>{"Item 3"}));
     controller->hide();
+}
+
+// From a trigger on, the keyboard is held for the pie it opens: what is typed
+// before the pie shows reaches it, in order with the release of the trigger's
+// modifiers, and with no pie it reaches the window in front, once. So does
+// what is typed as a pie closes, unless a trigger read later takes it for
+// the next pie.
+TEST_F(OrbikWindowX11Test, KeysHeldForATriggerReachItsPieElseTheWindowInFront) {
+    other.activate();
+    ASSERT_TRUE(eventually([&] { return other.activeWindow() == other.window; }));
+    other.movePointer(400, 300);
+    std::vector<QString> seen;
+    controller->onItemSelected = [&](const OrbikItem& item) {
+        seen.push_back(item.title);
+        controller->hide();
+    };
+    const auto hold = [&] { platform.pieWindowSystem->holdKeysForTrigger(8, EventFlags::control); };
+    const auto show = [&] {
+        controller->show(menuOf(4));
+        controller->scheduleClickModeModifierChordReleaseDismissal(HotkeyConfig{8, HotkeyMask::control}, [&] {
+            seen.push_back("released");
+            controller->hide();
+        });
+    };
+    const auto openAndClose = [&] {
+        controller->show(menuOf(4));
+        ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+        controller->hide();
+    };
+    const auto three = [&] {
+        other.key(XK_3, true);
+        other.key(XK_3, false);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> typed;
+        std::function<void()> after;
+        std::vector<QString> seen;
+        std::vector<KeySym> inFront;
+    };
+    const Case cases[] = {
+        {"before the pie shows", hold, three, show, {"Item 3"}, {}},
+        {"before the modifiers went up", hold, [&] { three(); other.key(XK_Control_L, false); }, show, {"Item 3"}, {}},
+        {"for a trigger that opens nothing", hold, three, {}, {}, {XK_3}},
+        {"as a pie closes, with a trigger read after", openAndClose, three, [&] { hold(); show(); }, {"Item 3"}, {}},
+        {"as a pie closes", openAndClose, three, {}, {}, {XK_3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        // The trigger's modifier goes down before the trigger, to the window in front.
+        other.key(XK_Control_L, true);
+        other.keysReceived();
+        other.received.clear();
+        c.before();
+        c.typed();
+        if (c.after) c.after();
+        EXPECT_TRUE(eventually([&] { return seen == c.seen && other.keysReceived() == c.inFront; }))
+            << "the pie saw " << seen.size() << ", the window in front " << other.keysReceived().size();
+        other.key(XK_Control_L, false);
+        controller->hide();
+        EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
+    }
 }
 
 // The text of a key without its modifiers is still the text of the layout in
