@@ -42,7 +42,7 @@ Platform makeRealPlatform() {
     platform.hotkeys = std::make_shared<X11HotkeyService>(
         keyGrabs, std::make_unique<WindowManagerHandovers>(X11Connection::open(), platform.scheduler),
         platform.pieWindowSystem);
-    platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs);
+    platform.keyboardTap = std::make_shared<X11KeyboardTap>(keyGrabs, platform.pieWindowSystem);
     platform.keyboardGrab = std::make_shared<X11KeyboardGrab>();
     platform.symbolicHotkeys = std::make_shared<X11SymbolicHotkeys>();
     platform.touchSource = std::make_shared<EvdevTouchSource>();

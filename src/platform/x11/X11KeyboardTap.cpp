@@ -1,7 +1,8 @@
 #include "platform/x11/X11KeyboardTap.h"
 
-#include "models/VirtualKeyCodes.h"
 #include "logging/PieLog.h"
+#include "models/VirtualKeyCodes.h"
+#include "platform/PieWindowSystem.h"
 
 namespace quillet {
 
@@ -9,7 +10,8 @@ namespace {
 constexpr int tapListenerOrder = 0;
 }  // namespace
 
-X11KeyboardTap::X11KeyboardTap(std::shared_ptr<X11KeyGrabs> grabs) : grabs_(std::move(grabs)) {}
+X11KeyboardTap::X11KeyboardTap(std::shared_ptr<X11KeyGrabs> grabs, std::shared_ptr<PieWindowSystem> pieKeys)
+    : grabs_(std::move(grabs)), pieKeys_(std::move(pieKeys)) {}
 
 X11KeyboardTap::~X11KeyboardTap() { uninstall(); }
 
@@ -83,8 +85,13 @@ bool X11KeyboardTap::handle(const X11KeyGrabs::KeyEvent& event) {
     if (!enabled_ || !callback_) return false;
     const auto keyCode = VirtualKeyCodes::fromXKeycode(event.xKeycode);
     if (!keyCode) return false;
-    return callback_({event.press ? TapEvent::Type::keyDown : TapEvent::Type::keyUp, *keyCode,
-                      X11KeyGrabs::eventFlagsOf(event.modifiers)});
+    const std::uint64_t flags = X11KeyGrabs::eventFlagsOf(event.modifiers);
+    const bool kept = callback_({event.press ? TapEvent::Type::keyDown : TapEvent::Type::keyUp, *keyCode, flags});
+    // Keys typed right after a trigger are the pie's, also before it shows,
+    // as they are after a hotkey's.
+    if (kept && event.press && !event.repeat && pieKeys_ && pieKeys_->holdKeysForTrigger(*keyCode, flags))
+        grabs_->keepKeyboardFrozen();
+    return kept;
 }
 
 }  // namespace quillet

@@ -8,13 +8,17 @@
 
 namespace quillet {
 
+class PieWindowSystem;
+
 // The keyboard tap on X11: X shows no client the keys of others, so the tap
 // grabs the combinations it is given (Super+Tab and its family) and sees the
 // key events those grabs bring, ahead of the hotkeys. Fn does not exist for
 // X11.
 class X11KeyboardTap final : public KeyboardTap {
 public:
-    explicit X11KeyboardTap(std::shared_ptr<X11KeyGrabs> grabs);
+    // `pieKeys`, when given, holds the keyboard for the pie from each press
+    // of a combination the tap keeps.
+    explicit X11KeyboardTap(std::shared_ptr<X11KeyGrabs> grabs, std::shared_ptr<PieWindowSystem> pieKeys = nullptr);
     ~X11KeyboardTap() override;
 
     bool install(const std::vector<HotkeyConfig>& combinations, Callback callback) override;
@@ -31,6 +35,7 @@ private:
     bool handle(const X11KeyGrabs::KeyEvent& event);
 
     std::shared_ptr<X11KeyGrabs> grabs_;
+    std::shared_ptr<PieWindowSystem> pieKeys_;
     int listener_ = 0;
     bool installed_ = false;
     bool enabled_ = false;

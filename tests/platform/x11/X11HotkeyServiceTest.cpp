@@ -725,6 +725,23 @@ TEST_F(X11HotkeyServiceTest, TheTapSeesItsCombinationsFirst) {
     EXPECT_TRUE(tap.deliversKeyEvents());
 }
 
+// Super+Tab comes through the tap: keys typed right after it are for its pie
+// as after a hotkey. Its repeats and the combinations it leaves alone ask
+// for nothing.
+TEST_F(X11HotkeyServiceTest, EachPressTheTapKeepsAsksForTheKeysToBeHeldForThePie) {
+    auto pieKeys = std::make_shared<FakePieWindowSystem>();
+    pieKeys->refusesKeys = true;
+    X11KeyboardTap tap(grabs, pieKeys);
+    ASSERT_TRUE(tap.install({{48, command}, {48, command | shift}},
+                            [&](const TapEvent& event) { return !(event.flags & EventFlags::shift); }));
+    tap.setEnabled(true);
+    other.type({XK_Super_L, XK_Tab});
+    other.type({XK_Super_L, XK_Shift_L, XK_Tab});
+    settle(5, XK_g);
+    const std::pair<std::int64_t, std::uint64_t> trigger{48, EventFlags::command};
+    EXPECT_EQ(pieKeys->holdsFor, (std::vector{trigger}));
+}
+
 TEST_F(X11HotkeyServiceTest, ATapCombinationHeldElsewhereIsLeftToItsHolder) {
     // Window managers often hold Super+Tab for their own switcher.
     other.grab(XK_Tab, Mod4Mask | ShiftMask);
