@@ -52,11 +52,11 @@ public:
     // typed from then on waits for the pie. The key monitor added next, or
     // the one there already, gets it, keys and changes of the modifiers in
     // the order they were made. Called once the trigger has been handed on:
-    // once what that queued on the main queue has run and no key monitor is
-    // there, everything held goes where it would have gone without the
-    // hold, once. `keyCode` is the trigger's key (its repeats are no new
-    // presses), `modifierFlags` the event flags held with it. False when the
-    // keyboard could not be held.
+    // once what that queued on the main queue has run, and what that queued
+    // in turn, and no key monitor is there, everything held goes where it
+    // would have gone without the hold, once. `keyCode` is the trigger's key
+    // (its repeats are no new presses), `modifierFlags` the event flags held
+    // with it. False when the keyboard could not be held.
     virtual bool holdKeysForTrigger(std::int64_t keyCode, std::uint64_t modifierFlags) = 0;
 
     // Event flags of the modifiers held: while the pie has the keyboard, as

@@ -139,9 +139,13 @@ void X11PieWindowSystem::tryGrab(MonitorToken token, int attemptsLeft) {
     XFlush(dpy);
     if (status == GrabSuccess) {
         if (before) {
+            // A modifier let go between the look and the grab went to the
+            // window in front, and no key event here will tell it: the
+            // modifiers are those the server holds once the grab is in place.
+            const std::uint64_t modifierFlags = keyboardOnTheServer(dpy).modifierFlags;
             pressedKeycodes_ = std::move(before->down);
             modifierKeys_ = std::move(before->modifierKeys);
-            startSession(before->modifierFlags);
+            startSession(modifierFlags);
         }
         keyboard_ = Keyboard::monitor;
         grabOwner_ = token;
@@ -188,10 +192,15 @@ bool X11PieWindowSystem::holdKeysForTrigger(std::int64_t keyCode, std::uint64_t 
     const std::uint64_t hold = ++hold_;
     holdPending_ = true;
     std::erase_if(holdTakers_, [hold](const auto& taken) { return taken.first + rememberedHolds < hold; });
-    // Queued after what the trigger's listeners queued, so it runs once they have.
+    // Queued after what the trigger's listeners queued, and again after what
+    // that queued: a trigger may be reported on one turn of the main queue
+    // (the keyboard tap's are) and routed to its pie on the next.
     std::weak_ptr<bool> alive = alive_;
     scheduler_->post([this, alive, hold] {
-        if (auto live = alive.lock(); live && *live) endHold(hold);
+        if (auto live = alive.lock(); !live || !*live) return;
+        scheduler_->post([this, alive, hold] {
+            if (auto live = alive.lock(); live && *live) endHold(hold);
+        });
     });
     return true;
 }

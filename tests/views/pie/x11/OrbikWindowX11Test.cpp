@@ -1,7 +1,10 @@
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +257,56 @@ TEST_F(OrbikWindowX11Test, ReleasingTheTriggersModifierIsSeen) {
     EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
 }
 
+// Does something once, after the next request Xlib makes on Qt's connection.
+class AfterQtsNextRequest {
+public:
+    explicit AfterQtsNextRequest(std::function<void()> action) : action_(std::move(action)) {
+        current = this;
+        previous_ = XSetAfterFunction(qtDisplay(), &AfterQtsNextRequest::afterRequest);
+    }
+    ~AfterQtsNextRequest() {
+        XSetAfterFunction(qtDisplay(), previous_);
+        current = nullptr;
+    }
+    AfterQtsNextRequest(const AfterQtsNextRequest&) = delete;
+    AfterQtsNextRequest& operator=(const AfterQtsNextRequest&) = delete;
+
+private:
+    static Display* qtDisplay() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
+    static int afterRequest(Display*) {
+        if (AfterQtsNextRequest* self = std::exchange(current, nullptr)) self->action_();
+        return 0;
+    }
+
+    static inline AfterQtsNextRequest* current = nullptr;
+    std::function<void()> action_;
+    int (*previous_)(Display*) = nullptr;
+};
+
+// A pie opened with no hold first reads which keys are down, then takes the
+// keyboard: a modifier let go in between goes to the window in front, and
+// no key event tells the pie of it.
+TEST_F(OrbikWindowX11Test, AModifierLetGoAsThePieTakesTheKeyboardIsSeen) {
+    // The pie's first opening sets up the connection's key repeat; the next
+    // one's first request is the read of the keys.
+    controller->show(menuOf(3));
+    controller->hide();
+    ASSERT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
+
+    other.key(XK_Control_L, true);
+    int released = 0;
+    {
+        AfterQtsNextRequest letGo([&] { other.key(XK_Control_L, false); });
+        controller->show(menuOf(3));
+    }
+    ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+    controller->scheduleClickModeModifierChordReleaseDismissal(HotkeyConfig{49, HotkeyMask::control},
+                                                               [&] { ++released; });
+    EXPECT_TRUE(eventually([&] { return released == 1; }));
+    controller->hide();
+    EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
+}
+
 TEST_F(OrbikWindowX11Test, KeysTypedWhileThePieIsOpenChooseByTheirLabel) {
     std::vector<QString> chosen;
     controller->onItemSelected = [&](const OrbikItem& item) { chosen.push_back(item.title); };
@@ -310,6 +363,14 @@ TEST_F(OrbikWindowX11Test, KeysHeldForATriggerReachItsPieElseTheWindowInFront) {
     };
     const Case cases[] = {
         {"before the pie shows", hold, three, show, {"Item 3"}, {}},
+        // The keyboard tap's trigger reaches its pie a turn of the main
+        // queue after the trigger's own.
+        {"before the pie shows a turn later",
+         [&] {
+             platform.scheduler->post([&] { platform.scheduler->post(show); });
+             hold();
+         },
+         three, {}, {"Item 3"}, {}},
         {"before the modifiers went up", hold, [&] { three(); other.key(XK_Control_L, false); }, show, {"Item 3"}, {}},
         {"for a trigger that opens nothing", hold, three, {}, {}, {XK_3}},
         {"as a pie closes, with a trigger read after", openAndClose, three, [&] { hold(); show(); }, {"Item 3"}, {}},
