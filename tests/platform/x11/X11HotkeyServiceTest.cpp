@@ -30,6 +30,7 @@
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 // The helpers that bring Xlib, whose names clash with Qt's, come last.
+#include "support/AfterQtRequests.h"
 #include "support/FakeWindowManager.h"
 #include "support/KeyHolder.h"
 #include "support/X11KeyRepeat.h"
@@ -200,46 +201,26 @@ private:
 
 // Does something once, at the moment a look at other clients' grabs holds
 // a grab of its own of the keys: a key pressed then comes in that moment.
-// Xlib runs the function set here after every request on Qt's connection,
-// and a client of the test's own, asking for the same keys through XInput2,
-// is refused them just while the look has them.
+// After every request on Qt's connection a client of the test's own asks for
+// the same keys through XInput2, and is refused them just while the look has
+// them.
 class WhileALookHolds {
 public:
     WhileALookHolds(KeySym key, unsigned modifiers, std::function<void()> action)
-        : key_(key), modifiers_(modifiers), action_(std::move(action)) {
-        current = this;
-        previous_ = XSetAfterFunction(qtDisplay(), &WhileALookHolds::afterRequest);
-    }
-    ~WhileALookHolds() {
-        XSetAfterFunction(qtDisplay(), previous_);
-        current = nullptr;
-    }
-    WhileALookHolds(const WhileALookHolds&) = delete;
-    WhileALookHolds& operator=(const WhileALookHolds&) = delete;
+        : after_([this, key, modifiers, action = std::move(action)] {
+              if (probe_.grabThroughXInput(key, modifiers)) {
+                  probe_.ungrabThroughXInput(key, modifiers);
+                  return false;
+              }
+              action();
+              return true;
+          }) {}
 
-    bool happened() const { return happened_; }
+    bool happened() const { return after_.done(); }
 
 private:
-    static Display* qtDisplay() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
-    static int afterRequest(Display*) {
-        WhileALookHolds* self = current;
-        if (!self || self->happened_) return 0;
-        if (self->probe_.grabThroughXInput(self->key_, self->modifiers_)) {
-            self->probe_.ungrabThroughXInput(self->key_, self->modifiers_);
-            return 0;
-        }
-        self->happened_ = true;
-        self->action_();
-        return 0;
-    }
-
-    static inline WhileALookHolds* current = nullptr;
-    KeySym key_;
-    unsigned modifiers_;
-    std::function<void()> action_;
     OtherClient probe_;
-    bool happened_ = false;
-    int (*previous_)(Display*) = nullptr;
+    testing::AfterQtRequests after_;
 };
 
 // A combination as Quillet registers it and as the other client types it.

@@ -1,10 +1,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <utility>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +23,7 @@
 #include "views/pie/OverlayPanel.h"
 #include "views/pie/PieSegmentPictureCache.h"
 #include "views/pie/PieTestMenus.h"
+#include "support/AfterQtRequests.h"
 #include "support/XSettingsManager.h"
 
 #include <X11/XKBlib.h>
@@ -257,32 +256,6 @@ TEST_F(OrbikWindowX11Test, ReleasingTheTriggersModifierIsSeen) {
     EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }));
 }
 
-// Does something once, after the next request Xlib makes on Qt's connection.
-class AfterQtsNextRequest {
-public:
-    explicit AfterQtsNextRequest(std::function<void()> action) : action_(std::move(action)) {
-        current = this;
-        previous_ = XSetAfterFunction(qtDisplay(), &AfterQtsNextRequest::afterRequest);
-    }
-    ~AfterQtsNextRequest() {
-        XSetAfterFunction(qtDisplay(), previous_);
-        current = nullptr;
-    }
-    AfterQtsNextRequest(const AfterQtsNextRequest&) = delete;
-    AfterQtsNextRequest& operator=(const AfterQtsNextRequest&) = delete;
-
-private:
-    static Display* qtDisplay() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(); }
-    static int afterRequest(Display*) {
-        if (AfterQtsNextRequest* self = std::exchange(current, nullptr)) self->action_();
-        return 0;
-    }
-
-    static inline AfterQtsNextRequest* current = nullptr;
-    std::function<void()> action_;
-    int (*previous_)(Display*) = nullptr;
-};
-
 // A pie opened with no hold first reads which keys are down, then takes the
 // keyboard: a modifier let go in between goes to the window in front, and
 // no key event tells the pie of it.
@@ -296,7 +269,10 @@ TEST_F(OrbikWindowX11Test, AModifierLetGoAsThePieTakesTheKeyboardIsSeen) {
     other.key(XK_Control_L, true);
     int released = 0;
     {
-        AfterQtsNextRequest letGo([&] { other.key(XK_Control_L, false); });
+        const testing::AfterQtRequests letGo([&] {
+            other.key(XK_Control_L, false);
+            return true;
+        });
         controller->show(menuOf(3));
     }
     ASSERT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
