@@ -42,35 +42,37 @@ QString lookUpText(Display* display, unsigned keycode, unsigned state) {
     return QString::fromLatin1(buffer, length);
 }
 
-// The keyboard as the server has it now.
-struct ServerKeyboard {
+// The keys the server has down now.
+std::set<unsigned> keysDownOnTheServer(Display* dpy) {
     std::set<unsigned> down;
-    // The core modifier bits each modifier key sets.
-    std::map<unsigned, unsigned> modifierKeys;
-    std::uint64_t modifierFlags = 0;
-};
-
-ServerKeyboard keyboardOnTheServer(Display* dpy) {
-    ServerKeyboard result;
-    if (!dpy) return result;
+    if (!dpy) return down;
     char keys[32] = {};
     XQueryKeymap(dpy, keys);
     for (unsigned code = 0; code < 256; ++code)
-        if (keys[code / 8] & (1 << (code % 8))) result.down.insert(code);
-    XModifierKeymap* map = XGetModifierMapping(dpy);
-    if (!map) return result;
-    unsigned state = 0;
+        if (keys[code / 8] & (1 << (code % 8))) down.insert(code);
+    return down;
+}
+
+// The core modifier bits each modifier key sets.
+std::map<unsigned, unsigned> modifierKeysOnTheServer(Display* dpy) {
+    std::map<unsigned, unsigned> modifierKeys;
+    XModifierKeymap* map = dpy ? XGetModifierMapping(dpy) : nullptr;
+    if (!map) return modifierKeys;
     for (int modifier = 0; modifier < 8; ++modifier) {
         for (int k = 0; k < map->max_keypermod; ++k) {
             const KeyCode code = map->modifiermap[modifier * map->max_keypermod + k];
-            if (code == 0) continue;
-            result.modifierKeys[code] |= 1u << modifier;
-            if (result.down.contains(code)) state |= 1u << modifier;
+            if (code != 0) modifierKeys[code] |= 1u << modifier;
         }
     }
     XFreeModifiermap(map);
-    result.modifierFlags = X11KeyGrabs::eventFlagsOf(state);
-    return result;
+    return modifierKeys;
+}
+
+std::uint64_t modifierFlagsOf(const std::set<unsigned>& down, const std::map<unsigned, unsigned>& modifierKeys) {
+    unsigned state = 0;
+    for (const auto& [code, bits] : modifierKeys)
+        if (down.contains(code)) state |= bits;
+    return X11KeyGrabs::eventFlagsOf(state);
 }
 
 // Holds whose key monitor is still worth knowing: their keys may still wait
@@ -131,8 +133,11 @@ void X11PieWindowSystem::tryGrab(MonitorToken token, int attemptsLeft) {
     KeyMonitor& monitor = found->second;
     // Keys already down (the trigger's, typically) only repeat from here on.
     // Read before the grab: a key pressed after it comes here as a press.
-    std::optional<ServerKeyboard> before;
-    if (keyboard_ == Keyboard::free) before = keyboardOnTheServer(dpy);
+    std::optional<std::set<unsigned>> before;
+    if (keyboard_ == Keyboard::free) {
+        if (modifierKeys_.empty()) modifierKeys_ = modifierKeysOnTheServer(dpy);
+        before = keysDownOnTheServer(dpy);
+    }
     // Taken from a hold, the grab lets the keys the server kept come here.
     const int status = XGrabKeyboard(dpy, static_cast<Window>(monitor.window), False, GrabModeAsync, GrabModeAsync,
                                      CurrentTime);
@@ -142,10 +147,8 @@ void X11PieWindowSystem::tryGrab(MonitorToken token, int attemptsLeft) {
             // A modifier let go between the look and the grab went to the
             // window in front, and no key event here will tell it: the
             // modifiers are those the server holds once the grab is in place.
-            const std::uint64_t modifierFlags = keyboardOnTheServer(dpy).modifierFlags;
-            pressedKeycodes_ = std::move(before->down);
-            modifierKeys_ = std::move(before->modifierKeys);
-            startSession(modifierFlags);
+            pressedKeycodes_ = std::move(*before);
+            startSession(modifierFlagsOf(keysDownOnTheServer(dpy), modifierKeys_));
         }
         keyboard_ = Keyboard::monitor;
         grabOwner_ = token;
@@ -284,7 +287,7 @@ void X11PieWindowSystem::startSession(std::uint64_t modifierFlags) {
     ++session_;
     orderedModifiers_ = modifierFlags;
     // Read at the first hold and after the keyboard's mapping changed.
-    if (modifierKeys_.empty()) modifierKeys_ = keyboardOnTheServer(display()).modifierKeys;
+    if (modifierKeys_.empty()) modifierKeys_ = modifierKeysOnTheServer(display());
 }
 
 std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addModifierMonitor(ModifierHandler handler) {
@@ -320,7 +323,9 @@ void X11PieWindowSystem::removeMonitor(MonitorToken token) {
 
 std::uint64_t X11PieWindowSystem::currentModifierFlags() const {
     if (keyboard_ != Keyboard::free && orderedModifiers_) return *orderedModifiers_;
-    return keyboardOnTheServer(display()).modifierFlags;
+    Display* dpy = display();
+    return modifierFlagsOf(keysDownOnTheServer(dpy),
+                           modifierKeys_.empty() ? modifierKeysOnTheServer(dpy) : modifierKeys_);
 }
 
 std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addScreenChangeObserver(
