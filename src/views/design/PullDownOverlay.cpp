@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "views/design/ButtonAccessible.h"
 #include "views/design/DS.h"
 #include "views/design/MenuAppearance.h"
 
@@ -56,6 +57,12 @@ public:
 private:
     QMenu* menu() const { return static_cast<const PullDownOverlay*>(widget())->openMenu(); }
 };
+
+QAccessible::State expandedState() {
+    QAccessible::State state;
+    state.expanded = true;
+    return state;
+}
 
 // A title shown as it is: a lone "&" would underline the next letter.
 QString withoutMnemonic(QString title) {
@@ -163,13 +170,17 @@ void PullDownOverlay::popUp(const QPoint& globalPosition) {
     QMenu* menu = buildMenu();
     applyStableMenuAppearance(menu, this);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    // Once it is hidden, so that the state read then is the new one.
+    connect(menu, &QMenu::aboutToHide, this, [this] { announceStateChange(this, expandedState()); },
+            Qt::QueuedConnection);
     open_ = menu;
     // No loop of its own (exec) here: whoever opened it, a screen reader's
     // press among them, gets its answer while the menu is open.
     menu->popup(globalPosition);
-    // Tells a screen reader that the area has a child now.
+    // Tells a screen reader that the area has a child now, and is expanded.
     QAccessibleEvent opened(menu, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&opened);
+    announceStateChange(this, expandedState());
 }
 
 QMenu* PullDownOverlay::openMenu() const {
