@@ -213,10 +213,6 @@ Commands readCommands(std::int32_t pid, double budget, int maxDepth) {
     return read;
 }
 
-std::vector<AppMenuItemInfo> readItems(std::int32_t pid, double budget, int maxDepth) {
-    return readCommands(pid, budget, maxDepth).items;
-}
-
 std::optional<AppMenuItemInfo> walk(std::int32_t pid, const std::vector<QString>& path) {
     return walkExplained(pid, path).item;
 }

@@ -44,7 +44,6 @@ struct Commands {
 // have passed or `maxDepth` levels are read. Items that open submenus are not
 // commands, even when the submenu is empty; disabled commands are included.
 Commands readCommands(std::int32_t pid, double budget, int maxDepth);
-std::vector<AppMenuItemInfo> readItems(std::int32_t pid, double budget, int maxDepth);
 
 // The command at exactly `path` (menu-bar title first), or nothing.
 std::optional<AppMenuItemInfo> walk(std::int32_t pid, const std::vector<QString>& path);

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(AppMenuCommandReaderTest, ReadsLevelByLevelSkippingUntitledMenusAndSeparators) {
-    auto items = AppMenuCommandReader::readItems(pid, 4.0, 3);
+    auto items = AppMenuCommandReader::readCommands(pid, 4.0, 3).items;
 
     auto expected = firstLevel;
     expected.insert(expected.end(), {{"File", "Export", "PDF"},
@@ -58,14 +58,14 @@ TEST_F(AppMenuCommandReaderTest, ReadsLevelByLevelSkippingUntitledMenusAndSepara
     EXPECT_EQ(paths(items), expected);
     EXPECT_EQ(desktop.accessibility->node(items[0].element).timeout, 0.2);
 
-    EXPECT_EQ(paths(AppMenuCommandReader::readItems(pid, 4.0, 1)), firstLevel);
-    EXPECT_TRUE(AppMenuCommandReader::readItems(pid, 4.0, 0).empty());
-    EXPECT_TRUE(AppMenuCommandReader::readItems(pid, 0.0, 3).empty());
-    EXPECT_TRUE(AppMenuCommandReader::readItems(7, 4.0, 3).empty());
+    EXPECT_EQ(paths(AppMenuCommandReader::readCommands(pid, 4.0, 1).items), firstLevel);
+    EXPECT_TRUE(AppMenuCommandReader::readCommands(pid, 4.0, 0).items.empty());
+    EXPECT_TRUE(AppMenuCommandReader::readCommands(pid, 0.0, 3).items.empty());
+    EXPECT_TRUE(AppMenuCommandReader::readCommands(7, 4.0, 3).items.empty());
 }
 
 TEST_F(AppMenuCommandReaderTest, ReadsShortcutsAndEnabledStatesAsTheApplicationReportsThem) {
-    auto items = AppMenuCommandReader::readItems(pid, 4.0, 1);
+    auto items = AppMenuCommandReader::readCommands(pid, 4.0, 1).items;
     auto byTitle = [&](const QString& title) {
         return *std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.path.back() == title; });
     };
@@ -93,7 +93,7 @@ TEST_F(AppMenuCommandReaderTest, TakesAKeyEquivalentOfOneCharacterHoweverManyCod
     for (const auto& c : cases) items.push_back({.title = c.cmdChar, .cmdChar = c.cmdChar});
     desktop.accessibility->setMenuBar(other, {{"Keys", items}});
 
-    auto read = AppMenuCommandReader::readItems(other, 4.0, 1);
+    auto read = AppMenuCommandReader::readCommands(other, 4.0, 1).items;
     ASSERT_EQ(read.size(), std::size(cases));
     for (std::size_t i = 0; i < read.size(); ++i) {
         const auto& c = cases[i];
@@ -105,7 +105,7 @@ TEST_F(AppMenuCommandReaderTest, TakesAKeyEquivalentOfOneCharacterHoweverManyCod
 TEST_F(AppMenuCommandReaderTest, ABudgetEndingInTheSecondLevelKeepsTheWholeFirstLevel) {
     desktop.accessibility->requestDelay = 1.0;
     // Seven requests find the menus and fourteen read the first level.
-    auto items = paths(AppMenuCommandReader::readItems(pid, 22.5, 3));
+    auto items = paths(AppMenuCommandReader::readCommands(pid, 22.5, 3).items);
 
     ASSERT_GT(items.size(), firstLevel.size());
     EXPECT_LT(items.size(), firstLevel.size() + 4);
@@ -162,7 +162,7 @@ TEST_F(AppMenuCommandReaderTest, ReadsTitlesWithoutTheirPaddingAndFindsAPaddedPa
                    {.title = "   "},
                    {.title = "Export\t", .submenu = {{.title = "PDF\u00A0\u00A0"}}}}}});
 
-    EXPECT_EQ(paths(AppMenuCommandReader::readItems(padded, 4.0, 3)),
+    EXPECT_EQ(paths(AppMenuCommandReader::readCommands(padded, 4.0, 3).items),
               (std::vector<Path>{{"File", "Save"}, {"File", "Export", "PDF"}}));
     for (const Path& stored : {Path{"File", "Save"}, Path{"File   ", "Save      "}}) {
         const auto save = AppMenuCommandReader::walk(padded, stored);
@@ -180,7 +180,7 @@ TEST_F(AppMenuCommandReaderTest, NeverOffersAnItemWhoseSubmenuIsEmpty) {
     desktop.accessibility->setMenuBar(
         editor, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New From Template", .hasSubmenu = true}}}});
 
-    EXPECT_EQ(paths(AppMenuCommandReader::readItems(editor, 4.0, 3)), (std::vector<Path>{{"File", "New"}}));
+    EXPECT_EQ(paths(AppMenuCommandReader::readCommands(editor, 4.0, 3).items), (std::vector<Path>{{"File", "New"}}));
     EXPECT_FALSE(AppMenuCommandReader::walk(editor, {"File", "New From Template"}));
     const auto inside = AppMenuCommandReader::find(editor, {"File", "New From Template", "Letter"}, std::nullopt);
     EXPECT_FALSE(inside.item);

@@ -94,7 +94,7 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
     Path paths;
     eventually(
         [&] {
-            items = AppMenuCommandReader::readItems(pid, 4.0, 3);
+            items = AppMenuCommandReader::readCommands(pid, 4.0, 3).items;
             paths.clear();
             for (const auto& item : items) paths.push_back(QStringList(item.path.begin(), item.path.end()).join(" > "));
             return paths == expected;
@@ -184,7 +184,7 @@ protected:
     Path readPaths() {
         return onWorker<Path>([&] {
             Path paths;
-            for (const auto& item : AppMenuCommandReader::readItems(pid, 4.0, 3))
+            for (const auto& item : AppMenuCommandReader::readCommands(pid, 4.0, 3).items)
                 paths.push_back(QStringList(item.path.begin(), item.path.end()).join(" > "));
             return paths;
         });
