@@ -117,21 +117,12 @@ AppMenuCommandReader::Found lookUp(std::int32_t pid, const std::vector<QString>&
 // which says why where the application's menus offer none. Without
 // `mayReadMenuBar` only the cache answers; `missed` then tells whether the
 // menu bar would have had to be read.
-// `appWide` carries, from one command of a set to the next, a reason true of
-// every menu of the application: one that did not answer, or showed no menu
-// bar, costs one read of its menu bar, not one for each command.
 PieSubAction menuCommand(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context,
-                         bool menusReadable, bool mayReadMenuBar, bool& missed,
-                         std::optional<NoCommandsReason>& appWide) {
+                         bool menusReadable, bool mayReadMenuBar, bool& missed) {
     if (!menusReadable) return unavailable(entry, position, context, NoCommandsReason::noAccess);
-    if (appWide) return unavailable(entry, position, context, appWide);
     const auto lookup = lookUp(context.pid, entry.menuPath, entry.shortcut(), mayReadMenuBar, missed);
     const auto& found = lookup.item;
-    if (!found || !found->isEnabled) {
-        if (lookup.whyNot == NoCommandsReason::noAnswer || lookup.whyNot == NoCommandsReason::noMenuBar)
-            appWide = lookup.whyNot;
-        return unavailable(entry, position, context, lookup.whyNot);
-    }
+    if (!found || !found->isEnabled) return unavailable(entry, position, context, lookup.whyNot);
     PieSubAction action;
     action.id = QStringLiteral("menu:") + QStringList(found->path.begin(), found->path.end()).join(pathSeparator);
     action.title = lastTitle(found->path);
@@ -227,10 +218,9 @@ std::shared_ptr<Ticket> resolve(const Request& request, std::function<void(std::
             // Reading a menu bar can take long: what is known already goes
             // ahead.
             mainQueue->post([completion, list] { completion(list); });
-            std::optional<NoCommandsReason> appWide;
             for (const std::size_t n : unread) {
                 bool missed = false;
-                list[n] = menuCommand(entries[n], n, context, menusReadable, true, missed, appWide);
+                list[n] = menuCommand(entries[n], n, context, menusReadable, true, missed);
             }
         }
         mainQueue->post([completion = std::move(completion), list = std::move(list)]() mutable {
@@ -378,13 +368,12 @@ std::vector<PieSubAction> build(const std::vector<AppSubMenuEntry>& entries, con
     if (window) facts.emplace(WindowFacts{*window, {}, {}});
     std::vector<PieSubAction> result;
     result.reserve(entries.size());
-    std::optional<NoCommandsReason> appWide;
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const auto& entry = entries[n];
         std::optional<PieSubAction> action;
         if (entry.kind == Kind::menuItem) {
             bool missed = false;
-            action = menuCommand(entry, n, context, menusReadable, unread == nullptr, missed, appWide);
+            action = menuCommand(entry, n, context, menusReadable, unread == nullptr, missed);
             if (missed) unread->push_back(n);
         } else if (entry.kind == Kind::hideApp || entry.kind == Kind::quitApp) {
             action = appCommand(entry, context);

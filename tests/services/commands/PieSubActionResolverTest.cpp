@@ -221,37 +221,6 @@ TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhyWhereTheM
     }
 }
 
-// An application that does not answer, or shows no menu bar, costs one read
-// of its menu bar, not one for each command of the set.
-TEST_F(PieSubActionResolverTest, AnApplicationWithoutMenusIsAskedOnceForAllItsCommands) {
-    const struct Case {
-        const char* situation;
-        std::function<void(std::int32_t)> arrange;
-        NoCommandsReason reason;
-    } cases[] = {
-        {"stopped",
-         [&](std::int32_t app) {
-             accessibility().setMenuBar(app, {{"File", {{.title = "New"}, {.title = "Save"}}}});
-             accessibility().setAnswering(app, false);
-         },
-         NoCommandsReason::noAnswer},
-        {"no menu bar", [](std::int32_t) {}, NoCommandsReason::noMenuBar},
-    };
-    std::int32_t app = 200;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.situation);
-        auto ctx = context;
-        ctx.pid = ++app;
-        c.arrange(app);
-        const int menuBarReads = accessibility().readCount(A::menuBar);
-        const auto actions =
-            resolve({menuEntry({"File", "New"}, "n"), menuEntry({"File", "Save"}, "s"), menuEntry({"Edit", "Copy"}, "c")},
-                    ctx);
-        EXPECT_EQ(accessibility().readCount(A::menuBar), menuBarReads + 1);
-        for (const PieSubAction& action : actions) EXPECT_EQ(action.kind, PieSubAction::Kind::unavailable(c.reason));
-    }
-}
-
 // A path stored with the padding a GTK program put in its titles finds the
 // command, which the pie names without it.
 TEST_F(PieSubActionResolverTest, AStoredPaddedPathFindsItsCommandAndShowsItTrimmed) {
