@@ -287,6 +287,75 @@ TEST_F(AtspiGtkMenusTest, AProgramThatStopsAnsweringCostsAReadItsTimeOutAndIsTol
     EXPECT_TRUE(eventually([&] { return readPaths() == expected; }, otherProcessGuardMs));
 }
 
+// A Qt program whose menus are made as KDE programs make theirs (as
+// Konsole's): every title has an access key, which is no shortcut; the
+// shortcuts it has are read; New Tab is filled only as it opens, so its
+// command is not found until the user has opened it, and says why; then it
+// is found and pressed.
+class AtspiQtMenusTest : public ::testing::Test {
+protected:
+    void startBusAndApplication() {
+        session.startBus();
+        QProcessEnvironment accessible;
+        accessible.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        ASSERT_TRUE(session.startApplication(QUILLET_QT_MENU_APP, {}, accessible));
+        pid = session.pid();
+        Platform platform;
+        platform.scheduler = std::make_shared<UnhurriedScheduler>();
+        platform.accessibility = accessibility;
+        Platform::install(platform);
+        ASSERT_TRUE(eventually([&] { return accessibility->canReadMenus(); }, otherProcessGuardMs));
+    }
+
+    testing::AtspiSession session;
+    std::int32_t pid = 0;
+    std::shared_ptr<X11Accessibility> accessibility =
+        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
+};
+
+TEST_F(AtspiQtMenusTest, AccessKeysAreNoShortcutsAndASubmenuFilledAsItOpensHoldsItsCommandsOnceOpened) {
+    if (!testing::AtspiSession::enter()) return;
+    startBusAndApplication();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const Path expected{"File > Clone Tab", "File > Detach Current Tab", "File > New Window", "Edit > Find…"};
+    AppMenuCommandReader::Commands read;
+    Path paths;
+    eventually(
+        [&] {
+            read = AppMenuCommandReader::readCommands(pid, 4.0, 3);
+            paths.clear();
+            for (const auto& item : read.items)
+                paths.push_back(QStringList(item.path.begin(), item.path.end()).join(" > "));
+            return paths == expected;
+        },
+        otherProcessGuardMs);
+    ASSERT_EQ(paths, expected);
+    // Ctrl+Shift: control and shift without the command (Super) key.
+    const std::vector<std::optional<MenuShortcut>> shortcuts{std::nullopt, std::nullopt, MenuShortcut{"N", {1 | 4 | 8}},
+                                                             MenuShortcut{"F", {1 | 4 | 8}}};
+    for (std::size_t i = 0; i < shortcuts.size(); ++i)
+        EXPECT_EQ(read.items[i].shortcut, shortcuts[i]) << paths[i].toStdString();
+    EXPECT_EQ(read.emptyMenus, (std::vector<Path>{{"File", "New Tab"}}));
+    EXPECT_EQ(read.whyNone, std::nullopt);
+
+    const Path profile{"File", "New Tab", "Default profile"};
+    const auto unopened = AppMenuCommandReader::find(pid, profile, std::nullopt);
+    EXPECT_FALSE(unopened.item);
+    EXPECT_EQ(unopened.whyNot, NoCommandsReason::menusFilledWhenOpened);
+
+    session.tell("open New Tab");
+    ASSERT_TRUE(eventually([&] { return session.output().contains("opened"); }, otherProcessGuardMs));
+    std::optional<AppMenuItemInfo> found;
+    EXPECT_TRUE(eventually(
+        [&] { return (found = AppMenuCommandReader::find(pid, profile, std::nullopt).item).has_value(); },
+        otherProcessGuardMs));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shortcut, std::nullopt);
+    PieSubActionRunner::press({"Default profile", found->path, found->shortcut, found->element}, pid);
+    EXPECT_TRUE(eventually([&] { return session.output().contains("triggered Default profile"); }));
+}
+
 // A bus launcher that ended leaves its address behind, and the next one
 // answers at another: menus are read again once it does, in the same
 // process, and the failure is told once, not at every read.
