@@ -9,6 +9,7 @@
 #include "extensions/WithoutAnimation.h"
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
+#include "services/l10n/NoCommandsReasonTexts.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
@@ -91,11 +92,14 @@ void CommandSelectionFooter::refresh() {
     iconLabel_->setColour(quits ? &SystemColors::systemRed : &SystemColors::primaryLabel);
     title_->setText(model_.title(*entry, language));
     showsMissing_ = model_.isMissing(*entry);
-    caption_->setText(showsMissing_ ? localizer_.text(L10nKey::notInAppMenusHint) : model_.caption(*entry, language));
+    caption_->setText(showsMissing_
+                          ? localizer_.text(NoCommandsReasonTexts::missingEntryNote(model_.whyMissing(*entry)))
+                          : model_.caption(*entry, language));
     caption_->setColour(showsMissing_ ? &SystemColors::systemOrange : &SystemColors::secondaryLabel);
     const auto shortcut = entry->shortcut();
     shortcut_->setText(shortcut ? shortcut->displayString() : QString());
     shortcut_->setVisible(shortcut.has_value());
+    model_.lookAgainForSelectedEntry();
 }
 
 }  // namespace quillet

@@ -19,8 +19,9 @@ class LocalizationStore;
 
 // Under the wheel: the entry selected there, with its icon (a button that
 // changes it), its title, its menus or a note that the application's menus
-// lack it right now, its shortcut and a button that removes it; without a
-// selection, a hint to click a sector.
+// lack it right now (and why, where its menu fills only as it opens, after
+// looking there again), its shortcut and a button that removes it; without
+// a selection, a hint to click a sector.
 class CommandSelectionFooter final : public QWidget {
     Q_OBJECT
 public:
