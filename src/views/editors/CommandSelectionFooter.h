@@ -16,6 +16,7 @@ class DSPlainButton;
 class GlyphLabel;
 class HotkeyCaption;
 class LocalizationStore;
+class NarrowStacking;
 
 // Under the wheel: the entry selected there, with its icon (a button that
 // changes it), its title, its menus or a note that the application's menus
@@ -45,6 +46,8 @@ public:
 
 private:
     void retranslate();
+    // Between the parts of the selected entry's row.
+    static int spacing();
 
     AppSubMenuEditorModel& model_;
     LocalizationStore& localizer_;
@@ -58,6 +61,7 @@ private:
     DSLabel* caption_;
     HotkeyCaption* shortcut_;
     DSFieldButton* remove_;
+    NarrowStacking* stacking_;
     bool showsMissing_ = false;
 };
 
