@@ -13,9 +13,18 @@ std::vector<QString> trimmed(const std::vector<QString>& path) {
     return result;
 }
 
+namespace {
+
+bool sameMenuTitle(const QString& x, const QString& y) { return x == y || trimmed(x) == trimmed(y); }
+
+}  // namespace
+
 bool samePath(const std::vector<QString>& a, const std::vector<QString>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const QString& x, const QString& y) { return x == y || trimmed(x) == trimmed(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameMenuTitle);
+}
+
+bool startsWith(const std::vector<QString>& path, const std::vector<QString>& menu) {
+    return menu.size() <= path.size() && std::equal(menu.begin(), menu.end(), path.begin(), sameMenuTitle);
 }
 
 }  // namespace quillet::MenuTitle

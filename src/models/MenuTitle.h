@@ -13,5 +13,7 @@ QString trimmed(const QString& title);
 std::vector<QString> trimmed(const std::vector<QString>& path);
 // The same titles once padded ones are trimmed, in the same order.
 bool samePath(const std::vector<QString>& a, const std::vector<QString>& b);
+// Whether `path` goes through `menu`: its first titles are the menu's.
+bool startsWith(const std::vector<QString>& path, const std::vector<QString>& menu);
 
 }  // namespace quillet::MenuTitle

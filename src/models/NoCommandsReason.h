@@ -2,8 +2,8 @@
 
 namespace quillet {
 
-// Why another application's menus offer none of its commands, as far as
-// reading them can tell.
+// Why another application's menus offer none of its commands, or not the
+// one looked for, as far as reading them can tell.
 enum class NoCommandsReason {
     // The desktop's accessibility support is off.
     noAccess,
@@ -11,9 +11,14 @@ enum class NoCommandsReason {
     noAnswer,
     // It answered, and showed no menu bar.
     noMenuBar,
-    // It has menus, but they hold no command: some programs (Thunar among
-    // them) fill a menu only as it opens.
+    // Its menus, or the menu a command was looked for in, hold nothing:
+    // some programs (Thunar, Konsole's New Tab) fill a menu only as it
+    // opens.
     menusFilledWhenOpened,
+    // Of one command: its menus were read, and it is not in them.
+    notInMenus,
+    // Of one command: it is there, greyed out in the application.
+    disabled,
 };
 
 }  // namespace quillet

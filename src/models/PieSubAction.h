@@ -45,8 +45,7 @@ struct PieSubAction {
             bool operator==(const QuitApp&) const = default;
         };
         // An entry of the command set for which nothing was found to act on;
-        // for a menu command whose application's menus offer no command at
-        // all, why.
+        // for a menu command, why, once its application's menus were read.
         struct Unavailable {
             std::optional<NoCommandsReason> reason;
             bool operator==(const Unavailable&) const = default;

@@ -192,6 +192,9 @@ public:
 
     std::int32_t pid() const { return std::int32_t(app_.processId()); }
 
+    // Writes `line` to the application's input.
+    void tell(const QByteArray& line) { app_.write(line + '\n'); }
+
     // Everything the application printed so far.
     QString output() {
         output_ += QString::fromUtf8(app_.readAllStandardOutput());

@@ -82,4 +82,15 @@ std::optional<AtspiKeyBinding> AtspiKeyBinding::parse(const QString& binding) {
     return parseQt(accelerator);
 }
 
+std::optional<AtspiKeyBinding> AtspiKeyBinding::ofMenuItem(const QString& binding, const QString& title) {
+    auto parsed = parse(binding);
+    const QString text = binding.trimmed();
+    if (!parsed || text.contains(u';') || text.startsWith(u'<')) return parsed;
+    if (parsed->modifiers != (Mods::option | Mods::noCommand)) return parsed;
+    // The key is what follows the last "+" that joins: "Alt++" is Alt and "+".
+    const QString key = text.mid(text.lastIndexOf(u'+', text.size() - 2) + 1);
+    if (key.size() == 1 && title.contains(key)) return std::nullopt;
+    return parsed;
+}
+
 }  // namespace quillet

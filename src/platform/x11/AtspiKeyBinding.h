@@ -20,6 +20,14 @@ struct AtspiKeyBinding {
     // GTK writes "<Control><Shift>s", menus as "mnemonic;path;accelerator";
     // Qt writes "Ctrl+Shift+S". Nothing for an empty or unreadable binding.
     static std::optional<AtspiKeyBinding> parse(const QString& binding);
+    // The shortcut of the menu item titled `title` whose binding is
+    // `binding`: nothing where the binding only names the item's access key.
+    // Qt answers for an item without a shortcut "Alt+" and the character
+    // after the title's "&", as the title writes it ("&Clone Tab" answers
+    // "Alt+C"); a shortcut of its own it writes with the key in capitals,
+    // and Alt with a letter of the title is told the same way: taken for
+    // the access key. GTK writes its access key apart.
+    static std::optional<AtspiKeyBinding> ofMenuItem(const QString& binding, const QString& title);
 };
 
 }  // namespace quillet

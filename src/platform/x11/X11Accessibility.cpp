@@ -341,13 +341,18 @@ std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& 
     if (name == A::title) return menus_.name(n.object, n.timeout);
     if (name == A::enabled) return menus_.isEnabled(n.object, n.timeout);
     if (name == A::menuItemCmdChar || name == A::menuItemCmdModifiers) {
-        auto binding = menus_.keyBinding(n.object, n.timeout);
-        auto parsed = binding ? AtspiKeyBinding::parse(*binding) : std::nullopt;
+        auto parsed = shortcutOf(n, menus_.name(n.object, n.timeout));
         if (!parsed) return std::nullopt;
         if (name == A::menuItemCmdChar) return parsed->key;
         return parsed->modifiers;
     }
     return std::nullopt;
+}
+
+std::optional<AtspiKeyBinding> X11Accessibility::shortcutOf(const Node& n, const std::optional<QString>& title) {
+    const auto binding = menus_.keyBinding(n.object, n.timeout);
+    if (!binding) return std::nullopt;
+    return AtspiKeyBinding::ofMenuItem(*binding, title.value_or(QString()));
 }
 
 std::optional<Accessibility::Value> X11Accessibility::attribute(const AccessibilityElement& element, Attribute name) {
@@ -371,14 +376,24 @@ std::optional<std::vector<std::optional<Accessibility::Value>>> X11Accessibility
     // An item that no longer answers fails as a whole, as one request would.
     if (n.kind == Kind::menuObject && !menus_.isEnabled(n.object, n.timeout)) return std::nullopt;
     std::vector<std::optional<Value>> values;
+    // One read of the title and of the key binding serves every value made
+    // of them.
+    std::optional<std::optional<QString>> title;
+    const auto readTitle = [&]() -> const std::optional<QString>& {
+        if (!title) title = menus_.name(n.object, n.timeout);
+        return *title;
+    };
     std::optional<AtspiKeyBinding> binding;
     bool bindingRead = false;
     for (auto name : names) {
+        if (n.kind == Kind::menuObject && name == A::title) {
+            if (const auto& text = readTitle()) values.emplace_back(*text);
+            else values.emplace_back();
+            continue;
+        }
         if (n.kind == Kind::menuObject && (name == A::menuItemCmdChar || name == A::menuItemCmdModifiers)) {
-            // One read of the key binding serves both values.
             if (!bindingRead) {
-                auto text = menus_.keyBinding(n.object, n.timeout);
-                binding = text ? AtspiKeyBinding::parse(*text) : std::nullopt;
+                binding = shortcutOf(n, readTitle());
                 bindingRead = true;
             }
             if (!binding) values.emplace_back();

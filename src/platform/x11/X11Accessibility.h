@@ -13,6 +13,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/SerialQueue.h"
+#include "platform/x11/AtspiKeyBinding.h"
 #include "platform/x11/AtspiMenus.h"
 #include "platform/x11/AtspiReader.h"
 #include "platform/x11/QtSerialQueue.h"
@@ -59,6 +60,8 @@ private:
     std::optional<Value> windowAttribute(const Node& node, Attribute name);
     std::optional<Value> applicationAttribute(const Node& node, Attribute name);
     std::optional<Value> menuAttribute(const Node& node, Attribute name);
+    // The menu item's shortcut, where it has one beside its access key.
+    std::optional<AtspiKeyBinding> shortcutOf(const Node& node, const std::optional<QString>& title);
     bool allows(unsigned long window, const char* action) const;
     // Asks the window manager for the window's full screen or maximised
     // state to be `wanted`, and waits until the window has it.

@@ -174,7 +174,7 @@ std::vector<TopMenu> topMenus(std::int32_t pid) {
 Commands readCommands(std::int32_t pid, double budget, int maxDepth) {
     const double deadline = currentTime() + budget;
     const auto tops = topMenus(pid);
-    if (tops.empty()) return {{}, whyNoMenuBar(pid)};
+    if (tops.empty()) return {{}, whyNoMenuBar(pid), {}};
     using Level = std::vector<std::pair<AccessibilityElement, std::vector<QString>>>;
     Level level;
     for (const auto& top : tops) {
@@ -191,7 +191,9 @@ Commands readCommands(std::int32_t pid, double budget, int maxDepth) {
             Level next;
             for (const auto& [menu, path] : level) {
                 if (currentTime() >= deadline) return false;
-                for (const auto& child : childrenOf(menu)) {
+                const auto children = childrenOf(menu);
+                if (children.empty()) read.emptyMenus.push_back(path);
+                for (const auto& child : children) {
                     if (currentTime() >= deadline) return false;
                     auto values = readItem(child);
                     if (!values || !values->title || values->title->isEmpty()) continue;
@@ -208,8 +210,11 @@ Commands readCommands(std::int32_t pid, double budget, int maxDepth) {
         return true;
     };
     const bool inTime = walkLevels();
-    if (read.items.empty())
-        read.whyNone = inTime ? NoCommandsReason::menusFilledWhenOpened : NoCommandsReason::noAnswer;
+    if (read.items.empty()) {
+        if (!inTime) read.whyNone = NoCommandsReason::noAnswer;
+        // Menus left below the depth may hold what the empty ones do not.
+        else if (level.empty() && !read.emptyMenus.empty()) read.whyNone = NoCommandsReason::menusFilledWhenOpened;
+    }
     return read;
 }
 

@@ -35,9 +35,13 @@ std::vector<TopMenu> topMenus(std::int32_t pid);
 struct Commands {
     std::vector<AppMenuItemInfo> items;
     // Why there are none, when there are none: the application did not
-    // answer (or not within the budget), showed no menu bar, or its menus
-    // hold no command.
+    // answer (or not within the budget), showed no menu bar, or the menus it
+    // has hold nothing until they open. Nothing where menus went unread
+    // below `maxDepth`: commands may be there.
     std::optional<NoCommandsReason> whyNone;
+    // The paths of the menus that held nothing as they were read: the
+    // application fills them only as they open.
+    std::vector<std::vector<QString>> emptyMenus;
 };
 
 // The commands breadth-first, one menu level at a time, until `budget` seconds

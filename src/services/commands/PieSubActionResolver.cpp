@@ -114,7 +114,7 @@ AppMenuCommandReader::Found lookUp(std::int32_t pid, const std::vector<QString>&
                                    const std::optional<MenuShortcut>& shortcut, bool mayReadMenuBar, bool& missed);
 
 // The command of the menu entry at `position`, or its unavailable command,
-// which says why where the application's menus offer none. Without
+// which says why once the menus were read. Without
 // `mayReadMenuBar` only the cache answers; `missed` then tells whether the
 // menu bar would have had to be read.
 PieSubAction menuCommand(const AppSubMenuEntry& entry, std::size_t position, const AppContext& context,
@@ -122,7 +122,10 @@ PieSubAction menuCommand(const AppSubMenuEntry& entry, std::size_t position, con
     if (!menusReadable) return unavailable(entry, position, context, NoCommandsReason::noAccess);
     const auto lookup = lookUp(context.pid, entry.menuPath, entry.shortcut(), mayReadMenuBar, missed);
     const auto& found = lookup.item;
-    if (!found || !found->isEnabled) return unavailable(entry, position, context, lookup.whyNot);
+    // Unread yet, it is none of these: it is looked for in the menus next.
+    if (missed) return unavailable(entry, position, context);
+    if (!found) return unavailable(entry, position, context, lookup.whyNot.value_or(NoCommandsReason::notInMenus));
+    if (!found->isEnabled) return unavailable(entry, position, context, NoCommandsReason::disabled);
     PieSubAction action;
     action.id = QStringLiteral("menu:") + QStringList(found->path.begin(), found->path.end()).join(pathSeparator);
     action.title = lastTitle(found->path);

@@ -1,5 +1,7 @@
 #include "services/editors/AppMenuCatalog.h"
 
+#include <algorithm>
+
 #include <QPointer>
 #include <QStringList>
 
@@ -41,26 +43,49 @@ void AppMenuCatalog::setState(State state) {
 }
 
 void AppMenuCatalog::load(const QString& bundleIdentifier) {
+    ++loads_;
     const Platform& platform = Platform::shared();
     if (!platform.accessibility->canReadMenus()) return setState(State::noAccess());
     const auto app = RunningApplications::lastUsed(bundleIdentifier);
     if (!app) return setState(State::notRunning());
+    pid_ = app->processIdentifier;
     setState(State::loading());
 
     // No cancellation: every read runs in turn and the last one to finish
     // sets the final list.
-    PieSubActionResolver::queue()->async([pid = app->processIdentifier, accessibility = platform.accessibility,
+    PieSubActionResolver::queue()->async([pid = pid_, accessibility = platform.accessibility,
                                           scheduler = platform.scheduler, catalog = QPointer(this)] {
         std::vector<Item> items;
         std::optional<NoCommandsReason> whyNone = NoCommandsReason::noAccess;
+        std::vector<std::vector<QString>> emptyMenus;
         // Access may have been withdrawn while the read waited its turn.
         if (accessibility->canReadMenus()) {
             auto read = AppMenuCommandReader::readCommands(pid, readBudgetSeconds, readDepth);
             for (auto& info : read.items) items.push_back({std::move(info.path), std::move(info.shortcut)});
             whyNone = read.whyNone;
+            emptyMenus = std::move(read.emptyMenus);
         }
-        scheduler->post([catalog, items = std::move(items), whyNone]() mutable {
-            if (catalog) catalog->setState(State::loaded(std::move(items), whyNone));
+        scheduler->post([catalog, items = std::move(items), whyNone, emptyMenus = std::move(emptyMenus)]() mutable {
+            if (catalog) catalog->setState(State::loaded(std::move(items), whyNone, std::move(emptyMenus)));
+        });
+    });
+}
+
+void AppMenuCatalog::lookAgain(const std::vector<QString>& path, const std::optional<MenuShortcut>& shortcut) {
+    if (state_.kind() != State::Case::loaded) return;
+    const Platform& platform = Platform::shared();
+    PieSubActionResolver::queue()->async([pid = pid_, path, shortcut, load = loads_, scheduler = platform.scheduler,
+                                          catalog = QPointer(this)] {
+        auto found = AppMenuCommandReader::find(pid, path, shortcut).item;
+        if (!found) return;
+        scheduler->post([catalog, load, item = Item{std::move(found->path), std::move(found->shortcut)}]() mutable {
+            if (!catalog || catalog->loads_ != load || catalog->state_.kind() != State::Case::loaded) return;
+            const State& before = catalog->state_;
+            auto items = before.items();
+            if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+            auto emptyMenus = before.emptyMenus();
+            std::erase_if(emptyMenus, [&](const auto& menu) { return MenuTitle::startsWith(item.path, menu); });
+            catalog->setState(State::loaded(std::move(items), std::nullopt, std::move(emptyMenus)));
         });
     });
 }
@@ -86,6 +111,15 @@ std::optional<bool> AppMenuCatalog::contains(const std::vector<QString>& path,
         if (shortcut && item.shortcut && *item.shortcut == *shortcut) return true;
     }
     return false;
+}
+
+std::optional<NoCommandsReason> AppMenuCatalog::whyNotListed(const std::vector<QString>& path) const {
+    const auto& menus = state_.emptyMenus();
+    const bool inEmptyMenu = std::any_of(menus.begin(), menus.end(), [&](const auto& menu) {
+        return menu.size() < path.size() && MenuTitle::startsWith(path, menu);
+    });
+    if (!inEmptyMenu) return std::nullopt;
+    return NoCommandsReason::menusFilledWhenOpened;
 }
 
 }  // namespace quillet

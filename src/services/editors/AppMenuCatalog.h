@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -40,24 +41,29 @@ public:
         static State notRunning() { return State(Case::notRunning); }
         static State loading() { return State(Case::loading); }
         // `whyNone` with an empty list: why the application offers no
-        // command, where reading it could tell.
-        static State loaded(std::vector<Item> items, std::optional<NoCommandsReason> whyNone = std::nullopt) {
-            return State(Case::loaded, std::move(items), whyNone);
+        // command, where reading it could tell. `emptyMenus`: the paths of
+        // the menus that held nothing as they were read.
+        static State loaded(std::vector<Item> items, std::optional<NoCommandsReason> whyNone = std::nullopt,
+                            std::vector<std::vector<QString>> emptyMenus = {}) {
+            return State(Case::loaded, std::move(items), whyNone, std::move(emptyMenus));
         }
 
         Case kind() const { return case_; }
         // The list of a loaded state; empty in every other.
         const std::vector<Item>& items() const { return items_; }
         const std::optional<NoCommandsReason>& whyNone() const { return whyNone_; }
+        const std::vector<std::vector<QString>>& emptyMenus() const { return emptyMenus_; }
 
         bool operator==(const State&) const = default;
 
     private:
-        explicit State(Case c, std::vector<Item> items = {}, std::optional<NoCommandsReason> whyNone = std::nullopt)
-            : case_(c), items_(std::move(items)), whyNone_(whyNone) {}
+        explicit State(Case c, std::vector<Item> items = {}, std::optional<NoCommandsReason> whyNone = std::nullopt,
+                       std::vector<std::vector<QString>> emptyMenus = {})
+            : case_(c), items_(std::move(items)), whyNone_(whyNone), emptyMenus_(std::move(emptyMenus)) {}
         Case case_;
         std::vector<Item> items_;
         std::optional<NoCommandsReason> whyNone_;
+        std::vector<std::vector<QString>> emptyMenus_;
     };
 
     explicit AppMenuCatalog(QObject* parent = nullptr);
@@ -77,6 +83,16 @@ public:
     // that shortcut, is in the list; nothing while there is no list, nor
     // when the application's menus could not be read.
     std::optional<bool> contains(const std::vector<QString>& path, const std::optional<MenuShortcut>& shortcut) const;
+    // Why a command at `path` is not in the list, where the list can tell:
+    // it lies in a menu that held nothing as it was read, one the
+    // application fills only as it opens.
+    std::optional<NoCommandsReason> whyNotListed(const std::vector<QString>& path) const;
+    // Looks for the command at `path` (else with `shortcut`) in the
+    // application's menus again, as they are now: a menu filled as it opens
+    // holds it once the user has opened it there. Found, it joins the list
+    // and its menu counts as filled. Nothing without a loaded list; a load
+    // since the call drops what it finds.
+    void lookAgain(const std::vector<QString>& path, const std::optional<MenuShortcut>& shortcut);
 
 signals:
     void stateChanged();
@@ -85,6 +101,9 @@ private:
     void setState(State state);
 
     State state_ = State::idle();
+    // The application's process of the last load, and the loads so far.
+    std::int32_t pid_ = 0;
+    std::uint64_t loads_ = 0;
 };
 
 }  // namespace quillet

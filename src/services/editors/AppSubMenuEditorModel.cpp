@@ -176,6 +176,24 @@ bool AppSubMenuEditorModel::isMissing(const AppSubMenuEntry& entry) const {
     return catalog_->contains(entry.menuPath, entry.shortcut()) == false;
 }
 
+std::optional<NoCommandsReason> AppSubMenuEditorModel::whyMissing(const AppSubMenuEntry& entry) const {
+    if (!isMissing(entry)) return std::nullopt;
+    return catalog_->whyNotListed(entry.menuPath);
+}
+
+void AppSubMenuEditorModel::setSelectedEntryId(std::optional<QUuid> id) {
+    if (id != selectedEntryId_) lookedAgainFor_.reset();
+    selectedEntryId_ = id;
+}
+
+void AppSubMenuEditorModel::lookAgainForSelectedEntry() {
+    const auto entry = selectedEntry();
+    if (!entry || lookedAgainFor_ == entry->id) return;
+    if (whyMissing(*entry) != NoCommandsReason::menusFilledWhenOpened) return;
+    lookedAgainFor_ = entry->id;
+    catalog_->lookAgain(entry->menuPath, entry->shortcut());
+}
+
 std::vector<AppSubMenuEntry::Kind> AppSubMenuEditorModel::filteredBuiltIns(AppLanguage language) const {
     return CommandSearch::filteredBuiltIns(CommandSearch::query(searchText_), applicationName(), language);
 }

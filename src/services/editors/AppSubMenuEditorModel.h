@@ -61,7 +61,7 @@ public:
 
     // The editor's own state.
     const std::optional<QUuid>& selectedEntryId() const { return selectedEntryId_; }
-    void setSelectedEntryId(std::optional<QUuid> id) { selectedEntryId_ = id; }
+    void setSelectedEntryId(std::optional<QUuid> id);
     // The selected entry while it is still in the set.
     std::optional<AppSubMenuEntry> selectedEntry() const;
     const QString& searchText() const { return searchText_; }
@@ -96,6 +96,13 @@ public:
     // A menu command that the loaded catalog has neither by path nor by
     // shortcut. Never a built-in, and nothing while there is no list.
     bool isMissing(const AppSubMenuEntry& entry) const;
+    // Why a missing entry is missing, where the catalog can tell: it lies in
+    // a menu the application fills only as it opens.
+    std::optional<NoCommandsReason> whyMissing(const AppSubMenuEntry& entry) const;
+    // Looks the selected entry up again where it is missing from a menu
+    // filled only as it opens, which the user may have opened since: once
+    // each time it is selected.
+    void lookAgainForSelectedEntry();
 
     // What the "Add" column lists for the current search.
     std::vector<Kind> filteredBuiltIns(AppLanguage language) const;
@@ -109,6 +116,8 @@ private:
     Inputs inputs_;
     std::unique_ptr<AppMenuCatalog> catalog_;
     std::optional<QUuid> selectedEntryId_;
+    // The selection the catalog looked its entry up again for.
+    std::optional<QUuid> lookedAgainFor_;
     QString searchText_;
     mutable std::optional<std::optional<QString>> idBeside_;
 };

@@ -247,6 +247,11 @@ enum class L10nKey : std::uint8_t {
     // chosen too; the remove button of an excluded application, by its name.
     applicationNameWithIdFormat,
     removeExclusionFormat,
+    // Why a stored menu command cannot be pressed: the command-set editor's
+    // note that its menu is filled only as it opens, and the pie's note that
+    // the application greys it out.
+    commandInMenuFilledWhenOpened,
+    whyCommandDisabledShort,
 };
 
 }  // namespace quillet

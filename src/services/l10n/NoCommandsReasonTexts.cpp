@@ -8,6 +8,8 @@ L10nKey sentence(NoCommandsReason reason) {
     case NoCommandsReason::noAnswer: return L10nKey::whyNoCommandsNoAnswer;
     case NoCommandsReason::noMenuBar: return L10nKey::whyNoCommandsNoMenuBar;
     case NoCommandsReason::menusFilledWhenOpened: return L10nKey::whyNoCommandsMenusFilledWhenOpened;
+    case NoCommandsReason::notInMenus: return L10nKey::notInAppMenusHint;
+    case NoCommandsReason::disabled: return L10nKey::whyCommandDisabledShort;
     }
     return L10nKey::nothingFound;
 }
@@ -18,8 +20,15 @@ L10nKey note(NoCommandsReason reason) {
     case NoCommandsReason::noAnswer: return L10nKey::whyNoCommandsNoAnswerShort;
     case NoCommandsReason::noMenuBar: return L10nKey::whyNoCommandsNoMenuBarShort;
     case NoCommandsReason::menusFilledWhenOpened: return L10nKey::whyNoCommandsMenusFilledWhenOpenedShort;
+    case NoCommandsReason::notInMenus: return L10nKey::notInAppMenusHint;
+    case NoCommandsReason::disabled: return L10nKey::whyCommandDisabledShort;
     }
     return L10nKey::nothingFound;
+}
+
+L10nKey missingEntryNote(std::optional<NoCommandsReason> reason) {
+    return reason == NoCommandsReason::menusFilledWhenOpened ? L10nKey::commandInMenuFilledWhenOpened
+                                                             : L10nKey::notInAppMenusHint;
 }
 
 }  // namespace quillet::NoCommandsReasonTexts

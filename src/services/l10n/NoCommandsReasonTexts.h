@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "models/NoCommandsReason.h"
 #include "services/l10n/L10nKey.h"
 
@@ -11,5 +13,8 @@ namespace quillet::NoCommandsReasonTexts {
 L10nKey sentence(NoCommandsReason reason);
 // A few words for the label of a pie's menu command that cannot be offered.
 L10nKey note(NoCommandsReason reason);
+// The command-set editor's note on a stored command its application's menus
+// do not have: in a menu filled only as it opens, or simply not there.
+L10nKey missingEntryNote(std::optional<NoCommandsReason> reason);
 
 }  // namespace quillet::NoCommandsReasonTexts

@@ -1,5 +1,8 @@
 #include "views/editors/CommandSelectionFooter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -9,12 +12,15 @@
 #include "extensions/WithoutAnimation.h"
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
+#include "services/l10n/NoCommandsReasonTexts.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
 #include "views/design/DSPlainButton.h"
 #include "views/design/GlyphLabel.h"
 #include "views/design/HotkeyCaption.h"
+#include "views/design/NarrowStacking.h"
+#include "views/design/TextLines.h"
 
 namespace quillet {
 
@@ -23,7 +29,9 @@ CommandSelectionFooter::CommandSelectionFooter(AppSubMenuEditorModel& model, Loc
                                                std::function<void(QWidget*, const QUuid&)> onChangeIcon,
                                                QWidget* parent)
     : QWidget(parent), model_(model), localizer_(localizer), onEdited_(std::move(onEdited)) {
-    setFixedHeight(DS::CommandSetEditor::footerHeight);
+    // At least as high as one row of the entry; higher where its texts need
+    // more lines than the row has room for.
+    setMinimumHeight(DS::CommandSetEditor::footerHeight);
     pages_ = new QStackedLayout(this);
 
     hint_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
@@ -45,6 +53,7 @@ CommandSelectionFooter::CommandSelectionFooter(AppSubMenuEditorModel& model, Loc
     });
     title_ = new DSLabel({}, DS::Typography::body(), &SystemColors::primaryLabel);
     caption_ = new DSLabel({}, DS::Typography::label(), &SystemColors::secondaryLabel);
+    for (DSLabel* label : {title_, caption_}) label->setWordWrap(true);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(DS::Metrics::spacingXXS);
     texts->addWidget(title_);
@@ -57,13 +66,32 @@ CommandSelectionFooter::CommandSelectionFooter(AppSubMenuEditorModel& model, Loc
         withoutAnimation([this] { model_.removeSelectedEntry(); });
         onEdited_();
     });
+    auto* entryPart = new QHBoxLayout;
+    entryPart->setSpacing(DS::Metrics::spacingM);
+    entryPart->addWidget(iconButton_, 0, Qt::AlignVCenter);
+    entryPart->addLayout(texts, 1);
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(DS::Metrics::spacingM);
+    controls->addWidget(shortcut_);
+    controls->addWidget(remove_);
     auto* row = new QHBoxLayout(selection_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(DS::Metrics::spacingM);
-    row->addWidget(iconButton_);
-    row->addLayout(texts, 1);
-    row->addWidget(shortcut_);
-    row->addWidget(remove_);
+    row->addLayout(entryPart, 1);
+    row->addLayout(controls);
+    // Where the texts have no room on their lines beside the buttons (a
+    // narrow window, a long note), the buttons go under them at the trailing
+    // edge, and the texts take the whole width, on more lines if need be.
+    stacking_ = new NarrowStacking(
+        selection_, row,
+        [this] {
+            const int texts = int(std::ceil(std::max(lineWidth(title_->text(), DS::Typography::body()),
+                                                     lineWidth(caption_->text(), DS::Typography::label()))));
+            const int shortcut = shortcut_->isVisibleTo(selection_) ? shortcut_->sizeHint().width() + spacing() : 0;
+            return iconButton_->sizeHint().width() + spacing() + texts + spacing() + shortcut +
+                   remove_->sizeHint().width();
+        },
+        [row, controls](bool stacked) { row->setAlignment(controls, stacked ? Qt::AlignTrailing : Qt::Alignment()); });
     pages_->addWidget(selection_);
 
     connect(&model_.catalog(), &AppMenuCatalog::stateChanged, this, &CommandSelectionFooter::refresh);
@@ -91,11 +119,17 @@ void CommandSelectionFooter::refresh() {
     iconLabel_->setColour(quits ? &SystemColors::systemRed : &SystemColors::primaryLabel);
     title_->setText(model_.title(*entry, language));
     showsMissing_ = model_.isMissing(*entry);
-    caption_->setText(showsMissing_ ? localizer_.text(L10nKey::notInAppMenusHint) : model_.caption(*entry, language));
+    caption_->setText(showsMissing_
+                          ? localizer_.text(NoCommandsReasonTexts::missingEntryNote(model_.whyMissing(*entry)))
+                          : model_.caption(*entry, language));
     caption_->setColour(showsMissing_ ? &SystemColors::systemOrange : &SystemColors::secondaryLabel);
     const auto shortcut = entry->shortcut();
     shortcut_->setText(shortcut ? shortcut->displayString() : QString());
     shortcut_->setVisible(shortcut.has_value());
+    stacking_->update();
+    model_.lookAgainForSelectedEntry();
 }
+
+int CommandSelectionFooter::spacing() { return DS::Metrics::spacingM; }
 
 }  // namespace quillet

@@ -16,11 +16,13 @@ class DSPlainButton;
 class GlyphLabel;
 class HotkeyCaption;
 class LocalizationStore;
+class NarrowStacking;
 
 // Under the wheel: the entry selected there, with its icon (a button that
 // changes it), its title, its menus or a note that the application's menus
-// lack it right now, its shortcut and a button that removes it; without a
-// selection, a hint to click a sector.
+// lack it right now (and why, where its menu fills only as it opens, after
+// looking there again), its shortcut and a button that removes it; without
+// a selection, a hint to click a sector.
 class CommandSelectionFooter final : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +46,8 @@ public:
 
 private:
     void retranslate();
+    // Between the parts of the selected entry's row.
+    static int spacing();
 
     AppSubMenuEditorModel& model_;
     LocalizationStore& localizer_;
@@ -57,6 +61,7 @@ private:
     DSLabel* caption_;
     HotkeyCaption* shortcut_;
     DSFieldButton* remove_;
+    NarrowStacking* stacking_;
     bool showsMissing_ = false;
 };
 

@@ -180,7 +180,9 @@ TEST_F(AppMenuCommandReaderTest, NeverOffersAnItemWhoseSubmenuIsEmpty) {
     desktop.accessibility->setMenuBar(
         editor, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New From Template", .hasSubmenu = true}}}});
 
-    EXPECT_EQ(paths(AppMenuCommandReader::readCommands(editor, 4.0, 3).items), (std::vector<Path>{{"File", "New"}}));
+    const auto read = AppMenuCommandReader::readCommands(editor, 4.0, 3);
+    EXPECT_EQ(paths(read.items), (std::vector<Path>{{"File", "New"}}));
+    EXPECT_EQ(read.emptyMenus, (std::vector<Path>{{"File", "New From Template"}}));
     EXPECT_FALSE(AppMenuCommandReader::walk(editor, {"File", "New From Template"}));
     const auto inside = AppMenuCommandReader::find(editor, {"File", "New From Template", "Letter"}, std::nullopt);
     EXPECT_FALSE(inside.item);
@@ -200,6 +202,13 @@ TEST_F(AppMenuCommandReaderTest, SaysWhyAnApplicationOffersNoCommand) {
         {"stopped", Menus{{"File", {{.title = "New"}}}}, false, NoCommandsReason::noAnswer},
         {"menus filled as they open", Menus{{"File", {}}, {"Edit", {{.title = "Recent", .hasSubmenu = true}}}}, true,
          NoCommandsReason::menusFilledWhenOpened},
+        // Nothing within the depth read, an empty menu beside: the commands
+        // may lie deeper.
+        {"commands deeper than read",
+         Menus{{"File",
+                {{.title = "Recent", .hasSubmenu = true},
+                 {.title = "A", .submenu = {{.title = "B", .submenu = {{.title = "C", .submenu = {{.title = "D"}}}}}}}}}},
+         true, std::nullopt},
     };
     std::int32_t app = 100;
     for (const Case& c : cases) {

@@ -180,7 +180,7 @@ TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
 
 // Unavailable menu commands say why where the application's menus offer
 // none; one merely missing from filled menus, or disabled, says nothing.
-TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhyWhereTheMenusOfferNone) {
+TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhy) {
     const auto menuBar = [this](std::vector<FakeAccessibility::Menu> menus) {
         return [this, menus](std::int32_t app) { accessibility().setMenuBar(app, menus); };
     };
@@ -191,8 +191,8 @@ TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhyWhereTheM
         std::function<void(std::int32_t)> arrange;
         std::optional<NoCommandsReason> reason;
     } cases[] = {
-        {"missing from filled menus", menuBar({{"File", {{.title = "Open"}}}}), std::nullopt},
-        {"disabled", menuBar({{"File", {{.title = "New", .enabled = false}}}}), std::nullopt},
+        {"missing from filled menus", menuBar({{"File", {{.title = "Open"}}}}), NoCommandsReason::notInMenus},
+        {"disabled", menuBar({{"File", {{.title = "New", .enabled = false}}}}), NoCommandsReason::disabled},
         {"menus filled as they open", menuBar({{"File", {}}}), NoCommandsReason::menusFilledWhenOpened},
         {"no menu bar", [](std::int32_t) {}, NoCommandsReason::noMenuBar},
         {"stopped",
@@ -262,11 +262,17 @@ TEST_F(PieSubActionResolverTest, CommandsFoundWithoutReadingMenusComeFirst) {
                                                menuEntry({"File", "Close"})};
     ASSERT_TRUE(PieSubActionResolver::cachedItem(frontPid, {"File", "New"}, std::nullopt));
     std::vector<std::vector<QString>> answers;
-    PieSubActionResolver::resolve({entries, context}, [&](std::vector<PieSubAction> list) { answers.push_back(ids(list)); });
+    std::optional<PieSubAction::Kind> unread;
+    PieSubActionResolver::resolve({entries, context}, [&](std::vector<PieSubAction> list) {
+        if (answers.empty()) unread = list[2].kind;
+        answers.push_back(ids(list));
+    });
     desktop.queues->drainAll();
     desktop.scheduler->runPending();
     EXPECT_EQ(answers, (std::vector<std::vector<QString>>{{"menu:File›New", "tileLeft", "unavailable:2"},
                                                           {"menu:File›New", "tileLeft", "menu:File›Close"}}));
+    // Not looked for yet, it says nothing of why.
+    EXPECT_EQ(unread, PieSubAction::Kind::unavailable());
 
     // Everything in the cache: one answer.
     answers.clear();

@@ -97,13 +97,49 @@ TEST_F(AppMenuCatalogTest, AnEmptyListSaysWhyTheApplicationOffersNoCommand) {
     desktop.accessibility->setMenuBar(pid, {{"File", {}}, {"Edit", {}}});
     catalog.load(editor);
     finishReads();
-    EXPECT_EQ(catalog.state(), State::loaded({}, NoCommandsReason::menusFilledWhenOpened));
+    EXPECT_EQ(catalog.state(), State::loaded({}, NoCommandsReason::menusFilledWhenOpened, {{"File"}, {"Edit"}}));
     EXPECT_EQ(catalog.contains({"File", "Save"}, command("S")), std::nullopt);
 
     desktop.accessibility->setAnswering(pid, false);
     catalog.load(editor);
     finishReads();
     EXPECT_EQ(catalog.state(), State::loaded({}, NoCommandsReason::noAnswer));
+}
+
+// Konsole fills New Tab with its profiles only as it opens: a profile
+// stored from it is not listed, the list says why, and once the user has
+// opened the menu in the application a look at its path finds it.
+TEST_F(AppMenuCatalogTest, ACommandOfAMenuFilledAsItOpensIsFoundByALookOnceTheMenuWasOpened) {
+    launchEditor();
+    desktop.accessibility->setMenuBar(
+        pid, {{"File", {{.title = "Save", .cmdChar = "s"}, {.title = "New Tab", .hasSubmenu = true}}}});
+    catalog.load(editor);
+    finishReads();
+    const Path profile{"File", "New Tab", "Default profile"};
+    EXPECT_EQ(catalog.contains(profile, std::nullopt), false);
+    EXPECT_EQ(catalog.whyNotListed(profile), NoCommandsReason::menusFilledWhenOpened);
+    for (const Path& elsewhere : {Path{"File", "Close"}, Path{"File", "New Tab"}})
+        EXPECT_EQ(catalog.whyNotListed(elsewhere), std::nullopt) << elsewhere.back().toStdString();
+
+    const auto loaded = published.size();
+    catalog.lookAgain(profile, std::nullopt);
+    finishReads();
+    EXPECT_EQ(published.size(), loaded) << "a look that finds nothing changes nothing";
+
+    desktop.accessibility->setMenuBar(pid, {{"File",
+                                             {{.title = "Save", .cmdChar = "s"},
+                                              {.title = "New Tab", .submenu = {{.title = "Default profile"}}}}}});
+    catalog.lookAgain(profile, std::nullopt);
+    finishReads();
+    EXPECT_EQ(catalog.state(), State::loaded({{{"File", "Save"}, MenuShortcut{"S", {0}}}, {profile, std::nullopt}}));
+    EXPECT_EQ(catalog.contains(profile, std::nullopt), true);
+
+    // A load after the look stands alone.
+    catalog.lookAgain(profile, std::nullopt);
+    catalog.load(editor);
+    finishReads();
+    EXPECT_EQ(published.size(), loaded + 3);
+    EXPECT_EQ(published.back(), catalog.state());
 }
 
 TEST_F(AppMenuCatalogTest, AStoredPathWithPaddingIsInTheList) {

@@ -410,6 +410,38 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyTheApplicationsMenusOfferNoCommand) {
     EXPECT_EQ(column.shownStatus(), LocalizationStore::text(L10nKey::whyNoCommandsNoMenuBar, AppLanguage::russian));
 }
 
+// A command stored from a menu the application fills only as it opens
+// (Konsole's New Tab) says so in the footer, apart from one simply missing;
+// selected again once the user has opened that menu, it is looked for and
+// found. A look is made once each time it is selected.
+TEST_F(AppSubMenuEditorViewTest, AStoredCommandOfAMenuFilledAsItOpensSaysSoAndIsFoundOnceOpened) {
+    desktop.accessibility->setMenuBar(
+        pid, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New Tab", .hasSubmenu = true}}}});
+    set().entries = {menuCommandEntry({"File", "New Tab", "Default profile"}), menuCommandEntry({"File", "Gone"})};
+    auto view = makeView();
+    showAndRead(*view);
+    auto& bottom = footer(*view);
+
+    clickSector(*view, 0);
+    finishReads();
+    EXPECT_TRUE(bottom.showsMissing());
+    EXPECT_EQ(bottom.captionLabel()->text(), "Its menu fills only when opened in the app");
+    localizer.setLanguage(AppLanguage::indonesian);
+    EXPECT_EQ(bottom.captionLabel()->text(),
+              LocalizationStore::text(L10nKey::commandInMenuFilledWhenOpened, AppLanguage::indonesian));
+    localizer.setLanguage(AppLanguage::english);
+    EXPECT_EQ(desktop.queues->drainAll(), 0u) << "looked again while it stayed selected";
+    clickSector(*view, 1);
+    EXPECT_EQ(bottom.captionLabel()->text(), "Not in the app's menus right now");
+
+    desktop.accessibility->setMenuBar(
+        pid, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New Tab", .submenu = {{.title = "Default profile"}}}}}});
+    clickSector(*view, 0);
+    finishReads();
+    EXPECT_FALSE(bottom.showsMissing());
+    EXPECT_EQ(bottom.captionLabel()->text(), "File \u203A New Tab");
+}
+
 // Mousepad pads its titles to line up their keys: the list shows them
 // trimmed and adds them trimmed, and a command stored padded counts as added.
 TEST_F(AppSubMenuEditorViewTest, ListsAndAddsPaddedCommandsTrimmed) {

@@ -32,6 +32,7 @@
 
 #include "models/AppLanguage.h"
 #include "models/json/Json.h"
+#include "services/editors/AppSubMenuEditorModel.h"
 #include "services/icons/AppIconResolver.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/l10n/LocalizationTables.h"
@@ -43,8 +44,11 @@
 #include "support/Eventually.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
+#include "views/design/DSLabel.h"
 #include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/AvailableCommandsColumn.h"
+#include "views/editors/ChosenCommandsColumn.h"
+#include "views/editors/CommandSelectionFooter.h"
 #include "views/recorders/ShortcutRecorderField.h"
 #include "views/settings/BackupResultSheet.h"
 #include "views/settings/PermissionsOnboardingWindowController.h"
@@ -403,6 +407,34 @@ TEST_P(SettingsTextsTest, EveryTextOfEveryPageShowsWhole) {
         EXPECT_EQ(editor->availableColumn()->shownStatus(), LocalizationStore::text(situation.why, look().language));
     }
     walk->desktop.accessibility->setAnswering(pages::commandSetPid, true);
+
+    // Why the set's stored File › Save is not in the menus, under the wheel:
+    // it lies in a menu filled as it opens, or is not there at all.
+    const struct {
+        const char* name;
+        std::vector<FakeAccessibility::Menu> menus;
+        L10nKey note;
+    } missing[] = {
+        {"in a menu filled as it opens", {{"File", {}}, {"Edit", {{.title = "Undo", .cmdChar = "z"}}}},
+         L10nKey::commandInMenuFilledWhenOpened},
+        {"not in the menus", {{"Edit", {{.title = "Undo", .cmdChar = "z"}}}}, L10nKey::notInAppMenusHint},
+    };
+    for (const auto& situation : missing) {
+        walk->desktop.accessibility->setMenuBar(pages::commandSetPid, situation.menus);
+        auto* editor = walk->detail<AppSubMenuEditorView>();
+        ASSERT_TRUE(editor);
+        editor->availableColumn()->reloadButton()->click();
+        walk->desktop.queues->drainAll();
+        ASSERT_TRUE(walk->settle());
+        editor->model().setSelectedEntryId(editor->model().entries().back().id);
+        CommandSelectionFooter& footer = *editor->chosenColumn()->footer();
+        footer.refresh();
+        walk->desktop.queues->drainAll();
+        ASSERT_TRUE(walk->settle());
+        check(QStringLiteral("stored command ") + QString::fromUtf8(situation.name), walk->window(), whole);
+        EXPECT_EQ(footer.captionLabel()->text(), LocalizationStore::text(situation.note, look().language));
+        editor->model().setSelectedEntryId(std::nullopt);
+    }
     walk->state().setSelectedAppId(std::nullopt);
 
     // The sheet that tells how an export went.

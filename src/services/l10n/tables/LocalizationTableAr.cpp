@@ -243,6 +243,8 @@ const Table& ar() {
         "القائمة فارغة حتى تُفتح في التطبيق",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "إزالة %@",  // 226 removeExclusionFormat
+        "قائمته لا تمتلئ إلا عند فتحها في التطبيق",  // 227 commandInMenuFilledWhenOpened
+        "معطّل في التطبيق حاليًا",  // 228 whyCommandDisabledShort
     });
     return table;
 }

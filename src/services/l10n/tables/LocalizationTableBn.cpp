@@ -237,6 +237,8 @@ const Table& bn() {
         "অ্যাপে খোলার আগে মেনু ফাঁকা",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "%@ সরান",  // 226 removeExclusionFormat
+        "এর মেনু কেবল অ্যাপে খোলার সময় ভরে",  // 227 commandInMenuFilledWhenOpened
+        "এই মুহূর্তে অ্যাপে নিষ্ক্রিয়",  // 228 whyCommandDisabledShort
     });
     return table;
 }

@@ -234,6 +234,8 @@ const Table& de() {
         "Menü leer, bis es in der App geöffnet wird",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "%@ entfernen",  // 226 removeExclusionFormat
+        "Sein Menü füllt sich erst beim Öffnen in der App",  // 227 commandInMenuFilledWhenOpened
+        "Derzeit in der App ausgegraut",  // 228 whyCommandDisabledShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -231,6 +231,8 @@ const Table& en() {
         "Menu empty until opened in the app",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "Remove %@",  // 226 removeExclusionFormat
+        "Its menu fills only when opened in the app",  // 227 commandInMenuFilledWhenOpened
+        "Greyed out in the app right now",  // 228 whyCommandDisabledShort
     }};
     return table;
 }

@@ -237,6 +237,8 @@ const Table& es() {
         "Menú vacío hasta abrirlo en la aplicación",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "Quitar %@",  // 226 removeExclusionFormat
+        "Su menú solo se llena al abrirlo en la aplicación",  // 227 commandInMenuFilledWhenOpened
+        "Ahora está desactivado en la aplicación",  // 228 whyCommandDisabledShort
     });
     return table;
 }

@@ -237,6 +237,8 @@ const Table& fr() {
         "Menu vide avant son ouverture dans l’application",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "Retirer %@",  // 226 removeExclusionFormat
+        "Son menu ne se remplit qu’à l’ouverture dans l’application",  // 227 commandInMenuFilledWhenOpened
+        "Grisé dans l’application pour le moment",  // 228 whyCommandDisabledShort
     });
     return table;
 }

@@ -237,6 +237,8 @@ const Table& hi() {
         "ऐप में खोलने तक मेनू खाली है",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "%@ हटाएँ",  // 226 removeExclusionFormat
+        "इसका मेनू ऐप में खोलने पर ही भरता है",  // 227 commandInMenuFilledWhenOpened
+        "अभी ऐप में निष्क्रिय है",  // 228 whyCommandDisabledShort
     });
     return table;
 }

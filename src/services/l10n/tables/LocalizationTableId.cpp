@@ -234,6 +234,8 @@ const Table& id() {
         "Menu kosong sampai dibuka di aplikasi",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "Hapus %@",  // 226 removeExclusionFormat
+        "Menunya baru terisi saat dibuka di aplikasi",  // 227 commandInMenuFilledWhenOpened
+        "Saat ini nonaktif di aplikasi",  // 228 whyCommandDisabledShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

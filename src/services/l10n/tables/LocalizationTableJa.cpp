@@ -234,6 +234,8 @@ const Table& ja() {
         "アプリで開くまでメニューは空です",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "%@ を削除",  // 226 removeExclusionFormat
+        "そのメニューはアプリで開いたときにだけ中身が入ります",  // 227 commandInMenuFilledWhenOpened
+        "現在アプリでは無効です",  // 228 whyCommandDisabledShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -234,6 +234,8 @@ const Table& pt() {
         "Menu vazio até ser aberto no aplicativo",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "Remover %@",  // 226 removeExclusionFormat
+        "O menu dele só é preenchido ao ser aberto no aplicativo",  // 227 commandInMenuFilledWhenOpened
+        "Desativado no aplicativo no momento",  // 228 whyCommandDisabledShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

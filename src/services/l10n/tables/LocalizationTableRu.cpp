@@ -231,6 +231,8 @@ const Table& ru() {
         "Меню пусто до открытия в приложении",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "Убрать %@",  // 226 removeExclusionFormat
+        "Его меню заполняется только при открытии в приложении",  // 227 commandInMenuFilledWhenOpened
+        "Сейчас недоступно в приложении",  // 228 whyCommandDisabledShort
     }};
     return table;
 }

@@ -240,6 +240,8 @@ const Table& ur() {
         "ایپ میں کھلنے تک مینو خالی ہے",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "%@ ہٹائیں",  // 226 removeExclusionFormat
+        "اس کا مینو صرف ایپ میں کھولنے پر بھرتا ہے",  // 227 commandInMenuFilledWhenOpened
+        "اس وقت ایپ میں غیر فعال ہے",  // 228 whyCommandDisabledShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -233,6 +233,8 @@ const Table& zh() {
         "菜单在应用中打开前为空",  // 224 whyNoCommandsMenusFilledWhenOpenedShort
         "%@ (%@)",  // 225 applicationNameWithIdFormat
         "移除 %@",  // 226 removeExclusionFormat
+        "其菜单只有在应用中打开时才会填充",  // 227 commandInMenuFilledWhenOpened
+        "当前在该应用中不可用",  // 228 whyCommandDisabledShort
     }};
     return table;
 }

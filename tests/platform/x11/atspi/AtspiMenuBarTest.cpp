@@ -50,18 +50,33 @@ TEST(AtspiMenuApp, DISABLED_Run) {
     testing::runMenuApplication();
 }
 
-class AtspiMenuBarTest : public ::testing::Test {
+// A program with menus on the test's accessibility bus, and the backend
+// that reads them installed.
+class AtspiProgramTest : public ::testing::Test {
 protected:
-    void startBusAndApplication() {
-        session.startBus();
-        ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
+    // Once the session's program has started.
+    void installPlatform() {
         pid = session.pid();
-
         Platform platform;
         platform.scheduler = std::make_shared<UnhurriedScheduler>();
         platform.accessibility = accessibility;
         Platform::install(platform);
-        ASSERT_TRUE(accessibility->canReadMenus());
+        ASSERT_TRUE(eventually([&] { return accessibility->canReadMenus(); }, otherProcessGuardMs));
+    }
+
+    testing::AtspiSession session;
+    std::int32_t pid = 0;
+    std::shared_ptr<X11Accessibility> accessibility =
+        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
+};
+
+class AtspiMenuBarTest : public AtspiProgramTest {
+protected:
+    void startBusAndApplication() {
+        session.startBus();
+        ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
+        installPlatform();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(eventually(
             [&] {
                 return accessibility->attribute(accessibility->applicationElement(pid), Accessibility::Attribute::menuBar)
@@ -71,11 +86,6 @@ protected:
     }
 
     QString output() { return session.output(); }
-
-    testing::AtspiSession session;
-    std::int32_t pid = 0;
-    std::shared_ptr<X11Accessibility> accessibility =
-        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
 };
 
 // One test of the built reader, so that only one accessibility bus announces
@@ -154,17 +164,12 @@ TEST_F(AtspiMenuBarTest, ReadsAndPressesTheApplicationsCommands) {
 // and pressed on a worker thread while the main thread runs its event loop,
 // as the program reads: the loop of this process has nothing of libatspi's
 // to dispatch at the same time.
-class AtspiGtkMenusTest : public ::testing::Test {
+class AtspiGtkMenusTest : public AtspiProgramTest {
 protected:
     void startBusAndApplication() {
         session.startBus();
         ASSERT_TRUE(session.startApplication(QUILLET_GTK_MENU_APP, {"--no-focus"}));
-        pid = session.pid();
-        Platform platform;
-        platform.scheduler = std::make_shared<UnhurriedScheduler>();
-        platform.accessibility = accessibility;
-        Platform::install(platform);
-        ASSERT_TRUE(eventually([&] { return accessibility->canReadMenus(); }, otherProcessGuardMs));
+        installPlatform();
     }
 
     // `read` on the worker; its result once it has run, the main loop running
@@ -191,10 +196,6 @@ protected:
     }
 
     const Path expected{"File > New", "File > Save", "File > Save As…", "File > Quit", "Edit > Undo"};
-    testing::AtspiSession session;
-    std::int32_t pid = 0;
-    std::shared_ptr<X11Accessibility> accessibility =
-        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
     QtSerialQueue worker{QStringLiteral("reads menus")};
 };
 
@@ -285,6 +286,65 @@ TEST_F(AtspiGtkMenusTest, AProgramThatStopsAnsweringCostsAReadItsTimeOutAndIsTol
 
     ASSERT_EQ(kill(pid, SIGCONT), 0);
     EXPECT_TRUE(eventually([&] { return readPaths() == expected; }, otherProcessGuardMs));
+}
+
+// A Qt program whose menus are made as KDE programs make theirs (as
+// Konsole's): every title has an access key, which is no shortcut; the
+// shortcuts it has are read; New Tab is filled only as it opens, so its
+// command is not found until the user has opened it, and says why; then it
+// is found and pressed.
+class AtspiQtMenusTest : public AtspiProgramTest {
+protected:
+    void startBusAndApplication() {
+        session.startBus();
+        QProcessEnvironment accessible;
+        accessible.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        ASSERT_TRUE(session.startApplication(QUILLET_QT_MENU_APP, {}, accessible));
+        installPlatform();
+    }
+};
+
+TEST_F(AtspiQtMenusTest, AccessKeysAreNoShortcutsAndASubmenuFilledAsItOpensHoldsItsCommandsOnceOpened) {
+    if (!testing::AtspiSession::enter()) return;
+    startBusAndApplication();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const Path expected{"File > Clone Tab", "File > Detach Current Tab", "File > New Window", "Edit > Find…"};
+    AppMenuCommandReader::Commands read;
+    Path paths;
+    eventually(
+        [&] {
+            read = AppMenuCommandReader::readCommands(pid, 4.0, 3);
+            paths.clear();
+            for (const auto& item : read.items)
+                paths.push_back(QStringList(item.path.begin(), item.path.end()).join(" > "));
+            return paths == expected;
+        },
+        otherProcessGuardMs);
+    ASSERT_EQ(paths, expected);
+    // Ctrl+Shift: control and shift without the command (Super) key.
+    const std::vector<std::optional<MenuShortcut>> shortcuts{std::nullopt, std::nullopt, MenuShortcut{"N", {1 | 4 | 8}},
+                                                             MenuShortcut{"F", {1 | 4 | 8}}};
+    for (std::size_t i = 0; i < shortcuts.size(); ++i)
+        EXPECT_EQ(read.items[i].shortcut, shortcuts[i]) << paths[i].toStdString();
+    EXPECT_EQ(read.emptyMenus, (std::vector<Path>{{"File", "New Tab"}}));
+    EXPECT_EQ(read.whyNone, std::nullopt);
+
+    const Path profile{"File", "New Tab", "Default profile"};
+    const auto unopened = AppMenuCommandReader::find(pid, profile, std::nullopt);
+    EXPECT_FALSE(unopened.item);
+    EXPECT_EQ(unopened.whyNot, NoCommandsReason::menusFilledWhenOpened);
+
+    session.tell("open New Tab");
+    ASSERT_TRUE(eventually([&] { return session.output().contains("opened"); }, otherProcessGuardMs));
+    std::optional<AppMenuItemInfo> found;
+    EXPECT_TRUE(eventually(
+        [&] { return (found = AppMenuCommandReader::find(pid, profile, std::nullopt).item).has_value(); },
+        otherProcessGuardMs));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shortcut, std::nullopt);
+    PieSubActionRunner::press({"Default profile", found->path, found->shortcut, found->element}, pid);
+    EXPECT_TRUE(eventually([&] { return session.output().contains("triggered Default profile"); }));
 }
 
 // A bus launcher that ended leaves its address behind, and the next one

@@ -24,14 +24,21 @@
 #include "platform/x11/X11Workspace.h"
 #include "models/DesktopEntryId.h"
 #include "services/commands/PieSubActionResolver.h"
+#include "services/commands/PieSubActionRunner.h"
 #include "services/editors/AppSubMenuEditorModel.h"
 #include "services/l10n/LocalizationStore.h"
 #include "support/AtspiSession.h"
 #include "support/CommandSetEntries.h"
 #include "support/Eventually.h"
+#include "views/appearance/MenuPreviewView.h"
+#include "views/appearance/MenuPreviewWheelCanvas.h"
+#include "views/design/DSLabel.h"
 #include "views/editors/AppSubMenuEditorView.h"
 #include "views/editors/AvailableCommandRow.h"
 #include "views/editors/AvailableCommandsColumn.h"
+#include "views/editors/ChosenCommandsColumn.h"
+#include "views/editors/CommandSelectionFooter.h"
+#include "views/pie/PieSubActionLabel.h"
 
 namespace quillet {
 namespace {
@@ -186,6 +193,74 @@ TEST_F(AppSubMenuEditorAtspiTest, AGtkProgramsPaddedCommandIsTrimmedAndItsEmptyM
     EXPECT_TRUE(eventually([&] { return catalog().state() == State::loaded({}, NoCommandsReason::noAnswer); },
                            otherProcessGuardMs));
     EXPECT_EQ(view->availableColumn()->shownStatus(), localizer.text(L10nKey::whyNoCommandsNoAnswer));
+}
+
+// A Qt program with menus as KDE programs make them (as Konsole's): its
+// commands are listed without their access keys as shortcuts, and with the
+// shortcuts they have; a command stored from New Tab, which the program
+// fills only as it opens, is unavailable in the pie and marked in the
+// editor, both saying why, until the user has opened that menu in the
+// program: then the editor finds it, and the pie offers and presses it.
+TEST_F(AppSubMenuEditorAtspiTest, AQtProgramsAccessKeysAreNoShortcutsAndItsMenuFilledAsItOpensSaysWhy) {
+    if (!AtspiSession::enter()) return;
+    session.startBus();
+    QProcessEnvironment environment = launchedAsProbe();
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    ASSERT_TRUE(session.startApplication(QUILLET_QT_MENU_APP, {}, environment));
+    const std::vector<QString> profile{"File", "New Tab", "Default profile"};
+    sets[0].entries = {testing::menuCommandEntry(profile)};
+    showEditor();
+    ASSERT_TRUE(readUntil([](const State& state) { return state.items().size() == 4; }))
+        << int(catalog().state().kind());
+
+    EXPECT_EQ(offered(), (QStringList{"File \u203A Clone Tab", "File \u203A Detach Current Tab",
+                                      "File \u203A New Window", "Edit \u203A Find…"}));
+    QStringList shortcuts;
+    for (AvailableCommandRow* row : view->availableColumn()->catalogRows())
+        shortcuts << (row->command().shortcut ? row->command().shortcut->displayString() : QString("none"));
+    EXPECT_EQ(shortcuts, (QStringList{"none", "none", MenuShortcut{"N", {1 | 4 | 8}}.displayString(),
+                                      MenuShortcut{"F", {1 | 4 | 8}}.displayString()}));
+
+    MenuPreviewWheelCanvas& wheel = *view->chosenColumn()->preview()->canvas();
+    const auto select = [&] {
+        view->model().setSelectedEntryId(std::nullopt);
+        QTest::mouseClick(&wheel, Qt::LeftButton, {}, wheel.sectorCentre(0).toPoint());
+    };
+    CommandSelectionFooter& footer = *view->chosenColumn()->footer();
+    select();
+    EXPECT_TRUE(footer.showsMissing());
+    EXPECT_EQ(footer.captionLabel()->text(), localizer.text(L10nKey::commandInMenuFilledWhenOpened));
+
+    const PieSubActionResolver::Request request{{sets[0].entries[0]},
+                                                {session.pid(), "Probe", true, true, AppLanguage::english}};
+    const auto resolveOnce = [&] {
+        std::vector<PieSubAction> commands;
+        std::size_t answers = 0;
+        PieSubActionResolver::resolve(request, [&](std::vector<PieSubAction> list) {
+            commands = std::move(list);
+            ++answers;
+        });
+        // A command not in the cache is answered twice: unread, then read.
+        EXPECT_TRUE(eventually([&] { return answers == 2; }, otherProcessGuardMs));
+        return commands.at(0);
+    };
+    const PieSubAction unopened = resolveOnce();
+    EXPECT_EQ(unopened.kind, PieSubAction::Kind::unavailable(NoCommandsReason::menusFilledWhenOpened));
+    EXPECT_EQ(PieSubActionLabel::note(unopened),
+              LocalizationStore::shared().text(L10nKey::whyNoCommandsMenusFilledWhenOpenedShort));
+
+    session.tell("open New Tab");
+    ASSERT_TRUE(eventually([&] { return session.output().contains("opened"); }, otherProcessGuardMs));
+    select();
+    EXPECT_TRUE(eventually([&] { return !footer.showsMissing(); }, otherProcessGuardMs));
+    EXPECT_EQ(footer.captionLabel()->text(), "File \u203A New Tab");
+
+    const PieSubAction opened = resolveOnce();
+    EXPECT_EQ(opened.id, "menu:File\u203ANew Tab\u203ADefault profile");
+    const auto* command = opened.kind.as<PieSubAction::Kind::MenuCommand>();
+    ASSERT_TRUE(command);
+    PieSubActionRunner::press(command->command, session.pid());
+    EXPECT_TRUE(eventually([&] { return session.output().contains("triggered Default profile"); }));
 }
 
 }  // namespace
