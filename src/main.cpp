@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include "app/AppDelegate.h"
+#include "app/SessionRestart.h"
 #include "app/StandardShell.h"
 #include "logging/PieLog.h"
 #include "platform/LoginItems.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
 
     Platform::install(makeRealPlatform());
     LaunchAtLoginService::renewRegistration();
+    SessionRestart::follow(app, &LaunchAtLoginService::isOpenAtLogin);
     int status = 0;
     {
         std::unique_ptr<AppDelegate> delegate;
