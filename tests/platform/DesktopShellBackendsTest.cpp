@@ -114,7 +114,8 @@ TEST(XdgAutostartLoginItemsTest, AnEntryOfAnEarlierVersionIsBroughtUpToDateAndNo
         {"another program's", "[Desktop Entry]\nName=Quillet\nExec=/usr/bin/quillet-wrapper\n", {}},
         {"with the user's arguments", "[Desktop Entry]\nName=Quillet\nExec=/usr/bin/quillet -platform xcb\n", {}},
         {"switched off by the session", "[Desktop Entry]\nName=Quillet\nExec=/usr/bin/quillet\nHidden=true\n", {}},
-        {"an Exec of another group", "[Desktop Entry]\nName=Quillet\nExec=\n[Desktop Action x]\nExec=/usr/bin/quillet\n", {}},
+        {"an Exec of another group",
+         "[Desktop Entry]\nName=Quillet\nExec=\n[Desktop Action x]\nExec=/usr/bin/quillet\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -68,8 +68,9 @@ std::optional<QString> XdgAutostartLoginItems::renewRegistration() {
     // program's, and stays as it is.
     const QStringList arguments = DesktopEntry::execArguments(entry->exec);
     QString program;
+    const QStringList throughShell{"sh", "-c", "exec \"$0\""};
     if (arguments.size() == 1) program = arguments.front();
-    else if (arguments.size() == 4 && arguments.mid(0, 3) == QStringList{"sh", "-c", "exec \"$0\""}) program = arguments.back();
+    else if (arguments.size() == 4 && arguments.mid(0, 3) == throughShell) program = arguments.back();
     if (program.isEmpty() || QFileInfo(program).fileName() != QFileInfo(executable_).fileName()) return std::nullopt;
 
     QList<QByteArray> lines = text.split('\n');

@@ -40,7 +40,8 @@ QString MenuPreviewWheelNames::launchName(const std::vector<OrbikItem>& items, c
     if (!namesakes_ || appId.isEmpty() || item.title.isEmpty()) return item.title;
     QStringList launches;
     for (const OrbikItem& each : items)
-        if (const auto* launch = each.action.as<MenuAction::LaunchApp>()) launches << launch->bundleIdentifier << each.title;
+        if (const auto* launch = each.action.as<MenuAction::LaunchApp>())
+            launches << launch->bundleIdentifier << each.title;
     if (!readNamesakes_ || readNamesakes_->first != launches) readNamesakes_.emplace(launches, namesakes_());
     return readNamesakes_->second.shownName(appId, item.title, localizer_.language());
 }

@@ -37,7 +37,8 @@ ApplicationChooser::ApplicationChooser(std::vector<InstalledApplication> applica
         item->setToolTip(application.bundleIdentifier);
         if (const auto id = namesakes.idBeside(application.bundleIdentifier, application.localizedName)) {
             item->setData(ApplicationRowDelegate::secondaryTextRole, *id);
-            item->setData(Qt::AccessibleTextRole, ApplicationNamesakes::nameWithId(application.localizedName, id, language));
+            item->setData(Qt::AccessibleTextRole,
+                          ApplicationNamesakes::nameWithId(application.localizedName, id, language));
         }
     }
 

@@ -705,8 +705,7 @@ TEST_F(SettingsEndToEnd, TheListsRowsReadWholeAndTheAddAppMenuByItsName) {
     }
 
     ASSERT_TRUE(screen->act(pid(), endtoend::named("Add app", "push button"), "Press"));
-    EXPECT_TRUE(screen->waitFor(pid(), [](const AtspiScreen::Control& c) { return c.role == "popup menu" && c.name == "Add app"; }))
-        << screen->dump(pid()).toStdString();
+    EXPECT_TRUE(screen->waitFor(pid(), endtoend::named("Add app", "popup menu"))) << screen->dump(pid()).toStdString();
     key("Escape");
     EXPECT_TRUE(eventually([&] {
         return screen->find(pid(), [](const AtspiScreen::Control& c) { return c.role == "popup menu"; }).empty();

@@ -328,7 +328,8 @@ TEST_F(MenuPreviewWheelCanvasTest, ItemsOfOneTitleAreToldApartByTheirPlacesInThe
 // title of the user's own and an application of a name of its own stand
 // alone, and two sectors of one application still go by their places.
 TEST_F(MenuPreviewWheelCanvasTest, LaunchSectorsOfApplicationsOfOneNameAreReadWithTheirIds) {
-    harness.installed = {{"org.gnome.Terminal", "Terminal"}, {"xfce4-terminal", "Terminal"}, {"org.example.Editor", "Editor"}};
+    harness.installed = {
+        {"org.gnome.Terminal", "Terminal"}, {"xfce4-terminal", "Terminal"}, {"org.example.Editor", "Editor"}};
     const auto launching = [](QString title, const QString& app, std::int64_t sector) {
         OrbikItem item = titled(std::move(title), sector);
         item.action = MenuAction::launchApp(app);
