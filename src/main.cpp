@@ -7,8 +7,10 @@
 #include <QIcon>
 
 #include "app/AppDelegate.h"
+#include "app/SessionRestart.h"
 #include "app/StandardShell.h"
 #include "logging/PieLog.h"
+#include "platform/LoginItems.h"
 #include "platform/Platform.h"
 #include "platform/SerialQueue.h"
 #include "platform/x11/QtScheduler.h"
@@ -19,6 +21,7 @@
 #include "services/shell/AppTermination.h"
 #include "services/shell/FileSizeLimit.h"
 #include "services/shell/IdleThreads.h"
+#include "services/shell/LaunchAtLoginService.h"
 #include "services/shell/LargeAllocations.h"
 #include "services/shell/OpenFileLimit.h"
 #include "services/shell/SingleInstance.h"
@@ -43,13 +46,20 @@ int main(int argc, char* argv[]) {
     // still being read.
     TerminationSignals::install(&AppTermination::terminate);
 
-    // Opened again while running: the running instance shows its settings.
-    const QString socketPath = SingleInstance::standardSocketPath(qEnvironmentVariable("DISPLAY"));
-    if (SingleInstance::askRunningInstanceToOpenSettings(socketPath)) return 0;
-    SingleInstance instance(socketPath, std::make_shared<QtScheduler>());
-    instance.listen();
+    // Opened again by hand while running: the running instance shows its
+    // settings. Started by the session, at login through the autostart entry
+    // or restoring the last session, while it runs already: nothing shows.
+    const bool startedBySession =
+        QApplication::arguments().contains(QLatin1String(LoginItems::loginStartArgument)) || app.isSessionRestored();
+    SingleInstance instance(SingleInstance::standardSocketPath(qEnvironmentVariable("DISPLAY")),
+                            std::make_shared<QtScheduler>());
+    if (!instance.listenUnlessRunning(startedBySession ? SingleInstance::Request::nothing
+                                                       : SingleInstance::Request::openSettings))
+        return 0;
 
     Platform::install(makeRealPlatform());
+    LaunchAtLoginService::renewRegistration();
+    SessionRestart::follow(app, &LaunchAtLoginService::isOpenAtLogin);
     int status = 0;
     {
         std::unique_ptr<AppDelegate> delegate;

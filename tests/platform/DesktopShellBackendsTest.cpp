@@ -39,7 +39,7 @@ TEST(XdgAutostartLoginItemsTest, WritesOneQuotedExecAndRemovesItAgain) {
     QFile entry(items.entryPath());
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QByteArray text = entry.readAll();
-    EXPECT_TRUE(text.contains("\nExec=\"/opt/my apps/quillet\"\n"));
+    EXPECT_TRUE(text.contains("\nExec=\"/opt/my apps/quillet\" --at-login\n"));
     // The desktop's list of programs started at login shows the cat, as its
     // list of applications does: the icon the installed entry names, which
     // the installation puts in the icon theme under the same name.
@@ -89,7 +89,48 @@ TEST(XdgAutostartLoginItemsTest, AnEntrySwitchedOffByTheSessionIsOffAndRegisteri
     }
 }
 
-// The entry as a desktop's own parser reads it: GLib's, through gio.
+// An entry written before a start at login told itself apart from a start
+// by hand gains the argument that tells it; one the user or another program
+// made runs something else and is left as it is.
+TEST(XdgAutostartLoginItemsTest, AnEntryOfAnEarlierVersionIsBroughtUpToDateAndNoOtherIsTouched) {
+    struct Case {
+        const char* what;
+        QByteArray entry;
+        QByteArray renewed;  // empty: left as it is
+    };
+    const QByteArray tail = "Terminal=false\nX-GNOME-Autostart-enabled=true\n";
+    const Case cases[] = {
+        {"the first versions'", "[Desktop Entry]\nType=Application\nName=Quillet\nExec=\"/usr/bin/quillet\"\n" + tail,
+         "[Desktop Entry]\nType=Application\nName=Quillet\nExec=\"/usr/bin/quillet\" --at-login\n" + tail},
+        {"with the icon and a key the user added",
+         "[Desktop Entry]\nType=Application\nName=Quillet\nExec=\"/opt/q/quillet\"\nIcon=quillet\n" + tail +
+             "X-GNOME-Autostart-Delay=5\n",
+         "[Desktop Entry]\nType=Application\nName=Quillet\nExec=\"/opt/q/quillet\" --at-login\nIcon=quillet\n" + tail +
+             "X-GNOME-Autostart-Delay=5\n"},
+        {"through a shell, for a path with %",
+         "[Desktop Entry]\nName=Quillet\nExec=sh -c \"exec \\\\\"\\\\$0\\\\\"\" \"/a%%b/quillet\"\n",
+         "[Desktop Entry]\nName=Quillet\nExec=sh -c \"exec \\\\\"\\\\$0\\\\\" --at-login\" \"/a%%b/quillet\"\n"},
+        {"up to date", XdgAutostartLoginItems::entryText("/usr/bin/quillet"), {}},
+        {"another program's", "[Desktop Entry]\nName=Quillet\nExec=/usr/bin/quillet-wrapper\n", {}},
+        {"with the user's arguments", "[Desktop Entry]\nName=Quillet\nExec=/usr/bin/quillet -platform xcb\n", {}},
+        {"switched off by the session", "[Desktop Entry]\nName=Quillet\nExec=/usr/bin/quillet\nHidden=true\n", {}},
+        {"an Exec of another group",
+         "[Desktop Entry]\nName=Quillet\nExec=\n[Desktop Action x]\nExec=/usr/bin/quillet\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        XdgAutostartLoginItems items(home.filePath("autostart"), QStringLiteral("/usr/local/bin/quillet"));
+        write(items.entryPath(), c.entry);
+        EXPECT_EQ(items.renewRegistration(), std::nullopt);
+        QFile entry(items.entryPath());
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        EXPECT_EQ(entry.readAll().toStdString(), (c.renewed.isEmpty() ? c.entry : c.renewed).toStdString());
+    }
+}
+
+// The entry as a desktop's own parser reads it: GLib's, through gio. The
+// program it starts is told that it was started at login.
 TEST(XdgAutostartLoginItemsTest, TheWrittenEntryStartsTheProgramWhateverItsPath) {
     if (QStandardPaths::findExecutable("gio").isEmpty()) GTEST_SKIP() << "gio is missing";
     for (const char* folder : {"plain", "with % in it", "with %% and = in it", "with \"quotes\" and 'quotes'",
@@ -98,7 +139,7 @@ TEST(XdgAutostartLoginItemsTest, TheWrittenEntryStartsTheProgramWhateverItsPath)
         QTemporaryDir home;
         const QString executable = home.filePath(QString::fromUtf8(folder) + "/quillet");
         const QString marker = home.filePath("started");
-        write(executable, "#!/bin/sh\ntouch \"$(dirname \"$0\")/../started\"\n");
+        write(executable, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/../started\"\n");
         ASSERT_TRUE(QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         XdgAutostartLoginItems items(home.filePath("autostart"), executable);
         ASSERT_EQ(items.registerApp(), std::nullopt);
@@ -108,7 +149,10 @@ TEST(XdgAutostartLoginItemsTest, TheWrittenEntryStartsTheProgramWhateverItsPath)
         gio.start("gio", {"launch", items.entryPath()});
         ASSERT_TRUE(gio.waitForFinished(testing::otherProcessGuardMs));
         EXPECT_EQ(gio.exitCode(), 0);
-        EXPECT_TRUE(testing::eventually([&] { return QFile::exists(marker); }));
+        QFile started(marker);
+        EXPECT_TRUE(testing::eventually([&] { return started.size() > 0; }));
+        ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+        EXPECT_EQ(started.readAll(), "--at-login\n");
     }
 }
 

@@ -10,6 +10,7 @@ public:
     std::optional<QString> registerApp() override { return change(Status::enabled); }
     std::optional<QString> unregisterApp() override { return change(Status::notRegistered); }
     Status status() const override { return current; }
+    std::optional<QString> renewRegistration() override { return std::nullopt; }
 
     Status current = Status::notRegistered;
     std::optional<QString> refusal;

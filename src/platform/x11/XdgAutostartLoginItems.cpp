@@ -35,22 +35,55 @@ QString XdgAutostartLoginItems::quotedExecArgument(const QString& argument) {
     return u'"' + quoted + u'"';
 }
 
-QByteArray XdgAutostartLoginItems::entryText(const QString& executablePath) {
+QString XdgAutostartLoginItems::execLine(const QString& executablePath) {
+    const QString mark = QString::fromLatin1(loginStartArgument);
     // GLib looks for the program an Exec line names before it turns "%%"
     // back into "%", so a path holding "%" names no program there and the
     // entry is not loaded. Such a path goes to a shell as its argument $0
     // instead, never into the script itself.
-    const QString exec =
-        executablePath.contains(u'%')
-            ? QStringLiteral("sh -c %1 %2")
-                  .arg(quotedExecArgument(QStringLiteral("exec \"$0\"")), quotedExecArgument(executablePath))
-            : quotedExecArgument(executablePath);
+    if (executablePath.contains(u'%'))
+        return QStringLiteral("sh -c %1 %2")
+            .arg(quotedExecArgument(QStringLiteral("exec \"$0\" ") + mark), quotedExecArgument(executablePath));
+    return quotedExecArgument(executablePath) + u' ' + mark;
+}
+
+QByteArray XdgAutostartLoginItems::entryText(const QString& executablePath) {
     // The icon the installed desktop entry names, from the icon theme: the
     // desktop's list of programs started at login shows the cat too.
     return QStringLiteral("[Desktop Entry]\nType=Application\nName=Quillet\nExec=%1\nIcon=quillet\n"
                           "Terminal=false\nX-GNOME-Autostart-enabled=true\n")
-        .arg(exec)
+        .arg(execLine(executablePath))
         .toUtf8();
+}
+
+std::optional<QString> XdgAutostartLoginItems::renewRegistration() {
+    if (status() != Status::enabled) return std::nullopt;
+    QFile file(entryPath());
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray text = file.readAll();
+    const auto entry = DesktopEntry::parse(text);
+    if (!entry) return std::nullopt;
+    // What earlier versions wrote: the program alone, or, for a path holding
+    // "%", a shell that runs it. Anything else is the user's or another
+    // program's, and stays as it is.
+    const QStringList arguments = DesktopEntry::execArguments(entry->exec);
+    QString program;
+    const QStringList throughShell{"sh", "-c", "exec \"$0\""};
+    if (arguments.size() == 1) program = arguments.front();
+    else if (arguments.size() == 4 && arguments.mid(0, 3) == throughShell) program = arguments.back();
+    if (program.isEmpty() || QFileInfo(program).fileName() != QFileInfo(executable_).fileName()) return std::nullopt;
+
+    QList<QByteArray> lines = text.split('\n');
+    bool inEntryGroup = false;
+    for (QByteArray& line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) inEntryGroup = trimmed == "[Desktop Entry]";
+        const qsizetype equals = line.indexOf('=');
+        if (!inEntryGroup || equals < 0 || line.left(equals).trimmed() != "Exec") continue;
+        line = "Exec=" + execLine(program).toUtf8();
+        return DataFile::write(entryPath(), lines.join('\n'));
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> XdgAutostartLoginItems::registerApp() {

@@ -16,15 +16,22 @@ public:
     std::optional<QString> registerApp() override;
     std::optional<QString> unregisterApp() override;
     Status status() const override;
+    // An enabled entry whose Exec runs a program of this executable's name
+    // with no argument has the login start's argument added to its Exec
+    // line; its other lines, and the program it runs, stay as they are.
+    std::optional<QString> renewRegistration() override;
 
     QString entryPath() const;
-    // The entry's text: the executable quoted as one Exec argument, and the
-    // installed cat icon.
+    // The entry's text: the executable quoted as one Exec argument, followed
+    // by the login start's argument, and the installed cat icon.
     static QByteArray entryText(const QString& executablePath);
     // One argument of an Exec line, quoted so that any path stays one word.
     static QString quotedExecArgument(const QString& argument);
 
 private:
+    // The Exec value that starts `executablePath` at login.
+    static QString execLine(const QString& executablePath);
+
     QString folder_;
     QString executable_;
 };

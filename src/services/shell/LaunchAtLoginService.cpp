@@ -1,5 +1,6 @@
 #include "services/shell/LaunchAtLoginService.h"
 
+#include "logging/PieLog.h"
 #include "platform/LoginItems.h"
 #include "platform/Platform.h"
 
@@ -12,5 +13,10 @@ void setOpenAtLogin(bool openAtLogin) {
 }
 
 bool isOpenAtLogin() { return Platform::shared().loginItems->status() == LoginItems::Status::enabled; }
+
+void renewRegistration() {
+    if (const auto failure = Platform::shared().loginItems->renewRegistration())
+        qCWarning(PieLog::ui(), "the login item could not be brought up to date: %s", qUtf8Printable(*failure));
+}
 
 }  // namespace quillet::LaunchAtLoginService

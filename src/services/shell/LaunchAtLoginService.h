@@ -16,5 +16,8 @@ public:
 // platform; throws Error with the platform's reason when that fails.
 void setOpenAtLogin(bool openAtLogin);
 bool isOpenAtLogin();
+// Brings a registration an earlier version made up to date, so that its
+// start at login stays quiet beside a running instance; logs what fails.
+void renewRegistration();
 
 }  // namespace quillet::LaunchAtLoginService

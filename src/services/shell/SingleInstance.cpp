@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -91,7 +93,53 @@ SingleInstance::~SingleInstance() {
     }
 }
 
-bool SingleInstance::askRunningInstanceToOpenSettings(const QString& socketPath) {
+namespace {
+
+// Held by the start that is finding out whether an instance runs, until it
+// listens or has handed over: a session that restores the program while its
+// autostart entry starts it too would otherwise see two starts find none,
+// and the second take the socket of the first.
+class StartLock final {
+public:
+    explicit StartLock(const QString& socketPath) {
+        const QByteArray path = QFile::encodeName(socketPath + QStringLiteral(".lock"));
+        descriptor_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (descriptor_ < 0) {
+            qCWarning(PieLog::ui(), "single-instance lock %s failed: %s; starting without it", path.constData(),
+                      std::strerror(errno));
+            return;
+        }
+        for (int waited = 0; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; waited += lockPollMs) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= SingleInstance::startLockWaitMs) {
+                qCWarning(PieLog::ui(), "single-instance lock %s not had: %s; starting without it", path.constData(),
+                          errno == EWOULDBLOCK ? "another start keeps it" : std::strerror(errno));
+                ::close(std::exchange(descriptor_, -1));
+                return;
+            }
+            ::usleep(lockPollMs * 1000);
+        }
+    }
+    ~StartLock() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+private:
+    static constexpr int lockPollMs = 10;
+    int descriptor_ = -1;
+};
+
+}  // namespace
+
+bool SingleInstance::listenUnlessRunning(Request request) {
+    const StartLock deciding(path_);
+    if (handOver(path_, request)) return false;
+    listen();
+    return true;
+}
+
+bool SingleInstance::handOver(const QString& socketPath, Request request) {
     sockaddr_un address{};
     if (!addressOf(QFile::encodeName(socketPath), address)) return false;
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -102,7 +150,7 @@ bool SingleInstance::askRunningInstanceToOpenSettings(const QString& socketPath)
     bool sent = false;
     if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         if (peerIsThisUser(socket))
-            sent = sendAll(socket, openSettingsRequest);
+            sent = sendAll(socket, request == Request::openSettings ? openSettingsRequest : nothingRequest);
         else
             qCCritical(PieLog::ui(), "single-instance socket of another user: %s", qUtf8Printable(socketPath));
     }
@@ -216,7 +264,7 @@ void SingleInstance::hangUp(std::uint64_t id) {
 }
 
 bool SingleInstance::readFrom(Client& client) {
-    const qsizetype limit = openSettingsRequest.size();
+    const qsizetype limit = std::max(openSettingsRequest.size(), nothingRequest.size());
     while (client.received.size() < limit && !client.received.contains('\n')) {
         char buffer[64];
         const auto wanted = std::min<std::size_t>(sizeof buffer, std::size_t(limit - client.received.size()));
@@ -234,8 +282,10 @@ bool SingleInstance::readFrom(Client& client) {
 }
 
 void SingleInstance::answer(std::deque<Client>::iterator client) {
-    // Anything but the one request ends the connection unanswered.
+    // Anything but a request ends the connection unanswered.
     const bool asked = client->received == openSettingsRequest;
+    if (client->received == nothingRequest)
+        qCInfo(PieLog::ui(), "started again by the session while running; nothing to show");
     // Possibly inside its own signal: the notifier goes once that is over.
     client->notifier->setEnabled(false);
     client->notifier->deleteLater();

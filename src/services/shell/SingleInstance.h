@@ -17,8 +17,10 @@ namespace quillet {
 
 // Keeps the program to one instance per user and X display: hotkeys, tray
 // and windows belong to one display. The first instance listens on a local
-// socket that only its user can open; a later one sends the single request it
-// accepts, to open the settings, and exits. Main thread only.
+// socket that only its user can open; a later one tells it of its start and
+// exits. A start by hand asks it to open the settings; a start by the
+// session (at login, or restoring the last session) asks nothing, so that a
+// login that starts the program twice shows nothing. Main thread only.
 //
 // The socket listens for as long as the instance runs, whatever its clients
 // do: only a few connections wait at once, and a failed accept (descriptors
@@ -28,7 +30,10 @@ class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
+    // What a later start asks of the instance that runs.
+    enum class Request { openSettings, nothing };
     static inline const QByteArray openSettingsRequest = QByteArrayLiteral("open-settings\n");
+    static inline const QByteArray nothingRequest = QByteArrayLiteral("started-by-session\n");
 
     // A client that has not sent its request by then is hung up on.
     static constexpr double requestTimeout = 5.0;
@@ -47,10 +52,19 @@ public:
     SingleInstance(QString socketPath, std::shared_ptr<Scheduler> scheduler, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // A start that waits this long for another that is deciding goes on
+    // without waiting: the other holds the decision for a connection's
+    // moment only, unless it is stuck.
+    static constexpr int startLockWaitMs = 3000;
+
     // Sends the request to the instance listening at `socketPath`; true when
     // one took it.
-    static bool askRunningInstanceToOpenSettings(const QString& socketPath);
+    static bool handOver(const QString& socketPath, Request request);
 
+    // Listens as the one instance, or, when another listens already, hands
+    // `request` over to it and returns false. Two starts at once decide one
+    // after the other, so that one of them listens and the other hands over.
+    bool listenUnlessRunning(Request request);
     // Starts listening, replacing a socket file nobody answers at any more.
     bool listen();
     // Stops listening, so that a new instance can take over; reclaim()

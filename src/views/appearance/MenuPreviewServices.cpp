@@ -19,7 +19,10 @@ MenuPreviewServices MenuPreviewServices::standard() {
                 return application ? std::optional(application->displayName) : std::nullopt;
             },
             platform.displayAccessibility,
-            [workspace = platform.workspace] { return workspace->defaultApplication(ApplicationRole::fileManager); }};
+            [workspace = platform.workspace] { return workspace->defaultApplication(ApplicationRole::fileManager); },
+            [workspace = platform.workspace] {
+                return ApplicationNamesakes::on(*workspace, ApplicationChoices::Offer::installed);
+            }};
 }
 
 }  // namespace quillet

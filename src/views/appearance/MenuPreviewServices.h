@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "services/actions/ApplicationNamesakes.h"
 #include "services/appearance/MenuPreviewContent.h"
 
 namespace quillet {
@@ -34,6 +35,10 @@ struct MenuPreviewServices {
     // The desktop's file manager, which the app-commands cat holds while no
     // application is there to act on; none: it holds none.
     std::function<std::optional<QString>()> fileManagerId = {};
+    // The applications of one name among those a launch item is chosen
+    // from, so that a sector names its application's ID beside a namesake's
+    // name; none: no application has a namesake.
+    std::function<ApplicationNamesakes()> namesakes = {};
 
     static MenuPreviewServices standard();
 };

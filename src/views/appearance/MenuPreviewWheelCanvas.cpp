@@ -49,7 +49,7 @@ MenuPreviewWheelCanvas::MenuPreviewWheelCanvas(MenuPreviewInputs inputs, MenuPre
       localizer_(localizer),
       host_(makeHost()),
       gestures_(std::make_unique<MenuPreviewGestures>(host_)),
-      names_(localizer_, services_.appName),
+      names_(localizer_, services_.appName, services_.namesakes),
       motions_(services_.scheduler, inputs_.menu.get(), [this] { update(); }),
       keys_(keyedWheel()),
       blink_(std::make_unique<CatBlink>(services_.scheduler)),

@@ -8,8 +8,9 @@
 namespace quillet {
 
 MenuPreviewWheelNames::MenuPreviewWheelNames(LocalizationStore& localizer,
-                                             std::function<std::optional<QString>(const QString& appId)> appName)
-    : localizer_(localizer), appName_(std::move(appName)) {}
+                                             std::function<std::optional<QString>(const QString& appId)> appName,
+                                             std::function<ApplicationNamesakes()> namesakes)
+    : localizer_(localizer), appName_(std::move(appName)), namesakes_(std::move(namesakes)) {}
 
 std::vector<QString> MenuPreviewWheelNames::sectorNames(const Orbik& menu, const std::vector<OrbikItem>& items,
                                                         const QString& heldAppId) const {
@@ -17,7 +18,9 @@ std::vector<QString> MenuPreviewWheelNames::sectorNames(const Orbik& menu, const
     names.reserve(items.size());
     QHash<QString, int> uses;
     for (const OrbikItem& item : items) {
-        QString name = itemName(menu, item, heldAppId);
+        const auto* launch = item.action.as<MenuAction::LaunchApp>();
+        QString name = launch && menu.kind != OrbikKind::appCommands ? launchName(items, item, launch->bundleIdentifier)
+                                                                      : itemName(menu, item, heldAppId);
         if (name.isEmpty()) name = localizer_.text(L10nKey::newItem);
         ++uses[name];
         names.push_back(std::move(name));
@@ -30,6 +33,17 @@ std::vector<QString> MenuPreviewWheelNames::sectorNames(const Orbik& menu, const
             names[position] = LocalizationStore::format(localizer_.text(L10nKey::sectorPlaceFormat),
                                                         {names[position], QString::number(position + 1), count});
     return names;
+}
+
+QString MenuPreviewWheelNames::launchName(const std::vector<OrbikItem>& items, const OrbikItem& item,
+                                         const QString& appId) const {
+    if (!namesakes_ || appId.isEmpty() || item.title.isEmpty()) return item.title;
+    QStringList launches;
+    for (const OrbikItem& each : items)
+        if (const auto* launch = each.action.as<MenuAction::LaunchApp>())
+            launches << launch->bundleIdentifier << each.title;
+    if (!readNamesakes_ || readNamesakes_->first != launches) readNamesakes_.emplace(launches, namesakes_());
+    return readNamesakes_->second.shownName(appId, item.title, localizer_.language());
 }
 
 QString MenuPreviewWheelNames::itemName(const Orbik& menu, const OrbikItem& item, const QString& heldAppId) const {

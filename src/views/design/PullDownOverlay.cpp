@@ -117,6 +117,9 @@ bool PullDownOverlay::event(QEvent* event) {
 QMenu* PullDownOverlay::buildMenu() {
     shownEntries_ = makeEntries_ ? makeEntries_() : std::vector<PullDownMenuEntry>{};
     auto* menu = new QMenu(this);
+    // A screen reader names the menu it meets as it opens: the area's name
+    // says what its entries are for.
+    menu->setAccessibleName(accessibleName());
     for (size_t i = 0; i < shownEntries_.size(); ++i) {
         const PullDownMenuEntry& entry = shownEntries_[i];
         if (!entry.action) {

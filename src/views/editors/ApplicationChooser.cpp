@@ -26,15 +26,19 @@ ApplicationChooser::ApplicationChooser(std::vector<InstalledApplication> applica
     list_->setUniformItemSizes(true);
     list_->setItemDelegate(new ApplicationRowDelegate(list_));
     // Two applications may show one name (a distribution's package and a
-    // Flatpak of it, two desktops' "Terminal"): their IDs tell them apart.
+    // Flatpak of it, two desktops' "Terminal"): their IDs tell them apart,
+    // to the eye and in the name a screen reader reads, as wherever else a
+    // namesake is named.
     const ApplicationNamesakes namesakes(applications_);
+    const AppLanguage language = LocalizationStore::shared().language();
     for (const InstalledApplication& application : applications_) {
         auto* item = new QListWidgetItem(application.localizedName, list_);
         if (const auto icon = AppIconResolver::shared().icon(application.bundleIdentifier)) item->setIcon(*icon);
         item->setToolTip(application.bundleIdentifier);
         if (const auto id = namesakes.idBeside(application.bundleIdentifier, application.localizedName)) {
             item->setData(ApplicationRowDelegate::secondaryTextRole, *id);
-            item->setData(Qt::AccessibleDescriptionRole, *id);
+            item->setData(Qt::AccessibleTextRole,
+                          ApplicationNamesakes::nameWithId(application.localizedName, id, language));
         }
     }
 

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -142,21 +141,6 @@ bool SidebarListKeys::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
             if (handleKey(button, key->key())) return true;
-    }
-    if (button && event->type() == QEvent::FocusIn) {
-        // Tab onto a row that is not the selected one (none is, while the
-        // preferences show) selects it.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* row = qobject_cast<SidebarRow*>(button->parentWidget());
-        if (row && !row->isSelected() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-            QPointer<QAbstractButton> focused(button);
-            QMetaObject::invokeMethod(
-                this,
-                [focused] {
-                    if (focused && focused->hasFocus()) focused->click();
-                },
-                Qt::QueuedConnection);
-        }
     }
     return QObject::eventFilter(watched, event);
 }

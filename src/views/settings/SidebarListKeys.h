@@ -19,9 +19,9 @@ class SidebarList;
 // one Tab stop, the selected row (else the first), and a click focuses the
 // row it lands on; the arrows, Home and End move the selection as a click
 // would, F2 renames a menu of the user's own and Delete deletes what the
-// delete button would; a Tab onto a row that is not selected selects it. A
-// row the keys go to is made if the list had not made it, and scrolled into
-// view.
+// delete button would. The focus coming in selects nothing: a Tab through the
+// list, from the preferences say, leaves the page shown as it is. A row the
+// keys go to is made if the list had not made it, and scrolled into view.
 class SidebarListKeys final : public QObject {
     Q_OBJECT
 public:

@@ -96,9 +96,12 @@ SidebarMenuRow::SidebarMenuRow(const Orbik& menu, Binding<bool> isEnabled, Actio
 
 void SidebarMenuRow::buildStandard() {
     auto* leading = new QWidget;
-    auto* leadingLayout = tightRow(leading);
-    leadingLayout->addWidget(tile_);
-    leadingLayout->addLayout(titleBlock(), 1);
+    leadingLayout_ = tightRow(leading);
+    leadingLayout_->addWidget(tile_);
+    leadingLayout_->addLayout(titleBlock(), 1);
+    // Inside the button, as in a built-in menu's row: its focus ring, and the
+    // list item a screen reader is told of, are the whole row, hotkey and all.
+    leadingLayout_->addWidget(caption_);
     selectButton_ = new DSPlainButton(leading);
     selectButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
@@ -106,7 +109,6 @@ void SidebarMenuRow::buildStandard() {
     layout->setContentsMargins(DS::Metrics::sidebarRowInset, 0, DS::Metrics::sidebarRowInset, 0);
     layout->setSpacing(DS::Metrics::spacingS);
     layout->addWidget(selectButton_, 1);
-    layout->addWidget(caption_);
 }
 
 QLayout* SidebarMenuRow::titleBlock(QWidget* besideTitle) {
@@ -135,12 +137,12 @@ void SidebarMenuRow::buildRenameField() {
     // While the name is edited the leading part is no button, so that clicks
     // reach the field.
     editLeading_ = new QWidget;
-    auto* editLayout = tightRow(editLeading_);
+    editLayout_ = tightRow(editLeading_);
     editTile_ = GlyphLabel::tile(symbolOf(kind_), fillOf(kind_, look_.iconColorHex), &white);
-    editLayout->addWidget(editTile_);
+    editLayout_->addWidget(editTile_);
     field_ = new SidebarRenameField;
     field_->setAccessibleName(localizer().text(L10nKey::title));
-    editLayout->addWidget(field_, 1);
+    editLayout_->addWidget(field_, 1);
     editLeading_->hide();
     connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (actions_.editDraft) actions_.editDraft(text);
@@ -154,7 +156,17 @@ void SidebarMenuRow::buildRenameField() {
     field_->onFocusLost = [this] {
         if (actions_.renameFocusLost) actions_.renameFocusLost();
     };
-    static_cast<QHBoxLayout*>(layout())->insertWidget(1, editLeading_, 1);
+    static_cast<QHBoxLayout*>(layout())->addWidget(editLeading_, 1);
+}
+
+void SidebarMenuRow::putCaptionBeside(bool editing) {
+    // The hidden button would take the hotkey out of sight with it while the
+    // name is edited.
+    QHBoxLayout* holder = editing ? editLayout_ : leadingLayout_;
+    if (holder->indexOf(caption_) >= 0) return;
+    (editing ? leadingLayout_ : editLayout_)->removeWidget(caption_);
+    holder->addWidget(caption_);
+    caption_->setVisible(!caption_->text().isEmpty());
 }
 
 void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
@@ -174,6 +186,9 @@ void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
     // language along with the switch.
     contentLayout->addSpacing(DS::Metrics::sidebarSwitchColumnReserve - DS::Metrics::spacingS);
     selectButton_ = new DSPlainButton(content);
+    // As high as the row, as a menu of the user's own: the focus ring and
+    // the list item a screen reader is told of are the row.
+    selectButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     switch_ = new RunningAppsMenuEnabledSwitch(std::move(isEnabled));
     switch_->setFixedSize(DS::Metrics::sidebarSwitchColumn);
@@ -214,6 +229,7 @@ void SidebarMenuRow::apply(const Look& look) {
         // An ended edit leaves nothing focused, rather than passing the focus
         // on to whatever field comes next in the window.
         if (!editing && field_->hasFocus()) field_->clearFocus();
+        putCaptionBeside(editing);
         editLeading_->setVisible(editing);
         selectButton_->setVisible(!editing);
     }
@@ -244,9 +260,8 @@ QMenu* SidebarMenuRow::makeContextMenu() {
 
 bool SidebarMenuRow::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        // The caption takes no clicks, so it may lie under the row's button,
-        // and the note lies in the button's content, which takes no mouse
-        // events: their tooltips are shown from here.
+        // The caption and the note lie in the button's content, which takes
+        // no mouse events: their tooltips are shown from here.
         auto* help = static_cast<QHelpEvent*>(event);
         const auto over = [&](const QWidget* part) {
             return part->isVisible() && part->rect().contains(part->mapFrom(this, help->pos()));
@@ -260,6 +275,12 @@ bool SidebarMenuRow::event(QEvent* event) {
 }
 
 bool SidebarMenuRow::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == selectButton_ && press && kind_ == OrbikKind::standard && caption_->isVisible()) {
+        // The caption only shows the hotkey: a click there selects nothing.
+        const QPoint onCaption = caption_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (caption_->rect().contains(onCaption)) return true;
+    }
     if (watched == selectButton_ && event->type() == QEvent::MouseButtonDblClick && kind_ == OrbikKind::standard) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint onTitle = title_->mapFrom(selectButton_, mouse->position().toPoint());

@@ -11,6 +11,7 @@
 #include "models/Orbik.h"
 #include "views/design/Binding.h"
 
+class QHBoxLayout;
 class QLayout;
 class QMenu;
 
@@ -101,6 +102,9 @@ private:
     // The title, with `besideTitle` after it, and the note under them,
     // centred together.
     QLayout* titleBlock(QWidget* besideTitle = nullptr);
+    // A menu of the user's own: the caption in the button's content, or
+    // beside the rename field while that shows.
+    void putCaptionBeside(bool editing);
 
     QUuid menuId_;
     OrbikKind kind_;
@@ -112,7 +116,9 @@ private:
     DSLabel* title_ = nullptr;
     DSLabel* note_ = nullptr;
     HotkeyCaption* caption_ = nullptr;
+    QHBoxLayout* leadingLayout_ = nullptr;
     QWidget* editLeading_ = nullptr;
+    QHBoxLayout* editLayout_ = nullptr;
     GlyphLabel* editTile_ = nullptr;
     SidebarRenameField* field_ = nullptr;
     RunningAppsMenuEnabledSwitch* switch_ = nullptr;

@@ -15,9 +15,9 @@ namespace {
 using VirtualPart = SidebarVirtualRowAccessible::Part;
 
 // Where each part of a row stands inside `row`, as the row's layouts would
-// put it: the button takes the row but its insets and the caption, the tile
-// leads the button's content and the title fills the rest, over the note
-// when there is one.
+// put it: the button takes the row but its insets, the tile leads the
+// button's content, the caption ends it, and the title fills the room between
+// them, over the note when there is one.
 QRect virtualPartRect(VirtualPart part, const QRect& row, const SidebarMenuRow::Look& look, bool rightToLeft) {
     const QString& hotkeyGlyphs = look.hotkeyGlyphs;
     const int inset = DS::Metrics::sidebarRowInset;
@@ -32,7 +32,8 @@ QRect virtualPartRect(VirtualPart part, const QRect& row, const SidebarMenuRow::
     };
     // Laid out left to right, then mirrored for a right-to-left language.
     QRect local(0, 0, row.width(), row.height());
-    QRect button(inset, 0, local.width() - 2 * inset - (caption.isEmpty() ? 0 : caption.width() + gap), local.height());
+    const QRect button(inset, 0, local.width() - 2 * inset, local.height());
+    const int captionRoom = caption.isEmpty() ? 0 : caption.width() + gap;
     const QSize tileSize(DS::Metrics::sidebarIconTileSide, DS::Metrics::sidebarIconTileSide);
     QRect found;
     switch (part) {
@@ -44,7 +45,7 @@ QRect virtualPartRect(VirtualPart part, const QRect& row, const SidebarMenuRow::
     case VirtualPart::note: {
         if (part == VirtualPart::note && look.hotkeyNote.isEmpty()) return {};
         const int left = button.left() + tileSize.width() + gap;
-        const int width = std::max(0, button.right() + 1 - left);
+        const int width = std::max(0, button.right() + 1 - captionRoom - left);
         const int titleHeight = int(std::ceil(QFontMetricsF(DS::Typography::body()).height()));
         const int noteHeight =
             look.hotkeyNote.isEmpty() ? 0 : int(std::ceil(QFontMetricsF(DS::Typography::label()).height()));
@@ -55,7 +56,7 @@ QRect virtualPartRect(VirtualPart part, const QRect& row, const SidebarMenuRow::
     }
     case VirtualPart::caption:
         if (caption.isEmpty()) return {};
-        found = centredIn(local, caption, local.width() - inset - caption.width());
+        found = centredIn(button, caption, button.right() + 1 - caption.width());
         break;
     }
     if (rightToLeft) found.moveLeft(local.width() - found.right() - 1);
@@ -74,9 +75,9 @@ bool SidebarVirtualRowAccessible::isValid() const {
 
 std::vector<SidebarVirtualRowAccessible::Part> SidebarVirtualRowAccessible::children() const {
     switch (part_) {
-    case Part::row: return {Part::button, Part::caption};
+    case Part::row: return {Part::button};
     case Part::button: return {Part::content};
-    case Part::content: return {Part::tile, Part::title, Part::note};
+    case Part::content: return {Part::tile, Part::title, Part::note, Part::caption};
     case Part::tile:
     case Part::title:
     case Part::note:
@@ -96,12 +97,12 @@ QAccessibleInterface* SidebarVirtualRowAccessible::childAt(int x, int y) const {
 QAccessibleInterface* SidebarVirtualRowAccessible::parent() const {
     switch (part_) {
     case Part::row: return rows_.listInterface();
-    case Part::button:
-    case Part::caption: return rows_.part(menuId_, Part::row);
+    case Part::button: return rows_.part(menuId_, Part::row);
     case Part::content: return rows_.part(menuId_, Part::button);
     case Part::tile:
     case Part::title:
-    case Part::note: return rows_.part(menuId_, Part::content);
+    case Part::note:
+    case Part::caption: return rows_.part(menuId_, Part::content);
     }
     return nullptr;
 }

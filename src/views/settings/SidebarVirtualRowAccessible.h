@@ -19,9 +19,9 @@ class SidebarVirtualRows;
 // A part of a row of the user's menus that the sidebar's list has not made,
 // being out of view, told to a screen reader as the made row tells itself:
 // the row; its button, the list item, selected with its menu and pressed as
-// a click; the button's content with the icon tile, the title and the note
-// of a hotkey that cannot work; and the caption of the hotkey. The parts mirror SidebarMenuRow's widgets, and the
-// sidebar's tests hold the two side by side.
+// a click; the button's content with the icon tile, the title, the note of
+// a hotkey that cannot work and the caption of the hotkey. The parts mirror
+// SidebarMenuRow's widgets, and the sidebar's tests hold the two side by side.
 class SidebarVirtualRowAccessible final : public AccessiblePart {
 public:
     enum class Part { row, button, content, tile, title, note, caption };

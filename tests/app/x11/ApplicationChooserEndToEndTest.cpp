@@ -159,9 +159,9 @@ TEST_P(ApplicationChooserEndToEnd, OffersWhatThisDesktopsMenusList) {
     EXPECT_TRUE(eventually([&] {
         offered.clear();
         for (const AtspiScreen::Control& row : screen->find(pid(), [](const AtspiScreen::Control& control) {
-                 return control.role == "list item" && control.name.endsWith(" probe");
+                 return control.role == "list item" && control.name.contains(" probe");
              }))
-            offered << (row.description.isEmpty() ? row.name : row.name + " (" + row.description + ")");
+            offered << row.name;
         return offered == expected;
     })) << offered.join(", ").toStdString();
 }
@@ -172,36 +172,33 @@ TEST_P(ApplicationChooserEndToEnd, OffersWhatThisDesktopsMenusList) {
 namespace quillet {
 namespace {
 
-// A screen reader selects the second "QA Dup" (qa-dup-b), not the row the
-// list highlights first, and presses Select: that one is added, and wherever
-// it is shown after, its ID tells it from the other "QA Dup".
+// A screen reader hears both "QA Dup" rows by their names with their IDs,
+// selects the second (qa-dup-b), not the row the list highlights first, and
+// presses Select: that one is added, and wherever it is shown after, its ID
+// tells it from the other "QA Dup".
 TEST_P(ApplicationChooserEndToEnd, TheRowSelectedOverAtspiIsTheOneAddedAndShownByItsId) {
     ASSERT_NO_FATAL_FAILURE(installNamesakesAlone());
     ASSERT_TRUE(quillet.start());
     ASSERT_NO_FATAL_FAILURE(openChooserOverAtspi());
 
-    const auto namesake = [](int ordinal) {
-        return [ordinal, seen = 0](const AtspiScreen::Control& control) mutable {
-            return control.role == "list item" && control.name == "QA Dup" && seen++ == ordinal;
-        };
-    };
-    ASSERT_TRUE(screen->waitFor(pid(), named("QA Dup", "list item")));
-    ASSERT_TRUE(screen->act(pid(), namesake(1), "Toggle"));
+    // Each read with its ID in its name, as wherever a namesake is named.
+    const QString shown = QStringLiteral("QA Dup (qa-dup-b)");
+    ASSERT_TRUE(screen->waitFor(pid(), named("QA Dup (qa-dup-a)", "list item"))) << screen->dump(pid()).toStdString();
+    ASSERT_TRUE(screen->act(pid(), named(shown, "list item"), "Toggle"));
     std::vector<AtspiScreen::Control> selected;
     EXPECT_TRUE(eventually([&] {
         selected = screen->find(pid(), [](const AtspiScreen::Control& c) {
-            return c.role == "list item" && c.name == "QA Dup" && c.selected;
+            return c.role == "list item" && c.name.startsWith("QA Dup") && c.selected;
         });
-        return selected.size() == 1 && selected.front().description == "qa-dup-b";
+        return selected.size() == 1 && selected.front().name == shown;
     })) << [&] {
         std::string seen;
-        for (const auto& row : selected) seen += row.name.toStdString() + " [" + row.description.toStdString() + "] ";
+        for (const auto& row : selected) seen += row.name.toStdString() + "; ";
         return seen;
     }();
     ASSERT_TRUE(screen->act(pid(), named("Select", "push button"), "Press"));
     ASSERT_TRUE(eventually([&] { return !chooserIsOpen(); }, testing::otherProcessGuardMs));
 
-    const QString shown = QStringLiteral("QA Dup (qa-dup-b)");
     if (GetParam() == ChooserOpening::exclusions) {
         const QJsonObject saved = quillet.savedConfigOnce(
             [](const QJsonObject& c) {

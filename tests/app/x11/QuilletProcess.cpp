@@ -245,6 +245,9 @@ QuilletProcess::QuilletProcess() : environment_(QProcessEnvironment::systemEnvir
     QFile::setPermissions(home_.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment_.insert("XDG_RUNTIME_DIR", home_.filePath("run"));
     environment_.insert("QT_QPA_PLATFORM", "xcb");
+    // The machine's session manager would keep the program in the user's
+    // own session, to be started again at their next login.
+    environment_.remove("SESSION_MANAGER");
     // A Quillet left running would keep its key grabs and its tray icon, and
     // every later test on the display would fail against it.
     for (QProcess* process : {&trayHost_, &compositor_, &quillet_}) testing::endWithThisProcess(*process);
@@ -417,11 +420,14 @@ bool QuilletProcess::markIntroductionSeen() const {
     return defaults.status() == QSettings::NoError;
 }
 
-bool QuilletProcess::start() {
+QString QuilletProcess::executable() { return QCoreApplication::applicationDirPath() + "/../quillet"; }
+
+bool QuilletProcess::start(const QStringList& command) {
     quillet_.setProcessEnvironment(environment_);
     quillet_.setProcessChannelMode(keepsLog_ ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     if (keepsLog_) quillet_.setStandardErrorFile(logPath());
-    quillet_.start(QCoreApplication::applicationDirPath() + "/../quillet", {});
+    if (command.isEmpty()) quillet_.start(executable(), {});
+    else quillet_.start(command.front(), command.mid(1));
     if (!quillet_.waitForStarted(otherProcessGuardMs)) return false;
     // A window that opens asks for the focus once the program reads that it
     // is mapped, which can be long after: it would take the focus from a
@@ -466,10 +472,13 @@ bool QuilletProcess::hasCaughtUp() const {
     return answered;
 }
 
-bool QuilletProcess::startAgain() const {
+bool QuilletProcess::startAgain(const QStringList& command) const {
     QProcess again;
     again.setProcessEnvironment(environment_);
-    again.start(quillet_.program(), {});
+    // A second instance that failed to hand over would keep running.
+    testing::endWithThisProcess(again);
+    if (command.isEmpty()) again.start(quillet_.program(), {});
+    else again.start(command.front(), command.mid(1));
     return again.waitForFinished(otherProcessGuardMs) && again.exitStatus() == QProcess::NormalExit &&
            again.exitCode() == 0;
 }

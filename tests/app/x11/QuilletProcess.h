@@ -171,13 +171,20 @@ public:
     // and which had the settings opened once.
     bool markIntroductionSeen() const;
 
+    // The program's executable.
+    static QString executable();
     // Ready once a window of it shows and it has read that it does: a fresh
     // home gets the permissions introduction after the triggers are
-    // registered, and with a tray host its icon shows.
-    bool start();
+    // registered, and with a tray host its icon shows. `command` starts it
+    // in place of the executable alone: the program and its arguments, as a
+    // desktop entry's Exec line gives them.
+    bool start(const QStringList& command = {});
     // Runs it again, as a launcher does, which has the running one show its
-    // settings; true once that second run has ended well.
-    bool startAgain() const;
+    // settings; true once that second run has ended well. `command` as for
+    // start().
+    bool startAgain(const QStringList& command = {}) const;
+    // Where the desktop looks for what it starts at login.
+    QString autostartFolder() const { return environment_.value("XDG_CONFIG_HOME") + "/autostart"; }
     // Whether it has read every event the server sent it before the call: it
     // answers a ping to one of its windows as it reads it, in order with the
     // rest, and reads what waits on its other connections in the same turn of

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -643,6 +644,93 @@ TEST_F(SettingsEndToEnd, AClosedWindowLetsGoOfItsXWindowAndComesBackAsItWas) {
     EXPECT_TRUE(control("Beta", "list item").selected);
     ASSERT_NO_FATAL_FAILURE(click("Alpha", "list item"));
     EXPECT_TRUE(eventually([&] { return control("Alpha", "list item").selected; })) << "Alpha is not selected";
+}
+
+// Tab goes round the preferences, through the sidebar and back, both ways,
+// and the preferences stay shown: the keyboard passing through the list
+// chooses nothing.
+TEST_F(SettingsEndToEnd, TabGoesRoundThePreferencesBothWaysAndLeavesThemShown) {
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(click("Preferences", "push button"));
+    ASSERT_TRUE(eventually([&] { return control("Preferences", "push button").selected; }));
+
+    // Where the keyboard goes at each press, until it is back where it began.
+    const auto walk = [&](const QString& keys) {
+        QStringList stops{screen->focused(pid()).join(", ")};
+        for (int press = 0; press < 80; ++press) {
+            key(keys);
+            const QString before = stops.back();
+            QString at;
+            if (!eventually([&] { return (at = screen->focused(pid()).join(", ")) != before && !at.isEmpty(); }))
+                break;
+            stops << at;
+            if (stops.indexOf(at) < stops.size() - 1) break;
+        }
+        return stops;
+    };
+    key("Tab");
+    ASSERT_TRUE(eventually([&] { return !screen->focused(pid()).isEmpty(); })) << "Tab focuses nothing";
+    QStringList forward = walk("Tab");
+    ASSERT_GE(forward.size(), 3) << forward.join(" | ").toStdString();
+    EXPECT_EQ(forward.back(), forward.front()) << "Tab does not come round: " << forward.join(" | ").toStdString();
+    forward.removeLast();
+    EXPECT_TRUE(forward.contains("list item:Main")) << forward.join(" | ").toStdString();
+    EXPECT_TRUE(forward.contains("push button:Export settings…")) << forward.join(" | ").toStdString();
+    EXPECT_TRUE(control("Preferences", "push button").selected) << "Tab left the preferences";
+    EXPECT_FALSE(control("Main", "list item").selected);
+
+    // Shift+Tab takes the same round the other way.
+    QStringList backward = walk("shift+Tab");
+    backward.removeLast();
+    QStringList expected;
+    for (qsizetype i = forward.size() - 1; i >= 0; --i) expected << forward.at(i);
+    expected.move(expected.size() - 1, 0);
+    EXPECT_EQ(backward.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    EXPECT_TRUE(control("Preferences", "push button").selected) << "Shift+Tab left the preferences";
+}
+
+// Every row of the list reads as wide and high as the row, the hotkey of a
+// menu of the user's own included; the open "Add app" menu is named by what
+// it is for.
+TEST_F(SettingsEndToEnd, TheListsRowsReadWholeAndTheAddAppMenuByItsName) {
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    const QRect main = control("Main", "list item").extents;
+    for (const QString& builtIn : {QStringLiteral("Active apps"), QStringLiteral("App commands")}) {
+        const QRect other = control(builtIn, "list item").extents;
+        EXPECT_EQ(main.left(), other.left()) << builtIn.toStdString();
+        EXPECT_EQ(main.size(), other.size()) << builtIn.toStdString() << ": " << main.width() << "x" << main.height()
+                                             << " beside " << other.width() << "x" << other.height();
+    }
+
+    ASSERT_TRUE(screen->act(pid(), endtoend::named("Add app", "push button"), "Press"));
+    EXPECT_TRUE(screen->waitFor(pid(), endtoend::named("Add app", "popup menu"))) << screen->dump(pid()).toStdString();
+    key("Escape");
+    EXPECT_TRUE(eventually([&] {
+        return screen->find(pid(), [](const AtspiScreen::Control& c) { return c.role == "popup menu"; }).empty();
+    })) << "the menu stays open";
+}
+
+// Two applications both called "QA Dup", each launched by an item of Main:
+// the wheel's sectors are read with their IDs, as the items' editor names
+// them, not as "QA Dup, 2 of 2".
+TEST_F(SettingsEndToEnd, TheWheelReadsLaunchItemsOfNamesakesWithTheirIds) {
+    const QString entries = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
+    ASSERT_TRUE(QDir().mkpath(quillet.dataHome() + "/applications"));
+    for (const char* id : {"qa-dup-a", "qa-dup-b"})
+        ASSERT_TRUE(QFile::copy(entries + id + ".desktop", quillet.dataHome() + "/applications/" + id + ".desktop"));
+    const QString noSystemEntries = quillet.dataHome() + "/../system-data";
+    ASSERT_TRUE(QDir().mkpath(noSystemEntries));
+    quillet.setEnvironment("XDG_DATA_DIRS", noSystemEntries);
+    ASSERT_TRUE(quillet.writeConfig(endtoend::mainMenuOfHalves({"QA Dup", MenuAction::launchApp("qa-dup-a")},
+                                                               {"QA Dup", MenuAction::launchApp("qa-dup-b")})));
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(click("Main", "list item"));
+    for (const QString& sector : {QStringLiteral("QA Dup (qa-dup-a)"), QStringLiteral("QA Dup (qa-dup-b)")})
+        EXPECT_FALSE(control(sector).extents.isEmpty());
+    EXPECT_TRUE(screen->find(pid(), [](const AtspiScreen::Control& c) { return c.name.startsWith("QA Dup,"); }).empty());
 }
 
 // A double click on another menu while one is being renamed moves the rename

@@ -129,7 +129,7 @@ bool pumpUntil(const std::function<bool()>& done) { return testing::eventually(d
 TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
     QTemporaryDir folder;
     const QString path = folder.filePath("quillet.socket");
-    EXPECT_FALSE(SingleInstance::askRunningInstanceToOpenSettings(path));
+    EXPECT_FALSE(SingleInstance::handOver(path, SingleInstance::Request::openSettings));
 
     SingleInstance first(path, std::make_shared<FakeScheduler>());
     int requests = 0;
@@ -139,7 +139,7 @@ TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
 
     std::atomic<bool> answered = false, sent = false;
     std::thread second([&] {
-        sent = SingleInstance::askRunningInstanceToOpenSettings(path);
+        sent = SingleInstance::handOver(path, SingleInstance::Request::openSettings);
         answered = true;
     });
     EXPECT_TRUE(pumpUntil([&] { return answered && requests == 1; }));
@@ -163,9 +163,27 @@ TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
     stranger.join();
     EXPECT_EQ(requests, 1);
 
+    // A start by the session, beside the autostart entry's or after it, is
+    // taken and shows nothing; a start that finds this one listening hands
+    // over, whatever it asks.
+    testing::LogCapture logs;
+    std::atomic<bool> quiet = false, handedOver = false;
+    std::thread bySession([&] {
+        SingleInstance again(path, std::make_shared<FakeScheduler>());
+        handedOver = !again.listenUnlessRunning(SingleInstance::Request::nothing);
+        quiet = true;
+    });
+    EXPECT_TRUE(pumpUntil([&] { return quiet.load(); }));
+    bySession.join();
+    EXPECT_TRUE(handedOver);
+    EXPECT_TRUE(pumpUntil(
+        [&] { return logs.contains("quillet.ui: started again by the session while running; nothing to show"); }))
+        << logs.lines().join('\n').toStdString();
+    EXPECT_EQ(requests, 1);
+
     // Released for a relaunch, a new instance finds nobody to hand over to.
     first.release();
-    EXPECT_FALSE(SingleInstance::askRunningInstanceToOpenSettings(path));
+    EXPECT_FALSE(SingleInstance::handOver(path, SingleInstance::Request::openSettings));
     EXPECT_TRUE(first.reclaim());
 }
 
@@ -284,7 +302,7 @@ TEST(SingleInstanceTest, TalksOnlyWithInstancesOfTheSameUser) {
         }
     });
     ASSERT_TRUE(squatter.ready());
-    EXPECT_FALSE(SingleInstance::askRunningInstanceToOpenSettings(squatted));
+    EXPECT_FALSE(SingleInstance::handOver(squatted, SingleInstance::Request::openSettings));
 
     // And another user's request is not taken, even when the socket's own
     // permissions would let it through.
@@ -354,7 +372,7 @@ bool handOverSucceeds(const QString& path, const int& requests) {
     const int before = requests;
     std::atomic<bool> answered = false, sent = false;
     std::thread second([&] {
-        sent = SingleInstance::askRunningInstanceToOpenSettings(path);
+        sent = SingleInstance::handOver(path, SingleInstance::Request::openSettings);
         answered = true;
     });
     const bool handled = pumpUntil([&] { return answered && requests == before + 1; });

@@ -323,6 +323,33 @@ TEST_F(MenuPreviewWheelCanvasTest, ItemsOfOneTitleAreToldApartByTheirPlacesInThe
     EXPECT_EQ(harness.canvas().accessibleDescription().toStdString(), "New item, 5 of 6");
 }
 
+// Two terminals both called "Terminal": a sector that launches one is read
+// with its ID, as the item's editor shows it, not as "Terminal, 2 of 4"; a
+// title of the user's own and an application of a name of its own stand
+// alone, and two sectors of one application still go by their places.
+TEST_F(MenuPreviewWheelCanvasTest, LaunchSectorsOfApplicationsOfOneNameAreReadWithTheirIds) {
+    harness.installed = {
+        {"org.gnome.Terminal", "Terminal"}, {"xfce4-terminal", "Terminal"}, {"org.example.Editor", "Editor"}};
+    const auto launching = [](QString title, const QString& app, std::int64_t sector) {
+        OrbikItem item = titled(std::move(title), sector);
+        item.action = MenuAction::launchApp(app);
+        return item;
+    };
+    harness.menu = lettered(1);
+    harness.menu.items.push_back(launching("Terminal", "org.gnome.Terminal", 1));
+    harness.menu.items.push_back(launching("Terminal", "xfce4-terminal", 2));
+    harness.menu.items.push_back(launching("My shell", "xfce4-terminal", 3));
+    harness.menu.items.push_back(launching("Editor", "org.example.Editor", 4));
+    harness.menu.items.push_back(launching("Terminal", "xfce4-terminal", 5));
+    harness.open();
+    QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(&harness.canvas());
+    QStringList names;
+    for (int i = 0; i < wheel->childCount(); ++i) names << wheel->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names.join(" | ").toStdString(),
+              "Add item | A | Terminal (org.gnome.Terminal) | Terminal (xfce4-terminal), 3 of 6 | My shell | Editor | "
+              "Terminal (xfce4-terminal), 6 of 6");
+}
+
 // However a sector's item is deleted from the keyboard, the keyboard stays in
 // the ring on the sector that takes its place: the next one, or the previous
 // one for the last sector.

@@ -50,6 +50,8 @@ public:
                                         {QStringLiteral("org.example.Editor"), QStringLiteral("Editor")}};
     // The desktop's file manager.
     std::optional<QString> fileManager = QStringLiteral("org.example.Files");
+    // The applications a launch item is chosen from.
+    std::vector<InstalledApplication> installed;
     std::unique_ptr<MenuPreviewView> view;
 
     MenuPreviewView& open(PreviewOptions options = {}, QSize size = {400, 400}) {
@@ -84,7 +86,8 @@ public:
                                          return appNames[appId];
                                      },
                                      nullptr,
-                                     [this] { return fileManager; }};
+                                     [this] { return fileManager; },
+                                     [this] { return ApplicationNamesakes(installed); }};
         if (options.standardServices) services = MenuPreviewServices::standard();
         view = std::make_unique<MenuPreviewView>(std::move(inputs), localizer, std::move(services));
         view->resize(size);

@@ -199,8 +199,8 @@ TEST_F(PullDownTest, EachPressShowsTheEntriesOfItsMoment) {
 }
 
 // A screen reader's press answers with the menu open; the open menu is the
-// area's child, its entries menu items named as shown, each pressed as a
-// click chooses it.
+// area's child, named as the area is, its entries menu items named as shown,
+// each pressed as a click chooses it.
 TEST_F(PullDownTest, AScreenReaderReadsAndPressesTheEntriesOfTheOpenMenu) {
     entries = {{"Tom & Jerry", {}, [this] { ran << "Tom & Jerry"; }},
                {QString(), {}, nullptr},
@@ -217,6 +217,7 @@ TEST_F(PullDownTest, AScreenReaderReadsAndPressesTheEntriesOfTheOpenMenu) {
     QAccessibleInterface* menu = area->child(closedChildren);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->object(), open);
+    EXPECT_EQ(menu->text(QAccessible::Name), "Add app");
     EXPECT_EQ(area->indexOfChild(menu), closedChildren);
     QStringList items;
     QAccessibleInterface* chooseItem = nullptr;

@@ -52,8 +52,8 @@ TEST(ApplicationChooserTest, TheExclusionsAlsoOfferRunningProgramsWithoutAnEntry
 }
 
 // Two entries that both show "Terminal" (one a user's own, one of another
-// terminal) are told apart by their IDs, drawn after the name and given to a
-// screen reader; a name of its own has none.
+// terminal) are told apart by their IDs, drawn after the name and read in
+// the name a screen reader hears; a name of its own has none.
 TEST(ApplicationChooserTest, ApplicationsOfOneNameShowTheirIds) {
     ApplicationChooser chooser({{"org.example.Editor", "Editor"},
                                 {"org.gnome.Terminal", "Terminal"},
@@ -65,8 +65,13 @@ TEST(ApplicationChooserTest, ApplicationsOfOneNameShowTheirIds) {
     EXPECT_FALSE(secondary(0).isValid());
     EXPECT_EQ(secondary(1).toString(), "org.gnome.Terminal");
     EXPECT_EQ(secondary(2).toString(), "xfce4-terminal");
-    EXPECT_EQ(list.item(1)->data(Qt::AccessibleDescriptionRole).toString(), "org.gnome.Terminal");
     EXPECT_EQ(list.item(1)->text(), "Terminal");
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list);
+    QStringList heard;
+    for (int i = 0; i < rows->childCount(); ++i)
+        if (QAccessibleInterface* row = rows->child(i); row && row->role() == QAccessible::ListItem)
+            heard << row->text(QAccessible::Name) + u'|' + row->text(QAccessible::Description);
+    EXPECT_EQ(heard, (QStringList{"Editor|", "Terminal (org.gnome.Terminal)|", "terminal (xfce4-terminal)|"}));
 
     // What the row draws after its name, past where the name ends.
     const QImage picture = list.viewport()->grab().toImage();

@@ -274,7 +274,7 @@ TEST_F(SidebarFixture, AnOwnMenuShowsItsColourAndAHotkeyCaptionThatTakesNoClicks
     ASSERT_TRUE(main().hotkey.isAssigned());
     ASSERT_TRUE(mainRow->caption()->isVisible());
     EXPECT_EQ(mainRow->caption()->text(), main().hotkey.glyphString());
-    const QPoint onCaption = mainRow->caption()->geometry().center();
+    const QPoint onCaption = mainRow->caption()->mapTo(mainRow, mainRow->caption()->rect().center());
     QHelpEvent help(QEvent::ToolTip, onCaption, mainRow->mapToGlobal(onCaption));
     QApplication::sendEvent(mainRow, &help);
     EXPECT_EQ(QToolTip::text(), main().hotkey.displayString(AppLanguage::english));
@@ -283,6 +283,9 @@ TEST_F(SidebarFixture, AnOwnMenuShowsItsColourAndAHotkeyCaptionThatTakesNoClicks
     h.state->setSelectedMenuId(row(OrbikKind::runningApps)->menuId());
     clickChildAt(*mainRow, onCaption);
     EXPECT_EQ(h.state->selectedMenuId(), row(OrbikKind::runningApps)->menuId());
+    // The row's one list item, and its focus ring, are the row, caption and
+    // all, as in a built-in menu's row.
+    EXPECT_EQ(mainRow->selectButton()->geometry(), row(OrbikKind::runningApps)->selectButton()->geometry());
 
     // Without a hotkey: no caption, no placeholder.
     PieConfiguration unassigned = config();
@@ -894,13 +897,23 @@ TEST_F(SidebarKeyboardTest, ArrowsWalkTheRowsAndSelectEachAsAClickWould) {
     EXPECT_EQ(focused(), appButton());
 }
 
-TEST_F(SidebarKeyboardTest, TabOntoTheListSelectsTheRowItStopsAt) {
+// The keyboard passing through the list, as Tab takes it round the
+// preferences, changes no page; only a choice does.
+TEST_F(SidebarKeyboardTest, TabOntoTheListLeavesThePageAsItIsUntilARowIsChosen) {
     h.state->setShowingPreferencesPane(true);
     settle();
     // No row is selected while the preferences show: the first is the stop.
     ASSERT_EQ(listStops(), std::vector<QAbstractButton*>{button(OrbikKind::standard)});
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        button(OrbikKind::standard)->setFocus(reason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(h.state->showingPreferencesPane()) << reason;
+        EXPECT_FALSE(sidebar->menuRow(main().id)->isSelected()) << reason;
+        focusWidgetOf(appButton());
+    }
     button(OrbikKind::standard)->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(testing::eventually([&] { return !h.state->showingPreferencesPane(); }));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(h.state->showingPreferencesPane());
     EXPECT_EQ(h.state->selectedMenuId(), main().id);
 }
 
