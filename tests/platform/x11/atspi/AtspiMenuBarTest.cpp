@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
-#include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
@@ -20,6 +19,7 @@
 #include "support/AtspiSession.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
+#include "support/UnhurriedScheduler.h"
 
 namespace quillet {
 namespace {
@@ -29,21 +29,7 @@ using testing::otherProcessGuardMs;
 
 using Path = std::vector<QString>;
 
-// The main queue as the real one, with a clock that stands still: a reader's
-// time budget is not what these tests check, and on a busy machine it would
-// run out before the other application has answered.
-class UnhurriedScheduler final : public Scheduler {
-public:
-    void post(std::function<void()> task) override { queue_.post(std::move(task)); }
-    ScheduledTask postAfter(double seconds, std::function<void()> task) override {
-        return queue_.postAfter(seconds, std::move(task));
-    }
-    double uptime() const override { return 0; }
-    double now() const override { return queue_.now(); }
-
-private:
-    QtScheduler queue_;
-};
+using testing::UnhurriedScheduler;
 
 TEST(AtspiMenuApp, DISABLED_Run) {
     if (!testing::AtspiSession::isMenuApplication()) GTEST_SKIP();
@@ -74,8 +60,9 @@ protected:
 
     testing::AtspiSession session;
     std::int32_t pid = 0;
+    std::shared_ptr<QtSerialQueueFactory> queues = std::make_shared<QtSerialQueueFactory>();
     std::shared_ptr<X11Accessibility> accessibility =
-        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
+        std::make_shared<X11Accessibility>(X11Connection::open(), queues, QStringList{QUILLET_ATSPI_READER_FILE});
 };
 
 // One test of the built reader, so that only one accessibility bus announces
@@ -193,8 +180,9 @@ protected:
     const Path expected{"File > New", "File > Save", "File > Save As…", "File > Quit", "Edit > Undo"};
     testing::AtspiSession session;
     std::int32_t pid = 0;
+    std::shared_ptr<QtSerialQueueFactory> queues = std::make_shared<QtSerialQueueFactory>();
     std::shared_ptr<X11Accessibility> accessibility =
-        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
+        std::make_shared<X11Accessibility>(X11Connection::open(), queues, QStringList{QUILLET_ATSPI_READER_FILE});
     QtSerialQueue worker{QStringLiteral("reads menus")};
 };
 
@@ -292,7 +280,8 @@ TEST_F(AtspiGtkMenusTest, AProgramThatStopsAnsweringCostsAReadItsTimeOutAndIsTol
 // process, and the failure is told once, not at every read.
 TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
     if (!testing::AtspiSession::enter()) return;
-    X11Accessibility accessibility(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
+    X11Accessibility accessibility(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(),
+                                   {QUILLET_ATSPI_READER_FILE});
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
@@ -321,7 +310,8 @@ TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
 // one that reaches the new one at the first read of an application there.
 TEST(AtspiMenusBusRestartTest, MenusAreReadOverTheBusThatTookTheEndedOnesPlace) {
     if (!testing::AtspiSession::enter()) return;
-    X11Accessibility accessibility(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
+    X11Accessibility accessibility(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(),
+                                   {QUILLET_ATSPI_READER_FILE});
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
@@ -334,7 +324,8 @@ TEST(AtspiMenusBusRestartTest, MenusAreReadOverTheBusThatTookTheEndedOnesPlace) 
     // Applications reach the bus as they start: one started now is on the
     // new bus, as a reader started now shows.
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
-    X11Accessibility later(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
+    X11Accessibility later(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(),
+                           {QUILLET_ATSPI_READER_FILE});
     ASSERT_TRUE(eventually([&] { return readable(later, session.pid()); }, otherProcessGuardMs));
 
     testing::LogCapture log;
@@ -350,7 +341,7 @@ TEST(AtspiMenusWithoutReaderTest, ReadsNoMenusAndSaysSoOnce) {
     if (!testing::AtspiSession::enter()) return;
     const QString missing = QStringLiteral("/nonexistent/quillet-atspi");
     testing::LogCapture log;
-    X11Accessibility accessibility(X11Connection::open(), {missing});
+    X11Accessibility accessibility(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(), {missing});
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
