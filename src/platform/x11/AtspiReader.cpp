@@ -187,8 +187,11 @@ void AtspiReader::tell(const std::vector<Said>& said, bool started) {
 
 bool AtspiReader::isConnected() const { return connected_ && process_ && !process_->hasEnded(); }
 
+bool AtspiReader::lostTheBus() const { return lostTheBus_; }
+
 bool AtspiReader::connect() {
     if (isConnected()) return true;
+    lostTheBus_ = false;
     // One that ended while nothing was asked of it, killed or crashed.
     if (connected_ && process_) tellEnd();
     end();
@@ -241,9 +244,8 @@ AtspiReader::Answer AtspiReader::exchange(Operation operation, const Protocol::M
             // on may still send.
             if (!header.ok() || answered != number) continue;
             if (outcome == Protocol::Outcome::busGone) {
-                qCInfo(PieLog::launcher(), "the accessibility bus went away; other applications' menus are read "
-                                           "over the bus as it is now");
                 end();
+                lostTheBus_ = true;
                 return {Reply::busGone, {}};
             }
             return {outcome == Protocol::Outcome::late ? Reply::late : Reply::answered,

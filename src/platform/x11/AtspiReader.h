@@ -58,6 +58,7 @@ public:
 
     bool connect() override;
     bool isConnected() const override;
+    bool lostTheBus() const override;
     MenuBar menuBar(std::int32_t pid, double timeout) override;
     std::optional<Children> children(const AtspiRef& object, double timeout) override;
     bool isPopupMenu(const AtspiRef& object, double timeout) override;
@@ -136,6 +137,7 @@ private:
     AtspiReaderProtocol::MessageBuffer incoming_;
     // What libatspi said at the last start, when that start failed.
     std::vector<Said> toldFailure_;
+    bool lostTheBus_ = false;
     PressKeeper keeper_;
 };
 

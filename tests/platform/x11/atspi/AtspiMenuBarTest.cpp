@@ -277,7 +277,8 @@ TEST_F(AtspiGtkMenusTest, AProgramThatStopsAnsweringCostsAReadItsTimeOutAndIsTol
 
 // A bus launcher that ended leaves its address behind, and the next one
 // answers at another: menus are read again once it does, in the same
-// process, and the failure is told once, not at every read.
+// process, and the failure is told once, not at every read; and so is the
+// return.
 TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
     if (!testing::AtspiSession::enter()) return;
     X11Accessibility accessibility(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(),
@@ -302,7 +303,8 @@ TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
 
     EXPECT_TRUE(eventually([&] { return accessibility.attribute(application, Accessibility::Attribute::menuBar); },
                            otherProcessGuardMs));
-    EXPECT_EQ(log.lines(), told);
+    EXPECT_EQ(log.lines(), told + QStringList{QStringLiteral("quillet.launcher: the accessibility bus answers again: "
+                                                             "other applications' menus are read")});
 }
 
 // The accessibility bus ends, and the launcher serves another at a new
@@ -330,8 +332,10 @@ TEST(AtspiMenusBusRestartTest, MenusAreReadOverTheBusThatTookTheEndedOnesPlace) 
 
     testing::LogCapture log;
     EXPECT_TRUE(readable(accessibility, session.pid()));
-    EXPECT_TRUE(log.lines().join('\n').contains(QStringLiteral("the accessibility bus went away")))
-        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("quillet.launcher: the accessibility bus went away: other "
+                                                       "applications' menus are read once it answers again"),
+                                        QStringLiteral("quillet.launcher: the accessibility bus answers again: "
+                                                       "other applications' menus are read")}));
 }
 
 // Without the reader, menus are not read and from then on accessibility
