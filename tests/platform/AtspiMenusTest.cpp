@@ -30,6 +30,8 @@ constexpr double reconnectPause = std::chrono::duration<double>(AtspiMenus::retr
 // noted. Reads of a menu bar take the answers the test lines up, one each.
 struct StandInBus {
     bool answers = false;
+    // A reader found gone went with the bus.
+    bool wentAway = false;
     int attempts = 0;
     std::deque<AtspiLibrary::MenuBar> menuBars;
     int menuBarReads = 0;
@@ -45,15 +47,22 @@ class StandInAtspiLibrary final : public AtspiLibrary {
 public:
     explicit StandInAtspiLibrary(std::shared_ptr<StandInBus> bus) : bus_(std::move(bus)) {}
 
-    bool connect() override { return connected_ = bus_->reach(); }
+    bool connect() override {
+        lostTheBus_ = false;
+        return connected_ = bus_->reach();
+    }
     bool isConnected() const override { return connected_; }
+    bool lostTheBus() const override { return lostTheBus_; }
     MenuBar menuBar(std::int32_t, double) override {
         ++bus_->menuBarReads;
         if (bus_->menuBars.empty()) return {};
         MenuBar answer = bus_->menuBars.front();
         bus_->menuBars.pop_front();
         // What reads the menus is gone: the next read reaches the bus anew.
-        if (answer.readerLost) connected_ = false;
+        if (answer.readerLost) {
+            connected_ = false;
+            lostTheBus_ = bus_->wentAway;
+        }
         return answer;
     }
     std::optional<Children> children(const AtspiRef&, double) override { return Children{}; }
@@ -67,6 +76,7 @@ public:
 private:
     std::shared_ptr<StandInBus> bus_;
     bool connected_ = false;
+    bool lostTheBus_ = false;
 };
 
 DBusConnection* unreachableSession(DBusError& error) {
@@ -117,8 +127,53 @@ TEST(AtspiMenusTest, AnAccessibilityBusThatFailedIsTriedAgainAtTheFirstReadAfter
     const auto read = [&] { return menus.name(AtspiRef(), 0.2).has_value(); };
     expectReads(*clock, *bus, read, busThatComesUpLate);
     expectReads(*clock, *bus, read, {{reconnectPause * 10, true, false, true, "a bus that answered is kept"}});
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("quillet.launcher: the accessibility bus cannot be reached: "
-                                                      "other applications' menus are read once it answers")});
+    EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("quillet.launcher: the accessibility bus cannot be reached: "
+                                                       "other applications' menus are read once it answers"),
+                                        QStringLiteral("quillet.launcher: the accessibility bus answers again: "
+                                                       "other applications' menus are read")}));
+}
+
+// The accessibility bus goes away, to be served again at once or only after
+// a while: each loss is told once, and so is each return, however many
+// reads there are meanwhile.
+TEST(AtspiMenusTest, EachLossOfTheAccessibilityBusAndEachReturnIsToldOnce) {
+    const AtspiRef bar = std::make_shared<const AtspiObject>(AtspiObject{1, 7});
+    const AtspiLibrary::MenuBar found{bar}, lost{nullptr, false, true};
+    const QString wentAway = QStringLiteral("quillet.launcher: the accessibility bus went away: other applications' "
+                                            "menus are read once it answers again");
+    const QString answersAgain = QStringLiteral("quillet.launcher: the accessibility bus answers again: other "
+                                                "applications' menus are read");
+    struct Read {
+        double wait;
+        bool busAnswers;
+        bool busGoes;
+        std::vector<AtspiLibrary::MenuBar> answers;
+        QStringList told;
+        const char* what;
+    };
+    const std::vector<Read> reads{
+        {0, true, false, {found}, {}, "the bus answers"},
+        {0, true, true, {lost, found}, {wentAway, answersAgain}, "it goes, and is served again at once"},
+        {0, false, true, {lost}, {wentAway}, "it goes again, and stays away"},
+        {reconnectPause, false, false, {}, {}, "it is still away"},
+        {reconnectPause, true, false, {found}, {answersAgain}, "it answers again"},
+        {0, true, false, {found}, {}, "and goes on answering"},
+    };
+    auto clock = std::make_shared<FakeScheduler>();
+    auto bus = std::make_shared<StandInBus>();
+    AtspiMenus menus(AtspiMenus::Sources{[bus] { return std::make_unique<StandInAtspiLibrary>(bus); },
+                                         unreachableSession, [clock] { return clock->uptime(); }});
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.what);
+        LogCapture log;
+        clock->advance(read.wait);
+        bus->answers = read.busAnswers;
+        bus->wentAway = read.busGoes;
+        bus->menuBars.assign(read.answers.begin(), read.answers.end());
+        const bool readsIt = !read.answers.empty() && read.answers.back().bar == bar;
+        EXPECT_EQ(menus.menuBar(42, 0.2) == bar, readsIt);
+        EXPECT_EQ(log.lines(), read.told);
+    }
 }
 
 // One application's menu bar read again and again, the reader answering

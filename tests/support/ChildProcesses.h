@@ -5,8 +5,13 @@
 // destructor: a bus, a helper application or a second Quillet left running
 // would serve or disturb every later test, and outlive the run.
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -38,6 +43,30 @@ inline void stopProcess(QProcess& process) {
         process.kill();
         process.waitForFinished(5000);
     }
+}
+
+// The processes whose parent is `parent` and that run the executable
+// `program`, as the system lists them: one that has ended, reaped or not, is
+// none of them.
+inline std::vector<pid_t> childrenRunning(pid_t parent, const QString& program) {
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    std::vector<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isNumber = false;
+        const pid_t pid = pid_t(entry.toInt(&isNumber));
+        if (!isNumber) continue;
+        std::ifstream file("/proc/" + entry.toStdString() + "/stat");
+        std::string stat;
+        std::getline(file, stat);
+        // "pid (name) state parent …", where the name may hold anything.
+        const auto nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos || nameEnd + 4 > stat.size()) continue;
+        const char state = stat[nameEnd + 2];
+        const pid_t itsParent = pid_t(std::atoi(stat.c_str() + nameEnd + 4));
+        if (itsParent != parent || state == 'Z' || state == 'X') continue;
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == wanted) found.push_back(pid);
+    }
+    return found;
 }
 
 // A session bus of the test's own, with nothing on it yet; it ends with the

@@ -34,6 +34,10 @@ public:
     // Whether the last connection still stands; once it does not, every
     // object it handed out is gone.
     virtual bool isConnected() const = 0;
+    // Whether the last connection ended because the accessibility bus it
+    // reached went away (its daemon ended, often to be served again at once
+    // at another address).
+    virtual bool lostTheBus() const = 0;
 
     struct MenuBar {
         AtspiRef bar;

@@ -55,9 +55,11 @@ bool AtspiMenus::Reconnection::failed(double now) {
     return !std::exchange(failureLogged_, true);
 }
 
-void AtspiMenus::Reconnection::succeeded() {
+bool AtspiMenus::Reconnection::lost() { return !std::exchange(failureLogged_, true); }
+
+bool AtspiMenus::Reconnection::succeeded() {
     retryAt_.reset();
-    failureLogged_ = false;
+    return std::exchange(failureLogged_, false);
 }
 
 AtspiLibrary* AtspiMenus::library() {
@@ -74,10 +76,16 @@ AtspiLibrary* AtspiMenus::library() {
         stoppable_ = library_.get();
         if (stopped_) library_->stop();
     }
+    // Each loss of the bus is told once, and so is each return: a bus that
+    // went is often served again at once, at another address.
+    if (library_->lostTheBus() && busReconnection_.lost())
+        qCWarning(PieLog::launcher(), "the accessibility bus went away: other applications' menus are read once "
+                                      "it answers again");
     const double now = sources_.uptime();
     if (!busReconnection_.mayTry(now)) return nullptr;
     if (library_->connect()) {
-        busReconnection_.succeeded();
+        if (busReconnection_.succeeded())
+            qCInfo(PieLog::launcher(), "the accessibility bus answers again: other applications' menus are read");
         return library_.get();
     }
     if (busReconnection_.failed(now))

@@ -31,7 +31,8 @@ namespace quillet {
 // switch counts as off. A session bus or an accessibility bus that cannot be
 // reached (one not started yet, or a stale address a launcher left behind
 // when it ended) is tried again at the next read, after a pause, and its
-// failure is logged once until it answers. When the program quits, a read
+// failure is logged once until it answers; the accessibility bus's return
+// is logged too, and so is each time it goes away. When the program quits, a read
 // under way ends at once, a read of the switch too.
 class AtspiMenus final {
 public:
@@ -87,13 +88,16 @@ public:
 
 private:
     // A connection that failed is tried again only after `retryPause`, and
-    // its failure is told once for each run of failures.
+    // its failure, or its loss, is told once for each run of failures.
     class Reconnection {
     public:
         bool mayTry(double now) const;
         // True at the first failure of a run: the one to log.
         bool failed(double now);
-        void succeeded();
+        // The connection that stood went away: true unless that is told.
+        bool lost();
+        // True when a failure or loss was told: the return is told too.
+        bool succeeded();
 
     private:
         std::optional<double> retryAt_;

@@ -1,31 +1,26 @@
 #include "platform/x11/AtspiReader.h"
 
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "logging/PieLog.h"
 #include "platform/ProgramModule.h"
-
-extern char** environ;
+#include "platform/x11/DescriptorPassing.h"
+#include "platform/x11/HelperProcess.h"
 
 namespace quillet {
 
@@ -56,86 +51,6 @@ struct AtspiReader::Objects {
     }
 };
 
-// One reader process, and the thread that started it and waits for it to
-// end. The kernel sends a process its parent-death signal when the thread
-// that started it ends, not the program: the reader's is this thread, which
-// ends only after the reader, or with the program. It reaps the reader as
-// soon as it ends, whatever ends it, and until then the number it was
-// started under is its own: kill() cannot reach another process.
-struct AtspiReader::Process {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool spawned = false;
-    // 0 when it could not be started.
-    pid_t pid = 0;
-    int spawnError = 0;
-    std::atomic<bool> exited = false;
-    // How it ended: waitid's code (CLD_EXITED, CLD_KILLED …) and status.
-    int code = 0;
-    int status = 0;
-
-    void kill() {
-        std::lock_guard lock(mutex);
-        if (pid && !exited) ::kill(pid, SIGKILL);
-    }
-
-    static void keep(const std::shared_ptr<Process>& process, const QByteArray& program, int socket) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        // The copy on the reader's standard input loses close-on-exec.
-        posix_spawn_file_actions_adddup2(&actions, socket, Protocol::readerSocket);
-        const std::string parent = std::to_string(getpid());
-        char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(parent.c_str()),
-                                   nullptr};
-        pid_t pid = 0;
-        const int error = posix_spawn(&pid, program.constData(), &actions, nullptr, arguments, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(socket);
-        {
-            std::lock_guard lock(process->mutex);
-            process->spawned = true;
-            process->pid = error == 0 ? pid : 0;
-            process->spawnError = error;
-        }
-        process->changed.notify_all();
-        if (error != 0) return;
-        siginfo_t info{};
-        // Waited for without reaping it, so that it keeps its number until
-        // it is marked as ended.
-        while (waitid(P_PID, pid, &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {}
-        {
-            std::lock_guard lock(process->mutex);
-            process->exited = true;
-            process->code = info.si_code;
-            process->status = info.si_status;
-        }
-        process->changed.notify_all();
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
-    }
-
-    // How it ended, once it has, waiting a moment for the keeper's word.
-    std::string ending() {
-        std::unique_lock lock(mutex);
-        changed.wait_for(lock, std::chrono::milliseconds(200), [this] { return exited.load(); });
-        if (!exited) return "for a reason not known yet";
-        if (code == CLD_EXITED) return "with status " + std::to_string(status);
-        const char* name = sigabbrev_np(status);
-        return std::string("by signal ") + (name ? std::string("SIG") + name : std::to_string(status));
-    }
-};
-
-// A reader put aside, its socket open so that it does not end.
-struct AtspiReader::Parked {
-    std::shared_ptr<Process> process;
-    int socket = -1;
-    pid_t application = 0;
-
-    void end() {
-        process->kill();
-        close(socket);
-    }
-};
-
 namespace {
 
 // The GLib levels libatspi writes at, from the most grave.
@@ -156,6 +71,8 @@ Accessibility::Error errorOf(Protocol::PressResult result) {
     // The element, as this reader holds it, cannot be pressed: another
     // reader finds it again.
     case Protocol::PressResult::notSent: return Accessibility::Error::invalidElement;
+    // Not pressed, and not to be pressed again at once.
+    case Protocol::PressResult::notKept: return Accessibility::Error::cannotComplete;
     }
     return Accessibility::Error::failure;
 }
@@ -164,15 +81,16 @@ Accessibility::Error errorOf(Protocol::PressResult result) {
 
 AtspiReader::AtspiReader(QString program) : AtspiReader(std::move(program), Deadlines()) {}
 
+// The keeper is installed and built beside the reader.
 AtspiReader::AtspiReader(QString program, Deadlines deadlines)
     : program_(std::move(program)),
       deadlines_(deadlines),
       objects_(std::make_shared<Objects>()),
-      stopSignal_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+      stopSignal_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      keeper_(QFileInfo(program_).absoluteDir().filePath(PressKeeper::fileName())) {}
 
 AtspiReader::~AtspiReader() {
     end();
-    for (Parked& parked : parked_) parked.end();
     if (stopSignal_ >= 0) close(stopSignal_);
 }
 
@@ -211,31 +129,16 @@ bool AtspiReader::start() {
         return false;
     }
     const QByteArray program = QFile::encodeName(program_);
-    auto process = std::make_shared<Process>();
-    try {
-        std::thread(&Process::keep, process, program, ends[1]).detach();
-    } catch (const std::system_error& error) {
-        close(ends[0]);
-        close(ends[1]);
-        qCWarning(PieLog::launcher(), "Cannot read other applications' menus: no thread to start the "
-                                      "accessibility reader: %s",
-                  error.what());
-        return false;
-    }
-    {
-        std::unique_lock lock(process->mutex);
-        process->changed.wait(lock, [&] { return process->spawned; });
-    }
-    if (!process->pid) {
+    std::string error;
+    process_ = HelperProcess::start(program.toStdString(), {std::to_string(getpid())}, ends[1], error);
+    if (!process_) {
         close(ends[0]);
         qCWarning(PieLog::launcher(), "Cannot read other applications' menus: the accessibility reader %s cannot "
                                       "be started: %s",
-                  program.constData(), std::strerror(process->spawnError));
+                  program.constData(), error.c_str());
         return false;
     }
     socket_ = ends[0];
-    process_ = std::move(process);
-    pid_ = process_->pid;
     incoming_ = {};
     return true;
 }
@@ -246,7 +149,6 @@ void AtspiReader::end() {
         process_->kill();
         process_.reset();
     }
-    pid_ = 0;
     if (socket_ >= 0) {
         close(socket_);
         socket_ = -1;
@@ -255,22 +157,6 @@ void AtspiReader::end() {
     ++objects_->run;
     objects_->held.clear();
     objects_->released.clear();
-}
-
-void AtspiReader::park(pid_t application) {
-    std::erase_if(parked_, [](Parked& parked) {
-        const bool gone = parked.application > 0 && kill(parked.application, 0) != 0 && errno == ESRCH;
-        if (gone) parked.end();
-        return gone;
-    });
-    if (process_ && !process_->exited) {
-        parked_.push_back({std::exchange(process_, nullptr), std::exchange(socket_, -1), application});
-        if (parked_.size() > maxParked) {
-            parked_.front().end();
-            parked_.erase(parked_.begin());
-        }
-    }
-    end();
 }
 
 void AtspiReader::tellEnd() {
@@ -299,10 +185,13 @@ void AtspiReader::tell(const std::vector<Said>& said, bool started) {
     toldFailure_ = started ? std::vector<Said>{} : said;
 }
 
-bool AtspiReader::isConnected() const { return connected_ && process_ && !process_->exited; }
+bool AtspiReader::isConnected() const { return connected_ && process_ && !process_->hasEnded(); }
+
+bool AtspiReader::lostTheBus() const { return lostTheBus_; }
 
 bool AtspiReader::connect() {
     if (isConnected()) return true;
+    lostTheBus_ = false;
     // One that ended while nothing was asked of it, killed or crashed.
     if (connected_ && process_) tellEnd();
     end();
@@ -327,7 +216,7 @@ bool AtspiReader::connect() {
 }
 
 AtspiReader::Answer AtspiReader::exchange(Operation operation, const Protocol::MessageWriter& fields,
-                                          double deadline) {
+                                          double deadline, int descriptor) {
     if (stopped_ || socket_ < 0) return {Reply::stopped, {}};
     const std::int64_t number = ++lastRequest_;
     Protocol::MessageWriter request;
@@ -339,8 +228,9 @@ AtspiReader::Answer AtspiReader::exchange(Operation operation, const Protocol::M
         return Answer{Reply::readerGone, {}};
     };
     for (std::size_t sent = 0; sent < bytes.size();) {
-        const ssize_t n = send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
+        // The descriptor goes with the first bytes.
+        const ssize_t n = DescriptorPassing::send(socket_, bytes.data() + sent, bytes.size() - sent,
+                                                  sent == 0 ? descriptor : -1);
         if (n <= 0) return lost();
         sent += std::size_t(n);
     }
@@ -354,13 +244,20 @@ AtspiReader::Answer AtspiReader::exchange(Operation operation, const Protocol::M
             // on may still send.
             if (!header.ok() || answered != number) continue;
             if (outcome == Protocol::Outcome::busGone) {
-                qCInfo(PieLog::launcher(), "the accessibility bus went away; other applications' menus are read "
-                                           "over the bus as it is now");
                 end();
+                lostTheBus_ = true;
                 return {Reply::busGone, {}};
             }
             return {outcome == Protocol::Outcome::late ? Reply::late : Reply::answered,
                     message->substr(sizeof(std::int64_t) + sizeof(std::uint8_t))};
+        }
+        // Known only once the length of what arrived has been read.
+        if (incoming_.isBroken()) {
+            qCWarning(PieLog::launcher(), "the accessibility reader sent an answer longer than %zu bytes and was "
+                                          "ended; another is started at the next read",
+                      Protocol::maxMessageSize);
+            end();
+            return {Reply::readerDropped, {}};
         }
         const double left = until - monotonicNow();
         pollfd waits[2] = {{socket_, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
@@ -382,13 +279,6 @@ AtspiReader::Answer AtspiReader::exchange(Operation operation, const Protocol::M
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (got <= 0) return lost();
         incoming_.append(chunk, std::size_t(got));
-        if (incoming_.isBroken()) {
-            qCWarning(PieLog::launcher(), "the accessibility reader sent an answer longer than %zu bytes and was "
-                                          "ended; another is started at the next read",
-                      Protocol::maxMessageSize);
-            end();
-            return {Reply::readerDropped, {}};
-        }
     }
 }
 
@@ -418,13 +308,13 @@ AtspiRef AtspiReader::handle(std::uint64_t id) {
     return made;
 }
 
-AtspiReader::Answer AtspiReader::ask(Operation operation, const AtspiRef& object, double timeout) {
+AtspiReader::Answer AtspiReader::ask(Operation operation, const AtspiRef& object, double timeout, int descriptor) {
     if (!isConnected()) return {};
     const std::uint64_t id = idOf(object);
     if (!id) return {};
     Protocol::MessageWriter fields;
     fields.integer(std::int64_t(id)).number(timeout);
-    return exchange(operation, fields, deadlineFor(timeout));
+    return exchange(operation, fields, deadlineFor(timeout), descriptor);
 }
 
 AtspiLibrary::MenuBar AtspiReader::menuBar(std::int32_t pid, double timeout) {
@@ -487,21 +377,29 @@ std::optional<QString> AtspiReader::keyBinding(const AtspiRef& object, double ti
 }
 
 Accessibility::Error AtspiReader::press(const AtspiRef& object, double timeout) {
-    const Answer answer = ask(Operation::press, object, timeout);
-    if (!answer.isAnswered()) return Accessibility::Error::invalidElement;
+    if (!isConnected() || !idOf(object)) return Accessibility::Error::invalidElement;
+    const int channel = keeper_.channel(deadlines_.connect, stopSignal_);
+    if (channel < 0) return Accessibility::Error::cannotComplete;
+    const Answer answer = ask(Operation::press, object, timeout, channel);
+    close(channel);
+    // Whatever the answer, and whether there was one in time: the reader
+    // may hold a connection the command now runs in, which the keeper keeps.
+    end();
+    // A reader that went, or answered too late, may have pressed it all the
+    // same: it is not pressed again.
+    if (answer.how == Reply::notAsked) return Accessibility::Error::invalidElement;
+    if (!answer.isAnswered()) return Accessibility::Error::cannotComplete;
     Protocol::MessageReader fields(answer.fields);
     const auto result = Protocol::PressResult(fields.byte());
     const auto application = pid_t(fields.integer());
-    if (result == Protocol::PressResult::notSent) {
+    if (result == Protocol::PressResult::notSent)
         qCInfo(PieLog::launcher(), "the accessibility reader reaches the application with process %d over the "
                                    "shared bus only; another one presses its command",
                int(application));
-        end();
-    } else {
-        // Whatever the answer: a press that went unanswered may still run
-        // once the application gets to it.
-        park(application);
-    }
+    if (result == Protocol::PressResult::notKept)
+        qCWarning(PieLog::launcher(), "the command of the application with process %d was not pressed: the "
+                                      "connection it would run in could not be handed to the keeper",
+                  int(application));
     return fields.ok() ? errorOf(result) : Accessibility::Error::failure;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -14,8 +12,11 @@
 
 #include "platform/x11/AtspiLibrary.h"
 #include "platform/x11/AtspiReaderProtocol.h"
+#include "platform/x11/PressKeeper.h"
 
 namespace quillet {
+
+class HelperProcess;
 
 // Other applications' menus read by the accessibility reader, a program of
 // Quillet's own that it starts the first time a menu is read and asks one
@@ -57,43 +58,36 @@ public:
 
     bool connect() override;
     bool isConnected() const override;
+    bool lostTheBus() const override;
     MenuBar menuBar(std::int32_t pid, double timeout) override;
     std::optional<Children> children(const AtspiRef& object, double timeout) override;
     bool isPopupMenu(const AtspiRef& object, double timeout) override;
     std::optional<QString> name(const AtspiRef& object, double timeout) override;
     std::optional<bool> isEnabled(const AtspiRef& object, double timeout) override;
     std::optional<QString> keyBinding(const AtspiRef& object, double timeout) override;
-    // Once a press is sent, this reader asks nothing more and the next
-    // request starts another; it is kept, idle, while the command may run
-    // (see park()). at-spi2-atk answers the press of a GTK menu item first
-    // and then runs its command inside its handling of the connection the
-    // press came over, a modal dialog's own loop included. A request that
-    // comes over that connection meanwhile waits there, and so does the
-    // end of the connection: with either waiting, and another reader
-    // reading the program, the first key typed into the dialog has
-    // at-spi2-atk handle that connection again, inside itself, and the
-    // program waits on itself for good. Another reader comes over a
-    // connection of its own, which the program answers from inside the
-    // dialog's loop. (A program that offers no connection of its own, only
-    // the shared bus, hangs so at the dialog's first key whatever comes
-    // after the press: at-spi2-atk's own call for the key goes over the
-    // connection the command holds.)
+    // This reader asks nothing more once it was given a press: at-spi2-atk
+    // answers the press of a GTK menu item first and then runs its command
+    // inside its handling of the connection the press came over, a modal
+    // dialog's own loop included. A request that comes over that connection
+    // meanwhile waits there, and so does the end of the connection: with
+    // either waiting, the dialog's next key has at-spi2-atk handle that
+    // connection again, inside itself, and the program waits on itself for
+    // good. So the reader hands the connection to the keeper (PressKeeper)
+    // before it presses, and the next request starts another reader, which
+    // comes over a connection of its own that the program answers from
+    // inside the dialog's loop. (A program that offers no connection of its
+    // own, only the shared bus, hangs so at the dialog's first key whatever
+    // comes after the press: at-spi2-atk's own call for the key goes over
+    // the connection the command holds.) No command is pressed where the
+    // keeper cannot be had.
     Accessibility::Error press(const AtspiRef& object, double timeout) override;
     void stop() override;
 
     // How long a request may take in all.
     double deadlineFor(double timeout) const;
 
-    // The reader's process; 0 while none runs. For tests.
-    pid_t processId() const { return pid_; }
-
-    // How many readers that pressed a command are kept at most; the one
-    // that pressed longest ago goes first.
-    static constexpr std::size_t maxParked = 4;
-
 private:
     struct Objects;
-    struct Process;
     struct Said {
         int level = 0;
         std::string text;
@@ -114,16 +108,13 @@ private:
     bool start();
     // Ends the running reader; every object it handed out goes with it.
     void end();
-    // Puts the running reader aside after it pressed a command of the
-    // application with process `application`: it is ended once that
-    // application has, or once newer ones pushed it out. Its objects go as
-    // with end().
-    void park(pid_t application);
     // Logs how a reader that ended by itself ended.
     void tellEnd();
-    Answer ask(AtspiReaderProtocol::Operation operation, const AtspiRef& object, double timeout);
+    // `descriptor`, unless it is -1, goes with the request.
+    Answer ask(AtspiReaderProtocol::Operation operation, const AtspiRef& object, double timeout,
+               int descriptor = -1);
     Answer exchange(AtspiReaderProtocol::Operation operation, const AtspiReaderProtocol::MessageWriter& fields,
-                    double deadline);
+                    double deadline, int descriptor = -1);
     std::optional<QString> askText(AtspiReaderProtocol::Operation operation, const AtspiRef& object, double timeout);
     // The objects let go of since the last request, for the reader to free.
     std::vector<std::uint64_t> takeReleased();
@@ -135,10 +126,7 @@ private:
     QString program_;
     Deadlines deadlines_;
     std::shared_ptr<Objects> objects_;
-    std::shared_ptr<Process> process_;
-    struct Parked;
-    std::vector<Parked> parked_;
-    std::atomic<pid_t> pid_ = 0;
+    std::shared_ptr<HelperProcess> process_;
     int socket_ = -1;
     // Written by stop(): wakes a request that waits, and keeps the reader
     // from being started again.
@@ -149,6 +137,8 @@ private:
     AtspiReaderProtocol::MessageBuffer incoming_;
     // What libatspi said at the last start, when that start failed.
     std::vector<Said> toldFailure_;
+    bool lostTheBus_ = false;
+    PressKeeper keeper_;
 };
 
 }  // namespace quillet

@@ -30,7 +30,11 @@ enum class Operation : std::uint8_t {
     name,        // object, timeout → ok, text
     isEnabled,   // object, timeout → 0 (unknown), 1 (no) or 2 (yes)
     keyBinding,  // object, timeout → ok, text
-    press,       // object, timeout → Accessibility::Error, the application's process or 0
+    // object, timeout → PressResult, the application's process or 0. The
+    // request brings a channel to the keeper of pressed commands'
+    // connections (PressKeeperProtocol), over which the reader hands over
+    // the connection it presses over before it presses.
+    press,
 };
 
 enum class Outcome : std::uint8_t {
@@ -43,11 +47,20 @@ enum class Outcome : std::uint8_t {
     busGone,
 };
 
-// How a press went; the program's Accessibility::Error of the same names,
-// and `notSent`: the reader reaches the application only over the shared
-// bus, where the application offers a connection of its own, and pressed
-// nothing (see AtspiReader::press).
-enum class PressResult : std::uint8_t { success, failure, cannotComplete, invalidElement, actionUnsupported, notSent };
+// How a press went; the program's Accessibility::Error of the same names;
+// `notSent`: the reader reaches the application only over the shared bus,
+// where the application offers a connection of its own, and pressed nothing
+// (see AtspiReader::press); `notKept`: the connection could not be handed to
+// the keeper, and nothing was pressed.
+enum class PressResult : std::uint8_t {
+    success,
+    failure,
+    cannotComplete,
+    invalidElement,
+    actionUnsupported,
+    notSent,
+    notKept,
+};
 
 // A longer message means the stream is broken.
 constexpr std::size_t maxMessageSize = 16 * 1024 * 1024;

@@ -52,7 +52,7 @@ Platform makeRealPlatform() {
     platform.windowStack = std::make_shared<X11WindowStack>(x11);
     platform.permissions = std::make_shared<DesktopPermissions>();
     platform.loginItems = std::make_shared<XdgAutostartLoginItems>();
-    platform.accessibility = std::make_shared<X11Accessibility>(x11, AtspiReader::standardPaths(), platform.queues);
+    platform.accessibility = std::make_shared<X11Accessibility>(x11, platform.queues);
     std::unique_ptr<GnomeDisplaySettings> gnome;
     if (GnomeDisplaySettingsModule::followedIn(qEnvironmentVariable("XDG_CURRENT_DESKTOP")))
         gnome = GnomeDisplaySettingsModule::load(GnomeDisplaySettingsModule::standardPaths());

@@ -183,8 +183,8 @@ std::vector<unsigned long> windowsOf(const X11Connection& x11, std::int32_t pid)
 
 }  // namespace
 
-X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, QStringList atspiReaderPaths,
-                                   std::shared_ptr<SerialQueueFactory> queues)
+X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, std::shared_ptr<SerialQueueFactory> queues,
+                                   QStringList atspiReaderPaths)
     : x11_(std::move(x11)),
       menus_(std::move(atspiReaderPaths)),
       switchReads_(queues->make(QStringLiteral("Quillet.AccessibilitySwitch"))),

@@ -16,7 +16,6 @@
 #include "platform/x11/AtspiKeyBinding.h"
 #include "platform/x11/AtspiMenus.h"
 #include "platform/x11/AtspiReader.h"
-#include "platform/x11/QtSerialQueue.h"
 
 namespace quillet {
 
@@ -28,12 +27,12 @@ class X11Connection;
 // system menu of their own in front of the application's menus.
 class X11Accessibility final : public Accessibility {
 public:
-    // `atspiReaderPaths`: where the program that reads menus over AT-SPI is
-    // looked for, in order; `queues`: where the switch is read for the main
-    // thread.
-    explicit X11Accessibility(std::shared_ptr<X11Connection> x11,
-                              QStringList atspiReaderPaths = AtspiReader::standardPaths(),
-                              std::shared_ptr<SerialQueueFactory> queues = std::make_shared<QtSerialQueueFactory>());
+    // `queues`: where the switch is read for the main thread, the factory
+    // whose queues the program waits for as it quits; `atspiReaderPaths`:
+    // where the program that reads menus over AT-SPI is looked for, in
+    // order.
+    X11Accessibility(std::shared_ptr<X11Connection> x11, std::shared_ptr<SerialQueueFactory> queues,
+                     QStringList atspiReaderPaths = AtspiReader::standardPaths());
     ~X11Accessibility() override;
 
     bool canReadMenus() const override;

@@ -18,6 +18,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "models/DesktopEntryId.h"
+#include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Workspace.h"
 #include "services/commands/PieSubActionResolver.h"
@@ -151,7 +152,8 @@ protected:
     QRectF workArea() { return Platform::shared().screens->screens().front().visibleFrame; }
 
     std::shared_ptr<X11Connection> x11 = X11Connection::open();
-    std::shared_ptr<X11Accessibility> accessibility = std::make_shared<X11Accessibility>(x11);
+    std::shared_ptr<X11Accessibility> accessibility =
+        std::make_shared<X11Accessibility>(x11, std::make_shared<QtSerialQueueFactory>());
 };
 
 TEST_F(X11AccessibilityTest, TilingLeftGivesTheLeftHalfOfTheWorkAreaFrameIncluded) {

@@ -17,6 +17,7 @@
 #include <glib.h>
 
 #include "platform/x11/AtspiReaderProtocol.h"
+#include "platform/x11/DescriptorPassing.h"
 #include "platform/x11/atspi/LibAtspi.h"
 
 namespace quillet {
@@ -28,6 +29,9 @@ using Protocol::Operation;
 class AtspiReaderLoop {
 public:
     explicit AtspiReaderLoop(GMainLoop* loop) : loop_(loop) {}
+    ~AtspiReaderLoop() {
+        if (keeperChannel_ >= 0) close(keeperChannel_);
+    }
 
     static gboolean readable(gint socket, GIOCondition, gpointer self) {
         return static_cast<AtspiReaderLoop*>(self)->read(socket) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
@@ -37,7 +41,15 @@ private:
     // False once the reader is to end.
     bool read(int socket) {
         char chunk[64 * 1024];
-        const ssize_t got = recv(socket, chunk, sizeof chunk, 0);
+        std::vector<int> descriptors;
+        const ssize_t got = DescriptorPassing::receive(socket, chunk, sizeof chunk, descriptors);
+        // Only a press brings one, a channel to the keeper; it stays open as
+        // long as this reader lives, which tells the keeper when this reader
+        // reads the connection it handed over no more.
+        for (const int descriptor : descriptors) {
+            if (keeperChannel_ >= 0) close(keeperChannel_);
+            keeperChannel_ = descriptor;
+        }
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) return true;
         if (got <= 0) return end();
         incoming_.append(chunk, std::size_t(got));
@@ -138,7 +150,7 @@ private:
             break;
         }
         case Operation::press: {
-            const auto press = atspi_.press(object, timeout);
+            const auto press = atspi_.press(object, timeout, keeperChannel_);
             fields.byte(std::uint8_t(press.result)).integer(press.application);
             break;
         }
@@ -165,6 +177,7 @@ private:
     LibAtspi atspi_;
     Protocol::MessageBuffer incoming_;
     bool connected_ = false;
+    int keeperChannel_ = -1;
 };
 
 }  // namespace

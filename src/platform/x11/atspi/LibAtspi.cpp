@@ -7,6 +7,9 @@
 
 #include <atspi/atspi.h>
 
+#include "platform/x11/DescriptorPassing.h"
+#include "platform/x11/PressKeeperProtocol.h"
+
 namespace quillet {
 
 namespace {
@@ -84,6 +87,15 @@ bool offersConnection(const AtspiApplication* application, double timeout) {
     if (reply) dbus_message_unref(reply);
     dbus_error_free(&error);
     return offered;
+}
+
+// Hands `connection` to the keeper, which holds it open until the
+// application is done with it.
+bool handOver(DBusConnection* connection, int keeperChannel) {
+    int socket = -1;
+    const std::uint8_t kind = PressKeeperProtocol::connection;
+    return keeperChannel >= 0 && dbus_connection_get_socket(connection, &socket) &&
+           DescriptorPassing::send(keeperChannel, &kind, 1, socket) == 1;
 }
 
 }  // namespace
@@ -294,7 +306,7 @@ std::optional<std::string> LibAtspi::keyBinding(std::uint64_t id, double timeout
     return binding;
 }
 
-LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout) {
+LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout, int keeperChannel) {
     AtspiAccessible* object = find(id);
     if (!object) return {};
     // An application that offers a connection of its own tells where as an
@@ -307,7 +319,8 @@ LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout) {
     applyTimeout(timeout);
     Press press{PressResult::actionUnsupported, std::int32_t(atspi_accessible_get_process_id(object, nullptr))};
     const AtspiApplication* application = ATSPI_OBJECT(object)->app;
-    if (application && application->bus == atspi_get_a11y_bus() && offersConnection(application, timeout)) {
+    const bool overOwnConnection = application && application->bus != atspi_get_a11y_bus();
+    if (application && !overOwnConnection && offersConnection(application, timeout)) {
         press.result = PressResult::notSent;
         return press;
     }
@@ -329,6 +342,8 @@ LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout) {
     }
     if (error) {
         press.result = pressResultOf(error);
+    } else if (chosen >= 0 && overOwnConnection && !handOver(application->bus, keeperChannel)) {
+        press.result = PressResult::notKept;
     } else if (chosen >= 0) {
         const gboolean done = atspi_action_do_action(action, chosen, &error);
         press.result = error ? pressResultOf(error) : (done ? PressResult::success : PressResult::failure);

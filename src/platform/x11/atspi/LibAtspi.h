@@ -61,7 +61,9 @@ public:
         // The process of the application pressed; 0 when not known.
         std::int32_t application = 0;
     };
-    Press press(std::uint64_t object, double timeout);
+    // A connection of the application's own that the press goes over is
+    // handed over `keeperChannel` first (see PressKeeperProtocol).
+    Press press(std::uint64_t object, double timeout, int keeperChannel);
     // The program holds these no longer.
     void release(const std::vector<std::uint64_t>& objects);
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
-#include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
@@ -20,6 +19,7 @@
 #include "support/AtspiSession.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
+#include "support/UnhurriedScheduler.h"
 
 namespace quillet {
 namespace {
@@ -29,21 +29,7 @@ using testing::otherProcessGuardMs;
 
 using Path = std::vector<QString>;
 
-// The main queue as the real one, with a clock that stands still: a reader's
-// time budget is not what these tests check, and on a busy machine it would
-// run out before the other application has answered.
-class UnhurriedScheduler final : public Scheduler {
-public:
-    void post(std::function<void()> task) override { queue_.post(std::move(task)); }
-    ScheduledTask postAfter(double seconds, std::function<void()> task) override {
-        return queue_.postAfter(seconds, std::move(task));
-    }
-    double uptime() const override { return 0; }
-    double now() const override { return queue_.now(); }
-
-private:
-    QtScheduler queue_;
-};
+using testing::UnhurriedScheduler;
 
 TEST(AtspiMenuApp, DISABLED_Run) {
     if (!testing::AtspiSession::isMenuApplication()) GTEST_SKIP();
@@ -66,8 +52,9 @@ protected:
 
     testing::AtspiSession session;
     std::int32_t pid = 0;
+    std::shared_ptr<QtSerialQueueFactory> queues = std::make_shared<QtSerialQueueFactory>();
     std::shared_ptr<X11Accessibility> accessibility =
-        std::make_shared<X11Accessibility>(X11Connection::open(), QStringList{QUILLET_ATSPI_READER_FILE});
+        std::make_shared<X11Accessibility>(X11Connection::open(), queues, QStringList{QUILLET_ATSPI_READER_FILE});
 };
 
 class AtspiMenuBarTest : public AtspiProgramTest {
@@ -349,10 +336,12 @@ TEST_F(AtspiQtMenusTest, AccessKeysAreNoShortcutsAndASubmenuFilledAsItOpensHolds
 
 // A bus launcher that ended leaves its address behind, and the next one
 // answers at another: menus are read again once it does, in the same
-// process, and the failure is told once, not at every read.
+// process, and the failure is told once, not at every read; and so is the
+// return.
 TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
     if (!testing::AtspiSession::enter()) return;
-    X11Accessibility accessibility(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
+    X11Accessibility accessibility(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(),
+                                   {QUILLET_ATSPI_READER_FILE});
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
@@ -373,7 +362,8 @@ TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
 
     EXPECT_TRUE(eventually([&] { return accessibility.attribute(application, Accessibility::Attribute::menuBar); },
                            otherProcessGuardMs));
-    EXPECT_EQ(log.lines(), told);
+    EXPECT_EQ(log.lines(), told + QStringList{QStringLiteral("quillet.launcher: the accessibility bus answers again: "
+                                                             "other applications' menus are read")});
 }
 
 // The accessibility bus ends, and the launcher serves another at a new
@@ -381,7 +371,8 @@ TEST(AtspiMenusReconnectTest, ABusThatFailsOnceIsTriedAgainAtALaterRead) {
 // one that reaches the new one at the first read of an application there.
 TEST(AtspiMenusBusRestartTest, MenusAreReadOverTheBusThatTookTheEndedOnesPlace) {
     if (!testing::AtspiSession::enter()) return;
-    X11Accessibility accessibility(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
+    X11Accessibility accessibility(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(),
+                                   {QUILLET_ATSPI_READER_FILE});
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
@@ -394,13 +385,16 @@ TEST(AtspiMenusBusRestartTest, MenusAreReadOverTheBusThatTookTheEndedOnesPlace) 
     // Applications reach the bus as they start: one started now is on the
     // new bus, as a reader started now shows.
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));
-    X11Accessibility later(X11Connection::open(), {QUILLET_ATSPI_READER_FILE});
+    X11Accessibility later(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(),
+                           {QUILLET_ATSPI_READER_FILE});
     ASSERT_TRUE(eventually([&] { return readable(later, session.pid()); }, otherProcessGuardMs));
 
     testing::LogCapture log;
     EXPECT_TRUE(readable(accessibility, session.pid()));
-    EXPECT_TRUE(log.lines().join('\n').contains(QStringLiteral("the accessibility bus went away")))
-        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("quillet.launcher: the accessibility bus went away: other "
+                                                       "applications' menus are read once it answers again"),
+                                        QStringLiteral("quillet.launcher: the accessibility bus answers again: "
+                                                       "other applications' menus are read")}));
 }
 
 // Without the reader, menus are not read and from then on accessibility
@@ -410,7 +404,7 @@ TEST(AtspiMenusWithoutReaderTest, ReadsNoMenusAndSaysSoOnce) {
     if (!testing::AtspiSession::enter()) return;
     const QString missing = QStringLiteral("/nonexistent/quillet-atspi");
     testing::LogCapture log;
-    X11Accessibility accessibility(X11Connection::open(), {missing});
+    X11Accessibility accessibility(X11Connection::open(), std::make_shared<QtSerialQueueFactory>(), {missing});
     testing::AtspiSession session;
     session.startBus();
     ASSERT_TRUE(session.startMenuApplication("AtspiMenuApp.DISABLED_Run"));

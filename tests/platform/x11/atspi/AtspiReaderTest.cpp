@@ -8,7 +8,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
+#include <cstdint>
+#include <vector>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 
 #include "platform/x11/AtspiReader.h"
 #include "support/AtspiSession.h"
+#include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 
@@ -28,6 +30,19 @@ namespace quillet {
 namespace {
 
 using testing::eventuallyWithoutEvents;
+
+// The readers this process runs of the program `program`, the built reader
+// unless said otherwise.
+std::vector<pid_t> readersRunning(const QString& program = QUILLET_ATSPI_READER_FILE) {
+    return testing::childrenRunning(getpid(), program);
+}
+
+// The one reader running, once there is exactly one; 0 when there never is.
+pid_t theReader(const QString& program = QUILLET_ATSPI_READER_FILE) {
+    std::vector<pid_t> running;
+    eventuallyWithoutEvents([&] { return (running = readersRunning(program)).size() == 1; });
+    return running.size() == 1 ? running.front() : 0;
+}
 
 // A bus launcher that ended leaves its address behind, and the program tries
 // it again after each pause for as long as it stays away: why it cannot be
@@ -43,7 +58,8 @@ TEST(AtspiReaderTest, WhyABusThatStaysAwayCannotBeReachedIsToldOnce) {
         qputenv("AT_SPI_BUS_ADDRESS", QByteArray("unix:path=") + address);
         for (int retry = 0; retry < 4; ++retry) {
             EXPECT_FALSE(reader->connect());
-            EXPECT_EQ(reader->processId(), 0) << "a reader that could not connect is left running";
+            EXPECT_TRUE(eventuallyWithoutEvents([] { return readersRunning().empty(); }))
+                << "a reader that could not connect is left running";
         }
     }
     qunsetenv("AT_SPI_BUS_ADDRESS");
@@ -62,19 +78,31 @@ TEST(AtspiReaderTest, DISABLED_Silent) {
     for (;;) pause();
 }
 
-class SilentReader {
+// A reader that breaks the stream at once: the length of its first answer is
+// more than an answer may be, and the answer never comes.
+TEST(AtspiReaderTest, DISABLED_SaysTooMuch) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const auto length = std::uint32_t(AtspiReaderProtocol::maxMessageSize + 1);
+    if (write(AtspiReaderProtocol::readerSocket, &length, sizeof length) != sizeof length) return;
+    for (;;) pause();
+}
+
+// One of the disabled tests above, as the reader.
+class StandInReader {
 public:
-    SilentReader() {
-        script_ = folder_.filePath(QStringLiteral("silent-reader"));
+    explicit StandInReader(const char* test) {
+        script_ = folder_.filePath(QStringLiteral("stand-in-reader"));
         QFile file(script_);
         if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(QStringLiteral("#!/bin/sh\nexec '%1' --gtest_filter=AtspiReaderTest.DISABLED_Silent "
+        file.write(QStringLiteral("#!/bin/sh\nexec '%1' --gtest_filter=AtspiReaderTest.%2 "
                                   "--gtest_also_run_disabled_tests >/dev/null\n")
-                       .arg(QCoreApplication::applicationFilePath())
+                       .arg(QCoreApplication::applicationFilePath(), QString::fromUtf8(test))
                        .toUtf8());
         file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     }
     QString program() const { return script_; }
+    // What the reader runs as: this test program.
+    static QString runs() { return QCoreApplication::applicationFilePath(); }
 
 private:
     QTemporaryDir folder_;
@@ -87,27 +115,41 @@ bool isReaped(pid_t pid) {
     return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD;
 }
 
-// Whether `pid` runs, neither ended nor waiting to be reaped.
-bool isRunning(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string number, name, state;
-    return stat >> number >> name >> state && state != "Z" && state != "X";
-}
-
 // A reader that holds a request past its time is ended, told once, and
 // reaped.
 TEST(AtspiReaderTest, AReaderThatDoesNotAnswerIsEnded) {
-    SilentReader silent;
+    StandInReader silent("DISABLED_Silent");
     AtspiReader reader(silent.program(), {.connect = 0.5, .slack = 0.5});
     testing::LogCapture log;
     std::atomic<pid_t> started = 0;
-    std::thread watch([&] { eventuallyWithoutEvents([&] { return (started = reader.processId()) != 0; }); });
+    std::thread watch([&] { started = theReader(StandInReader::runs()); });
     EXPECT_FALSE(reader.connect());
     watch.join();
-    EXPECT_EQ(reader.processId(), 0);
+    ASSERT_NE(started, 0);
     EXPECT_TRUE(eventuallyWithoutEvents([&] { return isReaped(started); })) << "the reader was not reaped";
     EXPECT_EQ(log.lines().filter(QStringLiteral("did not answer within")).size(), 1)
         << log.lines().join('\n').toStdString();
+}
+
+// An answer said to be longer than an answer may be breaks the stream: the
+// reader is ended as soon as that length has come, not once the request's
+// time is up. The request would be given an hour: one that waits for it
+// shows as still under way when the test gives up on it.
+TEST(AtspiReaderTest, AReaderThatBreaksTheStreamIsEndedAtOnce) {
+    StandInReader breaking("DISABLED_SaysTooMuch");
+    AtspiReader reader(breaking.program(), {.connect = 3600, .slack = 3600});
+    testing::LogCapture log;
+    std::atomic<bool> ended = false;
+    std::thread request([&] {
+        EXPECT_FALSE(reader.connect());
+        ended = true;
+    });
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return ended.load(); })) << "the broken stream was waited out";
+    // Lets a request that waits go, so that the test ends.
+    if (!ended) reader.stop();
+    request.join();
+    EXPECT_EQ(log.lines().filter(QStringLiteral("longer than")).size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(eventuallyWithoutEvents([] { return readersRunning(StandInReader::runs()).empty(); }));
 }
 
 // Quitting ends a request under way at once, and the reader with it; no
@@ -115,7 +157,7 @@ TEST(AtspiReaderTest, AReaderThatDoesNotAnswerIsEnded) {
 // a stop that does not reach it shows as a request still under way when
 // the test gives up on it.
 TEST(AtspiReaderTest, StopEndsARequestUnderWayAndEveryLaterOne) {
-    SilentReader silent;
+    StandInReader silent("DISABLED_Silent");
     AtspiReader reader(silent.program(), {.connect = 3600, .slack = 3600});
     testing::LogCapture log;
     std::atomic<bool> ended = false;
@@ -123,8 +165,8 @@ TEST(AtspiReaderTest, StopEndsARequestUnderWayAndEveryLaterOne) {
         reader.connect();
         ended = true;
     });
-    ASSERT_TRUE(eventuallyWithoutEvents([&] { return reader.processId() != 0; }));
-    const pid_t running = reader.processId();
+    const pid_t running = theReader(StandInReader::runs());
+    ASSERT_NE(running, 0);
     reader.stop();
     EXPECT_TRUE(eventuallyWithoutEvents([&] { return ended.load(); })) << "stop() left the request waiting";
     // Lets a request that stop() did not end go, so that the test ends.
@@ -134,7 +176,7 @@ TEST(AtspiReaderTest, StopEndsARequestUnderWayAndEveryLaterOne) {
         << "the request waited for its time";
     EXPECT_TRUE(eventuallyWithoutEvents([&] { return isReaped(running); }));
     EXPECT_FALSE(reader.connect());
-    EXPECT_EQ(reader.processId(), 0);
+    EXPECT_TRUE(readersRunning(StandInReader::runs()).empty()) << "a reader was started after the stop";
 }
 
 TEST(AtspiReaderTest, AMissingReaderIsToldAndNeverStarted) {
@@ -153,15 +195,14 @@ TEST(AtspiReaderTest, TheReaderOutlivesTheThreadThatStartedIt) {
     session.startBus();
     AtspiReader reader(QUILLET_ATSPI_READER_FILE);
     std::thread([&] { EXPECT_TRUE(reader.connect()); }).join();
-    const pid_t started = reader.processId();
+    const pid_t started = theReader();
     ASSERT_NE(started, 0);
 
     AtspiLibrary::MenuBar read;
     std::thread([&] { read = reader.menuBar(std::int32_t(getpid()), 5); }).join();
     EXPECT_FALSE(read.readerLost) << "the reader ended with the thread that started it";
     EXPECT_FALSE(read.late);
-    EXPECT_EQ(reader.processId(), started);
-    EXPECT_TRUE(isRunning(started));
+    EXPECT_EQ(readersRunning(), std::vector<pid_t>{started});
 }
 
 // A reader that ends by itself (here it is killed) is reaped at once, with
@@ -173,14 +214,15 @@ TEST(AtspiReaderTest, AReaderThatEndsIsReapedAtOnceAndReplacedAtTheNextRead) {
     session.startBus();
     AtspiReader reader(QUILLET_ATSPI_READER_FILE);
     ASSERT_TRUE(reader.connect());
-    const pid_t killed = reader.processId();
+    const pid_t killed = theReader();
+    ASSERT_NE(killed, 0);
     testing::LogCapture log;
     ASSERT_EQ(kill(killed, SIGKILL), 0);
     EXPECT_TRUE(eventuallyWithoutEvents([&] { return isReaped(killed); })) << "left <defunct>";
     EXPECT_FALSE(reader.isConnected());
 
     EXPECT_TRUE(reader.connect());
-    EXPECT_NE(reader.processId(), killed);
+    EXPECT_NE(theReader(), killed);
     EXPECT_FALSE(reader.menuBar(std::int32_t(getpid()), 5).readerLost);
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("quillet.launcher: the accessibility reader ended unexpectedly "
                                                       "(by signal SIGKILL); another is started")});
@@ -215,9 +257,9 @@ TEST(AtspiReaderTest, ANameLongerThanAnAnswerMayBeIsNoneAndTheReaderGoesOn) {
             return items.size() >= 2 && reader.name(items.front(), 5) == QStringLiteral("New");
         },
         testing::otherProcessGuardMs));
-    const pid_t reading = reader.processId();
+    const pid_t reading = theReader();
     for (int read = 0; read < 2; ++read) EXPECT_EQ(reader.name(items.back(), 5), std::nullopt);
-    EXPECT_EQ(reader.processId(), reading) << "the reader was ended for its answer";
+    EXPECT_EQ(readersRunning(), std::vector<pid_t>{reading}) << "the reader was ended for its answer";
     EXPECT_EQ(reader.name(items.front(), 5), QStringLiteral("New"));
 }
 

@@ -86,7 +86,8 @@ protected:
         Platform platform;
         platform.scheduler = std::make_shared<QtScheduler>();
         platform.queues = std::make_shared<QtSerialQueueFactory>();
-        platform.accessibility = std::make_shared<X11Accessibility>(x11, QStringList{QUILLET_ATSPI_READER_FILE});
+        platform.accessibility =
+            std::make_shared<X11Accessibility>(x11, platform.queues, QStringList{QUILLET_ATSPI_READER_FILE});
         platform.workspace =
             std::make_shared<X11Workspace>(x11, X11Connection::open(), DesktopEntryId::applicationFolders());
         Platform::install(platform);

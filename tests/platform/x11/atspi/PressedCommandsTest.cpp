@@ -1,0 +1,248 @@
+// Commands pressed in GTK programs, one of which asks in a modal dialog:
+// the connection its command runs in stays open, whatever is pressed
+// elsewhere and however the pressing program ends, so that the program goes
+// on answering its dialog's keys; and nothing of the pressing program's is
+// left once the programs have ended.
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include "models/AppMenuCommand.h"
+#include "models/AppMenuItemInfo.h"
+#include "platform/Platform.h"
+#include "platform/x11/QtSerialQueue.h"
+#include "platform/x11/TerminationSignals.h"
+#include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11Connection.h"
+#include "services/commands/AppMenuCommandReader.h"
+#include "services/commands/PieSubActionRunner.h"
+#include "support/AtspiSession.h"
+#include "support/ChildProcesses.h"
+#include "support/Eventually.h"
+#include "support/UnhurriedScheduler.h"
+
+namespace quillet {
+namespace {
+
+using testing::eventually;
+using testing::otherProcessGuardMs;
+
+// The commands the pressing program presses, one a line: the program's
+// process, then the titles of the command's path, apart by tabs; or "wait",
+// for a line on its standard input.
+constexpr const char* pressesToMake = "QUILLET_TEST_PRESSES";
+
+// The program, as far as its presses go: it presses the commands it is given
+// one after another on a queue, as the App commands pie does, says
+// "pressed" after each, "waiting" where it waits, and "all pressed" after
+// the last, then runs until it is ended, and a termination signal ends it
+// as it ends the program.
+TEST(PressingProgram, DISABLED_Run) {
+    if (!qEnvironmentVariableIsSet(pressesToMake)) GTEST_SKIP();
+    TerminationSignals::install([] { QCoreApplication::quit(); });
+    auto queues = std::make_shared<QtSerialQueueFactory>();
+    Platform platform;
+    platform.scheduler = std::make_shared<testing::UnhurriedScheduler>();
+    platform.queues = queues;
+    platform.accessibility =
+        std::make_shared<X11Accessibility>(X11Connection::open(), queues, QStringList{QUILLET_ATSPI_READER_FILE});
+    Platform::install(platform);
+    queues->make(QStringLiteral("presses"))->async([] {
+        for (const QString& line : qEnvironmentVariable(pressesToMake).split('\n', Qt::SkipEmptyParts)) {
+            if (line == QStringLiteral("wait")) {
+                std::printf("waiting\n");
+                std::fflush(stdout);
+                std::string answer;
+                std::getline(std::cin, answer);
+                continue;
+            }
+            QStringList fields = line.split('\t');
+            const std::int32_t pid = fields.takeFirst().toInt();
+            const std::vector<QString> path(fields.begin(), fields.end());
+            std::optional<AppMenuItemInfo> found;
+            // Menus are filled in after a program's window appears.
+            testing::eventuallyWithoutEvents(
+                [&] { return (found = AppMenuCommandReader::item(pid, path, std::nullopt)).has_value(); });
+            if (found) PieSubActionRunner::press({path.back(), found->path, found->shortcut, found->element}, pid);
+            std::printf(found ? "pressed\n" : "not found\n");
+            std::fflush(stdout);
+        }
+        std::printf("all pressed\n");
+        std::fflush(stdout);
+    });
+    QCoreApplication::exec();
+    queues->waitForTasks(std::chrono::milliseconds(250));
+    Platform::uninstall();
+    // A helper of the test rather than a test: the display it leaves, the
+    // dialog open, is the test's to judge.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// One of the GTK programs pressed in.
+class GtkProgram {
+public:
+    bool start() {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        // Where it offers readers a connection of its own, as in a session.
+        environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
+        process_.setProcessEnvironment(environment);
+        testing::endWithThisProcess(process_);
+        process_.start(QUILLET_GTK_MENU_APP, {"--no-focus"});
+        return eventually([&] { return output().contains("ready"); }, otherProcessGuardMs);
+    }
+    ~GtkProgram() { testing::stopProcess(process_); }
+
+    std::int32_t pid() const { return std::int32_t(process_.processId()); }
+    QString output() {
+        output_ += QString::fromUtf8(process_.readAllStandardOutput());
+        return output_;
+    }
+    void end() { testing::stopProcess(process_); }
+
+private:
+    QProcess process_;
+    QString output_;
+};
+
+QString xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start("xdotool", arguments);
+    process.waitForFinished(otherProcessGuardMs);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+struct Ending {
+    const char* name;
+    // The signal that ends the pressing program; 0: it runs on.
+    int signal;
+    int programs;
+    // Presses of File › Save in each program but the first.
+    int savesEach;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class PressedCommandsTest : public ::testing::TestWithParam<Ending> {};
+
+// The first program is pressed its New, then its Save As…, which asks in a
+// modal dialog; then the others their Save, in more programs than the
+// pressing program ever kept readers for. However the pressing program ends,
+// or if it runs on, the first program's dialog answers its keys. Once the
+// programs end, nothing of the pressing program's is left: neither a reader
+// (the last one pressed, and was ended) nor the keeper.
+TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnceItsProgramsEnd) {
+    if (!testing::AtspiSession::enter()) return;
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
+    const Ending ending = GetParam();
+    // A keeper the pressing program leaves behind comes to this process, to
+    // be seen and reaped here.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    testing::AtspiSession session;
+    session.startBus();
+    std::vector<std::unique_ptr<GtkProgram>> programs;
+    QString presses;
+    for (int i = 0; i < ending.programs; ++i) {
+        auto& program = programs.emplace_back(std::make_unique<GtkProgram>());
+        ASSERT_TRUE(program->start()) << "GTK program " << i << " does not show";
+        const QString pid = QString::number(program->pid());
+        if (i == 0) {
+            presses += pid + "\tFile\tNew\n" + pid + "\tFile\tSave As…\nwait\n";
+            continue;
+        }
+        for (int save = 0; save < ending.savesEach; ++save) presses += pid + "\tFile\tSave\n";
+    }
+
+    QProcess pressing;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(pressesToMake, presses);
+    pressing.setProcessEnvironment(environment);
+    testing::endWithThisProcess(pressing);
+    pressing.start(QStringLiteral("/proc/%1/exe").arg(getpid()),
+                   {"--gtest_filter=PressingProgram.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+    QString said;
+    const auto hasSaid = [&](const char* what) {
+        return eventually(
+            [&] {
+                said += QString::fromUtf8(pressing.readAllStandardOutput());
+                return said.contains(what);
+            },
+            otherProcessGuardMs);
+    };
+    // The dialog asks, and is typed in, as a user types a file's name.
+    ASSERT_TRUE(hasSaid("waiting")) << said.toStdString();
+    ASSERT_TRUE(eventually([&] { return programs[0]->output().contains("dialog open"); }));
+    const QString dialog = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save As$"});
+    ASSERT_FALSE(dialog.isEmpty());
+    const auto typeIntoDialog = [&](const char* key) {
+        ASSERT_TRUE(eventually([&] {
+            xdotool({"windowactivate", "--sync", dialog});
+            return xdotool({"getactivewindow"}) == dialog;
+        }));
+        xdotool({"key", key});
+    };
+    typeIntoDialog("a");
+    pressing.write("\n");
+    ASSERT_TRUE(hasSaid("all pressed")) << said.toStdString();
+    EXPECT_FALSE(said.contains("not found")) << said.toStdString();
+    for (std::size_t i = 1; i < programs.size(); ++i)
+        EXPECT_TRUE(eventually([&] { return programs[i]->output().count("triggered Save") == ending.savesEach; }))
+            << "GTK program " << i << ": " << programs[i]->output().toStdString();
+
+    // What the pressing program started and runs now, and later what of it
+    // is left.
+    const auto leftOf = [&](pid_t parent) {
+        std::vector<pid_t> left = testing::childrenRunning(parent, QUILLET_PRESS_KEEPER_FILE);
+        for (const pid_t reader : testing::childrenRunning(parent, QUILLET_ATSPI_READER_FILE)) left.push_back(reader);
+        return left;
+    };
+    const pid_t pressingPid = pid_t(pressing.processId());
+    std::vector<pid_t> orphaned;
+    if (ending.signal) {
+        orphaned = leftOf(pressingPid);
+        kill(pressingPid, ending.signal);
+        EXPECT_TRUE(pressing.waitForFinished(otherProcessGuardMs));
+        if (ending.signal == SIGTERM) {
+            EXPECT_TRUE(pressing.exitStatus() == QProcess::NormalExit && pressing.exitCode() == 0)
+                << "the termination signal was not handled";
+        }
+    }
+
+    typeIntoDialog("b");
+    typeIntoDialog("Escape");
+    EXPECT_TRUE(eventually([&] { return programs[0]->output().contains("dialog closed"); }))
+        << "the program does not answer its dialog's keys";
+
+    const pid_t parent = ending.signal ? getpid() : pressingPid;
+    for (auto& program : programs) program->end();
+    EXPECT_TRUE(eventually([&] { return leftOf(parent).empty(); }))
+        << leftOf(parent).size() << " left running once the programs ended";
+    for (const pid_t left : leftOf(parent)) kill(left, SIGKILL);
+    // Come to this process as the pressing program ended: reaped here.
+    for (const pid_t left : orphaned) waitpid(left, nullptr, 0);
+    testing::stopProcess(pressing);
+}
+
+INSTANTIATE_TEST_SUITE_P(HowThePressingProgramEnds, PressedCommandsTest,
+                         ::testing::Values(Ending{"terminated", SIGTERM, 6, 1}, Ending{"killed", SIGKILL, 6, 1},
+                                           Ending{"runningOn", 0, 10, 2}),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quillet
