@@ -14,8 +14,8 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
-#include "models/DesktopEntryId.h"
 #include "logging/PieLog.h"
+#include "models/DesktopEntryId.h"
 #include "models/WindowClassId.h"
 #include "platform/x11/X11Connection.h"
 
@@ -80,8 +80,9 @@ QString applicationIdOf(unsigned long window, const std::vector<QString>& given)
         QString shown = text.left(80);
         for (QChar& c : shown)
             if (!c.isPrint()) c = u'?';
-        qCWarning(PieLog::launcher(), "window 0x%lx names its application \"%s\", which is no desktop-entry ID: ignored",
-                  window, qUtf8Printable(shown));
+        qCWarning(PieLog::launcher(),
+                  "window 0x%lx names its application \"%s\", which is no desktop-entry ID: ignored", window,
+                  qUtf8Printable(shown));
     }
     return {};
 }

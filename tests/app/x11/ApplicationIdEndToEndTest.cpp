@@ -91,18 +91,6 @@ protected:
 
     QString startedMark() const { return quillet.dataHome() + "/started"; }
 
-    static bool isActive(const QString& window) { return endtoend::run("xdotool", {"getactivewindow"}) == window; }
-
-    // Puts the window in front, and waits until the program has read so.
-    bool activate(const QString& window) const {
-        return eventually([&] {
-                   if (isActive(window)) return true;
-                   xdotool({"windowactivate", window});
-                   return false;
-               }) &&
-               quillet.hasCaughtUp();
-    }
-
     std::unique_ptr<AtspiScreen> openSettings() {
         auto screen = std::make_unique<AtspiScreen>(quillet.environment());
         EXPECT_TRUE(screen->isConnected());
@@ -156,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, StoredIdEndToEnd,
 TEST_P(StoredIdEndToEnd, ItsCommandIsPressedFromThePieAndItsPageFindsItRunning) {
     const QString window = start(configurationUnder(storedId()));
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(activate(window));
+    ASSERT_TRUE(quillet.activate(window));
     EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", 110, [&] { return printed().contains("triggered Save"); }))
         << printed().toStdString();
 
@@ -177,8 +165,8 @@ TEST_P(StoredIdEndToEnd, ItsLaunchItemBringsItForwardAndItsExclusionHolds) {
     ProbeWindow other(otherClass);
     const QString otherWindow = QString::number(other.id());
 
-    ASSERT_TRUE(activate(otherWindow));
-    ASSERT_TRUE(quillet.chooseInPie("ctrl+alt+space", 110, [&] { return isActive(window); }))
+    ASSERT_TRUE(quillet.activate(otherWindow));
+    ASSERT_TRUE(quillet.chooseInPie("ctrl+alt+space", 110, [&] { return endtoend::isActiveWindow(window); }))
         << "the running application is not brought forward";
     // Had it been started, its start would have begun before the program
     // read on.
@@ -190,13 +178,13 @@ TEST_P(StoredIdEndToEnd, ItsLaunchItemBringsItForwardAndItsExclusionHolds) {
     // out, the first by name comes forward instead.
     const QString third = startGtkProgram({});
     ASSERT_FALSE(third.isEmpty());
-    ASSERT_TRUE(activate(window));
-    ASSERT_TRUE(activate(third));
+    ASSERT_TRUE(quillet.activate(window));
+    ASSERT_TRUE(quillet.activate(third));
     xdotool({"mousemove", QString::number(QuilletProcess::pieCentre().x()),
              QString::number(QuilletProcess::pieCentre().y())});
     xdotool({"key", "super+Tab"});
-    EXPECT_TRUE(eventually([&] { return isActive(otherWindow); }))
-        << "the excluded application came forward: " << isActive(window);
+    EXPECT_TRUE(eventually([&] { return endtoend::isActiveWindow(otherWindow); }))
+        << "the excluded application came forward: " << endtoend::isActiveWindow(window);
 }
 
 // Running, it is offered as the installed application it is, once, and added
