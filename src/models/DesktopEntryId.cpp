@@ -37,6 +37,16 @@ std::optional<QString> fromPath(const QString& path, const QStringList& folders)
     return id;
 }
 
+std::optional<QString> fromApplicationId(const QString& text) {
+    // Longer than any file name a folder may hold.
+    constexpr qsizetype longestId = 255;
+    QString id = text;
+    if (id.endsWith(suffix)) id.chop(suffix.size());
+    if (id.size() > longestId || !isValid(id) || id.startsWith(u'.') || id.contains(QStringLiteral("..")))
+        return std::nullopt;
+    return id;
+}
+
 QString baseName(const QString& path) {
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(suffix)) name.chop(suffix.size());

@@ -18,6 +18,12 @@ bool isValid(const QString& id);
 // whose ID would not be valid.
 std::optional<QString> fromPath(const QString& path, const QStringList& folders);
 
+// The ID another program gives for its own entry (a GTK application ID, a
+// KDE desktop-file name, with or without ".desktop"): none when it could
+// not be an entry's ID, as it is read from a window that any client may
+// have written.
+std::optional<QString> fromApplicationId(const QString& text);
+
 // The file name without ".desktop": the name of last resort.
 QString baseName(const QString& path);
 

@@ -18,14 +18,18 @@ namespace quillet {
 // A process with a managed window, as the workspace sees it at one moment.
 struct RunningApplication {
     std::int32_t processIdentifier = 0;
-    // The desktop-entry ID the launch environment or the window class names;
-    // else the window class's identifier (WindowClassId); none when the
-    // windows have no class either.
+    // The desktop-entry ID the windows, the launch environment or the window
+    // class names; else the window class's identifier (WindowClassId); none
+    // when the windows have no class either.
     std::optional<QString> bundleIdentifier;
     std::optional<QString> localizedName;
     // Has an ordinary window (not only panels, docks or the desktop).
     bool isRegular = true;
     bool isHidden = false;
+    // The window class's identifier, also where an entry names the program:
+    // what a command set, exclusion or item chosen while it was known by its
+    // class alone was stored under.
+    std::optional<QString> windowClassId{};
 
     bool operator==(const RunningApplication&) const = default;
 };
@@ -35,6 +39,15 @@ struct RunningApplication {
 inline bool isSameApplication(const RunningApplication& a, const RunningApplication& b) {
     if (a.bundleIdentifier && b.bundleIdentifier) return *a.bundleIdentifier == *b.bundleIdentifier;
     return a.processIdentifier == b.processIdentifier;
+}
+
+// Whether a stored ID names the application: its own ID or its window
+// class's, letter case aside, as stored IDs are matched everywhere.
+inline bool isKnownAs(const RunningApplication& application, const QString& appId) {
+    const auto names = [&](const std::optional<QString>& id) {
+        return id && id->compare(appId, Qt::CaseInsensitive) == 0;
+    };
+    return !appId.isEmpty() && (names(application.bundleIdentifier) || names(application.windowClassId));
 }
 
 // An installed application a user may choose: its desktop-entry ID and the

@@ -131,6 +131,31 @@ TEST(DesktopEntryIdTest, OnlySafeCharactersMakeAnId) {
         EXPECT_FALSE(DesktopEntryId::isValid(id)) << id;
 }
 
+// What another client wrote on its window names an entry only when it could
+// be an entry's ID.
+TEST(DesktopEntryIdTest, AnApplicationIdFromAWindowIsTakenOnlyAsAnId) {
+    struct Case {
+        QString given;
+        std::optional<QString> id;
+    };
+    const Case cases[] = {
+        {"org.xfce.mousepad", "org.xfce.mousepad"},
+        {"org.kde.konsole.desktop", "org.kde.konsole"},
+        {"gnome-text-editor", "gnome-text-editor"},
+        {"", std::nullopt},
+        {".desktop", std::nullopt},
+        {"/usr/share/applications/org.kde.konsole.desktop", std::nullopt},
+        {"../../.config/autostart/evil", std::nullopt},
+        {"org..evil", std::nullopt},
+        {".hidden", std::nullopt},
+        {"app;rm -rf", std::nullopt},
+        {"org.example.App\n", std::nullopt},
+        {QString(255, u'a'), QString(255, u'a')},
+        {QString(256, u'a'), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DesktopEntryId::fromApplicationId(c.given), c.id) << c.given.toStdString();
+}
+
 TEST(DesktopEntryIdTest, IdFromPathRelativeToItsApplicationsFolder) {
     const QStringList folders{"/home/u/.local/share/applications", "/usr/share/applications"};
     struct Case {

@@ -70,6 +70,44 @@ TEST_F(DesktopEntryIndexTest, WindowClassMatchesStartupClassBeforeFileName) {
     EXPECT_FALSE(index.findByWindowClass(""));
 }
 
+// As panels do, a class names the entry whose Exec starts the program of
+// its name; of several, always the same one.
+TEST_F(DesktopEntryIndexTest, WindowClassNamesTheEntryThatStartsItsProgram) {
+    const auto entry = [](const QByteArray& exec, const QByteArray& keys = {}) {
+        return "[Desktop Entry]\nType=Application\nName=N\nExec=" + exec + "\n" + keys;
+    };
+    write(systemApps, "a-settings.desktop", entry("mousepad --preferences"));
+    write(systemApps, "b-hidden.desktop", entry("mousepad %U", "NoDisplay=true\n"));
+    write(systemApps, "org.xfce.mousepad.desktop", entry("/usr/bin/mousepad %U"));
+    write(systemApps, "a-viewer.desktop", entry("viewer %F"));
+    write(userApps, "z-viewer.desktop", entry("viewer"));
+    write(systemApps, "org.gnome.TextEditor.desktop", entry("gnome-text-editor %U"));
+    write(systemApps, "slides.desktop", entry("presenter --slideshow"));
+    write(systemApps, "wrapped.desktop", entry("env LANG=C tool"));
+    write(systemApps, "broken.desktop", entry("\"tool"));
+    DesktopEntryIndex index({userApps, systemApps});
+
+    struct Case {
+        const char* name;
+        std::optional<QString> id;
+    };
+    const Case cases[] = {
+        // The plain start the menus show, before those listed earlier.
+        {"Mousepad", "org.xfce.mousepad"},
+        {"gnome-text-editor", "org.gnome.TextEditor"},
+        // The user's folder first.
+        {"viewer", "z-viewer"},
+        {"Presenter", "slides"},
+        // A program started through another is not looked for.
+        {"tool", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto found = index.findByExecProgram(c.name);
+        EXPECT_EQ(found ? std::optional(found->id) : std::nullopt, c.id) << c.name;
+    }
+}
+
 TEST_F(DesktopEntryIndexTest, AFolderLinkThatLoopsBackIsReadOnce) {
     write(userApps, "vendor/tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\n");
     ASSERT_TRUE(QFile::link(userApps, userApps + "/vendor/loop"));

@@ -13,26 +13,36 @@ namespace {
 
 using WindowApplications::ClientWindow;
 
-// The applications a client list makes, where only the classes in `entries`
-// have a desktop entry (its ID and name).
+// The applications a client list makes, where only the application IDs and
+// classes in `entries` have a desktop entry (its ID and name).
 std::vector<RunningApplication> applicationsOf(const std::vector<ClientWindow>& windows,
                                                const std::map<QString, WindowApplications::Entry>& entries) {
     std::vector<RunningApplication> result;
     for (const ClientWindow& process : WindowApplications::processes(windows)) {
-        const auto entry = entries.find(process.className);
+        auto entry = entries.find(process.applicationId);
+        if (entry == entries.end()) entry = entries.find(process.className);
         result.push_back(WindowApplications::application(
             process, entry == entries.end() ? std::nullopt : std::optional(entry->second)));
     }
     return result;
 }
 
-using testing::runningApplication;
+// A process as listed, which its window class's identifier names too.
+RunningApplication listedApplication(std::int32_t pid, std::optional<QString> id, std::optional<QString> name,
+                                      bool regular = true, std::optional<QString> windowClassId = std::nullopt) {
+    RunningApplication application = testing::runningApplication(pid, id, std::move(name), regular);
+    application.windowClassId = windowClassId ? windowClassId : id;
+    return application;
+}
 
 // A program without a desktop entry is an application of its own, known and
-// named by its window class; one with an entry keeps the entry's.
+// named by its window class; one with an entry (named by its window class,
+// or by the application ID one of its windows gives) keeps the entry's, and
+// its class's identifier beside it.
 TEST(WindowApplicationsTest, ProgramsWithAndWithoutAnEntryAreApplicationsEach) {
     const std::map<QString, WindowApplications::Entry> entries = {{"XTerm", {"debian-xterm", "XTerm"}},
-                                                                  {"UXTerm", {"debian-uxterm", "UXTerm"}}};
+                                                                  {"UXTerm", {"debian-uxterm", "UXTerm"}},
+                                                                  {"org.xfce.mousepad", {"org.xfce.mousepad", "Mousepad"}}};
     struct Case {
         const char* name;
         std::vector<ClientWindow> windows;
@@ -46,16 +56,23 @@ TEST(WindowApplicationsTest, ProgramsWithAndWithoutAnEntryAreApplicationsEach) {
           {3, "uxterm", "UXTerm", true},
           {4, "xmessage", "Xmessage", true},
           {5, "xfontsel", "XFontSel", true}},
-         {runningApplication(1, "debian-xterm", "XTerm"), runningApplication(2, "wmclass:XFontSel", "XFontSel"),
-          runningApplication(3, "debian-uxterm", "UXTerm"), runningApplication(4, "wmclass:Xmessage", "Xmessage"),
-          runningApplication(5, "wmclass:XFontSel", "XFontSel")}},
+         {listedApplication(1, "debian-xterm", "XTerm", true, "wmclass:XTerm"),
+          listedApplication(2, "wmclass:XFontSel", "XFontSel"),
+          listedApplication(3, "debian-uxterm", "UXTerm", true, "wmclass:UXTerm"),
+          listedApplication(4, "wmclass:Xmessage", "Xmessage"),
+          listedApplication(5, "wmclass:XFontSel", "XFontSel")}},
         {"a panel before the process's ordinary window",
          {{6, "tool", "Tool", false}, {6, "tool", "Tool", true}, {7, "dock", "Dock", false}},
-         {runningApplication(6, "wmclass:Tool", "Tool"), runningApplication(7, "wmclass:Dock", "Dock", false)}},
+         {listedApplication(6, "wmclass:Tool", "Tool"), listedApplication(7, "wmclass:Dock", "Dock", false)}},
+        {"a GTK application whose main window, not its first, names its entry",
+         {{10, "mousepad", "Mousepad", false}, {10, "mousepad", "Mousepad", true, "org.xfce.mousepad"},
+          {11, "mousepad", "Mousepad", true, "org.xfce.mousepad"}},
+         {listedApplication(10, "org.xfce.mousepad", "Mousepad", true, "wmclass:Mousepad"),
+          listedApplication(11, "org.xfce.mousepad", "Mousepad", true, "wmclass:Mousepad")}},
         {"no class but an instance name, and neither",
          {{8, "script.tcl", "", true}, {9, "", "", true}},
-         {runningApplication(8, "wmclass:script.tcl", "script.tcl"),
-          runningApplication(9, std::nullopt, std::nullopt)}},
+         {listedApplication(8, "wmclass:script.tcl", "script.tcl"),
+          listedApplication(9, std::nullopt, std::nullopt)}},
     };
     for (const Case& c : cases) EXPECT_EQ(applicationsOf(c.windows, entries), c.applications) << c.name;
 }

@@ -12,6 +12,10 @@
 // programs make them: File is filled only as it opens (Thunar's are), and
 // Edit's command is padded with spaces to line up a key beside it
 // (Mousepad's are): "Undo      ".
+// "--application-id=ID" makes it a GTK application of that ID, as most are:
+// its windows say so (_GTK_APPLICATION_ID) while their class stays the
+// program's, as Mousepad's windows name org.xfce.mousepad and have the
+// class "Mousepad".
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -139,15 +143,17 @@ void activate(GtkApplication* app, gpointer) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* applicationId = nullptr;
     for (int i = 1; i < argc; ++i) {
         withoutFocus = withoutFocus || std::strcmp(argv[i], "--no-focus") == 0;
         filledWhenOpened = filledWhenOpened || std::strcmp(argv[i], "--filled-when-opened") == 0;
+        if (std::strncmp(argv[i], "--application-id=", 17) == 0) applicationId = argv[i] + 17;
     }
     g_set_prgname("quillet-gtk-menu-app");
     // The class a desktop entry names it by.
     gdk_set_program_class("QuilletGtkMenuApp");
     // One instance per test, on whatever session bus the test has.
-    GtkApplication* app = gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE);
+    GtkApplication* app = gtk_application_new(applicationId, G_APPLICATION_NON_UNIQUE);
     g_signal_connect(app, "activate", G_CALLBACK(activate), nullptr);
     const int status = g_application_run(G_APPLICATION(app), 1, argv);
     g_object_unref(app);

@@ -85,6 +85,22 @@ std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::findByWindowClass(con
     return std::nullopt;
 }
 
+std::optional<DesktopEntryIndex::Found> DesktopEntryIndex::findByExecProgram(const QString& name) const {
+    if (name.isEmpty()) return std::nullopt;
+    refreshIfChanged();
+    // Lower is better: hidden from menus counts 2, options of its own 1.
+    std::optional<std::pair<int, const Found*>> best;
+    for (const Found& found : ordered_) {
+        const QStringList arguments = DesktopEntry::execArguments(found.entry.exec);
+        if (arguments.isEmpty() || QFileInfo(arguments.front()).fileName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const int rank = (found.entry.noDisplay ? 2 : 0) + (arguments.size() > 1 ? 1 : 0);
+        if (!best || rank < best->first) best = {rank, &found};
+    }
+    if (!best) return std::nullopt;
+    return *best->second;
+}
+
 std::vector<InstalledApplication> DesktopEntryIndex::menuApplications(const QString& locale,
                                                                      const QString& currentDesktop) const {
     refreshIfChanged();

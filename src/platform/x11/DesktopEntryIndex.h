@@ -33,6 +33,12 @@ public:
     // The entry a window class belongs to: the first whose StartupWMClass
     // equals it without regard to case, else the first whose file name does.
     std::optional<Found> findByWindowClass(const QString& windowClass) const;
+    // The entry whose Exec starts the program `name` (a window class or
+    // instance name, as panels match them), letter case aside; nothing is
+    // run. Of several, one the menus show before one they hide, then the
+    // plain start before one with options of its own ("--preferences"),
+    // then the first (the earlier folder, then the file name).
+    std::optional<Found> findByExecProgram(const QString& name) const;
     // The applications the menus of a session of `currentDesktop`
     // (XDG_CURRENT_DESKTOP) list, named for `locale` and sorted by that name
     // (DesktopEntry::isListedInMenus, TryExec looked for as a path or on

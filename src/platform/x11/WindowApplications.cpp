@@ -10,8 +10,13 @@ std::vector<ClientWindow> processes(const std::vector<ClientWindow>& windows) {
     std::vector<ClientWindow> result;
     for (const ClientWindow& window : windows) {
         auto it = std::find_if(result.begin(), result.end(), [&](const ClientWindow& p) { return p.pid == window.pid; });
-        if (it == result.end()) result.push_back(window);
-        else it->regular = it->regular || window.regular;
+        if (it == result.end()) {
+            result.push_back(window);
+            continue;
+        }
+        it->regular = it->regular || window.regular;
+        // A GTK program's dialogs may not carry its ID; its main window does.
+        if (it->applicationId.isEmpty()) it->applicationId = window.applicationId;
     }
     return result;
 }
@@ -20,13 +25,14 @@ RunningApplication application(const ClientWindow& process, const std::optional<
     RunningApplication app;
     app.processIdentifier = process.pid;
     app.isRegular = process.regular;
+    const QString windowClass = process.className.isEmpty() ? process.instanceName : process.className;
+    app.windowClassId = WindowClassId::of(windowClass);
     if (entry) {
         app.bundleIdentifier = entry->id;
         app.localizedName = entry->name;
         return app;
     }
-    const QString windowClass = process.className.isEmpty() ? process.instanceName : process.className;
-    app.bundleIdentifier = WindowClassId::of(windowClass);
+    app.bundleIdentifier = app.windowClassId;
     if (!windowClass.isEmpty()) app.localizedName = windowClass;
     return app;
 }

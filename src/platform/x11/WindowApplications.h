@@ -21,12 +21,17 @@ struct ClientWindow {
     QString className;
     // Of an ordinary type (not a panel, dock or desktop).
     bool regular = false;
+    // The desktop-entry ID the window gives as its program's own (a GTK
+    // application ID, a KDE desktop-file name), once found valid; empty
+    // when it gives none.
+    QString applicationId{};
 
     bool operator==(const ClientWindow&) const = default;
 };
 
 // The processes behind `windows`, in their order: each with the class of its
-// first window, and regular when any of its windows is.
+// first window, the application ID of the first that gives one, and regular
+// when any of its windows is.
 std::vector<ClientWindow> processes(const std::vector<ClientWindow>& windows);
 
 // The desktop entry a process belongs to.
@@ -37,7 +42,8 @@ struct Entry {
 
 // The process as an application: its entry's, else its window class's (the
 // instance name where the class is empty), named by that class. Without an
-// entry or a class it has no identifier and is offered nowhere.
+// entry or a class it has no identifier and is offered nowhere. The window
+// class's identifier stays with it beside its entry's.
 RunningApplication application(const ClientWindow& process, const std::optional<Entry>& entry);
 
 // The image to draw of a window's _NET_WM_ICON (width, height and that many

@@ -137,6 +137,29 @@ X11Connection::RootReading X11Connection::rootCardinals(const char* property) co
 
 std::vector<Atom> X11Connection::atoms(XID window, const char* property) const { return cardinals(window, property); }
 
+std::vector<QString> X11Connection::texts(XID window, const std::vector<const char*>& properties, long limit) const {
+    std::vector<QString> values(properties.size());
+    if (!display_) return values;
+    const Atom utf8 = atom("UTF8_STRING");
+    trapped([&] {
+        for (std::size_t i = 0; i < properties.size(); ++i) {
+            Atom actualType = 0;
+            int format = 0;
+            unsigned long count = 0, remaining = 0;
+            unsigned char* data = nullptr;
+            // The length is counted in 32-bit units.
+            if (XGetWindowProperty(display_, window, atom(properties[i]), 0, (limit + 3) / 4, False, AnyPropertyType,
+                                   &actualType, &format, &count, &remaining, &data) != Success ||
+                !data)
+                continue;
+            if (format == 8 && (actualType == utf8 || actualType == XA_STRING))
+                values[i] = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+            XFree(data);
+        }
+    });
+    return values;
+}
+
 std::pair<QString, QString> X11Connection::windowClass(XID window) const {
     if (!display_) return {};
     std::pair<QString, QString> names;

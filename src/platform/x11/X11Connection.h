@@ -48,6 +48,10 @@ public:
     };
     RootReading rootCardinals(const char* property) const;
     std::vector<Atom> atoms(XID window, const char* property) const;
+    // Each text property of `properties` (UTF8_STRING or STRING) as UTF-8,
+    // cut after about `limit` bytes; empty where one is missing or holds no
+    // text. One wait for the server for them all.
+    std::vector<QString> texts(XID window, const std::vector<const char*>& properties, long limit) const;
     // WM_CLASS as instance and class name.
     std::pair<QString, QString> windowClass(XID window) const;
     // _NET_WM_PID, else the client's process as the X server knows it.

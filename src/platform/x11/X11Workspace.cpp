@@ -14,6 +14,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include "logging/PieLog.h"
 #include "models/DesktopEntryId.h"
 #include "models/WindowClassId.h"
 #include "platform/x11/X11Connection.h"
@@ -61,6 +62,29 @@ T keptOrRead(std::mutex& mutex, std::optional<T>& kept, bool keeps, Read read) {
         kept = value;
     }
     return value;
+}
+
+// Where a window names its program's desktop entry: GTK applications by
+// their application ID, KDE programs by their desktop-file name.
+const std::vector<const char*> applicationIdProperties{"_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"};
+// Longer than any valid ID, so that a cut one is never taken for another.
+constexpr long applicationIdReadLimit = 1024;
+
+// The first ID a window gives that could be an entry's. Any client may
+// write these properties, and a wrong one is told once: a window's facts
+// are read once.
+QString applicationIdOf(unsigned long window, const std::vector<QString>& given) {
+    for (const QString& text : given) {
+        if (text.isEmpty()) continue;
+        if (auto id = DesktopEntryId::fromApplicationId(text)) return *id;
+        QString shown = text.left(80);
+        for (QChar& c : shown)
+            if (!c.isPrint()) c = u'?';
+        qCWarning(PieLog::launcher(),
+                  "window 0x%lx names its application \"%s\", which is no desktop-entry ID: ignored", window,
+                  qUtf8Printable(shown));
+    }
+    return {};
 }
 
 // Window types that make an application one with a user-facing window.
@@ -195,8 +219,14 @@ void X11Workspace::deliverPendingActivations() {
     if (notifier_) readEvents();
 }
 
-std::optional<DesktopEntryIndex::Found> X11Workspace::entryOf(std::int32_t pid, const QString& instanceName,
-                                                              const QString& className) const {
+std::optional<DesktopEntryIndex::Found> X11Workspace::entryOf(const Process& process) const {
+    // What a program says of itself comes first: a GTK application started
+    // from a shell or by D-Bus has no launch variable, and its class rarely
+    // names its entry (Mousepad's is "Mousepad", its entry
+    // org.xfce.mousepad).
+    if (!process.applicationId.isEmpty())
+        if (auto found = index_.find(process.applicationId)) return found;
+    const std::int32_t pid = process.pid;
     const LaunchEnvironment environment =
         pid == static_cast<std::int32_t>(::getpid())
             ? LaunchEnvironment{qEnvironmentVariable("GIO_LAUNCHED_DESKTOP_FILE"),
@@ -211,8 +241,13 @@ std::optional<DesktopEntryIndex::Found> X11Workspace::entryOf(std::int32_t pid, 
         if (auto id = DesktopEntryId::fromPath(environment.desktopFile, folders_))
             if (auto found = index_.find(*id)) return found;
     }
-    if (auto found = index_.findByWindowClass(className)) return found;
-    return index_.findByWindowClass(instanceName);
+    for (const QString& name : {process.className, process.instanceName})
+        if (auto found = index_.findByWindowClass(name)) return found;
+    // As panels do: "gnome-text-editor" is the program org.gnome.TextEditor
+    // starts.
+    for (const QString& name : {process.className, process.instanceName})
+        if (auto found = index_.findByExecProgram(name)) return found;
+    return std::nullopt;
 }
 
 std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::int32_t> pid) const {
@@ -237,7 +272,9 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
             if (const auto owner = requests_->processOf(window)) {
                 auto [instanceName, className] = requests_->windowClass(window);
                 facts = WindowFacts{{*owner, instanceName, className,
-                                     isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE"))},
+                                     isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE")),
+                                     applicationIdOf(window, requests_->texts(window, applicationIdProperties,
+                                                                              applicationIdReadLimit))},
                                     std::nullopt};
             }
             cached = windowFacts_.emplace(window, std::move(facts)).first;
@@ -260,12 +297,13 @@ RunningApplication X11Workspace::application(const Process& process) const {
         app.processIdentifier = process.pid;
         app.bundleIdentifier = known->second.bundleIdentifier;
         app.localizedName = known->second.localizedName;
+        app.windowClassId = known->second.windowClassId;
         app.isRegular = process.regular;
         return app;
     }
     lock.unlock();
     std::optional<WindowApplications::Entry> entry;
-    if (auto found = entryOf(process.pid, process.instanceName, process.className)) {
+    if (auto found = entryOf(process)) {
         const QString name = found->entry.localizedName(QLocale::system().name());
         entry = WindowApplications::Entry{found->id, name.isEmpty() ? DesktopEntryId::baseName(found->path) : name};
     }
@@ -302,7 +340,7 @@ std::optional<QImage> X11Workspace::windowIcon(const QString& appId) const {
     if (!WindowClassId::windowClass(appId) || !requests_ || !requests_->display()) return std::nullopt;
     std::vector<std::int32_t> pids;
     for (const RunningApplication& app : runningApplications())
-        if (app.bundleIdentifier == appId) pids.push_back(app.processIdentifier);
+        if (isKnownAs(app, appId)) pids.push_back(app.processIdentifier);
     // Large enough for the sizes up to 256 px that programs offer.
     constexpr long iconLimit = 1 << 18;
     for (unsigned long window : clientList()) {

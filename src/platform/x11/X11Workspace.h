@@ -20,9 +20,9 @@ namespace quillet {
 class X11Connection;
 
 // Applications are the processes behind the window manager's client list,
-// named by the desktop entries they were launched from or whose window class
-// they carry, else by their window class alone. Activations are changes of
-// the active window's application.
+// named by the desktop entries their windows name, they were launched from,
+// or whose window class they carry, else by their window class alone.
+// Activations are changes of the active window's application.
 class X11Workspace final : public QObject, public Workspace {
     Q_OBJECT
 public:
@@ -48,13 +48,13 @@ public:
     void terminate(std::int32_t processIdentifier) override;
     void deliverPendingActivations() override;
 
-    // The desktop-entry ID of a process: from the entry it was launched
-    // from, else from its window class.
-    std::optional<DesktopEntryIndex::Found> entryOf(std::int32_t pid, const QString& instanceName,
-                                                    const QString& className) const;
+    using Process = WindowApplications::ClientWindow;
+    // The desktop entry of a process: the one its windows name, else the
+    // one it was launched from, else the one its window class (or instance)
+    // names, else the one whose program the class names.
+    std::optional<DesktopEntryIndex::Found> entryOf(const Process& process) const;
 
 private:
-    using Process = WindowApplications::ClientWindow;
     // What the program needs of a managed window; none of it changes while
     // the window lives.
     struct WindowFacts {

@@ -23,10 +23,11 @@ void stableSortByName(std::vector<Application>& applications, const Name& name) 
     });
 }
 
-std::vector<RunningApplication> regularProcesses(const QString& appId) {
+template <typename Matches>
+std::vector<RunningApplication> regularProcesses(const Matches& matches) {
     std::vector<RunningApplication> processes;
     for (const RunningApplication& app : Platform::shared().workspace->runningApplications())
-        if (app.isRegular && app.bundleIdentifier == appId) processes.push_back(app);
+        if (app.isRegular && matches(app)) processes.push_back(app);
     return processes;
 }
 
@@ -62,7 +63,9 @@ void sortByName(std::vector<RunningApplication>& applications,
 
 std::vector<RunningApplication> processesOf(const RunningApplication& application) {
     if (!application.bundleIdentifier) return {application};
-    auto processes = regularProcesses(*application.bundleIdentifier);
+    auto processes = regularProcesses([&](const RunningApplication& app) {
+        return app.bundleIdentifier == application.bundleIdentifier;
+    });
     if (std::none_of(processes.begin(), processes.end(), [&](const RunningApplication& app) {
             return app.processIdentifier == application.processIdentifier;
         }))
@@ -71,7 +74,8 @@ std::vector<RunningApplication> processesOf(const RunningApplication& applicatio
 }
 
 std::optional<RunningApplication> lastUsed(const QString& appId) {
-    const std::vector<RunningApplication> processes = regularProcesses(appId);
+    const std::vector<RunningApplication> processes =
+        regularProcesses([&](const RunningApplication& app) { return isKnownAs(app, appId); });
     // The window list costs round trips for every window on the desktop: it is
     // read only when there is a process to choose.
     if (processes.size() <= 1) return processes.empty() ? std::nullopt : std::optional(processes.front());
@@ -84,6 +88,17 @@ std::optional<RunningApplication> lastUsed(const QString& appId) {
     if (!window) return processes.front();
     return *std::find_if(processes.begin(), processes.end(),
                          [&](const RunningApplication& app) { return app.processIdentifier == window->ownerPID; });
+}
+
+std::optional<AppSubMenu> commandSetOf(const PieConfiguration& configuration, const RunningApplication& application) {
+    for (const auto& id : {application.bundleIdentifier, application.windowClassId})
+        if (id)
+            if (auto set = configuration.appSubMenu(*id)) return set;
+    return std::nullopt;
+}
+
+bool isExcluded(const std::vector<QString>& excluded, const RunningApplication& application) {
+    return std::any_of(excluded.begin(), excluded.end(), [&](const QString& id) { return isKnownAs(application, id); });
 }
 
 }  // namespace quillet::RunningApplications

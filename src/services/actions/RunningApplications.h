@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "models/PieConfiguration.h"
 #include "platform/Workspace.h"
 
 // The running applications a user is offered (in the running-apps menu and
@@ -36,10 +37,19 @@ void sortByName(std::vector<RunningApplication>& applications,
 // reaches. Only `application` when it has no identifier.
 std::vector<RunningApplication> processesOf(const RunningApplication& application);
 
-// The regular process of the application `appId` whose window was used most
-// recently, which is the one to bring forward or to act on: a window that
-// can be brought forward counts first, then any other; the first process
-// when none of them has a window; none when the application does not run.
+// The regular process of the application known as `appId` (isKnownAs)
+// whose window was used most recently, which is the one to bring forward or
+// to act on: a window that can be brought forward counts first, then any
+// other; the first process when none of them has a window; none when the
+// application does not run.
 std::optional<RunningApplication> lastUsed(const QString& appId);
+
+// The command set stored for `application`: under its own ID, else under
+// its window class's, which a set chosen while it was known by its class
+// alone has.
+std::optional<AppSubMenu> commandSetOf(const PieConfiguration& configuration, const RunningApplication& application);
+
+// Whether `excluded` (a running-apps menu's exclusions) names `application`.
+bool isExcluded(const std::vector<QString>& excluded, const RunningApplication& application);
 
 }  // namespace quillet::RunningApplications

@@ -1,7 +1,6 @@
 #include "services/actions/RunningAppsMenuItems.h"
 
 #include <algorithm>
-#include <set>
 
 #include "models/AppCommandsMenuItems.h"
 #include "platform/Platform.h"
@@ -20,14 +19,11 @@ QString nameOf(const RunningApplication& app) { return app.localizedName.value_o
 std::vector<OrbikItem> build(const Orbik& menu) {
     if (menu.kind != OrbikKind::runningApps) return OrbikItem::sortedBySector(menu.items);
 
-    std::set<QString> excluded;
-    for (const QString& id : menu.runningAppsExcludedBundleIds) excluded.insert(id.toLower());
-
     Workspace& workspace = *Platform::shared().workspace;
     const auto own = workspace.ownAppId();
     std::vector<RunningApplication> apps;
     for (const RunningApplication& app : RunningApplications::offerable(workspace.runningApplications(), own)) {
-        if (!excluded.count(app.bundleIdentifier->toLower())) apps.push_back(app);
+        if (!RunningApplications::isExcluded(menu.runningAppsExcludedBundleIds, app)) apps.push_back(app);
     }
     RunningApplications::sortByName(apps, nameOf);
 

@@ -186,7 +186,7 @@ std::optional<Request> request(const RunningApplication& app) {
     // the whole configuration would cost every opening as much as the menus
     // are many.
     const PieConfiguration& configuration = ConfigManager::shared().configuration();
-    auto own = configuration.appSubMenu(id);
+    auto own = RunningApplications::commandSetOf(configuration, app);
     Request result;
     result.entries = own ? own->entries : configuration.defaultAppCommands();
     result.context.pid = app.processIdentifier;

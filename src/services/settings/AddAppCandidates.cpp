@@ -8,7 +8,7 @@ std::vector<RunningApplication> eligible(const std::vector<RunningApplication>& 
                                          const std::optional<QString>& own, const PieConfiguration& config) {
     std::vector<RunningApplication> result;
     for (const RunningApplication& app : RunningApplications::offerable(running, own)) {
-        if (!config.appSubMenu(*app.bundleIdentifier)) result.push_back(app);
+        if (!RunningApplications::commandSetOf(config, app)) result.push_back(app);
     }
     RunningApplications::sortByName(result, [](const RunningApplication& app) { return app.localizedName.value_or(QString()); });
     return result;

@@ -6,6 +6,7 @@
 #include "platform/Workspace.h"
 #include "services/actions/AppLauncher.h"
 #include "services/actions/RunningAppFocus.h"
+#include "services/actions/RunningApplications.h"
 #include "services/actions/RunningAppsMenuItems.h"
 #include "services/config/ConfigManager.h"
 #include "services/l10n/LocalizationStore.h"
@@ -261,7 +262,7 @@ void TriggerRouter::showAppCommands(const Orbik& menu, const HotkeyConfig& trigg
     }
     std::vector<PieSubAction> commands = appCommands_.knownCommands(*target);
     if (!commands.empty())
-        pie_.show(appCommandsMenu(menu, *target->bundleIdentifier), std::nullopt, std::nullopt,
+        pie_.show(appCommandsMenu(menu, *target), std::nullopt, std::nullopt,
                   OrbikAppCommands{*target->bundleIdentifier, std::move(commands)});
     // After the first frame, as for every menu.
     previousApp_ = env_.frontmostApplication();
@@ -280,9 +281,10 @@ void TriggerRouter::appCommandsArrived(const QUuid& token, std::vector<PieSubAct
     pie_.updateAppCommands(std::move(commands));
 }
 
-Orbik TriggerRouter::appCommandsMenu(const Orbik& menu, const QString& appId) const {
+Orbik TriggerRouter::appCommandsMenu(const Orbik& menu, const RunningApplication& application) const {
     Orbik shown = menu;
-    if (const auto set = env_.configuration().appSubMenu(appId); set && set->rotationDegrees)
+    if (const auto set = RunningApplications::commandSetOf(env_.configuration(), application);
+        set && set->rotationDegrees)
         shown.rotationDegrees = *set->rotationDegrees;
     return shown;
 }
@@ -307,13 +309,14 @@ void TriggerRouter::prefetchAppCommands(const RunningApplication& application) {
     // known is drawn ahead as soon as they are.
     std::weak_ptr<int> alive = lifetime_;
     appCommands_.prefetch(application, [this, alive, menuId = menu->id,
-                                        appId = *application.bundleIdentifier](std::vector<PieSubAction> commands) {
+                                        application](std::vector<PieSubAction> commands) {
         if (!alive.lock() || commands.empty()) return;
         const PieConfiguration& configuration = env_.configuration();
         const auto menu = std::find_if(configuration.menus.begin(), configuration.menus.end(),
                                        [&](const Orbik& m) { return m.id == menuId; });
         if (menu == configuration.menus.end()) return;
-        pie_.prepare(appCommandsMenu(*menu, appId), std::nullopt, OrbikAppCommands{appId, std::move(commands)});
+        pie_.prepare(appCommandsMenu(*menu, application), std::nullopt,
+                     OrbikAppCommands{*application.bundleIdentifier, std::move(commands)});
     });
 }
 

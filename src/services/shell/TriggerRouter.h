@@ -104,7 +104,7 @@ private:
     void showAppCommands(const Orbik& menu, const HotkeyConfig& triggerHotkey);
     // The App commands menu as it opens over the application: turned as the
     // application's command set says.
-    Orbik appCommandsMenu(const Orbik& menu, const QString& appId) const;
+    Orbik appCommandsMenu(const Orbik& menu, const RunningApplication& application) const;
     // Whether a trigger can open the menu at `index`: switched on, with a
     // hotkey or a tap.
     bool opensByTrigger(const PieConfiguration& configuration, std::size_t index) const;

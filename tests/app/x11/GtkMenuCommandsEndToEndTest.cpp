@@ -68,18 +68,8 @@ struct GtkMenuCommandsEndToEnd : ::testing::Test {
         printed += QString::fromUtf8(gtkApp.readAllStandardOutput());
         return printed;
     }
-    bool isActive(const QString& window) const {
-        return endtoend::run("xdotool", {"getactivewindow"}) == window;
-    }
     // Puts the GTK window in front, and waits until the program has read so.
-    bool activateGtkWindow() {
-        return eventually([&] {
-                   if (isActive(gtkWindow)) return true;
-                   xdotool({"windowactivate", gtkWindow});
-                   return false;
-               }) &&
-               quillet.hasCaughtUp();
-    }
+    bool activateGtkWindow() { return quillet.activate(gtkWindow); }
     // Ends the program as the session does, and whether it ended.
     bool endsOnTerminate() {
         quillet.process().terminate();

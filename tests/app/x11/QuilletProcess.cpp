@@ -170,6 +170,11 @@ QRect windowGeometry(const QString& window) {
     return geometry;
 }
 
+bool isActiveWindow(const QString& window) {
+    static const auto x11 = X11Connection::open();
+    return QString::number(x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW").value_or(0)) == window;
+}
+
 ProbeWindow::ProbeWindow(const char* className, std::optional<testing::InvisibleBorders> invisibleBorders)
     : x11_(X11Connection::open()) {
     display_ = XOpenDisplay(nullptr);
@@ -433,6 +438,15 @@ bool QuilletProcess::start(const QStringList& command) {
     // is mapped, which can be long after: it would take the focus from a
     // window the test puts in front meanwhile.
     return testing::eventually([&] { return !windowsOf(quillet_, {"--onlyvisible"}).isEmpty(); }) && hasCaughtUp();
+}
+
+bool QuilletProcess::activate(const QString& window) const {
+    return testing::eventually([&] {
+               if (isActiveWindow(window)) return true;
+               xdotool({"windowactivate", window});
+               return false;
+           }) &&
+           hasCaughtUp();
 }
 
 bool QuilletProcess::hasCaughtUp() const {

@@ -53,6 +53,9 @@ unsigned long inputFocus(const X11Connection& x11);
 long stackingHeight(const X11Connection& x11, unsigned long window);
 // The window's geometry on the screen, as xdotool reports it.
 QRect windowGeometry(const QString& window);
+// Whether the window manager has made `window` (a number, as xdotool gives
+// it) the active one.
+bool isActiveWindow(const QString& window);
 // Starts an xterm titled `title` at `geometry` ("100x36+300+150") in
 // `terminal` and gives its window once it is on the screen, or an empty
 // string if it never comes.
@@ -190,6 +193,11 @@ public:
     // rest, and reads what waits on its other connections in the same turn of
     // its event loop, before. False when it has no window.
     bool hasCaughtUp() const;
+    // Asks the window manager until `window` is the active one, and returns
+    // once the program has read so: it reads the active window once for all
+    // the changes it finds waiting, and would miss one followed at once by
+    // another.
+    bool activate(const QString& window) const;
     // Holds `keys` (as xdotool names them) until the pie shows.
     bool holdUntilPieShows(const QString& keys) const;
     // Where chooseInPie opens the pie.

@@ -177,23 +177,8 @@ protected:
         return result;
     }
 
-    bool isActive(const QString& window) const {
-        return QString::number(x11->cardinal(x11->root(), "_NET_ACTIVE_WINDOW").value_or(0)) == window;
-    }
-
-    // Asks the window manager until the window is the active one, and waits
-    // until the program has read so: it reads the active window once for
-    // all the changes it finds waiting, and would miss one followed at once
-    // by another.
-    bool activate(const QString& window) const {
-        return testing::eventually(
-                   [&] {
-                       if (isActive(window)) return true;
-                       xdotool({"windowactivate", window});
-                       return false;
-                   }) &&
-               quillet.hasCaughtUp();
-    }
+    static bool isActive(const QString& window) { return endtoend::isActiveWindow(window); }
+    bool activate(const QString& window) const { return quillet.activate(window); }
 
     // A quick press and release of the running-apps menu's trigger. The
     // switch is made with the keys alone: the pointer rests in the hub, where

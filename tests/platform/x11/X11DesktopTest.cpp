@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Eventually.h"
+#include "support/LogCapture.h"
 
 #include "models/DesktopEntryId.h"
 #include "models/ModifierMasks.h"
@@ -97,7 +98,8 @@ public:
     // Shows a window of the id `window` as a program of that class and
     // process would, without asking for the focus; or, not `shown`, makes it
     // only, where the window manager is to know nothing of it.
-    void make(const char* instance, const char* className, std::int32_t pid, bool shown = true) {
+    void make(const char* instance, const char* className, std::int32_t pid, bool shown = true,
+              const std::function<void()>& beforeShown = {}) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         const std::uint32_t white = screen->white_pixel;
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root, 50, 50, 320, 240, 0,
@@ -110,12 +112,18 @@ public:
                             &process);
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL,
                             32, 1, &never);
+        if (beforeShown) beforeShown();
         if (shown) xcb_map_window(connection_, window);
         sync();
     }
     void destroy() {
         xcb_destroy_window(connection_, window);
         sync();
+    }
+    // Writes a text property, as a program does before its window shows.
+    void setText(const char* property, const QByteArray& text) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom(property), atom("UTF8_STRING"), 8,
+                            std::uint32_t(text.size()), text.constData());
     }
 
 private:
@@ -260,6 +268,57 @@ TEST_F(X11DesktopTest, AProgramWithoutAnEntryIsKnownByItsWindowClassWithItsWindo
     EXPECT_FALSE(workspace.windowIcon("quillet-probe"));
 }
 
+// A program is known by the entry its windows name (GTK's application ID,
+// KDE's desktop-file name), else by its launch or its class, else by the
+// entry that starts the program its class names. What a window names is
+// taken only as an entry's ID. Each window is another process's, made up,
+// so that none is known from another's.
+TEST_F(X11DesktopTest, AProgramIsKnownByTheEntryItsWindowsName) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet";
+    for (const auto& [file, keys] : {std::pair{"editor.desktop", "Name=Editor\nExec=true\n"},
+                                     std::pair{"viewer.desktop", "Name=Viewer\nExec=quillet-viewer-program %F\n"}}) {
+        QFile entry(folder + "/" + file);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(QByteArray("[Desktop Entry]\nType=Application\n") + keys);
+    }
+    struct Case {
+        const char* what;
+        const char* instance;
+        const char* className;
+        QByteArray gtkApplicationId;
+        QByteArray kdeDesktopFile;
+        QString id;
+    };
+    const Case cases[] = {
+        {"a GTK application ID", "editor-bin", "EditorWindow", "quillet-editor", {}, "quillet-editor"},
+        {"a KDE desktop-file name", "editor-bin", "EditorWindow", {}, "quillet-editor.desktop", "quillet-editor"},
+        {"an ID no entry has, then the class", "probe", "QuilletProbe", "org.example.Missing", {}, "quillet-probe"},
+        {"an ID that is no ID", "editor-bin", "EditorWindow", "../quillet/editor", {}, "wmclass:EditorWindow"},
+        {"the program of its instance", "quillet-viewer-program", "ViewerWindow", {}, {}, "quillet-viewer"},
+    };
+    testing::LogCapture log;
+    std::vector<std::unique_ptr<WindowIdReuser>> clients;
+    // Far above the numbers of processes that run.
+    std::int32_t pid = 4'000'000;
+    for (const Case& c : cases) {
+        auto& client = *clients.emplace_back(std::make_unique<WindowIdReuser>());
+        client.make(c.instance, c.className, ++pid, true, [&] {
+            if (!c.gtkApplicationId.isEmpty()) client.setText("_GTK_APPLICATION_ID", c.gtkApplicationId);
+            if (!c.kdeDesktopFile.isEmpty()) client.setText("_KDE_NET_WM_DESKTOP_FILE", c.kdeDesktopFile);
+        });
+    }
+    ASSERT_TRUE(eventually([&] { return listed(pid).has_value(); }));
+    pid = 4'000'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto app = listed(++pid);
+        ASSERT_TRUE(app);
+        EXPECT_EQ(app->bundleIdentifier, c.id);
+        EXPECT_EQ(app->windowClassId, "wmclass:" + QString(c.className));
+    }
+    EXPECT_EQ(log.takeLinesWith({"../quillet/editor"}).size(), 1u);
+}
+
 TEST_F(X11DesktopTest, LaunchingAnEntryRunsItsCommand) {
     QTemporaryDir scratch;
     const QString marker = scratch.path() + "/launched";
@@ -280,10 +339,10 @@ TEST_F(X11DesktopTest, TheLaunchEnvironmentNamesTheEntryOnlyForTheProcessItWasMa
         QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + "/quillet/probe.desktop";
     qputenv("GIO_LAUNCHED_DESKTOP_FILE", probeEntry.toUtf8());
     qputenv("GIO_LAUNCHED_DESKTOP_FILE_PID", QByteArray::number(ownPID));
-    EXPECT_EQ(workspace.entryOf(ownPID, "unknown", "Unknown")->id, "quillet-probe");
+    EXPECT_EQ(workspace.entryOf({ownPID, "unknown", "Unknown"})->id, "quillet-probe");
     // Inherited from a parent that a launcher started: not ours.
     qputenv("GIO_LAUNCHED_DESKTOP_FILE_PID", QByteArray::number(ownPID + 1));
-    EXPECT_FALSE(workspace.entryOf(ownPID, "unknown", "Unknown"));
+    EXPECT_FALSE(workspace.entryOf({ownPID, "unknown", "Unknown"}));
     qunsetenv("GIO_LAUNCHED_DESKTOP_FILE");
     qunsetenv("GIO_LAUNCHED_DESKTOP_FILE_PID");
 }

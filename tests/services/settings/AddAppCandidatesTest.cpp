@@ -18,6 +18,10 @@ QStringList titles(const std::vector<RunningApplication>& apps) {
 TEST(AddAppCandidatesTest, OffersRegularApplicationsWithoutACommandSetOnceEachByNameWithoutRegardToCase) {
     PieConfiguration config;
     config.appSubMenus.push_back({"ORG.EXAMPLE.HASSET", {}, std::nullopt});
+    // Stored while the program was known by its window class alone.
+    config.appSubMenus.push_back({"wmclass:Mousepad", {}, std::nullopt});
+    RunningApplication mousepad = runningApplication(11, "org.xfce.mousepad", "Mousepad");
+    mousepad.windowClassId = "wmclass:Mousepad";
     const std::vector<RunningApplication> running = {
         runningApplication(1, "org.example.zeta", "Zeta"),
         runningApplication(2, "org.example.alpha", "alpha"),
@@ -29,6 +33,7 @@ TEST(AddAppCandidatesTest, OffersRegularApplicationsWithoutACommandSetOnceEachBy
         runningApplication(8, "org.example.Beta", "Beta"),
         runningApplication(9, "org.example.beta2", "beta"),
         runningApplication(10, "org.example.zeta", "Zeta"),  // a second process of one application
+        mousepad,
     };
     EXPECT_EQ(titles(AddAppCandidates::eligible(running, QString("io.quillet.Quillet"), config)),
               (QStringList{"org.example.nameless", "alpha", "Beta", "beta", "Zeta"}));
