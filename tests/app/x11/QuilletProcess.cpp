@@ -452,9 +452,14 @@ bool QuilletProcess::activate(const QString& window) const {
 bool QuilletProcess::hasCaughtUp() const {
     // Shown or not (a window on another workspace is not); those the toolkit
     // keeps for itself answer nothing, so each is asked.
+    // A window closed just before may leave none for a moment, until the
+    // next one (the settings after the introduction) is made.
     std::set<::Window> asked;
-    for (const QString& window : windowsOf(quillet_)) asked.insert(window.toULong());
-    if (asked.empty()) return false;
+    const bool hasWindows = testing::eventually([&] {
+        for (const QString& window : windowsOf(quillet_)) asked.insert(window.toULong());
+        return !asked.empty();
+    });
+    if (!hasWindows) return false;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
     // The answer goes to the root window, for whoever watches its structure.
