@@ -312,7 +312,13 @@ TEST_F(OrbikWindowX11Test, KeysHeldForATriggerReachItsPieElseTheWindowInFront) {
         seen.push_back(item.title);
         controller->hide();
     };
-    const auto hold = [&] { platform.pieWindowSystem->holdKeysForTrigger(8, EventFlags::control); };
+    // A trigger's passive grab has frozen the keyboard at the press already;
+    // called alone, the hold sends its own freeze without waiting, and the
+    // keys typed next must not reach the server first.
+    const auto hold = [&] {
+        platform.pieWindowSystem->holdKeysForTrigger(8, EventFlags::control);
+        XSync(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(), False);
+    };
     const auto show = [&] {
         controller->show(menuOf(4));
         controller->scheduleClickModeModifierChordReleaseDismissal(HotkeyConfig{8, HotkeyMask::control}, [&] {
