@@ -12,6 +12,7 @@
 #include "platform/x11/WindowManagerHandovers.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11FreezeWatch.h"
 #include "platform/x11/X11HotkeyService.h"
 #include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11KeyPoster.h"
@@ -33,12 +34,13 @@ Platform makeRealPlatform() {
     Platform platform;
     platform.scheduler = std::make_shared<QtScheduler>();
     platform.queues = std::make_shared<QtSerialQueueFactory>();
-    auto keyGrabs = std::make_shared<X11KeyGrabs>();
+    const auto freezes = X11FreezeWatch::start();
+    auto keyGrabs = std::make_shared<X11KeyGrabs>(freezes);
     platform.screens = std::make_shared<QtScreens>(keyGrabs);
     platform.clipboard = std::make_shared<QtClipboard>();
     platform.haptics = std::make_shared<NullHaptics>();
     platform.desktopShell = std::make_shared<SessionDesktopShell>();
-    platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler);
+    platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler, freezes);
     platform.hotkeys = std::make_shared<X11HotkeyService>(
         keyGrabs, std::make_unique<WindowManagerHandovers>(X11Connection::open(), platform.scheduler),
         platform.pieWindowSystem);

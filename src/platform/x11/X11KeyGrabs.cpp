@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <xcb/xproto.h>
 
 #include "models/ModifierMasks.h"
+#include "platform/x11/X11FreezeWatch.h"
 #include "platform/x11/X11RawKeyEvents.h"
 #include "platform/x11/X11Ungrabs.h"
 #include "logging/PieLog.h"
@@ -47,7 +49,7 @@ std::uint64_t X11KeyGrabs::eventFlagsOf(unsigned modifiers) {
     return flags;
 }
 
-X11KeyGrabs::X11KeyGrabs() {
+X11KeyGrabs::X11KeyGrabs(std::shared_ptr<X11FreezeWatch> freezes) : freezes_(std::move(freezes)) {
     if (auto* x11 = qtX11()) {
         display_ = x11->display();
         connection_ = x11->connection();
@@ -110,7 +112,10 @@ X11KeyGrabs::GrabResult X11KeyGrabs::grab(int xKeycode, unsigned modifiers) {
     }
     if ((combination.second & superMask) && superKeyHeldElsewhere()) return GrabResult::superKeyHeldElsewhere;
     const GrabResult result = grabVariants(xKeycode, combination.second);
-    if (result == GrabResult::grabbed) grabCounts_[combination] = 1;
+    if (result == GrabResult::grabbed) {
+        grabCounts_[combination] = 1;
+        tellFreezeWatch();
+    }
     return result;
 }
 
@@ -255,6 +260,14 @@ void X11KeyGrabs::ungrab(int xKeycode, unsigned modifiers) {
     if (it == grabCounts_.end() || --it->second > 0) return;
     grabCounts_.erase(it);
     ungrabVariants(xKeycode, combination.second);
+    tellFreezeWatch();
+}
+
+void X11KeyGrabs::tellFreezeWatch() {
+    if (!freezes_) return;
+    std::set<int> keys;
+    for (const auto& [combination, count] : grabCounts_) keys.insert(combination.first);
+    freezes_->watchKeys(std::move(keys));
 }
 
 int X11KeyGrabs::addListener(int order, Listener listener) {

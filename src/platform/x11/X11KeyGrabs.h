@@ -19,6 +19,8 @@ struct xcb_connection_t;
 
 namespace quillet {
 
+class X11FreezeWatch;
+
 // Passive key grabs on the root window, taken on Qt's own X connection, and
 // the key events they bring. The hotkey service and the keyboard tap share
 // one instance: X lets a client grab a combination once, and the tap must see
@@ -78,7 +80,9 @@ public:
     static std::uint64_t eventFlagsOf(unsigned modifiers);
 
     // Without an X11 connection (another platform plugin) every grab fails.
-    X11KeyGrabs();
+    // `freezes`, when given, is told the keys grabbed: each of their grabs
+    // freezes the keyboard as it takes a press.
+    explicit X11KeyGrabs(std::shared_ptr<X11FreezeWatch> freezes = nullptr);
     ~X11KeyGrabs() override;
     X11KeyGrabs(const X11KeyGrabs&) = delete;
     X11KeyGrabs& operator=(const X11KeyGrabs&) = delete;
@@ -156,7 +160,9 @@ private:
     void handleRawKey(bool press, int xKeycode, std::uint32_t time);
     bool isRepeat(int xKeycode, std::uint32_t time) const;
     void releaseIfLost(int xKeycode);
+    void tellFreezeWatch();
 
+    std::shared_ptr<X11FreezeWatch> freezes_;
     Display* display_ = nullptr;
     // The same connection as display_, for the requests that are checked.
     xcb_connection_t* connection_ = nullptr;

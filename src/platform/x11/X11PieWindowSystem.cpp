@@ -8,80 +8,25 @@
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
-#include "models/VirtualKeyCodes.h"
-#include "platform/x11/X11KeyGrabs.h"
 #include "platform/x11/X11RawKeyEvents.h"
-#include "platform/x11/X11Ungrabs.h"
 #include "logging/PieLog.h"
 
 namespace quillet {
 
-namespace {
-
-// The window manager maps the pie a moment after it is shown, and the
-// trigger's own grab may still be active: a refused grab is retried for up to
-// half a second.
-constexpr double grabRetryInterval = 0.01;
-constexpr int grabAttempts = 50;
-
-QString lookUpText(Display* display, unsigned keycode, unsigned state) {
-    XKeyEvent key{};
-    key.type = KeyPress;
-    key.display = display;
-    key.keycode = keycode;
-    key.state = state;
-    char buffer[32];
-    KeySym symbol = NoSymbol;
-    const int length = XLookupString(&key, buffer, sizeof buffer, &symbol, nullptr);
-    return QString::fromLatin1(buffer, length);
-}
-
-// The keys the server has down now.
-std::set<unsigned> keysDownOnTheServer(Display* dpy) {
-    std::set<unsigned> down;
-    if (!dpy) return down;
-    char keys[32] = {};
-    XQueryKeymap(dpy, keys);
-    for (unsigned code = 0; code < 256; ++code)
-        if (keys[code / 8] & (1 << (code % 8))) down.insert(code);
-    return down;
-}
-
-// The core modifier bits each modifier key sets.
-std::map<unsigned, unsigned> modifierKeysOnTheServer(Display* dpy) {
-    std::map<unsigned, unsigned> modifierKeys;
-    XModifierKeymap* map = dpy ? XGetModifierMapping(dpy) : nullptr;
-    if (!map) return modifierKeys;
-    for (int modifier = 0; modifier < 8; ++modifier) {
-        for (int k = 0; k < map->max_keypermod; ++k) {
-            const KeyCode code = map->modifiermap[modifier * map->max_keypermod + k];
-            if (code != 0) modifierKeys[code] |= 1u << modifier;
-        }
-    }
-    XFreeModifiermap(map);
-    return modifierKeys;
-}
-
-std::uint64_t modifierFlagsOf(const std::set<unsigned>& down, const std::map<unsigned, unsigned>& modifierKeys) {
-    unsigned state = 0;
-    for (const auto& [code, bits] : modifierKeys)
-        if (down.contains(code)) state |= bits;
-    return X11KeyGrabs::eventFlagsOf(state);
-}
-
-// Holds whose key monitor is still worth knowing: their keys may still wait
-// on the main queue.
-constexpr std::uint64_t rememberedHolds = 16;
-
-}  // namespace
-
-X11PieWindowSystem::X11PieWindowSystem(std::shared_ptr<Scheduler> scheduler) : scheduler_(std::move(scheduler)) {}
+X11PieWindowSystem::X11PieWindowSystem(std::shared_ptr<Scheduler> scheduler, std::shared_ptr<X11FreezeWatch> freezes)
+    : scheduler_(scheduler),
+      hold_(scheduler, std::move(freezes),
+            {[this](X11KeyboardHold::Taker taker, const PieKeyEvent& event) {
+                 if (const auto found = keyMonitors_.find(taker); found != keyMonitors_.end()) {
+                     KeyHandler handler = found->second;
+                     handler(event);
+                 }
+             },
+             [this](std::uint64_t flags) { tellModifierMonitors(flags); }}) {}
 
 X11PieWindowSystem::~X11PieWindowSystem() {
     *alive_ = false;
@@ -89,13 +34,7 @@ X11PieWindowSystem::~X11PieWindowSystem() {
     for (const auto& [token, monitor] : keyMonitors_) tokens.push_back(token);
     for (const auto& [token, handler] : modifierMonitors_) tokens.push_back(token);
     for (MonitorToken token : tokens) removeMonitor(token);
-    if (keyboard_ != Keyboard::free) letGoOfKeyboard();
     if (filterInstalled_ && qApp) qApp->removeNativeEventFilter(this);
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (noteWindow_ != 0 && x11 && x11->connection()) {
-        xcb_destroy_window(x11->connection(), noteWindow_);
-        xcb_flush(x11->connection());
-    }
 }
 
 Display* X11PieWindowSystem::display() {
@@ -111,183 +50,18 @@ void X11PieWindowSystem::ensureEventFilter() {
 
 std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addKeyMonitor(std::uint64_t window,
                                                                                KeyHandler handler) {
-    Display* dpy = display();
-    if (!dpy || window == 0) return std::nullopt;
+    if (!display() || window == 0) return std::nullopt;
     ensureEventFilter();
-    // Without this X sends a release before every repeated press, and a held
-    // key would look like a stream of new presses. It holds for the
-    // connection's life, and asking costs a round trip to the server.
-    if (!detectableAutoRepeat_) detectableAutoRepeat_ = XkbSetDetectableAutoRepeat(dpy, True, nullptr);
     const MonitorToken token = nextToken_++;
-    keyMonitors_[token] = {window, std::move(handler), {}};
-    pieWindows_.insert(window);
-    if (keyboard_ == Keyboard::held) takeHold(token);
-    else tryGrab(token, grabAttempts);
+    keyMonitors_[token] = std::move(handler);
+    hold_.addTaker(token, window);
     return token;
 }
 
-void X11PieWindowSystem::tryGrab(MonitorToken token, int attemptsLeft) {
-    auto found = keyMonitors_.find(token);
-    Display* dpy = display();
-    if (found == keyMonitors_.end() || !dpy) return;
-    KeyMonitor& monitor = found->second;
-    // Keys already down (the trigger's, typically) only repeat from here on.
-    // Read before the grab: a key pressed after it comes here as a press.
-    std::optional<std::set<unsigned>> before;
-    if (keyboard_ == Keyboard::free) {
-        if (modifierKeys_.empty()) modifierKeys_ = modifierKeysOnTheServer(dpy);
-        before = keysDownOnTheServer(dpy);
-    }
-    // Taken from a hold, the grab lets the keys the server kept come here.
-    const int status = XGrabKeyboard(dpy, static_cast<Window>(monitor.window), False, GrabModeAsync, GrabModeAsync,
-                                     CurrentTime);
-    XFlush(dpy);
-    if (status == GrabSuccess) {
-        if (before) {
-            // A modifier let go between the look and the grab went to the
-            // window in front, and no key event here will tell it: the
-            // modifiers are those the server holds once the grab is in place.
-            pressedKeycodes_ = std::move(*before);
-            startSession(modifierFlagsOf(keysDownOnTheServer(dpy), modifierKeys_));
-        }
-        keyboard_ = Keyboard::monitor;
-        grabOwner_ = token;
-        return;
-    }
-    if (attemptsLeft <= 1) {
-        qCWarning(PieLog::ui(), "Could not take the keyboard for the pie (X status %d)", status);
-        if (keyboard_ == Keyboard::held && !holdPending_) letGoOfKeyboard();
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    monitor.retry = scheduler_->postAfter(grabRetryInterval, [this, alive, token, attemptsLeft] {
-        if (alive.lock() && *alive.lock()) tryGrab(token, attemptsLeft - 1);
-    });
-}
-
 bool X11PieWindowSystem::holdKeysForTrigger(std::int64_t keyCode, std::uint64_t modifierFlags) {
-    Display* dpy = display();
-    if (!dpy) return false;
+    if (!display()) return false;
     ensureEventFilter();
-    if (keyboard_ != Keyboard::held) {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-        if (!connection) return false;
-        // The trigger's own passive grab, or the open pie's, becomes one that
-        // freezes the keyboard: the server keeps what is typed from here on.
-        // The trigger's grab is this client's, so nothing can refuse this
-        // one, and the pie's first frame need not wait for the answer.
-        xcb_discard_reply(connection, xcb_grab_keyboard(connection, 0, static_cast<xcb_window_t>(DefaultRootWindow(dpy)),
-                                                        XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC)
-                                          .sequence);
-        xcb_flush(connection);
-        // Keys down before the trigger went up to whoever had them then; the
-        // modifiers held are the trigger's.
-        if (keyboard_ == Keyboard::free) {
-            pressedKeycodes_.clear();
-            startSession(modifierFlags);
-        }
-        keyboard_ = Keyboard::held;
-    }
-    // A grab tried meanwhile would let the keyboard go on before the trigger's turn.
-    for (auto& [token, monitor] : keyMonitors_) monitor.retry.cancel();
-    if (const auto xKeycode = VirtualKeyCodes::toXKeycode(keyCode)) pressedKeycodes_.insert(*xKeycode);
-    const std::uint64_t hold = ++hold_;
-    holdPending_ = true;
-    std::erase_if(holdTakers_, [hold](const auto& taken) { return taken.first + rememberedHolds < hold; });
-    // Queued after what the trigger's listeners queued, and again after what
-    // that queued: a trigger may be reported on one turn of the main queue
-    // (the keyboard tap's are) and routed to its pie on the next.
-    std::weak_ptr<bool> alive = alive_;
-    scheduler_->post([this, alive, hold] {
-        if (auto live = alive.lock(); !live || !*live) return;
-        scheduler_->post([this, alive, hold] {
-            if (auto live = alive.lock(); live && *live) endHold(hold);
-        });
-    });
-    return true;
-}
-
-void X11PieWindowSystem::endHold(std::uint64_t hold) {
-    if (hold != hold_ || !holdPending_) return;
-    holdPending_ = false;
-    if (keyMonitors_.empty()) letGoOfKeyboard();
-    else takeHold(keyMonitors_.rbegin()->first);
-}
-
-void X11PieWindowSystem::takeHold(MonitorToken token) {
-    holdPending_ = false;
-    holdTakers_[hold_] = token;
-    tryGrab(token, grabAttempts);
-}
-
-void X11PieWindowSystem::letGoOfKeyboard() {
-    for (auto& [token, monitor] : keyMonitors_) monitor.retry.cancel();
-    // Whatever comes next may be a key made for the window in front (a
-    // keystroke item) or another program taking the keyboard: the grab
-    // must have ended by then.
-    X11Ungrabs::keyboard();
-    keyboard_ = Keyboard::free;
-    grabOwner_ = 0;
-    holdPending_ = false;
-    orderedModifiers_.reset();
-}
-
-// A trigger may be on its way under the pie's grab while the pie closes: the
-// server sent it, this program has not read it yet. Let go at once, and what
-// is typed after it would reach the window in front before the trigger's
-// hold is taken. The keyboard is frozen instead until every event sent before
-// has been read.
-void X11PieWindowSystem::releaseKeyboard() {
-    Display* dpy = display();
-    if (keyboard_ == Keyboard::free || !dpy) return;
-    if (keyboard_ == Keyboard::monitor &&
-        XGrabKeyboard(dpy, DefaultRootWindow(dpy), False, GrabModeAsync, GrabModeSync, CurrentTime) != GrabSuccess) {
-        letGoOfKeyboard();
-        return;
-    }
-    for (auto& [token, monitor] : keyMonitors_) monitor.retry.cancel();
-    keyboard_ = Keyboard::held;
-    holdPending_ = false;
-    const std::uint64_t hold = ++hold_;
-    if (!askForDrainNote(hold)) letGoOfKeyboard();
-}
-
-bool X11PieWindowSystem::askForDrainNote(std::uint64_t hold) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    Display* dpy = display();
-    if (!connection || !dpy) return false;
-    if (noteWindow_ == 0) {
-        static constexpr char name[] = "_QUILLET_PIE_KEYS_READ";
-        xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-        if (!atom) return false;
-        noteType_ = atom->atom;
-        std::free(atom);
-        noteWindow_ = xcb_generate_id(connection);
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, noteWindow_,
-                          static_cast<xcb_window_t>(DefaultRootWindow(dpy)), -1, -1, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    }
-    // Sent to a window of this client with no event mask, it comes back to
-    // this client alone.
-    xcb_client_message_event_t note{};
-    note.response_type = XCB_CLIENT_MESSAGE;
-    note.format = 32;
-    note.window = noteWindow_;
-    note.type = noteType_;
-    note.data.data32[0] = static_cast<std::uint32_t>(hold);
-    xcb_send_event(connection, 0, noteWindow_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&note));
-    xcb_flush(connection);
-    return true;
-}
-
-void X11PieWindowSystem::startSession(std::uint64_t modifierFlags) {
-    ++session_;
-    orderedModifiers_ = modifierFlags;
-    // Read at the first hold and after the keyboard's mapping changed.
-    if (modifierKeys_.empty()) modifierKeys_ = modifierKeysOnTheServer(display());
+    return hold_.holdForTrigger(keyCode, modifierFlags);
 }
 
 std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addModifierMonitor(ModifierHandler handler) {
@@ -301,14 +75,8 @@ std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addModifierMoni
 }
 
 void X11PieWindowSystem::removeMonitor(MonitorToken token) {
-    if (auto found = keyMonitors_.find(token); found != keyMonitors_.end()) {
-        found->second.retry.cancel();
-        keyMonitors_.erase(found);
-        const auto taker = holdTakers_.find(hold_);
-        const bool tookHold = keyboard_ == Keyboard::held && !holdPending_ && taker != holdTakers_.end() &&
-                              taker->second == token;
-        // A hold whose trigger's turn is still to come waits for it.
-        if (tookHold || (keyboard_ == Keyboard::monitor && grabOwner_ == token)) releaseKeyboard();
+    if (keyMonitors_.erase(token) > 0) {
+        hold_.removeTaker(token);
         return;
     }
     if (modifierMonitors_.erase(token) > 0) {
@@ -321,12 +89,7 @@ void X11PieWindowSystem::removeMonitor(MonitorToken token) {
     screenObservers_.erase(token);
 }
 
-std::uint64_t X11PieWindowSystem::currentModifierFlags() const {
-    if (keyboard_ != Keyboard::free && orderedModifiers_) return *orderedModifiers_;
-    Display* dpy = display();
-    return modifierFlagsOf(keysDownOnTheServer(dpy),
-                           modifierKeys_.empty() ? modifierKeysOnTheServer(dpy) : modifierKeys_);
-}
+std::uint64_t X11PieWindowSystem::currentModifierFlags() const { return hold_.currentModifierFlags(); }
 
 std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addScreenChangeObserver(
     std::function<void()> onChange) {
@@ -532,42 +295,23 @@ bool X11PieWindowSystem::nativeEventFilter(const QByteArray& eventType, void* me
                            notify->owner != XCB_NONE;
         return false;
     }
-    if (type == XCB_MAPPING_NOTIFY) {
-        modifierKeys_.clear();
-        return false;
-    }
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
         if (watchedRoot_ != 0 && notify->window == watchedRoot_ && notify->atom == blurAtom_)
             blurring_ = notify->state == XCB_PROPERTY_NEW_VALUE;
         return false;
     }
-    if (type == XCB_CLIENT_MESSAGE && noteWindow_ != 0) {
-        const auto* note = static_cast<const xcb_client_message_event_t*>(message);
-        if (note->window != noteWindow_ || note->type != noteType_) return false;
-        // Every key sent before the pie closed has been read, and no trigger
-        // among them took the keyboard.
-        const std::uint64_t hold = note->data.data32[0];
-        if (keyboard_ == Keyboard::held && !holdPending_ && static_cast<std::uint32_t>(hold_) == hold &&
-            !holdTakers_.contains(hold_))
-            letGoOfKeyboard();
-        return true;
-    }
+    const X11KeyboardHold::Read read = hold_.read(message);
+    if (read == X11KeyboardHold::Read::consumed) return true;
     if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
-        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-        // Under this client's grab every key comes here, to the pie's window,
-        // or to the root window when it came in the moment before a hold.
         // Passed on: the trigger's own key handling must still see its key go
         // up and come down again while the pie holds the keyboard.
-        if (keyboard_ != Keyboard::free && (key->event == key->root || pieWindows_.contains(key->event)))
-            handleCoreKey(message, type == XCB_KEY_PRESS);
-        else if (!modifierMonitors_.empty())
-            postModifierChange();
+        if (read != X11KeyboardHold::Read::key && !modifierMonitors_.empty()) postModifierChange();
         return false;
     }
     // While the keyboard is held here its own keys say when the modifiers
     // change, in order with the others.
-    if (keyboard_ == Keyboard::free && !modifierMonitors_.empty() && X11RawKeyEvents::shared().parse(message))
+    if (hold_.isFree() && !modifierMonitors_.empty() && X11RawKeyEvents::shared().parse(message))
         postModifierChange();
     return false;
 }
@@ -592,65 +336,6 @@ void X11PieWindowSystem::tellModifierMonitors(std::uint64_t flags) {
         ModifierHandler handler = found->second;
         handler(flags);
     }
-}
-
-unsigned X11PieWindowSystem::stateIgnoringModifiers(unsigned coreState) {
-    // XKB keeps the active layout's group in bits 13 and 14 of a core state.
-    constexpr unsigned groupBits = 0x6000;
-    return coreState & (ShiftMask | LockMask | groupBits);
-}
-
-// A key event's state is the modifiers before it: a modifier key changes
-// them itself.
-std::uint64_t X11PieWindowSystem::modifierFlagsAfter(unsigned keycode, unsigned coreState, bool press) const {
-    unsigned after = coreState;
-    if (const auto bits = modifierKeys_.find(keycode); bits != modifierKeys_.end())
-        after = press ? (after | bits->second) : (after & ~bits->second);
-    return X11KeyGrabs::eventFlagsOf(after);
-}
-
-void X11PieWindowSystem::handleCoreKey(const void* message, bool press) {
-    const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-    Display* dpy = display();
-    HeldKey held;
-    PieKeyEvent& event = held.event;
-    event.type = press ? PieKeyEvent::Type::keyDown : PieKeyEvent::Type::keyUp;
-    event.keyCode = VirtualKeyCodes::fromXKeycode(key->detail).value_or(-1);
-    event.modifierFlags = X11KeyGrabs::eventFlagsOf(key->state);
-    if (dpy) {
-        event.characters = lookUpText(dpy, key->detail, key->state);
-        event.charactersIgnoringModifiers = lookUpText(dpy, key->detail, stateIgnoringModifiers(key->state));
-    }
-    // X11 repeats a held key as further presses; only the first one counts.
-    if (press) event.isRepeat = !pressedKeycodes_.insert(key->detail).second;
-    else pressedKeycodes_.erase(key->detail);
-    if (keyboard_ == Keyboard::held) held.hold = hold_;
-    else held.monitor = grabOwner_;
-    held.modifierFlags = modifierFlagsAfter(key->detail, key->state, press);
-    held.session = session_;
-
-    std::weak_ptr<bool> alive = alive_;
-    scheduler_->post([this, alive, held] {
-        auto live = alive.lock();
-        if (live && *live) deliver(held);
-    });
-}
-
-void X11PieWindowSystem::deliver(const HeldKey& key) {
-    std::optional<MonitorToken> target = key.monitor;
-    if (!target)
-        if (const auto taker = holdTakers_.find(key.hold); taker != holdTakers_.end()) target = taker->second;
-    if (target) {
-        if (const auto found = keyMonitors_.find(*target); found != keyMonitors_.end()) {
-            KeyHandler handler = found->second.handler;
-            handler(key.event);
-        }
-    }
-    // The handler may have let the keyboard go: the keys of that grab no
-    // longer say what is held.
-    if (key.session != session_ || !orderedModifiers_ || *orderedModifiers_ == key.modifierFlags) return;
-    orderedModifiers_ = key.modifierFlags;
-    tellModifierMonitors(key.modifierFlags);
 }
 
 }  // namespace quillet

@@ -16,6 +16,11 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/QtScreens.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11FreezeWatch.h"
+#include "platform/x11/X11HotkeyService.h"
+#include "platform/x11/X11KeyGrabs.h"
+#include "platform/x11/X11KeyboardHold.h"
+#include "platform/x11/X11KeyboardTap.h"
 #include "platform/x11/X11PieWindowSystem.h"
 #include "views/pie/OrbikHighlightState.h"
 #include "views/pie/OrbikView.h"
@@ -312,7 +317,13 @@ TEST_F(OrbikWindowX11Test, KeysHeldForATriggerReachItsPieElseTheWindowInFront) {
         seen.push_back(item.title);
         controller->hide();
     };
-    const auto hold = [&] { platform.pieWindowSystem->holdKeysForTrigger(8, EventFlags::control); };
+    // A trigger's passive grab has frozen the keyboard at the press already;
+    // called alone, the hold sends its own freeze without waiting, and the
+    // keys typed next must not reach the server first.
+    const auto hold = [&] {
+        platform.pieWindowSystem->holdKeysForTrigger(8, EventFlags::control);
+        XSync(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display(), False);
+    };
     const auto show = [&] {
         controller->show(menuOf(4));
         controller->scheduleClickModeModifierChordReleaseDismissal(HotkeyConfig{8, HotkeyMask::control}, [&] {
@@ -370,8 +381,6 @@ TEST_F(OrbikWindowX11Test, KeysHeldForATriggerReachItsPieElseTheWindowInFront) {
     }
 }
 
-// The text of a key without its modifiers is still the text of the layout in
-// use: with a German second layout the key in the place of Y gives "z".
 // The pictures of the sectors drawn ahead at start-up are drawn with the
 // palette the pie's sectors take on this desktop, so that placing and drawing
 // the first frame, the last two steps, draw no sector again.
@@ -393,11 +402,179 @@ TEST(OrbikWindowPreparationX11Test, TheFirstFrameIsMadeOfThePicturesDrawnAhead) 
     EXPECT_EQ(prepared.keptFrameCount(), 1u);
 }
 
-TEST(X11PieWindowSystemTest, TextWithoutModifiersKeepsShiftAndTheLayoutGroup) {
+// A trigger's grab freezes the keyboard as it takes the press, and the hold
+// keeps it so for the pie: the server keeps every program's keys meanwhile.
+// A main thread that stops there does not keep them from the others: what is
+// typed reaches the window in front while it is stopped, and none of it is a
+// quick key once it runs again; the trigger still opens its pie, which the
+// modifiers already let go of close. While the main thread runs, the keys
+// typed after a trigger are its pie's, as ever.
+class StalledMainThreadX11Test : public ::testing::Test {
+protected:
+    StalledMainThreadX11Test() {
+        platform.pieWindowSystem = std::make_shared<X11PieWindowSystem>(platform.scheduler, freezes);
+        hotkeys = std::make_unique<X11HotkeyService>(grabs, nullptr, platform.pieWindowSystem);
+        keyboardTap = std::make_unique<X11KeyboardTap>(grabs, platform.pieWindowSystem);
+        controller = std::make_unique<OrbikWindowController>(platform, [] { return false; });
+        controller->onItemSelected = [this](const OrbikItem& item) {
+            chosen.push_back(item.title);
+            controller->hide();
+        };
+        hotkeys->installHandler([this](HotkeyService::EventKind kind, std::uint32_t) {
+            if (kind == HotkeyService::EventKind::pressed) openOnTheNextTurn(controlShiftK);
+        });
+        keyboardTap->install({superTab}, [this](const TapEvent& event) {
+            if (event.keyCode != superTab.keyCode || event.flags != EventFlags::command) return false;
+            if (event.type == TapEvent::Type::keyDown) openOnTheNextTurn(superTab);
+            return true;
+        });
+        keyboardTap->setEnabled(true);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(freezes);
+        ASSERT_TRUE(hotkeys->registerHotkey(controlShiftK.keyCode, controlShiftK.carbonModifiers, 1).ref);
+        ASSERT_TRUE(keyboardTap->heldElsewhere().empty());
+        ASSERT_TRUE(eventually([&] { return freezes->isWatching(); }));
+        other.activate();
+        ASSERT_TRUE(eventually([&] { return other.activeWindow() == other.window; }));
+        other.movePointer(400, 300);
+    }
+
+    // As the trigger's pie is routed: a turn of the main queue after its
+    // press was read, once the hold is in place.
+    void openOnTheNextTurn(const HotkeyConfig& trigger) {
+        platform.scheduler->post([this, trigger] {
+            ++triggers;
+            if (beforeOpening) std::exchange(beforeOpening, nullptr)();
+            if (controller->isVisible()) return;
+            controller->show(menuOf(4));
+            controller->scheduleClickModeModifierChordReleaseDismissal(trigger, [this] { controller->hide(); });
+        });
+    }
+
+    std::vector<KeySym> modifiersOf(const HotkeyConfig& trigger) const {
+        return trigger == superTab ? std::vector<KeySym>{XK_Super_L} : std::vector<KeySym>{XK_Control_L, XK_Shift_L};
+    }
+    void tap(KeySym key) {
+        other.key(key, true);
+        other.key(key, false);
+    }
+    // Presses the trigger and types `keys` while its modifiers are still held.
+    void type(const HotkeyConfig& trigger, const std::vector<KeySym>& keys) {
+        pressTrigger(trigger);
+        for (KeySym key : keys) tap(key);
+        releaseModifiers(trigger);
+    }
+    void pressTrigger(const HotkeyConfig& trigger) {
+        for (KeySym modifier : modifiersOf(trigger)) other.key(modifier, true);
+        tap(trigger == superTab ? XK_Tab : XK_k);
+    }
+    void releaseModifiers(const HotkeyConfig& trigger) {
+        const auto modifiers = modifiersOf(trigger);
+        for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) other.key(*modifier, false);
+    }
+    // What the window in front got besides the triggers' modifiers, which
+    // go down before any grab of Quillet's takes a key.
+    std::vector<KeySym> typedInFront() {
+        auto keys = other.keysReceived();
+        std::erase_if(keys, [](KeySym key) { return IsModifierKey(key); });
+        return keys;
+    }
+    // Waits without handling a single event, as a stopped main thread does.
+    void whileStopped(const std::vector<KeySym>& inFront) {
+        EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return typedInFront() == inFront; }))
+            << "the window in front got " << typedInFront().size() << " keys while the main thread was stopped";
+    }
+
+    // K is virtual key code 40, Tab 48.
+    const HotkeyConfig controlShiftK{40, HotkeyMask::control | HotkeyMask::shift};
+    const HotkeyConfig superTab{48, HotkeyMask::command};
+    const std::shared_ptr<X11FreezeWatch> freezes = X11FreezeWatch::start();
+    const std::shared_ptr<X11KeyGrabs> grabs = std::make_shared<X11KeyGrabs>(freezes);
+    Platform platform = pieOnTheDisplay();
+    std::unique_ptr<X11HotkeyService> hotkeys;
+    std::unique_ptr<X11KeyboardTap> keyboardTap;
+    std::unique_ptr<OrbikWindowController> controller;
+    OtherClient other;
+    std::function<void()> beforeOpening;
+    int triggers = 0;
+    std::vector<QString> chosen;
+};
+
+TEST_F(StalledMainThreadX11Test, KeysTypedWhileTheMainThreadIsStoppedGoOnAndAreNoQuickKeys) {
+    struct Case {
+        const char* name;
+        std::function<void()> typed;
+        int triggers;
+        std::vector<QString> chosen;
+        std::vector<KeySym> inFront;
+    };
+    const Case cases[] = {
+        {"stopped as the trigger is pressed",
+         [&] {
+             type(controlShiftK, {XK_2});
+             whileStopped({XK_2});
+         },
+         1, {}, {XK_2}},
+        {"stopped as Super+Tab is pressed",
+         [&] {
+             type(superTab, {XK_2});
+             whileStopped({XK_2});
+         },
+         1, {}, {XK_2}},
+        {"stopped through two triggers",
+         [&] {
+             type(controlShiftK, {XK_2});
+             type(controlShiftK, {XK_3});
+             whileStopped({XK_2, XK_3});
+         },
+         2, {}, {XK_2, XK_3}},
+        {"stopped once the trigger's press is read and the keys held",
+         [&] {
+             beforeOpening = [&] {
+                 tap(XK_2);
+                 releaseModifiers(controlShiftK);
+                 whileStopped({XK_2});
+             };
+             pressTrigger(controlShiftK);
+         },
+         1, {}, {XK_2}},
+        {"stopped as a pie closes",
+         [&] {
+             pressTrigger(controlShiftK);
+             ASSERT_TRUE(eventually([&] { return controller->isVisible() && !other.canGrabKeyboard(); }));
+             controller->hide();
+             tap(XK_2);
+             releaseModifiers(controlShiftK);
+             whileStopped({XK_2});
+         },
+         1, {}, {XK_2}},
+        {"running", [&] { type(controlShiftK, {XK_2}); }, 1, {"Item 2"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        triggers = 0;
+        chosen.clear();
+        other.keysReceived();
+        other.received.clear();
+        c.typed();
+        EXPECT_TRUE(eventually([&] {
+            return triggers == c.triggers && !controller->isVisible() && other.canGrabKeyboard() &&
+                   typedInFront() == c.inFront && chosen == c.chosen;
+        })) << triggers << " triggers, the pie chose " << chosen.size() << ", the window in front got "
+            << typedInFront().size() << " keys";
+        controller->hide();
+    }
+}
+
+// The text of a key without its modifiers is still the text of the layout in
+// use: with a German second layout the key in the place of Y gives "z".
+TEST(X11KeyboardHoldTest, TextWithoutModifiersKeepsShiftAndTheLayoutGroup) {
     for (int group = 0; group < 4; ++group) {
         SCOPED_TRACE(group);
         const unsigned held = ShiftMask | LockMask | ControlMask | Mod1Mask | Mod2Mask | Mod4Mask | Mod5Mask;
-        EXPECT_EQ(X11PieWindowSystem::stateIgnoringModifiers(XkbBuildCoreState(held, group)),
+        EXPECT_EQ(X11KeyboardHold::stateIgnoringModifiers(XkbBuildCoreState(held, group)),
                   XkbBuildCoreState(ShiftMask | LockMask, group));
     }
 }
