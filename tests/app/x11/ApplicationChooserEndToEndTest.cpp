@@ -71,13 +71,7 @@ public:
 
     // The pair of entries both named "QA Dup", and no entry of the machine's.
     void installNamesakesAlone() {
-        const QString entries = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
-        ASSERT_TRUE(QDir().mkpath(quillet.dataHome() + "/applications"));
-        for (const char* id : {"qa-dup-a", "qa-dup-b"})
-            ASSERT_TRUE(QFile::copy(entries + id + ".desktop", quillet.dataHome() + "/applications/" + id + ".desktop"));
-        const QString noSystemEntries = quillet.dataHome() + "/../system-data";
-        ASSERT_TRUE(QDir().mkpath(noSystemEntries));
-        quillet.setEnvironment("XDG_DATA_DIRS", noSystemEntries);
+        ASSERT_TRUE(quillet.installOnlyEntries({"qa-dup-a", "qa-dup-b"}));
     }
 
     // Opens the chooser as a screen reader does, by the accessible actions
@@ -143,9 +137,7 @@ TEST_P(ApplicationChooserEndToEnd, OffersWhatThisDesktopsMenusList) {
     ASSERT_TRUE(writeEntry("org.example.Terminal", "Terminal probe", "NotShowIn=XFCE;"));
     // Only the entries written here: the machine's own would not all show at
     // once for the screen reader to read.
-    const QString noSystemEntries = quillet.dataHome() + "/../system-data";
-    ASSERT_TRUE(QDir().mkpath(noSystemEntries));
-    quillet.setEnvironment("XDG_DATA_DIRS", noSystemEntries);
+    ASSERT_TRUE(quillet.readOnlyItsOwnEntries());
     quillet.setEnvironment("XDG_CURRENT_DESKTOP", "GNOME");
     ASSERT_TRUE(quillet.start());
     ASSERT_NO_FATAL_FAILURE(openChooser());

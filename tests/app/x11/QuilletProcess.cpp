@@ -273,6 +273,21 @@ bool QuilletProcess::write(const QString& path, const QByteArray& content) {
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+bool QuilletProcess::readOnlyItsOwnEntries() {
+    const QString noSystemEntries = dataHome() + "/../system-data";
+    if (!QDir().mkpath(noSystemEntries)) return false;
+    setEnvironment("XDG_DATA_DIRS", noSystemEntries);
+    return true;
+}
+
+bool QuilletProcess::installOnlyEntries(const QStringList& ids) {
+    const QString entries = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
+    if (!QDir().mkpath(dataHome() + "/applications")) return false;
+    for (const QString& id : ids)
+        if (!QFile::copy(entries + id + ".desktop", dataHome() + "/applications/" + id + ".desktop")) return false;
+    return readOnlyItsOwnEntries();
+}
+
 PieConfiguration mainMenuOfHalves(Sector right, Sector left) {
     PieConfiguration config = PieConfiguration::defaultConfig();
     Orbik& main = config.menus.at(0);

@@ -225,6 +225,12 @@ public:
 
     // Adds to what it runs with; before it starts.
     void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
+    // Has it read desktop entries from its data home alone, none of the
+    // machine's; before it starts.
+    bool readOnlyItsOwnEntries();
+    // Copies entries of the tests' data (`ids` without ".desktop") into its
+    // data home, and has it read only those; before it starts.
+    bool installOnlyEntries(const QStringList& ids);
     // Keeps what it logs, in place of showing it with the test's output;
     // before it starts.
     void keepLog() { keepsLog_ = true; }

@@ -716,13 +716,7 @@ TEST_F(SettingsEndToEnd, TheListsRowsReadWholeAndTheAddAppMenuByItsName) {
 // the wheel's sectors are read with their IDs, as the items' editor names
 // them, not as "QA Dup, 2 of 2".
 TEST_F(SettingsEndToEnd, TheWheelReadsLaunchItemsOfNamesakesWithTheirIds) {
-    const QString entries = qEnvironmentVariable("QUILLET_TEST_DATA") + "/desktop-entries/";
-    ASSERT_TRUE(QDir().mkpath(quillet.dataHome() + "/applications"));
-    for (const char* id : {"qa-dup-a", "qa-dup-b"})
-        ASSERT_TRUE(QFile::copy(entries + id + ".desktop", quillet.dataHome() + "/applications/" + id + ".desktop"));
-    const QString noSystemEntries = quillet.dataHome() + "/../system-data";
-    ASSERT_TRUE(QDir().mkpath(noSystemEntries));
-    quillet.setEnvironment("XDG_DATA_DIRS", noSystemEntries);
+    ASSERT_TRUE(quillet.installOnlyEntries({"qa-dup-a", "qa-dup-b"}));
     ASSERT_TRUE(quillet.writeConfig(endtoend::mainMenuOfHalves({"QA Dup", MenuAction::launchApp("qa-dup-a")},
                                                                {"QA Dup", MenuAction::launchApp("qa-dup-b")})));
     ASSERT_TRUE(quillet.start());
