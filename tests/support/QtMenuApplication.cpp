@@ -4,7 +4,9 @@
 // File: Clone Tab and Detach Current Tab (access keys C and e, no shortcut),
 // New Window Ctrl+Shift+N, and New Tab, a submenu whose items (Default
 // profile, Root shell) are added only as it opens, as Konsole adds its
-// profiles. Edit: Find… Ctrl+Shift+F.
+// profiles, beside a command it keeps hidden (Standard profile), as Konsole
+// keeps the one that stands in for its profiles while it has none.
+// Edit: Find… Ctrl+Shift+F.
 // Prints "ready" once its window is on the screen, then "triggered" and the
 // title of each command chosen. A line "open New Tab" on its input opens
 // that submenu as a user would and closes it again, then prints "opened".
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     command(file, QStringLiteral("D&etach Current Tab"));
     command(file, QStringLiteral("New &Window"), "Ctrl+Shift+N");
     QMenu* newTab = file->addMenu(QStringLiteral("New &Tab"));
+    command(newTab, QStringLiteral("&Standard profile"))->setVisible(false);
     QObject::connect(newTab, &QMenu::aboutToShow, newTab, [newTab] {
         if (!newTab->isEmpty()) return;
         command(newTab, QStringLiteral("&Default profile"));

@@ -243,7 +243,10 @@ std::optional<LibAtspi::Children> LibAtspi::children(std::uint64_t id, double ti
             if (late_) return std::nullopt;
             continue;
         }
-        if (child) result.objects.push_back(handOut(child.get()));
+        if (!child) continue;
+        const bool hidden = isHidden(child.get());
+        if (late_) return std::nullopt;
+        if (!hidden) result.objects.push_back(handOut(child.get()));
     }
     // Only an object without children may be a menu that is filled as it
     // opens; the role is asked of no other.
@@ -253,6 +256,29 @@ std::optional<LibAtspi::Children> LibAtspi::children(std::uint64_t id, double ti
         result.opensMenu = !failed(roleError) && role == ATSPI_ROLE_MENU;
     }
     return result;
+}
+
+bool LibAtspi::isHidden(AtspiAccessible* child) {
+    // GTK says visible of what a menu shows, in a closed menu too. Qt says
+    // so only of what is on the screen, and leaves its hidden actions among
+    // a menu's children (Konsole's "Default profile", which stands in for
+    // its profiles while it has none), stateless as a greyed one; but a
+    // greyed one takes room in its menu, closed or not, and a hidden one
+    // none.
+    AtspiStateSet* states = atspi_accessible_get_state_set(child);
+    if (!states) return false;
+    const bool mayBeHidden = !atspi_state_set_contains(states, ATSPI_STATE_VISIBLE) &&
+                             !atspi_state_set_contains(states, ATSPI_STATE_ENABLED) &&
+                             !atspi_state_set_contains(states, ATSPI_STATE_DEFUNCT);
+    g_object_unref(states);
+    if (!mayBeHidden) return false;
+    GError* error = nullptr;
+    AtspiRect* extents = atspi_component_get_extents(ATSPI_COMPONENT(child), ATSPI_COORD_TYPE_SCREEN, &error);
+    const bool roomless = !error && extents && (extents->width <= 0 || extents->height <= 0);
+    if (extents) g_boxed_free(ATSPI_TYPE_RECT, extents);
+    // One that cannot tell its room stays, as before it was asked.
+    failed(error);
+    return roomless;
 }
 
 bool LibAtspi::isPopupMenu(std::uint64_t id, double timeout) {

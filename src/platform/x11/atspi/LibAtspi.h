@@ -42,6 +42,8 @@ public:
     bool busGone() const;
 
     struct Children {
+        // Those the application shows in it: a hidden one is none of its
+        // commands.
         std::vector<std::uint64_t> objects;
         // None, and the object opens a menu all the same: one the
         // application fills only as it opens.
@@ -82,6 +84,9 @@ private:
     // marks the operation late.
     bool failed(_GError* error);
     AtspiReaderProtocol::PressResult pressResultOf(_GError* error);
+    // Whether the application keeps `child` out of the menu it lies in;
+    // an answer too late marks the operation late.
+    bool isHidden(_AtspiAccessible* child);
 
     std::unordered_map<std::uint64_t, _AtspiAccessible*> objects_;
     std::unordered_map<_AtspiAccessible*, std::uint64_t> ids_;

@@ -279,7 +279,8 @@ TEST_F(AtspiGtkMenusTest, AProgramThatStopsAnsweringCostsAReadItsTimeOutAndIsTol
 // Konsole's): every title has an access key, which is no shortcut; the
 // shortcuts it has are read; New Tab is filled only as it opens, so its
 // command is not found until the user has opened it, and says why; then it
-// is found and pressed.
+// is found and pressed. The command it keeps hidden there is none of its
+// commands, before or after.
 class AtspiQtMenusTest : public AtspiProgramTest {
 protected:
     void startBusAndApplication() {
@@ -332,6 +333,16 @@ TEST_F(AtspiQtMenusTest, AccessKeysAreNoShortcutsAndASubmenuFilledAsItOpensHolds
     EXPECT_EQ(found->shortcut, std::nullopt);
     PieSubActionRunner::press({"Default profile", found->path, found->shortcut, found->element}, pid);
     EXPECT_TRUE(eventually([&] { return session.output().contains("triggered Default profile"); }));
+
+    const auto hidden = AppMenuCommandReader::find(pid, {"File", "New Tab", "Standard profile"}, std::nullopt);
+    EXPECT_FALSE(hidden.item);
+    // Simply not in the menus: no reason beyond that.
+    EXPECT_EQ(hidden.whyNot, std::nullopt);
+    QStringList listed;
+    for (const auto& item : AppMenuCommandReader::readCommands(pid, 4.0, 3).items)
+        listed << QStringList(item.path.begin(), item.path.end()).join(" > ");
+    EXPECT_TRUE(listed.contains("File > New Tab > Root shell")) << listed.join(", ").toStdString();
+    EXPECT_FALSE(listed.contains("File > New Tab > Standard profile")) << listed.join(", ").toStdString();
 }
 
 // A bus launcher that ended leaves its address behind, and the next one
