@@ -81,10 +81,10 @@ X11FreezeWatch::Change::Change(X11FreezeWatch* watch) : watch_(watch) {
 X11FreezeWatch::Change::~Change() {
     if (!watch_) return;
     watch_->lastSeen_ = Clock::now();
-    const bool frozen = watch_->grab_ == Grab::frozen;
+    const bool held = watch_->grab_ != Grab::none;
     lock_.unlock();
     // The thread starts asking; a grab that ends it need not wake it.
-    if (frozen) watch_->wake();
+    if (held) watch_->wake();
 }
 
 void X11FreezeWatch::Change::set(Grab grab) {
@@ -128,7 +128,7 @@ void X11FreezeWatch::run() {
         {
             std::lock_guard lock(mutex_);
             if (stopping_) return;
-            if (armed_ || grab_ == Grab::frozen) {
+            if (armed_ || grab_ != Grab::none) {
                 const auto now = Clock::now();
                 const auto deadline = (armed_ ? std::max(armedAt_, lastSeen_) : lastSeen_) + bound_;
                 if (now >= deadline) {
@@ -213,7 +213,7 @@ void X11FreezeWatch::answered(std::uint32_t question) {
         lastSeen_ = Clock::now();
         stallLogged_ = false;
         if (armed_ && isAtOrAfter(question, armQuestion_)) armed_ = false;
-        asking = armed_ || grab_ == Grab::frozen;
+        asking = armed_ || grab_ != Grab::none;
     }
     // The next question is due a moment from now.
     if (asking) wake();
@@ -221,11 +221,11 @@ void X11FreezeWatch::answered(std::uint32_t question) {
 
 void X11FreezeWatch::letGo() {
     armed_ = false;
-    if (grab_ == Grab::taken) return;
-    // A grab of the hold's goes altogether, and what it kept goes where it
-    // would have gone; a passive grab that took a press lets the keys after
-    // it go on, and ends as the trigger's key goes up.
-    if (grab_ == Grab::frozen) xcb_ungrab_keyboard(qt_, XCB_CURRENT_TIME);
+    // A grab of the hold's or the pie's goes altogether, and what it kept
+    // goes where it would have gone, as do the keys typed from here on; a
+    // passive grab that took a press lets the keys after it go on, and ends
+    // as the trigger's key goes up.
+    if (grab_ != Grab::none) xcb_ungrab_keyboard(qt_, XCB_CURRENT_TIME);
     else xcb_allow_events(qt_, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
     grab_ = Grab::none;
     const std::uint32_t count = letGoes_.load() + 1;
@@ -240,8 +240,8 @@ void X11FreezeWatch::letGo() {
     xcb_send_event(qt_, 0, noteWindow_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&note));
     xcb_flush(qt_);
     if (std::exchange(stallLogged_, true)) return;
-    qCWarning(PieLog::hotkey(), "The main thread has not answered for %d ms: the keyboard it kept frozen goes on to "
-                                "the other programs",
+    qCWarning(PieLog::hotkey(), "The main thread has not answered for %d ms: the keyboard it kept goes on to the "
+                                "other programs",
               static_cast<int>(bound_.count()));
 }
 

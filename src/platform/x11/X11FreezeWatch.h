@@ -16,18 +16,20 @@ struct xcb_connection_t;
 
 namespace quillet {
 
-// Lets go of every freeze of the keyboard that this program causes on Qt's
-// X connection (a trigger's passive grab as it takes a press, the hold for a
-// pie, a closing pie's wait for the keys already sent) once the main thread
-// has not answered for `bound`: the server keeps every key of every program
-// while the keyboard is frozen, and only the main thread lets it go otherwise.
+// Lets go of every hold this program has on the keyboard on Qt's X
+// connection (a trigger's passive grab as it takes a press, the hold for a
+// pie, the open pie's own grab, a closing pie's wait for the keys already
+// sent) once the main thread has not answered for `bound`: while the
+// keyboard is frozen the server keeps every key of every program, while the
+// pie has it they all come here, and only the main thread lets it go
+// otherwise.
 //
 // A thread of its own hears each press of a key the passive grabs name, by
 // XInput2 raw events on a connection of its own, and asks the main thread
 // through the server whether it is there. The question comes to Qt's
 // connection after the press itself: once it is answered, the main thread
-// has read the press, and a freeze that follows is one it holds knowingly
-// and tells here. While one lasts, the thread keeps asking. When no answer
+// has read the press, and a grab that follows is one it holds knowingly and
+// tells here. While one lasts, the thread keeps asking. When no answer
 // comes in time, it lets go on Qt's connection itself and sends a note
 // after that: what the main thread reads before the note came before the
 // keyboard was let go, a trigger among it included.
@@ -52,8 +54,9 @@ public:
         none,
         // A grab that freezes the keyboard.
         frozen,
-        // A grab that lets keys come as they are typed: no passive grab of
-        // this program's can take a press meanwhile.
+        // A grab that lets keys come as they are typed, to this program
+        // alone: no passive grab of this program's can take a press
+        // meanwhile.
         taken,
     };
 

@@ -308,14 +308,15 @@ void X11KeyboardHold::startSession(std::uint64_t modifierFlags) {
     if (modifierKeys_.empty()) modifierKeys_ = modifierKeysOnTheServer(display());
 }
 
-// The watch lets go only of a freeze, which only a hold is here: the server
-// has no grab of this program's since. What the hold kept has gone where it
-// would have gone, the modifiers' releases too, so a pie still open takes the
-// keyboard afresh, as one that opens with no hold does.
+// The watch lets go of the hold or of a taker's grab: the server has no grab
+// of this program's since. What the hold kept, and what was typed after, has
+// gone where it would have gone, the modifiers' releases too, and keys the
+// grab sent before are read with the keyboard free, for no taker: a pie
+// still open takes the keyboard afresh, as one that opens with no hold does.
 void X11KeyboardHold::catchUpWithFreezeWatch() {
     if (!freezes_ || freezes_->letGoes() == letGoesSeen_) return;
     letGoesSeen_ = freezes_->letGoes();
-    if (keyboard_ != Keyboard::held) return;
+    if (keyboard_ == Keyboard::free) return;
     for (auto& [taker, state] : takers_) state.retry.cancel();
     keyboard_ = Keyboard::free;
     owner_ = 0;

@@ -21,7 +21,7 @@ namespace quillet {
 // comes here in order, and the modifiers are read from the keys themselves.
 // A trigger's hold is a grab that freezes the keyboard: the server keeps
 // what is typed until a pie's grab takes it, or gives it to whoever would
-// have had it when the grab goes. The freezes are told to the freeze watch,
+// have had it when the grab goes. The grabs are told to the freeze watch,
 // which lets go of one the main thread leaves too long; the grab then starts
 // afresh. Main thread only.
 class X11KeyboardHold final {
@@ -37,8 +37,8 @@ public:
         std::function<void(std::uint64_t modifierFlags)> modifiers;
     };
 
-    // `freezes` may be null: nothing then lets go of a freeze the main
-    // thread leaves.
+    // `freezes` may be null: nothing then lets go of a grab the main thread
+    // leaves.
     X11KeyboardHold(std::shared_ptr<Scheduler> scheduler, std::shared_ptr<X11FreezeWatch> freezes, Listener listener);
     ~X11KeyboardHold();
     X11KeyboardHold(const X11KeyboardHold&) = delete;

@@ -117,11 +117,14 @@ public:
     }
 
     // Whether this client can take the keyboard now; it gives it back at once.
-    bool canGrabKeyboard() {
+    bool canGrabKeyboard() { return tryToGrabKeyboard() == GrabSuccess; }
+    // AlreadyGrabbed while another client's grab lets keys come to it,
+    // GrabFrozen while that grab keeps them back.
+    int tryToGrabKeyboard() {
         const int status = XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
         XUngrabKeyboard(display, CurrentTime);
         XSync(display, False);
-        return status == GrabSuccess;
+        return status;
     }
 
     Display* display = nullptr;
@@ -550,6 +553,20 @@ TEST_F(StalledMainThreadX11Test, KeysTypedWhileTheMainThreadIsStoppedGoOnAndAreN
              whileStopped({XK_2});
          },
          1, {}, {XK_2}},
+        {"stopped while the pie is open",
+         [&] {
+             pressTrigger(controlShiftK);
+             ASSERT_TRUE(eventually(
+                 [&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }));
+             // Comes to the pie's grab before the stall is noticed.
+             tap(XK_2);
+             EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return other.canGrabKeyboard(); }))
+                 << "the pie's grab outlasted a main thread that does not answer";
+             tap(XK_3);
+             releaseModifiers(controlShiftK);
+             whileStopped({XK_3});
+         },
+         1, {}, {XK_3}},
         {"running", [&] { type(controlShiftK, {XK_2}); }, 1, {"Item 2"}, {}},
     };
     for (const Case& c : cases) {
