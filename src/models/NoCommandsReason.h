@@ -9,6 +9,11 @@ enum class NoCommandsReason {
     noAccess,
     // The application did not answer in time: it is stopped or busy.
     noAnswer,
+    // It is not among the programs the accessibility bus lists: it never
+    // made itself known there (a program without accessibility support), or
+    // missed doing so as it started (Qt 5 programs often ask before their
+    // connection to the bus is up). Nothing of it can be read.
+    notListed,
     // It answered, and showed no menu bar.
     noMenuBar,
     // Its menus, or the menu a command was looked for in, hold nothing:

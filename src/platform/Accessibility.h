@@ -68,10 +68,19 @@ public:
     // manager's, and answer whatever it says.
     virtual bool canReadMenus() const = 0;
 
-    // Whether the application let the last request for its menu bar go
-    // unanswered: it is stopped, or too busy to answer in time. Waits while
-    // another request is under way: not for the main thread.
-    virtual bool menuBarWentUnanswered(std::int32_t pid) = 0;
+    // Why the requests for the application's menu bar brought none.
+    enum class MissingMenuBar {
+        // It answered, and shows none; also while nothing was asked of it.
+        notShown,
+        // It let the last request go unanswered, or every one since one
+        // did: it is stopped, or too busy to answer in time.
+        unanswered,
+        // At the last request it was not among the programs the
+        // accessibility bus lists, so nothing could be asked of it.
+        notListed,
+    };
+    // Waits while another request is under way: not for the main thread.
+    virtual MissingMenuBar whyNoMenuBar(std::int32_t pid) = 0;
 
     virtual AccessibilityElement applicationElement(std::int32_t pid) = 0;
     // How long each later request to `element` may wait for its application.

@@ -159,6 +159,16 @@ void FakeAccessibility::setAnswering(std::int32_t pid, bool answering) {
     node(applicationElement(pid)).answering = answering;
 }
 
+void FakeAccessibility::setListed(std::int32_t pid, bool listed) {
+    if (listed) unlisted_.erase(pid);
+    else unlisted_.insert(pid);
+}
+
+Accessibility::MissingMenuBar FakeAccessibility::whyNoMenuBar(std::int32_t pid) {
+    if (unlistedMenuBars_.contains(pid)) return MissingMenuBar::notListed;
+    return unansweredMenuBars_.contains(pid) ? MissingMenuBar::unanswered : MissingMenuBar::notShown;
+}
+
 int FakeAccessibility::readCount(Attribute attribute) const {
     auto it = reads_.find(attribute);
     return it == reads_.end() ? 0 : it->second;
@@ -192,10 +202,16 @@ std::optional<Accessibility::Value> FakeAccessibility::attribute(const Accessibi
     Node* n = live(element);
     if (name == A::menuBar) {
         // As over the accessibility bus, only a menu bar read in time shows
-        // that the application answers again.
+        // that the application answers again, and one not listed is not
+        // asked at all.
         const bool unanswered = !element.isNull() && node(element).alive && !n;
         for (const auto& [pid, app] : applications_) {
             if (app != element) continue;
+            if (unlisted_.contains(pid)) {
+                unlistedMenuBars_.insert(pid);
+                return std::nullopt;
+            }
+            unlistedMenuBars_.erase(pid);
             if (unanswered) unansweredMenuBars_.insert(pid);
             else if (n && n->values.contains(A::menuBar)) unansweredMenuBars_.erase(pid);
         }

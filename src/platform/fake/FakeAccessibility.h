@@ -100,13 +100,18 @@ public:
     // The application stops answering, or answers again, as a program that
     // is stopped and continued does.
     void setAnswering(std::int32_t pid, bool answering);
+    // The application leaves the accessibility bus's list of programs, or
+    // joins it, as one that made itself known there late: its menu bar can
+    // be had only while it is listed; its windows, the window manager's,
+    // answer either way.
+    void setListed(std::int32_t pid, bool listed);
 
     // Inspecting.
     int readCount(Attribute attribute) const;
     std::vector<std::pair<Attribute, Value>> changes(const AccessibilityElement& element) const;
 
     bool canReadMenus() const override { return menusReadable; }
-    bool menuBarWentUnanswered(std::int32_t pid) override { return unansweredMenuBars_.contains(pid); }
+    MissingMenuBar whyNoMenuBar(std::int32_t pid) override;
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
     std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;
@@ -128,6 +133,9 @@ private:
     std::map<Attribute, int> reads_;
     std::map<const void*, std::vector<std::pair<Attribute, Value>>> changes_;
     std::set<std::int32_t> unansweredMenuBars_;
+    std::set<std::int32_t> unlisted_;
+    // Applications that were not listed when their menu bar was last asked for.
+    std::set<std::int32_t> unlistedMenuBars_;
 };
 
 }  // namespace quillet

@@ -46,6 +46,9 @@ public:
         // What reads the menus ended, or lost the bus, before it answered:
         // the application was not asked, and one started now may answer.
         bool readerLost = false;
+        // The bus's list of programs was read, and none of them is this
+        // process: the application was not asked.
+        bool notListed = false;
     };
     // The menu bar of the application's active window, else of its first
     // window that has one.

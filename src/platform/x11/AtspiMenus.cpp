@@ -253,6 +253,17 @@ AtspiRef AtspiMenus::menuBar(std::int32_t pid, double timeout) {
         if (!atspi) return nullptr;
         const AtspiLibrary::MenuBar found = atspi->menuBar(pid, timeout);
         if (found.readerLost) continue;
+        // It is looked for again at every read: a program still starting
+        // makes itself known a moment later.
+        if (!found.notListed) {
+            unlisted_.erase(pid);
+        } else if (unlisted_.insert(pid).second) {
+            qCWarning(PieLog::launcher(),
+                      "the application with process %d is not among the programs the accessibility bus lists: it "
+                      "did not make itself known there, and its menus cannot be read; it is looked for again at "
+                      "the next request",
+                      int(pid));
+        }
         // Only a menu bar read in time shows that the application answers
         // again: one that finds none may not have asked it at all.
         if (!found.late) {
@@ -268,9 +279,11 @@ AtspiRef AtspiMenus::menuBar(std::int32_t pid, double timeout) {
     return nullptr;
 }
 
-bool AtspiMenus::wentUnanswered(std::int32_t pid) {
+Accessibility::MissingMenuBar AtspiMenus::whyNoMenuBar(std::int32_t pid) {
     std::lock_guard lock(mutex_);
-    return unanswering_.contains(pid);
+    if (unlisted_.contains(pid)) return Accessibility::MissingMenuBar::notListed;
+    return unanswering_.contains(pid) ? Accessibility::MissingMenuBar::unanswered
+                                      : Accessibility::MissingMenuBar::notShown;
 }
 
 std::optional<AtspiLibrary::Children> AtspiMenus::children(const AtspiRef& object, double timeout) {

@@ -73,8 +73,8 @@ public:
     // The menu bar of the application's active window, else of its first
     // window that has one.
     AtspiRef menuBar(std::int32_t pid, double timeout);
-    // Whether the application's last menuBar() went unanswered.
-    bool wentUnanswered(std::int32_t pid);
+    // Why the application's menuBar() brought none (Accessibility::whyNoMenuBar).
+    Accessibility::MissingMenuBar whyNoMenuBar(std::int32_t pid);
     std::optional<AtspiLibrary::Children> children(const AtspiRef& object, double timeout);
     bool isPopupMenu(const AtspiRef& object, double timeout);
     std::optional<QString> name(const AtspiRef& object, double timeout);
@@ -141,6 +141,9 @@ private:
     Reconnection busReconnection_;
     // Applications whose menus went unanswered, told once until they answer.
     std::set<std::int32_t> unanswering_;
+    // Applications the bus did not list at their last read, told once until
+    // they are listed.
+    std::set<std::int32_t> unlisted_;
     // Ends reads when the program quits.
     std::unique_ptr<QObject> quitWatch_;
 };

@@ -326,7 +326,9 @@ AtspiLibrary::MenuBar AtspiReader::menuBar(std::int32_t pid, double timeout) {
         return {nullptr, false, answer.how == Reply::readerGone || answer.how == Reply::busGone};
     Protocol::MessageReader fields(answer.fields);
     const auto id = std::uint64_t(fields.integer());
-    return {fields.ok() ? handle(id) : nullptr, answer.how == Reply::late, false};
+    const bool notListed = fields.byte() != 0;
+    if (!fields.ok()) return {nullptr, answer.how == Reply::late, false};
+    return {handle(id), answer.how == Reply::late, false, notListed};
 }
 
 std::optional<AtspiLibrary::Children> AtspiReader::children(const AtspiRef& object, double timeout) {

@@ -24,7 +24,9 @@ enum class Operation : std::uint8_t {
     // Answered by whether the reader reached the accessibility bus and what
     // libatspi said while it tried. A reader that could not stays no longer.
     connect = 1,
-    menuBar,     // pid, timeout → object or 0
+    // pid, timeout → object or 0, and whether the bus's list of programs
+    // was read and none of them is that process
+    menuBar,
     children,    // object, timeout → ok, objects, whether it opens a menu
     isPopupMenu, // object, timeout → flag
     name,        // object, timeout → ok, text

@@ -247,7 +247,7 @@ bool X11Accessibility::canReadMenus() const {
     return menus_.lastKnown();
 }
 
-bool X11Accessibility::menuBarWentUnanswered(std::int32_t pid) { return menus_.wentUnanswered(pid); }
+Accessibility::MissingMenuBar X11Accessibility::whyNoMenuBar(std::int32_t pid) { return menus_.whyNoMenuBar(pid); }
 
 AccessibilityElement X11Accessibility::applicationElement(std::int32_t pid) {
     return element(Kind::application, pid, 0, nullptr);

@@ -36,7 +36,7 @@ public:
     ~X11Accessibility() override;
 
     bool canReadMenus() const override;
-    bool menuBarWentUnanswered(std::int32_t pid) override;
+    MissingMenuBar whyNoMenuBar(std::int32_t pid) override;
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
     std::optional<Value> attribute(const AccessibilityElement& element, Attribute name) override;

@@ -107,7 +107,18 @@ TitleSearch firstItem(const QString& title, const Elements& menus) {
 }
 
 NoCommandsReason whyNoMenuBar(std::int32_t pid) {
-    return accessibility().menuBarWentUnanswered(pid) ? NoCommandsReason::noAnswer : NoCommandsReason::noMenuBar;
+    switch (accessibility().whyNoMenuBar(pid)) {
+    case Accessibility::MissingMenuBar::unanswered: return NoCommandsReason::noAnswer;
+    case Accessibility::MissingMenuBar::notListed: return NoCommandsReason::notListed;
+    case Accessibility::MissingMenuBar::notShown: break;
+    }
+    return NoCommandsReason::noMenuBar;
+}
+
+// Reasons that hold for the whole application: it has no menus to search.
+bool isWholeApplication(const std::optional<NoCommandsReason>& reason) {
+    return reason == NoCommandsReason::noAnswer || reason == NoCommandsReason::noMenuBar ||
+           reason == NoCommandsReason::notListed;
 }
 
 Found walkExplained(std::int32_t pid, const std::vector<QString>& path) {
@@ -228,7 +239,7 @@ Found find(std::int32_t pid, const std::vector<QString>& path, const std::option
     if (walked.item || !shortcut) return walked;
     // Without a menu bar there is nothing to search by key, and an
     // application that did not answer is not asked again at once.
-    if (walked.whyNot == NoCommandsReason::noAnswer || walked.whyNot == NoCommandsReason::noMenuBar) return walked;
+    if (isWholeApplication(walked.whyNot)) return walked;
     auto all = readCommands(pid, shortcutSearchBudget, shortcutSearchDepth);
     for (auto& candidate : all.items) {
         if (candidate.shortcut && sameText(candidate.shortcut->character, shortcut->character) &&

@@ -35,8 +35,9 @@ std::vector<TopMenu> topMenus(std::int32_t pid);
 struct Commands {
     std::vector<AppMenuItemInfo> items;
     // Why there are none, when there are none: the application did not
-    // answer (or not within the budget), showed no menu bar, or the menus it
-    // has hold nothing until they open. Nothing where menus went unread
+    // answer (or not within the budget), is not among the programs the
+    // accessibility bus lists, showed no menu bar, or the menus it has hold
+    // nothing until they open. Nothing where menus went unread
     // below `maxDepth`: commands may be there.
     std::optional<NoCommandsReason> whyNone;
     // The paths of the menus that held nothing as they were read: the
@@ -55,7 +56,8 @@ std::optional<AppMenuItemInfo> walk(std::int32_t pid, const std::vector<QString>
 struct Found {
     std::optional<AppMenuItemInfo> item;
     // Why it is not found, where the menus could not hold it: no access, no
-    // answer, no menu bar, or the menu it was looked for in holds nothing.
+    // answer, not listed on the bus, no menu bar, or the menu it was looked
+    // for in holds nothing.
     std::optional<NoCommandsReason> whyNot;
 };
 

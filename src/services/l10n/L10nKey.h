@@ -252,6 +252,11 @@ enum class L10nKey : std::uint8_t {
     // the application greys it out.
     commandInMenuFilledWhenOpened,
     whyCommandDisabledShort,
+    // Why another application's menus offer no command: it is not among the
+    // programs the accessibility bus lists; a sentence for the list and a
+    // few words for the pie.
+    whyNoCommandsNotListed,
+    whyNoCommandsNotListedShort,
 };
 
 }  // namespace quillet

@@ -8,7 +8,7 @@
 // allocates nothing, so views may ask while drawing.
 namespace quillet::L10nTables {
 
-inline constexpr std::size_t keyCount = 229;
+inline constexpr std::size_t keyCount = 231;
 using Table = std::array<const char*, keyCount>;
 
 const Table& ru();

@@ -6,6 +6,7 @@ L10nKey sentence(NoCommandsReason reason) {
     switch (reason) {
     case NoCommandsReason::noAccess: return L10nKey::accessibilityNeededForMenus;
     case NoCommandsReason::noAnswer: return L10nKey::whyNoCommandsNoAnswer;
+    case NoCommandsReason::notListed: return L10nKey::whyNoCommandsNotListed;
     case NoCommandsReason::noMenuBar: return L10nKey::whyNoCommandsNoMenuBar;
     case NoCommandsReason::menusFilledWhenOpened: return L10nKey::whyNoCommandsMenusFilledWhenOpened;
     case NoCommandsReason::notInMenus: return L10nKey::notInAppMenusHint;
@@ -18,6 +19,7 @@ L10nKey note(NoCommandsReason reason) {
     switch (reason) {
     case NoCommandsReason::noAccess: return L10nKey::whyNoCommandsNoAccessShort;
     case NoCommandsReason::noAnswer: return L10nKey::whyNoCommandsNoAnswerShort;
+    case NoCommandsReason::notListed: return L10nKey::whyNoCommandsNotListedShort;
     case NoCommandsReason::noMenuBar: return L10nKey::whyNoCommandsNoMenuBarShort;
     case NoCommandsReason::menusFilledWhenOpened: return L10nKey::whyNoCommandsMenusFilledWhenOpenedShort;
     case NoCommandsReason::notInMenus: return L10nKey::notInAppMenusHint;

@@ -196,10 +196,13 @@ TEST_F(AppMenuCommandReaderTest, SaysWhyAnApplicationOffersNoCommand) {
         std::optional<Menus> menus;
         bool answers;
         std::optional<NoCommandsReason> whyNone;
+        bool listed = true;
     } cases[] = {
         {"commands", Menus{{"File", {{.title = "New"}}}}, true, std::nullopt},
         {"no menu bar", std::nullopt, true, NoCommandsReason::noMenuBar},
         {"stopped", Menus{{"File", {{.title = "New"}}}}, false, NoCommandsReason::noAnswer},
+        // A program that missed making itself known to the bus, menus or not.
+        {"not listed on the bus", Menus{{"File", {{.title = "New"}}}}, true, NoCommandsReason::notListed, false},
         {"menus filled as they open", Menus{{"File", {}}, {"Edit", {{.title = "Recent", .hasSubmenu = true}}}}, true,
          NoCommandsReason::menusFilledWhenOpened},
         // Nothing within the depth read, an empty menu beside: the commands
@@ -216,6 +219,7 @@ TEST_F(AppMenuCommandReaderTest, SaysWhyAnApplicationOffersNoCommand) {
         ++app;
         if (c.menus) desktop.accessibility->setMenuBar(app, *c.menus);
         desktop.accessibility->setAnswering(app, c.answers);
+        desktop.accessibility->setListed(app, c.listed);
         EXPECT_EQ(AppMenuCommandReader::readCommands(app, 4.0, 3).whyNone, c.whyNone);
         const auto found = AppMenuCommandReader::find(app, {"File", "Missing"}, std::nullopt);
         EXPECT_FALSE(found.item);
@@ -248,7 +252,20 @@ TEST_F(AppMenuCommandReaderTest, AnApplicationThatDoesNotAnswerIsAskedOnce) {
 
     desktop.accessibility->setAnswering(pid, true);
     EXPECT_TRUE(AppMenuCommandReader::find(pid, {"File", "New"}, std::nullopt).item);
-    EXPECT_FALSE(desktop.accessibility->menuBarWentUnanswered(pid));
+    EXPECT_EQ(desktop.accessibility->whyNoMenuBar(pid), Accessibility::MissingMenuBar::notShown);
+}
+
+// One the bus does not list is not searched by key either, and is looked for
+// again at the next request: a program still starting joins a moment later.
+TEST_F(AppMenuCommandReaderTest, AnApplicationTheBusDoesNotListIsLookedForAgainAtEachRequest) {
+    desktop.accessibility->setListed(pid, false);
+    const auto found = AppMenuCommandReader::find(pid, {"File", "New"}, MenuShortcut{"N", {0}});
+    EXPECT_EQ(found.whyNot, NoCommandsReason::notListed);
+    EXPECT_EQ(desktop.accessibility->readCount(Accessibility::Attribute::menuBar), 1);
+
+    desktop.accessibility->setListed(pid, true);
+    EXPECT_TRUE(AppMenuCommandReader::find(pid, {"File", "New"}, std::nullopt).item);
+    EXPECT_EQ(desktop.accessibility->whyNoMenuBar(pid), Accessibility::MissingMenuBar::notShown);
 }
 
 }  // namespace

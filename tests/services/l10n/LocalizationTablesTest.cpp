@@ -52,7 +52,7 @@ const std::set<int> englishInElevenLanguages =
            {115, 127, 128, 130, 131}, range(133, 156)});
 // The texts that tell the user what to do on this desktop, and the names of
 // its places and gestures.
-const std::set<int> desktopStepKeys{23, 64, 80, 84, 86, 92, 94, 95, 96, 98, 100, 101, 102, 111, 165, 187, 188, 210, 215, 216, 217, 218, 220};
+const std::set<int> desktopStepKeys{23, 64, 80, 84, 86, 92, 94, 95, 96, 98, 100, 101, 102, 111, 165, 187, 188, 210, 215, 216, 217, 218, 220, 229};
 // Written in English, Russian and Chinese: the other ten languages carry the English text.
 const std::set<int> englishInTenLanguages{103, 104, 129};
 // "URL", "%@" and a name with an ID beside it read the same in every language.

@@ -128,7 +128,11 @@ private:
     Protocol::MessageWriter ask(Operation operation, std::uint64_t object, double timeout) {
         Protocol::MessageWriter fields;
         switch (operation) {
-        case Operation::menuBar: fields.integer(std::int64_t(atspi_.menuBar(std::int32_t(object), timeout))); break;
+        case Operation::menuBar: {
+            const auto found = atspi_.menuBar(std::int32_t(object), timeout);
+            fields.integer(std::int64_t(found.bar)).byte(found.notListed);
+            break;
+        }
         case Operation::children: {
             const auto children = atspi_.children(object, timeout);
             fields.byte(children.has_value())
@@ -163,7 +167,7 @@ private:
     static Protocol::MessageWriter failure(Operation operation) {
         Protocol::MessageWriter fields;
         switch (operation) {
-        case Operation::menuBar: fields.integer(0); break;
+        case Operation::menuBar: fields.integer(0).byte(0); break;
         case Operation::children: fields.byte(0).objects({}).byte(0); break;
         case Operation::name:
         case Operation::keyBinding: fields.byte(0).text({}); break;

@@ -159,20 +159,30 @@ void LibAtspi::release(const std::vector<std::uint64_t>& ids) {
     }
 }
 
-std::uint64_t LibAtspi::menuBar(std::int32_t pid, double timeout) {
+LibAtspi::MenuBar LibAtspi::menuBar(std::int32_t pid, double timeout) {
     applyTimeout(timeout);
     Owned desktop(atspi_get_desktop(0));
-    if (!desktop) return 0;
+    if (!desktop) return {};
     Owned app;
     GError* error = nullptr;
     const gint apps = atspi_accessible_get_child_count(desktop.get(), &error);
-    if (failed(error)) return 0;
+    if (failed(error)) return {};
+    // Only a list read whole, every program's process known, shows that
+    // the application is not on it.
+    bool wholeList = true;
     for (gint i = 0; i < apps && !app; ++i) {
-        Owned candidate(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-        if (candidate && atspi_accessible_get_process_id(candidate.get(), nullptr) == guint(pid))
-            app = std::move(candidate);
+        GError* candidateError = nullptr;
+        Owned candidate(atspi_accessible_get_child_at_index(desktop.get(), i, &candidateError));
+        if (failed(candidateError) || !candidate) {
+            wholeList = false;
+            continue;
+        }
+        GError* processError = nullptr;
+        const guint process = atspi_accessible_get_process_id(candidate.get(), &processError);
+        if (failed(processError)) wholeList = false;
+        else if (process == guint(pid)) app = std::move(candidate);
     }
-    if (!app) return 0;
+    if (!app) return {0, wholeList && !late_};
     // Names and children change while the menu is open and closed: they are
     // read afresh. States are noted as they are sent, which libatspi insists
     // on: without them it asks for the states again while it handles the
@@ -220,10 +230,10 @@ std::uint64_t LibAtspi::menuBar(std::int32_t pid, double timeout) {
         AtspiStateSet* states = atspi_accessible_get_state_set(window.get());
         const bool active = states && atspi_state_set_contains(states, ATSPI_STATE_ACTIVE);
         if (states) g_object_unref(states);
-        if (active) return handOut(bar.get());
+        if (active) return {handOut(bar.get())};
         if (!fallback) fallback = std::move(bar);
     }
-    return handOut(fallback.get());
+    return {handOut(fallback.get())};
 }
 
 std::optional<LibAtspi::Children> LibAtspi::children(std::uint64_t id, double timeout) {

@@ -50,9 +50,16 @@ public:
         bool opensMenu = false;
     };
 
+    struct MenuBar {
+        std::uint64_t bar = 0;
+        // The desktop's list of programs was read whole, and none of them
+        // is the process asked about.
+        bool notListed = false;
+    };
+
     // Objects are handed out by number, one number per object for as long
     // as the program holds it; 0 is none.
-    std::uint64_t menuBar(std::int32_t pid, double timeout);
+    MenuBar menuBar(std::int32_t pid, double timeout);
     std::optional<Children> children(std::uint64_t object, double timeout);
     bool isPopupMenu(std::uint64_t object, double timeout);
     std::optional<std::string> name(std::uint64_t object, double timeout);

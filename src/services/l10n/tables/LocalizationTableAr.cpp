@@ -245,6 +245,8 @@ const Table& ar() {
         "إزالة %@",  // 226 removeExclusionFormat
         "قائمته لا تمتلئ إلا عند فتحها في التطبيق",  // 227 commandInMenuFilledWhenOpened
         "معطّل في التطبيق حاليًا",  // 228 whyCommandDisabledShort
+        "لم يعرّف التطبيق نفسه لدعم تسهيلات الاستخدام لسطح المكتب، لذا لا يمكن قراءة قوائمه. بعض التطبيقات لا تفعل ذلك أبدًا، وبعضها يفوته ذلك أحيانًا عند البدء: أغلق التطبيق وافتحه مجددًا للمحاولة مرة أخرى.",  // 229 whyNoCommandsNotListed
+        "غير معروف لدعم تسهيلات الاستخدام",  // 230 whyNoCommandsNotListedShort
     });
     return table;
 }

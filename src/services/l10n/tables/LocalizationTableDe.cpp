@@ -236,6 +236,8 @@ const Table& de() {
         "%@ entfernen",  // 226 removeExclusionFormat
         "Sein Menü füllt sich erst beim Öffnen in der App",  // 227 commandInMenuFilledWhenOpened
         "Derzeit in der App ausgegraut",  // 228 whyCommandDisabledShort
+        "Die App hat sich nicht bei den Bedienungshilfen des Desktops angemeldet, daher lassen sich ihre Menüs nicht lesen. Manche Apps tun das nie, andere verpassen es manchmal beim Start: Beenden Sie die App und öffnen Sie sie erneut, um es noch einmal zu versuchen.",  // 229 whyNoCommandsNotListed
+        "Den Bedienungshilfen nicht bekannt",  // 230 whyNoCommandsNotListedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -239,6 +239,8 @@ const Table& es() {
         "Quitar %@",  // 226 removeExclusionFormat
         "Su menú solo se llena al abrirlo en la aplicación",  // 227 commandInMenuFilledWhenOpened
         "Ahora está desactivado en la aplicación",  // 228 whyCommandDisabledShort
+        "La aplicación no se dio a conocer a la accesibilidad del escritorio, así que no se pueden leer sus menús. Algunas aplicaciones nunca lo hacen; otras a veces no lo consiguen al iniciarse: cierra la aplicación y vuelve a abrirla para intentarlo de nuevo.",  // 229 whyNoCommandsNotListed
+        "Desconocida para la accesibilidad",  // 230 whyNoCommandsNotListedShort
     });
     return table;
 }

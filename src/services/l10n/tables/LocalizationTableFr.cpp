@@ -239,6 +239,8 @@ const Table& fr() {
         "Retirer %@",  // 226 removeExclusionFormat
         "Son menu ne se remplit qu’à l’ouverture dans l’application",  // 227 commandInMenuFilledWhenOpened
         "Grisé dans l’application pour le moment",  // 228 whyCommandDisabledShort
+        "L’application ne s’est pas fait connaître de l’accessibilité du bureau : ses menus ne peuvent donc pas être lus. Certaines applications ne le font jamais ; d’autres le manquent parfois au démarrage : quittez l’application et rouvrez-la pour réessayer.",  // 229 whyNoCommandsNotListed
+        "Inconnue de l’accessibilité",  // 230 whyNoCommandsNotListedShort
     });
     return table;
 }

@@ -239,6 +239,8 @@ const Table& hi() {
         "%@ हटाएँ",  // 226 removeExclusionFormat
         "इसका मेनू ऐप में खोलने पर ही भरता है",  // 227 commandInMenuFilledWhenOpened
         "अभी ऐप में निष्क्रिय है",  // 228 whyCommandDisabledShort
+        "ऐप ने डेस्कटॉप की ऐक्सेसिबिलिटी सहायता को अपनी जानकारी नहीं दी, इसलिए उसके मेनू पढ़े नहीं जा सकते। कुछ ऐप ऐसा कभी नहीं करते; कुछ शुरू होते समय कभी-कभी चूक जाते हैं: फिर से कोशिश करने के लिए ऐप बंद करके दोबारा खोलें।",  // 229 whyNoCommandsNotListed
+        "ऐक्सेसिबिलिटी सहायता को अज्ञात",  // 230 whyNoCommandsNotListedShort
     });
     return table;
 }

@@ -236,6 +236,8 @@ const Table& ja() {
         "%@ を削除",  // 226 removeExclusionFormat
         "そのメニューはアプリで開いたときにだけ中身が入ります",  // 227 commandInMenuFilledWhenOpened
         "現在アプリでは無効です",  // 228 whyCommandDisabledShort
+        "アプリがデスクトップのアクセシビリティ機能に自身を登録しなかったため、メニューを読み取れません。登録しないアプリもあれば、起動時にときどき登録に失敗するアプリもあります。アプリを終了してもう一度開いてください。",  // 229 whyNoCommandsNotListed
+        "アクセシビリティ機能に未登録",  // 230 whyNoCommandsNotListedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -236,6 +236,8 @@ const Table& pt() {
         "Remover %@",  // 226 removeExclusionFormat
         "O menu dele só é preenchido ao ser aberto no aplicativo",  // 227 commandInMenuFilledWhenOpened
         "Desativado no aplicativo no momento",  // 228 whyCommandDisabledShort
+        "O aplicativo não se apresentou à acessibilidade da área de trabalho, então os menus dele não podem ser lidos. Alguns aplicativos nunca fazem isso; outros às vezes falham ao iniciar: feche o aplicativo e abra-o de novo para tentar outra vez.",  // 229 whyNoCommandsNotListed
+        "Desconhecido pela acessibilidade",  // 230 whyNoCommandsNotListedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

@@ -242,6 +242,8 @@ const Table& ur() {
         "%@ ہٹائیں",  // 226 removeExclusionFormat
         "اس کا مینو صرف ایپ میں کھولنے پر بھرتا ہے",  // 227 commandInMenuFilledWhenOpened
         "اس وقت ایپ میں غیر فعال ہے",  // 228 whyCommandDisabledShort
+        "ایپ نے ڈیسک ٹاپ کی رسائی پذیری کی سہولت کو اپنا تعارف نہیں کرایا، اس لیے اس کے مینو پڑھے نہیں جا سکتے۔ کچھ ایپس ایسا کبھی نہیں کرتیں؛ کچھ شروع ہوتے وقت کبھی کبھی چوک جاتی ہیں: دوبارہ کوشش کے لیے ایپ بند کر کے پھر سے کھولیں۔",  // 229 whyNoCommandsNotListed
+        "رسائی پذیری کی سہولت کے لیے نامعلوم",  // 230 whyNoCommandsNotListedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

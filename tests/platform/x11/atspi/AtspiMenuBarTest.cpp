@@ -275,6 +275,29 @@ TEST_F(AtspiGtkMenusTest, AProgramThatStopsAnsweringCostsAReadItsTimeOutAndIsTol
     EXPECT_TRUE(eventually([&] { return readPaths() == expected; }, otherProcessGuardMs));
 }
 
+// A program that never made itself known to the accessibility bus (GTK's
+// bridge left out, as a Qt 5 program that asked before its bus was up) is
+// said to be missing from the bus's list, not to show no menu bar, and told
+// once.
+TEST_F(AtspiGtkMenusTest, AProgramTheBusDoesNotListIsSaidToBeMissingFromItAndToldOnce) {
+    if (!testing::AtspiSession::enter()) return;
+    session.startBus();
+    QProcessEnvironment withoutBridge;
+    withoutBridge.insert("NO_AT_BRIDGE", "1");
+    ASSERT_TRUE(session.startApplication(QUILLET_GTK_MENU_APP, {"--no-focus"}, withoutBridge));
+    installPlatform();
+
+    testing::LogCapture log;
+    for (int read = 0; read < 2; ++read) {
+        const auto commands = onWorker<AppMenuCommandReader::Commands>(
+            [&] { return AppMenuCommandReader::readCommands(pid, 4.0, 3); });
+        EXPECT_TRUE(commands.items.empty());
+        EXPECT_EQ(commands.whyNone, NoCommandsReason::notListed);
+    }
+    EXPECT_EQ(log.lines().filter(QStringLiteral("is not among the programs the accessibility bus lists")).size(), 1)
+        << log.lines().join('\n').toStdString();
+}
+
 // A Qt program whose menus are made as KDE programs make theirs (as
 // Konsole's): every title has an access key, which is no shortcut; the
 // shortcuts it has are read; New Tab is filled only as it opens, so its
