@@ -1,5 +1,7 @@
 #include "services/commands/AppMenuCommandReader.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeDesktop.h"
@@ -242,30 +244,33 @@ TEST_F(AppMenuCommandReaderTest, TellsWhenTheMenuOfAPathIsEmpty) {
               (Path{"Help", "About"}));
 }
 
-// An application that does not answer costs one wait, not a second one to
-// look for the command by its key.
-TEST_F(AppMenuCommandReaderTest, AnApplicationThatDoesNotAnswerIsAskedOnce) {
-    desktop.accessibility->setAnswering(pid, false);
-    const auto found = AppMenuCommandReader::find(pid, {"File", "New"}, MenuShortcut{"N", {0}});
-    EXPECT_EQ(found.whyNot, NoCommandsReason::noAnswer);
-    EXPECT_EQ(desktop.accessibility->readCount(Accessibility::Attribute::menuBar), 1);
+// An application that does not answer costs one wait, and one the bus does
+// not list one request: neither is asked again to look for the command by its
+// key. Both are asked afresh at the next request, where a program still
+// starting may have joined the bus.
+TEST_F(AppMenuCommandReaderTest, AnApplicationWithoutMenusToReadIsAskedOnceARequest) {
+    const struct Case {
+        const char* situation;
+        std::function<void(bool)> setReadable;
+        NoCommandsReason whyNot;
+    } cases[] = {
+        {"stopped", [&](bool readable) { desktop.accessibility->setAnswering(pid, readable); },
+         NoCommandsReason::noAnswer},
+        {"not listed on the bus", [&](bool readable) { desktop.accessibility->setListed(pid, readable); },
+         NoCommandsReason::notListed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        c.setReadable(false);
+        const int readsBefore = desktop.accessibility->readCount(Accessibility::Attribute::menuBar);
+        const auto found = AppMenuCommandReader::find(pid, {"File", "New"}, MenuShortcut{"N", {0}});
+        EXPECT_EQ(found.whyNot, c.whyNot);
+        EXPECT_EQ(desktop.accessibility->readCount(Accessibility::Attribute::menuBar), readsBefore + 1);
 
-    desktop.accessibility->setAnswering(pid, true);
-    EXPECT_TRUE(AppMenuCommandReader::find(pid, {"File", "New"}, std::nullopt).item);
-    EXPECT_EQ(desktop.accessibility->whyNoMenuBar(pid), Accessibility::MissingMenuBar::notShown);
-}
-
-// One the bus does not list is not searched by key either, and is looked for
-// again at the next request: a program still starting joins a moment later.
-TEST_F(AppMenuCommandReaderTest, AnApplicationTheBusDoesNotListIsLookedForAgainAtEachRequest) {
-    desktop.accessibility->setListed(pid, false);
-    const auto found = AppMenuCommandReader::find(pid, {"File", "New"}, MenuShortcut{"N", {0}});
-    EXPECT_EQ(found.whyNot, NoCommandsReason::notListed);
-    EXPECT_EQ(desktop.accessibility->readCount(Accessibility::Attribute::menuBar), 1);
-
-    desktop.accessibility->setListed(pid, true);
-    EXPECT_TRUE(AppMenuCommandReader::find(pid, {"File", "New"}, std::nullopt).item);
-    EXPECT_EQ(desktop.accessibility->whyNoMenuBar(pid), Accessibility::MissingMenuBar::notShown);
+        c.setReadable(true);
+        EXPECT_TRUE(AppMenuCommandReader::find(pid, {"File", "New"}, std::nullopt).item);
+        EXPECT_EQ(desktop.accessibility->whyNoMenuBar(pid), Accessibility::MissingMenuBar::notShown);
+    }
 }
 
 }  // namespace
