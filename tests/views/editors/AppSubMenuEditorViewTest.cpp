@@ -383,10 +383,13 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyTheApplicationsMenusOfferNoCommand) {
         std::optional<std::vector<FakeAccessibility::Menu>> menus;
         bool answers;
         L10nKey why;
+        bool listed = true;
     } cases[] = {
         {"menus filled as they open", std::vector<FakeAccessibility::Menu>{{"File", {}}, {"Edit", {}}}, true,
          L10nKey::whyNoCommandsMenusFilledWhenOpened},
         {"stopped", std::nullopt, false, L10nKey::whyNoCommandsNoAnswer},
+        {"not listed on the bus", std::vector<FakeAccessibility::Menu>{{"File", {{.title = "New Window"}}}}, true,
+         L10nKey::whyNoCommandsNotListed, false},
         {"no menu bar", std::vector<FakeAccessibility::Menu>{}, true, L10nKey::whyNoCommandsNoMenuBar},
     };
     auto view = makeView();
@@ -397,6 +400,7 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyTheApplicationsMenusOfferNoCommand) {
         SCOPED_TRACE(c.situation);
         if (c.menus) desktop.accessibility->setMenuBar(pid, *c.menus);
         desktop.accessibility->setAnswering(pid, c.answers);
+        desktop.accessibility->setListed(pid, c.listed);
         QTest::mouseClick(column.reloadButton(), Qt::LeftButton);
         finishReads();
         EXPECT_EQ(column.shownStatus(), localizer.text(c.why));
