@@ -383,14 +383,17 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyTheApplicationsMenusOfferNoCommand) {
         std::optional<std::vector<FakeAccessibility::Menu>> menus;
         bool answers;
         L10nKey why;
+        // What the footer says of the stored command.
+        L10nKey whyNotThisOne;
         bool listed = true;
     } cases[] = {
         {"menus filled as they open", std::vector<FakeAccessibility::Menu>{{"File", {}}, {"Edit", {}}}, true,
-         L10nKey::whyNoCommandsMenusFilledWhenOpened},
-        {"stopped", std::nullopt, false, L10nKey::whyNoCommandsNoAnswer},
+         L10nKey::whyNoCommandsMenusFilledWhenOpened, L10nKey::commandInMenuFilledWhenOpened},
+        {"stopped", std::nullopt, false, L10nKey::whyNoCommandsNoAnswer, L10nKey::whyNoCommandsNoAnswerShort},
         {"not listed on the bus", std::vector<FakeAccessibility::Menu>{{"File", {{.title = "New Window"}}}}, true,
-         L10nKey::whyNoCommandsNotListed, false},
-        {"no menu bar", std::vector<FakeAccessibility::Menu>{}, true, L10nKey::whyNoCommandsNoMenuBar},
+         L10nKey::whyNoCommandsNotListed, L10nKey::whyNoCommandsNotListedShort, false},
+        {"no menu bar", std::vector<FakeAccessibility::Menu>{}, true, L10nKey::whyNoCommandsNoMenuBar,
+         L10nKey::whyNoCommandsNoMenuBarShort},
     };
     auto view = makeView();
     showAndRead(*view);
@@ -405,13 +408,42 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyTheApplicationsMenusOfferNoCommand) {
         finishReads();
         EXPECT_EQ(column.shownStatus(), localizer.text(c.why));
         EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
-        EXPECT_FALSE(footer(*view).showsMissing());
+        EXPECT_TRUE(footer(*view).showsMissing());
+        EXPECT_EQ(footer(*view).captionLabel()->text(), localizer.text(c.whyNotThisOne));
         search(*view, "zzz");
         EXPECT_EQ(column.shownStatus(), localizer.text(c.why));
         search(*view, "");
     }
     localizer.setLanguage(AppLanguage::russian);
     EXPECT_EQ(column.shownStatus(), LocalizationStore::text(L10nKey::whyNoCommandsNoMenuBar, AppLanguage::russian));
+    EXPECT_EQ(footer(*view).captionLabel()->text(),
+              LocalizationStore::text(L10nKey::whyNoCommandsNoMenuBarShort, AppLanguage::russian));
+}
+
+// Thunar fills every one of its menus only as it opens: the footer says so
+// of a command stored from one, and finds it once the user has opened its
+// menu in the program and selects it again.
+TEST_F(AppSubMenuEditorViewTest, AStoredCommandOfAProgramWhoseMenusAllFillAsTheyOpenSaysSo) {
+    desktop.accessibility->setMenuBar(pid, {{"File", {}}, {"Edit", {}}});
+    set().entries = {menuCommandEntry({"File", "New Window"}, "n"), menuCommandEntry({"Edit", "Paste"})};
+    auto view = makeView();
+    showAndRead(*view);
+    auto& bottom = footer(*view);
+    clickSector(*view, 0);
+    finishReads();
+    EXPECT_TRUE(bottom.showsMissing());
+    EXPECT_EQ(bottom.captionLabel()->text(), "Its menu fills only when opened in the app");
+
+    desktop.accessibility->setMenuBar(pid, {{"File", {{.title = "New Window", .cmdChar = "n"}}}, {"Edit", {}}});
+    clickSector(*view, 1);
+    clickSector(*view, 0);
+    finishReads();
+    EXPECT_FALSE(bottom.showsMissing());
+    EXPECT_EQ(bottom.captionLabel()->text(), "File");
+    // Its neighbour's menu is still unread.
+    clickSector(*view, 1);
+    EXPECT_TRUE(bottom.showsMissing());
+    EXPECT_EQ(bottom.captionLabel()->text(), "Its menu fills only when opened in the app");
 }
 
 // A command stored from a menu the application fills only as it opens
