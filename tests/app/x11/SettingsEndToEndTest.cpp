@@ -646,6 +646,30 @@ TEST_F(SettingsEndToEnd, AClosedWindowLetsGoOfItsXWindowAndComesBackAsItWas) {
     EXPECT_TRUE(eventually([&] { return control("Alpha", "list item").selected; })) << "Alpha is not selected";
 }
 
+// Another program may destroy the settings window itself (xdotool's
+// windowclose, a window manager's kill): the next start by hand shows the
+// settings again, as they were.
+TEST_F(SettingsEndToEnd, AWindowAnotherProgramDestroyedComesBackAtTheNextStart) {
+    PieConfiguration configuration = PieConfiguration::defaultConfig();
+    testing::addOwnMenus(configuration, {"Alpha", "Beta"});
+    ASSERT_TRUE(quillet.writeConfig(configuration));
+    ASSERT_TRUE(quillet.start());
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    ASSERT_NO_FATAL_FAILURE(click("Beta", "list item"));
+    ASSERT_TRUE(eventually([&] { return control("Beta", "list item").selected; })) << "Beta is not selected";
+    const QStringList shown = endtoend::visibleQuilletWindows("Settings");
+    ASSERT_EQ(shown.size(), 1);
+
+    endtoend::xdotool({"windowclose", shown.front()});
+    ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows("Settings").isEmpty(); }));
+    ASSERT_TRUE(quillet.hasCaughtUp());
+    ASSERT_TRUE(quillet.startAgain());
+    EXPECT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows("Settings").size() == 1; }))
+        << "a start by hand shows no settings";
+    EXPECT_TRUE(eventually([&] { return control("Beta", "list item").selected; })) << "Beta is not selected";
+    EXPECT_EQ(quillet.process().state(), QProcess::Running);
+}
+
 // Tab goes round the preferences, through the sidebar and back, both ways,
 // and the preferences stay shown: the keyboard passing through the list
 // chooses nothing.
@@ -697,6 +721,12 @@ TEST_F(SettingsEndToEnd, TheListsRowsReadWholeAndTheAddAppMenuByItsName) {
     ASSERT_TRUE(quillet.start());
     ASSERT_NO_FATAL_FAILURE(openSettings());
     const QRect main = control("Main", "list item").extents;
+    // As wide as the rows that open the preferences and add an application.
+    for (const QString& wholeRow : {QStringLiteral("Add app"), QStringLiteral("Preferences")}) {
+        const QRect row = control(wholeRow, "push button").extents;
+        EXPECT_EQ(main.left(), row.left()) << wholeRow.toStdString();
+        EXPECT_EQ(main.width(), row.width()) << wholeRow.toStdString();
+    }
     for (const QString& builtIn : {QStringLiteral("Active apps"), QStringLiteral("App commands")}) {
         const QRect other = control(builtIn, "list item").extents;
         EXPECT_EQ(main.left(), other.left()) << builtIn.toStdString();

@@ -32,6 +32,7 @@
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
 #include "support/OwnMenus.h"
 #include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/BackupResultSheet.h"
@@ -612,6 +613,38 @@ TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndCom
     ASSERT_TRUE(view->drawer());
     EXPECT_TRUE(view->drawer()->isOpen());
     EXPECT_EQ(window->findChild<SettingsSidebarView*>(), view->sidebar());
+}
+
+// Another program may destroy the shown window's native window (xdotool's
+// windowclose), of which Qt hears nothing: the next opening makes a new one
+// and shows the same window, with what it showed.
+TEST_F(SettingsWindowControllerTest, AWindowAnotherProgramDestroyedIsShownAnewAtTheNextOpening) {
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
+    const QUuid beta = addAlphaAndBeta(config).back();
+    LocalizationStore localizer(AppLanguage::english);
+    const auto shown = shownWindow(config, localizer);
+    SettingsWindowController& controller = *shown;
+    QWidget* window = controller.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing::otherProcessGuardMs));
+    controller.view()->state().setSelectedMenuId(beta);
+    const WId destroyed = window->winId();
+
+    // Opened again while the window lives: the same native window.
+    controller.show();
+    desktop.scheduler->runPending();
+    EXPECT_EQ(window->winId(), destroyed);
+
+    desktop.windowStack->destroyed.push_back(WindowNumber(destroyed));
+    testing::LogCapture logs;
+    controller.show();
+    desktop.scheduler->runPending();
+    EXPECT_EQ(controller.window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->winId(), destroyed) << "shown on the destroyed window";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing::otherProcessGuardMs));
+    EXPECT_EQ(controller.view()->state().selectedMenuId(), beta);
+    EXPECT_TRUE(logs.contains("quillet.ui: the settings window was destroyed by another program: it is made anew"));
 }
 
 // Both windows a new user meets take the interface language's direction when
