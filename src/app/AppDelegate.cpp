@@ -130,9 +130,11 @@ void AppDelegate::finishLaunching() {
         if (auto front = self.env_.workspace->frontmostApplication()) self.router_->frontApplicationChanged(*front);
     });
     later([](AppDelegate& self) { self.presentFirstLaunchPermissionsIfNeeded(); });
-    trayCheck_ = std::make_unique<StartupTrayCheck>(
-        env_.scheduler, env_.startedBySession, [this] { return trayIcon_ && trayIcon_->trayHostPresent(); },
-        [this] { evaluateTrayIconVisibility(true); });
+    const StartupTrayCheck::Tray tray{
+        [this] { return trayIcon_ && trayIcon_->trayHostPresent(); },
+        [this] { return !trayIconProblem(); }};
+    trayCheck_ = std::make_unique<StartupTrayCheck>(env_.scheduler, env_.startedBySession, tray,
+                                                    [this] { evaluateTrayIconVisibility(true); });
     trayCheck_->start();
 }
 
@@ -308,10 +310,14 @@ void AppDelegate::presentSettingsOnceIfFirstLaunchPermissionsComplete() {
     openSettings();
 }
 
+std::optional<TrayIconStatus::Problem> AppDelegate::trayIconProblem() const {
+    return TrayIconStatus::detectProblem(trayIcon_ != nullptr, trayIcon_ && trayIcon_->isVisible(),
+                                         trayIcon_ && trayIcon_->trayHostPresent());
+}
+
 void AppDelegate::evaluateTrayIconVisibility(bool openSettingsIfHidden) {
     TrayIconStatus& status = TrayIconStatus::shared();
-    status.setProblem(TrayIconStatus::detectProblem(trayIcon_ != nullptr, trayIcon_ && trayIcon_->isVisible(),
-                                                       trayIcon_ && trayIcon_->trayHostPresent()));
+    status.setProblem(trayIconProblem());
     const auto problem = status.problem();
     // While a start by the session waits for the desktop's panel, an icon
     // not shown yet is no news; the look at the end of the wait tells.

@@ -107,6 +107,7 @@ private:
     void relaunch();
     void presentFirstLaunchPermissionsIfNeeded();
     void presentSettingsOnceIfFirstLaunchPermissionsComplete();
+    std::optional<TrayIconStatus::Problem> trayIconProblem() const;
     void evaluateTrayIconVisibility(bool openSettingsIfHidden);
     // Runs `work` on a later turn of the main queue, if the delegate is still there.
     void later(std::function<void(AppDelegate&)> work);

@@ -8,11 +8,11 @@
 
 namespace quillet {
 
-StartupTrayCheck::StartupTrayCheck(std::shared_ptr<Scheduler> scheduler, bool startedBySession,
-                                   std::function<bool()> trayHostPresent, std::function<void()> look)
+StartupTrayCheck::StartupTrayCheck(std::shared_ptr<Scheduler> scheduler, bool startedBySession, Tray tray,
+                                   std::function<void()> look)
     : scheduler_(std::move(scheduler)),
       startedBySession_(startedBySession),
-      trayHostPresent_(std::move(trayHostPresent)),
+      tray_(std::move(tray)),
       look_(std::move(look)) {}
 
 StartupTrayCheck::~StartupTrayCheck() { pending_.cancel(); }
@@ -25,37 +25,26 @@ void StartupTrayCheck::start() {
 }
 
 void StartupTrayCheck::due() {
-    // A start by hand, or a panel already there, is looked at now.
-    if (!startedBySession_ || trayHostPresent_()) return look();
+    // A start by hand, or a panel already there, is looked at now: a panel
+    // that runs has had its second to take the icon in.
+    if (!startedBySession_ || tray_.hostPresent()) return look();
     qCInfo(PieLog::ui(), "started by the session before the panel: waiting up to %d s for its tray",
            int(std::lround(sessionBound - delay)));
     waited_ = true;
-    waitForTray();
-}
-
-void StartupTrayCheck::waitForTray() {
     phase_ = Phase::waitingForTray;
-    lookIn(sessionBound - (scheduler_->uptime() - startedAt_));
+    pending_ = scheduler_->postAfter(std::max(0.0, sessionBound - (scheduler_->uptime() - startedAt_)),
+                                     [this] { look(); });
 }
 
 void StartupTrayCheck::trayChanged() {
-    if (!isWaitingForTray()) return;
-    const bool present = trayHostPresent_();
-    if (phase_ == Phase::waitingForTray && present) {
+    if (phase_ != Phase::waitingForTray) return;
+    if (!toldOfTray_ && tray_.hostPresent()) {
+        toldOfTray_ = true;
         qCInfo(PieLog::ui(), "the panel's tray came %.1f s after start", scheduler_->uptime() - startedAt_);
-        // The icon goes into it in a moment, as at a start by hand; never
-        // past the bound.
-        phase_ = Phase::trayCame;
-        lookIn(std::min(delay, sessionBound - (scheduler_->uptime() - startedAt_)));
-    } else if (phase_ == Phase::trayCame && !present) {
-        // A panel that restarts as the session comes up: the next one counts.
-        waitForTray();
     }
-}
-
-void StartupTrayCheck::lookIn(double seconds) {
-    pending_.cancel();
-    pending_ = scheduler_->postAfter(std::max(0.0, seconds), [this] { look(); });
+    // A panel that came and has the icon: nothing is left to wait for. One
+    // that leaves it out, or ends again, is looked at by the bound.
+    if (tray_.iconShown()) look();
 }
 
 void StartupTrayCheck::look() {
