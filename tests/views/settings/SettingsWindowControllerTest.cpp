@@ -578,7 +578,7 @@ TEST_F(SettingsWindowControllerTest, TheWindowAndItsMessageComeToTheUsersWorkspa
 // the whole window shared with the display server, on the turn after the
 // close; it comes back as it was: the same widgets, selection, drawer and
 // place. A show before that turn keeps the native window.
-TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndComesBackAsItWas) {
+TEST_F(SettingsWindowControllerTest, AClosedOrDestroyedNativeWindowComesBackWithTheWindowAsItWas) {
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
     const QUuid beta = addAlphaAndBeta(config).back();
@@ -613,28 +613,14 @@ TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndCom
     ASSERT_TRUE(view->drawer());
     EXPECT_TRUE(view->drawer()->isOpen());
     EXPECT_EQ(window->findChild<SettingsSidebarView*>(), view->sidebar());
-}
 
-// Another program may destroy the shown window's native window (xdotool's
-// windowclose), of which Qt hears nothing: the next opening makes a new one
-// and shows the same window, with what it showed.
-TEST_F(SettingsWindowControllerTest, AWindowAnotherProgramDestroyedIsShownAnewAtTheNextOpening) {
-    QTemporaryDir folder;
-    ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
-    const QUuid beta = addAlphaAndBeta(config).back();
-    LocalizationStore localizer(AppLanguage::english);
-    const auto shown = shownWindow(config, localizer);
-    SettingsWindowController& controller = *shown;
-    QWidget* window = controller.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing::otherProcessGuardMs));
-    controller.view()->state().setSelectedMenuId(beta);
+    // Another program may destroy the shown window's native window
+    // (xdotool's windowclose), of which Qt hears nothing: the next opening
+    // makes a new one for the same window.
     const WId destroyed = window->winId();
-
-    // Opened again while the window lives: the same native window.
     controller.show();
     desktop.scheduler->runPending();
-    EXPECT_EQ(window->winId(), destroyed);
-
+    EXPECT_EQ(window->winId(), destroyed) << "a live native window is made anew";
     desktop.windowStack->destroyed.push_back(WindowNumber(destroyed));
     testing::LogCapture logs;
     controller.show();
@@ -643,7 +629,8 @@ TEST_F(SettingsWindowControllerTest, AWindowAnotherProgramDestroyedIsShownAnewAt
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(window->winId(), destroyed) << "shown on the destroyed window";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing::otherProcessGuardMs));
-    EXPECT_EQ(controller.view()->state().selectedMenuId(), beta);
+    EXPECT_EQ(controller.view(), view);
+    EXPECT_EQ(view->state().selectedMenuId(), beta);
     EXPECT_TRUE(logs.contains("quillet.ui: the settings window was destroyed by another program: it is made anew"));
 }
 
