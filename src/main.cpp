@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QIcon>
@@ -74,7 +75,9 @@ int main(int argc, char* argv[]) {
         // meanwhile. Launching finishes once the store is there; everything
         // shown depends on it, from the language of the first title on.
         ConfigManager::loadSharedInBackground(&app, [&] {
-            delegate = std::make_unique<AppDelegate>(StandardShell::environment());
+            AppDelegate::Environment environment = StandardShell::environment();
+            environment.startedBySession = startedBySession;
+            delegate = std::make_unique<AppDelegate>(std::move(environment));
             QObject::connect(&app, &QCoreApplication::aboutToQuit, delegate.get(),
                              [&delegate] { delegate->aboutToQuit(); });
             delegate->start();

@@ -130,9 +130,12 @@ void AppDelegate::finishLaunching() {
         if (auto front = self.env_.workspace->frontmostApplication()) self.router_->frontApplicationChanged(*front);
     });
     later([](AppDelegate& self) { self.presentFirstLaunchPermissionsIfNeeded(); });
-    env_.scheduler->postAfter(trayIconCheckDelay, [this, alive] {
-        if (alive.lock()) evaluateTrayIconVisibility(true);
-    });
+    const StartupTrayCheck::Tray tray{
+        [this] { return trayIcon_ && trayIcon_->trayHostPresent(); },
+        [this] { return !trayIconProblem(); }};
+    trayCheck_ = std::make_unique<StartupTrayCheck>(env_.scheduler, env_.startedBySession, tray,
+                                                    [this] { evaluateTrayIconVisibility(true); });
+    trayCheck_->start();
 }
 
 void AppDelegate::aboutToQuit() {
@@ -208,7 +211,10 @@ void AppDelegate::setupStatusBar() {
     // A panel that starts after the program, or ends, is told by the tray
     // itself, whether or not it changes a screen's area.
     trayIcon_->onVisibilityChanged = [this] {
-        later([](AppDelegate& self) { self.evaluateTrayIconVisibility(false); });
+        later([](AppDelegate& self) {
+            if (self.trayCheck_) self.trayCheck_->trayChanged();
+            self.evaluateTrayIconVisibility(false);
+        });
     };
     const LocalizationStore& l10n = LocalizationStore::shared();
     trayIcon_->setMenuTitles(l10n.text(L10nKey::settings), l10n.text(L10nKey::quit));
@@ -304,21 +310,32 @@ void AppDelegate::presentSettingsOnceIfFirstLaunchPermissionsComplete() {
     openSettings();
 }
 
+std::optional<TrayIconStatus::Problem> AppDelegate::trayIconProblem() const {
+    return TrayIconStatus::detectProblem(trayIcon_ != nullptr, trayIcon_ && trayIcon_->isVisible(),
+                                         trayIcon_ && trayIcon_->trayHostPresent());
+}
+
 void AppDelegate::evaluateTrayIconVisibility(bool openSettingsIfHidden) {
     TrayIconStatus& status = TrayIconStatus::shared();
-    status.setProblem(TrayIconStatus::detectProblem(trayIcon_ != nullptr, trayIcon_ && trayIcon_->isVisible(),
-                                                       trayIcon_ && trayIcon_->trayHostPresent()));
+    status.setProblem(trayIconProblem());
     const auto problem = status.problem();
+    // While a start by the session waits for the desktop's panel, an icon
+    // not shown yet is no news; the look at the end of the wait tells.
+    const bool waitingForTray = trayCheck_ && trayCheck_->isWaitingForTray();
     // Checked at every activation and change of the screens: told when it
     // changes, not at each check.
-    if (problem != loggedTrayProblem_) {
+    if (!waitingForTray && problem != loggedTrayProblem_) {
         if (problem)
             qCCritical(PieLog::ui(), "tray icon not visible: %s", qUtf8Printable(TrayIconStatus::name(*problem)));
         else
             qCInfo(PieLog::ui(), "tray icon visible again");
         loggedTrayProblem_ = problem;
     }
-    if (!problem) return;
+    if (!problem) {
+        if (openSettingsIfHidden && trayCheck_ && trayCheck_->waited())
+            qCInfo(PieLog::ui(), "tray icon shown once the panel came");
+        return;
+    }
     if (openSettingsIfHidden && !onboarding_) openSettings();
 }
 

@@ -16,6 +16,7 @@
 #include "services/shell/PieMenuWindow.h"
 #include "services/shell/SettingsWindow.h"
 #include "services/shell/SnippetPreview.h"
+#include "services/shell/StartupTrayCheck.h"
 #include "services/shell/TrayIcon.h"
 #include "services/shell/TrayIconStatus.h"
 #include "services/shell/TrackpadTriggers.h"
@@ -60,12 +61,16 @@ public:
         std::function<void()> relaunch;
         std::function<void()> quit;
         TriggerRouter::Environment routing;
+        // Started by the session (at login, or restoring the last one),
+        // which may bring the desktop's panel up only later.
+        bool startedBySession = false;
     };
 
     // The tool-tip delay in milliseconds a fresh installation gets.
     static constexpr int initialToolTipDelay = 500;
-    // How long after start-up the status item is checked.
-    static constexpr double trayIconCheckDelay = 1.0;
+    // How long after start-up the status item is checked; after a start by
+    // the session with no panel yet, up to StartupTrayCheck::sessionBound.
+    static constexpr double trayIconCheckDelay = StartupTrayCheck::delay;
 
     explicit AppDelegate(Environment environment, QObject* parent = nullptr);
     ~AppDelegate() override;
@@ -102,6 +107,7 @@ private:
     void relaunch();
     void presentFirstLaunchPermissionsIfNeeded();
     void presentSettingsOnceIfFirstLaunchPermissionsComplete();
+    std::optional<TrayIconStatus::Problem> trayIconProblem() const;
     void evaluateTrayIconVisibility(bool openSettingsIfHidden);
     // Runs `work` on a later turn of the main queue, if the delegate is still there.
     void later(std::function<void(AppDelegate&)> work);
@@ -120,6 +126,8 @@ private:
     MainMenuModel mainMenu_;
     std::optional<PermissionsSnapshot> lastPermissions_;
     std::optional<int> appActivationObserver_;
+    // The look at the tray icon once start-up is done.
+    std::unique_ptr<StartupTrayCheck> trayCheck_;
     // What the log last said of the tray icon: a problem, or none.
     std::optional<TrayIconStatus::Problem> loggedTrayProblem_;
     // A relaunch waits for a save the disk takes.

@@ -47,6 +47,9 @@ public:
     virtual bool raise(WindowNumber window) = 0;
     // Brings a minimized window back.
     virtual void restore(WindowNumber window) = 0;
+    // Whether the display still has the window: another program may have
+    // destroyed one of ours.
+    virtual bool exists(WindowNumber window) const = 0;
     virtual std::optional<int> currentDesktop() const = 0;
     virtual void switchToDesktop(int desktop) = 0;
     // Moves the window to `desktop`, as a pager does; the user stays on the

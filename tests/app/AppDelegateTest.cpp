@@ -266,6 +266,33 @@ TEST(AppDelegateTest, ToolTipsWaitTheDelayTheSettingsKeep) {
     }
 }
 
+// At login the panel often comes seconds after the programs the session
+// starts: a start by the session gives it time, telling nothing of the icon
+// meanwhile, and opens the settings only where none comes.
+TEST(AppDelegateTest, AStartByTheSessionOpensTheSettingsOnlyWhereNoPanelComes) {
+    for (const bool panelComes : {true, false}) {
+        SCOPED_TRACE(panelComes ? "a panel 3 s later" : "no panel");
+        Shell shell([](Shell&, AppDelegate::Environment& env) { env.startedBySession = true; });
+        shell.introduce();
+        shell.trayHost = false;
+        LogCapture logs;
+        shell.launch();
+        shell.log.clear();
+        shell.desktop.scheduler->advance(3.0);
+        EXPECT_TRUE(shell.log.isEmpty()) << shell.log.join(", ").toStdString();
+        if (panelComes) {
+            shell.trayHost = true;
+            shell.trayIcon->onVisibilityChanged();
+        }
+        shell.desktop.scheduler->advance(StartupTrayCheck::sessionBound);
+        const QStringList opened{"hotkeys.checkHolders", "settings.show"};
+        EXPECT_EQ(shell.log, panelComes ? QStringList() : opened);
+        EXPECT_EQ(logs.takeLinesWith({"tray icon"}),
+                  std::vector<std::string>{panelComes ? "quillet.ui: tray icon shown once the panel came"
+                                                      : "quillet.ui: tray icon not visible: notPlacedBySystem"});
+    }
+}
+
 // A panel that starts or ends is told by the tray icon itself, and may
 // change a screen's area as well: either has the icon checked again, once,
 // on a later turn, and the log tells only what changed.

@@ -26,6 +26,11 @@ bool FakeWindowStack::raise(WindowNumber window) {
     return true;
 }
 
+bool FakeWindowStack::exists(WindowNumber window) const {
+    std::lock_guard lock(mutex_);
+    return std::find(destroyed.begin(), destroyed.end(), window) == destroyed.end();
+}
+
 void FakeWindowStack::restore(WindowNumber window) {
     std::lock_guard lock(mutex_);
     requests << QStringLiteral("restore %1").arg(window);

@@ -17,6 +17,7 @@ public:
     int activate(WindowNumber window) override;
     bool raise(WindowNumber window) override;
     void restore(WindowNumber window) override;
+    bool exists(WindowNumber window) const override;
     std::optional<int> currentDesktop() const override;
     void switchToDesktop(int desktop) override;
     void moveToDesktop(WindowNumber window, int desktop) override;
@@ -30,6 +31,8 @@ public:
     // Raising fails for windows on another workspace, as on a real desktop,
     // and for the windows listed here.
     std::vector<WindowNumber> unraisable;
+    // Windows another program destroyed: every other window exists.
+    std::vector<WindowNumber> destroyed;
     std::vector<WindowInfo> list;
     std::optional<int> desktop = 0;
 

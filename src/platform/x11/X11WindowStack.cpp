@@ -82,6 +82,8 @@ bool X11WindowStack::raise(WindowNumber window) {
     return x11_->trapped([&] { XRaiseWindow(x11_->display(), window); }) == 0;
 }
 
+bool X11WindowStack::exists(WindowNumber window) const { return x11_ && x11_->windowExists(window); }
+
 void X11WindowStack::restore(WindowNumber window) {
     if (!x11_ || !x11_->display()) return;
     // Mapping an iconic window asks the window manager to make it normal.

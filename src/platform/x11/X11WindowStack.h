@@ -20,6 +20,7 @@ public:
     int activate(WindowNumber window) override;
     bool raise(WindowNumber window) override;
     void restore(WindowNumber window) override;
+    bool exists(WindowNumber window) const override;
     std::optional<int> currentDesktop() const override;
     void switchToDesktop(int desktop) override;
     void moveToDesktop(WindowNumber window, int desktop) override;

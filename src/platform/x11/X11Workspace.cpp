@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include <QCoreApplication>
@@ -71,12 +72,15 @@ const std::vector<const char*> applicationIdProperties{"_GTK_APPLICATION_ID", "_
 constexpr long applicationIdReadLimit = 1024;
 
 // The first ID a window gives that could be an entry's. Any client may
-// write these properties, and a wrong one is told once: a window's facts
-// are read once.
-QString applicationIdOf(unsigned long window, const std::vector<QString>& given) {
+// write these properties, and a wrong one is told once for its window, kept
+// in `told`: a window's facts are read again whenever they cannot be
+// trusted (several changes of the list at once), its wrong ID is the same.
+QString applicationIdOf(unsigned long window, const std::vector<QString>& given,
+                        std::set<std::pair<unsigned long, QString>>& told) {
     for (const QString& text : given) {
         if (text.isEmpty()) continue;
         if (auto id = DesktopEntryId::fromApplicationId(text)) return *id;
+        if (!told.emplace(window, text).second) continue;
         QString shown = text.left(80);
         for (QChar& c : shown)
             if (!c.isPrint()) c = u'?';
@@ -261,9 +265,11 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
         applications_.clear();
     }
     // Windows that left the list take their facts with them.
-    std::erase_if(windowFacts_, [&](const auto& entry) {
-        return std::find(clients.begin(), clients.end(), entry.first) == clients.end();
-    });
+    const auto left = [&](unsigned long window) {
+        return std::find(clients.begin(), clients.end(), window) == clients.end();
+    };
+    std::erase_if(windowFacts_, [&](const auto& entry) { return left(entry.first); });
+    std::erase_if(toldApplicationIds_, [&](const auto& told) { return left(told.first); });
     std::vector<Process> windows;
     for (unsigned long window : clients) {
         auto cached = windowFacts_.find(window);
@@ -273,8 +279,10 @@ std::vector<X11Workspace::Process> X11Workspace::processes(std::optional<std::in
                 auto [instanceName, className] = requests_->windowClass(window);
                 facts = WindowFacts{{*owner, instanceName, className,
                                      isOrdinaryType(*requests_, requests_->atoms(window, "_NET_WM_WINDOW_TYPE")),
-                                     applicationIdOf(window, requests_->texts(window, applicationIdProperties,
-                                                                              applicationIdReadLimit))},
+                                     applicationIdOf(window,
+                                                     requests_->texts(window, applicationIdProperties,
+                                                                      applicationIdReadLimit),
+                                                     toldApplicationIds_)},
                                     std::nullopt};
             }
             cached = windowFacts_.emplace(window, std::move(facts)).first;

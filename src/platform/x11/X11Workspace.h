@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include <QImage>
 #include <QObject>
@@ -103,6 +104,9 @@ private:
     // program at every move of any window.
     mutable std::mutex factsMutex_;
     mutable std::map<unsigned long, std::optional<WindowFacts>> windowFacts_;
+    // The application IDs that windows of the list gave and that were
+    // refused, each told once while its window is listed.
+    mutable std::set<std::pair<unsigned long, QString>> toldApplicationIds_;
     // The root window's lists, read once after each change it announces
     // rather than at every press; absent until read (and always without the
     // second connection).

@@ -114,6 +114,10 @@ std::optional<bool> AppMenuCatalog::contains(const std::vector<QString>& path,
 }
 
 std::optional<NoCommandsReason> AppMenuCatalog::whyNotListed(const std::vector<QString>& path) const {
+    if (state_.kind() != State::Case::loaded) return std::nullopt;
+    // A list that holds none of the application's commands says why of each
+    // one: Thunar fills every menu only as it opens.
+    if (state_.whyNone()) return state_.whyNone();
     const auto& menus = state_.emptyMenus();
     const bool inEmptyMenu = std::any_of(menus.begin(), menus.end(), [&](const auto& menu) {
         return menu.size() < path.size() && MenuTitle::startsWith(path, menu);

@@ -85,7 +85,8 @@ public:
     std::optional<bool> contains(const std::vector<QString>& path, const std::optional<MenuShortcut>& shortcut) const;
     // Why a command at `path` is not in the list, where the list can tell:
     // it lies in a menu that held nothing as it was read, one the
-    // application fills only as it opens.
+    // application fills only as it opens, or the list holds no command of
+    // the application at all, for the reason it gives.
     std::optional<NoCommandsReason> whyNotListed(const std::vector<QString>& path) const;
     // Looks for the command at `path` (else with `shortcut`) in the
     // application's menus again, as they are now: a menu filled as it opens

@@ -173,7 +173,8 @@ QString AppSubMenuEditorModel::caption(const AppSubMenuEntry& entry, AppLanguage
 
 bool AppSubMenuEditorModel::isMissing(const AppSubMenuEntry& entry) const {
     if (entry.kind != Kind::menuItem) return false;
-    return catalog_->contains(entry.menuPath, entry.shortcut()) == false;
+    return catalog_->contains(entry.menuPath, entry.shortcut()) == false ||
+           catalog_->whyNotListed(entry.menuPath).has_value();
 }
 
 std::optional<NoCommandsReason> AppSubMenuEditorModel::whyMissing(const AppSubMenuEntry& entry) const {

@@ -94,10 +94,12 @@ public:
     // "Window and app" for a built-in, the menus above a command otherwise.
     QString caption(const AppSubMenuEntry& entry, AppLanguage language) const;
     // A menu command that the loaded catalog has neither by path nor by
-    // shortcut. Never a built-in, and nothing while there is no list.
+    // shortcut, also where the list holds none of the application's
+    // commands. Never a built-in, and nothing while there is no list.
     bool isMissing(const AppSubMenuEntry& entry) const;
     // Why a missing entry is missing, where the catalog can tell: it lies in
-    // a menu the application fills only as it opens.
+    // a menu the application fills only as it opens, or none of the
+    // application's menus could be read.
     std::optional<NoCommandsReason> whyMissing(const AppSubMenuEntry& entry) const;
     // Looks the selected entry up again where it is missing from a menu
     // filled only as it opens, which the user may have opened since: once

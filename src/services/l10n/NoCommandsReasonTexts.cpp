@@ -29,8 +29,10 @@ L10nKey note(NoCommandsReason reason) {
 }
 
 L10nKey missingEntryNote(std::optional<NoCommandsReason> reason) {
-    return reason == NoCommandsReason::menusFilledWhenOpened ? L10nKey::commandInMenuFilledWhenOpened
-                                                             : L10nKey::notInAppMenusHint;
+    if (!reason) return L10nKey::notInAppMenusHint;
+    // Of the command's own menu, not of every menu of the application.
+    if (*reason == NoCommandsReason::menusFilledWhenOpened) return L10nKey::commandInMenuFilledWhenOpened;
+    return note(*reason);
 }
 
 }  // namespace quillet::NoCommandsReasonTexts

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "extensions/WindowMessages.h"
+#include "logging/PieLog.h"
 #include "platform/DisplayAccessibility.h"
 #include "platform/Platform.h"
 #include "platform/WindowStack.h"
@@ -73,6 +74,10 @@ SettingsWindowController::~SettingsWindowController() {
 }
 
 void SettingsWindowController::show() {
+    if (nativeWindowDestroyedElsewhere()) {
+        qCWarning(PieLog::ui(), "the settings window was destroyed by another program: it is made anew");
+        window_->forgetDestroyedNativeWindow();
+    }
     if (!window_) createWindow();
     bringToFront();
     // Once more on the next turn: a window shown while another application
@@ -238,6 +243,16 @@ void SettingsWindowController::bringToCurrentDesktop() {
         if (std::find(ours.begin(), ours.end(), window.number) != ours.end())
             stack->moveToDesktop(window.number, *current);
     }
+}
+
+bool SettingsWindowController::nativeWindowDestroyedElsewhere() const {
+    // Asked only of a native window made on an earlier turn, which the
+    // display has by now unless another program destroyed it (xdotool's
+    // windowclose, a window manager's kill): Qt hears nothing of that, and
+    // would show nothing.
+    WindowStack* stack = installedWindowStack();
+    if (!stack || !window_ || !window_->testAttribute(Qt::WA_WState_Created) || !window_->internalWinId()) return false;
+    return !stack->exists(WindowNumber(window_->internalWinId()));
 }
 
 void SettingsWindowController::releaseWhileClosed() {

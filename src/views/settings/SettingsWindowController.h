@@ -62,6 +62,9 @@ private:
     // workspace to the one the user is on.
     void bringToCurrentDesktop();
     void saveFrame();
+    // Whether another program destroyed the window's native window, which
+    // Qt still takes for there.
+    bool nativeWindowDestroyedElsewhere() const;
     // Gives back what only the shown window needs, once it is closed.
     void releaseWhileClosed();
     QWidget* currentEditingHitView() const;

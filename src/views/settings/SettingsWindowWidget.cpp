@@ -11,4 +11,13 @@ void SettingsWindowWidget::releaseNativeWindow() {
     destroy();
 }
 
+void SettingsWindowWidget::forgetDestroyedNativeWindow() {
+    if (!testAttribute(Qt::WA_WState_Created)) return;
+    // First the native window, which takes nothing to the display but its
+    // end: hidden before, the widget would ask to unmap a window the display
+    // no longer has.
+    destroy();
+    hide();
+}
+
 }  // namespace quillet

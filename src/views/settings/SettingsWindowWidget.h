@@ -15,6 +15,10 @@ public:
 
     // Does nothing while the window is shown.
     void releaseNativeWindow();
+    // Forgets a native window another program destroyed, which Qt still
+    // takes for shown: the widget is hidden, and the next show makes a new
+    // one.
+    void forgetDestroyedNativeWindow();
 };
 
 }  // namespace quillet

@@ -56,9 +56,12 @@ GlyphLabel::ColourRole fillOf(OrbikKind kind, const std::optional<QString>& hex)
 
 QColor white(const QPalette&) { return Qt::white; }
 
-QHBoxLayout* tightRow(QWidget* owner) {
+// The content of a row's button, inset from the row's sides: the button
+// itself spans the row, as an application's row does, so that what a screen
+// reader reads of it and the focus ring around it are the whole row.
+QHBoxLayout* insetRow(QWidget* owner) {
     auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(DS::Metrics::sidebarRowInset, 0, DS::Metrics::sidebarRowInset, 0);
     layout->setSpacing(DS::Metrics::spacingS);
     return layout;
 }
@@ -96,7 +99,7 @@ SidebarMenuRow::SidebarMenuRow(const Orbik& menu, Binding<bool> isEnabled, Actio
 
 void SidebarMenuRow::buildStandard() {
     auto* leading = new QWidget;
-    leadingLayout_ = tightRow(leading);
+    leadingLayout_ = insetRow(leading);
     leadingLayout_->addWidget(tile_);
     leadingLayout_->addLayout(titleBlock(), 1);
     // Inside the button, as in a built-in menu's row: its focus ring, and the
@@ -106,8 +109,8 @@ void SidebarMenuRow::buildStandard() {
     selectButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(DS::Metrics::sidebarRowInset, 0, DS::Metrics::sidebarRowInset, 0);
-    layout->setSpacing(DS::Metrics::spacingS);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(selectButton_, 1);
 }
 
@@ -137,7 +140,7 @@ void SidebarMenuRow::buildRenameField() {
     // While the name is edited the leading part is no button, so that clicks
     // reach the field.
     editLeading_ = new QWidget;
-    editLayout_ = tightRow(editLeading_);
+    editLayout_ = insetRow(editLeading_);
     editTile_ = GlyphLabel::tile(symbolOf(kind_), fillOf(kind_, look_.iconColorHex), &white);
     editLayout_->addWidget(editTile_);
     field_ = new SidebarRenameField;
@@ -177,7 +180,7 @@ void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
     WrappedLabelHeight::follow(title_);
     // One click target under everything; the texts stop short of the switch.
     auto* content = new QWidget;
-    auto* contentLayout = tightRow(content);
+    auto* contentLayout = insetRow(content);
     contentLayout->addWidget(tile_);
     // The note runs on under the caption: beside the switch the title has
     // little room.
@@ -193,9 +196,14 @@ void SidebarMenuRow::buildBuiltIn(Binding<bool> isEnabled) {
     switch_ = new RunningAppsMenuEnabledSwitch(std::move(isEnabled));
     switch_->setFixedSize(DS::Metrics::sidebarSwitchColumn);
 
+    // The button spans the row; the switch stands the row's inset in from
+    // its trailing side, over the button.
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(DS::Metrics::sidebarRowInset, 0, DS::Metrics::sidebarRowInset, 0);
-    layout->addWidget(selectButton_, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(0);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnMinimumWidth(1, DS::Metrics::sidebarRowInset);
+    layout->addWidget(selectButton_, 0, 0, 1, 2);
     layout->addWidget(switch_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -15,9 +15,9 @@ namespace {
 using VirtualPart = SidebarVirtualRowAccessible::Part;
 
 // Where each part of a row stands inside `row`, as the row's layouts would
-// put it: the button takes the row but its insets, the tile leads the
-// button's content, the caption ends it, and the title fills the room between
-// them, over the note when there is one.
+// put it: the button and its content take the row, the tile leads the
+// content inside its insets, the caption ends it, and the title fills the
+// room between them, over the note when there is one.
 QRect virtualPartRect(VirtualPart part, const QRect& row, const SidebarMenuRow::Look& look, bool rightToLeft) {
     const QString& hotkeyGlyphs = look.hotkeyGlyphs;
     const int inset = DS::Metrics::sidebarRowInset;
@@ -32,31 +32,31 @@ QRect virtualPartRect(VirtualPart part, const QRect& row, const SidebarMenuRow::
     };
     // Laid out left to right, then mirrored for a right-to-left language.
     QRect local(0, 0, row.width(), row.height());
-    const QRect button(inset, 0, local.width() - 2 * inset, local.height());
+    const QRect inside(inset, 0, local.width() - 2 * inset, local.height());
     const int captionRoom = caption.isEmpty() ? 0 : caption.width() + gap;
     const QSize tileSize(DS::Metrics::sidebarIconTileSide, DS::Metrics::sidebarIconTileSide);
     QRect found;
     switch (part) {
-    case VirtualPart::row: found = local; break;
+    case VirtualPart::row:
     case VirtualPart::button:
-    case VirtualPart::content: found = button; break;
-    case VirtualPart::tile: found = centredIn(button, tileSize, button.left()); break;
+    case VirtualPart::content: found = local; break;
+    case VirtualPart::tile: found = centredIn(inside, tileSize, inside.left()); break;
     case VirtualPart::title:
     case VirtualPart::note: {
         if (part == VirtualPart::note && look.hotkeyNote.isEmpty()) return {};
-        const int left = button.left() + tileSize.width() + gap;
-        const int width = std::max(0, button.right() + 1 - captionRoom - left);
+        const int left = inside.left() + tileSize.width() + gap;
+        const int width = std::max(0, inside.right() + 1 - captionRoom - left);
         const int titleHeight = int(std::ceil(QFontMetricsF(DS::Typography::body()).height()));
         const int noteHeight =
             look.hotkeyNote.isEmpty() ? 0 : int(std::ceil(QFontMetricsF(DS::Typography::label()).height()));
-        const QRect block = centredIn(button, QSize(width, titleHeight + noteHeight), left);
+        const QRect block = centredIn(inside, QSize(width, titleHeight + noteHeight), left);
         found = part == VirtualPart::title ? QRect(block.topLeft(), QSize(width, titleHeight))
                                            : QRect(QPoint(left, block.top() + titleHeight), QSize(width, noteHeight));
         break;
     }
     case VirtualPart::caption:
         if (caption.isEmpty()) return {};
-        found = centredIn(button, caption, button.right() + 1 - caption.width());
+        found = centredIn(inside, caption, inside.right() + 1 - caption.width());
         break;
     }
     if (rightToLeft) found.moveLeft(local.width() - found.right() - 1);

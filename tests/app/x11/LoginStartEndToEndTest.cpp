@@ -6,6 +6,7 @@
 // leave one Quillet.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -82,6 +83,36 @@ TEST_F(LoginStart, AStartByTheSessionBesideARunningQuilletShowsNothingAndOneByHa
     ASSERT_TRUE(quillet.startAgain());
     EXPECT_TRUE(eventually([&] { return settingsShow(); })) << "a start by hand shows no settings";
     EXPECT_EQ(quillet.process().state(), QProcess::Running);
+}
+
+// At login the desktop's panel may come seconds after Quillet: a start at
+// login gives its tray time to come, and once it has, no settings open, as
+// none do beside a running panel. Where no panel comes, the settings still
+// open, to show the user that the icon is not shown.
+TEST_F(LoginStart, AStartAtLoginOpensTheSettingsOnlyWhereNoPanelComes) {
+    const QStringList atLogin{QuilletProcess::executable(), LoginItems::loginStartArgument};
+    const QString waitingLine = QStringLiteral("waiting up to");
+    const auto toldOfTheIcon = [&] { return quillet.logLines(QStringLiteral("tray icon")); };
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    ASSERT_TRUE(quillet.launch(atLogin));
+    // Past the look a start by hand makes a second after it.
+    ASSERT_TRUE(eventually([&] { return !quillet.logLines(waitingLine).isEmpty(); })) << "no wait for the panel";
+    // The panel comes three seconds after the start, as a slow session
+    // brings it up.
+    eventually([&] { return sinceStart.hasExpired(3000); });
+    ASSERT_TRUE(quillet.startTrayHost());
+    ASSERT_TRUE(eventually([&] { return !toldOfTheIcon().isEmpty(); }));
+    ASSERT_TRUE(quillet.hasCaughtUp());
+    EXPECT_EQ(toldOfTheIcon(), QStringList{"quillet.ui: tray icon shown once the panel came"});
+    EXPECT_FALSE(settingsShow());
+    testing::stopProcess(quillet.process());
+    ASSERT_TRUE(quillet.stopTrayHost());
+
+    // No panel at all.
+    ASSERT_TRUE(quillet.launch(atLogin));
+    EXPECT_TRUE(eventually([&] { return settingsShow(); })) << "no settings without a panel";
+    EXPECT_EQ(toldOfTheIcon().filter(QStringLiteral("not visible")).size(), 1);
 }
 
 // Earlier versions wrote the executable alone on the Exec line. Such an

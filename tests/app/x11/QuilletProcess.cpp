@@ -442,13 +442,17 @@ bool QuilletProcess::markIntroductionSeen() const {
 
 QString QuilletProcess::executable() { return QCoreApplication::applicationDirPath() + "/../quillet"; }
 
-bool QuilletProcess::start(const QStringList& command) {
+bool QuilletProcess::launch(const QStringList& command) {
     quillet_.setProcessEnvironment(environment_);
     quillet_.setProcessChannelMode(keepsLog_ ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     if (keepsLog_) quillet_.setStandardErrorFile(logPath());
     if (command.isEmpty()) quillet_.start(executable(), {});
     else quillet_.start(command.front(), command.mid(1));
-    if (!quillet_.waitForStarted(otherProcessGuardMs)) return false;
+    return quillet_.waitForStarted(otherProcessGuardMs);
+}
+
+bool QuilletProcess::start(const QStringList& command) {
+    if (!launch(command)) return false;
     // A window that opens asks for the focus once the program reads that it
     // is mapped, which can be long after: it would take the focus from a
     // window the test puts in front meanwhile.

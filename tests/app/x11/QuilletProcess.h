@@ -182,6 +182,9 @@ public:
     // in place of the executable alone: the program and its arguments, as a
     // desktop entry's Exec line gives them.
     bool start(const QStringList& command = {});
+    // Starts it as start() does, and returns once the process runs, before
+    // any window of it shows.
+    bool launch(const QStringList& command = {});
     // Runs it again, as a launcher does, which has the running one show its
     // settings; true once that second run has ended well. `command` as for
     // start().

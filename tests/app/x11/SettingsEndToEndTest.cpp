@@ -132,6 +132,21 @@ struct SettingsEndToEnd : ::testing::Test {
         ASSERT_FALSE(control("New menu", "push button").extents.isEmpty());
     }
 
+    // Starts Quillet with two menus of the user's own, Alpha and Beta, and
+    // shows its settings with Beta selected; `window` is theirs.
+    void showSettingsWithBetaSelected(QString& window) {
+        PieConfiguration configuration = PieConfiguration::defaultConfig();
+        testing::addOwnMenus(configuration, {"Alpha", "Beta"});
+        ASSERT_TRUE(quillet.writeConfig(configuration));
+        ASSERT_TRUE(quillet.start());
+        ASSERT_NO_FATAL_FAILURE(openSettings());
+        ASSERT_NO_FATAL_FAILURE(click("Beta", "list item"));
+        ASSERT_TRUE(eventually([&] { return control("Beta", "list item").selected; })) << "Beta is not selected";
+        const QStringList shown = endtoend::visibleQuilletWindows("Settings");
+        ASSERT_EQ(shown.size(), 1);
+        window = shown.front();
+    }
+
     // In the selected item's editor: opens the action-type picker and chooses
     // by keyboard, as its menu opens with nothing highlighted under a pointer
     // that has not moved.
@@ -618,20 +633,13 @@ TEST_F(SettingsEndToEnd, TheToggleActionOfAMenusSwitchTurnsTheMenuOff) {
 // the menu that was selected, and read and driven over the accessibility
 // bus as before.
 TEST_F(SettingsEndToEnd, AClosedWindowLetsGoOfItsXWindowAndComesBackAsItWas) {
-    PieConfiguration configuration = PieConfiguration::defaultConfig();
-    testing::addOwnMenus(configuration, {"Alpha", "Beta"});
-    ASSERT_TRUE(quillet.writeConfig(configuration));
-    ASSERT_TRUE(quillet.start());
-    ASSERT_NO_FATAL_FAILURE(openSettings());
-    ASSERT_NO_FATAL_FAILURE(click("Beta", "list item"));
-    ASSERT_TRUE(eventually([&] { return control("Beta", "list item").selected; })) << "Beta is not selected";
-    const QStringList shown = endtoend::visibleQuilletWindows("Settings");
-    ASSERT_EQ(shown.size(), 1);
-    const QRect place = endtoend::windowGeometry(shown.front());
+    QString shown;
+    ASSERT_NO_FATAL_FAILURE(showSettingsWithBetaSelected(shown));
+    const QRect place = endtoend::windowGeometry(shown);
 
     key("ctrl+w");
     // Of a window that is only unmapped the name can still be read.
-    EXPECT_TRUE(eventually([&] { return endtoend::run("xdotool", {"getwindowname", shown.front()}).isEmpty(); },
+    EXPECT_TRUE(eventually([&] { return endtoend::run("xdotool", {"getwindowname", shown}).isEmpty(); },
                            otherProcessGuardMs))
         << "the closed window keeps its X window";
 
@@ -644,6 +652,23 @@ TEST_F(SettingsEndToEnd, AClosedWindowLetsGoOfItsXWindowAndComesBackAsItWas) {
     EXPECT_TRUE(control("Beta", "list item").selected);
     ASSERT_NO_FATAL_FAILURE(click("Alpha", "list item"));
     EXPECT_TRUE(eventually([&] { return control("Alpha", "list item").selected; })) << "Alpha is not selected";
+}
+
+// Another program may destroy the settings window itself (xdotool's
+// windowclose, a window manager's kill): the next start by hand shows the
+// settings again, as they were.
+TEST_F(SettingsEndToEnd, AWindowAnotherProgramDestroyedComesBackAtTheNextStart) {
+    QString shown;
+    ASSERT_NO_FATAL_FAILURE(showSettingsWithBetaSelected(shown));
+
+    endtoend::xdotool({"windowclose", shown});
+    ASSERT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows("Settings").isEmpty(); }));
+    ASSERT_TRUE(quillet.hasCaughtUp());
+    ASSERT_TRUE(quillet.startAgain());
+    EXPECT_TRUE(eventually([&] { return endtoend::visibleQuilletWindows("Settings").size() == 1; }))
+        << "a start by hand shows no settings";
+    EXPECT_TRUE(eventually([&] { return control("Beta", "list item").selected; })) << "Beta is not selected";
+    EXPECT_EQ(quillet.process().state(), QProcess::Running);
 }
 
 // Tab goes round the preferences, through the sidebar and back, both ways,
@@ -697,6 +722,12 @@ TEST_F(SettingsEndToEnd, TheListsRowsReadWholeAndTheAddAppMenuByItsName) {
     ASSERT_TRUE(quillet.start());
     ASSERT_NO_FATAL_FAILURE(openSettings());
     const QRect main = control("Main", "list item").extents;
+    // As wide as the rows that open the preferences and add an application.
+    for (const QString& wholeRow : {QStringLiteral("Add app"), QStringLiteral("Preferences")}) {
+        const QRect row = control(wholeRow, "push button").extents;
+        EXPECT_EQ(main.left(), row.left()) << wholeRow.toStdString();
+        EXPECT_EQ(main.width(), row.width()) << wholeRow.toStdString();
+    }
     for (const QString& builtIn : {QStringLiteral("Active apps"), QStringLiteral("App commands")}) {
         const QRect other = control(builtIn, "list item").extents;
         EXPECT_EQ(main.left(), other.left()) << builtIn.toStdString();

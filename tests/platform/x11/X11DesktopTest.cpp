@@ -319,6 +319,52 @@ TEST_F(X11DesktopTest, AProgramIsKnownByTheEntryItsWindowsName) {
     EXPECT_EQ(log.takeLinesWith({"../quillet/editor"}).size(), 1u);
 }
 
+// Other windows that come and go together (several changes of the window
+// list between two readings) have every window read again: a window's
+// refused application ID is still told once, and told again only for a new
+// window, though it has the old one's number.
+TEST_F(X11DesktopTest, ARefusedApplicationIdIsToldOncePerWindow) {
+    const QByteArray refused = "../quillet/refused-id";
+    const QString told = QString::fromUtf8(refused);
+    const std::int32_t pid = 4'100'000;
+    testing::LogCapture log;
+    WindowIdReuser client;
+    const auto make = [&] {
+        client.make("editor-bin", "EditorWindow", pid, true,
+                    [&] { client.setText("_GTK_APPLICATION_ID", refused); });
+    };
+    make();
+    ASSERT_TRUE(eventually([&] { return listed(pid).has_value(); }));
+    const auto managerLists = [&](unsigned long window) {
+        const auto clients = x11->cardinals(x11->root(), "_NET_CLIENT_LIST");
+        return std::find(clients.begin(), clients.end(), window) != clients.end();
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // Read nothing until the window manager has listed them all.
+        std::vector<std::unique_ptr<ProbeWindow>> others;
+        for (const char* name : {"first", "second", "third"})
+            others.push_back(std::make_unique<ProbeWindow>(name, "QuilletOther", false));
+        ASSERT_TRUE(testing::eventuallyWithoutEvents([&] {
+            return std::all_of(others.begin(), others.end(), [&](const auto& other) { return managerLists(other->window); });
+        }));
+        ASSERT_TRUE(listed(pid));
+        const std::vector<unsigned long> closed{others[0]->window, others[1]->window};
+        others.erase(others.begin(), others.begin() + 2);
+        ASSERT_TRUE(testing::eventuallyWithoutEvents(
+            [&] { return std::none_of(closed.begin(), closed.end(), managerLists); }));
+        ASSERT_TRUE(listed(pid));
+    }
+    EXPECT_EQ(log.takeLinesWith({told}).size(), 1u);
+
+    // A new window of the same number and ID.
+    client.destroy();
+    ASSERT_TRUE(eventually([&] { return !managerLists(client.window) && !listed(pid); }));
+    make();
+    ASSERT_TRUE(eventually([&] { return listed(pid).has_value(); }));
+    EXPECT_EQ(log.takeLinesWith({told}).size(), 1u);
+}
+
 TEST_F(X11DesktopTest, LaunchingAnEntryRunsItsCommand) {
     QTemporaryDir scratch;
     const QString marker = scratch.path() + "/launched";

@@ -383,14 +383,17 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyTheApplicationsMenusOfferNoCommand) {
         std::optional<std::vector<FakeAccessibility::Menu>> menus;
         bool answers;
         L10nKey why;
+        // What the footer says of the stored command.
+        L10nKey whyNotThisOne;
         bool listed = true;
     } cases[] = {
         {"menus filled as they open", std::vector<FakeAccessibility::Menu>{{"File", {}}, {"Edit", {}}}, true,
-         L10nKey::whyNoCommandsMenusFilledWhenOpened},
-        {"stopped", std::nullopt, false, L10nKey::whyNoCommandsNoAnswer},
+         L10nKey::whyNoCommandsMenusFilledWhenOpened, L10nKey::commandInMenuFilledWhenOpened},
+        {"stopped", std::nullopt, false, L10nKey::whyNoCommandsNoAnswer, L10nKey::whyNoCommandsNoAnswerShort},
         {"not listed on the bus", std::vector<FakeAccessibility::Menu>{{"File", {{.title = "New Window"}}}}, true,
-         L10nKey::whyNoCommandsNotListed, false},
-        {"no menu bar", std::vector<FakeAccessibility::Menu>{}, true, L10nKey::whyNoCommandsNoMenuBar},
+         L10nKey::whyNoCommandsNotListed, L10nKey::whyNoCommandsNotListedShort, false},
+        {"no menu bar", std::vector<FakeAccessibility::Menu>{}, true, L10nKey::whyNoCommandsNoMenuBar,
+         L10nKey::whyNoCommandsNoMenuBarShort},
     };
     auto view = makeView();
     showAndRead(*view);
@@ -405,45 +408,81 @@ TEST_F(AppSubMenuEditorViewTest, SaysWhyTheApplicationsMenusOfferNoCommand) {
         finishReads();
         EXPECT_EQ(column.shownStatus(), localizer.text(c.why));
         EXPECT_EQ(shownRows(column.builtInRows()).size(), 11u);
-        EXPECT_FALSE(footer(*view).showsMissing());
+        EXPECT_TRUE(footer(*view).showsMissing());
+        EXPECT_EQ(footer(*view).captionLabel()->text(), localizer.text(c.whyNotThisOne));
         search(*view, "zzz");
         EXPECT_EQ(column.shownStatus(), localizer.text(c.why));
         search(*view, "");
     }
     localizer.setLanguage(AppLanguage::russian);
     EXPECT_EQ(column.shownStatus(), LocalizationStore::text(L10nKey::whyNoCommandsNoMenuBar, AppLanguage::russian));
+    EXPECT_EQ(footer(*view).captionLabel()->text(),
+              LocalizationStore::text(L10nKey::whyNoCommandsNoMenuBarShort, AppLanguage::russian));
 }
 
 // A command stored from a menu the application fills only as it opens
-// (Konsole's New Tab) says so in the footer, apart from one simply missing;
-// selected again once the user has opened that menu, it is looked for and
-// found. A look is made once each time it is selected.
+// (Konsole's New Tab; every menu of Thunar's) says so in the footer, apart
+// from one simply missing; selected again once the user has opened that
+// menu, it is looked for and found. A look is made once each time it is
+// selected.
 TEST_F(AppSubMenuEditorViewTest, AStoredCommandOfAMenuFilledAsItOpensSaysSoAndIsFoundOnceOpened) {
-    desktop.accessibility->setMenuBar(
-        pid, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New Tab", .hasSubmenu = true}}}});
-    set().entries = {menuCommandEntry({"File", "New Tab", "Default profile"}), menuCommandEntry({"File", "Gone"})};
-    auto view = makeView();
-    showAndRead(*view);
-    auto& bottom = footer(*view);
+    using Menus = std::vector<FakeAccessibility::Menu>;
+    const QString filledWhenOpened = QStringLiteral("Its menu fills only when opened in the app");
+    const struct Case {
+        const char* what;
+        Menus unopened;
+        std::vector<QString> stored;
+        // Another stored command, and what the footer says of it.
+        std::vector<QString> neighbour;
+        QString neighbourNote;
+        Menus opened;
+        QString caption;
+    } cases[] = {
+        {"a submenu filled as it opens",
+         {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New Tab", .hasSubmenu = true}}}},
+         {"File", "New Tab", "Default profile"},
+         {"File", "Gone"},
+         "Not in the app's menus right now",
+         {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New Tab", .submenu = {{.title = "Default profile"}}}}}},
+         "File \u203A New Tab"},
+        {"every menu filled as it opens",
+         {{"File", {}}, {"Edit", {}}},
+         {"File", "New Window"},
+         {"Edit", "Paste"},
+         filledWhenOpened,
+         {{"File", {{.title = "New Window", .cmdChar = "n"}}}, {"Edit", {}}},
+         "File"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop.accessibility->setMenuBar(pid, c.unopened);
+        set().entries = {menuCommandEntry(c.stored), menuCommandEntry(c.neighbour)};
+        auto view = makeView();
+        showAndRead(*view);
+        auto& bottom = footer(*view);
 
-    clickSector(*view, 0);
-    finishReads();
-    EXPECT_TRUE(bottom.showsMissing());
-    EXPECT_EQ(bottom.captionLabel()->text(), "Its menu fills only when opened in the app");
-    localizer.setLanguage(AppLanguage::indonesian);
-    EXPECT_EQ(bottom.captionLabel()->text(),
-              LocalizationStore::text(L10nKey::commandInMenuFilledWhenOpened, AppLanguage::indonesian));
-    localizer.setLanguage(AppLanguage::english);
-    EXPECT_EQ(desktop.queues->drainAll(), 0u) << "looked again while it stayed selected";
-    clickSector(*view, 1);
-    EXPECT_EQ(bottom.captionLabel()->text(), "Not in the app's menus right now");
+        clickSector(*view, 0);
+        finishReads();
+        EXPECT_TRUE(bottom.showsMissing());
+        EXPECT_EQ(bottom.captionLabel()->text(), filledWhenOpened);
+        localizer.setLanguage(AppLanguage::indonesian);
+        EXPECT_EQ(bottom.captionLabel()->text(),
+                  LocalizationStore::text(L10nKey::commandInMenuFilledWhenOpened, AppLanguage::indonesian));
+        localizer.setLanguage(AppLanguage::english);
+        EXPECT_EQ(desktop.queues->drainAll(), 0u) << "looked again while it stayed selected";
+        clickSector(*view, 1);
+        finishReads();
+        EXPECT_EQ(bottom.captionLabel()->text(), c.neighbourNote);
 
-    desktop.accessibility->setMenuBar(
-        pid, {{"File", {{.title = "New", .cmdChar = "n"}, {.title = "New Tab", .submenu = {{.title = "Default profile"}}}}}});
-    clickSector(*view, 0);
-    finishReads();
-    EXPECT_FALSE(bottom.showsMissing());
-    EXPECT_EQ(bottom.captionLabel()->text(), "File \u203A New Tab");
+        desktop.accessibility->setMenuBar(pid, c.opened);
+        clickSector(*view, 0);
+        finishReads();
+        EXPECT_FALSE(bottom.showsMissing());
+        EXPECT_EQ(bottom.captionLabel()->text(), c.caption);
+        // The neighbour's menu is as it was.
+        clickSector(*view, 1);
+        EXPECT_EQ(bottom.captionLabel()->text(), c.neighbourNote);
+    }
 }
 
 // Mousepad pads its titles to line up their keys: the list shows them

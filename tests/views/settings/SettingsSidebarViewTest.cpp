@@ -821,6 +821,51 @@ TEST_P(SidebarPictureTest, RowsShowTheirSelectionAndHover) {
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, SidebarPictureTest, ::testing::Bool());
 
+// Each row is one target the width of the list, menus' and applications'
+// alike: a screen reader reads the same extents of every row, and the
+// keyboard's ring, drawn round the target, stays clear of the texts, which
+// stand the row's inset in from either side.
+TEST_F(SidebarFixture, EveryRowsTargetSpansTheRowWithItsContentInsetInEitherDirection) {
+    build();
+    h.state->addApp("org.example.Editor");
+    settle();
+    const auto onScreen = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint()), widget->size()); };
+    const auto readExtents = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->rect(); };
+    const int inset = DS::Metrics::sidebarRowInset;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        view->setLayoutDirection(direction);
+        settle();
+        const QRect wide = onScreen(sidebar->addAppRow());
+        const QRect app = onScreen(sidebar->appRow("org.example.Editor")->selectButton());
+        EXPECT_EQ(app.left(), wide.left());
+        EXPECT_EQ(app.right(), wide.right());
+        for (const OrbikKind kind : {OrbikKind::standard, OrbikKind::runningApps, OrbikKind::appCommands}) {
+            SidebarMenuRow* menuRow = row(kind);
+            SCOPED_TRACE(menuRow->titleLabel()->text().toStdString());
+            const QRect target = onScreen(menuRow->selectButton());
+            EXPECT_EQ(target.left(), wide.left());
+            EXPECT_EQ(target.right(), wide.right());
+            EXPECT_EQ(target.height(), onScreen(menuRow).height());
+            EXPECT_EQ(readExtents(menuRow->selectButton()), target);
+            // The leading tile and the trailing control (the hotkey, or the
+            // switch) stand the inset in.
+            const QRect tile = onScreen(menuRow->iconTile());
+            QWidget* trailing = kind == OrbikKind::standard ? static_cast<QWidget*>(menuRow->caption())
+                                                             : menuRow->switchColumn();
+            ASSERT_TRUE(trailing->isVisible());
+            const QRect end = onScreen(trailing);
+            if (direction == Qt::LeftToRight) {
+                EXPECT_EQ(tile.left() - target.left(), inset);
+                EXPECT_EQ(target.right() - end.right(), inset);
+            } else {
+                EXPECT_EQ(target.right() - tile.right(), inset);
+                EXPECT_EQ(end.left() - target.left(), inset);
+            }
+        }
+    }
+}
+
 TEST_F(SidebarFixture, InARightToLeftLanguageTheRowsMirror) {
     build();
     view->setLayoutDirection(Qt::RightToLeft);

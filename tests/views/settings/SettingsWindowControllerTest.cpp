@@ -32,6 +32,7 @@
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
 #include "support/OwnMenus.h"
 #include "views/settings/AppearanceDrawerLayer.h"
 #include "views/settings/BackupResultSheet.h"
@@ -577,7 +578,7 @@ TEST_F(SettingsWindowControllerTest, TheWindowAndItsMessageComeToTheUsersWorkspa
 // the whole window shared with the display server, on the turn after the
 // close; it comes back as it was: the same widgets, selection, drawer and
 // place. A show before that turn keeps the native window.
-TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndComesBackAsItWas) {
+TEST_F(SettingsWindowControllerTest, AClosedOrDestroyedNativeWindowComesBackWithTheWindowAsItWas) {
     QTemporaryDir folder;
     ConfigManager config(folder.path(), [&] { return desktop.scheduler->now(); });
     const QUuid beta = addAlphaAndBeta(config).back();
@@ -612,6 +613,25 @@ TEST_F(SettingsWindowControllerTest, AClosedWindowGivesBackItsNativeWindowAndCom
     ASSERT_TRUE(view->drawer());
     EXPECT_TRUE(view->drawer()->isOpen());
     EXPECT_EQ(window->findChild<SettingsSidebarView*>(), view->sidebar());
+
+    // Another program may destroy the shown window's native window
+    // (xdotool's windowclose), of which Qt hears nothing: the next opening
+    // makes a new one for the same window.
+    const WId destroyed = window->winId();
+    controller.show();
+    desktop.scheduler->runPending();
+    EXPECT_EQ(window->winId(), destroyed) << "a live native window is made anew";
+    desktop.windowStack->destroyed.push_back(WindowNumber(destroyed));
+    testing::LogCapture logs;
+    controller.show();
+    desktop.scheduler->runPending();
+    EXPECT_EQ(controller.window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->winId(), destroyed) << "shown on the destroyed window";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing::otherProcessGuardMs));
+    EXPECT_EQ(controller.view(), view);
+    EXPECT_EQ(view->state().selectedMenuId(), beta);
+    EXPECT_TRUE(logs.contains("quillet.ui: the settings window was destroyed by another program: it is made anew"));
 }
 
 // Both windows a new user meets take the interface language's direction when
