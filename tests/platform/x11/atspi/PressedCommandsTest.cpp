@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "models/AppMenuCommand.h"
 #include "models/AppMenuItemInfo.h"
 #include "platform/Platform.h"
+#include "platform/x11/PressKeeper.h"
 #include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/TerminationSignals.h"
 #include "platform/x11/X11Accessibility.h"
@@ -45,7 +47,10 @@ using testing::otherProcessGuardMs;
 
 // The commands the pressing program presses, one a line: the program's
 // process, then the titles of the command's path, apart by tabs; or "wait",
-// for a line on its standard input.
+// for a line on its standard input. A line that starts with "late\t" is for
+// a program that stops as it is pressed (GtkMenuApplication's
+// "--answers-late"): it is let go on once the press has been given up on,
+// and answers it too late.
 constexpr const char* pressesToMake = "QUILLET_TEST_PRESSES";
 
 // The program, as far as its presses go: it presses the commands it is given
@@ -73,6 +78,8 @@ TEST(PressingProgram, DISABLED_Run) {
                 continue;
             }
             QStringList fields = line.split('\t');
+            const bool late = fields.front() == QStringLiteral("late");
+            if (late) fields.removeFirst();
             const std::int32_t pid = fields.takeFirst().toInt();
             const std::vector<QString> path(fields.begin(), fields.end());
             std::optional<AppMenuItemInfo> found;
@@ -80,6 +87,7 @@ TEST(PressingProgram, DISABLED_Run) {
             testing::eventuallyWithoutEvents(
                 [&] { return (found = AppMenuCommandReader::item(pid, path, std::nullopt)).has_value(); });
             if (found) PieSubActionRunner::press({path.back(), found->path, found->shortcut, found->element}, pid);
+            if (found && late) kill(pid, SIGCONT);
             std::printf(found ? "pressed\n" : "not found\n");
             std::fflush(stdout);
         }
@@ -98,13 +106,13 @@ TEST(PressingProgram, DISABLED_Run) {
 // One of the GTK programs pressed in.
 class GtkProgram {
 public:
-    bool start() {
+    bool start(const QStringList& options = {}) {
         auto environment = QProcessEnvironment::systemEnvironment();
         // Where it offers readers a connection of its own, as in a session.
         environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
         process_.setProcessEnvironment(environment);
         testing::endWithThisProcess(process_);
-        process_.start(QUILLET_GTK_MENU_APP, {"--no-focus"});
+        process_.start(QUILLET_GTK_MENU_APP, QStringList{"--no-focus"} + options);
         return eventually([&] { return output().contains("ready"); }, otherProcessGuardMs);
     }
     ~GtkProgram() { testing::stopProcess(process_); }
@@ -128,6 +136,11 @@ QString xdotool(const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// The files a process has open.
+int openFiles(pid_t pid) {
+    return int(QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::System | QDir::NoDotAndDotDot).size());
+}
+
 struct Ending {
     const char* name;
     // The signal that ends the pressing program; 0: it runs on.
@@ -135,6 +148,11 @@ struct Ending {
     int programs;
     // Presses of File › Save in each program but the first.
     int savesEach;
+    // Presses of File › Save in the first program while its dialog is open.
+    int savesBesideDialog = 0;
+    // The first program answers the press of Save As… only after the
+    // pressing program has given up waiting for the answer.
+    bool answersLate = false;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
@@ -160,15 +178,19 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
     QString presses;
     for (int i = 0; i < ending.programs; ++i) {
         auto& program = programs.emplace_back(std::make_unique<GtkProgram>());
-        ASSERT_TRUE(program->start()) << "GTK program " << i << " does not show";
+        ASSERT_TRUE(program->start(i == 0 && ending.answersLate ? QStringList{"--answers-late"} : QStringList{}))
+            << "GTK program " << i << " does not show";
         const QString pid = QString::number(program->pid());
         if (i == 0) {
-            presses += pid + "\tFile\tNew\n" + pid + "\tFile\tSave As…\nwait\n";
+            presses += pid + "\tFile\tNew\n" + (ending.answersLate ? "late\t" : "") + pid + "\tFile\tSave As…\n";
+            for (int save = 0; save < ending.savesBesideDialog; ++save) presses += pid + "\tFile\tSave\n";
+            presses += "wait\n";
             continue;
         }
         for (int save = 0; save < ending.savesEach; ++save) presses += pid + "\tFile\tSave\n";
     }
 
+    const int openBefore = openFiles(pid_t(programs[0]->pid()));
     QProcess pressing;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(pressesToMake, presses);
@@ -198,6 +220,8 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
         xdotool({"key", key});
     };
     typeIntoDialog("a");
+    EXPECT_TRUE(eventually([&] { return programs[0]->output().count("triggered Save\n") == ending.savesBesideDialog; }))
+        << programs[0]->output().toStdString() << said.toStdString();
     pressing.write("\n");
     ASSERT_TRUE(hasSaid("all pressed")) << said.toStdString();
     EXPECT_FALSE(said.contains("not found")) << said.toStdString();
@@ -228,6 +252,13 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
     typeIntoDialog("Escape");
     EXPECT_TRUE(eventually([&] { return programs[0]->output().contains("dialog closed"); }))
         << "the program does not answer its dialog's keys";
+    // Once its command is over, the program keeps none of the connections
+    // its commands were pressed over (but the socket it opened for them at
+    // the first) while the pressing program runs on.
+    if (!ending.signal) {
+        EXPECT_TRUE(eventually([&] { return openFiles(pid_t(programs[0]->pid())) <= openBefore + 1; }))
+            << openFiles(pid_t(programs[0]->pid())) << " open files, " << openBefore << " before the presses";
+    }
 
     const pid_t parent = ending.signal ? getpid() : pressingPid;
     for (auto& program : programs) program->end();
@@ -239,9 +270,58 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
     testing::stopProcess(pressing);
 }
 
+// A command pressed again and again in one program leaves a few of the
+// pressing program's connections open in it at most, while it is pressed and
+// once it is over: each press's connection goes once the program is done
+// with its command.
+TEST(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFilesOpenAtMost) {
+    if (!testing::AtspiSession::enter()) return;
+    testing::AtspiSession session;
+    session.startBus();
+    GtkProgram program;
+    ASSERT_TRUE(program.start()) << "the GTK program does not show";
+    const pid_t pid = pid_t(program.pid());
+    constexpr int presses = 20;
+    // The program opens a socket for readers' connections of their own at
+    // the first; then there are the reader's connection and those kept for
+    // the commands not yet over.
+    constexpr int listener = 1, reader = 1;
+    QString script;
+    for (int press = 0; press < presses; ++press) script += QString::number(pid) + "\tFile\tSave\n";
+
+    const int before = openFiles(pid);
+    QProcess pressing;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(pressesToMake, script);
+    pressing.setProcessEnvironment(environment);
+    testing::endWithThisProcess(pressing);
+    pressing.start(QStringLiteral("/proc/%1/exe").arg(getpid()),
+                   {"--gtest_filter=PressingProgram.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+    QString said;
+    int most = before;
+    ASSERT_TRUE(eventually(
+        [&] {
+            most = std::max(most, openFiles(pid));
+            said += QString::fromUtf8(pressing.readAllStandardOutput());
+            return said.contains("all pressed");
+        },
+        otherProcessGuardMs * 2))
+        << said.toStdString();
+    EXPECT_EQ(said.count("pressed\n") - 1, presses) << said.toStdString();
+    EXPECT_TRUE(eventually([&] { return program.output().count("triggered Save") == presses; }))
+        << program.output().toStdString();
+    EXPECT_LE(most, before + listener + reader + PressKeeper::keptForEachProgram) << "open files while pressed";
+    int after = 0;
+    EXPECT_TRUE(eventually([&] { return (after = openFiles(pid)) <= before + listener; }))
+        << "open files before the presses: " << before << ", after them: " << after;
+    std::cout << "open files of the pressed program: " << before << " before, at most " << most << " while pressed, "
+              << openFiles(pid) << " after " << presses << " presses\n";
+    testing::stopProcess(pressing);
+}
+
 INSTANTIATE_TEST_SUITE_P(HowThePressingProgramEnds, PressedCommandsTest,
                          ::testing::Values(Ending{"terminated", SIGTERM, 6, 1}, Ending{"killed", SIGKILL, 6, 1},
-                                           Ending{"runningOn", 0, 10, 2}),
+                                           Ending{"runningOn", 0, 10, 2, 2}, Ending{"answeringLate", 0, 1, 0, 0, true}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return info.param.name; });
 
 }  // namespace
