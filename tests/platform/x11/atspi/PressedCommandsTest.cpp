@@ -270,24 +270,48 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
     testing::stopProcess(pressing);
 }
 
+struct Pressed {
+    const char* name;
+    // A Qt program, reached over the shared bus, which it answers on a
+    // thread of its own; else a GTK program, reached over connections of
+    // its own.
+    bool qt;
+    const char* menu;
+    const char* command;
+};
+
+void PrintTo(const Pressed& pressed, std::ostream* out) { *out << pressed.name; }
+
+class PressedCommandsOpenFilesTest : public ::testing::TestWithParam<Pressed> {};
+
 // A command pressed again and again in one program leaves a few of the
 // pressing program's connections open in it at most, while it is pressed and
 // once it is over: each press's connection goes once the program is done
 // with its command.
-TEST(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFilesOpenAtMost) {
+TEST_P(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFilesOpenAtMost) {
     if (!testing::AtspiSession::enter()) return;
+    const Pressed pressed = GetParam();
     testing::AtspiSession session;
     session.startBus();
-    GtkProgram program;
-    ASSERT_TRUE(program.start()) << "the GTK program does not show";
-    const pid_t pid = pid_t(program.pid());
+    GtkProgram gtk;
+    if (pressed.qt) {
+        QProcessEnvironment accessible;
+        accessible.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        ASSERT_TRUE(session.startApplication(QUILLET_QT_MENU_APP, {}, accessible)) << "the Qt program does not show";
+    } else {
+        ASSERT_TRUE(gtk.start()) << "the GTK program does not show";
+    }
+    const pid_t pid = pressed.qt ? pid_t(session.pid()) : pid_t(gtk.pid());
+    const auto output = [&] { return pressed.qt ? session.output() : gtk.output(); };
     constexpr int presses = 20;
-    // The program opens a socket for readers' connections of their own at
+    // A GTK program opens a socket for readers' connections of their own at
     // the first; then there are the reader's connection and those kept for
     // the commands not yet over.
-    constexpr int listener = 1, reader = 1;
+    const int listener = pressed.qt ? 0 : 1, reader = pressed.qt ? 0 : 1,
+              kept = pressed.qt ? 0 : PressKeeper::keptForEachProgram;
     QString script;
-    for (int press = 0; press < presses; ++press) script += QString::number(pid) + "\tFile\tSave\n";
+    for (int press = 0; press < presses; ++press)
+        script += QString::number(pid) + '\t' + pressed.menu + '\t' + pressed.command + '\n';
 
     const int before = openFiles(pid);
     QProcess pressing;
@@ -308,9 +332,9 @@ TEST(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFilesO
         otherProcessGuardMs * 2))
         << said.toStdString();
     EXPECT_EQ(said.count("pressed\n") - 1, presses) << said.toStdString();
-    EXPECT_TRUE(eventually([&] { return program.output().count("triggered Save") == presses; }))
-        << program.output().toStdString();
-    EXPECT_LE(most, before + listener + reader + PressKeeper::keptForEachProgram) << "open files while pressed";
+    const QString triggered = QStringLiteral("triggered ") + pressed.command;
+    EXPECT_TRUE(eventually([&] { return output().count(triggered) == presses; })) << output().toStdString();
+    EXPECT_LE(most, before + listener + reader + kept) << "open files while pressed";
     int after = 0;
     EXPECT_TRUE(eventually([&] { return (after = openFiles(pid)) <= before + listener; }))
         << "open files before the presses: " << before << ", after them: " << after;
@@ -318,6 +342,10 @@ TEST(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFilesO
               << openFiles(pid) << " after " << presses << " presses\n";
     testing::stopProcess(pressing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, PressedCommandsOpenFilesTest,
+                         ::testing::Values(Pressed{"gtk", false, "File", "Save"}, Pressed{"qt", true, "Edit", "Find…"}),
+                         [](const ::testing::TestParamInfo<Pressed>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(HowThePressingProgramEnds, PressedCommandsTest,
                          ::testing::Values(Ending{"terminated", SIGTERM, 6, 1}, Ending{"killed", SIGKILL, 6, 1},
