@@ -103,6 +103,16 @@ TEST(PressingProgram, DISABLED_Run) {
     std::_Exit(0);
 }
 
+// Starts the pressing program, to press `presses` (see pressesToMake).
+void startPressing(QProcess& pressing, const QString& presses) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(pressesToMake, presses);
+    pressing.setProcessEnvironment(environment);
+    testing::endWithThisProcess(pressing);
+    pressing.start(QStringLiteral("/proc/%1/exe").arg(getpid()),
+                   {"--gtest_filter=PressingProgram.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+}
+
 // One of the GTK programs pressed in.
 class GtkProgram {
 public:
@@ -192,12 +202,7 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
 
     const int openBefore = openFiles(pid_t(programs[0]->pid()));
     QProcess pressing;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(pressesToMake, presses);
-    pressing.setProcessEnvironment(environment);
-    testing::endWithThisProcess(pressing);
-    pressing.start(QStringLiteral("/proc/%1/exe").arg(getpid()),
-                   {"--gtest_filter=PressingProgram.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+    startPressing(pressing, presses);
     QString said;
     const auto hasSaid = [&](const char* what) {
         return eventually(
@@ -315,12 +320,7 @@ TEST_P(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFile
 
     const int before = openFiles(pid);
     QProcess pressing;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(pressesToMake, script);
-    pressing.setProcessEnvironment(environment);
-    testing::endWithThisProcess(pressing);
-    pressing.start(QStringLiteral("/proc/%1/exe").arg(getpid()),
-                   {"--gtest_filter=PressingProgram.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+    startPressing(pressing, script);
     QString said;
     int most = before;
     ASSERT_TRUE(eventually(
