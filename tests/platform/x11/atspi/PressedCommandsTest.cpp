@@ -170,11 +170,14 @@ void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 class PressedCommandsTest : public ::testing::TestWithParam<Ending> {};
 
 // The first program is pressed its New, then its Save As…, which asks in a
-// modal dialog; then the others their Save, in more programs than the
-// pressing program ever kept readers for. However the pressing program ends,
-// or if it runs on, the first program's dialog answers its keys. Once the
-// programs end, nothing of the pressing program's is left: neither a reader
-// (the last one pressed, and was ended) nor the keeper.
+// modal dialog (which it may answer only after the pressing program gave up
+// waiting), then its Save while the dialog is open; then the others their
+// Save, in more programs than the pressing program ever kept readers for.
+// However the pressing program ends, or if it runs on, the first program's
+// dialog answers its keys, and the program keeps none of the pressing
+// program's connections once its commands are over. Once the programs end,
+// nothing of the pressing program's is left: neither a reader (the last one
+// pressed, and was ended) nor the keeper.
 TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnceItsProgramsEnd) {
     if (!testing::AtspiSession::enter()) return;
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
@@ -192,7 +195,10 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
             << "GTK program " << i << " does not show";
         const QString pid = QString::number(program->pid());
         if (i == 0) {
-            presses += pid + "\tFile\tNew\n" + (ending.answersLate ? "late\t" : "") + pid + "\tFile\tSave As…\n";
+            // A late answer's connection is the only one kept: nothing is
+            // pressed before it.
+            if (!ending.answersLate) presses += pid + "\tFile\tNew\n";
+            presses += (ending.answersLate ? "late\t" : "") + pid + "\tFile\tSave As…\n";
             for (int save = 0; save < ending.savesBesideDialog; ++save) presses += pid + "\tFile\tSave\n";
             presses += "wait\n";
             continue;
@@ -225,6 +231,13 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
         xdotool({"key", key});
     };
     typeIntoDialog("a");
+    // The reader that pressed was given up on before the program answered:
+    // the connection the command runs in was handed to the keeper before
+    // the press, and is held (beside the socket the program opened for it).
+    if (ending.answersLate) {
+        EXPECT_EQ(openFiles(pid_t(programs[0]->pid())), openBefore + 2)
+            << "the connection the command runs in is closed while its dialog is open";
+    }
     EXPECT_TRUE(eventually([&] { return programs[0]->output().count("triggered Save\n") == ending.savesBesideDialog; }))
         << programs[0]->output().toStdString() << said.toStdString();
     pressing.write("\n");
