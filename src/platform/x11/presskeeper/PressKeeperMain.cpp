@@ -185,11 +185,15 @@ private:
         const bool room = came && channels_.size() + held_.size() + reservedFiles < openFileLimit_;
         if (room) channels_.push_back(received.front());
         else if (came) close(received.front());
-        if (!room)
+        if (!room) {
+            // The limit as it is now: another process may have lowered it.
+            rlimit files{};
+            const bool known = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY;
             std::fprintf(stderr, "quillet-press-keeper: a channel is refused: %zu connections and %zu channels are "
                                  "held, and %zu files may be open%s\n",
-                         held_.size(), channels_.size(), openFileLimit_,
+                         held_.size(), channels_.size(), known ? std::size_t(files.rlim_cur) : openFileLimit_,
                          came ? "" : "; the channel did not come, as no more could be opened");
+        }
         servedAChannel_ = true;
         const std::uint8_t reply = room ? Protocol::taken : Protocol::refused;
         if (DescriptorPassing::send(control_, &reply, 1, -1) < 0 && room) {
