@@ -24,6 +24,9 @@ enum class NoCommandsReason {
     notInMenus,
     // Of one command: it is there, greyed out in the application.
     disabled,
+    // Of one command: it is there, and Quillet cannot press it (a program
+    // of its own that pressing needs is missing).
+    cannotPress,
 };
 
 }  // namespace quillet

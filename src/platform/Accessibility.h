@@ -67,6 +67,9 @@ public:
     // desktop's accessibility support is on. Their windows are the window
     // manager's, and answer whatever it says.
     virtual bool canReadMenus() const = 0;
+    // Whether a menu command found can be pressed: everything pressing
+    // needs is installed. Any thread.
+    virtual bool canPressMenuCommands() const { return true; }
 
     // Why the requests for the application's menu bar brought none.
     enum class MissingMenuBar {

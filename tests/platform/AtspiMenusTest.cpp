@@ -70,7 +70,7 @@ public:
     std::optional<QString> name(const AtspiRef&, double) override { return QStringLiteral("File"); }
     std::optional<bool> isEnabled(const AtspiRef&, double) override { return true; }
     std::optional<QString> keyBinding(const AtspiRef&, double) override { return std::nullopt; }
-    Accessibility::Error press(const AtspiRef&, double) override { return Accessibility::Error::success; }
+    Accessibility::Error press(const AtspiRef&, std::int32_t, double) override { return Accessibility::Error::success; }
     void stop() override {}
 
 private:

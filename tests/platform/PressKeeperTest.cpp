@@ -2,24 +2,38 @@
 // readers drive it, with a socket pair standing for an application's
 // connection: one end the application's, the other the reader's, which the
 // reader hands over before it presses.
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "platform/x11/DescriptorPassing.h"
+#include "platform/x11/HelperProcess.h"
 #include "platform/x11/PressKeeper.h"
 #include "platform/x11/PressKeeperProtocol.h"
 #include "support/ChildProcesses.h"
@@ -29,7 +43,9 @@
 namespace quillet {
 namespace {
 
+using testing::eventually;
 using testing::eventuallyWithoutEvents;
+using testing::otherProcessGuardMs;
 
 std::vector<pid_t> keepersRunning() { return testing::childrenRunning(getpid(), QUILLET_PRESS_KEEPER_FILE); }
 
@@ -99,6 +115,93 @@ bool handOver(int channel, int connection) {
     return DescriptorPassing::send(channel, &kind, 1, connection) == 1;
 }
 
+bool say(int socket, std::uint8_t kind) { return DescriptorPassing::send(socket, &kind, 1, -1) == 1; }
+
+// Sends from the application's end more than the sockets hold unread:
+// whether it all went, which it does only while the other end is read.
+bool applicationSendsFreely(int application) {
+    std::size_t sent = 0;
+    const std::vector<char> chunk(64 * 1024, 'x');
+    const std::size_t moreThanFits = 16 * chunk.size();
+    eventuallyWithoutEvents([&] {
+        const ssize_t n = send(application, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (n > 0) sent += std::size_t(n);
+        return sent >= moreThanFits || (n < 0 && errno != EAGAIN);
+    });
+    return sent >= moreThanFits;
+}
+
+// The lowest number `pid` could open a file under.
+rlim_t nextFileNumber(pid_t pid) {
+    std::set<rlim_t> open;
+    for (const QString& entry : QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::System | QDir::NoDotAndDotDot))
+        open.insert(rlim_t(entry.toULong()));
+    rlim_t next = 0;
+    while (open.contains(next)) ++next;
+    return next;
+}
+
+// What a keeper that answers as it is told answers, one character a
+// request: 1 taken, 0 refused.
+constexpr const char* scriptedReplies = "QUILLET_TEST_KEEPER_REPLIES";
+// The handed connection of KeeperStartingProgram.
+constexpr const char* handedConnection = "QUILLET_TEST_HANDED_CONNECTION";
+
+// A keeper that answers the program's requests as it is told, and holds
+// nothing.
+TEST(ScriptedKeeper, DISABLED_Run) {
+    const std::string replies = qgetenv(scriptedReplies).toStdString();
+    if (replies.empty()) GTEST_SKIP();
+    for (std::size_t n = 0;; ++n) {
+        std::uint8_t request = 0;
+        std::vector<int> received;
+        const ssize_t got = DescriptorPassing::receive(STDIN_FILENO, &request, 1, received);
+        for (const int descriptor : received) close(descriptor);
+        if (got < 0 || (got == 0 && DescriptorPassing::peerHasClosed(STDIN_FILENO))) break;
+        say(STDIN_FILENO, n < replies.size() && replies[n] == '1' ? PressKeeperProtocol::taken
+                                                                   : PressKeeperProtocol::refused);
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// A program that starts a keeper and hands it a connection as its reader
+// would, says "keeper" and the keeper's process, and waits to be ended.
+TEST(KeeperStartingProgram, DISABLED_Run) {
+    const int connection = qEnvironmentVariableIntValue(handedConnection);
+    if (connection <= 0) GTEST_SKIP();
+    PressKeeper keeper(QUILLET_PRESS_KEEPER_FILE);
+    const int channel = keeper.channel(60, -1);
+    if (channel < 0 || !handOver(channel, connection)) std::_Exit(1);
+    close(connection);
+    const std::vector<pid_t> started = keepersRunning();
+    std::printf("keeper %d\n", started.size() == 1 ? int(started.front()) : 0);
+    std::fflush(stdout);
+    for (;;) pause();
+}
+
+// The program that runs a keeper of its own, as a wrapper of this test
+// program run so.
+class ScriptedKeeperProgram {
+public:
+    explicit ScriptedKeeperProgram(const char* replies) {
+        path_ = folder_.filePath(QStringLiteral("scripted-keeper"));
+        QFile file(path_);
+        if (!file.open(QIODevice::WriteOnly)) return;
+        file.write(QStringLiteral("#!/bin/sh\n%1=%2 exec /proc/%3/exe --gtest_filter=ScriptedKeeper.DISABLED_Run "
+                                  "--gtest_also_run_disabled_tests >/dev/null\n")
+                       .arg(QString::fromLatin1(scriptedReplies), QString::fromLatin1(replies))
+                       .arg(getpid())
+                       .toUtf8());
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path() const { return path_; }
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+};
+
 // The keeper takes a connection as the reader presses over it: it leaves
 // what comes to the reader while the reader lives, then reads and drops it,
 // so that the application never waits to send; it holds it past the
@@ -128,15 +231,8 @@ TEST(PressKeeperTest, AConnectionIsHeldUntilItsApplicationClosesItWhateverBecome
     close(channel);
     connection.closeReaderEnd();
     keeper.reset();
-    std::size_t sent = 0;
-    const std::vector<char> chunk(64 * 1024, 'x');
-    const std::size_t moreThanFits = 16 * chunk.size();
-    eventuallyWithoutEvents([&] {
-        const ssize_t n = send(connection.application, chunk.data(), chunk.size(), MSG_NOSIGNAL);
-        if (n > 0) sent += std::size_t(n);
-        return sent >= moreThanFits || (n < 0 && errno != EAGAIN);
-    });
-    EXPECT_GE(sent, moreThanFits) << "what the application sends is left unread once the reader has gone";
+    EXPECT_TRUE(applicationSendsFreely(connection.application))
+        << "what the application sends is left unread once the reader has gone";
     EXPECT_TRUE(peerIsOpen(connection.application)) << "the connection was closed";
     EXPECT_EQ(keepersRunning(), std::vector<pid_t>{running});
 
@@ -185,6 +281,176 @@ TEST(PressKeeperTest, AMissingKeeperIsToldOnceAndHandsOutNoChannel) {
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral(
                                "quillet.launcher: Cannot press other applications' menu commands: the keeper of "
                                "their connections is missing (looked for /nonexistent/quillet-press-keeper)")});
+}
+
+// The program tells the keeper when the reader that pressed has gone, and
+// when the application is done with the command: the connection is read
+// from then, and closed at the end; the keeper, holding nothing, ends.
+TEST(PressKeeperTest, AConnectionIsReadOnceItsReaderIsGoneAndClosedOnceTheProgramLetsGoOfIt) {
+    PressKeeper keeper(QUILLET_PRESS_KEEPER_FILE);
+    Connection connection;
+    const int channel = keeper.channel(60, -1);
+    ASSERT_GE(channel, 0);
+    const pid_t running = theKeeper();
+    ASSERT_TRUE(handOver(channel, connection.reader));
+    ASSERT_TRUE(eventuallyWithoutEvents([&] { return holds(running, connection.reader); }));
+    connection.closeReaderEnd();
+
+    ASSERT_TRUE(say(channel, PressKeeperProtocol::readerGone));
+    EXPECT_TRUE(applicationSendsFreely(connection.application))
+        << "what the application sends is left unread once the reader has gone";
+    EXPECT_TRUE(peerIsOpen(connection.application));
+    ASSERT_TRUE(say(channel, PressKeeperProtocol::letGo));
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return !peerIsOpen(connection.application); }))
+        << "the connection let go of is still held";
+    EXPECT_TRUE(eventuallyWithoutEvents([] { return keepersRunning().empty(); }));
+    close(channel);
+}
+
+// Each press's connection is let go of once its program is done with the
+// command (an idle program that shows no dialog, here), without a word
+// from the reader; a program keeps only a few meanwhile.
+TEST(PressKeeperTest, APressedProgramKeepsAFewConnectionsEachUntilItIsDoneWithTheCommand) {
+    QProcess idle;
+    testing::endWithThisProcess(idle);
+    idle.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(idle.waitForStarted());
+    const auto pid = std::int32_t(idle.processId());
+    PressKeeper keeper(QUILLET_PRESS_KEEPER_FILE);
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int press = 0; press < PressKeeper::keptForEachProgram; ++press) {
+        ASSERT_TRUE(keeper.awaitRoom(pid, 0, -1)) << "press " << press;
+        auto& connection = connections.emplace_back(std::make_unique<Connection>());
+        const int channel = keeper.channel(60, -1);
+        ASSERT_GE(channel, 0);
+        const auto before = keeper.windowsShown();
+        ASSERT_TRUE(handOver(channel, connection->reader));
+        connection->closeReaderEnd();
+        keeper.pressed(channel, pid, before);
+    }
+    EXPECT_FALSE(keeper.awaitRoom(pid, 0, -1)) << "the program may keep more connections than a few";
+    EXPECT_TRUE(keeper.awaitRoom(pid + 1, 0, -1)) << "another program waits for this one";
+    for (const auto& connection : connections)
+        EXPECT_TRUE(eventuallyWithoutEvents([&] { return !peerIsOpen(connection->application); }))
+            << "a connection is held after its program was done";
+    EXPECT_TRUE(keeper.awaitRoom(pid, 0, -1));
+    testing::stopProcess(idle);
+}
+
+// A reply the program stopped waiting for, as it quit, is not taken for
+// the answer to the next request: here the keeper takes the first channel
+// and refuses the second.
+TEST(PressKeeperTest, RepliesStayPairedWithTheirRequestsWhenOneWasGivenUpOn) {
+    testing::LogCapture log;
+    const ScriptedKeeperProgram scripted("10");
+    PressKeeper keeper(scripted.path());
+    const int stop = eventfd(1, EFD_CLOEXEC | EFD_NONBLOCK);
+    ASSERT_GE(stop, 0);
+    EXPECT_EQ(keeper.channel(60, stop), -1);
+    std::uint64_t written = 0;
+    ASSERT_EQ(read(stop, &written, sizeof written), ssize_t(sizeof written));
+    const int second = keeper.channel(60, stop);
+    EXPECT_EQ(second, -1) << "the reply to the request given up on was taken for the next one's";
+    if (second >= 0) close(second);
+    EXPECT_TRUE(log.lines().contains(QStringLiteral(
+        "quillet.launcher: Cannot press other applications' menu commands now: the keeper of their connections "
+        "refused to hold more; it holds as many open files as it may")))
+        << log.lines().join('\n').toStdString();
+    close(stop);
+}
+
+// A keeper that can open no more files does not get the channel it is
+// sent: it refuses it at once, instead of leaving the program waiting, and
+// the program says why.
+TEST(PressKeeperTest, AKeeperThatCanOpenNoMoreFilesRefusesAtOnce) {
+    testing::LogCapture log;
+    PressKeeper keeper(QUILLET_PRESS_KEEPER_FILE);
+    const int first = keeper.channel(60, -1);
+    ASSERT_GE(first, 0);
+    const pid_t running = theKeeper();
+    ASSERT_NE(running, 0);
+    const rlim_t next = nextFileNumber(running);
+    const rlimit none{next, next};
+    ASSERT_EQ(prlimit(running, RLIMIT_NOFILE, &none, nullptr), 0) << std::strerror(errno);
+    const int second = keeper.channel(otherProcessGuardMs / 1000.0, -1);
+    EXPECT_EQ(second, -1);
+    if (second >= 0) close(second);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral(
+                               "quillet.launcher: Cannot press other applications' menu commands now: the keeper of "
+                               "their connections refused to hold more; it holds as many open files as it may")});
+    close(first);
+}
+
+// An empty message is not the program's end: the keeper answers the next
+// request.
+TEST(PressKeeperTest, AnEmptyMessageFromTheProgramIsIgnored) {
+    int control[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, control), 0);
+    std::string error;
+    const auto process = HelperProcess::start(QUILLET_PRESS_KEEPER_FILE, {}, control[1], error);
+    ASSERT_TRUE(process) << error;
+    ASSERT_EQ(send(control[0], "", 0, MSG_NOSIGNAL), 0);
+    Connection channel;
+    const std::uint8_t request = PressKeeperProtocol::channel;
+    ASSERT_EQ(DescriptorPassing::send(control[0], &request, 1, channel.reader), 1);
+    std::uint8_t reply = 0xff;
+    std::vector<int> received;
+    EXPECT_EQ(DescriptorPassing::receive(control[0], &reply, 1, received), 1)
+        << "the keeper took the empty message for the program's end";
+    EXPECT_EQ(reply, PressKeeperProtocol::taken);
+    // A reader that never came, and the program's end.
+    channel.closeReaderEnd();
+    close(channel.application);
+    channel.application = -1;
+    close(control[0]);
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return process->hasEnded(); }));
+}
+
+// The keeper is in a session of its own: a terminal's hang-up and SIGTERM
+// sent to the program's process group (Ctrl+C, a session's end) do not
+// reach it, and it holds on to the connection once the program has gone.
+TEST(PressKeeperTest, TheKeeperOutlivesSignalsToTheProcessGroupOfTheProgramThatStartedIt) {
+    // The keeper comes to this process once the program has gone, to be
+    // reaped here.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    Connection connection;
+    ASSERT_EQ(fcntl(connection.reader, F_SETFD, 0), 0);
+    QProcess program;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(handedConnection, QString::number(connection.reader));
+    program.setProcessEnvironment(environment);
+    const pid_t self = getpid();
+    // Its own process group and session, as a program started from a
+    // terminal or by a session leads them.
+    program.setChildProcessModifier([self] {
+        setsid();
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != self) _exit(127);
+    });
+    program.start(QStringLiteral("/proc/%1/exe").arg(getpid()),
+                  {"--gtest_filter=KeeperStartingProgram.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+    connection.closeReaderEnd();
+    QString said;
+    ASSERT_TRUE(eventually([&] {
+        said += QString::fromUtf8(program.readAllStandardOutput());
+        return said.contains(QStringLiteral("keeper "));
+    })) << said.toStdString();
+    const pid_t keeper = pid_t(said.section(QStringLiteral("keeper "), 1).section('\n', 0, 0).toInt());
+    ASSERT_GT(keeper, 0) << said.toStdString();
+    EXPECT_EQ(getsid(keeper), keeper) << "the keeper shares the session of the program that started it";
+
+    const pid_t group = pid_t(program.processId());
+    kill(-group, SIGHUP);
+    kill(-group, SIGTERM);
+    EXPECT_TRUE(program.waitForFinished(otherProcessGuardMs));
+    EXPECT_TRUE(peerIsOpen(connection.application)) << "the keeper ended with the program's process group";
+    EXPECT_TRUE(applicationSendsFreely(connection.application)) << "the keeper ended with the program's process group";
+
+    close(connection.application);
+    connection.application = -1;
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return waitpid(keeper, nullptr, WNOHANG) == keeper; }))
+        << "the keeper outlives what it held";
+    testing::stopProcess(program);
 }
 
 }  // namespace

@@ -12,20 +12,52 @@
 // programs make them: File is filled only as it opens (Thunar's are), and
 // Edit's command is padded with spaces to line up a key beside it
 // (Mousepad's are): "Undo      ".
+// "--answers-late" has it stop itself (SIGSTOP) as it is pressed its Save
+// As…, after it has told the reader how the command is pressed and before
+// it reads the press, so that it answers the press only once it is let go
+// on: as a program busy at that moment does.
 // "--application-id=ID" makes it a GTK application of that ID, as most are:
 // its windows say so (_GTK_APPLICATION_ID) while their class stays the
 // program's, as Mousepad's windows name org.xfce.mousepad and have the
 // class "Mousepad".
+#include <signal.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 
 namespace {
 
 bool withoutFocus = false;
 bool filledWhenOpened = false;
+
+const gchar* (*actionName)(AtkAction*, gint) = nullptr;
+
+gboolean stopItself(gpointer) {
+    raise(SIGSTOP);
+    return G_SOURCE_REMOVE;
+}
+
+// A reader asks a command's action names right before it presses it: the
+// stop comes once the answer has gone, ahead of anything else the program
+// would handle next (the press among it).
+const gchar* nameThenStop(AtkAction* action, gint i) {
+    const char* title = atk_object_get_name(ATK_OBJECT(action));
+    if (title && std::strncmp(title, "Save As", 7) == 0) g_idle_add_full(G_PRIORITY_HIGH, stopItself, nullptr, nullptr);
+    return actionName(action, i);
+}
+
+void answerPressesLate() {
+    for (const GType type : {GTK_TYPE_MENU_ITEM_ACCESSIBLE, GTK_TYPE_CHECK_MENU_ITEM_ACCESSIBLE}) {
+        auto* action = static_cast<AtkActionIface*>(g_type_interface_peek(g_type_class_ref(type), ATK_TYPE_ACTION));
+        if (!action || action->get_name == nameThenStop) continue;
+        if (!actionName) actionName = action->get_name;
+        action->get_name = nameThenStop;
+    }
+}
 
 void triggered(GSimpleAction*, GVariant*, gpointer title) {
     std::printf("triggered %s\n", static_cast<const char*>(title));
@@ -144,7 +176,9 @@ void activate(GtkApplication* app, gpointer) {
 
 int main(int argc, char** argv) {
     const char* applicationId = nullptr;
+    bool answersLate = false;
     for (int i = 1; i < argc; ++i) {
+        answersLate = answersLate || std::strcmp(argv[i], "--answers-late") == 0;
         withoutFocus = withoutFocus || std::strcmp(argv[i], "--no-focus") == 0;
         filledWhenOpened = filledWhenOpened || std::strcmp(argv[i], "--filled-when-opened") == 0;
         if (std::strncmp(argv[i], "--application-id=", 17) == 0) applicationId = argv[i] + 17;
@@ -155,6 +189,7 @@ int main(int argc, char** argv) {
     // One instance per test, on whatever session bus the test has.
     GtkApplication* app = gtk_application_new(applicationId, G_APPLICATION_NON_UNIQUE);
     g_signal_connect(app, "activate", G_CALLBACK(activate), nullptr);
+    if (answersLate) answerPressesLate();
     const int status = g_application_run(G_APPLICATION(app), 1, argv);
     g_object_unref(app);
     return status;

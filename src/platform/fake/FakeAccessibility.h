@@ -78,6 +78,8 @@ public:
     // applications that publish them whatever the desktop's switch says do:
     // the program asks before it reads them.
     bool menusReadable = true;
+    // What canPressMenuCommands() answers.
+    bool menusPressable = true;
     // Seconds the fake clock moves forward on every request.
     double requestDelay = 0;
     // Whether the window manager keeps windows to their size hints; some
@@ -111,6 +113,7 @@ public:
     std::vector<std::pair<Attribute, Value>> changes(const AccessibilityElement& element) const;
 
     bool canReadMenus() const override { return menusReadable; }
+    bool canPressMenuCommands() const override { return menusPressable; }
     MissingMenuBar whyNoMenuBar(std::int32_t pid) override;
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;

@@ -65,7 +65,8 @@ public:
     virtual std::optional<QString> name(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<bool> isEnabled(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<QString> keyBinding(const AtspiRef& object, double timeout) = 0;
-    virtual Accessibility::Error press(const AtspiRef& object, double timeout) = 0;
+    // Presses `object`, a command of the program `pid`'s.
+    virtual Accessibility::Error press(const AtspiRef& object, std::int32_t pid, double timeout) = 0;
 
     // Ends what the library waits on, at once and for good: a call under
     // way returns, later ones fail. Any thread, without the callers' lock.

@@ -307,9 +307,9 @@ std::optional<QString> AtspiMenus::keyBinding(const AtspiRef& object, double tim
     return ask(std::optional<QString>(), [&](AtspiLibrary& atspi) { return atspi.keyBinding(object, timeout); });
 }
 
-Accessibility::Error AtspiMenus::press(const AtspiRef& object, double timeout) {
+Accessibility::Error AtspiMenus::press(const AtspiRef& object, std::int32_t pid, double timeout) {
     return ask(Accessibility::Error::invalidElement,
-               [&](AtspiLibrary& atspi) { return atspi.press(object, timeout); });
+               [&](AtspiLibrary& atspi) { return atspi.press(object, pid, timeout); });
 }
 
 }  // namespace quillet

@@ -80,7 +80,7 @@ public:
     std::optional<QString> name(const AtspiRef& object, double timeout);
     std::optional<bool> isEnabled(const AtspiRef& object, double timeout);
     std::optional<QString> keyBinding(const AtspiRef& object, double timeout);
-    Accessibility::Error press(const AtspiRef& object, double timeout);
+    Accessibility::Error press(const AtspiRef& object, std::int32_t pid, double timeout);
 
     // How long a connection that failed is left before it is tried again: a
     // menu read at every pie opening must not try one each time.

@@ -77,17 +77,28 @@ Accessibility::Error errorOf(Protocol::PressResult result) {
     return Accessibility::Error::failure;
 }
 
+QStringList::const_iterator firstProgram(const QStringList& paths) {
+    return std::find_if(paths.begin(), paths.end(), [](const QString& path) {
+        const QFileInfo file(path);
+        return file.isFile() && file.isExecutable();
+    });
+}
+
+// The keeper is installed and built beside the reader.
+QString keeperBeside(const QString& reader) {
+    return QFileInfo(reader).absoluteDir().filePath(PressKeeper::fileName());
+}
+
 }  // namespace
 
 AtspiReader::AtspiReader(QString program) : AtspiReader(std::move(program), Deadlines()) {}
 
-// The keeper is installed and built beside the reader.
 AtspiReader::AtspiReader(QString program, Deadlines deadlines)
     : program_(std::move(program)),
       deadlines_(deadlines),
       objects_(std::make_shared<Objects>()),
       stopSignal_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      keeper_(QFileInfo(program_).absoluteDir().filePath(PressKeeper::fileName())) {}
+      keeper_(keeperBeside(program_)) {}
 
 AtspiReader::~AtspiReader() {
     end();
@@ -98,11 +109,13 @@ QString AtspiReader::fileName() { return QStringLiteral("quillet-atspi"); }
 
 QStringList AtspiReader::standardPaths() { return ProgramModule::standardPaths(fileName()); }
 
+QString AtspiReader::pressKeeperFor(const QStringList& paths) {
+    const auto found = firstProgram(paths);
+    return found == paths.end() ? QString() : keeperBeside(*found);
+}
+
 std::unique_ptr<AtspiReader> AtspiReader::find(const QStringList& paths) {
-    const auto found = std::find_if(paths.begin(), paths.end(), [](const QString& path) {
-        const QFileInfo file(path);
-        return file.isFile() && file.isExecutable();
-    });
+    const auto found = firstProgram(paths);
     if (found == paths.end()) {
         qCWarning(PieLog::launcher(), "Cannot read other applications' menus: the accessibility reader is missing "
                                       "(looked for %s)",
@@ -378,22 +391,41 @@ std::optional<QString> AtspiReader::keyBinding(const AtspiRef& object, double ti
     return askText(Operation::keyBinding, object, timeout);
 }
 
-Accessibility::Error AtspiReader::press(const AtspiRef& object, double timeout) {
+Accessibility::Error AtspiReader::press(const AtspiRef& object, std::int32_t pid, double timeout) {
     if (!isConnected() || !idOf(object)) return Accessibility::Error::invalidElement;
+    // Each command waiting for its end keeps a connection open in the
+    // program: it may keep only a few, and a command pressed after them
+    // waits for one of them to end.
+    constexpr double roomWait = 4;
+    if (!keeper_.awaitRoom(pid, roomWait, stopSignal_)) {
+        if (!stopped_)
+            qCWarning(PieLog::launcher(), "the command of the application with process %d was not pressed: it is "
+                                          "still inside the %d commands pressed in it before (a dialog of theirs is "
+                                          "open)",
+                      int(pid), PressKeeper::keptForEachProgram);
+        return Accessibility::Error::cannotComplete;
+    }
     const int channel = keeper_.channel(deadlines_.connect, stopSignal_);
     if (channel < 0) return Accessibility::Error::cannotComplete;
+    // What shows before the press is none of the command's.
+    std::vector<unsigned long> before = keeper_.windowsShown();
     const Answer answer = ask(Operation::press, object, timeout, channel);
-    close(channel);
     // Whatever the answer, and whether there was one in time: the reader
     // may hold a connection the command now runs in, which the keeper keeps.
     end();
+    Protocol::MessageReader fields(answer.fields);
+    const auto result = Protocol::PressResult(fields.byte());
+    const auto application = pid_t(fields.integer());
+    const bool handedOver = fields.byte() != 0;
+    // One that went, or answered too late, may have handed it over all the
+    // same.
+    if (answer.how != Reply::notAsked && (!answer.isAnswered() || !fields.ok() || handedOver))
+        keeper_.pressed(channel, pid, std::move(before));
+    else close(channel);
     // A reader that went, or answered too late, may have pressed it all the
     // same: it is not pressed again.
     if (answer.how == Reply::notAsked) return Accessibility::Error::invalidElement;
     if (!answer.isAnswered()) return Accessibility::Error::cannotComplete;
-    Protocol::MessageReader fields(answer.fields);
-    const auto result = Protocol::PressResult(fields.byte());
-    const auto application = pid_t(fields.integer());
     if (result == Protocol::PressResult::notSent)
         qCInfo(PieLog::launcher(), "the accessibility reader reaches the application with process %d over the "
                                    "shared bus only; another one presses its command",

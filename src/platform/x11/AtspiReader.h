@@ -55,6 +55,9 @@ public:
     // The reader from the first of `paths` that exists; null, with a log
     // line that says why, when none does.
     static std::unique_ptr<AtspiReader> find(const QStringList& paths);
+    // The keeper of pressed commands' connections that the reader find()
+    // takes from `paths` presses with; empty when there is no reader.
+    static QString pressKeeperFor(const QStringList& paths);
 
     bool connect() override;
     bool isConnected() const override;
@@ -73,14 +76,17 @@ public:
     // either waiting, the dialog's next key has at-spi2-atk handle that
     // connection again, inside itself, and the program waits on itself for
     // good. So the reader hands the connection to the keeper (PressKeeper)
-    // before it presses, and the next request starts another reader, which
+    // before it presses, which closes it once the program is done with the
+    // command, and the next request starts another reader, which
     // comes over a connection of its own that the program answers from
     // inside the dialog's loop. (A program that offers no connection of its
     // own, only the shared bus, hangs so at the dialog's first key whatever
     // comes after the press: at-spi2-atk's own call for the key goes over
     // the connection the command holds.) No command is pressed where the
     // keeper cannot be had.
-    Accessibility::Error press(const AtspiRef& object, double timeout) override;
+    // Where the program still has as many connections kept for commands
+    // pressed earlier as it may, the press waits for one of them to go.
+    Accessibility::Error press(const AtspiRef& object, std::int32_t pid, double timeout) override;
     void stop() override;
 
     // How long a request may take in all.

@@ -32,7 +32,8 @@ enum class Operation : std::uint8_t {
     name,        // object, timeout → ok, text
     isEnabled,   // object, timeout → 0 (unknown), 1 (no) or 2 (yes)
     keyBinding,  // object, timeout → ok, text
-    // object, timeout → PressResult, the application's process or 0. The
+    // object, timeout → PressResult, the application's process or 0, and
+    // whether the connection pressed over went to the keeper. The
     // request brings a channel to the keeper of pressed commands'
     // connections (PressKeeperProtocol), over which the reader hands over
     // the connection it presses over before it presses.

@@ -1,5 +1,6 @@
 #include "platform/x11/DescriptorPassing.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -61,6 +62,15 @@ ssize_t receive(int socket, void* buffer, std::size_t size, std::vector<int>& de
         }
     }
     return got;
+}
+
+bool peerHasClosed(int socket) {
+    pollfd end{socket, POLLRDHUP, 0};
+    int ready;
+    do {
+        ready = poll(&end, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready != 0 && (ready < 0 || (end.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)));
 }
 
 }  // namespace quillet::DescriptorPassing

@@ -18,4 +18,9 @@ ssize_t send(int socket, const void* data, std::size_t size, int descriptor);
 // them are added to `descriptors`, closed on exec.
 ssize_t receive(int socket, void* buffer, std::size_t size, std::vector<int>& descriptors, bool wait = true);
 
+// Whether the other end of `socket` has closed. A socket that keeps its
+// messages apart reads 0 bytes both for an empty message and for its end:
+// only this tells them apart.
+bool peerHasClosed(int socket);
+
 }  // namespace quillet::DescriptorPassing

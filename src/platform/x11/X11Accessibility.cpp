@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRect>
 #include <QThread>
 
@@ -186,6 +187,7 @@ std::vector<unsigned long> windowsOf(const X11Connection& x11, std::int32_t pid)
 X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, std::shared_ptr<SerialQueueFactory> queues,
                                    QStringList atspiReaderPaths)
     : x11_(std::move(x11)),
+      pressKeeper_(AtspiReader::pressKeeperFor(atspiReaderPaths)),
       menus_(std::move(atspiReaderPaths)),
       switchReads_(queues->make(QStringLiteral("Quillet.AccessibilitySwitch"))),
       switchNotices_(std::make_unique<AccessibilitySwitchNotices>(
@@ -245,6 +247,11 @@ bool X11Accessibility::canReadMenus() const {
         });
     }
     return menus_.lastKnown();
+}
+
+bool X11Accessibility::canPressMenuCommands() const {
+    const QFileInfo keeper(pressKeeper_);
+    return keeper.isFile() && keeper.isExecutable();
 }
 
 Accessibility::MissingMenuBar X11Accessibility::whyNoMenuBar(std::int32_t pid) { return menus_.whyNoMenuBar(pid); }
@@ -532,7 +539,7 @@ Accessibility::Error X11Accessibility::performAction(const AccessibilityElement&
         if (!x11_->display() || !x11_->windowExists(n.window)) return Error::invalidElement;
         x11_->sendRootMessage(n.window, "_NET_CLOSE_WINDOW", {CurrentTime, pagerSource});
         return Error::success;
-    case Kind::menuObject: return menus_.press(n.object, n.timeout);
+    case Kind::menuObject: return menus_.press(n.object, n.pid, n.timeout);
     default: return Error::actionUnsupported;
     }
 }

@@ -36,6 +36,7 @@ public:
     ~X11Accessibility() override;
 
     bool canReadMenus() const override;
+    bool canPressMenuCommands() const override;
     MissingMenuBar whyNoMenuBar(std::int32_t pid) override;
     AccessibilityElement applicationElement(std::int32_t pid) override;
     void setMessagingTimeout(const AccessibilityElement& element, double seconds) override;
@@ -71,6 +72,9 @@ private:
     bool waitUntil(std::chrono::steady_clock::time_point deadline, F&& done);
 
     std::shared_ptr<X11Connection> x11_;
+    // The keeper of pressed commands' connections that the reader found
+    // would start; empty without a reader.
+    QString pressKeeper_;
     mutable AtspiMenus menus_;
     // Reads the switch for the main thread, which never waits on the bus;
     // it goes before the menus it reads.

@@ -126,6 +126,8 @@ PieSubAction menuCommand(const AppSubMenuEntry& entry, std::size_t position, con
     if (missed) return unavailable(entry, position, context);
     if (!found) return unavailable(entry, position, context, lookup.whyNot.value_or(NoCommandsReason::notInMenus));
     if (!found->isEnabled) return unavailable(entry, position, context, NoCommandsReason::disabled);
+    if (!accessibility().canPressMenuCommands())
+        return unavailable(entry, position, context, NoCommandsReason::cannotPress);
     PieSubAction action;
     action.id = QStringLiteral("menu:") + QStringList(found->path.begin(), found->path.end()).join(pathSeparator);
     action.title = lastTitle(found->path);

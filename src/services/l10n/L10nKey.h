@@ -257,6 +257,10 @@ enum class L10nKey : std::uint8_t {
     // few words for the pie.
     whyNoCommandsNotListed,
     whyNoCommandsNotListedShort,
+    // Why a command found in another application's menus cannot be pressed:
+    // the program that keeps the connections commands are pressed over is
+    // missing from Quillet's installation.
+    whyCommandCannotBePressedShort,
 };
 
 }  // namespace quillet

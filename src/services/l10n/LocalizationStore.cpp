@@ -9,7 +9,7 @@
 namespace quillet {
 namespace {
 
-static_assert(static_cast<std::size_t>(L10nKey::whyNoCommandsNotListedShort) + 1 == L10nTables::keyCount,
+static_assert(static_cast<std::size_t>(L10nKey::whyCommandCannotBePressedShort) + 1 == L10nTables::keyCount,
               "every key needs a row in every table");
 
 using TableFunction = const L10nTables::Table& (*)();

@@ -8,7 +8,7 @@
 // allocates nothing, so views may ask while drawing.
 namespace quillet::L10nTables {
 
-inline constexpr std::size_t keyCount = 231;
+inline constexpr std::size_t keyCount = 232;
 using Table = std::array<const char*, keyCount>;
 
 const Table& ru();

@@ -11,6 +11,7 @@ L10nKey sentence(NoCommandsReason reason) {
     case NoCommandsReason::menusFilledWhenOpened: return L10nKey::whyNoCommandsMenusFilledWhenOpened;
     case NoCommandsReason::notInMenus: return L10nKey::notInAppMenusHint;
     case NoCommandsReason::disabled: return L10nKey::whyCommandDisabledShort;
+    case NoCommandsReason::cannotPress: return L10nKey::whyCommandCannotBePressedShort;
     }
     return L10nKey::nothingFound;
 }
@@ -24,6 +25,7 @@ L10nKey note(NoCommandsReason reason) {
     case NoCommandsReason::menusFilledWhenOpened: return L10nKey::whyNoCommandsMenusFilledWhenOpenedShort;
     case NoCommandsReason::notInMenus: return L10nKey::notInAppMenusHint;
     case NoCommandsReason::disabled: return L10nKey::whyCommandDisabledShort;
+    case NoCommandsReason::cannotPress: return L10nKey::whyCommandCannotBePressedShort;
     }
     return L10nKey::nothingFound;
 }

@@ -179,7 +179,7 @@ TEST_F(PieSubActionResolverTest, MenuCommandsComeFromTheLiveMenuBar) {
 }
 
 // Unavailable menu commands say why where the application's menus offer
-// none; one merely missing from filled menus, or disabled, says nothing.
+// none, or the one asked for, or it cannot be pressed.
 TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhy) {
     const auto menuBar = [this](std::vector<FakeAccessibility::Menu> menus) {
         return [this, menus](std::int32_t app) { accessibility().setMenuBar(app, menus); };
@@ -201,6 +201,12 @@ TEST_F(PieSubActionResolverTest, AMenuCommandThatCannotBeOfferedSaysWhy) {
              accessibility().setAnswering(app, false);
          },
          NoCommandsReason::noAnswer},
+        {"nothing to press with",
+         [&](std::int32_t app) {
+             withNew(app);
+             accessibility().menusPressable = false;
+         },
+         NoCommandsReason::cannotPress},
         {"no access",
          [&](std::int32_t app) {
              withNew(app);

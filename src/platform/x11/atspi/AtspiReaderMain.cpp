@@ -155,7 +155,7 @@ private:
         }
         case Operation::press: {
             const auto press = atspi_.press(object, timeout, keeperChannel_);
-            fields.byte(std::uint8_t(press.result)).integer(press.application);
+            fields.byte(std::uint8_t(press.result)).integer(press.application).byte(press.handedOver);
             break;
         }
         default: return failure(operation);
@@ -171,7 +171,7 @@ private:
         case Operation::children: fields.byte(0).objects({}).byte(0); break;
         case Operation::name:
         case Operation::keyBinding: fields.byte(0).text({}); break;
-        case Operation::press: fields.byte(std::uint8_t(Protocol::PressResult::failure)).integer(0); break;
+        case Operation::press: fields.byte(std::uint8_t(Protocol::PressResult::failure)).integer(0).byte(0); break;
         default: fields.byte(0); break;
         }
         return fields;

@@ -378,7 +378,7 @@ LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout, int keeperChan
     }
     if (error) {
         press.result = pressResultOf(error);
-    } else if (chosen >= 0 && overOwnConnection && !handOver(application->bus, keeperChannel)) {
+    } else if (chosen >= 0 && overOwnConnection && !(press.handedOver = handOver(application->bus, keeperChannel))) {
         press.result = PressResult::notKept;
     } else if (chosen >= 0) {
         const gboolean done = atspi_action_do_action(action, chosen, &error);

@@ -69,6 +69,8 @@ public:
         AtspiReaderProtocol::PressResult result = AtspiReaderProtocol::PressResult::invalidElement;
         // The process of the application pressed; 0 when not known.
         std::int32_t application = 0;
+        // The connection it was pressed over went to the keeper.
+        bool handedOver = false;
     };
     // A connection of the application's own that the press goes over is
     // handed over `keeperChannel` first (see PressKeeperProtocol).

@@ -2,12 +2,12 @@
 // pressed over AT-SPI inside their handling of the connection the press
 // came over, a modal dialog's own loop included; anything that comes over
 // that connection meanwhile, its end too, has the program wait on itself
-// for good at the dialog's next key. Whether the command is over shows
-// nowhere else: the program answers its other connections alike inside the
-// command and out of it. So the accessibility reader hands that connection
-// here before it presses, and it stays open, silent, until the program
-// closes it or ends, whatever becomes of the reader and of Quillet: this
-// process is in a session of its own, and ends only once it holds nothing.
+// for good at the dialog's next key. So the accessibility reader hands that
+// connection here before it presses, and it stays open, silent, until the
+// program (Quillet) tells that the application is done with the command,
+// or, where Quillet cannot tell any more, until the application closes it
+// or ends, whatever becomes of the reader and of Quillet: this process is
+// in a session of its own, and ends only once it holds nothing.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/x11/DescriptorPassing.h"
@@ -39,7 +40,7 @@ public:
     void run() {
         while (!isDone()) {
             std::vector<pollfd> waits;
-            for (const Held& held : held_) waits.push_back({held.socket, short(held.channel < 0 ? POLLIN : 0), 0});
+            for (const Held& held : held_) waits.push_back({held.socket, short(held.dropping ? POLLIN : 0), 0});
             for (const int channel : channels_) waits.push_back({channel, POLLIN, 0});
             if (control_ >= 0) waits.push_back({control_, POLLIN, 0});
             if (poll(waits.data(), waits.size(), -1) < 0) {
@@ -65,9 +66,12 @@ public:
 private:
     struct Held {
         int socket = -1;
-        // The channel it came over, while that is open; -1 once its reader
-        // has gone, and what the application sends is read and dropped.
+        // The channel it came over, while that is open: the program lets go
+        // of it there.
         int channel = -1;
+        // Its reader has gone: what the application sends is read and
+        // dropped.
+        bool dropping = false;
     };
 
     // Nothing held or about to be, once the program has gone or handed out
@@ -88,7 +92,7 @@ private:
 
     void watchHeld(Held& held, short events) {
         if (!events) return;
-        if (held.channel >= 0) {
+        if (!held.dropping) {
             // Only its end can be told while the reader may still read it.
             if (events & (POLLHUP | POLLERR)) release(held);
             return;
@@ -116,16 +120,30 @@ private:
                 continue;
             }
             for (const int descriptor : received) close(descriptor);
-            if (got > 0) {
-                std::fprintf(stderr, "quillet-press-keeper: a reader sent a message of kind %d with %zu open files, "
-                                     "not a connection; it is ignored\n",
-                             int(kind), received.size());
+            if (got > 0 && (kind == Protocol::readerGone || kind == Protocol::letGo) && received.empty()) {
+                for (Held& held : held_) {
+                    if (held.channel != channel) continue;
+                    held.dropping = true;
+                    if (kind == Protocol::letGo) release(held);
+                }
+                if (kind == Protocol::readerGone) continue;
+                close(channel);
+                channel = -1;
+                return;
+            }
+            if (got > 0 || (got == 0 && !DescriptorPassing::peerHasClosed(channel))) {
+                std::fprintf(stderr, "quillet-press-keeper: a message of kind %d with %zu open files came over a "
+                                     "channel, which expects none such; it is ignored\n",
+                             got > 0 ? int(kind) : -1, received.size());
                 continue;
             }
-            // The reader has gone: what it handed over is no longer read by
-            // it, and is read here from now on.
+            // The reader and the program have gone without letting go: what
+            // was handed over is kept, and read here from now on, until its
+            // application closes it.
             for (Held& held : held_) {
-                if (held.channel == channel) held.channel = -1;
+                if (held.channel != channel) continue;
+                held.dropping = true;
+                held.channel = -1;
             }
             close(channel);
             channel = -1;
@@ -138,7 +156,7 @@ private:
         std::vector<int> received;
         const ssize_t got = DescriptorPassing::receive(control_, &kind, 1, received, false);
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
-        if (got <= 0) {
+        if (got < 0 || (got == 0 && DescriptorPassing::peerHasClosed(control_))) {
             close(control_);
             control_ = -1;
             // Quillet has gone: whoever reads what it wrote waits no longer
@@ -150,19 +168,32 @@ private:
             }
             return;
         }
-        if (kind != Protocol::channel || received.size() != 1) {
+        if (got == 0 || kind != Protocol::channel || received.size() > 1) {
             for (const int descriptor : received) close(descriptor);
-            std::fprintf(stderr, "quillet-press-keeper: Quillet sent a message of kind %d with %zu open files, not "
-                                 "a channel; it is ignored\n",
-                         int(kind), received.size());
+            std::fprintf(stderr, "quillet-press-keeper: Quillet sent %s with %zu open files, not a channel; it is "
+                                 "ignored\n",
+                         got == 0 ? "an empty message" : ("a message of kind " + std::to_string(kind)).c_str(),
+                         received.size());
             return;
         }
         // Each connection held costs one open file, and its channel another
-        // while the reader lives: a channel that could not be kept is not
-        // handed out, and no command is pressed over it.
-        const bool room = channels_.size() + held_.size() + reservedFiles < openFileLimit_;
+        // until the program lets go of it: a channel that could not be kept
+        // is not handed out, and no command is pressed over it. One that
+        // did not come at all was dropped by the system as this process
+        // could open no more files.
+        const bool came = received.size() == 1;
+        const bool room = came && channels_.size() + held_.size() + reservedFiles < openFileLimit_;
         if (room) channels_.push_back(received.front());
-        else close(received.front());
+        else if (came) close(received.front());
+        if (!room) {
+            // The limit as it is now: another process may have lowered it.
+            rlimit files{};
+            const bool known = getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY;
+            std::fprintf(stderr, "quillet-press-keeper: a channel is refused: %zu connections and %zu channels are "
+                                 "held, and %zu files may be open%s\n",
+                         held_.size(), channels_.size(), known ? std::size_t(files.rlim_cur) : openFileLimit_,
+                         came ? "" : "; the channel did not come, as no more could be opened");
+        }
         servedAChannel_ = true;
         const std::uint8_t reply = room ? Protocol::taken : Protocol::refused;
         if (DescriptorPassing::send(control_, &reply, 1, -1) < 0 && room) {

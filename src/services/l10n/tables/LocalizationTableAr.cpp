@@ -247,6 +247,7 @@ const Table& ar() {
         "معطّل في التطبيق حاليًا",  // 228 whyCommandDisabledShort
         "لم يعرّف التطبيق نفسه لدعم تسهيلات الاستخدام لسطح المكتب، لذا لا يمكن قراءة قوائمه. بعض التطبيقات لا تفعل ذلك أبدًا، وبعضها يفوته ذلك أحيانًا عند البدء: أغلق التطبيق وافتحه مجددًا للمحاولة مرة أخرى.",  // 229 whyNoCommandsNotListed
         "غير معروف لدعم تسهيلات الاستخدام",  // 230 whyNoCommandsNotListedShort
+        "أداة Quillet المساعدة لتنفيذ الأوامر مفقودة",  // 231 whyCommandCannotBePressedShort
     });
     return table;
 }

@@ -238,6 +238,7 @@ const Table& de() {
         "Derzeit in der App ausgegraut",  // 228 whyCommandDisabledShort
         "Die App hat sich nicht bei den Bedienungshilfen des Desktops angemeldet, daher lassen sich ihre Menüs nicht lesen. Manche Apps tun das nie, andere verpassen es manchmal beim Start: Beenden Sie die App und öffnen Sie sie erneut, um es noch einmal zu versuchen.",  // 229 whyNoCommandsNotListed
         "Den Bedienungshilfen nicht bekannt",  // 230 whyNoCommandsNotListedShort
+        "Quillets Hilfsprogramm für Befehle fehlt",  // 231 whyCommandCannotBePressedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one German text");
     return table;

@@ -235,6 +235,7 @@ const Table& en() {
         "Greyed out in the app right now",  // 228 whyCommandDisabledShort
         "The app did not make itself known to the desktop’s accessibility support, so its menus cannot be read. Some apps never do; others sometimes miss it as they start: quit and reopen the app to try again.",  // 229 whyNoCommandsNotListed
         "Not known to accessibility support",  // 230 whyNoCommandsNotListedShort
+        "Quillet’s helper for commands is missing",  // 231 whyCommandCannotBePressedShort
     }};
     return table;
 }

@@ -241,6 +241,7 @@ const Table& es() {
         "Ahora está desactivado en la aplicación",  // 228 whyCommandDisabledShort
         "La aplicación no se dio a conocer a la accesibilidad del escritorio, así que no se pueden leer sus menús. Algunas aplicaciones nunca lo hacen; otras a veces no lo consiguen al iniciarse: cierra la aplicación y vuelve a abrirla para intentarlo de nuevo.",  // 229 whyNoCommandsNotListed
         "Desconocida para la accesibilidad",  // 230 whyNoCommandsNotListedShort
+        "Falta el programa auxiliar de órdenes de Quillet",  // 231 whyCommandCannotBePressedShort
     });
     return table;
 }

@@ -241,6 +241,7 @@ const Table& fr() {
         "Grisé dans l’application pour le moment",  // 228 whyCommandDisabledShort
         "L’application ne s’est pas fait connaître de l’accessibilité du bureau : ses menus ne peuvent donc pas être lus. Certaines applications ne le font jamais ; d’autres le manquent parfois au démarrage : quittez l’application et rouvrez-la pour réessayer.",  // 229 whyNoCommandsNotListed
         "Inconnue de l’accessibilité",  // 230 whyNoCommandsNotListedShort
+        "Le programme d’aide aux commandes de Quillet manque",  // 231 whyCommandCannotBePressedShort
     });
     return table;
 }

@@ -238,6 +238,7 @@ const Table& id() {
         "Saat ini nonaktif di aplikasi",  // 228 whyCommandDisabledShort
         "Aplikasi tidak memperkenalkan diri ke dukungan aksesibilitas desktop, jadi menunya tidak dapat dibaca. Sebagian aplikasi tidak pernah melakukannya; yang lain kadang gagal saat dimulai: tutup aplikasi lalu buka lagi untuk mencoba kembali.",  // 229 whyNoCommandsNotListed
         "Tak dikenal dukungan aksesibilitas",  // 230 whyNoCommandsNotListedShort
+        "Program pembantu perintah Quillet tidak ada",  // 231 whyCommandCannotBePressedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Indonesian text");
     return table;

@@ -238,6 +238,7 @@ const Table& ja() {
         "現在アプリでは無効です",  // 228 whyCommandDisabledShort
         "アプリがデスクトップのアクセシビリティ機能に自身を登録しなかったため、メニューを読み取れません。登録しないアプリもあれば、起動時にときどき登録に失敗するアプリもあります。アプリを終了してもう一度開いてください。",  // 229 whyNoCommandsNotListed
         "アクセシビリティ機能に未登録",  // 230 whyNoCommandsNotListedShort
+        "Quillet のコマンド用補助プログラムがありません",  // 231 whyCommandCannotBePressedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Japanese text");
     return table;

@@ -238,6 +238,7 @@ const Table& pt() {
         "Desativado no aplicativo no momento",  // 228 whyCommandDisabledShort
         "O aplicativo não se apresentou à acessibilidade da área de trabalho, então os menus dele não podem ser lidos. Alguns aplicativos nunca fazem isso; outros às vezes falham ao iniciar: feche o aplicativo e abra-o de novo para tentar outra vez.",  // 229 whyNoCommandsNotListed
         "Desconhecido pela acessibilidade",  // 230 whyNoCommandsNotListedShort
+        "Falta o programa auxiliar de comandos do Quillet",  // 231 whyCommandCannotBePressedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Portuguese text");
     return table;

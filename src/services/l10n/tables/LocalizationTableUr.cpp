@@ -244,6 +244,7 @@ const Table& ur() {
         "اس وقت ایپ میں غیر فعال ہے",  // 228 whyCommandDisabledShort
         "ایپ نے ڈیسک ٹاپ کی رسائی پذیری کی سہولت کو اپنا تعارف نہیں کرایا، اس لیے اس کے مینو پڑھے نہیں جا سکتے۔ کچھ ایپس ایسا کبھی نہیں کرتیں؛ کچھ شروع ہوتے وقت کبھی کبھی چوک جاتی ہیں: دوبارہ کوشش کے لیے ایپ بند کر کے پھر سے کھولیں۔",  // 229 whyNoCommandsNotListed
         "رسائی پذیری کی سہولت کے لیے نامعلوم",  // 230 whyNoCommandsNotListedShort
+        "کمانڈز کے لیے Quillet کا معاون پروگرام موجود نہیں",  // 231 whyCommandCannotBePressedShort
     });
     static_assert(table.size() == keyCount, "every key needs exactly one Urdu text");
     return table;

@@ -237,6 +237,7 @@ const Table& zh() {
         "当前在该应用中不可用",  // 228 whyCommandDisabledShort
         "该应用未向桌面的辅助功能支持登记自己，因此无法读取其菜单。有些应用从不登记；另一些有时会在启动时漏掉：请退出该应用并重新打开后再试。",  // 229 whyNoCommandsNotListed
         "未在辅助功能支持中登记",  // 230 whyNoCommandsNotListedShort
+        "缺少 Quillet 的命令辅助程序",  // 231 whyCommandCannotBePressedShort
     }};
     return table;
 }

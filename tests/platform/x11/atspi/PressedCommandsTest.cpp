@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "models/AppMenuCommand.h"
 #include "models/AppMenuItemInfo.h"
 #include "platform/Platform.h"
+#include "platform/x11/PressKeeper.h"
 #include "platform/x11/QtSerialQueue.h"
 #include "platform/x11/TerminationSignals.h"
 #include "platform/x11/X11Accessibility.h"
@@ -45,7 +47,10 @@ using testing::otherProcessGuardMs;
 
 // The commands the pressing program presses, one a line: the program's
 // process, then the titles of the command's path, apart by tabs; or "wait",
-// for a line on its standard input.
+// for a line on its standard input. A line that starts with "late\t" is for
+// a program that stops as it is pressed (GtkMenuApplication's
+// "--answers-late"): it is let go on once the press has been given up on,
+// and answers it too late.
 constexpr const char* pressesToMake = "QUILLET_TEST_PRESSES";
 
 // The program, as far as its presses go: it presses the commands it is given
@@ -73,6 +78,8 @@ TEST(PressingProgram, DISABLED_Run) {
                 continue;
             }
             QStringList fields = line.split('\t');
+            const bool late = fields.front() == QStringLiteral("late");
+            if (late) fields.removeFirst();
             const std::int32_t pid = fields.takeFirst().toInt();
             const std::vector<QString> path(fields.begin(), fields.end());
             std::optional<AppMenuItemInfo> found;
@@ -80,6 +87,7 @@ TEST(PressingProgram, DISABLED_Run) {
             testing::eventuallyWithoutEvents(
                 [&] { return (found = AppMenuCommandReader::item(pid, path, std::nullopt)).has_value(); });
             if (found) PieSubActionRunner::press({path.back(), found->path, found->shortcut, found->element}, pid);
+            if (found && late) kill(pid, SIGCONT);
             std::printf(found ? "pressed\n" : "not found\n");
             std::fflush(stdout);
         }
@@ -95,16 +103,26 @@ TEST(PressingProgram, DISABLED_Run) {
     std::_Exit(0);
 }
 
+// Starts the pressing program, to press `presses` (see pressesToMake).
+void startPressing(QProcess& pressing, const QString& presses) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(pressesToMake, presses);
+    pressing.setProcessEnvironment(environment);
+    testing::endWithThisProcess(pressing);
+    pressing.start(QStringLiteral("/proc/%1/exe").arg(getpid()),
+                   {"--gtest_filter=PressingProgram.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+}
+
 // One of the GTK programs pressed in.
 class GtkProgram {
 public:
-    bool start() {
+    bool start(const QStringList& options = {}) {
         auto environment = QProcessEnvironment::systemEnvironment();
         // Where it offers readers a connection of its own, as in a session.
         environment.insert("XDG_RUNTIME_DIR", QDir::tempPath());
         process_.setProcessEnvironment(environment);
         testing::endWithThisProcess(process_);
-        process_.start(QUILLET_GTK_MENU_APP, {"--no-focus"});
+        process_.start(QUILLET_GTK_MENU_APP, QStringList{"--no-focus"} + options);
         return eventually([&] { return output().contains("ready"); }, otherProcessGuardMs);
     }
     ~GtkProgram() { testing::stopProcess(process_); }
@@ -128,6 +146,11 @@ QString xdotool(const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// The files a process has open.
+int openFiles(pid_t pid) {
+    return int(QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::System | QDir::NoDotAndDotDot).size());
+}
+
 struct Ending {
     const char* name;
     // The signal that ends the pressing program; 0: it runs on.
@@ -135,6 +158,11 @@ struct Ending {
     int programs;
     // Presses of File › Save in each program but the first.
     int savesEach;
+    // Presses of File › Save in the first program while its dialog is open.
+    int savesBesideDialog = 0;
+    // The first program answers the press of Save As… only after the
+    // pressing program has given up waiting for the answer.
+    bool answersLate = false;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
@@ -142,11 +170,14 @@ void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 class PressedCommandsTest : public ::testing::TestWithParam<Ending> {};
 
 // The first program is pressed its New, then its Save As…, which asks in a
-// modal dialog; then the others their Save, in more programs than the
-// pressing program ever kept readers for. However the pressing program ends,
-// or if it runs on, the first program's dialog answers its keys. Once the
-// programs end, nothing of the pressing program's is left: neither a reader
-// (the last one pressed, and was ended) nor the keeper.
+// modal dialog (which it may answer only after the pressing program gave up
+// waiting), then its Save while the dialog is open; then the others their
+// Save, in more programs than the pressing program ever kept readers for.
+// However the pressing program ends, or if it runs on, the first program's
+// dialog answers its keys, and the program keeps none of the pressing
+// program's connections once its commands are over. Once the programs end,
+// nothing of the pressing program's is left: neither a reader (the last one
+// pressed, and was ended) nor the keeper.
 TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnceItsProgramsEnd) {
     if (!testing::AtspiSession::enter()) return;
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
@@ -160,22 +191,24 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
     QString presses;
     for (int i = 0; i < ending.programs; ++i) {
         auto& program = programs.emplace_back(std::make_unique<GtkProgram>());
-        ASSERT_TRUE(program->start()) << "GTK program " << i << " does not show";
+        ASSERT_TRUE(program->start(i == 0 && ending.answersLate ? QStringList{"--answers-late"} : QStringList{}))
+            << "GTK program " << i << " does not show";
         const QString pid = QString::number(program->pid());
         if (i == 0) {
-            presses += pid + "\tFile\tNew\n" + pid + "\tFile\tSave As…\nwait\n";
+            // A late answer's connection is the only one kept: nothing is
+            // pressed before it.
+            if (!ending.answersLate) presses += pid + "\tFile\tNew\n";
+            presses += (ending.answersLate ? "late\t" : "") + pid + "\tFile\tSave As…\n";
+            for (int save = 0; save < ending.savesBesideDialog; ++save) presses += pid + "\tFile\tSave\n";
+            presses += "wait\n";
             continue;
         }
         for (int save = 0; save < ending.savesEach; ++save) presses += pid + "\tFile\tSave\n";
     }
 
+    const int openBefore = openFiles(pid_t(programs[0]->pid()));
     QProcess pressing;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(pressesToMake, presses);
-    pressing.setProcessEnvironment(environment);
-    testing::endWithThisProcess(pressing);
-    pressing.start(QStringLiteral("/proc/%1/exe").arg(getpid()),
-                   {"--gtest_filter=PressingProgram.DISABLED_Run", "--gtest_also_run_disabled_tests"});
+    startPressing(pressing, presses);
     QString said;
     const auto hasSaid = [&](const char* what) {
         return eventually(
@@ -198,6 +231,15 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
         xdotool({"key", key});
     };
     typeIntoDialog("a");
+    // The reader that pressed was given up on before the program answered:
+    // the connection the command runs in was handed to the keeper before
+    // the press, and is held (beside the socket the program opened for it).
+    if (ending.answersLate) {
+        EXPECT_EQ(openFiles(pid_t(programs[0]->pid())), openBefore + 2)
+            << "the connection the command runs in is closed while its dialog is open";
+    }
+    EXPECT_TRUE(eventually([&] { return programs[0]->output().count("triggered Save\n") == ending.savesBesideDialog; }))
+        << programs[0]->output().toStdString() << said.toStdString();
     pressing.write("\n");
     ASSERT_TRUE(hasSaid("all pressed")) << said.toStdString();
     EXPECT_FALSE(said.contains("not found")) << said.toStdString();
@@ -228,6 +270,13 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
     typeIntoDialog("Escape");
     EXPECT_TRUE(eventually([&] { return programs[0]->output().contains("dialog closed"); }))
         << "the program does not answer its dialog's keys";
+    // Once its command is over, the program keeps none of the connections
+    // its commands were pressed over (but the socket it opened for them at
+    // the first) while the pressing program runs on.
+    if (!ending.signal) {
+        EXPECT_TRUE(eventually([&] { return openFiles(pid_t(programs[0]->pid())) <= openBefore + 1; }))
+            << openFiles(pid_t(programs[0]->pid())) << " open files, " << openBefore << " before the presses";
+    }
 
     const pid_t parent = ending.signal ? getpid() : pressingPid;
     for (auto& program : programs) program->end();
@@ -239,9 +288,81 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
     testing::stopProcess(pressing);
 }
 
+struct Pressed {
+    const char* name;
+    // A Qt program, reached over the shared bus, which it answers on a
+    // thread of its own; else a GTK program, reached over connections of
+    // its own.
+    bool qt;
+    const char* menu;
+    const char* command;
+};
+
+void PrintTo(const Pressed& pressed, std::ostream* out) { *out << pressed.name; }
+
+class PressedCommandsOpenFilesTest : public ::testing::TestWithParam<Pressed> {};
+
+// A command pressed again and again in one program leaves a few of the
+// pressing program's connections open in it at most, while it is pressed and
+// once it is over: each press's connection goes once the program is done
+// with its command.
+TEST_P(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFilesOpenAtMost) {
+    if (!testing::AtspiSession::enter()) return;
+    const Pressed pressed = GetParam();
+    testing::AtspiSession session;
+    session.startBus();
+    GtkProgram gtk;
+    if (pressed.qt) {
+        QProcessEnvironment accessible;
+        accessible.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        ASSERT_TRUE(session.startApplication(QUILLET_QT_MENU_APP, {}, accessible)) << "the Qt program does not show";
+    } else {
+        ASSERT_TRUE(gtk.start()) << "the GTK program does not show";
+    }
+    const pid_t pid = pressed.qt ? pid_t(session.pid()) : pid_t(gtk.pid());
+    const auto output = [&] { return pressed.qt ? session.output() : gtk.output(); };
+    constexpr int presses = 20;
+    // A GTK program opens a socket for readers' connections of their own at
+    // the first; then there are the reader's connection and those kept for
+    // the commands not yet over.
+    const int listener = pressed.qt ? 0 : 1, reader = pressed.qt ? 0 : 1,
+              kept = pressed.qt ? 0 : PressKeeper::keptForEachProgram;
+    QString script;
+    for (int press = 0; press < presses; ++press)
+        script += QString::number(pid) + '\t' + pressed.menu + '\t' + pressed.command + '\n';
+
+    const int before = openFiles(pid);
+    QProcess pressing;
+    startPressing(pressing, script);
+    QString said;
+    int most = before;
+    ASSERT_TRUE(eventually(
+        [&] {
+            most = std::max(most, openFiles(pid));
+            said += QString::fromUtf8(pressing.readAllStandardOutput());
+            return said.contains("all pressed");
+        },
+        otherProcessGuardMs * 2))
+        << said.toStdString();
+    EXPECT_EQ(said.count("pressed\n") - 1, presses) << said.toStdString();
+    const QString triggered = QStringLiteral("triggered ") + pressed.command;
+    EXPECT_TRUE(eventually([&] { return output().count(triggered) == presses; })) << output().toStdString();
+    EXPECT_LE(most, before + listener + reader + kept) << "open files while pressed";
+    int after = 0;
+    EXPECT_TRUE(eventually([&] { return (after = openFiles(pid)) <= before + listener; }))
+        << "open files before the presses: " << before << ", after them: " << after;
+    std::cout << "open files of the pressed program: " << before << " before, at most " << most << " while pressed, "
+              << openFiles(pid) << " after " << presses << " presses\n";
+    testing::stopProcess(pressing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PressedCommandsOpenFilesTest,
+                         ::testing::Values(Pressed{"gtk", false, "File", "Save"}, Pressed{"qt", true, "Edit", "Find…"}),
+                         [](const ::testing::TestParamInfo<Pressed>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(HowThePressingProgramEnds, PressedCommandsTest,
                          ::testing::Values(Ending{"terminated", SIGTERM, 6, 1}, Ending{"killed", SIGKILL, 6, 1},
-                                           Ending{"runningOn", 0, 10, 2}),
+                                           Ending{"runningOn", 0, 10, 2, 2}, Ending{"answeringLate", 0, 1, 0, 0, true}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return info.param.name; });
 
 }  // namespace
