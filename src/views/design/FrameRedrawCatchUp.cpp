@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
-#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -12,10 +11,8 @@
 namespace quillet {
 
 void FrameRedrawCatchUp::install() {
-    static QPointer<FrameRedrawCatchUp> installed;
-    if (installed || !qApp) return;
-    installed = new FrameRedrawCatchUp(qApp);
-    qApp->installEventFilter(installed);
+    if (!qApp || qApp->findChild<FrameRedrawCatchUp*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    qApp->installEventFilter(new FrameRedrawCatchUp(qApp));
 }
 
 FrameRedrawCatchUp::FrameRedrawCatchUp(QObject* parent) : QObject(parent) {}
@@ -28,7 +25,7 @@ bool FrameRedrawCatchUp::hasFrame(const QWidget* window) {
 }
 
 void FrameRedrawCatchUp::flush(QWidget* window) {
-    if (!window || !window->isVisible()) return;
+    if (!window->isVisible()) return;
     QBackingStore* store = window->backingStore();
     QWindow* handle = window->windowHandle();
     // Never painted: its first frame is on its way anyway.
@@ -45,13 +42,12 @@ bool FrameRedrawCatchUp::eventFilter(QObject* watched, QEvent* event) {
             static const char* const pendingProperty = "quillet.frameRedrawCatchUpPending";
             if (!window->property(pendingProperty).toBool()) {
                 window->setProperty(pendingProperty, true);
-                QPointer<QWidget> guarded(window);
-                QTimer::singleShot(firstFlushMs, window, [guarded] {
-                    if (!guarded) return;
-                    guarded->setProperty(pendingProperty, false);
-                    flush(guarded);
+                // The window is the timers' context: they go with it.
+                QTimer::singleShot(firstFlushMs, window, [window] {
+                    window->setProperty(pendingProperty, false);
+                    flush(window);
                 });
-                QTimer::singleShot(lastFlushMs, window, [guarded] { flush(guarded); });
+                QTimer::singleShot(lastFlushMs, window, [window] { flush(window); });
             }
         }
     }
