@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "support/ChildProcesses.h"
+#include "support/DisplayLeftAsFound.h"
 #include "support/Eventually.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace quillet::endtoend {
@@ -66,7 +66,7 @@ public:
         const bool up = testing::eventually(
             [&] {
                 return manager_.state() != QProcess::NotRunning && owned("_NET_WM_CM_S0") && owned("WM_S0") &&
-                       hasCheckWindow();
+                       testing::windowManagerRuns(display_);
             },
             testing::otherProcessGuardMs);
         if (!up) missing_ = QStringLiteral("mutter does not come up:\n") + QString::fromLocal8Bit(manager_.readAll());
@@ -90,19 +90,6 @@ private:
     bool owned(const char* selection) const {
         return XGetSelectionOwner(display_, XInternAtom(display_, selection, False)) != None;
     }
-    bool hasCheckWindow() const {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, remaining = 0;
-        unsigned char* data = nullptr;
-        const bool found = XGetWindowProperty(display_, DefaultRootWindow(display_),
-                                              XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                                              XA_WINDOW, &type, &format, &count, &remaining, &data) == Success &&
-                           count == 1;
-        if (data) XFree(data);
-        return found;
-    }
-
     QString missing_;
     QProcess server_;
     QString name_;
