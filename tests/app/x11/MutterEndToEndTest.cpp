@@ -3,6 +3,7 @@
 // shows on the screen as the window draws it: the title bar that mutter
 // redraws for the new title at the same moment must not keep the window's
 // new page from the screen. The display, with mutter, is the test's own.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ QByteArray pixelsOf(Display* display, Window window, const QRect& area) {
                               AllPlanes, ZPixmap);
     if (!image) return {};
     QByteArray pixels;
-    pixels.reserve(area.width() * area.height() * 4);
+    pixels.reserve(qsizetype(area.width()) * area.height() * 3);
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
             const unsigned long pixel = XGetPixel(image, x, y) & 0xffffff;
@@ -149,12 +150,12 @@ TEST_F(UnderMutter, ALanguageChosenWithAClickInThePopUpShowsOnTheScreen) {
             onScreen = screenOver(window);
             return !drawn.isEmpty() && drawn != before && drawn == onScreen;
         });
+        ASSERT_TRUE(drawn != before) << "the window did not draw the new page";
         if (!shows) {
             qsizetype differing = 0;
             for (qsizetype i = 0; i + 2 < std::min(drawn.size(), onScreen.size()); i += 3)
                 differing += drawn.mid(i, 3) != onScreen.mid(i, 3);
-            FAIL() << (drawn == before ? "the window did not draw the new page"
-                                       : "the screen does not show the window's new page: ")
+            FAIL() << "the screen does not show the window's new page: "
                    << 100.0 * double(differing) / double(std::max<qsizetype>(1, drawn.size() / 3))
                    << "% of its pixels differ";
         }
