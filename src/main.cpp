@@ -26,6 +26,7 @@
 #include "services/shell/LargeAllocations.h"
 #include "services/shell/OpenFileLimit.h"
 #include "services/shell/SingleInstance.h"
+#include "views/design/FrameRedrawCatchUp.h"
 
 int main(int argc, char* argv[]) {
     using namespace quillet;
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
         return 0;
 
     Platform::install(makeRealPlatform());
+    FrameRedrawCatchUp::install();
     LaunchAtLoginService::renewRegistration();
     SessionRestart::follow(app, &LaunchAtLoginService::isOpenAtLogin);
     int status = 0;

@@ -60,18 +60,6 @@ std::vector<Window> managedWindows(Display* display) {
     return windows;
 }
 
-bool windowManagerRuns(Display* display) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool runs = XGetWindowProperty(display, DefaultRootWindow(display),
-                                         XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                                         XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                      count == 1;
-    if (data) XFree(data);
-    return runs;
-}
 
 // Shown children of the root that no window manager manages: all of them
 // when there is none.
@@ -154,6 +142,19 @@ std::string keyName(Display* display, KeyCode keycode) {
 }
 
 }  // namespace
+
+bool windowManagerRuns(Display* display) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool runs = XGetWindowProperty(display, DefaultRootWindow(display),
+                                         XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                                         XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                      count == 1;
+    if (data) XFree(data);
+    return runs;
+}
 
 DisplayLeftAsFound::DisplayLeftAsFound() = default;
 DisplayLeftAsFound::~DisplayLeftAsFound() = default;

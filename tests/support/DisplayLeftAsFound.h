@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+using Display = struct _XDisplay;
+
 namespace quillet::testing {
+
+// Whether a window manager has told on `display` that it runs.
+bool windowManagerRuns(Display* display);
 
 // The tests of a display program share the display with every test after
 // them: a key still held turns the next test's Ctrl+Q into Ctrl+Alt+Q, a
