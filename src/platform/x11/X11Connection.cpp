@@ -1,7 +1,11 @@
 #include "platform/x11/X11Connection.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <set>
+
+#include <QCoreApplication>
+#include <QThread>
 
 // Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
 #include <X11/Xatom.h>
@@ -14,6 +18,7 @@ namespace quillet {
 namespace {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
+using IOErrorHandler = int (*)(Display*);
 
 std::mutex& registryMutex() {
     static std::mutex mutex;
@@ -26,6 +31,15 @@ std::set<const X11Connection*>& connections() {
 ErrorHandler& previousHandler() {
     static ErrorHandler handler = nullptr;
     return handler;
+}
+IOErrorHandler& previousIOHandler() {
+    static IOErrorHandler handler = nullptr;
+    return handler;
+}
+
+bool onMainThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
 }
 
 }  // namespace
@@ -45,6 +59,23 @@ int X11Connection::handleError(Display* display, void* rawEvent) {
     return previousHandler() ? previousHandler()(display, event) : 0;
 }
 
+// The handler before this one (Qt's, and Xlib's own after it) ends the
+// process; off the main thread, one of these connections is only lost.
+int X11Connection::handleIOError(Display* display) {
+    if (!onMainThread()) {
+        std::lock_guard lock(registryMutex());
+        for (const X11Connection* connection : connections())
+            if (connection->display_ == display) return 0;
+    }
+    return previousIOHandler() ? previousIOHandler()(display) : 0;
+}
+
+// What Xlib calls last, in place of ending the process itself.
+void X11Connection::handleLoss(Display*, void* connection) {
+    static_cast<X11Connection*>(connection)->lost_ = true;
+    if (onMainThread()) std::exit(1);
+}
+
 std::shared_ptr<X11Connection> X11Connection::open() {
     XInitThreads();
     Display* display = XOpenDisplay(nullptr);
@@ -58,8 +89,10 @@ X11Connection::X11Connection(Display* display) : display_(display) {
     static std::once_flag installed;
     std::call_once(installed, [] {
         previousHandler() = XSetErrorHandler(reinterpret_cast<ErrorHandler>(&X11Connection::handleError));
+        previousIOHandler() = XSetIOErrorHandler(&X11Connection::handleIOError);
     });
     connections().insert(this);
+    XSetIOErrorExitHandler(display_, &X11Connection::handleLoss, this);
 }
 
 X11Connection::~X11Connection() {
