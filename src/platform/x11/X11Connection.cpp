@@ -1,11 +1,7 @@
 #include "platform/x11/X11Connection.h"
 
-#include <cstdlib>
 #include <mutex>
 #include <set>
-
-#include <QCoreApplication>
-#include <QThread>
 
 // Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
 #include <X11/Xatom.h>
@@ -20,13 +16,15 @@ namespace {
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using IOErrorHandler = int (*)(Display*);
 
+// Never destroyed: a thread whose connection breaks as the main thread ends
+// the program still looks its connection up while the exit runs.
 std::mutex& registryMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 std::set<const X11Connection*>& connections() {
-    static std::set<const X11Connection*> set;
-    return set;
+    static auto* set = new std::set<const X11Connection*>;
+    return *set;
 }
 ErrorHandler& previousHandler() {
     static ErrorHandler handler = nullptr;
@@ -35,11 +33,6 @@ ErrorHandler& previousHandler() {
 IOErrorHandler& previousIOHandler() {
     static IOErrorHandler handler = nullptr;
     return handler;
-}
-
-bool onMainThread() {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return !application || QThread::currentThread() == application->thread();
 }
 
 }  // namespace
@@ -59,10 +52,12 @@ int X11Connection::handleError(Display* display, void* rawEvent) {
     return previousHandler() ? previousHandler()(display, event) : 0;
 }
 
-// The handler before this one (Qt's, and Xlib's own after it) ends the
-// process; off the main thread, one of these connections is only lost.
+// The handler before this one (Qt's, then Xlib's own) ends the process
+// from whichever thread met the loss first, while the main thread may be
+// ending it too, and again from inside the exit when a connection closes.
+// Only Qt's own connection ends it, on the main thread.
 int X11Connection::handleIOError(Display* display) {
-    if (!onMainThread()) {
+    {
         std::lock_guard lock(registryMutex());
         for (const X11Connection* connection : connections())
             if (connection->display_ == display) return 0;
@@ -71,10 +66,7 @@ int X11Connection::handleIOError(Display* display) {
 }
 
 // What Xlib calls last, in place of ending the process itself.
-void X11Connection::handleLoss(Display*, void* connection) {
-    static_cast<X11Connection*>(connection)->lost_ = true;
-    if (onMainThread()) std::exit(1);
-}
+void X11Connection::handleLoss(Display*, void* connection) { static_cast<X11Connection*>(connection)->lost_ = true; }
 
 std::shared_ptr<X11Connection> X11Connection::open() {
     XInitThreads();

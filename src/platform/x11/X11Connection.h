@@ -19,10 +19,9 @@ namespace quillet {
 // from Qt's, so that none of them depends on the Qt platform plugin. Requests
 // may come from the main thread and from background queues: every use holds
 // the lock. Errors of our requests (a window that vanished meanwhile) are
-// recorded instead of ending the process. So is its loss with the server
-// off the main thread: Xlib would end the process from the thread that
-// happened to be reading, while the main thread may be ending it too, as it
-// does where Qt's own connection breaks.
+// recorded instead of ending the process, and so is the loss of the server:
+// the program ends where Qt finds its own connection broken, on the main
+// thread.
 class X11Connection final {
 public:
     // A connection to $DISPLAY; display() is null when there is none.
@@ -34,8 +33,8 @@ public:
     Display* display() const { return display_; }
     XID root() const { return root_; }
     std::recursive_mutex& mutex() const { return mutex_; }
-    // Whether the server has gone, as a request off the main thread found;
-    // every request returns at once from then on.
+    // Whether the server has gone, as a request found; every request
+    // returns at once from then on.
     bool isLost() const { return lost_.load(); }
 
     Atom atom(const char* name) const;
