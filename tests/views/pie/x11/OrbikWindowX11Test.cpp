@@ -489,6 +489,13 @@ protected:
         std::erase_if(keys, [](KeySym key) { return IsModifierKey(key); });
         return keys;
     }
+    // Each case counts from nothing.
+    void forgetWhatCameBefore() {
+        triggers = 0;
+        chosen.clear();
+        other.keysReceived();
+        other.received.clear();
+    }
     // Waits without handling a single event, as a stopped main thread does.
     void whileStopped(const std::vector<KeySym>& inFront) {
         EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return typedInFront() == inFront; }))
@@ -576,10 +583,7 @@ TEST_F(StalledMainThreadX11Test, KeysTypedWhileTheMainThreadIsStoppedGoOnAndAreN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        triggers = 0;
-        chosen.clear();
-        other.keysReceived();
-        other.received.clear();
+        forgetWhatCameBefore();
         c.typed();
         EXPECT_TRUE(eventually([&] {
             return triggers == c.triggers && !controller->isVisible() && other.canGrabKeyboard() &&
@@ -611,10 +615,7 @@ TEST_F(StalledMainThreadX11Test, APieOpenAsTheMainThreadStopsIsOverOnceItRunsAga
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        triggers = 0;
-        chosen.clear();
-        other.keysReceived();
-        other.received.clear();
+        forgetWhatCameBefore();
         for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
         other.key(XK_k, true);
         if (!c.keyHeld) other.key(XK_k, false);
