@@ -42,7 +42,12 @@ public:
     // Sends every key of the keyboard to `handler` while the token lives,
     // taking the keyboard for `window` (a native window id). None when keys
     // cannot be had at all. The keys held for a trigger come first.
-    virtual std::optional<MonitorToken> addKeyMonitor(std::uint64_t window, KeyHandler handler) = 0;
+    // `onLost` is called once, and no key comes after it, when the keyboard
+    // was taken from the window for a main thread that did not answer: what
+    // was typed since went to the other programs, the modifiers' release
+    // too, so the keys no longer say what the user meant for the window.
+    virtual std::optional<MonitorToken> addKeyMonitor(std::uint64_t window, KeyHandler handler,
+                                                      std::function<void()> onLost) = 0;
     // Calls `handler` with the modifiers held after every change of them.
     virtual std::optional<MonitorToken> addModifierMonitor(ModifierHandler handler) = 0;
     // Removing gives the keyboard back at once; unknown tokens are ignored.

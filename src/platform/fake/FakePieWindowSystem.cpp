@@ -18,10 +18,11 @@ void FakePieWindowSystem::later(std::function<void()> task) {
 }
 
 std::optional<PieWindowSystem::MonitorToken> FakePieWindowSystem::addKeyMonitor(std::uint64_t window,
-                                                                                KeyHandler handler) {
+                                                                                KeyHandler handler,
+                                                                                std::function<void()> onLost) {
     if (refusesKeys) return std::nullopt;
     const MonitorToken token = nextToken_++;
-    keyMonitors_[token] = {window, std::move(handler)};
+    keyMonitors_[token] = {window, std::move(handler), std::move(onLost)};
     if (frozen_) {
         holdPending_ = false;
         taker_ = token;
@@ -131,6 +132,15 @@ void FakePieWindowSystem::setModifiers(std::uint64_t flags) {
 
 void FakePieWindowSystem::changeScreens() {
     deliverToEach(screenObservers_, [](const std::function<void()>& handler) { handler(); });
+}
+
+void FakePieWindowSystem::takeKeyboardAway() {
+    if (frozen_) giveBack();
+    std::vector<std::function<void()>> toTell;
+    for (const auto& [token, monitor] : keyMonitors_)
+        if (monitor.onLost) toTell.push_back(monitor.onLost);
+    keyMonitors_.clear();
+    for (auto& onLost : toTell) later(std::move(onLost));
 }
 
 std::optional<std::uint64_t> FakePieWindowSystem::keyboardHolder() const {

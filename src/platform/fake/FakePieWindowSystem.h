@@ -21,7 +21,8 @@ class FakePieWindowSystem final : public PieWindowSystem {
 public:
     explicit FakePieWindowSystem(std::shared_ptr<Scheduler> scheduler = nullptr);
 
-    std::optional<MonitorToken> addKeyMonitor(std::uint64_t window, KeyHandler handler) override;
+    std::optional<MonitorToken> addKeyMonitor(std::uint64_t window, KeyHandler handler,
+                                              std::function<void()> onLost) override;
     std::optional<MonitorToken> addModifierMonitor(ModifierHandler handler) override;
     void removeMonitor(MonitorToken token) override;
     bool holdKeysForTrigger(std::int64_t keyCode, std::uint64_t modifierFlags) override;
@@ -39,6 +40,9 @@ public:
     // the change, in order with the keys, while they are held.
     void setModifiers(std::uint64_t flags);
     void changeScreens();
+    // Takes the keyboard from the window holding it, as a main thread that
+    // stops does: the monitor is told on a later turn.
+    void takeKeyboardAway();
 
     // The window holding the keyboard, if any.
     std::optional<std::uint64_t> keyboardHolder() const;
@@ -65,6 +69,7 @@ private:
     struct KeyMonitor {
         std::uint64_t window;
         KeyHandler handler;
+        std::function<void()> onLost;
     };
     using Held = std::variant<PieKeyEvent, std::uint64_t>;
     void later(std::function<void()> task);

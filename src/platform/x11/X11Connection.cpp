@@ -14,17 +14,24 @@ namespace quillet {
 namespace {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
+using IOErrorHandler = int (*)(Display*);
 
+// Never destroyed: a thread whose connection breaks as the main thread ends
+// the program still looks its connection up while the exit runs.
 std::mutex& registryMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 std::set<const X11Connection*>& connections() {
-    static std::set<const X11Connection*> set;
-    return set;
+    static auto* set = new std::set<const X11Connection*>;
+    return *set;
 }
 ErrorHandler& previousHandler() {
     static ErrorHandler handler = nullptr;
+    return handler;
+}
+IOErrorHandler& previousIOHandler() {
+    static IOErrorHandler handler = nullptr;
     return handler;
 }
 
@@ -45,6 +52,22 @@ int X11Connection::handleError(Display* display, void* rawEvent) {
     return previousHandler() ? previousHandler()(display, event) : 0;
 }
 
+// The handler before this one (Qt's, then Xlib's own) ends the process
+// from whichever thread met the loss first, while the main thread may be
+// ending it too, and again from inside the exit when a connection closes.
+// Only Qt's own connection ends it, on the main thread.
+int X11Connection::handleIOError(Display* display) {
+    {
+        std::lock_guard lock(registryMutex());
+        for (const X11Connection* connection : connections())
+            if (connection->display_ == display) return 0;
+    }
+    return previousIOHandler() ? previousIOHandler()(display) : 0;
+}
+
+// What Xlib calls last, in place of ending the process itself.
+void X11Connection::handleLoss(Display*, void* connection) { static_cast<X11Connection*>(connection)->lost_ = true; }
+
 std::shared_ptr<X11Connection> X11Connection::open() {
     XInitThreads();
     Display* display = XOpenDisplay(nullptr);
@@ -58,8 +81,10 @@ X11Connection::X11Connection(Display* display) : display_(display) {
     static std::once_flag installed;
     std::call_once(installed, [] {
         previousHandler() = XSetErrorHandler(reinterpret_cast<ErrorHandler>(&X11Connection::handleError));
+        previousIOHandler() = XSetIOErrorHandler(&X11Connection::handleIOError);
     });
     connections().insert(this);
+    XSetIOErrorExitHandler(display_, &X11Connection::handleLoss, this);
 }
 
 X11Connection::~X11Connection() {

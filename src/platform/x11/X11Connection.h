@@ -19,7 +19,9 @@ namespace quillet {
 // from Qt's, so that none of them depends on the Qt platform plugin. Requests
 // may come from the main thread and from background queues: every use holds
 // the lock. Errors of our requests (a window that vanished meanwhile) are
-// recorded instead of ending the process.
+// recorded instead of ending the process, and so is the loss of the server:
+// the program ends where Qt finds its own connection broken, on the main
+// thread.
 class X11Connection final {
 public:
     // A connection to $DISPLAY; display() is null when there is none.
@@ -31,6 +33,9 @@ public:
     Display* display() const { return display_; }
     XID root() const { return root_; }
     std::recursive_mutex& mutex() const { return mutex_; }
+    // Whether the server has gone, as a request found; every request
+    // returns at once from then on.
+    bool isLost() const { return lost_.load(); }
 
     Atom atom(const char* name) const;
 
@@ -76,11 +81,14 @@ private:
     void beginTrap() const;
     int endTrap() const;
     static int handleError(Display* display, void* event);
+    static int handleIOError(Display* display);
+    static void handleLoss(Display* display, void* connection);
 
     Display* display_ = nullptr;
     XID root_ = 0;
     mutable std::recursive_mutex mutex_;
     mutable std::atomic<int> lastError_{0};
+    std::atomic<bool> lost_{false};
 };
 
 }  // namespace quillet

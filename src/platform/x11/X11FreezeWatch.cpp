@@ -148,6 +148,12 @@ void X11FreezeWatch::run() {
         }
         if (question) ask(display, *question);
         else wait(display, opcode, until);
+        // The server has gone: the main thread learns it from Qt's own
+        // connection and ends the program there; this thread only stops.
+        if (own->isLost()) {
+            watching_ = false;
+            return;
+        }
     }
 }
 

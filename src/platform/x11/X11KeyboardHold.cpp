@@ -125,6 +125,7 @@ void X11KeyboardHold::removeTaker(Taker taker) {
     if (found == takers_.end()) return;
     found->second.retry.cancel();
     takers_.erase(found);
+    if (lostTakers_.erase(taker) > 0 && lostTakers_.empty() && keyboard_ == Keyboard::free) orderedModifiers_.reset();
     catchUpWithFreezeWatch();
     const auto holdTaker = holdTakers_.find(hold_);
     const bool tookHold = keyboard_ == Keyboard::held && !holdPending_ && holdTaker != holdTakers_.end() &&
@@ -311,8 +312,12 @@ void X11KeyboardHold::startSession(std::uint64_t modifierFlags) {
 // The watch lets go of the hold or of a taker's grab: the server has no grab
 // of this program's since. What the hold kept, and what was typed after, has
 // gone where it would have gone, the modifiers' releases too, and keys the
-// grab sent before are read with the keyboard free, for no taker: a pie
-// still open takes the keyboard afresh, as one that opens with no hold does.
+// grab sent before are read with the keyboard free, for no taker; those read
+// before and not yet handed on are dropped. A pie open then is over: it is
+// told so, and until it goes the modifiers stay as its keys left them, so
+// that a release made for another program chooses nothing in it. A pie
+// still to open for a trigger takes the keyboard afresh, as one that opens
+// with no hold does.
 void X11KeyboardHold::catchUpWithFreezeWatch() {
     if (!freezes_ || freezes_->letGoes() == letGoesSeen_) return;
     letGoesSeen_ = freezes_->letGoes();
@@ -321,17 +326,23 @@ void X11KeyboardHold::catchUpWithFreezeWatch() {
     keyboard_ = Keyboard::free;
     owner_ = 0;
     holdPending_ = false;
-    orderedModifiers_.reset();
-    if (takers_.empty()) return;
-    const Taker latest = takers_.rbegin()->first;
+    ++session_;
+    if (takers_.empty()) {
+        orderedModifiers_.reset();
+        return;
+    }
     std::weak_ptr<bool> alive = alive_;
-    takers_.rbegin()->second.retry = scheduler_->postAfter(0, [this, alive, latest] {
-        if (auto live = alive.lock(); live && *live && keyboard_ == Keyboard::free) tryGrab(latest, grabAttempts);
-    });
+    for (const auto& [taker, state] : takers_) {
+        lostTakers_.insert(taker);
+        scheduler_->post([this, alive, taker] {
+            if (auto live = alive.lock(); live && *live && lostTakers_.contains(taker) && listener_.lost)
+                listener_.lost(taker);
+        });
+    }
 }
 
 std::uint64_t X11KeyboardHold::currentModifierFlags() const {
-    if (keyboard_ != Keyboard::free && orderedModifiers_) return *orderedModifiers_;
+    if ((keyboard_ != Keyboard::free || !lostTakers_.empty()) && orderedModifiers_) return *orderedModifiers_;
     Display* dpy = display();
     return modifierFlagsOf(keysDownOnTheServer(dpy), modifierKeys_.empty() ? modifierKeysOnTheServer(dpy) : modifierKeys_);
 }
@@ -339,6 +350,7 @@ std::uint64_t X11KeyboardHold::currentModifierFlags() const {
 X11KeyboardHold::Read X11KeyboardHold::read(const void* message) {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto type = event->response_type & ~0x80;
+    catchUpWithFreezeWatch();
     if (type == XCB_MAPPING_NOTIFY) {
         modifierKeys_.clear();
         return Read::passed;
@@ -346,7 +358,6 @@ X11KeyboardHold::Read X11KeyboardHold::read(const void* message) {
     if (type == XCB_CLIENT_MESSAGE && noteWindow_ != 0) {
         const auto* note = static_cast<const xcb_client_message_event_t*>(message);
         if (note->window != noteWindow_ || note->type != noteType_) return Read::passed;
-        catchUpWithFreezeWatch();
         // Every key sent before the pie closed has been read, and no trigger
         // among them took the keyboard.
         const std::uint64_t hold = note->data.data32[0];
@@ -356,7 +367,6 @@ X11KeyboardHold::Read X11KeyboardHold::read(const void* message) {
         return Read::consumed;
     }
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return Read::passed;
-    catchUpWithFreezeWatch();
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
     // Under this client's grab every key comes here, to a taker's window, or
     // to the root window when it came in the moment before a hold.
@@ -412,6 +422,7 @@ void X11KeyboardHold::deliver(const HeldKey& key) {
     std::optional<Taker> target = key.taker;
     if (!target)
         if (const auto taker = holdTakers_.find(key.hold); taker != holdTakers_.end()) target = taker->second;
+    if (target && lostTakers_.contains(*target)) return;
     if (target && takers_.contains(*target) && listener_.key) listener_.key(*target, key.event);
     // The handler may have let the keyboard go: the keys of that grab no
     // longer say what is held.

@@ -35,6 +35,9 @@ public:
         std::function<void(Taker, const PieKeyEvent&)> key;
         // The modifiers as the keys handed on leave them, when that changed.
         std::function<void(std::uint64_t modifierFlags)> modifiers;
+        // The freeze watch let go of the taker's keyboard: on the turn after
+        // that is known, and nothing more comes for it.
+        std::function<void(Taker)> lost;
     };
 
     // `freezes` may be null: nothing then lets go of a grab the main thread
@@ -52,7 +55,10 @@ public:
     bool holdForTrigger(std::int64_t keyCode, std::uint64_t modifierFlags);
     // While the grab is this program's, as the keys handed on leave them.
     std::uint64_t currentModifierFlags() const;
-    bool isFree() const { return keyboard_ == Keyboard::free; }
+    bool isFree() const { return keyboard_ == Keyboard::free && lostTakers_.empty(); }
+    // Takes in what the freeze watch let go of meanwhile; done before
+    // anything else at each event read, and by every step of the hold.
+    void catchUpWithFreezeWatch();
 
     enum class Read {
         // Not the hold's.
@@ -105,8 +111,6 @@ private:
     bool askForDrainNote(std::uint64_t hold);
     // From here on every key comes here in order, and these are held.
     void startSession(std::uint64_t modifierFlags);
-    // Takes in what the freeze watch let go of meanwhile.
-    void catchUpWithFreezeWatch();
     void readKey(const void* event, bool press);
     void deliver(const HeldKey& key);
     std::uint64_t modifierFlagsAfter(unsigned keycode, unsigned coreState, bool press) const;
@@ -120,6 +124,8 @@ private:
         ScheduledTask retry;
     };
     std::map<Taker, TakerState> takers_;
+    // Takers whose keyboard the freeze watch let go of, until they go.
+    std::set<Taker> lostTakers_;
     Keyboard keyboard_ = Keyboard::free;
     Taker owner_ = 0;
     // The latest hold, whether its trigger's turn is still to come, and the

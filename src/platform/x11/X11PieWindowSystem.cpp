@@ -22,11 +22,17 @@ X11PieWindowSystem::X11PieWindowSystem(std::shared_ptr<Scheduler> scheduler, std
       hold_(scheduler, std::move(freezes),
             {[this](X11KeyboardHold::Taker taker, const PieKeyEvent& event) {
                  if (const auto found = keyMonitors_.find(taker); found != keyMonitors_.end()) {
-                     KeyHandler handler = found->second;
+                     KeyHandler handler = found->second.handler;
                      handler(event);
                  }
              },
-             [this](std::uint64_t flags) { tellModifierMonitors(flags); }}) {}
+             [this](std::uint64_t flags) { tellModifierMonitors(flags); },
+             [this](X11KeyboardHold::Taker taker) {
+                 if (const auto found = keyMonitors_.find(taker); found != keyMonitors_.end() && found->second.onLost) {
+                     std::function<void()> onLost = found->second.onLost;
+                     onLost();
+                 }
+             }}) {}
 
 X11PieWindowSystem::~X11PieWindowSystem() {
     *alive_ = false;
@@ -49,11 +55,12 @@ void X11PieWindowSystem::ensureEventFilter() {
 }
 
 std::optional<PieWindowSystem::MonitorToken> X11PieWindowSystem::addKeyMonitor(std::uint64_t window,
-                                                                               KeyHandler handler) {
+                                                                               KeyHandler handler,
+                                                                               std::function<void()> onLost) {
     if (!display() || window == 0) return std::nullopt;
     ensureEventFilter();
     const MonitorToken token = nextToken_++;
-    keyMonitors_[token] = std::move(handler);
+    keyMonitors_[token] = {std::move(handler), std::move(onLost)};
     hold_.addTaker(token, window);
     return token;
 }
@@ -286,6 +293,9 @@ bool X11PieWindowSystem::setBackground(xcb_connection_t* connection, std::uint32
 
 bool X11PieWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
+    // Whatever comes first once a stopped main thread runs again: the
+    // keyboard let go of meanwhile is known before any of it is acted on.
+    hold_.catchUpWithFreezeWatch();
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto type = event->response_type & ~0x80;
     if (xfixesFirstEvent_ != 0 && type == xfixesFirstEvent_ + XCB_XFIXES_SELECTION_NOTIFY) {

@@ -28,7 +28,8 @@ public:
                                 std::shared_ptr<X11FreezeWatch> freezes = nullptr);
     ~X11PieWindowSystem() override;
 
-    std::optional<MonitorToken> addKeyMonitor(std::uint64_t window, KeyHandler handler) override;
+    std::optional<MonitorToken> addKeyMonitor(std::uint64_t window, KeyHandler handler,
+                                              std::function<void()> onLost) override;
     std::optional<MonitorToken> addModifierMonitor(ModifierHandler handler) override;
     void removeMonitor(MonitorToken token) override;
     bool holdKeysForTrigger(std::int64_t keyCode, std::uint64_t modifierFlags) override;
@@ -51,7 +52,11 @@ private:
 
     std::shared_ptr<Scheduler> scheduler_;
     MonitorToken nextToken_ = 1;
-    std::map<MonitorToken, KeyHandler> keyMonitors_;
+    struct KeyMonitor {
+        KeyHandler handler;
+        std::function<void()> onLost;
+    };
+    std::map<MonitorToken, KeyMonitor> keyMonitors_;
     std::map<MonitorToken, ModifierHandler> modifierMonitors_;
     std::map<MonitorToken, std::unique_ptr<QObject>> screenObservers_;
     X11KeyboardHold hold_;

@@ -282,13 +282,20 @@ void OrbikWindowController::show(const Orbik& menu, std::optional<std::vector<Or
     panel->show();
 
     if (windowSystem) {
-        // Its first request to the server also sends the map on its way.
-        localMonitor_ = windowSystem->addKeyMonitor(static_cast<std::uint64_t>(panel->winId()),
-                                                    [this, alive](const PieKeyEvent& event) {
-                                                        if (alive.lock()) model_.handleKeyEvent(event);
-                                                    });
         // Closes this opening only: a later pie may already be up when the turn comes.
         const QPointer<OrbikView> opening(view);
+        // Its first request to the server also sends the map on its way.
+        // A pie whose keyboard went to the other programs, for a main thread
+        // that did not answer, is over: the user has gone on without it, and
+        // whatever its keys and modifiers did meanwhile chooses nothing.
+        localMonitor_ = windowSystem->addKeyMonitor(
+            static_cast<std::uint64_t>(panel->winId()),
+            [this, alive](const PieKeyEvent& event) {
+                if (alive.lock()) model_.handleKeyEvent(event);
+            },
+            [this, alive, opening] {
+                if (alive.lock() && opening && opening == view_) hide();
+            });
         screenParamsObserver_ = windowSystem->addScreenChangeObserver([this, alive, opening] {
             if (!alive.lock()) return;
             platform_.scheduler->post([this, alive, opening] {

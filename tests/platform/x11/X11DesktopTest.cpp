@@ -269,7 +269,8 @@ TEST_F(X11DesktopTest, AProgramWithoutAnEntryIsKnownByItsWindowClassWithItsWindo
 }
 
 // A program is known by the entry its windows name (GTK's application ID,
-// KDE's desktop-file name), else by its launch or its class, else by the
+// KDE's desktop-file name), even where its class names another, else by its
+// launch or its class, else by the
 // entry that starts the program its class names. What a window names is
 // taken only as an entry's ID. Each window is another process's, made up,
 // so that none is known from another's.
@@ -293,6 +294,10 @@ TEST_F(X11DesktopTest, AProgramIsKnownByTheEntryItsWindowsName) {
         {"a GTK application ID", "editor-bin", "EditorWindow", "quillet-editor", {}, "quillet-editor"},
         {"a KDE desktop-file name", "editor-bin", "EditorWindow", {}, "quillet-editor.desktop", "quillet-editor"},
         {"an ID no entry has, then the class", "probe", "QuilletProbe", "org.example.Missing", {}, "quillet-probe"},
+        {"a GTK application ID over a class another entry names", "probe", "QuilletProbe", "quillet-editor", {},
+         "quillet-editor"},
+        {"a KDE desktop-file name over a class another entry names", "probe", "QuilletProbe", {},
+         "quillet-editor.desktop", "quillet-editor"},
         {"an ID that is no ID", "editor-bin", "EditorWindow", "../quillet/editor", {}, "wmclass:EditorWindow"},
         {"the program of its instance", "quillet-viewer-program", "ViewerWindow", {}, {}, "quillet-viewer"},
     };

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -185,6 +187,35 @@ TEST(SingleInstanceTest, SecondInstanceAsksTheFirstToOpenItsSettings) {
     first.release();
     EXPECT_FALSE(SingleInstance::handOver(path, SingleInstance::Request::openSettings));
     EXPECT_TRUE(first.reclaim());
+}
+
+// A start holds the lock beside the socket only while it decides: once it
+// listens, or has handed over, the next start has the lock at once instead
+// of waiting for it to give up.
+TEST(SingleInstanceTest, TheStartLockIsFreeOnceAStartHasDecided) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("quillet.socket");
+    const auto lockIsFree = [&] {
+        const int other = ::open(QFile::encodeName(path + ".lock").constData(), O_RDWR | O_CLOEXEC);
+        const bool free = other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) == 0;
+        if (other >= 0) ::close(other);
+        return free;
+    };
+
+    SingleInstance first(path, std::make_shared<FakeScheduler>());
+    ASSERT_TRUE(first.listenUnlessRunning(SingleInstance::Request::openSettings));
+    EXPECT_TRUE(lockIsFree()) << "kept by the start that listens";
+
+    std::atomic<bool> decided = false, handedOver = false;
+    std::thread second([&] {
+        SingleInstance again(path, std::make_shared<FakeScheduler>());
+        handedOver = !again.listenUnlessRunning(SingleInstance::Request::openSettings);
+        decided = true;
+    });
+    EXPECT_TRUE(pumpUntil([&] { return decided.load(); }));
+    second.join();
+    EXPECT_TRUE(handedOver);
+    EXPECT_TRUE(lockIsFree()) << "kept by the start that handed over";
 }
 
 TEST(SingleInstanceTest, OneInstancePerUserAndDisplay) {

@@ -292,6 +292,11 @@ TEST_F(OrbikWindowControllerTest, EveryWayOutGivesTheKeyboardBack) {
              desktop.pieWindowSystem->changeScreens();
              desktop.scheduler->runPending();
          }},
+        {"the keyboard taken away",
+         [this] {
+             desktop.pieWindowSystem->takeKeyboardAway();
+             desktop.scheduler->runPending();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,12 +318,18 @@ TEST_F(OrbikWindowControllerTest, EveryWayOutGivesTheKeyboardBack) {
     EXPECT_EQ(desktop.pieWindowSystem->keyboardHolder(), std::nullopt);
 }
 
-TEST_F(OrbikWindowControllerTest, AScreenChangeClosesOnlyThePieItWasSeenBy) {
+TEST_F(OrbikWindowControllerTest, AScreenChangeOrAKeyboardTakenAwayClosesOnlyThePieItWasSeenBy) {
     controller.show(menuOf(3));
     desktop.pieWindowSystem->changeScreens();
     controller.show(menuOf(2));
     desktop.scheduler->runPending();
     EXPECT_TRUE(controller.isVisible());
+
+    desktop.pieWindowSystem->takeKeyboardAway();
+    controller.show(menuOf(2));
+    desktop.scheduler->runPending();
+    EXPECT_TRUE(controller.isVisible());
+    EXPECT_TRUE(chosen.empty());
 }
 
 TEST_F(OrbikWindowControllerTest, OneWindowServesEveryOpeningAndNothingOfAClosedPieReachesTheNext) {

@@ -452,7 +452,12 @@ protected:
             if (beforeOpening) std::exchange(beforeOpening, nullptr)();
             if (controller->isVisible()) return;
             controller->show(menuOf(4));
-            controller->scheduleClickModeModifierChordReleaseDismissal(trigger, [this] { controller->hide(); });
+            // As the application does: the release chooses what is highlighted.
+            controller->scheduleClickModeModifierChordReleaseDismissal(trigger, [this] {
+                const auto selection = controller->currentSelection();
+                controller->hide();
+                if (const auto* item = selection ? selection->asItem() : nullptr) chosen.push_back(item->title);
+            });
         });
     }
 
@@ -483,6 +488,13 @@ protected:
         auto keys = other.keysReceived();
         std::erase_if(keys, [](KeySym key) { return IsModifierKey(key); });
         return keys;
+    }
+    // Each case counts from nothing.
+    void forgetWhatCameBefore() {
+        triggers = 0;
+        chosen.clear();
+        other.keysReceived();
+        other.received.clear();
     }
     // Waits without handling a single event, as a stopped main thread does.
     void whileStopped(const std::vector<KeySym>& inFront) {
@@ -571,10 +583,7 @@ TEST_F(StalledMainThreadX11Test, KeysTypedWhileTheMainThreadIsStoppedGoOnAndAreN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        triggers = 0;
-        chosen.clear();
-        other.keysReceived();
-        other.received.clear();
+        forgetWhatCameBefore();
         c.typed();
         EXPECT_TRUE(eventually([&] {
             return triggers == c.triggers && !controller->isVisible() && other.canGrabKeyboard() &&
@@ -582,6 +591,60 @@ TEST_F(StalledMainThreadX11Test, KeysTypedWhileTheMainThreadIsStoppedGoOnAndAreN
         })) << triggers << " triggers, the pie chose " << chosen.size() << ", the window in front got "
             << typedInFront().size() << " keys";
         controller->hide();
+    }
+}
+
+// A pie open in hold mode when the main thread stops loses the keyboard to
+// the other programs, and with it the release of the trigger's modifiers:
+// once the thread runs again it closes without choosing, neither the sector
+// under the pointer nor any other, and leaves the keyboard to the window in
+// front, Escape included.
+TEST_F(StalledMainThreadX11Test, APieOpenAsTheMainThreadStopsIsOverOnceItRunsAgain) {
+    struct Case {
+        const char* name;
+        // Whether the trigger's key is still down as the thread stops.
+        bool keyHeld;
+        // Whether the trigger goes up before the keyboard is let go, to the
+        // pie's grab, rather than to the window in front.
+        bool releasedToThePie;
+    };
+    const Case cases[] = {
+        {"its modifiers held", false, false},
+        {"the whole trigger held", true, false},
+        {"the whole trigger held and let go at once", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetWhatCameBefore();
+        for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
+        other.key(XK_k, true);
+        if (!c.keyHeld) other.key(XK_k, false);
+        ASSERT_TRUE(eventually(
+            [&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }));
+        // The pointer rests on a sector, which a release would choose.
+        other.movePointer(400 + 80, 300);
+        ASSERT_TRUE(eventually([&] { return controller->currentSelection().has_value(); }));
+
+        const auto release = [&] {
+            if (c.keyHeld) other.key(XK_k, false);
+            releaseModifiers(controlShiftK);
+        };
+        if (c.releasedToThePie) release();
+        EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return other.canGrabKeyboard(); }))
+            << "the pie's grab outlasted a main thread that does not answer";
+        if (!c.releasedToThePie) release();
+        tap(XK_a);
+        whileStopped({XK_a});
+
+        EXPECT_TRUE(eventually([&] { return !controller->isVisible() && other.canGrabKeyboard(); }))
+            << "the pie is still open";
+        tap(XK_Escape);
+        EXPECT_TRUE(eventually([&] { return typedInFront() == std::vector<KeySym>{XK_a, XK_Escape}; }))
+            << "the window in front got " << typedInFront().size() << " keys";
+        EXPECT_EQ(triggers, 1);
+        EXPECT_TRUE(chosen.empty()) << "the pie chose " << chosen.front().toStdString();
+        controller->hide();
+        other.movePointer(400, 300);
     }
 }
 
