@@ -16,6 +16,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/RealPlatform.h"
 #include "platform/x11/TerminationSignals.h"
+#include "platform/x11/WholeScriptFonts.h"
 #include "services/config/ConfigManager.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/AppTermination.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     LargeAllocations::returnToSystemWhenFreed();
     OpenFileLimit::raiseToHardLimit();
     LegacyOrbikMigration::run();
+    WholeScriptFonts::preferThem();
 
     QApplication app(argc, argv);
     IdleThreads::endSoonAfterUse();
