@@ -12,9 +12,11 @@ namespace {
 // hold the whole script, Arabic's and Urdu's letters alike; the first one
 // installed comes before any other font for such runs, and the desktop's own
 // font stays first for every other script. Cuts made for interfaces keep the
-// lines nearest the height of the other scripts; Nastaliq, the tallest, comes
-// last. Nafees, an Urdu font, lacks Arabic's teh marbuta and heh: with none
-// of these the desktop's choice stands.
+// lines nearest the height of the other scripts. Noto Nastaliq Urdu, twice
+// as tall as the desktop's lines, is left out: it holds the quotation marks
+// and brackets the others lack, and would make each line holding one taller.
+// Nafees, an Urdu font, lacks Arabic's teh marbuta and heh: with none of
+// these the desktop's choice stands.
 constexpr const char* arabicScriptRule = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -28,7 +30,6 @@ constexpr const char* arabicScriptRule = R"(<?xml version="1.0"?>
       <string>Scheherazade New</string>
       <string>Amiri</string>
       <string>Noto Kufi Arabic</string>
-      <string>Noto Nastaliq Urdu</string>
     </edit>
   </match>
 </fontconfig>
