@@ -17,6 +17,7 @@
 #include "platform/x11/QtScheduler.h"
 #include "platform/x11/RealPlatform.h"
 #include "platform/x11/TerminationSignals.h"
+#include "platform/x11/WholeScriptFonts.h"
 #include "services/config/ConfigManager.h"
 #include "services/config/LegacyOrbikMigration.h"
 #include "services/shell/AppTermination.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     LargeAllocations::returnToSystemWhenFreed();
     OpenFileLimit::raiseToHardLimit();
     LegacyOrbikMigration::run();
+    WholeScriptFonts::preferThem();
 
     QApplication app(argc, argv);
     IdleThreads::endSoonAfterUse();

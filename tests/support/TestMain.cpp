@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/x11/WholeScriptFonts.h"
 #include "support/ApplicationLeftAsFound.h"
 #include "support/OwnTemporaryFolder.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.path() + "/no-session-bus").toUtf8());
 
+    // Texts are drawn in the fonts the program draws them in.
+    quillet::WholeScriptFonts::preferThem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));

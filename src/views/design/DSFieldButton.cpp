@@ -68,7 +68,7 @@ QStringList DSFieldButton::titleLines(int width) const {
     return fittedLines(text(), font(), std::max(1.0, room));
 }
 
-int DSFieldButton::heightFor(int width) const { return fieldHeight(titleLines(width).size(), font()); }
+int DSFieldButton::heightFor(int width) const { return fieldHeight(titleLines(width), font()); }
 
 QSize DSFieldButton::sizeHint() const {
     const QMargins margins = contentsMargins();

@@ -89,7 +89,11 @@ QString DSLabel::shownText() const {
 QSize DSLabel::sizeHint() const {
     // As wide as its lines are laid out, so that a wrapping label given this
     // width shows its text on one line.
-    return QSize(int(std::ceil(lineWidth(shownText(), font()))), int(std::ceil(QFontMetricsF(font()).height())));
+    return QSize(int(std::ceil(lineWidth(shownText(), font()))), oneLineHeight());
+}
+
+int DSLabel::oneLineHeight() const {
+    return int(std::ceil(lineHeights({shownText()}, font()).front()));
 }
 
 int DSLabel::narrowestWidth() const {
@@ -97,7 +101,7 @@ int DSLabel::narrowestWidth() const {
 }
 
 QSize DSLabel::minimumSizeHint() const {
-    return QSize(0, int(std::ceil(QFontMetricsF(font()).height())));
+    return QSize(0, oneLineHeight());
 }
 
 void DSLabel::setCentred(bool centred) {
@@ -111,9 +115,8 @@ QStringList DSLabel::wrappedLines(double width) const {
 
 int DSLabel::heightForWidth(int width) const {
     if (!wrap_) return sizeHint().height();
-    const QFontMetricsF metrics(font());
-    const qsizetype lines = std::max<qsizetype>(1, wrappedLines(width).size());
-    return int(std::ceil(metrics.height() + double(lines - 1) * metrics.lineSpacing()));
+    const QStringList lines = wrappedLines(width);
+    return lines.isEmpty() ? oneLineHeight() : int(std::ceil(linesHeight(lines, font())));
 }
 
 QRectF DSLabel::textRect(QSize size) const {
@@ -139,12 +142,17 @@ void DSLabel::drawnPieces(const QRectF& area,
     // Each line on its own, without the space it was broken at: a painter
     // that wraps lines itself puts that space at the end a right-to-left
     // line is aligned by, and pushes the line's last letter out of view.
+    // Each line as high as the fonts it is drawn in make it: a painter clips
+    // a line taller than its box, and Arabic's and Urdu's are taller than
+    // most desktop fonts' own.
     if (wrap_) {
-        const double lineSpacing = QFontMetricsF(font()).lineSpacing();
-        QRectF line(area.left(), area.top(), area.width(), lineSpacing);
-        for (const QString& text : wrappedLines(area.width())) {
-            piece(line, int(leading | Qt::AlignTop | Qt::TextSingleLine) | reading, text);
-            line.translate(0, lineSpacing);
+        const QStringList lines = wrappedLines(area.width());
+        const std::vector<double> heights = lineHeights(lines, font());
+        double top = area.top();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            piece(QRectF(area.left(), top, area.width(), heights[std::size_t(i)]),
+                  int(leading | Qt::AlignTop | Qt::TextSingleLine) | reading, lines[i]);
+            top += heights[std::size_t(i)];
         }
         return;
     }

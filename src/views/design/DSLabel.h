@@ -50,6 +50,8 @@ protected:
 
 private:
     QString shownText() const;
+    // The height of the text on one line, in the fonts it is drawn in.
+    int oneLineHeight() const;
     // The wrapped lines for `width`, the last one already cut to fit.
     QStringList wrappedLines(double width) const;
     // The text drawn in `area`, each piece with its rectangle and flags.

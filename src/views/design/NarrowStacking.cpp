@@ -29,6 +29,10 @@ void NarrowStacking::update() {
     owner_->updateGeometry();
 }
 
+void NarrowStacking::updateAll(QWidget* root) {
+    for (NarrowStacking* stacking : root->findChildren<NarrowStacking*>()) stacking->update();
+}
+
 bool NarrowStacking::eventFilter(QObject* watched, QEvent* event) {
     if (watched == owner_ && event->type() == QEvent::Resize) update();
     return QObject::eventFilter(watched, event);

@@ -23,6 +23,11 @@ public:
     bool isStacked() const { return stacked_; }
     // Weighs the owner's width again, as after a change of the row's content.
     void update();
+    // Weighs again every row under `root` (itself included): a widget laid
+    // out while hidden hears of its new width only as it shows, and a window
+    // sized to its content before it shows would keep the height of rows
+    // that then stack or unstack.
+    static void updateAll(QWidget* root);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

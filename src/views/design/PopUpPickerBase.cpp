@@ -186,7 +186,7 @@ QStringList PopUpPickerBase::titleLines(int width) const {
     return fittedLines(all.at(*selected), font(), std::max(1.0, width - 2 * sideInset - chevronWidth() - DS::Metrics::spacingS));
 }
 
-int PopUpPickerBase::heightFor(int width) const { return fieldHeight(titleLines(width).size(), font()); }
+int PopUpPickerBase::heightFor(int width) const { return fieldHeight(titleLines(width), font()); }
 
 void PopUpPickerBase::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

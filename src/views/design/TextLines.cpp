@@ -89,10 +89,33 @@ int narrowestWidth(const QString& text, const QFont& font, int maximumLines) {
     return high;
 }
 
-int fieldHeight(qsizetype lines, const QFont& font) {
-    if (lines <= 1) return DS::Metrics::controlHeight;
-    return std::max(DS::Metrics::controlHeight,
-                    int(std::ceil(double(lines) * QFontMetricsF(font).lineSpacing())) + 2 * DS::Metrics::spacingS);
+std::vector<double> lineHeights(const QStringList& lines, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    std::vector<double> heights;
+    for (const QString& text : lines) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) line.setLineWidth(std::numeric_limits<double>::max() / 4);
+        layout.endLayout();
+        const double own = heights.empty() ? metrics.height() : metrics.lineSpacing();
+        heights.push_back(std::max(own, line.isValid() ? line.height() : 0.0));
+    }
+    return heights;
+}
+
+double linesHeight(const QStringList& lines, const QFont& font) {
+    double height = 0;
+    for (double line : lineHeights(lines, font)) height += line;
+    return height;
+}
+
+int fieldHeight(const QStringList& lines, const QFont& font) {
+    if (lines.size() <= 1) return DS::Metrics::controlHeight;
+    return std::max(DS::Metrics::controlHeight, int(std::ceil(linesHeight(lines, font))) + 2 * DS::Metrics::spacingS);
 }
 
 }  // namespace quillet

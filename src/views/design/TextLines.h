@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -32,9 +34,16 @@ double widestWord(const QString& text, const QFont& font);
 // lines with no word broken (0: as many lines as it needs).
 int narrowestWidth(const QString& text, const QFont& font, int maximumLines);
 
-// How high a control of the fields' look is with `lines` lines of `font`:
-// the fields' own height for one, the lines with a little room above and
-// below for more.
-int fieldHeight(qsizetype lines, const QFont& font);
+// How high each of `lines` is, one under the other, in `font` and the fonts
+// it falls back on for letters it lacks: at least the font's own line
+// spacing (its height, for the first), more where a fallback font's lines are
+// taller, as Arabic's and Urdu's are.
+std::vector<double> lineHeights(const QStringList& lines, const QFont& font);
+double linesHeight(const QStringList& lines, const QFont& font);
+
+// How high a control of the fields' look is with `lines` of `font`: the
+// fields' own height for one, the lines with a little room above and below
+// for more.
+int fieldHeight(const QStringList& lines, const QFont& font);
 
 }  // namespace quillet

@@ -104,7 +104,7 @@ QStringList RecorderFieldChrome::shownLines() const {
 }
 
 void RecorderFieldChrome::fitHeight() {
-    const int height = fieldHeight(shownLines().size(), DS::Typography::hotkeyCaption());
+    const int height = fieldHeight(shownLines(), DS::Typography::hotkeyCaption());
     if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
 }
 

@@ -13,6 +13,7 @@
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/TrayIconStatus.h"
 #include "services/shell/PermissionsMonitor.h"
+#include "views/design/NarrowStacking.h"
 #include "views/design/PageScrollArea.h"
 #include "views/design/ScreenFittedWindow.h"
 #include "views/settings/PermissionAccessCard.h"
@@ -123,6 +124,7 @@ void PermissionsOnboardingWindowController::fitToContent() {
     };
     for (int pass = 0; pass < 3; ++pass) {
         layOut();
+        NarrowStacking::updateAll(window_);
         WrappedLabelHeight::fitAll(window_);
         layOut();
         // At its own width: its size hint has every text on one line.

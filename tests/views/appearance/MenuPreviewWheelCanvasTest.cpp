@@ -104,9 +104,12 @@ TEST_F(MenuPreviewWheelCanvasTest, KeptPicturesOfRestingSectorsMatchTheSectorsDr
 
 TEST_F(MenuPreviewWheelCanvasTest, HoverTracksSectorsHubAndDividersAndTicksOnEachNewSector) {
     // Turned by half a sector, so that straight down is the middle of
-    // position 2, and points there lie exactly on the circles.
+    // position 2, and points there lie exactly on the circles, wherever the
+    // hints' lines in the desktop's font leave the wheel room to draw them.
     harness.menu.rotationDegrees = 30;
     harness.open();
+    const double inner = harness.canvas().canvasValues().innerRadius;
+    const double outer = harness.canvas().canvasValues().outerRadius;
     struct Step {
         QPointF at;
         std::optional<int> sector;
@@ -117,9 +120,9 @@ TEST_F(MenuPreviewWheelCanvasTest, HoverTracksSectorsHubAndDividersAndTicksOnEac
         {harness.at(150, ring), std::nullopt, false},  // on the divider
         {harness.at(180, ring), 2, false},
         {harness.centre(), std::nullopt, true},
-        {harness.centre() + QPointF(0, 76), 2, false},   // on the inner circle
-        {harness.centre() + QPointF(0, 150), 2, false},  // on the outer circle
-        {harness.centre() + QPointF(0, 151), std::nullopt, false},
+        {harness.centre() + QPointF(0, inner), 2, false},  // on the inner circle
+        {harness.centre() + QPointF(0, outer), 2, false},  // on the outer circle
+        {harness.centre() + QPointF(0, outer + 1), std::nullopt, false},
     };
     for (const Step& s : steps) {
         harness.hover(s.at);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "DesignTestSupport.h"
@@ -157,6 +158,53 @@ TEST(DSLabelTest, TakesOneLineAtItsWidthAndItsLinesAtItsNarrowest) {
         EXPECT_LE(narrowest.size(), 2);
         EXPECT_EQ(words(narrowest.join(QString())), words(name)) << narrowest.join(u'|').toStdString();
         EXPECT_GE(label.narrowestWidth(), widestWord(name, label.font()));
+    }
+}
+
+// Each wrapped line is as high as the fonts it is drawn in make it, and all
+// of it shows: Arabic's and Urdu's lines are taller than most desktop fonts'
+// own, and the painter's clip took the strokes of their letters where the
+// label gave them the desktop font's line height, leaving only the dots.
+TEST(DSLabelTest, EachWrappedLineShowsAllOfItsLettersInTheFontsItIsDrawnIn) {
+    const auto ink = [](const QImage& image) {
+        long total = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) total += qAlpha(image.pixel(x, y));
+        return total;
+    };
+    constexpr int width = 300;
+    for (const AppLanguage language : {AppLanguage::urdu, AppLanguage::arabic, AppLanguage::hindi, AppLanguage::english}) {
+        SCOPED_TRACE(toRaw(language).toStdString());
+        const QString text = LocalizationStore::text(L10nKey::onboardingIntro, language);
+        DSLabel label(text, DS::Typography::label(), [](const QPalette&) { return QColor(Qt::black); });
+        label.setWordWrap(true);
+        label.resize(width, label.heightForWidth(width));
+        QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        label.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+
+        // The same lines, each with all the room it could take.
+        const QStringList lines = textLines(text, label.font(), width);
+        double linesHigh = 0;
+        for (const QString& line : lines) {
+            QTextLayout layout(line, label.font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            linesHigh += layout.lineAt(0).height();
+        }
+        EXPECT_GE(label.height(), linesHigh);
+        const int room = 3 * QFontMetrics(label.font()).height();
+        QImage whole(width, int(lines.size()) * room, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter.drawText(QRectF(0, double(i * room), width, room), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                             lines[i]);
+        painter.end();
+        EXPECT_GE(ink(drawn), 0.99 * ink(whole));
     }
 }
 

@@ -1,5 +1,6 @@
 // Walks every page of the real settings window as a user reaches it, in a
-// light and a dark palette and in Arabic, and keeps a picture of each under
+// light and a dark palette and in Arabic, with DejaVu Sans and with Noto Sans
+// as the desktop's font, and keeps a picture of each under
 // one folder (settings-pages/) for people to look through. Each page is
 // checked to be the one asked for, with nothing cut at the window's
 // smallest size, and mirrored in Arabic.
@@ -32,6 +33,7 @@
 #include "services/settings/SettingsState.h"
 #include "services/shell/PermissionsMonitor.h"
 #include "support/Artifacts.h"
+#include "support/DefaultSansFont.h"
 #include "support/DrawnTexts.h"
 #include "support/Eventually.h"
 #include "views/appearance/AppearancePanelView.h"
@@ -80,6 +82,9 @@ struct Look {
     // The language the window is built in; the walk's own is chosen once it
     // shows, as a user switches in the preferences.
     AppLanguage builtIn = language;
+    // The desktop's sans-serif font, where the look names one; else the
+    // machine's.
+    QString font = {};
 };
 
 void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
@@ -88,6 +93,12 @@ class SettingsPagesTest : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
         savedPalette = QApplication::palette();
+        if (!look().font.isEmpty() && !testing::takesDefaultSans(look().font)) {
+            if (!testing::isInstalled(look().font))
+                GTEST_SKIP() << look().font.toStdString() << " is not installed (scripts/setup installs it)";
+            // The test body runs the look in a process of its own.
+            return;
+        }
         QApplication::setPalette(look().dark ? testing::darkPalette() : testing::lightPalette());
         walk = std::make_unique<pages::SettingsWindowWalk>(look().builtIn);
         ASSERT_EQ(window()->size(), view()->minimumSize());
@@ -261,6 +272,7 @@ protected:
 };
 
 TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLanguageIsRightToLeft) {
+    if (!walk) return testing::rerunThisTest(look().font);
     const bool rightToLeft = AppLanguageDisplay::layoutDirection(look().language) == Qt::RightToLeft;
     EXPECT_EQ(window()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     const QPoint sidebarAt = view()->sidebar()->mapTo(window(), QPoint());
@@ -417,9 +429,17 @@ TEST_P(SettingsPagesTest, EveryPageIsTheOneAskedForWholeAndMirroredWhereTheLangu
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsPagesTest,
-                         ::testing::Values(Look{"light", AppLanguage::english, false},
-                                           Look{"dark", AppLanguage::english, true},
+                         ::testing::Values(Look{"light", AppLanguage::english, false, AppLanguage::english,
+                                                testing::dejaVuSans},
+                                           Look{"dark", AppLanguage::english, true, AppLanguage::english,
+                                                testing::dejaVuSans},
+                                           Look{"light_noto", AppLanguage::english, false, AppLanguage::english,
+                                                testing::notoSans},
+                                           Look{"dark_noto", AppLanguage::english, true, AppLanguage::english,
+                                                testing::notoSans},
                                            Look{"arabic", AppLanguage::arabic, false},
+                                           Look{"arabic_noto", AppLanguage::arabic, false, AppLanguage::arabic,
+                                                testing::notoSans},
                                            Look{"arabic_after_english", AppLanguage::arabic, false,
                                                 AppLanguage::english}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,11 +1,12 @@
-// Every text of the settings window shows whole, in each of its languages
-// and at the desktop's scales 1 and 2: each page is opened at the window's
-// smallest size, every recording field of it shows its prompt, and what the
-// window then draws is read back text by text. A text cut with an ellipsis,
-// drawn past the part of the window it shows in, or running under another
-// control drawn over it, is a fault; so is a control narrower than its text
-// or reaching past what holds it, and a field control or the command set's
-// header taller than its text needs.
+// Every text of the settings window shows whole, in each of its languages,
+// at the desktop's scales 1 and 2, and with DejaVu Sans and with Noto Sans as
+// the desktop's font: each page is opened at the window's smallest size,
+// every recording field of it shows its prompt, and what the window then
+// draws is read back text by text. A text cut with an ellipsis, drawn past
+// the part of the window it shows in, or running under another control drawn
+// over it, is a fault; so is a control narrower than its text or reaching
+// past what holds it, and a field control or the command set's header taller
+// than its text needs.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +25,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -39,7 +37,7 @@
 #include "services/shell/PermissionsMonitor.h"
 #include "services/shell/TrayIconStatus.h"
 #include "support/Artifacts.h"
-#include "support/ChildProcesses.h"
+#include "support/DefaultSansFont.h"
 #include "support/DrawnTexts.h"
 #include "support/Eventually.h"
 #include "views/design/DS.h"
@@ -67,13 +65,13 @@ struct Look {
     std::string name;
     AppLanguage language;
     int scale;
+    // The desktop's sans-serif font.
+    QString font;
 };
 
 void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
 
 constexpr QChar ellipsis(0x2026);
-// Set for the process a look of another scale runs in.
-const char* const rerunAtScale = "QUILLET_TEXTS_TEST_SCALE";
 
 // The texts a control may show whole that end in an ellipsis: the
 // interface's own in the language (and in English, where a text has none
@@ -256,16 +254,17 @@ protected:
     // The scale this process draws at.
     static int scaleHere() { return int(QGuiApplication::primaryScreen()->devicePixelRatio()); }
 
-    // Runs this test again in a process of its own, on a screen of the
-    // look's scale as the desktop's settings give it (a resolution of 96
-    // dots per inch times the scale), which Qt takes only as it starts.
-    static void runAtItsScale() {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    // Runs this test again in a process of its own, with the look's font as
+    // the desktop's, on a screen of the look's scale as the desktop's
+    // settings give it (a resolution of 96 dots per inch times the scale),
+    // which Qt takes only as it starts.
+    static void runInItsOwnProcess() {
+        const int scale = look().scale;
+        if (scale == 1) return testing::rerunThisTest(look().font);
         QTemporaryDir folder;
         const QString screens = folder.filePath(QStringLiteral("screens.json"));
         QFile file(screens);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const int scale = look().scale;
         file.write(QJsonDocument(QJsonObject{{QStringLiteral("screens"),
                                               QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("scaled")},
                                                                      {QStringLiteral("x"), 0},
@@ -276,22 +275,8 @@ protected:
                                                                      {QStringLiteral("logicalBaseDpi"), 96}}}}})
                        .toJson());
         file.close();
-        QProcess child;
-        testing::endWithThisProcess(child);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(rerunAtScale), QString::number(scale));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
-                                                                 QString::fromUtf8(test->name())),
-                     QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screens});
-        ASSERT_TRUE(testing::eventually([&] { return child.state() == QProcess::NotRunning; }))
-            << "the run at scale " << look().scale << " never ends";
-        const QString output = QString::fromUtf8(child.readAll());
-        EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                    output.contains(QStringLiteral("[  PASSED  ] 1 test")))
-            << output.toStdString();
+        testing::rerunThisTest(look().font,
+                               {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screens});
     }
 
     // The texts of `window` that do not show whole, each with where it is.
@@ -357,10 +342,10 @@ protected:
 };
 
 TEST_P(SettingsTextsTest, EveryTextOfEveryPageShowsWhole) {
-    if (scaleHere() != look().scale) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet(rerunAtScale)) << "the screen does not take scale " << look().scale;
-        return runAtItsScale();
-    }
+    if (!testing::isInstalled(look().font))
+        GTEST_SKIP() << look().font.toStdString() << " is not installed (scripts/setup installs it)";
+    if (!testing::takesDefaultSans(look().font)) return runInItsOwnProcess();
+    ASSERT_EQ(scaleHere(), look().scale) << "the screen does not take the look's scale";
     // The command set's application shows its icon in the header, as an
     // installed one does.
     QPixmap icon(64, 64);
@@ -496,10 +481,12 @@ std::vector<Look> looks() {
         {"indonesian", AppLanguage::indonesian}, {"german", AppLanguage::german},
         {"japanese", AppLanguage::japanese},
     };
+    const std::pair<const char*, QString> fonts[] = {{"dejavu", testing::dejaVuSans}, {"noto", testing::notoSans}};
     std::vector<Look> all;
-    for (int scale : {1, 2})
-        for (const auto& [name, language] : languages)
-            all.push_back({std::string(name) + "_at_" + std::to_string(scale), language, scale});
+    for (const auto& [fontName, font] : fonts)
+        for (int scale : {1, 2})
+            for (const auto& [name, language] : languages)
+                all.push_back({std::string(name) + "_at_" + std::to_string(scale) + "_" + fontName, language, scale, font});
     return all;
 }
 
