@@ -313,11 +313,13 @@ void X11KeyboardHold::startSession(std::uint64_t modifierFlags) {
 // of this program's since. What the hold kept, and what was typed after, has
 // gone where it would have gone, the modifiers' releases too, and keys the
 // grab sent before are read with the keyboard free, for no taker; those read
-// before and not yet handed on are dropped. A pie open then is over: it is
-// told so, and until it goes the modifiers stay as its keys left them, so
-// that a release made for another program chooses nothing in it. A pie
-// still to open for a trigger takes the keyboard afresh, as one that opens
-// with no hold does.
+// before and not yet handed on are dropped. A pie open then is over unless
+// the user still holds its modifiers: a busy moment (a first frame drawn
+// under load) must not take a pie from a hand still on the hotkey. One that
+// is over is told so, and until it goes the modifiers stay as its keys left
+// them, so that a release made for another program chooses nothing in it.
+// A pie still held, or still to open for a trigger, takes the keyboard
+// afresh, as one that opens with no hold does.
 void X11KeyboardHold::catchUpWithFreezeWatch() {
     if (!freezes_ || freezes_->letGoes() == letGoesSeen_) return;
     letGoesSeen_ = freezes_->letGoes();
@@ -327,8 +329,14 @@ void X11KeyboardHold::catchUpWithFreezeWatch() {
     owner_ = 0;
     holdPending_ = false;
     ++session_;
-    if (takers_.empty()) {
+    if (takers_.empty() || modifiersStillHeld()) {
         orderedModifiers_.reset();
+        if (takers_.empty()) return;
+        const Taker latest = takers_.rbegin()->first;
+        std::weak_ptr<bool> alive = alive_;
+        takers_.rbegin()->second.retry = scheduler_->postAfter(0, [this, alive, latest] {
+            if (auto live = alive.lock(); live && *live && keyboard_ == Keyboard::free) tryGrab(latest, grabAttempts);
+        });
         return;
     }
     std::weak_ptr<bool> alive = alive_;
@@ -339,6 +347,14 @@ void X11KeyboardHold::catchUpWithFreezeWatch() {
                 listener_.lost(taker);
         });
     }
+}
+
+bool X11KeyboardHold::modifiersStillHeld() const {
+    if (!orderedModifiers_ || *orderedModifiers_ == 0) return false;
+    Display* dpy = display();
+    const std::uint64_t now =
+        modifierFlagsOf(keysDownOnTheServer(dpy), modifierKeys_.empty() ? modifierKeysOnTheServer(dpy) : modifierKeys_);
+    return (now & *orderedModifiers_) == *orderedModifiers_;
 }
 
 std::uint64_t X11KeyboardHold::currentModifierFlags() const {

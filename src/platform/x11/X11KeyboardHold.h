@@ -103,6 +103,8 @@ private:
     void endHold(std::uint64_t hold);
     // Lets go of the grab: what the server kept goes where it would have.
     void letGoOfKeyboard();
+    // Whether every modifier the pie's keys left down is down on the server now.
+    bool modifiersStillHeld() const;
     // The same once the keys that came under the grab have all been read: a
     // trigger among them holds the keyboard for its pie instead.
     void releaseKeyboard();

@@ -648,6 +648,30 @@ TEST_F(StalledMainThreadX11Test, APieOpenAsTheMainThreadStopsIsOverOnceItRunsAga
     }
 }
 
+// A main thread that stops only for a moment while the user still holds the
+// trigger's modifiers (a first frame drawn on a busy machine) leaves the pie
+// to that hand: once it runs again the pie takes the keyboard afresh, and
+// the release chooses the sector under the pointer.
+TEST_F(StalledMainThreadX11Test, APieWhoseModifiersAreStillHeldAfterTheStopGoesOn) {
+    forgetWhatCameBefore();
+    for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
+    other.key(XK_k, true);
+    other.key(XK_k, false);
+    ASSERT_TRUE(eventually([&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }));
+    other.movePointer(400 + 80, 300);
+    ASSERT_TRUE(eventually([&] { return controller->currentSelection().has_value(); }));
+
+    EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return other.canGrabKeyboard(); }))
+        << "the pie's grab outlasted a main thread that does not answer";
+    EXPECT_TRUE(eventually([&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }))
+        << "the pie did not take the keyboard again for the hand still on its modifiers";
+    releaseModifiers(controlShiftK);
+    EXPECT_TRUE(eventually([&] { return chosen.size() == 1 && !controller->isVisible(); }))
+        << "the pie chose " << chosen.size();
+    controller->hide();
+    other.movePointer(400, 300);
+}
+
 // The text of a key without its modifiers is still the text of the layout in
 // use: with a German second layout the key in the place of Y gives "z".
 TEST(X11KeyboardHoldTest, TextWithoutModifiersKeepsShiftAndTheLayoutGroup) {
