@@ -4,13 +4,17 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
 
 #include "platform/fake/FakeScheduler.h"
+#include "support/DefaultSansFont.h"
 #include "views/pie/PieSegmentPictureCache.h"
 
 namespace quillet {
@@ -155,6 +159,69 @@ TEST_F(PieSegmentViewTest, TextIconIsDrawnAlongTheArc) {
         if (p.alpha() > 150 && p.red() > 200 && p.green() < 80) ++red;
     }
     EXPECT_GT(red, 4);
+}
+
+// The sizes of the bodies of touching pixels (diagonals included) for which
+// `isInk` holds, largest first.
+std::vector<int> inkBodies(const QImage& image, bool (*isInk)(QColor)) {
+    const int w = image.width(), h = image.height();
+    std::vector<char> seen(std::size_t(w) * h, 0);
+    std::vector<int> bodies;
+    std::vector<QPoint> stack;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[std::size_t(y0) * w + x0] || !isInk(image.pixelColor(x0, y0))) continue;
+            int size = 0;
+            seen[std::size_t(y0) * w + x0] = 1;
+            stack.push_back({x0, y0});
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                ++size;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= w || y >= h || seen[std::size_t(y) * w + x]) continue;
+                        if (!isInk(image.pixelColor(x, y))) continue;
+                        seen[std::size_t(y) * w + x] = 1;
+                        stack.push_back({x, y});
+                    }
+            }
+            bodies.push_back(size);
+        }
+    std::sort(bodies.rbegin(), bodies.rend());
+    return bodies;
+}
+
+// An Urdu word is drawn joined, as it is written: its letters make one body
+// of ink (the dots apart), above the centre and below it alike, also where
+// the desktop's font is DejaVu Sans, which lacks two of Urdu's letters.
+TEST_F(PieSegmentViewTest, ATextIconInAJoiningScriptIsDrawnAsOneJoinedWord) {
+    if (!testing::takesDefaultSans(testing::dejaVuSans) && testing::isInstalled(testing::dejaVuSans))
+        testing::rerunThisTest(testing::dejaVuSans);
+    const QStringList arabicFamilies = QFontDatabase::families(QFontDatabase::Arabic);
+    if (std::none_of(arabicFamilies.begin(), arabicFamilies.end(), [](const QString& family) {
+            return QRawFont::fromFont(QFont(family)).supportsCharacter(char32_t(0x06C1));
+        }))
+        GTEST_SKIP() << "no installed font holds Urdu's heh goal (scripts/setup installs fonts-noto-core)";
+    for (const auto& [from, to] : {std::pair{-pi / 2, 0.0}, std::pair{pi / 4, 3 * pi / 4}}) {
+        SCOPED_TRACE(from);
+        auto f = fields();
+        f.item.icon = QStringLiteral("text:نہیں");
+        f.startAngle = from;
+        f.endAngle = to;
+        f.appearance.iconDistance = 0.5;
+        f.appearance.pawDecorationEnabled = false;
+        const QImage image = make(f)->grab().toImage();
+        const std::vector<int> bodies =
+            inkBodies(image, [](QColor p) { return p.alpha() > 128 && p.red() > 150 && p.green() < 100; });
+        ASSERT_FALSE(bodies.empty());
+        int ink = 0;
+        for (int size : bodies) ink += size;
+        EXPECT_GT(ink, 40);
+        EXPECT_GE(4 * bodies.front(), 3 * ink) << bodies.size() << " bodies, the largest " << bodies.front()
+                                               << " of " << ink << " pixels";
+    }
 }
 
 TEST_F(PieSegmentViewTest, ASectorAtAnInfiniteAngleDrawsNothingAndAHugeOneStillDraws) {
