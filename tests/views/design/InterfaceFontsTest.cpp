@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -20,6 +22,7 @@
 #include "models/AppLanguage.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/l10n/LocalizationTables.h"
+#include "support/DefaultSansFont.h"
 #include "views/design/DS.h"
 
 namespace quillet {
@@ -66,10 +69,10 @@ std::vector<Word> wordsOf(const QString& text) {
 }
 
 // What is wrong with how `font` draws `text`: each word drawn in more than
-// one font or with a letter its font lacks, and an Arabic-script word in a
-// font without Urdu's heh goal and yeh barree, which a name may hold in
-// whatever language the rest is.
-std::vector<std::string> faultsDrawing(const QString& text, const QFont& font) {
+// one font or with a letter its font lacks, an Arabic-script word in a font
+// without Urdu's heh goal and yeh barree, which a name may hold in whatever
+// language the rest is, and a Latin word in another font than `desktopFamily`.
+std::vector<std::string> faultsDrawing(const QString& text, const QFont& font, const QString& desktopFamily) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
@@ -99,6 +102,8 @@ std::vector<std::string> faultsDrawing(const QString& text, const QFont& font) {
         if (word.script == QChar::Script_Arabic &&
             !(drawnIn.supportsCharacter(char32_t(0x06C1)) && drawnIn.supportsCharacter(char32_t(0x06D2))))
             fault(QStringLiteral("is drawn in %1, which lacks heh goal or yeh barree").arg(*fonts.begin()));
+        if (word.script == QChar::Script_Latin && drawnIn.familyName() != desktopFamily)
+            fault(QStringLiteral("is drawn in %1, not in the desktop's %2").arg(*fonts.begin(), desktopFamily));
     }
     return faults;
 }
@@ -133,38 +138,74 @@ bool aFontHoldsAllOfTheArabicScript() {
     });
 }
 
-class InterfaceFontsTest : public ::testing::TestWithParam<AppLanguage> {};
+// How the desktop gives its font: as the one its fontconfig puts first among
+// the sans-serif fonts (the machine's own, or `defaultSans` in a process of
+// its own), or, as KDE's theme does, naming `named` as the application's.
+struct Desktop {
+    std::string name;
+    QString defaultSans;
+    QString named;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+
+class InterfaceFontsTest : public ::testing::TestWithParam<Desktop> {};
 
 TEST_P(InterfaceFontsTest, EachWordIsDrawnInOneFontThatHoldsAllItsLetters) {
-    if ((GetParam() == AppLanguage::arabic || GetParam() == AppLanguage::urdu) && !aFontHoldsAllOfTheArabicScript())
-        GTEST_SKIP() << "no font installed holds all the letters of Arabic and Urdu (scripts/setup installs "
-                        "fonts-noto-core)";
+    const Desktop& desktop = GetParam();
+    for (const QString& family : {desktop.defaultSans, desktop.named})
+        if (!family.isEmpty() && !testing::isInstalled(family))
+            GTEST_SKIP() << family.toStdString() << " is not installed (scripts/setup installs it)";
+    if (!desktop.defaultSans.isEmpty() && !testing::takesDefaultSans(desktop.defaultSans)) {
+        QList<std::pair<QString, QString>> variables;
+        if (!desktop.named.isEmpty())
+            variables.append({QString::fromLatin1(testing::namedDesktopFontVariable), testing::namedAsKde(desktop.named)});
+        return testing::rerunThisTest(desktop.defaultSans, {}, variables);
+    }
+    const QString desktopFamily =
+        desktop.named.isEmpty() ? QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()
+                                : desktop.named;
+    const bool arabicScriptHeld = aFontHoldsAllOfTheArabicScript();
     const struct {
         const char* name;
         const QFont& font;
     } fonts[] = {
+        {"application", QGuiApplication::font()},
         {"body", DS::Typography::body()},
         {"emphasized", DS::Typography::bodyEmphasized()},
         {"title", DS::Typography::screenTitle()},
     };
-    for (const auto& [name, font] : fonts) {
-        SCOPED_TRACE(name);
-        std::vector<std::string> faults;
-        for (const QString& text : textsOf(GetParam())) {
-            const std::vector<std::string> found = faultsDrawing(text, font);
-            faults.insert(faults.end(), found.begin(), found.end());
+    bool arabicScriptLeftOut = false;
+    for (AppLanguage language :
+         {AppLanguage::russian, AppLanguage::english, AppLanguage::chinese, AppLanguage::hindi, AppLanguage::spanish,
+          AppLanguage::arabic, AppLanguage::french, AppLanguage::bengali, AppLanguage::portuguese, AppLanguage::urdu,
+          AppLanguage::indonesian, AppLanguage::german, AppLanguage::japanese}) {
+        SCOPED_TRACE(std::string(rawValueView(language)));
+        if ((language == AppLanguage::arabic || language == AppLanguage::urdu) && !arabicScriptHeld) {
+            arabicScriptLeftOut = true;
+            continue;
         }
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+        for (const auto& [name, font] : fonts) {
+            SCOPED_TRACE(name);
+            std::vector<std::string> faults;
+            for (const QString& text : textsOf(language)) {
+                const std::vector<std::string> found = faultsDrawing(text, font, desktopFamily);
+                faults.insert(faults.end(), found.begin(), found.end());
+            }
+            EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+        }
     }
+    if (arabicScriptLeftOut)
+        GTEST_SKIP() << "no font installed holds all the letters of Arabic and Urdu, which are left out "
+                        "(scripts/setup installs fonts-noto-core)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InterfaceFontsTest,
-                         ::testing::Values(AppLanguage::russian, AppLanguage::english, AppLanguage::chinese,
-                                           AppLanguage::hindi, AppLanguage::spanish, AppLanguage::arabic,
-                                           AppLanguage::french, AppLanguage::bengali, AppLanguage::portuguese,
-                                           AppLanguage::urdu, AppLanguage::indonesian, AppLanguage::german,
-                                           AppLanguage::japanese),
-                         [](const auto& info) { return std::string(rawValueView(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Desktops, InterfaceFontsTest,
+                         ::testing::Values(Desktop{"machine", {}, {}}, Desktop{"dejavu", testing::dejaVuSans, {}},
+                                           Desktop{"noto", testing::notoSans, {}},
+                                           Desktop{"dejavu_named", testing::notoSans, testing::dejaVuSans},
+                                           Desktop{"noto_named", testing::dejaVuSans, testing::notoSans}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quillet
