@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     quillet::WholeScriptFonts::preferThem();
     QApplication app(argc, argv);
     // A run whose desktop names its font, as KDE's theme does, where the
-    // offscreen platform's theme names none.
+    // offscreen platform's theme names none: for the application, and for
+    // menus and tool buttons, which KDE's settings name a font for apart.
     if (const QString named = qEnvironmentVariable(quillet::testing::namedDesktopFontVariable); !named.isEmpty()) {
         QFont font;
         if (!font.fromString(named)) {
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         QGuiApplication::setFont(font);
+        for (const char* className : {"QMenu", "QMenuBar", "QToolButton"}) QApplication::setFont(font, className);
     }
     quillet::WholeScriptFonts::holdThemInTheApplicationFonts();
     QApplication::setApplicationName(QStringLiteral("Quillet"));

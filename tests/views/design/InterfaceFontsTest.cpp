@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -92,6 +93,7 @@ TEST_P(InterfaceFontsTest, EachWordIsDrawnInOneFontThatHoldsAllItsLetters) {
         const QFont& font;
     } fonts[] = {
         {"application", QGuiApplication::font()},
+        {"menu", QApplication::font("QMenu")},
         {"body", DS::Typography::body()},
         {"emphasized", DS::Typography::bodyEmphasized()},
         {"title", DS::Typography::screenTitle()},
