@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
     WholeScriptFonts::preferThem();
 
     QApplication app(argc, argv);
+    WholeScriptFonts::holdThemInTheApplicationFonts();
     IdleThreads::endSoonAfterUse();
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));

@@ -28,6 +28,13 @@ inline const QString notoSans = QStringLiteral("Noto Sans");
 // Set for the process a run of the test with another default font goes in.
 inline const char* const defaultSansVariable = "QUILLET_TEST_DEFAULT_SANS";
 
+// Set, to a font as QFont::toString writes it, for a run whose desktop names
+// that font as the application's, as KDE's theme does from kdeglobals.
+inline const char* const namedDesktopFontVariable = "QUILLET_TEST_NAMED_DESKTOP_FONT";
+
+// KDE's settings write a font so, as its theme gives it to Qt.
+inline QString namedAsKde(const QString& family) { return family + QStringLiteral(",10,-1,5,50,0,0,0,0,0"); }
+
 // Whether this process is the run of the test with `family` as the
 // desktop's sans-serif font; expects the desktop's font to be it then.
 inline bool takesDefaultSans(const QString& family) {

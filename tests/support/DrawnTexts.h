@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -17,13 +18,15 @@ namespace quillet::testing {
 // widget, where its letters are (the line without the white space at its
 // ends), and the part of the widget it could show in (the widget drawing it,
 // as far as its ancestors show it); letters outside that are cut off. The
-// widget that drew it, when a widget's painter did.
+// widget that drew it, when a widget's painter did, and the font it was
+// drawn with.
 struct DrawnText {
     QString text;
     QRectF rect;
     QRectF letters;
     QRectF shownIn;
     const QWidget* widget = nullptr;
+    QFont font;
 };
 
 namespace drawn {
@@ -61,7 +64,7 @@ public:
             systemClip().isEmpty() ? QRectF(QPointF(), QSizeF(1e9, 1e9)) : QRectF(systemClip().boundingRect());
         // A widget's painter is made on the widget and only redirected here.
         const QWidget* widget = painter() ? dynamic_cast<const QWidget*>(painter()->device()) : nullptr;
-        texts.push_back({text, transform_.mapRect(line), transform_.mapRect(letters), shownIn, widget});
+        texts.push_back({text, transform_.mapRect(line), transform_.mapRect(letters), shownIn, widget, item.font()});
     }
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}

@@ -1,16 +1,19 @@
 // The main of every test program. Views draw offscreen unless the program
 // tests the X11 backend, which needs a real display and is skipped (exit 77)
 // when none can be opened.
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include <QApplication>
+#include <QFont>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "platform/x11/WholeScriptFonts.h"
 #include "support/ApplicationLeftAsFound.h"
+#include "support/DefaultSansFont.h"
 #include "support/OwnTemporaryFolder.h"
 
 #ifdef QUILLET_TEST_NEEDS_X11
@@ -53,6 +56,20 @@ int main(int argc, char** argv) {
     // Texts are drawn in the fonts the program draws them in.
     quillet::WholeScriptFonts::preferThem();
     QApplication app(argc, argv);
+    // A run whose desktop names its font, as KDE's theme does, where the
+    // offscreen platform's theme names none: for the application, and for
+    // menus and tool buttons, which KDE's settings name a font for apart.
+    if (const QString named = qEnvironmentVariable(quillet::testing::namedDesktopFontVariable); !named.isEmpty()) {
+        QFont font;
+        if (!font.fromString(named)) {
+            std::fprintf(stderr, "%s names no font: %s\n", quillet::testing::namedDesktopFontVariable,
+                         qPrintable(named));
+            return 1;
+        }
+        QGuiApplication::setFont(font);
+        for (const char* className : {"QMenu", "QMenuBar", "QToolButton"}) QApplication::setFont(font, className);
+    }
+    quillet::WholeScriptFonts::holdThemInTheApplicationFonts();
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Quillet"));
     // Listeners end a test in the reverse order: the display is put back

@@ -11,4 +11,12 @@ namespace quillet::WholeScriptFonts {
 // Call once at start, before the application draws any text.
 void preferThem();
 
+// Keeps them first where the desktop names its font's family, as KDE's
+// theme does: Qt asks a family it finds installed first for every letter
+// of every script, fontconfig's order aside. The application's fonts then
+// name that family through an alias of fontconfig's, which puts it first
+// for every other script. Call once the application exists, before it
+// draws any text.
+void holdThemInTheApplicationFonts();
+
 }  // namespace quillet::WholeScriptFonts

@@ -1,6 +1,5 @@
 #include "views/design/DS.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include "extensions/SystemColors.h"
@@ -24,7 +23,9 @@ QColor rgb(float r, float g, float b) {
 }  // namespace
 
 QFont systemFont(double points, QFont::Weight weight) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The application's font is the desktop's, as the program may have
+    // named it to keep whole-script fonts first.
+    QFont font = QGuiApplication::font();
     // Qt sizes fonts in typographic points (1/72 inch); the layout works in
     // device-independent pixels at 96 dpi, so 0.75 of a point makes a pixel.
     font.setPointSizeF(points * 0.75);
@@ -66,7 +67,7 @@ const QFont& emptyTitle() {
     // Title 3 is 15 points where body text is 13, and scales with the
     // desktop's chosen text size.
     static const QFont font = [] {
-        QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QFont f = QGuiApplication::font();
         const double bodyPoints = f.pointSizeF() > 0 ? f.pointSizeF() / 0.75 : 13.0;
         return systemFont(bodyPoints * 15.0 / 13.0, QFont::DemiBold);
     }();

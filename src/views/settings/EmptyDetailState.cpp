@@ -64,7 +64,11 @@ EmptyDetailState::EmptyDetailState(LocalizationStore& localizer, std::function<v
     layout->addStretch(1);
     layout->addWidget(new EmptyStateGlyph, 0, Qt::AlignHCenter);
     title_ = new DSLabel({}, DS::Typography::emptyTitle(), &SystemColors::primaryLabel);
-    layout->addWidget(title_, 0, Qt::AlignHCenter);
+    // The title grows with the desktop's text size and may outgrow the
+    // narrowest pane: it goes on over more lines, each centred.
+    title_->setWordWrap(true);
+    title_->setCentred(true);
+    layout->addWidget(title_);
     DSFieldButtonStyle prominent;
     prominent.isProminent = true;
     button_ = new DSFieldButton({}, prominent);

@@ -40,6 +40,7 @@
 #include "support/DefaultSansFont.h"
 #include "support/DrawnTexts.h"
 #include "support/Eventually.h"
+#include "support/WordFonts.h"
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
@@ -67,6 +68,9 @@ struct Look {
     int scale;
     // The desktop's sans-serif font.
     QString font;
+    // The font the desktop names as the application's, as KDE's theme does;
+    // none where it names none.
+    QString named;
 };
 
 void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
@@ -259,8 +263,11 @@ protected:
     // settings give it (a resolution of 96 dots per inch times the scale),
     // which Qt takes only as it starts.
     static void runInItsOwnProcess() {
+        QList<std::pair<QString, QString>> variables;
+        if (!look().named.isEmpty())
+            variables.append({QString::fromLatin1(testing::namedDesktopFontVariable), testing::namedAsKde(look().named)});
         const int scale = look().scale;
-        if (scale == 1) return testing::rerunThisTest(look().font);
+        if (scale == 1) return testing::rerunThisTest(look().font, {}, variables);
         QTemporaryDir folder;
         const QString screens = folder.filePath(QStringLiteral("screens.json"));
         QFile file(screens);
@@ -276,10 +283,12 @@ protected:
                        .toJson());
         file.close();
         testing::rerunThisTest(look().font,
-                               {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screens});
+                               {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screens},
+                               variables);
     }
 
-    // The texts of `window` that do not show whole, each with where it is.
+    // The texts of `window` that do not show whole, or show a word split
+    // between fonts, each with where it is.
     QStringList cutTexts(QWidget* window, const std::vector<QString>& whole) {
         QStringList cut = pages::cutControls(window);
         const std::vector<testing::DrawnText> texts = testing::drawnTexts(*window);
@@ -301,6 +310,8 @@ protected:
             if (text.endsWith(ellipsis) &&
                 std::none_of(whole.begin(), whole.end(), [&](const QString& known) { return known.contains(text); }))
                 cut << where() + QStringLiteral(" is cut short");
+            for (const std::string& split : testing::faultsDrawing(drawn.text, drawn.font))
+                cut << where() + QStringLiteral(": ") + QString::fromStdString(split);
         }
         return cut;
     }
@@ -342,8 +353,9 @@ protected:
 };
 
 TEST_P(SettingsTextsTest, EveryTextOfEveryPageShowsWhole) {
-    if (!testing::isInstalled(look().font))
-        GTEST_SKIP() << look().font.toStdString() << " is not installed (scripts/setup installs it)";
+    for (const QString& font : {look().font, look().named})
+        if (!font.isEmpty() && !testing::isInstalled(font))
+            GTEST_SKIP() << font.toStdString() << " is not installed (scripts/setup installs it)";
     if (!testing::takesDefaultSans(look().font)) return runInItsOwnProcess();
     ASSERT_EQ(scaleHere(), look().scale) << "the screen does not take the look's scale";
     // The command set's application shows its icon in the header, as an
@@ -481,12 +493,24 @@ std::vector<Look> looks() {
         {"indonesian", AppLanguage::indonesian}, {"german", AppLanguage::german},
         {"japanese", AppLanguage::japanese},
     };
-    const std::pair<const char*, QString> fonts[] = {{"dejavu", testing::dejaVuSans}, {"noto", testing::notoSans}};
+    // The desktop's font as its fontconfig puts it first, and as KDE's theme
+    // names it, which Qt takes another way.
+    const struct {
+        const char* name;
+        QString font;
+        QString named;
+        std::vector<int> scales;
+    } fonts[] = {
+        {"dejavu", testing::dejaVuSans, {}, {1, 2}},
+        {"noto", testing::notoSans, {}, {1, 2}},
+        {"dejavu_named", testing::notoSans, testing::dejaVuSans, {1}},
+    };
     std::vector<Look> all;
-    for (const auto& [fontName, font] : fonts)
-        for (int scale : {1, 2})
+    for (const auto& [fontName, font, named, scales] : fonts)
+        for (int scale : scales)
             for (const auto& [name, language] : languages)
-                all.push_back({std::string(name) + "_at_" + std::to_string(scale) + "_" + fontName, language, scale, font});
+                all.push_back(
+                    {std::string(name) + "_at_" + std::to_string(scale) + "_" + fontName, language, scale, font, named});
     return all;
 }
 
