@@ -403,7 +403,10 @@ TEST_F(SettingsWindowControllerTest, OnAScreenSmallerThanTheWindowEachPaneScroll
                 ++barsIn[pane];
             }
             EXPECT_EQ(barsIn[window], 0) << "the window scrolls beside its panes";
-            EXPECT_LE(barsIn[sidebar], 1);
+            // The list of twelve menus and more is longer than the sidebar
+            // leaves it above its bars: the sidebar scrolls it itself.
+            const QRect list = placed(sidebar->findChild<QScrollArea*>());
+            EXPECT_EQ(barsIn[sidebar], y >= list.top() && y <= list.bottom() ? 1 : 0);
             EXPECT_LE(barsIn[view->detailColumn()], 1);
         }
         const QRect preferences = placed(sidebar->systemPreferencesBar()->button());
