@@ -1,5 +1,6 @@
 #include "views/design/DSLabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAccessible>
@@ -86,18 +87,35 @@ QString DSLabel::shownText() const {
     return upperCase_ ? text_.toUpper() : text_;
 }
 
+DSLabel::Measures& DSLabel::measures() const {
+    const QString shown = shownText();
+    const QFont& current = font();
+    const TextMeasureContext context = textMeasureContext();
+    if (measures_.text != shown || measures_.font != current || measures_.context != context ||
+        measures_.maximumLines != maximumLines_)
+        measures_ = Measures{shown, current, context, maximumLines_, {}, {}, {}, {}};
+    return measures_;
+}
+
 QSize DSLabel::sizeHint() const {
     // As wide as its lines are laid out, so that a wrapping label given this
     // width shows its text on one line.
-    return QSize(int(std::ceil(lineWidth(shownText(), font()))), oneLineHeight());
+    Measures& kept = measures();
+    if (!kept.lineWidth) kept.lineWidth = int(std::ceil(lineWidth(kept.text, kept.font)));
+    return QSize(*kept.lineWidth, oneLineHeight());
 }
 
 int DSLabel::oneLineHeight() const {
-    return int(std::ceil(lineHeights({shownText()}, font()).front()));
+    Measures& kept = measures();
+    if (!kept.oneLineHeight) kept.oneLineHeight = int(std::ceil(lineHeights({kept.text}, kept.font).front()));
+    return *kept.oneLineHeight;
 }
 
 int DSLabel::narrowestWidth() const {
-    return wrap_ ? quillet::narrowestWidth(shownText(), font(), maximumLines_) : sizeHint().width();
+    if (!wrap_) return sizeHint().width();
+    Measures& kept = measures();
+    if (!kept.narrowestWidth) kept.narrowestWidth = quillet::narrowestWidth(kept.text, kept.font, kept.maximumLines);
+    return *kept.narrowestWidth;
 }
 
 QSize DSLabel::minimumSizeHint() const {
@@ -109,14 +127,33 @@ void DSLabel::setCentred(bool centred) {
     update();
 }
 
-QStringList DSLabel::wrappedLines(double width) const {
-    return textLines(shownText(), font(), width, maximumLines_);
+const DSLabel::Wrapped& DSLabel::wrappedAt(double width) const {
+    // A layout weighs a few widths in turn (the label's own, the one it is
+    // offered, its narrowest), and comes back to them.
+    constexpr std::size_t keptWidths = 4;
+    Measures& kept = measures();
+    std::vector<Wrapped>& wrapped = kept.wrapped;
+    const auto found =
+        std::find_if(wrapped.begin(), wrapped.end(), [width](const Wrapped& each) { return each.width == width; });
+    if (found != wrapped.end()) {
+        std::rotate(wrapped.begin(), found, found + 1);
+        return wrapped.front();
+    }
+    Wrapped measured;
+    measured.width = width;
+    measured.lines = textLines(kept.text, kept.font, width, kept.maximumLines);
+    measured.heights = lineHeights(measured.lines, kept.font);
+    double height = 0;
+    for (double line : measured.heights) height += line;
+    measured.height = measured.lines.isEmpty() ? oneLineHeight() : int(std::ceil(height));
+    if (wrapped.size() == keptWidths) wrapped.pop_back();
+    wrapped.insert(wrapped.begin(), std::move(measured));
+    return wrapped.front();
 }
 
 int DSLabel::heightForWidth(int width) const {
     if (!wrap_) return sizeHint().height();
-    const QStringList lines = wrappedLines(width);
-    return lines.isEmpty() ? oneLineHeight() : int(std::ceil(linesHeight(lines, font())));
+    return wrappedAt(width).height;
 }
 
 QRectF DSLabel::textRect(QSize size) const {
@@ -146,8 +183,10 @@ void DSLabel::drawnPieces(const QRectF& area,
     // a line taller than its box, and Arabic's and Urdu's are taller than
     // most desktop fonts' own.
     if (wrap_) {
-        const QStringList lines = wrappedLines(area.width());
-        const std::vector<double> heights = lineHeights(lines, font());
+        // A copy: the pieces may ask the label its size again.
+        const Wrapped wrapped = wrappedAt(area.width());
+        const QStringList& lines = wrapped.lines;
+        const std::vector<double>& heights = wrapped.heights;
         double top = area.top();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             piece(QRectF(area.left(), top, area.width(), heights[std::size_t(i)]),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -8,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+
+#include "views/design/TextLines.h"
 
 namespace quillet {
 
@@ -49,11 +53,38 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The text wrapped at one width: its lines, the last one already cut to
+    // fit, and how high each is in the fonts it is drawn in.
+    struct Wrapped {
+        double width = 0;
+        QStringList lines;
+        std::vector<double> heights;
+        int height = 0;
+    };
+    // What the text measures in the label's font. Layouts ask a label its
+    // size over and over, at a few widths, and each answer laid the text
+    // out anew; the measures are kept for the text, the font and the
+    // screen's scale they were taken with, and taken again once any of them
+    // differs.
+    struct Measures {
+        QString text;
+        QFont font;
+        TextMeasureContext context;
+        int maximumLines = 0;
+        std::optional<int> lineWidth;
+        std::optional<int> oneLineHeight;
+        std::optional<int> narrowestWidth;
+        // The widths asked last, the latest first.
+        std::vector<Wrapped> wrapped;
+    };
+
     QString shownText() const;
+    // The measures of the text as the label shows it now.
+    Measures& measures() const;
     // The height of the text on one line, in the fonts it is drawn in.
     int oneLineHeight() const;
-    // The wrapped lines for `width`, the last one already cut to fit.
-    QStringList wrappedLines(double width) const;
+    // The text wrapped for `width`.
+    const Wrapped& wrappedAt(double width) const;
     // The text drawn in `area`, each piece with its rectangle and flags.
     void drawnPieces(const QRectF& area,
                      const std::function<void(const QRectF&, int flags, const QString&)>& piece) const;
@@ -64,6 +95,7 @@ private:
     int maximumLines_ = 0;
     bool upperCase_ = false;
     bool centred_ = false;
+    mutable Measures measures_;
 };
 
 }  // namespace quillet

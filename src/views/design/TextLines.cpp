@@ -1,10 +1,14 @@
 #include "views/design/TextLines.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -89,20 +93,71 @@ int narrowestWidth(const QString& text, const QFont& font, int maximumLines) {
     return high;
 }
 
+TextMeasureContext textMeasureContext() {
+    // Counts the changes of the fonts installed, once there is an
+    // application to tell them.
+    static std::atomic<int> fontsGeneration = 0;
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application) return {};
+    static const bool followed = [application] {
+        QObject::connect(application, &QGuiApplication::fontDatabaseChanged, application, [] { ++fontsGeneration; });
+        return true;
+    }();
+    Q_UNUSED(followed);
+    // Fonts are sized for the primary screen's resolution, and hinted for
+    // its pixels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return {screen ? screen->logicalDotsPerInchY() * screen->devicePixelRatio() : 0, fontsGeneration.load()};
+}
+
+namespace {
+
+struct MeasuredLine {
+    QString text;
+    QFont font;
+    TextMeasureContext context;
+    bool operator==(const MeasuredLine&) const = default;
+};
+
+size_t qHash(const MeasuredLine& line, size_t seed = 0) {
+    return qHashMulti(seed, line.text, line.font, line.context.scale, line.context.fontsGeneration);
+}
+
+// How high one line of `text` is laid out in `font`, with the fonts it
+// falls back on. Controls are asked their heights over and over as a page is
+// laid out, and a text layout for each line each time was most of the cost:
+// each line is laid out once, and its height kept, for as many lines as the
+// interface shows many times over.
+double laidOutLineHeight(const QString& text, const QFont& font) {
+    constexpr qsizetype keptLines = 4096;
+    thread_local QHash<MeasuredLine, double> kept;
+    MeasuredLine key{text, font, textMeasureContext()};
+    if (const auto found = kept.constFind(key); found != kept.cend()) return *found;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(std::numeric_limits<double>::max() / 4);
+    layout.endLayout();
+    const double height = line.isValid() ? line.height() : 0.0;
+    // Texts typed into fields pass through too: what was kept goes rather
+    // than growing without end.
+    if (kept.size() >= keptLines) kept.clear();
+    kept.insert(std::move(key), height);
+    return height;
+}
+
+}  // namespace
+
 std::vector<double> lineHeights(const QStringList& lines, const QFont& font) {
     const QFontMetricsF metrics(font);
     std::vector<double> heights;
+    heights.reserve(std::size_t(lines.size()));
     for (const QString& text : lines) {
-        QTextLayout layout(text, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid()) line.setLineWidth(std::numeric_limits<double>::max() / 4);
-        layout.endLayout();
         const double own = heights.empty() ? metrics.height() : metrics.lineSpacing();
-        heights.push_back(std::max(own, line.isValid() ? line.height() : 0.0));
+        heights.push_back(std::max(own, laidOutLineHeight(text, font)));
     }
     return heights;
 }

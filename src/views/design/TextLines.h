@@ -37,7 +37,8 @@ int narrowestWidth(const QString& text, const QFont& font, int maximumLines);
 // How high each of `lines` is, one under the other, in `font` and the fonts
 // it falls back on for letters it lacks: at least the font's own line
 // spacing (its height, for the first), more where a fallback font's lines are
-// taller, as Arabic's and Urdu's are.
+// taller, as Arabic's and Urdu's are. Each line's height is measured once
+// for a font at the screen's scale, and kept.
 std::vector<double> lineHeights(const QStringList& lines, const QFont& font);
 double linesHeight(const QStringList& lines, const QFont& font);
 
@@ -45,5 +46,15 @@ double linesHeight(const QStringList& lines, const QFont& font);
 // fields' own height for one, the lines with a little room above and below
 // for more.
 int fieldHeight(const QStringList& lines, const QFont& font);
+
+// What a text's measures depend on besides the text and the font: the
+// resolution and scale of the screen fonts are sized for, and the fonts
+// there are to fall back on. A measure kept under another is stale.
+struct TextMeasureContext {
+    double scale = 0;
+    int fontsGeneration = 0;
+    bool operator==(const TextMeasureContext&) const = default;
+};
+TextMeasureContext textMeasureContext();
 
 }  // namespace quillet

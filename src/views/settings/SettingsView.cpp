@@ -50,7 +50,11 @@ SettingsView::SettingsView(SettingsState& state, LocalizationStore& localizer, P
       localizer_(localizer),
       panes_(std::move(panes)),
       previewPictures_(MenuPreviewPictures::shared()) {
-    setMinimumSize(int(DS::Metrics::settingsMinimumWidth), int(DS::Metrics::settingsMinimumHeight));
+    // No height of its own below which it would have to be scrolled: the
+    // sidebar and the detail pane scroll what they hold, so a window lower
+    // than its usual least height, on a small screen, still shows both panes
+    // whole with the sidebar's bars in view.
+    setMinimumWidth(int(DS::Metrics::settingsMinimumWidth));
     FocusRing::install();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -105,16 +105,19 @@ void SettingsWindowController::createWindow() {
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new SettingsView(*state_, localizer_, panes_);
-    // A window smaller than the content's smallest layout, on a small
-    // screen or one scaled up, scrolls it rather than cutting it off.
-    view_->setMinimumSize(SettingsWindowGeometry::smallestContentSize.toSize());
+    // A window narrower than the content's smallest layout, on a small
+    // screen or one scaled up, scrolls it rather than cutting it off; a lower
+    // one has its panes scroll, and only one lower than their bars scrolls
+    // the whole.
+    view_->setMinimumWidth(int(SettingsWindowGeometry::smallestContentSize.width()));
     content_ = makeWindowScrollArea(view_);
     layout->addWidget(content_);
-    screenFit_ = new ScreenFittedWindow(window, content_, scheduler_,
-                                        [](const std::optional<QRectF>& area, const QMarginsF& frame, int scrollBar) {
-                                            return SettingsWindowGeometry::fixedContentSize(area, frame, scrollBar)
-                                                .toSize();
-                                        });
+    screenFit_ = new ScreenFittedWindow(
+        window, content_, scheduler_,
+        [view = view_](const std::optional<QRectF>& area, const QMarginsF& frame, int scrollBar) {
+            const QSizeF least = view ? QSizeF(leastWindowContentSize(view)) : SettingsWindowGeometry::smallestContentSize;
+            return SettingsWindowGeometry::fixedContentSize(area, frame, scrollBar, least).toSize();
+        });
     // The drawer moves, or not, as the desktop asks.
     view_->setReduceMotion(DisplayAccessibility::current().reduceMotion);
     if (Platform::isInstalled() && Platform::shared().displayAccessibility)

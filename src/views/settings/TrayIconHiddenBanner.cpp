@@ -66,7 +66,8 @@ TrayIconHiddenBanner::TrayIconHiddenBanner(LocalizationStore& localizer, TrayIco
     content->addWidget(button_, 0, Qt::AlignTop);
     // In a narrow column the text takes the width the symbol and the margins
     // leave, with the button below it, rather than going one word to a line
-    // and taking the column's height.
+    // and taking the column's height. The symbol stays beside them: it is
+    // what tells the notice for a warning, however long its words are.
     stacking_ = new NarrowStacking(
         this, content,
         [this] {
@@ -76,7 +77,6 @@ TrayIconHiddenBanner::TrayIconHiddenBanner(LocalizationStore& localizer, TrayIco
         },
         [this, content](bool stacked) {
             content->setAlignment(button_, stacked ? Qt::AlignLeading : Qt::AlignTop);
-            symbol_->setVisible(!stacked);
             applyMargins();
         });
 

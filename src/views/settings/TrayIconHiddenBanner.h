@@ -25,6 +25,7 @@ public:
     // window, padded already, sets them to 0.
     void setSideMargins(int margin);
 
+    GlyphLabel* symbol() const { return symbol_; }
     DSLabel* title() const { return title_; }
     DSLabel* explanation() const { return explanation_; }
     DSFieldButton* button() const { return button_; }

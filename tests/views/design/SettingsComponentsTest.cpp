@@ -1,3 +1,7 @@
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -158,6 +162,75 @@ TEST(DSLabelTest, TakesOneLineAtItsWidthAndItsLinesAtItsNarrowest) {
         EXPECT_LE(narrowest.size(), 2);
         EXPECT_EQ(words(narrowest.join(QString())), words(name)) << narrowest.join(u'|').toStdString();
         EXPECT_GE(label.narrowestWidth(), widestWord(name, label.font()));
+    }
+}
+
+// A label measures its text once for each text, font and width, and
+// measures it again after any of them changes: after each change, every
+// size a layout asks it is what a label made with the new text, font and
+// lines answers, and each change is one such a label answers differently.
+TEST(DSLabelTest, ItsSizesFollowEveryChangeOfItsTextFontAndLines) {
+    struct Shown {
+        QString text;
+        QFont font;
+        bool upperCase = false;
+        int maximumLines = 0;
+    };
+    QFont larger = DS::Typography::label();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    QFont bold = larger;
+    bold.setBold(true);
+    const QString sentence = QStringLiteral("A notice long enough to wrap over several lines in a narrow column");
+    const QString arabic = QStringLiteral("لا يمكن رؤية أيقونة Quillet في لوحة سطح المكتب");
+    struct Step {
+        const char* change;
+        std::function<void(DSLabel&)> apply;
+        Shown shown;
+    };
+    const Step steps[] = {
+        {"a longer text", [&](DSLabel& label) { label.setText(sentence); }, {sentence, DS::Typography::label()}},
+        {"a larger font", [&](DSLabel& label) { label.setFont(larger); }, {sentence, larger}},
+        {"a bold font", [&](DSLabel& label) { label.setFont(bold); }, {sentence, bold}},
+        {"upper case", [](DSLabel& label) { label.setUpperCase(true); }, {sentence, bold, true}},
+        {"at most two lines", [](DSLabel& label) { label.setMaximumLines(2); }, {sentence, bold, true, 2}},
+        {"a text in another script", [&](DSLabel& label) { label.setText(arabic); }, {arabic, bold, true, 2}},
+        {"the first font again", [](DSLabel& label) { label.setFont(DS::Typography::label()); },
+         {arabic, DS::Typography::label(), true, 2}},
+    };
+    const int widths[] = {60, 140, 300, 140};
+    struct Sizes {
+        QSize hint;
+        QSize minimum;
+        int narrowest;
+        std::vector<int> heights;
+        std::vector<QRectF> drawn;
+        bool operator==(const Sizes&) const = default;
+    };
+    const auto sizesOf = [&](const DSLabel& label) {
+        Sizes sizes{label.sizeHint(), label.minimumSizeHint(), label.narrowestWidth(), {}, {}};
+        for (const int width : widths) {
+            sizes.heights.push_back(label.heightForWidth(width));
+            sizes.drawn.push_back(label.textRect(QSize(width, label.heightForWidth(width))));
+        }
+        return sizes;
+    };
+    const auto made = [](const Shown& shown) {
+        auto label = std::make_unique<DSLabel>(shown.text, shown.font, &SystemColors::primaryLabel);
+        label->setWordWrap(true);
+        label->setUpperCase(shown.upperCase);
+        label->setMaximumLines(shown.maximumLines);
+        return label;
+    };
+    DSLabel label(QStringLiteral("Short"), DS::Typography::label(), &SystemColors::primaryLabel);
+    label.setWordWrap(true);
+    Sizes before = sizesOf(label);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(label);
+        const Sizes expected = sizesOf(*made(step.shown));
+        EXPECT_FALSE(expected == before) << "the change changes no size";
+        EXPECT_TRUE(sizesOf(label) == expected);
+        before = expected;
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(SettingsViewFixture, TwoColumnsWithTheNarrowestDetailAtTheMinimumSize) {
     build();
     view->resize(640, 520);
     view->layout()->activate();
-    EXPECT_EQ(view->minimumSize(), QSize(640, 520));
+    EXPECT_EQ(view->minimumWidth(), 640);
     EXPECT_EQ(view->sidebar()->width(), 360);
     EXPECT_EQ(view->detailColumn()->width(), 279);
     EXPECT_EQ(view->detailColumn()->x(), 361);

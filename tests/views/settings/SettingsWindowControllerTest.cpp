@@ -1,5 +1,7 @@
 #include "views/settings/SettingsWindowController.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,6 +32,7 @@
 #include "services/settings/SettingsState.h"
 #include "services/shell/AppLaunchState.h"
 #include "services/shell/PermissionsMonitor.h"
+#include "support/DefaultSansFont.h"
 #include "support/Eventually.h"
 #include "support/FakeSettingsFileDialogs.h"
 #include "support/FileSizeLimit.h"
@@ -46,6 +50,7 @@
 #include "views/settings/SettingsView.h"
 #include "views/settings/SettingsWindowGeometry.h"
 #include "views/settings/SidebarMenuRow.h"
+#include "views/settings/SidebarPreferencesBar.h"
 #include "views/settings/SidebarRenameField.h"
 
 namespace quillet {
@@ -80,10 +85,13 @@ struct SettingsWindowControllerTest : ::testing::Test {
         return controller;
     }
 
-    // The window active at a size smaller than its content, as a screen too
-    // small for the smallest window leaves it.
+    // The window active at a size smaller than its content both ways, as a
+    // screen too small for the smallest window leaves it: the content is
+    // held at the window's smallest height, which its panes' own scrolling
+    // would otherwise let it go below.
     QWidget* squeezedWindow(SettingsWindowController& controller) {
         QWidget* window = controller.window();
+        controller.view()->setMinimumHeight(int(SettingsWindowGeometry::smallestContentSize.height()));
         QApplication::setActiveWindow(window);
         desktop.scheduler->runPending();
         window->setFixedSize(500, 320);
@@ -103,12 +111,15 @@ TEST(SettingsWindowGeometryTest, SizeFollowsTheScreenWithinItsLimits) {
 
 // A screen smaller than the smallest window, as 1440 × 900 pixels scaled
 // twice leave, gets a window whose frame fits it, with room for the scroll
-// bar beside what scrolls where the screen has it.
+// bar beside what scrolls where the screen has it. Content whose panes
+// scroll, laid out lower than the smallest window, needs no such room
+// until the window is lower than that.
 TEST(SettingsWindowGeometryTest, AWindowNeverOutgrowsItsScreen) {
     struct Case {
         QRectF visible;
         QMarginsF frame;
         QSizeF expected;
+        QSizeF leastContent = SettingsWindowGeometry::smallestContentSize;
     };
     const QMarginsF titled(1, 20, 1, 1);
     const Case cases[] = {
@@ -120,11 +131,14 @@ TEST(SettingsWindowGeometryTest, AWindowNeverOutgrowsItsScreen) {
         {QRectF(0, 0, 600, 540), titled, {598, 519}},
         {QRectF(0, 0, 400, 300), titled, {398, 279}},
         {QRectF(0, 0, 1600, 1000), titled, {1120, 760}},
+        {QRectF(0, 0, 720, 450), titled, {640, 429}, {640, 197}},
+        {QRectF(0, 0, 720, 150), titled, {654, 129}, {640, 197}},
+        {QRectF(0, 0, 600, 450), titled, {598, 429}, {640, 197}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.visible.width() << "x" << c.visible.height() << " framed "
-                                          << c.frame.top());
-        EXPECT_EQ(SettingsWindowGeometry::fixedContentSize(c.visible, c.frame, 14), c.expected);
+                                          << c.frame.top() << " content from " << c.leastContent.height());
+        EXPECT_EQ(SettingsWindowGeometry::fixedContentSize(c.visible, c.frame, 14, c.leastContent), c.expected);
     }
 }
 
@@ -297,6 +311,109 @@ TEST_F(SettingsWindowControllerTest, AWindowSmallerThanItsContentScrollsToWhatev
             EXPECT_NE(bar->value(), before);
         else
             EXPECT_EQ(bar->value(), before);
+    }
+}
+
+// On a screen smaller than the smallest window, as 1440 × 900 pixels at
+// the desktop's scale 2 leave, the window fits the screen and each pane
+// scrolls what it holds on its own: a line across the window meets no more
+// than one vertical scroll bar in each, none of the window's own, and the
+// sidebar's preferences row shows without anything scrolled. German, with
+// DejaVu Sans, has the longest texts there.
+TEST_F(SettingsWindowControllerTest, OnAScreenSmallerThanTheWindowEachPaneScrollsOnItsOwn) {
+    if (!testing::isInstalled(testing::dejaVuSans)) GTEST_SKIP() << "DejaVu Sans is not installed";
+    if (!testing::takesDefaultSans(testing::dejaVuSans)) {
+        // Qt takes the screen's scale only as it starts.
+        QTemporaryDir screens;
+        QFile file(screens.filePath(QStringLiteral("screens.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"screens": [{"name": "scaled", "x": 0, "y": 0, "width": 1440, "height": 900,
+                                   "logicalDpi": 192, "logicalBaseDpi": 96}]})");
+        file.close();
+        return testing::rerunThisTest(testing::dejaVuSans,
+                                      {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + file.fileName()});
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen->devicePixelRatio(), 2);
+    QTemporaryDir folder;
+    ConfigManager config(folder.path(), [] { return 800000000.0; });
+    PieConfiguration configuration = config.configuration();
+    configuration.language = AppLanguage::german;
+    QStringList names;
+    for (int i = 1; i <= 12; ++i) names << QStringLiteral("Menü %1").arg(i);
+    testing::addOwnMenus(configuration, names);
+    config.save(configuration);
+    LocalizationStore localizer(AppLanguage::german);
+    const auto controller = shownWindow(config, localizer);
+    QWidget* window = controller->window();
+    QApplication::setActiveWindow(window);
+    SettingsView* view = controller->view();
+    auto* sidebar = static_cast<SettingsSidebarView*>(view->sidebar());
+    QScrollArea* outer = nullptr;
+    for (QScrollArea* each : window->findChildren<QScrollArea*>())
+        if (each->widget() && each->widget()->isAncestorOf(view)) outer = each;
+    ASSERT_TRUE(outer);
+    // Until where every widget lies stops changing over a few turns: a scroll
+    // area fits what it holds on a turn of its own.
+    const auto settle = [&] {
+        const auto places = [window] {
+            std::vector<std::pair<QRect, bool>> found;
+            for (const QWidget* widget : window->findChildren<QWidget*>())
+                found.emplace_back(widget->geometry(), widget->isVisibleTo(window));
+            return found;
+        };
+        int stillTurns = 0;
+        return testing::eventually([&] {
+            const auto before = places();
+            desktop.scheduler->runPending();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            stillTurns = places() == before ? stillTurns + 1 : 0;
+            return stillTurns == 3;
+        });
+    };
+    const auto placed = [window](const QWidget* widget) {
+        return QRect(widget->mapTo(window, QPoint()), widget->size());
+    };
+
+    struct Page {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Page pages[] = {
+        {"the Main menu", [&] { view->state().setSelectedMenuId(config.configuration().menus.front().id); }},
+        {"the preferences", [&] { view->state().setShowingPreferencesPane(true); }},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        page.show();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(QRect(screen->availableGeometry()).contains(window->frameGeometry()));
+        EXPECT_EQ(outer->verticalScrollBar()->value(), 0);
+        for (const int y : {window->height() / 4, window->height() / 2, window->height() * 3 / 4}) {
+            SCOPED_TRACE(::testing::Message() << "across y " << y);
+            std::map<const QWidget*, int> barsIn;
+            for (const QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+                if (bar->orientation() != Qt::Vertical || !bar->isVisibleTo(window)) continue;
+                const QRect shown = placed(bar).intersected(window->rect());
+                if (shown.isEmpty() || y < shown.top() || y > shown.bottom()) continue;
+                const QWidget* pane = sidebar->isAncestorOf(bar) ? static_cast<const QWidget*>(sidebar)
+                                      : view->detailColumn()->isAncestorOf(bar) ? view->detailColumn()
+                                                                                 : window;
+                ++barsIn[pane];
+            }
+            EXPECT_EQ(barsIn[window], 0) << "the window scrolls beside its panes";
+            // The list of twelve menus and more is longer than the sidebar
+            // leaves it above its bars: the sidebar scrolls it itself.
+            const QRect list = placed(sidebar->findChild<QScrollArea*>());
+            EXPECT_EQ(barsIn[sidebar], y >= list.top() && y <= list.bottom() ? 1 : 0);
+            EXPECT_LE(barsIn[view->detailColumn()], 1);
+        }
+        const QRect preferences = placed(sidebar->systemPreferencesBar()->button());
+        EXPECT_TRUE(window->rect().contains(preferences) &&
+                    QRect(outer->viewport()->mapTo(window, QPoint()), outer->viewport()->size()).contains(preferences))
+            << "the preferences row at " << preferences.y() << " to " << preferences.bottom() << " in a window "
+            << window->height() << " high";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QVBoxLayout>
 
+#include "models/AppLanguage.h"
 #include "platform/fake/FakeDesktop.h"
 #include "services/l10n/LocalizationStore.h"
 #include "services/shell/TrayIconStatus.h"
@@ -14,6 +15,7 @@
 #include "views/design/DS.h"
 #include "views/design/DSFieldButton.h"
 #include "views/design/DSLabel.h"
+#include "views/design/GlyphLabel.h"
 #include "views/panes/SettingsPane.h"
 #include "views/settings/PermissionAccessCard.h"
 #include "views/settings/PermissionsOnboardingView.h"
@@ -136,6 +138,41 @@ TEST(TrayIconHiddenBannerTest, TheOnboardingWindowMakesRoomForItAndSpansItOverTh
 
     TrayIconStatus::shared().setProblem(std::nullopt);
     EXPECT_EQ(window->height(), plainHeight) << "no gap is left where the banner was";
+}
+
+// However long the words of a language make the notice, and whether its
+// button goes beside the texts or below them, the warning symbol stands
+// beside the texts in the first-run window as in the settings window.
+TEST(TrayIconHiddenBannerTest, TheFirstRunWindowsNoticeShowsItsSymbolInEveryLanguage) {
+    FakeDesktop desktop;
+    desktop.install();
+    desktop.desktopShell->hasPanelSettings = true;
+    PermissionsMonitor monitor(desktop.permissions, desktop.scheduler);
+    TrayIconStatus::shared().setProblem(Problem::notPlacedBySystem);
+    for (const auto& [language, code] : RawValues<AppLanguage>::table) {
+        SCOPED_TRACE(std::string(code));
+        LocalizationStore localizer(language);
+        PermissionsOnboardingWindowController controller(localizer, monitor, desktop.permissions, desktop.scheduler);
+        controller.present([] {});
+        auto* view = controller.window()->findChild<PermissionsOnboardingView*>();
+        ASSERT_TRUE(view);
+        TrayIconHiddenBanner* banner = view->banner();
+        ASSERT_TRUE(banner->isVisible());
+        const auto placed = [banner](const QWidget* widget) {
+            return QRect(widget->mapTo(banner, QPoint()), widget->size());
+        };
+        const QRect box = placed(banner->title()->parentWidget());
+        const QRect symbol = placed(banner->symbol());
+        EXPECT_TRUE(banner->symbol()->isVisible());
+        EXPECT_FALSE(symbol.isEmpty());
+        EXPECT_TRUE(box.contains(symbol));
+        for (const QWidget* beside : {static_cast<const QWidget*>(banner->title()),
+                                      static_cast<const QWidget*>(banner->explanation()),
+                                      static_cast<const QWidget*>(banner->button())})
+            EXPECT_FALSE(placed(beside).intersects(symbol)) << beside->metaObject()->className();
+        controller.window()->close();
+    }
+    TrayIconStatus::shared().setProblem(std::nullopt);
 }
 
 }  // namespace

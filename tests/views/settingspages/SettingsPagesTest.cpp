@@ -101,7 +101,7 @@ protected:
         }
         QApplication::setPalette(look().dark ? testing::darkPalette() : testing::lightPalette());
         walk = std::make_unique<pages::SettingsWindowWalk>(look().builtIn);
-        ASSERT_EQ(window()->size(), view()->minimumSize());
+        ASSERT_EQ(window()->size(), SettingsWindowGeometry::smallestContentSize.toSize());
         settle();
         if (look().builtIn != look().language) {
             PieConfiguration switched = state().config();
