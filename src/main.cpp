@@ -27,7 +27,7 @@
 #include "services/shell/LargeAllocations.h"
 #include "services/shell/OpenFileLimit.h"
 #include "services/shell/SingleInstance.h"
-#include "views/design/FrameRedrawCatchUp.h"
+#include "platform/x11/X11FrameSync.h"
 
 int main(int argc, char* argv[]) {
     using namespace quillet;
@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
         return 0;
 
     Platform::install(makeRealPlatform());
-    FrameRedrawCatchUp::install();
+    X11FrameSync::install();
     LaunchAtLoginService::renewRegistration();
     SessionRestart::follow(app, &LaunchAtLoginService::isOpenAtLogin);
     int status = 0;

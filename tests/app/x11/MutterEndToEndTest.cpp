@@ -1,14 +1,18 @@
 // Under GNOME's window manager, mutter, which draws every window to the
-// screen itself, a language chosen with the mouse in the preferences' pop-up
-// shows on the screen as the window draws it: the title bar that mutter
-// redraws for the new title at the same moment must not keep the window's
-// new page from the screen. The display, with mutter, is the test's own.
+// screen itself, what a window draws reaches the screen: a language chosen
+// with the mouse in the preferences' pop-up, as the title bar is redrawn for
+// the new title, and an application chosen in the chooser on a busy machine,
+// as the window under it becomes active again. An idle window tells mutter
+// nothing. The display, with mutter, is the test's own.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QProcess>
+#include <QThread>
 #include <QJsonObject>
 #include <QStringList>
 #include <QRect>
@@ -22,8 +26,10 @@
 #include "support/Eventually.h"
 
 // Xlib's macros must come after Qt's headers.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/sync.h>
 
 #include "MutterDisplay.h"
 
@@ -61,9 +67,11 @@ public:
         if (!quillet->startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
         screen = std::make_unique<AtspiScreen>(quillet->environment());
         if (!screen->isConnected()) GTEST_SKIP() << "the accessibility library does not start";
+        ASSERT_NO_FATAL_FAILURE(beforeStart());
         // With no tray on this display the settings open by themselves.
         ASSERT_TRUE(quillet->start());
     }
+    virtual void beforeStart() {}
     void TearDown() override {
         screen.reset();
         quillet.reset();
@@ -160,6 +168,161 @@ TEST_F(UnderMutter, ALanguageChosenWithAClickInThePopUpShowsOnTheScreen) {
                    << "% of its pixels differ";
         }
     }
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Every processor kept busy twice over, as on a loaded machine, until the
+// object goes: mutter then falls behind what the windows draw.
+class BusyMachine final {
+public:
+    BusyMachine() {
+        const int count = 2 * std::max(1, QThread::idealThreadCount());
+        for (int i = 0; i < count; ++i) {
+            auto& spinner = *spinners_.emplace_back(std::make_unique<QProcess>());
+            testing::endWithThisProcess(spinner);
+            spinner.start(QStringLiteral("sh"), {"-c", "while :; do :; done"});
+        }
+    }
+    ~BusyMachine() {
+        for (auto& spinner : spinners_) {
+            spinner->kill();
+            spinner->waitForFinished();
+        }
+    }
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> spinners_;
+};
+
+// Applications of the test's own, and no other, for the chooser to offer.
+class UnderMutterWithProbes : public UnderMutter {
+public:
+    void beforeStart() override {
+        for (const QString& name : applications)
+            ASSERT_TRUE(quillet->writeDesktopEntry(name.toLower().replace(' ', '-'), name, name));
+        ASSERT_TRUE(quillet->readOnlyItsOwnEntries());
+    }
+    const QStringList applications{"Alpha probe", "Beta probe", "Gamma probe"};
+};
+
+// On a busy machine, each application chosen for an item in the chooser
+// shows on the screen, with its name, as the settings window draws it when
+// the chooser has closed over it and the window is active again.
+TEST_F(UnderMutterWithProbes, EachApplicationChosenForAnItemShowsOnTheScreenOfABusyMachine) {
+    endtoend::clickAt(control("Terminal", "push button").centre());
+    const Window window = Window(endtoend::onlyQuilletWindow(QStringLiteral("Settings$")));
+    ASSERT_NE(window, Window(None)) << "no settings window";
+    const BusyMachine busy;
+
+    for (const QString& application : applications) {
+        SCOPED_TRACE(application.toStdString());
+        // The item's application button lies right under its action type.
+        const AtspiScreen::Control actionType = control("Action type", "combo box");
+        const std::vector<AtspiScreen::Control> below =
+                screen->find(pid(), [&](const AtspiScreen::Control& c) { return c.role == "push button"; });
+        const auto button = std::find_if(below.begin(), below.end(), [&](const AtspiScreen::Control& c) {
+            return c.extents.left() == actionType.extents.left() && c.extents.top() > actionType.extents.bottom();
+        });
+        ASSERT_NE(button, below.end()) << screen->dump(pid()).toStdString();
+        const QByteArray before = contentsOf(window);
+        endtoend::clickAt(button->centre());
+        ASSERT_TRUE(eventually([&] { return endtoend::onlyQuilletWindow(QStringLiteral("^Choose application$")); },
+                               testing::otherProcessGuardMs))
+                << "no chooser opens";
+        endtoend::clickAt(control(application, "list item").centre());
+        ASSERT_TRUE(eventually([&] { return control(application, "list item").selected; }));
+        endtoend::clickAt(control("Select", "push button").centre());
+        ASSERT_TRUE(screen->waitFor(pid(), application, "push button")) << screen->dump(pid()).toStdString();
+
+        QByteArray drawn, onScreen;
+        const bool shows = eventually([&] {
+            drawn = contentsOf(window);
+            onScreen = screenOver(window);
+            return !drawn.isEmpty() && drawn != before && drawn == onScreen;
+        });
+        ASSERT_TRUE(drawn != before) << "the window did not draw the choice";
+        EXPECT_TRUE(shows) << "the screen does not show the window with the choice";
+    }
+}
+
+// The counter `window` tells mutter its frames by, the second of its sync
+// counters; None when it keeps no such counter.
+XSyncCounter frameCounterOf(Display* display, Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XSyncCounter counter = None;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_SYNC_REQUEST_COUNTER", False), 0, 2, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 2)
+        counter = XSyncCounter(reinterpret_cast<unsigned long*>(data)[1]);
+    if (data) XFree(data);
+    return counter;
+}
+
+qint64 valueOf(Display* display, XSyncCounter counter) {
+    XSyncValue value;
+    if (!XSyncQueryCounter(display, counter, &value)) return -1;
+    return (qint64(XSyncValueHigh32(value)) << 32) | XSyncValueLow32(value);
+}
+
+// Once the window has drawn what it shows, the program tells mutter nothing
+// more about it: no frame, no title, however many frames mutter draws and
+// whatever else the program answers meanwhile.
+TEST_F(UnderMutter, AnIdleWindowTellsMutterNothing) {
+    Display* display = mutter.display();
+    const Window window = Window(endtoend::onlyQuilletWindow(QStringLiteral("Settings$")));
+    ASSERT_NE(window, Window(None)) << "no settings window";
+    const XSyncCounter counter = frameCounterOf(display, window);
+    ASSERT_NE(counter, XSyncCounter(None)) << "the window keeps no frame counter for mutter";
+    const Atom title = XInternAtom(display, "_NET_WM_NAME", False);
+    XSelectInput(display, window, PropertyChangeMask);
+    const auto titleToldSince = [&] {
+        bool told = false;
+        XEvent event;
+        while (XCheckTypedWindowEvent(display, window, PropertyNotify, &event))
+            told = told || event.xproperty.atom == title;
+        return told;
+    };
+    // A frame mutter draws: a window of the test's own shown on the screen.
+    const auto mutterDrawsAFrame = [&] {
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.background_pixel = 0x2bd94e;
+        const Window mark = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 8, 8, 0, CopyFromParent,
+                                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+        XMapWindow(display, mark);
+        XSync(display, False);
+        const QByteArray shown = pixelsOf(display, mark, QRect(0, 0, 8, 8));
+        const bool drawn = eventually([&] { return pixelsOf(display, DefaultRootWindow(display), QRect(0, 0, 8, 8)) == shown; });
+        XDestroyWindow(display, mark);
+        XSync(display, False);
+        return drawn;
+    };
+
+    // A stretch of mutter's frames, each with an answer of the program's,
+    // in which nothing is told; with a window telling mutter again and
+    // again, or on a timer, it never comes.
+    const bool quiet = eventually([&] {
+        titleToldSince();
+        const qint64 start = valueOf(display, counter);
+        for (int frame = 0; frame < 20; ++frame)
+            if (!mutterDrawsAFrame() || screen->find(pid(), [](const AtspiScreen::Control& c) {
+                                                   return c.role == "push button";
+                                               }).empty())
+                return false;
+        return start % 2 == 0 && valueOf(display, counter) == start && !titleToldSince();
+    });
+    XSelectInput(display, window, NoEventMask);
+    EXPECT_TRUE(quiet) << "the window goes on telling mutter of frames or titles";
 }
 
 }  // namespace
