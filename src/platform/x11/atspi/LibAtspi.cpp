@@ -342,6 +342,36 @@ std::optional<std::string> LibAtspi::keyBinding(std::uint64_t id, double timeout
     return binding;
 }
 
+std::optional<bool> LibAtspi::isWindowActive(std::uint64_t id, double timeout) {
+    AtspiAccessible* object = find(id);
+    if (!object) return std::nullopt;
+    applyTimeout(timeout);
+    // A menu item lies a few levels below its window: its menu, the menu
+    // bar, a box or two. The window is the last object before the
+    // application itself.
+    constexpr int deepest = 16;
+    Owned current(newReference(object));
+    for (int level = 0; level < deepest; ++level) {
+        GError* error = nullptr;
+        Owned parent(atspi_accessible_get_parent(current.get(), &error));
+        if (failed(error) || !parent) return std::nullopt;
+        GError* roleError = nullptr;
+        const AtspiRole role = atspi_accessible_get_role(parent.get(), &roleError);
+        if (failed(roleError)) return std::nullopt;
+        if (role == ATSPI_ROLE_APPLICATION) {
+            AtspiStateSet* states = atspi_accessible_get_state_set(current.get());
+            if (!states) return std::nullopt;
+            const bool defunct = atspi_state_set_contains(states, ATSPI_STATE_DEFUNCT);
+            const bool active = atspi_state_set_contains(states, ATSPI_STATE_ACTIVE);
+            g_object_unref(states);
+            if (defunct) return std::nullopt;
+            return active;
+        }
+        current = std::move(parent);
+    }
+    return std::nullopt;
+}
+
 LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout, int keeperChannel) {
     AtspiAccessible* object = find(id);
     if (!object) return {};
