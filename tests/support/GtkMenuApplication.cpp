@@ -26,7 +26,9 @@
 // commands that act on the focus; a keyboard grab (another program's) counts
 // as a loss of the focus there; it prints "active" and "inactive" as its
 // window becomes so. Select All prints "selected" and the
-// selection's bounds and the text's length: "selected 0-11 of 11".
+// selection's bounds and the text's length: "selected 0-11 of 11". Each
+// press a reader makes prints "pressed" and the command's title, a greyed
+// command's too, which GTK does not run.
 #include <signal.h>
 
 #include <cstdio>
@@ -58,6 +60,25 @@ const gchar* nameThenStop(AtkAction* action, gint i) {
     const char* title = atk_object_get_name(ATK_OBJECT(action));
     if (title && std::strncmp(title, "Save As", 7) == 0) g_idle_add_full(G_PRIORITY_HIGH, stopItself, nullptr, nullptr);
     return actionName(action, i);
+}
+
+gboolean (*doAction)(AtkAction*, gint) = nullptr;
+
+// Every press a reader makes, also of a greyed command, which GTK then
+// leaves undone.
+gboolean tellThenDo(AtkAction* action, gint i) {
+    std::printf("pressed %s\n", atk_object_get_name(ATK_OBJECT(action)));
+    std::fflush(stdout);
+    return doAction(action, i);
+}
+
+void tellPresses() {
+    for (const GType type : {GTK_TYPE_MENU_ITEM_ACCESSIBLE, GTK_TYPE_CHECK_MENU_ITEM_ACCESSIBLE}) {
+        auto* action = static_cast<AtkActionIface*>(g_type_interface_peek(g_type_class_ref(type), ATK_TYPE_ACTION));
+        if (!action || action->do_action == tellThenDo) continue;
+        if (!doAction) doAction = action->do_action;
+        action->do_action = tellThenDo;
+    }
 }
 
 void answerPressesLate() {
@@ -240,6 +261,7 @@ int main(int argc, char** argv) {
     GtkApplication* app = gtk_application_new(applicationId, G_APPLICATION_NON_UNIQUE);
     g_signal_connect(app, "activate", G_CALLBACK(activate), nullptr);
     if (answersLate) answerPressesLate();
+    if (editorText) tellPresses();
     const int status = g_application_run(G_APPLICATION(app), 1, argv);
     g_object_unref(app);
     return status;

@@ -167,7 +167,8 @@ TEST_F(GtkEditorCommandsEndToEnd, ACommandGreyedOnlyWhileThePieHoldsTheKeyboardR
     ASSERT_TRUE(activateGtkWindow());
     EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", 110, [&] { return output().count("triggered Select All") == 2; }))
         << output().toStdString();
-    EXPECT_FALSE(output().contains("triggered Undo")) << output().toStdString();
+    ASSERT_TRUE(output().contains("pressed Select All")) << "the program tells no press";
+    EXPECT_FALSE(output().contains("pressed Undo")) << output().toStdString();
 }
 
 }  // namespace
