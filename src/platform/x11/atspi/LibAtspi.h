@@ -99,6 +99,8 @@ private:
     // Whether the application keeps `child` out of the menu it lies in;
     // an answer too late marks the operation late.
     bool isHidden(_AtspiAccessible* child);
+    // Whether the window says it is active, read afresh.
+    std::optional<bool> isActive(_AtspiAccessible* window, double timeout);
 
     std::unordered_map<std::uint64_t, _AtspiAccessible*> objects_;
     std::unordered_map<_AtspiAccessible*, std::uint64_t> ids_;
