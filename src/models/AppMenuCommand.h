@@ -17,6 +17,10 @@ struct AppMenuCommand {
     std::vector<QString> path;
     std::optional<MenuShortcut> shortcut;
     AccessibilityElement element;
+    // Greyed in the application only while it counted its window inactive:
+    // pressed once the window is active again, and only if it is enabled
+    // then.
+    bool enabledOnceActive = false;
 
     // The same command is found again by its place and key, even after the
     // application retitled it or the menu was rebuilt with new elements.

@@ -16,6 +16,11 @@ struct AppMenuItemInfo {
     std::optional<MenuShortcut> shortcut;
     bool isEnabled = false;
     AccessibilityElement element;
+    // Read greyed while its application counted its window inactive (the
+    // pie held the keyboard), and enabled when last read while it was
+    // active: offered, and read again once the window is active before it
+    // is pressed.
+    bool enabledOnceActive = false;
 };
 
 }  // namespace quillet

@@ -57,6 +57,12 @@ public:
         // direction or both.
         maximized,
         closeButton,
+        // Of a menu item: whether the window its menu bar lies in holds the
+        // keyboard focus as its application sees it. GTK takes another
+        // program's keyboard grab (a hotkey's, a pie's) for a loss of the
+        // focus, says its window is inactive and greys the commands that
+        // act on the focus (Select All, Paste …) until the grab ends.
+        windowActive,
     };
     enum class Action { press };
     static constexpr QStringView standardWindowSubrole = u"AXStandardWindow";

@@ -20,6 +20,15 @@
 // its windows say so (_GTK_APPLICATION_ID) while their class stays the
 // program's, as Mousepad's windows name org.xfce.mousepad and have the
 // class "Mousepad".
+// "--text=TEXT" makes it an editor holding TEXT in a text view, as Mousepad
+// is: Edit then has Undo, greyed as there is nothing to undo, and Select
+// All Ctrl+A, greyed while the window is inactive, as GTK programs grey the
+// commands that act on the focus; a keyboard grab (another program's) counts
+// as a loss of the focus there; it prints "active" and "inactive" as its
+// window becomes so. Select All prints "selected" and the
+// selection's bounds and the text's length: "selected 0-11 of 11". Each
+// press a reader makes prints "pressed" and the command's title, a greyed
+// command's too, which GTK does not run.
 #include <signal.h>
 
 #include <cstdio>
@@ -33,6 +42,9 @@ namespace {
 
 bool withoutFocus = false;
 bool filledWhenOpened = false;
+const char* editorText = nullptr;
+GtkTextBuffer* editorBuffer = nullptr;
+GSimpleAction* selectAllCommand = nullptr;
 
 const gchar* (*actionName)(AtkAction*, gint) = nullptr;
 
@@ -48,6 +60,25 @@ const gchar* nameThenStop(AtkAction* action, gint i) {
     const char* title = atk_object_get_name(ATK_OBJECT(action));
     if (title && std::strncmp(title, "Save As", 7) == 0) g_idle_add_full(G_PRIORITY_HIGH, stopItself, nullptr, nullptr);
     return actionName(action, i);
+}
+
+gboolean (*doAction)(AtkAction*, gint) = nullptr;
+
+// Every press a reader makes, also of a greyed command, which GTK then
+// leaves undone.
+gboolean tellThenDo(AtkAction* action, gint i) {
+    std::printf("pressed %s\n", atk_object_get_name(ATK_OBJECT(action)));
+    std::fflush(stdout);
+    return doAction(action, i);
+}
+
+void tellPresses() {
+    for (const GType type : {GTK_TYPE_MENU_ITEM_ACCESSIBLE, GTK_TYPE_CHECK_MENU_ITEM_ACCESSIBLE}) {
+        auto* action = static_cast<AtkActionIface*>(g_type_interface_peek(g_type_class_ref(type), ATK_TYPE_ACTION));
+        if (!action || action->do_action == tellThenDo) continue;
+        if (!doAction) doAction = action->do_action;
+        action->do_action = tellThenDo;
+    }
 }
 
 void answerPressesLate() {
@@ -135,6 +166,32 @@ GtkWidget* menuBarFilledWhenOpened() {
     return bar;
 }
 
+void selectAll(GSimpleAction*, GVariant*, gpointer title) {
+    triggered(nullptr, nullptr, title);
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(editorBuffer, &start, &end);
+    gtk_text_buffer_select_range(editorBuffer, &start, &end);
+    gtk_text_buffer_get_selection_bounds(editorBuffer, &start, &end);
+    std::printf("selected %d-%d of %d\n", gtk_text_iter_get_offset(&start), gtk_text_iter_get_offset(&end),
+                gtk_text_buffer_get_char_count(editorBuffer));
+    std::fflush(stdout);
+}
+
+void followActivity(GObject* window, GParamSpec*, gpointer) {
+    const bool active = gtk_window_is_active(GTK_WINDOW(window));
+    g_simple_action_set_enabled(selectAllCommand, active);
+    std::printf("%s\n", active ? "active" : "inactive");
+    std::fflush(stdout);
+}
+
+GSimpleAction* addEditorCommand(GtkApplication* app, GMenu* menu, const char* title, const char* action,
+                                const char* key, GCallback run, bool enabled) {
+    addCommand(app, menu, title, action, key, run);
+    auto* command = G_SIMPLE_ACTION(g_action_map_lookup_action(G_ACTION_MAP(app), action));
+    g_simple_action_set_enabled(command, enabled);
+    return command;
+}
+
 void setMenuBarFromModel(GtkApplication* app) {
     GMenu* bar = g_menu_new();
     GMenu* file = g_menu_new();
@@ -148,7 +205,14 @@ void setMenuBarFromModel(GtkApplication* app) {
     addCommand(app, file, "Quit", "quit", "<Control>q");
     g_menu_append_submenu(bar, "File", G_MENU_MODEL(file));
     GMenu* edit = g_menu_new();
-    addCommand(app, edit, "Undo", "undo", "<Control>z");
+    if (editorText) {
+        // Nothing typed, nothing to undo.
+        addEditorCommand(app, edit, "Undo", "undo", "<Control>z", G_CALLBACK(triggered), false);
+        selectAllCommand =
+            addEditorCommand(app, edit, "Select All", "select-all", "<Control>a", G_CALLBACK(selectAll), false);
+    } else {
+        addCommand(app, edit, "Undo", "undo", "<Control>z");
+    }
     g_menu_append_submenu(bar, "Edit", G_MENU_MODEL(edit));
     gtk_application_set_menubar(app, G_MENU_MODEL(bar));
     g_object_unref(file);
@@ -164,6 +228,12 @@ void activate(GtkApplication* app, gpointer) {
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         gtk_box_pack_start(GTK_BOX(box), menuBarFilledWhenOpened(), FALSE, FALSE, 0);
         gtk_container_add(GTK_CONTAINER(window), box);
+    } else if (editorText) {
+        GtkWidget* view = gtk_text_view_new();
+        editorBuffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+        gtk_text_buffer_set_text(editorBuffer, editorText, -1);
+        gtk_container_add(GTK_CONTAINER(window), view);
+        g_signal_connect(window, "notify::is-active", G_CALLBACK(followActivity), nullptr);
     }
     gtk_window_set_title(GTK_WINDOW(window), "GTK menu application");
     gtk_window_set_default_size(GTK_WINDOW(window), 400, 300);
@@ -182,6 +252,7 @@ int main(int argc, char** argv) {
         withoutFocus = withoutFocus || std::strcmp(argv[i], "--no-focus") == 0;
         filledWhenOpened = filledWhenOpened || std::strcmp(argv[i], "--filled-when-opened") == 0;
         if (std::strncmp(argv[i], "--application-id=", 17) == 0) applicationId = argv[i] + 17;
+        if (std::strncmp(argv[i], "--text=", 7) == 0) editorText = argv[i] + 7;
     }
     g_set_prgname("quillet-gtk-menu-app");
     // The class a desktop entry names it by.
@@ -190,6 +261,7 @@ int main(int argc, char** argv) {
     GtkApplication* app = gtk_application_new(applicationId, G_APPLICATION_NON_UNIQUE);
     g_signal_connect(app, "activate", G_CALLBACK(activate), nullptr);
     if (answersLate) answerPressesLate();
+    if (editorText) tellPresses();
     const int status = g_application_run(G_APPLICATION(app), 1, argv);
     g_object_unref(app);
     return status;

@@ -65,6 +65,9 @@ public:
     virtual std::optional<QString> name(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<bool> isEnabled(const AtspiRef& object, double timeout) = 0;
     virtual std::optional<QString> keyBinding(const AtspiRef& object, double timeout) = 0;
+    // Whether the window `object` lies in is active as its application
+    // sees it; nothing where that cannot be told.
+    virtual std::optional<bool> isWindowActive(const AtspiRef&, double) { return std::nullopt; }
     // Presses `object`, a command of the program `pid`'s.
     virtual Accessibility::Error press(const AtspiRef& object, std::int32_t pid, double timeout) = 0;
 

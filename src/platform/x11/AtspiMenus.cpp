@@ -303,6 +303,10 @@ std::optional<bool> AtspiMenus::isEnabled(const AtspiRef& object, double timeout
     return ask(std::optional<bool>(), [&](AtspiLibrary& atspi) { return atspi.isEnabled(object, timeout); });
 }
 
+std::optional<bool> AtspiMenus::isWindowActive(const AtspiRef& object, double timeout) {
+    return ask(std::optional<bool>(), [&](AtspiLibrary& atspi) { return atspi.isWindowActive(object, timeout); });
+}
+
 std::optional<QString> AtspiMenus::keyBinding(const AtspiRef& object, double timeout) {
     return ask(std::optional<QString>(), [&](AtspiLibrary& atspi) { return atspi.keyBinding(object, timeout); });
 }

@@ -79,6 +79,7 @@ public:
     bool isPopupMenu(const AtspiRef& object, double timeout);
     std::optional<QString> name(const AtspiRef& object, double timeout);
     std::optional<bool> isEnabled(const AtspiRef& object, double timeout);
+    std::optional<bool> isWindowActive(const AtspiRef& object, double timeout);
     std::optional<QString> keyBinding(const AtspiRef& object, double timeout);
     Accessibility::Error press(const AtspiRef& object, std::int32_t pid, double timeout);
 

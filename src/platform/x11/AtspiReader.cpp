@@ -378,13 +378,21 @@ std::optional<QString> AtspiReader::name(const AtspiRef& object, double timeout)
     return askText(Operation::name, object, timeout);
 }
 
-std::optional<bool> AtspiReader::isEnabled(const AtspiRef& object, double timeout) {
-    const Answer answer = ask(Operation::isEnabled, object, timeout);
+std::optional<bool> AtspiReader::askFlag(Operation operation, const AtspiRef& object, double timeout) {
+    const Answer answer = ask(operation, object, timeout);
     if (!answer.isAnswered()) return std::nullopt;
     Protocol::MessageReader fields(answer.fields);
     const std::uint8_t state = fields.byte();
     if (!fields.ok() || state == 0) return std::nullopt;
     return state == 2;
+}
+
+std::optional<bool> AtspiReader::isEnabled(const AtspiRef& object, double timeout) {
+    return askFlag(Operation::isEnabled, object, timeout);
+}
+
+std::optional<bool> AtspiReader::isWindowActive(const AtspiRef& object, double timeout) {
+    return askFlag(Operation::isWindowActive, object, timeout);
 }
 
 std::optional<QString> AtspiReader::keyBinding(const AtspiRef& object, double timeout) {

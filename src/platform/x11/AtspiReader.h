@@ -67,6 +67,7 @@ public:
     bool isPopupMenu(const AtspiRef& object, double timeout) override;
     std::optional<QString> name(const AtspiRef& object, double timeout) override;
     std::optional<bool> isEnabled(const AtspiRef& object, double timeout) override;
+    std::optional<bool> isWindowActive(const AtspiRef& object, double timeout) override;
     std::optional<QString> keyBinding(const AtspiRef& object, double timeout) override;
     // This reader asks nothing more once it was given a press: at-spi2-atk
     // answers the press of a GTK menu item first and then runs its command
@@ -122,6 +123,7 @@ private:
     Answer exchange(AtspiReaderProtocol::Operation operation, const AtspiReaderProtocol::MessageWriter& fields,
                     double deadline, int descriptor = -1);
     std::optional<QString> askText(AtspiReaderProtocol::Operation operation, const AtspiRef& object, double timeout);
+    std::optional<bool> askFlag(AtspiReaderProtocol::Operation operation, const AtspiRef& object, double timeout);
     // The objects let go of since the last request, for the reader to free.
     std::vector<std::uint64_t> takeReleased();
     // `object` when it came from the running reader, else 0.

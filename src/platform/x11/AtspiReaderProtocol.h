@@ -38,6 +38,9 @@ enum class Operation : std::uint8_t {
     // connections (PressKeeperProtocol), over which the reader hands over
     // the connection it presses over before it presses.
     press,
+    // object, timeout → 0 (unknown), 1 (no) or 2 (yes): whether the window
+    // the object lies in is active as its application sees it
+    isWindowActive,
 };
 
 enum class Outcome : std::uint8_t {

@@ -347,6 +347,7 @@ std::optional<Accessibility::Value> X11Accessibility::menuAttribute(const Node& 
     if (n.kind != Kind::menuObject) return std::nullopt;
     if (name == A::title) return menus_.name(n.object, n.timeout);
     if (name == A::enabled) return menus_.isEnabled(n.object, n.timeout);
+    if (name == A::windowActive) return menus_.isWindowActive(n.object, n.timeout);
     if (name == A::menuItemCmdChar || name == A::menuItemCmdModifiers) {
         auto parsed = shortcutOf(n, menus_.name(n.object, n.timeout));
         if (!parsed) return std::nullopt;

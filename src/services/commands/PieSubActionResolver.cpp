@@ -48,6 +48,9 @@ struct State {
     std::shared_ptr<SerialQueue> windowQueue;
     // Touched only on `queue`.
     std::map<ItemKey, CacheEntry> cache;
+    // Whether each command was enabled when last read while its application
+    // counted its window active; on `queue`.
+    std::map<ItemKey, bool> enabledWhileActive;
 };
 
 std::shared_ptr<State> currentState() {
@@ -133,7 +136,8 @@ PieSubAction menuCommand(const AppSubMenuEntry& entry, std::size_t position, con
     action.title = lastTitle(found->path);
     action.icon = entry.resolvedIcon();
     if (found->shortcut) action.shortcut = found->shortcut->displayString();
-    action.kind = PieSubAction::Kind::menuCommand({action.title, found->path, found->shortcut, found->element});
+    action.kind = PieSubAction::Kind::menuCommand(
+        {action.title, found->path, found->shortcut, found->element, found->enabledOnceActive});
     action.pid = context.pid;
     return action;
 }
@@ -254,6 +258,36 @@ void prepare() {
 
 namespace {
 
+// Keeps the stored memory of what the program showed while active within
+// bounds: the applications other than the one read now go first.
+constexpr std::size_t keptActiveStates = 1024;
+
+// The command as its application shows it to the user. GTK programs take a
+// keyboard grab (the hotkey's, the pie's) for a loss of the focus: their
+// window says it is inactive, and they grey the commands that act on the
+// focus until the grab ends. A state read while the window is active is
+// the program's own; a greyed one read while it is not stands for what was
+// last read while it was, and is read again before the press.
+void asShownWhileActive(const ItemKey& key, AppMenuItemInfo& info) {
+    auto& known = currentState()->enabledWhileActive;
+    if (known.size() >= keptActiveStates)
+        std::erase_if(known, [&](const auto& entry) { return entry.first.pid != key.pid; });
+    if (info.isEnabled) {
+        known[key] = true;
+        return;
+    }
+    // Where the program cannot tell, what it says stands.
+    if (accessibility().attributeAs<bool>(info.element, A::windowActive) != false) {
+        known[key] = false;
+        return;
+    }
+    const auto last = known.find(key);
+    // Never read while active: offered, to be read again at the press.
+    if (last != known.end() && !last->second) return;
+    info.isEnabled = true;
+    info.enabledOnceActive = true;
+}
+
 AppMenuCommandReader::Found lookUp(std::int32_t pid, const std::vector<QString>& path,
                                    const std::optional<MenuShortcut>& shortcut, bool mayReadMenuBar, bool& missed) {
     auto& cache = currentState()->cache;
@@ -267,6 +301,7 @@ AppMenuCommandReader::Found lookUp(std::int32_t pid, const std::vector<QString>&
             AppMenuItemInfo info = it->second.info;
             const bool* flag = std::get_if<bool>(&*enabled);
             info.isEnabled = flag ? *flag : true;
+            asShownWhileActive(key, info);
             return {info, std::nullopt};
         }
         cache.erase(it);
@@ -276,11 +311,18 @@ AppMenuCommandReader::Found lookUp(std::int32_t pid, const std::vector<QString>&
         return {};
     }
     auto found = AppMenuCommandReader::find(pid, path, shortcut);
-    if (found.item) cache[key] = {now, *found.item};
+    if (found.item) {
+        cache[key] = {now, *found.item};
+        asShownWhileActive(key, *found.item);
+    }
     return found;
 }
 
 }  // namespace
+
+void noteEnabledWhileActive(std::int32_t pid, const std::vector<QString>& path, bool enabled) {
+    currentState()->enabledWhileActive[ItemKey{pid, path}] = enabled;
+}
 
 std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QString>& path,
                                           const std::optional<MenuShortcut>& shortcut) {

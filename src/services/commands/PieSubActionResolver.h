@@ -104,6 +104,11 @@ std::vector<PieSubAction> actions(const std::vector<AppSubMenuEntry>& entries, c
 std::optional<AppMenuItemInfo> cachedItem(std::int32_t pid, const std::vector<QString>& path,
                                           const std::optional<MenuShortcut>& shortcut);
 
+// On the queue only. What the command at `path` showed when read while its
+// application counted its window active, for the next resolution to go by
+// while a keyboard grab greys it.
+void noteEnabledWhileActive(std::int32_t pid, const std::vector<QString>& path, bool enabled);
+
 // On the queue only. The command of a window operation entry, or nothing when
 // the window does not allow it.
 std::optional<PieSubAction> builtIn(AppSubMenuEntry::Kind kind, const AppContext& context,

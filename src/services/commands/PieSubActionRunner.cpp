@@ -47,6 +47,37 @@ void giveFocusBack(const std::optional<RunningApplication>& previous, const Runn
     if (previous && !isSameApplication(*previous, target)) RunningAppFocus::activate(*previous);
 }
 
+// A command greyed only while its program counted its window inactive is
+// pressed once the window is active again, and only if it is enabled then:
+// the program sees the keyboard come back as it reads its events, after
+// the press is queued, and a toolkit presses no greyed item. Its window is
+// asked again after each pause until this long has passed.
+constexpr double activeWait = 1.0;
+constexpr double activeReadPause = 0.02;
+
+void pressOnceActive(const AppMenuCommand& command, std::int32_t pid, double deadline) {
+    accessibility().setMessagingTimeout(command.element, messagingTimeout);
+    const auto active = accessibility().attributeAs<bool>(command.element, A::windowActive);
+    auto& scheduler = *Platform::shared().scheduler;
+    if (active == false && scheduler.uptime() < deadline) {
+        // Waits on the main loop's clock, not on the queue: what is queued
+        // meanwhile goes ahead.
+        scheduler.postAfter(activeReadPause, [command, pid, deadline] {
+            PieSubActionResolver::queue()->async([command, pid, deadline] { pressOnceActive(command, pid, deadline); });
+        });
+        return;
+    }
+    const auto enabled = accessibility().attributeAs<bool>(command.element, A::enabled);
+    if (active == true && enabled) PieSubActionResolver::noteEnabledWhileActive(pid, command.path, *enabled);
+    // One that no longer answers is found again by the press.
+    if (enabled == false) {
+        const QString path = QStringList(command.path.begin(), command.path.end()).join(QStringLiteral(" \u203A "));
+        qCInfo(PieLog::launcher(), "sub-action: menu item %s is greyed out in the app", qUtf8Printable(path));
+        return;
+    }
+    press(command, pid);
+}
+
 // Runs `work` on `queue` once the target is in front or the wait is over.
 void onQueueWhenFrontmost(std::shared_ptr<SerialQueue> queue, std::int32_t pid, std::function<void()> work) {
     const double deadline = Platform::shared().scheduler->uptime() + frontmostWait;
@@ -71,7 +102,10 @@ void perform(const PieSubAction& action, const std::optional<RunningApplication>
     auto windows = PieSubActionResolver::windowQueue();
     if (const auto* menu = action.kind.as<Kind::MenuCommand>()) {
         bringForward(*target);
-        onQueueWhenFrontmost(PieSubActionResolver::queue(), pid, [command = menu->command, pid] { press(command, pid); });
+        onQueueWhenFrontmost(PieSubActionResolver::queue(), pid, [command = menu->command, pid] {
+            if (!command.enabledOnceActive) return press(command, pid);
+            pressOnceActive(command, pid, Platform::shared().scheduler->uptime() + activeWait);
+        });
     } else if (const auto* full = action.kind.as<Kind::ToggleFullScreen>()) {
         bringForward(*target);
         onQueueWhenFrontmost(windows, pid, [window = full->window] { WindowOperations::toggleFullScreen(window); });

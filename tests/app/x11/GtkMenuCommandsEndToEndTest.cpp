@@ -32,7 +32,8 @@ struct GtkMenuCommandsEndToEnd : ::testing::Test {
         if (!quillet.startAccessibilityBus()) GTEST_SKIP() << "no accessibility bus";
         ASSERT_TRUE(quillet.markIntroductionSeen());
         // "App commands" on Ctrl+Alt+C (C is virtual key 8), over two
-        // sectors: File › Save holds the right half, Tile Left the left one.
+        // sectors: the first command holds the right half, the second the
+        // left one.
         PieConfiguration config = PieConfiguration::defaultConfig();
         auto menu = std::find_if(config.menus.begin(), config.menus.end(),
                                  [](const Orbik& m) { return m.kind == OrbikKind::appCommands; });
@@ -40,8 +41,7 @@ struct GtkMenuCommandsEndToEnd : ::testing::Test {
         menu->hotkey = {8, HotkeyMask::control | HotkeyMask::option};
         AppSubMenu commands;
         commands.bundleIdentifier = gtkAppId;
-        commands.entries = {testing::menuCommandEntry({"File", "Save"}),
-                            testing::builtInEntry(AppSubMenuEntry::Kind::tileLeft)};
+        commands.entries = entries();
         config.appSubMenus = {commands};
         ASSERT_TRUE(quillet.writeConfig(config));
         ASSERT_TRUE(quillet.writeDesktopEntry(gtkAppId, "GTK menu application", "QuilletGtkMenuApp"));
@@ -49,7 +49,7 @@ struct GtkMenuCommandsEndToEnd : ::testing::Test {
 
         gtkApp.setProcessEnvironment(quillet.environment());
         testing::endWithThisProcess(gtkApp);
-        gtkApp.start(QUILLET_GTK_MENU_APP, {});
+        gtkApp.start(QUILLET_GTK_MENU_APP, arguments());
         ASSERT_TRUE(eventually([&] { return output().contains("ready"); })) << "the GTK program does not show";
         ASSERT_TRUE(eventually([&] {
             gtkWindow = endtoend::run("xdotool", {"search", "--onlyvisible", "--pid",
@@ -63,6 +63,11 @@ struct GtkMenuCommandsEndToEnd : ::testing::Test {
         xdotool({"keyup", "c", "space", "alt", "ctrl"});
         testing::stopProcess(gtkApp);
     }
+
+    virtual std::vector<AppSubMenuEntry> entries() const {
+        return {testing::menuCommandEntry({"File", "Save"}), testing::builtInEntry(AppSubMenuEntry::Kind::tileLeft)};
+    }
+    virtual QStringList arguments() const { return {}; }
 
     QString output() {
         printed += QString::fromUtf8(gtkApp.readAllStandardOutput());
@@ -124,6 +129,46 @@ TEST_F(GtkMenuCommandsEndToEnd, AStoppedProgramHoldsNothingUp) {
     xdotool({"keyup", "space", "alt", "ctrl"});
     EXPECT_TRUE(quillet.hasCaughtUp());
     EXPECT_TRUE(endsOnTerminate());
+}
+
+// The program as an editor holding text, which greys Select All while its
+// window is inactive, and Undo as there is nothing to undo.
+struct GtkEditorCommandsEndToEnd : GtkMenuCommandsEndToEnd {
+    std::vector<AppSubMenuEntry> entries() const override {
+        return {testing::menuCommandEntry({"Edit", "Select All"}), testing::menuCommandEntry({"Edit", "Undo"})};
+    }
+    QStringList arguments() const override { return {"--text=hello world"}; }
+
+    // Whether the program last said its window is active.
+    bool saysActive() {
+        const QStringList lines = output().split('\n', Qt::SkipEmptyParts);
+        const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                       [](const QString& l) { return l == "active" || l == "inactive"; });
+        return last != lines.rend() && *last == "active";
+    }
+};
+
+// The pie's keyboard grab counts as a loss of the focus in a GTK program,
+// which greys Select All while the pie is open: chosen, it is pressed once
+// the program has the keyboard back, and selects the text. Undo, greyed
+// for good, is not pressed.
+TEST_F(GtkEditorCommandsEndToEnd, ACommandGreyedOnlyWhileThePieHoldsTheKeyboardRuns) {
+    ASSERT_TRUE(activateGtkWindow());
+    ASSERT_TRUE(eventually([&] { return saysActive(); })) << output().toStdString();
+
+    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", 110, [&] { return output().contains("selected 0-11 of 11"); }))
+        << output().toStdString();
+    EXPECT_TRUE(output().contains("inactive")) << "the keyboard grab greyed nothing";
+
+    // Whatever Undo's choice pressed is pressed before Select All, chosen
+    // after it, runs again.
+    ASSERT_TRUE(activateGtkWindow());
+    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", -110, [] { return true; }));
+    ASSERT_TRUE(activateGtkWindow());
+    EXPECT_TRUE(quillet.chooseInPie("ctrl+alt+c", 110, [&] { return output().count("triggered Select All") == 2; }))
+        << output().toStdString();
+    ASSERT_TRUE(output().contains("pressed Select All")) << "the program tells no press";
+    EXPECT_FALSE(output().contains("pressed Undo")) << output().toStdString();
 }
 
 }  // namespace

@@ -238,6 +238,53 @@ TEST_F(PieSubActionResolverTest, AStoredPaddedPathFindsItsCommandAndShowsItTrimm
     EXPECT_EQ(actions[1].title, "Close");
 }
 
+// A GTK program greys the commands that act on the focus (Select All,
+// Paste) while the pie holds the keyboard, and says its window is inactive
+// meanwhile: such a greyed command goes by what it was when last read while
+// the window was active, and is read again at the press.
+TEST_F(PieSubActionResolverTest, ACommandGreyedWhileItsWindowIsInactiveIsShownAsItWasWhileActive) {
+    const struct Case {
+        const char* situation;
+        // Read earlier while the window was active; empty: never.
+        std::optional<bool> enabledWhileActive;
+        bool enabled;
+        // Empty: the application cannot tell.
+        std::optional<bool> windowActive;
+        bool offered;
+    } cases[] = {
+        {"greyed by the keyboard grab alone", true, false, false, true},
+        {"greyed before the grab too", false, false, false, false},
+        {"never read while active", std::nullopt, false, false, true},
+        {"greyed while the window is active", true, false, true, false},
+        {"greyed where the window cannot tell", true, false, std::nullopt, false},
+        {"enabled while inactive", false, true, false, true},
+    };
+    std::int32_t app = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        auto ctx = context;
+        ctx.pid = ++app;
+        accessibility().setMenuBar(app, {{"Edit", {{.title = "Select All", .cmdChar = "a"}}}});
+        auto& item = accessibility().node(accessibility().menuItem(app, {"Edit", "Select All"}));
+        const auto show = [&](bool enabled, std::optional<bool> active) {
+            item.values[A::enabled] = enabled;
+            if (active) item.values[A::windowActive] = *active;
+            else item.values.erase(A::windowActive);
+            return resolve({menuEntry({"Edit", "Select All"}, "a")}, ctx).front();
+        };
+        if (c.enabledWhileActive) show(*c.enabledWhileActive, true);
+        const auto shown = show(c.enabled, c.windowActive);
+        const auto* command = shown.kind.as<PieSubAction::Kind::MenuCommand>();
+        ASSERT_EQ(command != nullptr, c.offered) << shown.id.toStdString();
+        if (!command) {
+            EXPECT_EQ(shown.kind, PieSubAction::Kind::unavailable(NoCommandsReason::disabled));
+            continue;
+        }
+        EXPECT_EQ(shown.id, "menu:Edit›Select All");
+        EXPECT_EQ(command->command.enabledOnceActive, !c.enabled);
+    }
+}
+
 TEST_F(PieSubActionResolverTest, CachedCommandsLiveTwentySecondsFromTheirFirstRead) {
     using PieSubActionResolver::cachedItem;
     const std::vector<QString> path{"File", "New"};

@@ -163,5 +163,38 @@ TEST_F(PieSubActionRunnerTest, AStaleMenuItemIsFoundAgainAndATimedOutPressIsNotR
     EXPECT_TRUE(log.contains("quillet.launcher: sub-action: menu item File › New not found"));
 }
 
+// A command greyed only while the pie held the keyboard is pressed once its
+// program counts its window active again, and only if it is enabled then.
+TEST_F(PieSubActionRunnerTest, ACommandGreyedByTheKeyboardGrabIsPressedOnceItsWindowIsActiveAgain) {
+    desktop.workspace->activate(targetPID);
+    const struct Case {
+        const char* situation;
+        bool enabledOnceActive;
+        int pressed;
+    } cases[] = {{"enabled again", true, 1}, {"greyed still", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        auto chosen = menuAction({"File", "New"});
+        auto* command = &std::get<ActionKind::MenuCommand>(chosen.kind.value);
+        command->command.enabledOnceActive = true;
+        auto& item = accessibility().node(command->command.element);
+        item.pressCount = 0;
+        item.values[A::enabled] = false;
+        item.values[A::windowActive] = false;
+        PieSubActionRunner::perform(chosen, std::nullopt);
+        drain();
+        desktop.scheduler->advance(0.1);
+        drain();
+        EXPECT_EQ(item.pressCount, 0) << "pressed while its window is inactive";
+
+        item.values[A::enabled] = c.enabledOnceActive;
+        item.values[A::windowActive] = true;
+        desktop.scheduler->advance(0.1);
+        drain();
+        EXPECT_EQ(item.pressCount, c.pressed);
+    }
+    EXPECT_TRUE(log.contains("quillet.launcher: sub-action: menu item File › New is greyed out in the app"));
+}
+
 }  // namespace
 }  // namespace quillet

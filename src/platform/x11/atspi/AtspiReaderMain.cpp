@@ -148,9 +148,11 @@ private:
             fields.byte(text.has_value()).text(text.value_or(std::string()));
             break;
         }
-        case Operation::isEnabled: {
-            const auto enabled = atspi_.isEnabled(object, timeout);
-            fields.byte(enabled ? (*enabled ? 2 : 1) : 0);
+        case Operation::isEnabled:
+        case Operation::isWindowActive: {
+            const auto flag = operation == Operation::isEnabled ? atspi_.isEnabled(object, timeout)
+                                                                : atspi_.isWindowActive(object, timeout);
+            fields.byte(flag ? (*flag ? 2 : 1) : 0);
             break;
         }
         case Operation::press: {

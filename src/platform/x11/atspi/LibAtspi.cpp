@@ -342,6 +342,69 @@ std::optional<std::string> LibAtspi::keyBinding(std::uint64_t id, double timeout
     return binding;
 }
 
+std::optional<bool> LibAtspi::isActive(AtspiAccessible* window, double timeout) {
+    // Asked of the application each time: libatspi keeps a window's states
+    // as it first read them, and hears of their changes only through events
+    // that nothing here listens to.
+    const AtspiApplication* application = ATSPI_OBJECT(window)->app;
+    const char* path = ATSPI_OBJECT(window)->path;
+    if (!application || !application->bus || !application->bus_name || !path) return std::nullopt;
+    DBusMessage* call =
+        dbus_message_new_method_call(application->bus_name, path, "org.a11y.atspi.Accessible", "GetState");
+    if (!call) return std::nullopt;
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* reply =
+        dbus_connection_send_with_reply_and_block(application->bus, call, int(effectiveTimeout(timeout) * 1000), &error);
+    dbus_message_unref(call);
+    if (dbus_error_is_set(&error)) {
+        if (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT))
+            late_ = true;
+        dbus_error_free(&error);
+    }
+    if (!reply) return std::nullopt;
+    std::optional<bool> active;
+    DBusMessageIter fields;
+    if (dbus_message_iter_init(reply, &fields) && dbus_message_iter_get_arg_type(&fields) == DBUS_TYPE_ARRAY &&
+        dbus_message_iter_get_element_type(&fields) == DBUS_TYPE_UINT32) {
+        DBusMessageIter words;
+        dbus_message_iter_recurse(&fields, &words);
+        const dbus_uint32_t* bits = nullptr;
+        int count = 0;
+        dbus_message_iter_get_fixed_array(&words, &bits, &count);
+        const auto has = [&](int state) { return state / 32 < count && (bits[state / 32] >> (state % 32)) & 1u; };
+        if (bits && !has(ATSPI_STATE_DEFUNCT)) active = has(ATSPI_STATE_ACTIVE);
+    }
+    dbus_message_unref(reply);
+    return active;
+}
+
+std::optional<bool> LibAtspi::isWindowActive(std::uint64_t id, double timeout) {
+    AtspiAccessible* object = find(id);
+    if (!object) return std::nullopt;
+    applyTimeout(timeout);
+    // The object's own states are read afresh next too: they are asked
+    // along with its window's as the window becomes active again, and the
+    // events that tell libatspi of their change may still wait here.
+    atspi_accessible_clear_cache(object);
+    // A menu item lies a few levels below its window: its menu, the menu
+    // bar, a box or two. The window is the last object before the
+    // application itself.
+    constexpr int deepest = 16;
+    Owned current(newReference(object));
+    for (int level = 0; level < deepest; ++level) {
+        GError* error = nullptr;
+        Owned parent(atspi_accessible_get_parent(current.get(), &error));
+        if (failed(error) || !parent) return std::nullopt;
+        GError* roleError = nullptr;
+        const AtspiRole role = atspi_accessible_get_role(parent.get(), &roleError);
+        if (failed(roleError)) return std::nullopt;
+        if (role == ATSPI_ROLE_APPLICATION) return isActive(current.get(), timeout);
+        current = std::move(parent);
+    }
+    return std::nullopt;
+}
+
 LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout, int keeperChannel) {
     AtspiAccessible* object = find(id);
     if (!object) return {};

@@ -65,6 +65,9 @@ public:
     std::optional<std::string> name(std::uint64_t object, double timeout);
     std::optional<bool> isEnabled(std::uint64_t object, double timeout);
     std::optional<std::string> keyBinding(std::uint64_t object, double timeout);
+    // Whether the window `object` lies in says it is active: the
+    // application counts it as holding the keyboard focus.
+    std::optional<bool> isWindowActive(std::uint64_t object, double timeout);
     struct Press {
         AtspiReaderProtocol::PressResult result = AtspiReaderProtocol::PressResult::invalidElement;
         // The process of the application pressed; 0 when not known.
@@ -96,6 +99,8 @@ private:
     // Whether the application keeps `child` out of the menu it lies in;
     // an answer too late marks the operation late.
     bool isHidden(_AtspiAccessible* child);
+    // Whether the window says it is active, read afresh.
+    std::optional<bool> isActive(_AtspiAccessible* window, double timeout);
 
     std::unordered_map<std::uint64_t, _AtspiAccessible*> objects_;
     std::unordered_map<_AtspiAccessible*, std::uint64_t> ids_;

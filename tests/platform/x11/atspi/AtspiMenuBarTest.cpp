@@ -20,6 +20,8 @@
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/UnhurriedScheduler.h"
+// Xlib last: its macros clash with Qt's names.
+#include "support/KeyHolder.h"
 
 namespace quillet {
 namespace {
@@ -209,6 +211,48 @@ TEST_F(AtspiGtkMenusTest, ItsCommandsAreReadAndPressedFromAWorkerWhileTheMainLoo
         return true;
     });
     EXPECT_TRUE(eventually([&] { return session.output().contains("triggered Save"); }));
+}
+
+// GTK takes another program's keyboard grab for a loss of the focus: a
+// menu item's window reads inactive while the grab lasts, and Select All,
+// which acts on the focus, greyed; both come back once the grab ends.
+TEST_F(AtspiGtkMenusTest, AMenuItemsWindowReadsInactiveWhileAnotherProgramHoldsTheKeyboard) {
+    if (!testing::AtspiSession::enter()) return;
+    session.startBus();
+    ASSERT_TRUE(session.startApplication(QUILLET_GTK_MENU_APP, {"--text=hello world"}));
+    installPlatform();
+    const auto saysActive = [&](bool active) {
+        const QStringList lines = session.output().split('\n', Qt::SkipEmptyParts);
+        const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                       [](const QString& l) { return l == "active" || l == "inactive"; });
+        return last != lines.rend() && *last == (active ? "active" : "inactive");
+    };
+    using A = Accessibility::Attribute;
+    std::optional<AppMenuItemInfo> selectAll;
+    ASSERT_TRUE(eventually([&] {
+        selectAll = onWorker<std::optional<AppMenuItemInfo>>(
+            [&] { return AppMenuCommandReader::walk(pid, {"Edit", "Select All"}); });
+        return selectAll.has_value();
+    }, otherProcessGuardMs));
+    // Both read on the worker, as the program reads them.
+    const auto read = [&] {
+        return onWorker<std::pair<std::optional<bool>, std::optional<bool>>>([&] {
+            return std::pair{accessibility->attributeAs<bool>(selectAll->element, A::windowActive),
+                             accessibility->attributeAs<bool>(selectAll->element, A::enabled)};
+        });
+    };
+    const std::pair<std::optional<bool>, std::optional<bool>> activeAndEnabled{true, true}, neither{false, false};
+    ASSERT_TRUE(eventually([&] { return saysActive(true); })) << session.output().toStdString();
+    EXPECT_EQ(read(), activeAndEnabled);
+
+    testing::KeyHolder other;
+    ASSERT_TRUE(other.holdKeyboard());
+    ASSERT_TRUE(eventually([&] { return saysActive(false); })) << session.output().toStdString();
+    EXPECT_EQ(read(), neither);
+
+    other.end();
+    ASSERT_TRUE(eventually([&] { return saysActive(true); })) << session.output().toStdString();
+    EXPECT_EQ(read(), activeAndEnabled);
 }
 
 // GTK runs a command pressed over AT-SPI inside its handling of the
