@@ -87,13 +87,13 @@ X11Connection::X11Connection(Display* display) : display_(display) {
     XSetIOErrorExitHandler(display_, &X11Connection::handleLoss, this);
 }
 
+// Known until closed: a server lost as the close talks to it is this
+// connection's loss, not one that ends the program from this thread.
 X11Connection::~X11Connection() {
     if (!display_) return;
-    {
-        std::lock_guard lock(registryMutex());
-        connections().erase(this);
-    }
     XCloseDisplay(display_);
+    std::lock_guard lock(registryMutex());
+    connections().erase(this);
 }
 
 void X11Connection::beginTrap() const {

@@ -81,6 +81,7 @@ X11FreezeWatch::Change::Change(X11FreezeWatch* watch) : watch_(watch) {
 X11FreezeWatch::Change::~Change() {
     if (!watch_) return;
     watch_->lastSeen_ = Clock::now();
+    watch_->stalled_ = false;
     const bool held = watch_->grab_ != Grab::none;
     lock_.unlock();
     // The thread starts asking; a grab that ends it need not wake it.
@@ -125,12 +126,15 @@ void X11FreezeWatch::run() {
     for (;;) {
         std::optional<Clock::time_point> until;
         std::optional<std::uint32_t> question;
+        bool lookAtKeys = false;
         {
             std::lock_guard lock(mutex_);
             if (stopping_) return;
             if (armed_ || grab_ != Grab::none) {
                 const auto now = Clock::now();
-                const auto deadline = (armed_ ? std::max(armedAt_, lastSeen_) : lastSeen_) + bound_;
+                auto since = armed_ ? std::max(armedAt_, lastSeen_) : lastSeen_;
+                if (answered_ != asked_) since = std::max(since, unansweredSince_);
+                const auto deadline = since + bound_;
                 if (now >= deadline) {
                     letGo();
                     continue;
@@ -144,10 +148,30 @@ void X11FreezeWatch::run() {
                         until = std::min(deadline, lastAsked_ + askInterval);
                     }
                 }
+            } else if (stalled_ && watchedKeyDown_) {
+                const auto next = lastRepeatLetGo_ + askInterval;
+                if (Clock::now() >= next) lookAtKeys = true;
+                else until = next;
             }
         }
-        if (question) ask(display, *question);
-        else wait(display, opcode, until);
+        if (lookAtKeys) {
+            const bool down = watchedKeyDown(display);
+            std::lock_guard lock(mutex_);
+            if (stalled_ && !armed_ && grab_ == Grab::none) {
+                watchedKeyDown_ = down;
+                lastRepeatLetGo_ = Clock::now();
+                // The grab a repeat set off ends, and what it kept goes on
+                // to the window in front, as the keys typed after it do.
+                if (down) {
+                    xcb_ungrab_keyboard(qt_, XCB_CURRENT_TIME);
+                    sendLetGoNote();
+                }
+            }
+        } else if (question) {
+            ask(display, *question);
+        } else {
+            wait(display, opcode, until);
+        }
         // The server has gone: the main thread learns it from Qt's own
         // connection and ends the program there; this thread only stops.
         if (own->isLost()) {
@@ -208,7 +232,21 @@ void X11FreezeWatch::ask(Display* display, std::uint32_t question) {
     note.xclient.data.l[0] = questionNote;
     note.xclient.data.l[1] = question;
     XSendEvent(display, noteWindow_, False, NoEventMask, &note);
-    XFlush(display);
+    // Waits out a server that another client holds.
+    XSync(display, False);
+    std::lock_guard lock(mutex_);
+    // Only the oldest question not answered yet counts, and only once the
+    // main thread could have read it.
+    if (static_cast<std::int32_t>(question - answered_) == 1) unansweredSince_ = Clock::now();
+}
+
+bool X11FreezeWatch::watchedKeyDown(Display* display) {
+    char keys[32] = {};
+    XQueryKeymap(display, keys);
+    std::lock_guard lock(mutex_);
+    return std::ranges::any_of(watchedKeys_, [&](int code) {
+        return code >= 0 && code < 256 && (keys[code / 8] & (1 << (code % 8))) != 0;
+    });
 }
 
 void X11FreezeWatch::answered(std::uint32_t question) {
@@ -218,6 +256,7 @@ void X11FreezeWatch::answered(std::uint32_t question) {
         answered_ = question;
         lastSeen_ = Clock::now();
         stallLogged_ = false;
+        stalled_ = false;
         if (armed_ && isAtOrAfter(question, armQuestion_)) armed_ = false;
         asking = armed_ || grab_ != Grab::none;
     }
@@ -234,6 +273,17 @@ void X11FreezeWatch::letGo() {
     if (grab_ != Grab::none) xcb_ungrab_keyboard(qt_, XCB_CURRENT_TIME);
     else xcb_allow_events(qt_, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
     grab_ = Grab::none;
+    stalled_ = true;
+    watchedKeyDown_ = true;
+    lastRepeatLetGo_ = Clock::now();
+    sendLetGoNote();
+    if (std::exchange(stallLogged_, true)) return;
+    qCWarning(PieLog::hotkey(), "The main thread has not answered for %d ms: the keyboard it kept goes on to the "
+                                "other programs",
+              static_cast<int>(bound_.count()));
+}
+
+void X11FreezeWatch::sendLetGoNote() {
     const std::uint32_t count = letGoes_.load() + 1;
     letGoes_ = count;
     xcb_client_message_event_t note{};
@@ -245,10 +295,6 @@ void X11FreezeWatch::letGo() {
     note.data.data32[1] = count;
     xcb_send_event(qt_, 0, noteWindow_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&note));
     xcb_flush(qt_);
-    if (std::exchange(stallLogged_, true)) return;
-    qCWarning(PieLog::hotkey(), "The main thread has not answered for %d ms: the keyboard it kept goes on to the "
-                                "other programs",
-              static_cast<int>(bound_.count()));
 }
 
 void X11FreezeWatch::wake() {

@@ -29,10 +29,17 @@ namespace quillet {
 // through the server whether it is there. The question comes to Qt's
 // connection after the press itself: once it is answered, the main thread
 // has read the press, and a grab that follows is one it holds knowingly and
-// tells here. While one lasts, the thread keeps asking. When no answer
+// tells here. While one lasts, the thread keeps asking. The time allowed
+// counts from when the server has passed the question on: a server another
+// client holds (XGrabServer) serves nobody meanwhile, the main thread
+// included, which is no main thread that fails to answer. When no answer
 // comes in time, it lets go on Qt's connection itself and sends a note
 // after that: what the main thread reads before the note came before the
 // keyboard was let go, a trigger among it included.
+//
+// X repeats a key held down, and a repeat of a trigger's key sets off its
+// passive grab again, with no raw event to tell it: until the main thread
+// answers, the thread keeps letting go while a key the grabs name is down.
 class X11FreezeWatch final : private QAbstractNativeEventFilter {
 public:
     // Long enough for a main thread that is merely busy (a pie's first
@@ -95,10 +102,16 @@ private:
     // Waits for an event of the own connection, a wake or `until`.
     void wait(Display* display, int xiOpcode, std::optional<Clock::time_point> until);
     void heardPress(Display* display, int xKeycode);
+    // Returns once the server has passed the question on.
     void ask(Display* display, std::uint32_t question);
+    // Whether a key the passive grabs name is down, as the server has it.
+    bool watchedKeyDown(Display* display);
     void answered(std::uint32_t question);
     // Holding the lock.
     void letGo();
+    // Holding the lock: tells the main thread where the latest let-go lies
+    // among its events.
+    void sendLetGoNote();
     void wake();
 
     xcb_connection_t* qt_;
@@ -125,6 +138,13 @@ private:
     std::uint32_t asked_ = 0;
     std::uint32_t answered_ = 0;
     Clock::time_point lastAsked_{};
+    // When the server passed on the oldest question not answered yet.
+    Clock::time_point unansweredSince_{};
+    // Set by a let-go until the main thread is there again: a repeat of a
+    // key still down may set off a passive grab meanwhile.
+    bool stalled_ = false;
+    bool watchedKeyDown_ = false;
+    Clock::time_point lastRepeatLetGo_{};
     // A stall is logged once, at its first let-go.
     bool stallLogged_ = false;
 

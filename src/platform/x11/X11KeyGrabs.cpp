@@ -306,8 +306,11 @@ bool X11KeyGrabs::nativeEventFilter(const QByteArray& eventType, void* message, 
                                        key->same_screen ? std::optional(QPoint(key->root_x, key->root_y))
                                                         : std::nullopt);
     // A press on the root window set off one of the passive grabs, which
-    // froze the keyboard.
-    if (type == XCB_KEY_PRESS && key->event == root_ && !std::exchange(keepFrozen_, false)) {
+    // froze the keyboard. One read behind a let-go of the freeze watch froze
+    // it no longer: what is frozen now is a later press's, which is for the
+    // reading of that press to let go.
+    if (type == XCB_KEY_PRESS && key->event == root_ && !std::exchange(keepFrozen_, false) &&
+        !(freezes_ && freezes_->behindLetGo())) {
         xcb_allow_events(connection_, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
         xcb_flush(connection_);
     }

@@ -329,6 +329,11 @@ void X11KeyboardHold::catchUpWithFreezeWatch() {
     owner_ = 0;
     holdPending_ = false;
     ++session_;
+    // A repeat of a trigger's key held through the stall sets off its
+    // passive grab again, which keeps back what was let go of after it: the
+    // modifiers are read once that grab has ended and the keys it kept have
+    // gone on. Any grab of this client's now is such a leftover.
+    if (!takers_.empty()) X11Ungrabs::keyboard();
     if (takers_.empty() || modifiersStillHeld()) {
         orderedModifiers_.reset();
         if (takers_.empty()) return;

@@ -74,6 +74,25 @@ void tapMainMenuTrigger(const QByteArray& display) {
     XCloseDisplay(x11);
 }
 
+// Whether another client holds Ctrl+Alt+Space on `display`: the server then
+// refuses the same grab to this one.
+bool mainMenuTriggerIsGrabbed(const QByteArray& display) {
+    Display* x11 = XOpenDisplay(display.constData());
+    if (!x11) return false;
+    static bool refused = false;
+    refused = false;
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent* error) {
+        if (error->error_code == BadAccess) refused = true;
+        return 0;
+    });
+    XGrabKey(x11, XKeysymToKeycode(x11, XK_space), ControlMask | Mod1Mask, DefaultRootWindow(x11), False,
+             GrabModeAsync, GrabModeAsync);
+    XSync(x11, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(x11);
+    return refused;
+}
+
 TEST(DisplayLossEndToEnd, TheProgramEndsByItselfWhenTheServerGoesAfterAStall) {
     EndableXServer server;
     ASSERT_FALSE(server.name().isEmpty()) << "no X server of the test's own";
@@ -84,6 +103,9 @@ TEST(DisplayLossEndToEnd, TheProgramEndsByItselfWhenTheServerGoesAfterAStall) {
         DisplayForHelpers helpers(server.name());
         ASSERT_TRUE(quillet.start());
     }
+
+    // The trigger's grab freezes the keyboard, which is what the stall keeps.
+    ASSERT_TRUE(testing::eventually([&] { return mainMenuTriggerIsGrabbed(server.name()); }));
 
     {
         testing::StoppedMainThread stopped(pid_t(quillet.process().processId()));

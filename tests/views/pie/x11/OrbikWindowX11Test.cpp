@@ -30,6 +30,7 @@
 #include "views/pie/PieTestMenus.h"
 #include "support/AfterQtRequests.h"
 #include "support/XSettingsManager.h"
+#include "support/X11KeyRepeat.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -646,6 +647,61 @@ TEST_F(StalledMainThreadX11Test, APieOpenAsTheMainThreadStopsIsOverOnceItRunsAga
         controller->hide();
         other.movePointer(400, 300);
     }
+}
+
+// X repeats the trigger's key while the whole trigger is held, and the pie's
+// grab takes the repeats. Those read after the stall came before the keyboard
+// was let go: neither they nor the release the user made during the stall
+// open or choose anything, and the keys typed then, and after, reach the
+// window in front. The next trigger opens its pie as ever.
+TEST_F(StalledMainThreadX11Test, ATriggerHeldUntilItRepeatsChoosesNothingAfterTheStop) {
+    const testing::FastKeyRepeat repeat(other.display, 150, 30);
+    // The window in front may get repeats of K as the keyboard is let go of
+    // while it is held, as it would with no pie.
+    const auto typedBesidesK = [&] {
+        auto keys = typedInFront();
+        std::erase(keys, XK_k);
+        return keys;
+    };
+    int repeatsRead = 0;
+    const int counting = grabs->addListener(0, [&](const X11KeyGrabs::KeyEvent& event) {
+        if (event.press && event.repeat) ++repeatsRead;
+        return false;
+    });
+    forgetWhatCameBefore();
+    for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
+    other.key(XK_k, true);
+    ASSERT_TRUE(eventually([&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }));
+    other.movePointer(400 + 80, 300);
+    ASSERT_TRUE(eventually([&] { return controller->currentSelection().has_value() && repeatsRead > 2; }));
+
+    // The key goes on repeating to the pie's grab until the keyboard is let
+    // go, and after that its repeats set off the trigger's grab.
+    EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return other.canGrabKeyboard(); }))
+        << "the pie's grab outlasted a main thread that does not answer";
+    EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return other.tryToGrabKeyboard() != GrabSuccess; }))
+        << "no repeat set off the trigger's grab";
+    other.key(XK_k, false);
+    releaseModifiers(controlShiftK);
+    tap(XK_a);
+    tap(XK_1);
+    EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return typedBesidesK() == std::vector<KeySym>{XK_a, XK_1}; }))
+        << "the window in front got " << typedBesidesK().size() << " keys while the main thread was stopped";
+
+    tap(XK_b);
+    EXPECT_TRUE(eventually([&] {
+        return !controller->isVisible() && other.canGrabKeyboard() &&
+               typedBesidesK() == std::vector<KeySym>{XK_a, XK_1, XK_b};
+    })) << "the window in front got " << typedBesidesK().size() << " keys";
+    // Read after everything the stall left: whatever that chose came before.
+    type(controlShiftK, {XK_2});
+    EXPECT_TRUE(eventually([&] { return triggers == 2 && chosen.size() == 1 && !controller->isVisible(); }))
+        << triggers << " triggers, the pie chose " << chosen.size();
+    EXPECT_EQ(chosen, std::vector<QString>{"Item 2"});
+    EXPECT_EQ(typedBesidesK(), (std::vector<KeySym>{XK_a, XK_1, XK_b}));
+    grabs->removeListener(counting);
+    controller->hide();
+    other.movePointer(400, 300);
 }
 
 // A main thread that stops only for a moment while the user still holds the
