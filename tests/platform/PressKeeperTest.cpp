@@ -39,6 +39,7 @@
 #include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
+#include "support/StandInProgram.h"
 
 namespace quillet {
 namespace {
@@ -182,24 +183,11 @@ TEST(KeeperStartingProgram, DISABLED_Run) {
 
 // The program that runs a keeper of its own, as a wrapper of this test
 // program run so.
-class ScriptedKeeperProgram {
+class ScriptedKeeperProgram : public testing::StandInProgram {
 public:
-    explicit ScriptedKeeperProgram(const char* replies) {
-        path_ = folder_.filePath(QStringLiteral("scripted-keeper"));
-        QFile file(path_);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(QStringLiteral("#!/bin/sh\n%1=%2 exec /proc/%3/exe --gtest_filter=ScriptedKeeper.DISABLED_Run "
-                                  "--gtest_also_run_disabled_tests >/dev/null\n")
-                       .arg(QString::fromLatin1(scriptedReplies), QString::fromLatin1(replies))
-                       .arg(getpid())
-                       .toUtf8());
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString path() const { return path_; }
-
-private:
-    QTemporaryDir folder_;
-    QString path_;
+    explicit ScriptedKeeperProgram(const char* replies)
+        : StandInProgram(QStringLiteral("ScriptedKeeper.DISABLED_Run"), QString::fromLatin1(scriptedReplies),
+                         QString::fromLatin1(replies)) {}
 };
 
 // The keeper takes a connection as the reader presses over it: it leaves

@@ -79,8 +79,7 @@ Accessibility::Error errorOf(Protocol::PressResult result) {
 
 QStringList::const_iterator firstProgram(const QStringList& paths) {
     return std::find_if(paths.begin(), paths.end(), [](const QString& path) {
-        const QFileInfo file(path);
-        return file.isFile() && file.isExecutable();
+        return HelperProcess::isRunnable(QFile::encodeName(path).toStdString());
     });
 }
 

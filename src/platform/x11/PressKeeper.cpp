@@ -20,7 +20,6 @@
 #include <vector>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "logging/PieLog.h"
 #include "platform/x11/DescriptorPassing.h"
@@ -139,10 +138,7 @@ PressKeeper::~PressKeeper() {
 
 QString PressKeeper::fileName() { return QStringLiteral("quillet-press-keeper"); }
 
-bool PressKeeper::isInstalled() const {
-    const QFileInfo file(program_);
-    return file.isFile() && file.isExecutable();
-}
+bool PressKeeper::isInstalled() const { return HelperProcess::isRunnable(QFile::encodeName(program_).toStdString()); }
 
 void PressKeeper::forget() {
     if (control_ >= 0) close(control_);
