@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -341,10 +342,18 @@ TEST_P(SlowCommandTest, ItsDialogAnswersItsKeysAndPressesMeanwhileRunAtOnce) {
     ASSERT_TRUE(eventually([&] { return slow.output().contains("dialog open"); }, otherProcessGuardMs))
         << slow.output().toStdString();
     pressing.write("\n");
+    // When each press ran, for people to read: not a check.
+    QElapsedTimer sincePressing;
+    sincePressing.start();
+    QStringList ran;
+    EXPECT_TRUE(eventually([&] {
+        while (slow.output().count("triggered Save\n") > ran.size())
+            ran << QString::number(double(sincePressing.elapsed()) / 1000, 'f', 2);
+        return ran.size() == command.savesBesideDialog;
+    })) << "presses wait for the dialog: " << slow.output().toStdString();
+    std::cout << "presses beside the dialog ran after " << ran.join(QStringLiteral(", ")).toStdString() << " s\n";
     ASSERT_TRUE(hasSaid("waiting", 2)) << said.toStdString();
     EXPECT_FALSE(said.contains("not found")) << said.toStdString();
-    EXPECT_TRUE(eventually([&] { return slow.output().count("triggered Save\n") == command.savesBesideDialog; }))
-        << "presses wait for the dialog: " << slow.output().toStdString();
     EXPECT_FALSE(slow.output().contains("dialog closed")) << slow.output().toStdString();
 
     const QString dialog = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save Slowly$"});
