@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -39,6 +40,7 @@
 #include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
+#include "support/StandInProgram.h"
 
 namespace quillet {
 namespace {
@@ -109,6 +111,11 @@ struct Connection {
     int application = -1;
     int reader = -1;
 };
+
+// How many files `pid` has open.
+int openFileCount(pid_t pid) {
+    return int(QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::System | QDir::NoDotAndDotDot).size());
+}
 
 bool handOver(int channel, int connection) {
     const std::uint8_t kind = PressKeeperProtocol::connection;
@@ -182,24 +189,11 @@ TEST(KeeperStartingProgram, DISABLED_Run) {
 
 // The program that runs a keeper of its own, as a wrapper of this test
 // program run so.
-class ScriptedKeeperProgram {
+class ScriptedKeeperProgram : public testing::StandInProgram {
 public:
-    explicit ScriptedKeeperProgram(const char* replies) {
-        path_ = folder_.filePath(QStringLiteral("scripted-keeper"));
-        QFile file(path_);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(QStringLiteral("#!/bin/sh\n%1=%2 exec /proc/%3/exe --gtest_filter=ScriptedKeeper.DISABLED_Run "
-                                  "--gtest_also_run_disabled_tests >/dev/null\n")
-                       .arg(QString::fromLatin1(scriptedReplies), QString::fromLatin1(replies))
-                       .arg(getpid())
-                       .toUtf8());
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString path() const { return path_; }
-
-private:
-    QTemporaryDir folder_;
-    QString path_;
+    explicit ScriptedKeeperProgram(const char* replies)
+        : StandInProgram(QStringLiteral("ScriptedKeeper.DISABLED_Run"), QString::fromLatin1(scriptedReplies),
+                         QString::fromLatin1(replies)) {}
 };
 
 // The keeper takes a connection as the reader presses over it: it leaves
@@ -307,34 +301,43 @@ TEST(PressKeeperTest, AConnectionIsReadOnceItsReaderIsGoneAndClosedOnceTheProgra
     close(channel);
 }
 
-// Each press's connection is let go of once its program is done with the
-// command (an idle program that shows no dialog, here), without a word
-// from the reader; a program keeps only a few meanwhile.
-TEST(PressKeeperTest, APressedProgramKeepsAFewConnectionsEachUntilItIsDoneWithTheCommand) {
-    QProcess idle;
-    testing::endWithThisProcess(idle);
-    idle.start(QStringLiteral("sleep"), {QStringLiteral("600")});
-    ASSERT_TRUE(idle.waitForStarted());
-    const auto pid = std::int32_t(idle.processId());
+// Each press's connection is held until its application closes it, however
+// long its command runs: only the oldest of one program's goes where it has
+// more than a few, and another program's stay. One the application closed
+// is forgotten here too, and counts no more.
+TEST(PressKeeperTest, AProgramKeepsTheConnectionsOfItsLastPressesUntilItClosesThem) {
     PressKeeper keeper(QUILLET_PRESS_KEEPER_FILE);
     std::vector<std::unique_ptr<Connection>> connections;
-    for (int press = 0; press < PressKeeper::keptForEachProgram; ++press) {
-        ASSERT_TRUE(keeper.awaitRoom(pid, 0, -1)) << "press " << press;
+    const auto press = [&](std::int32_t pid) {
         auto& connection = connections.emplace_back(std::make_unique<Connection>());
         const int channel = keeper.channel(60, -1);
-        ASSERT_GE(channel, 0);
-        const auto before = keeper.windowsShown();
-        ASSERT_TRUE(handOver(channel, connection->reader));
+        if (channel < 0 || !handOver(channel, connection->reader)) return false;
         connection->closeReaderEnd();
-        keeper.pressed(channel, pid, before);
+        keeper.pressed(channel, pid);
+        return true;
+    };
+    constexpr std::int32_t pid = 1000, other = 1001;
+    ASSERT_TRUE(press(other));
+    for (int n = 0; n < PressKeeper::keptForEachProgram; ++n) ASSERT_TRUE(press(pid)) << "press " << n;
+    // One closed by its application, before the next press: the keeper
+    // lets go of it and of its channel.
+    const pid_t running = theKeeper();
+    const int held = openFileCount(running);
+    close(std::exchange(connections.back()->application, -1));
+    ASSERT_TRUE(eventuallyWithoutEvents([&] { return openFileCount(running) == held - 2; }));
+    ASSERT_TRUE(press(pid));
+    for (std::size_t n = 0; n + 1 < connections.size(); ++n) {
+        if (connections[n]->application < 0) continue;
+        EXPECT_TRUE(peerIsOpen(connections[n]->application)) << "connection " << n << " is let go of";
     }
-    EXPECT_FALSE(keeper.awaitRoom(pid, 0, -1)) << "the program may keep more connections than a few";
-    EXPECT_TRUE(keeper.awaitRoom(pid + 1, 0, -1)) << "another program waits for this one";
-    for (const auto& connection : connections)
-        EXPECT_TRUE(eventuallyWithoutEvents([&] { return !peerIsOpen(connection->application); }))
-            << "a connection is held after its program was done";
-    EXPECT_TRUE(keeper.awaitRoom(pid, 0, -1));
-    testing::stopProcess(idle);
+    ASSERT_TRUE(press(pid));
+    EXPECT_TRUE(eventuallyWithoutEvents([&] { return !peerIsOpen(connections[1]->application); }))
+        << "the program's oldest is held beyond a few";
+    EXPECT_TRUE(peerIsOpen(connections[0]->application)) << "another program's is let go of";
+    for (std::size_t n = 2; n < connections.size(); ++n) {
+        if (connections[n]->application < 0) continue;
+        EXPECT_TRUE(peerIsOpen(connections[n]->application)) << "connection " << n << " is let go of";
+    }
 }
 
 // A reply the program stopped waiting for, as it quit, is not taken for

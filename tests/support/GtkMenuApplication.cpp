@@ -3,10 +3,14 @@
 // not over the accessibility bus as Qt programs are. Its menus are made as
 // most GTK programs make theirs, from a menu model with actions and their
 // keys: File (New Ctrl+N, Save Ctrl+S, Save As… Ctrl+Shift+S, which asks in
-// a modal dialog titled "Save As", Open Recent, a menu with nothing in it,
-// and Quit Ctrl+Q) and Edit (Undo Ctrl+Z). Prints "ready" once its window
-// is on the screen, then "triggered" and the title of each command chosen,
-// and "dialog open" and "dialog closed" around the dialog's question.
+// a modal dialog titled "Save As", Save Slowly…, which first waits four
+// seconds without working, as a command that asks a printer or a network
+// share does, and then asks for a name in a modal dialog titled "Save
+// Slowly", Open Recent, a menu with nothing in it, and Quit Ctrl+Q) and Edit
+// (Undo Ctrl+Z). Prints "ready" once its window is on the screen, then
+// "triggered" and the title of each command chosen, and "dialog open" and
+// "dialog closed" around each dialog's question, the latter followed by the
+// name typed into Save Slowly's.
 // "--no-focus" keeps its window from taking the focus when it appears.
 // "--filled-when-opened" gives it, in their place, menus as some GTK
 // programs make them: File is filled only as it opens (Thunar's are), and
@@ -16,6 +20,9 @@
 // As…, after it has told the reader how the command is pressed and before
 // it reads the press, so that it answers the press only once it is let go
 // on: as a program busy at that moment does.
+// "--stops-when-slow" has it stop itself (SIGSTOP) as Save Slowly… starts,
+// once it has answered the press: as a program whose command is held up
+// for longer than anyone waits for it.
 // "--application-id=ID" makes it a GTK application of that ID, as most are:
 // its windows say so (_GTK_APPLICATION_ID) while their class stays the
 // program's, as Mousepad's windows name org.xfce.mousepad and have the
@@ -45,6 +52,7 @@ bool filledWhenOpened = false;
 const char* editorText = nullptr;
 GtkTextBuffer* editorBuffer = nullptr;
 GSimpleAction* selectAllCommand = nullptr;
+bool stopsWhenSlow = false;
 
 const gchar* (*actionName)(AtkAction*, gint) = nullptr;
 
@@ -116,6 +124,25 @@ void askInDialog(GSimpleAction*, GVariant*, gpointer title) {
     gtk_widget_destroy(dialog);
     std::printf("dialog closed\n");
     std::fflush(stdout);
+}
+
+// Asks for a name only after a wait that takes no processor time, in which
+// the program handles nothing, then in a modal dialog with a text field.
+void askSlowly(GSimpleAction*, GVariant*, gpointer title) {
+    triggered(nullptr, nullptr, title);
+    if (stopsWhenSlow) raise(SIGSTOP);
+    g_usleep(4 * G_USEC_PER_SEC);
+    GtkWidget* dialog = gtk_dialog_new_with_buttons("Save Slowly", mainWindow, GTK_DIALOG_MODAL, "_Cancel",
+                                                    GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+    GtkWidget* name = gtk_entry_new();
+    gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), name);
+    gtk_widget_show_all(dialog);
+    std::printf("dialog open\n");
+    std::fflush(stdout);
+    gtk_dialog_run(GTK_DIALOG(dialog));
+    std::printf("dialog closed %s\n", gtk_entry_get_text(GTK_ENTRY(name)));
+    std::fflush(stdout);
+    gtk_widget_destroy(dialog);
 }
 
 void addCommand(GtkApplication* app, GMenu* menu, const char* title, const char* action, const char* key,
@@ -198,6 +225,7 @@ void setMenuBarFromModel(GtkApplication* app) {
     addCommand(app, file, "New", "new", "<Control>n");
     addCommand(app, file, "Save", "save", "<Control>s");
     addCommand(app, file, "Save As…", "save-as", "<Control><Shift>s", G_CALLBACK(askInDialog));
+    addCommand(app, file, "Save Slowly…", "save-slowly", nullptr, G_CALLBACK(askSlowly));
     // Filled when opened in the programs that have such menus; never here.
     GMenu* recent = g_menu_new();
     g_menu_append_submenu(file, "Open Recent", G_MENU_MODEL(recent));
@@ -251,6 +279,7 @@ int main(int argc, char** argv) {
         answersLate = answersLate || std::strcmp(argv[i], "--answers-late") == 0;
         withoutFocus = withoutFocus || std::strcmp(argv[i], "--no-focus") == 0;
         filledWhenOpened = filledWhenOpened || std::strcmp(argv[i], "--filled-when-opened") == 0;
+        stopsWhenSlow = stopsWhenSlow || std::strcmp(argv[i], "--stops-when-slow") == 0;
         if (std::strncmp(argv[i], "--application-id=", 17) == 0) applicationId = argv[i] + 17;
         if (std::strncmp(argv[i], "--text=", 7) == 0) editorText = argv[i] + 7;
     }

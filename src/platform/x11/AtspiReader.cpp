@@ -68,9 +68,6 @@ Accessibility::Error errorOf(Protocol::PressResult result) {
     case Protocol::PressResult::cannotComplete: return Accessibility::Error::cannotComplete;
     case Protocol::PressResult::invalidElement: return Accessibility::Error::invalidElement;
     case Protocol::PressResult::actionUnsupported: return Accessibility::Error::actionUnsupported;
-    // The element, as this reader holds it, cannot be pressed: another
-    // reader finds it again.
-    case Protocol::PressResult::notSent: return Accessibility::Error::invalidElement;
     // Not pressed, and not to be pressed again at once.
     case Protocol::PressResult::notKept: return Accessibility::Error::cannotComplete;
     }
@@ -79,8 +76,7 @@ Accessibility::Error errorOf(Protocol::PressResult result) {
 
 QStringList::const_iterator firstProgram(const QStringList& paths) {
     return std::find_if(paths.begin(), paths.end(), [](const QString& path) {
-        const QFileInfo file(path);
-        return file.isFile() && file.isExecutable();
+        return HelperProcess::isRunnable(QFile::encodeName(path).toStdString());
     });
 }
 
@@ -401,47 +397,30 @@ std::optional<QString> AtspiReader::keyBinding(const AtspiRef& object, double ti
 
 Accessibility::Error AtspiReader::press(const AtspiRef& object, std::int32_t pid, double timeout) {
     if (!isConnected() || !idOf(object)) return Accessibility::Error::invalidElement;
-    // Each command waiting for its end keeps a connection open in the
-    // program: it may keep only a few, and a command pressed after them
-    // waits for one of them to end.
-    constexpr double roomWait = 4;
-    if (!keeper_.awaitRoom(pid, roomWait, stopSignal_)) {
-        if (!stopped_)
-            qCWarning(PieLog::launcher(), "the command of the application with process %d was not pressed: it is "
-                                          "still inside the %d commands pressed in it before (a dialog of theirs is "
-                                          "open)",
-                      int(pid), PressKeeper::keptForEachProgram);
-        return Accessibility::Error::cannotComplete;
-    }
     const int channel = keeper_.channel(deadlines_.connect, stopSignal_);
     if (channel < 0) return Accessibility::Error::cannotComplete;
-    // What shows before the press is none of the command's.
-    std::vector<unsigned long> before = keeper_.windowsShown();
     const Answer answer = ask(Operation::press, object, timeout, channel);
-    // Whatever the answer, and whether there was one in time: the reader
-    // may hold a connection the command now runs in, which the keeper keeps.
-    end();
     Protocol::MessageReader fields(answer.fields);
     const auto result = Protocol::PressResult(fields.byte());
     const auto application = pid_t(fields.integer());
     const bool handedOver = fields.byte() != 0;
-    // One that went, or answered too late, may have handed it over all the
+    // One that went, or was given up on, may have handed it over all the
     // same.
     if (answer.how != Reply::notAsked && (!answer.isAnswered() || !fields.ok() || handedOver))
-        keeper_.pressed(channel, pid, std::move(before));
+        keeper_.pressed(channel, pid);
     else close(channel);
+    if (answer.how == Reply::notAsked) return Accessibility::Error::invalidElement;
     // A reader that went, or answered too late, may have pressed it all the
     // same: it is not pressed again.
-    if (answer.how == Reply::notAsked) return Accessibility::Error::invalidElement;
     if (!answer.isAnswered()) return Accessibility::Error::cannotComplete;
-    if (result == Protocol::PressResult::notSent)
-        qCInfo(PieLog::launcher(), "the accessibility reader reaches the application with process %d over the "
-                                   "shared bus only; another one presses its command",
-               int(application));
     if (result == Protocol::PressResult::notKept)
         qCWarning(PieLog::launcher(), "the command of the application with process %d was not pressed: the "
                                       "connection it would run in could not be handed to the keeper",
                   int(application));
+    else if (answer.how == Reply::late)
+        qCInfo(PieLog::launcher(), "the application with process %d did not answer the press of its command in "
+                                   "time; it runs the command once it reads the press",
+               int(pid));
     return fields.ok() ? errorOf(result) : Accessibility::Error::failure;
 }
 

@@ -27,7 +27,7 @@ class HelperProcess;
 // long as the program, whichever thread started it, and ends with it. One
 // that does not answer in time is ended and the caller told the object is
 // gone; one that ended, or whose bus went away, is replaced at the next
-// read. After a press the reader is replaced too (see press()).
+// read.
 class AtspiReader final : public AtspiLibrary {
 public:
     struct Deadlines {
@@ -69,24 +69,18 @@ public:
     std::optional<bool> isEnabled(const AtspiRef& object, double timeout) override;
     std::optional<bool> isWindowActive(const AtspiRef& object, double timeout) override;
     std::optional<QString> keyBinding(const AtspiRef& object, double timeout) override;
-    // This reader asks nothing more once it was given a press: at-spi2-atk
-    // answers the press of a GTK menu item first and then runs its command
-    // inside its handling of the connection the press came over, a modal
-    // dialog's own loop included. A request that comes over that connection
-    // meanwhile waits there, and so does the end of the connection: with
-    // either waiting, the dialog's next key has at-spi2-atk handle that
-    // connection again, inside itself, and the program waits on itself for
-    // good. So the reader hands the connection to the keeper (PressKeeper)
-    // before it presses, which closes it once the program is done with the
-    // command, and the next request starts another reader, which
-    // comes over a connection of its own that the program answers from
-    // inside the dialog's loop. (A program that offers no connection of its
-    // own, only the shared bus, hangs so at the dialog's first key whatever
-    // comes after the press: at-spi2-atk's own call for the key goes over
-    // the connection the command holds.) No command is pressed where the
-    // keeper cannot be had.
-    // Where the program still has as many connections kept for commands
-    // pressed earlier as it may, the press waits for one of them to go.
+    // The reader presses over a connection to the application opened for
+    // that press alone, and hands it to the keeper (PressKeeper) before it
+    // presses: at-spi2-atk answers the press of a GTK menu item first and
+    // then runs its command inside its handling of that connection, a modal
+    // dialog's own loop included, and anything coming over that connection
+    // meanwhile, or its end, has the program wait on itself for good at the
+    // dialog's next key. The keeper holds it until the program closes it,
+    // whatever becomes of this reader and of Quillet; reads and later
+    // presses go over other connections, at once. No command is pressed
+    // where the keeper cannot be had. (A program that offers no connection
+    // of its own is pressed over the shared bus.) A press the program does
+    // not answer in time was sent all the same, and is not pressed again.
     Accessibility::Error press(const AtspiRef& object, std::int32_t pid, double timeout) override;
     void stop() override;
 

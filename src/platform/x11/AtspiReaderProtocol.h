@@ -54,9 +54,7 @@ enum class Outcome : std::uint8_t {
 };
 
 // How a press went; the program's Accessibility::Error of the same names;
-// `notSent`: the reader reaches the application only over the shared bus,
-// where the application offers a connection of its own, and pressed nothing
-// (see AtspiReader::press); `notKept`: the connection could not be handed to
+// `notKept`: the connection it would have gone over could not be handed to
 // the keeper, and nothing was pressed.
 enum class PressResult : std::uint8_t {
     success,
@@ -64,7 +62,6 @@ enum class PressResult : std::uint8_t {
     cannotComplete,
     invalidElement,
     actionUnsupported,
-    notSent,
     notKept,
 };
 

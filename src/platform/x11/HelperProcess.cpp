@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,11 @@
 extern char** environ;
 
 namespace quillet {
+
+bool HelperProcess::isRunnable(const std::string& path) {
+    struct stat file {};
+    return !path.empty() && stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && access(path.c_str(), X_OK) == 0;
+}
 
 std::shared_ptr<HelperProcess> HelperProcess::start(const std::string& program,
                                                     const std::vector<std::string>& arguments, int socket,

@@ -26,6 +26,10 @@ public:
     static std::shared_ptr<HelperProcess> start(const std::string& program, const std::vector<std::string>& arguments,
                                                 int socket, std::string& error);
 
+    // Whether `path` is a program that can be started: a file, there,
+    // that may be run.
+    static bool isRunnable(const std::string& path);
+
     bool hasEnded() const { return exited_; }
     // Ends it with SIGKILL, unless it has ended.
     void kill();

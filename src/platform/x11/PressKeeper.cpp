@@ -7,142 +7,35 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "logging/PieLog.h"
 #include "platform/x11/DescriptorPassing.h"
 #include "platform/x11/HelperProcess.h"
 #include "platform/x11/PressKeeperProtocol.h"
-#include "platform/x11/PressedCommandEnd.h"
-#include "platform/x11/ProgramDialogs.h"
 
 namespace quillet {
 
 namespace KeeperProtocol = PressKeeperProtocol;
 
-namespace {
 
-double secondsNow() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-constexpr auto lookEvery = std::chrono::milliseconds(250);
-
-bool isWritten(int eventSignal) {
-    pollfd wait{eventSignal, POLLIN, 0};
-    return eventSignal >= 0 && poll(&wait, 1, 0) > 0;
-}
-
-}  // namespace
-
-// The presses whose programs are looked at until they are done with their
-// commands, by a thread of their own that runs while there are any. It
-// lives on its own after the keeper's end here, only to close the channels
-// it still holds: their connections then stay with the keeper until their
-// programs close them.
-struct PressKeeper::Watch {
-    struct Pressed {
-        int channel = -1;
-        std::int32_t pid = 0;
-        std::vector<unsigned long> before;
-        // The windows shown as the next command was pressed in the same
-        // program: a dialog that appears after that is the later command's.
-        // (Where this one was still inside its own dialog then, the later
-        // one ran inside that dialog's loop, and this one cannot end before
-        // the dialog, which is counted, is gone.)
-        std::optional<std::vector<unsigned long>> until;
-        // The watch's thread's alone.
-        PressedCommandEnd end;
-        bool over = false;
-    };
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::shared_ptr<Pressed>> pressed;
-    std::map<std::int32_t, int> kept;
-    bool looking = false;
-    bool ended = false;
-    ProgramDialogs dialogs;
-
-    void add(std::shared_ptr<Pressed> added, const std::shared_ptr<Watch>& self) {
-        std::lock_guard lock(mutex);
-        for (const auto& earlier : pressed)
-            if (earlier->pid == added->pid && !earlier->until) earlier->until = added->before;
-        ++kept[added->pid];
-        pressed.push_back(std::move(added));
-        if (std::exchange(looking, true)) return;
-        try {
-            std::thread(&Watch::look, self).detach();
-        } catch (const std::system_error& failure) {
-            looking = false;
-            qCWarning(PieLog::launcher(), "pressed commands' connections are kept until their programs end: no "
-                                          "thread to look at the programs: %s",
-                      failure.what());
-            for (const auto& left : pressed) close(left->channel);
-            pressed.clear();
-        }
-    }
-
-    static void look(const std::shared_ptr<Watch>& self) {
-        std::unique_lock lock(self->mutex);
-        while (!self->ended && !self->pressed.empty()) {
-            self->changed.wait_for(lock, lookEvery, [&] { return self->ended; });
-            if (self->ended) break;
-            std::vector<std::pair<std::shared_ptr<Pressed>, std::optional<std::vector<unsigned long>>>> looked;
-            for (const auto& pressed : self->pressed) looked.emplace_back(pressed, pressed->until);
-            lock.unlock();
-            for (auto& [pressed, until] : looked) {
-                pressed->over = pressed->end.isOver({secondsNow(),
-                                                     self->dialogs.showsNewDialog(pressed->pid, pressed->before, until),
-                                                     ProgramDialogs::busyTicks(pressed->pid)});
-                if (!pressed->over) continue;
-                const std::uint8_t letGo = KeeperProtocol::letGo;
-                DescriptorPassing::send(pressed->channel, &letGo, 1, -1);
-                close(pressed->channel);
-            }
-            lock.lock();
-            const auto done = std::ranges::remove_if(self->pressed, [&](const auto& pressed) {
-                if (!pressed->over) return false;
-                if (--self->kept[pressed->pid] <= 0) self->kept.erase(pressed->pid);
-                return true;
-            });
-            if (!done.empty()) self->changed.notify_all();
-            self->pressed.erase(done.begin(), done.end());
-        }
-        for (const auto& left : self->pressed) close(left->channel);
-        self->pressed.clear();
-        self->looking = false;
-    }
-};
-
-PressKeeper::PressKeeper(QString program) : program_(std::move(program)), watch_(std::make_shared<Watch>()) {}
+PressKeeper::PressKeeper(QString program) : program_(std::move(program)) {}
 
 PressKeeper::~PressKeeper() {
     forget();
-    std::lock_guard lock(watch_->mutex);
-    watch_->ended = true;
-    watch_->changed.notify_all();
+    // The connections stay with the keeper until their programs close them.
+    for (const Held& held : held_) close(held.channel);
 }
 
 QString PressKeeper::fileName() { return QStringLiteral("quillet-press-keeper"); }
 
-bool PressKeeper::isInstalled() const {
-    const QFileInfo file(program_);
-    return file.isFile() && file.isExecutable();
-}
+bool PressKeeper::isInstalled() const { return HelperProcess::isRunnable(QFile::encodeName(program_).toStdString()); }
 
 void PressKeeper::forget() {
     if (control_ >= 0) close(control_);
@@ -251,29 +144,30 @@ int PressKeeper::channel(double seconds, int stopSignal) {
     return -1;
 }
 
-bool PressKeeper::awaitRoom(std::int32_t pid, double seconds, int stopSignal) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    std::unique_lock lock(watch_->mutex);
-    for (;;) {
-        const auto found = watch_->kept.find(pid);
-        if (found == watch_->kept.end() || found->second < keptForEachProgram) return true;
-        if (std::chrono::steady_clock::now() >= until || isWritten(stopSignal)) return false;
-        watch_->changed.wait_for(lock, std::chrono::milliseconds(100));
-    }
-}
-
-std::vector<unsigned long> PressKeeper::windowsShown() { return watch_->dialogs.shown(); }
-
-void PressKeeper::pressed(int channel, std::int32_t pid, std::vector<unsigned long> before) {
+void PressKeeper::pressed(int channel, std::int32_t pid) {
     if (channel < 0) return;
+    // Nothing of the connection is read by the reader any more: the keeper
+    // reads and drops what the program sends over it from now on.
     const std::uint8_t readerGone = KeeperProtocol::readerGone;
     if (DescriptorPassing::send(channel, &readerGone, 1, -1) != 1) {
         close(channel);
         return;
     }
-    watch_->add(std::make_shared<Watch::Pressed>(
-                    Watch::Pressed{channel, pid, std::move(before), std::nullopt, PressedCommandEnd(secondsNow())}),
-                watch_);
+    std::erase_if(held_, [](const Held& held) {
+        pollfd closed{held.channel, 0, 0};
+        if (poll(&closed, 1, 0) <= 0 || !(closed.revents & (POLLHUP | POLLERR))) return false;
+        close(held.channel);
+        return true;
+    });
+    held_.push_back({channel, pid});
+    const auto ofProgram = [pid](const Held& held) { return held.pid == pid; };
+    while (std::count_if(held_.begin(), held_.end(), ofProgram) > keptForEachProgram) {
+        const auto oldest = std::find_if(held_.begin(), held_.end(), ofProgram);
+        const std::uint8_t letGo = KeeperProtocol::letGo;
+        DescriptorPassing::send(oldest->channel, &letGo, 1, -1);
+        close(oldest->channel);
+        held_.erase(oldest);
+    }
 }
 
 }  // namespace quillet

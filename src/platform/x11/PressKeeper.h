@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include <QString>
 
@@ -14,13 +14,14 @@ class HelperProcess;
 // own (platform/x11/presskeeper). A GTK program runs a command pressed over
 // AT-SPI inside its handling of the connection the press came over, a modal
 // dialog's loop included, and hangs for good at the dialog's next key when
-// anything comes over that connection meanwhile, or it closes. The reader
-// that presses hands that connection to the keeper first, over a channel
-// taken from here; the keeper holds it open, reads nothing of it until the
-// reader has gone and then drops what comes. A watch of this side's looks
-// at the program until it is done with the command (PressedCommandEnd) and
-// has the keeper close the connection then; where Quillet goes first, the
-// keeper holds it until the program closes it or ends. The keeper is
+// anything comes over that connection meanwhile, or it closes; and nothing
+// but a request over that connection tells when the command is over. The
+// reader presses each command over a connection opened for that press
+// alone, which it hands to the keeper first, over a channel taken from
+// here; the keeper holds it open, and reads and drops what comes, until the
+// program closes it or ends, whatever becomes of the reader and of Quillet.
+// Only where one program has more than keptForEachProgram such connections
+// is the oldest let go, its command the likeliest over. The keeper is
 // started when a command is first pressed, outlives Quillet (its quit,
 // SIGTERM, SIGKILL) only while it holds any connection, and ends once it
 // holds none. Not thread-safe: the readers' lock serves.
@@ -46,25 +47,21 @@ public:
     // pass or `stopSignal` (an eventfd) is written: not for the main thread.
     int channel(double seconds, int stopSignal);
 
-    // How many connections a program may have kept waiting for the end of
-    // its commands.
-    static constexpr int keptForEachProgram = 2;
-    // Whether a command may be pressed in `pid` now: it has fewer kept
-    // connections than it may; waits for one of them to go until `seconds`
-    // pass or `stopSignal` is written.
-    bool awaitRoom(std::int32_t pid, double seconds, int stopSignal);
-    // Every window shown now: what pressed() takes as there before a press.
-    std::vector<unsigned long> windowsShown();
+    // How many connections a program keeps held for the commands pressed
+    // in it last.
+    static constexpr int keptForEachProgram = 8;
     // `channel`, over which a connection to `pid` was handed to the keeper
-    // before a press, once the reader that pressed has ended; `before`:
-    // windowsShown() just before the press. The keeper closes the
-    // connection once the program is done with the command. Takes
-    // `channel`.
-    void pressed(int channel, std::int32_t pid, std::vector<unsigned long> before);
+    // before a press, once the press is made; the keeper holds the
+    // connection until the program closes it or ends, or it is the oldest
+    // of more than keptForEachProgram of the program's. Takes `channel`.
+    void pressed(int channel, std::int32_t pid);
 
 private:
     enum class Reply { taken, refused, gone, late, stopped };
-    struct Watch;
+    struct Held {
+        int channel;
+        std::int32_t pid;
+    };
     bool start();
     Reply awaitReply(double seconds, int stopSignal);
     // A keeper that answered no more is let be: it ends by itself once it
@@ -78,7 +75,8 @@ private:
     // vain is read before the next one, which it would be taken for.
     int owed_ = 0;
     bool toldMissing_ = false;
-    std::shared_ptr<Watch> watch_;
+    // Oldest first; a channel the keeper closed went with its connection.
+    std::deque<Held> held_;
 };
 
 }  // namespace quillet

@@ -27,13 +27,14 @@ inline constexpr std::uint8_t refused = 0;
 inline constexpr std::uint8_t connection = 2;
 
 // Program → keeper, over the same channel, whose other end the program
-// keeps: `readerGone` once the reader that pressed has ended, after which
-// the keeper reads and drops whatever the application sends, so that it
-// never waits to send; then `letGo` once the application is done with the
-// command, and the keeper closes the connection. A channel that closes
-// without `letGo` (the program went, or could not tell) leaves its
-// connection held until the application closes it or ends: closed while
-// the application may still be inside the command, it would hang it.
+// keeps: `readerGone` once the press is made, after which the keeper reads
+// and drops whatever the application sends, so that it never waits to send;
+// `letGo` where the program lets go of the connection (the oldest of too
+// many of one application's), and the keeper closes it. A channel that
+// closes without `letGo` (the program went) leaves its connection held
+// until the application closes it or ends: closed while the application
+// may still be inside the command, it would hang it. The keeper closes the
+// channel once the application has closed the connection.
 inline constexpr std::uint8_t readerGone = 3;
 inline constexpr std::uint8_t letGo = 4;
 

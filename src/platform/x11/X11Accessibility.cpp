@@ -6,13 +6,14 @@
 #include <tuple>
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QRect>
 #include <QThread>
 
 #include "platform/WindowSizeHints.h"
 #include "platform/x11/AccessibilitySwitchNotices.h"
 #include "platform/x11/AtspiKeyBinding.h"
+#include "platform/x11/HelperProcess.h"
 #include "platform/x11/X11Connection.h"
 
 // Xlib defines names (Bool, Status, None, KeyPress...) that clash with Qt: it comes last.
@@ -187,7 +188,8 @@ std::vector<unsigned long> windowsOf(const X11Connection& x11, std::int32_t pid)
 X11Accessibility::X11Accessibility(std::shared_ptr<X11Connection> x11, std::shared_ptr<SerialQueueFactory> queues,
                                    QStringList atspiReaderPaths)
     : x11_(std::move(x11)),
-      pressKeeper_(AtspiReader::pressKeeperFor(atspiReaderPaths)),
+      canPress_(
+          HelperProcess::isRunnable(QFile::encodeName(AtspiReader::pressKeeperFor(atspiReaderPaths)).toStdString())),
       menus_(std::move(atspiReaderPaths)),
       switchReads_(queues->make(QStringLiteral("Quillet.AccessibilitySwitch"))),
       switchNotices_(std::make_unique<AccessibilitySwitchNotices>(
@@ -249,10 +251,7 @@ bool X11Accessibility::canReadMenus() const {
     return menus_.lastKnown();
 }
 
-bool X11Accessibility::canPressMenuCommands() const {
-    const QFileInfo keeper(pressKeeper_);
-    return keeper.isFile() && keeper.isExecutable();
-}
+bool X11Accessibility::canPressMenuCommands() const { return canPress_; }
 
 Accessibility::MissingMenuBar X11Accessibility::whyNoMenuBar(std::int32_t pid) { return menus_.whyNoMenuBar(pid); }
 

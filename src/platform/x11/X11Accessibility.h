@@ -72,9 +72,10 @@ private:
     bool waitUntil(std::chrono::steady_clock::time_point deadline, F&& done);
 
     std::shared_ptr<X11Connection> x11_;
-    // The keeper of pressed commands' connections that the reader found
-    // would start; empty without a reader.
-    QString pressKeeper_;
+    // Whether the keeper of pressed commands' connections that the reader
+    // found would start was there as the program started: asked once, not
+    // of the disk at every menu command resolved.
+    bool canPress_;
     mutable AtspiMenus menus_;
     // Reads the switch for the main thread, which never waits on the bus;
     // it goes before the menus it reads.

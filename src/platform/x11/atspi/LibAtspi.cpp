@@ -71,23 +71,82 @@ private:
     guint handler_;
 };
 
-// Whether the application serves readers over a connection of its own.
-bool offersConnection(const AtspiApplication* application, double timeout) {
-    DBusMessage* call = dbus_message_new_method_call(application->bus_name, "/org/a11y/atspi/accessible/root",
-                                                     "org.a11y.atspi.Application", "GetApplicationBusAddress");
-    if (!call) return false;
+struct DBusFailure {
     DBusError error;
-    dbus_error_init(&error);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(
-        atspi_get_a11y_bus(), call, int(LibAtspi::effectiveTimeout(timeout) * 1000), &error);
-    dbus_message_unref(call);
-    const char* address = nullptr;
-    const bool offered = reply && dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID) &&
-                         address && *address;
-    if (reply) dbus_message_unref(reply);
-    dbus_error_free(&error);
-    return offered;
-}
+    DBusFailure() { dbus_error_init(&error); }
+    ~DBusFailure() { dbus_error_free(&error); }
+    DBusFailure(const DBusFailure&) = delete;
+    DBusFailure& operator=(const DBusFailure&) = delete;
+    bool isLate() const {
+        return dbus_error_is_set(&error) &&
+               (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT));
+    }
+};
+
+int milliseconds(double timeout) { return int(LibAtspi::effectiveTimeout(timeout) * 1000); }
+
+// A connection to the application opened for one press, and closed here
+// once the press is answered or given up on: the keeper holds it on.
+class PressConnection {
+public:
+    PressConnection(const std::string& address, const char* busName, double timeout) : busName_(busName) {
+        DBusFailure failure;
+        connection_ = dbus_connection_open_private(address.c_str(), &failure.error);
+        if (!connection_) return;
+        dbus_connection_set_exit_on_disconnect(connection_, FALSE);
+        // Made sure of before the press: the application must take the
+        // connection while it answers, or a press written into it would wait
+        // unsent for the application to authenticate it. It is given as long
+        // as one that just started.
+        DBusMessage* ping = dbus_message_new_method_call(busName_, "/org/a11y/atspi/accessible/root",
+                                                         DBUS_INTERFACE_PEER, "Ping");
+        const int wait = std::max(milliseconds(timeout), startupTimeoutMs);
+        DBusMessage* reply =
+            ping ? dbus_connection_send_with_reply_and_block(connection_, ping, wait, &failure.error) : nullptr;
+        if (ping) dbus_message_unref(ping);
+        if (reply) dbus_message_unref(reply);
+        ready_ = reply != nullptr;
+        late_ = failure.isLate();
+    }
+    ~PressConnection() {
+        if (!connection_) return;
+        dbus_connection_close(connection_);
+        dbus_connection_unref(connection_);
+    }
+    PressConnection(const PressConnection&) = delete;
+    PressConnection& operator=(const PressConnection&) = delete;
+
+    bool isReady() const { return ready_; }
+    bool wasLate() const { return late_; }
+    DBusConnection* connection() const { return connection_; }
+
+    PressResult press(const char* path, gint action, double timeout) {
+        DBusMessage* call = dbus_message_new_method_call(busName_, path, "org.a11y.atspi.Action", "DoAction");
+        if (!call) return PressResult::failure;
+        const dbus_int32_t index = action;
+        dbus_message_append_args(call, DBUS_TYPE_INT32, &index, DBUS_TYPE_INVALID);
+        DBusFailure failure;
+        DBusMessage* reply =
+            dbus_connection_send_with_reply_and_block(connection_, call, milliseconds(timeout), &failure.error);
+        dbus_message_unref(call);
+        if (!reply) {
+            late_ = failure.isLate();
+            // Written all the same: the application reads it when it goes on,
+            // and runs the command then.
+            return late_ ? PressResult::cannotComplete : PressResult::invalidElement;
+        }
+        dbus_bool_t done = FALSE;
+        const bool read = dbus_message_get_args(reply, &failure.error, DBUS_TYPE_BOOLEAN, &done, DBUS_TYPE_INVALID);
+        dbus_message_unref(reply);
+        return read && done ? PressResult::success : PressResult::failure;
+    }
+
+private:
+    const char* busName_;
+    DBusConnection* connection_ = nullptr;
+    bool ready_ = false;
+    bool late_ = false;
+};
 
 // Hands `connection` to the keeper, which holds it open until the
 // application is done with it.
@@ -405,23 +464,63 @@ std::optional<bool> LibAtspi::isWindowActive(std::uint64_t id, double timeout) {
     return std::nullopt;
 }
 
+std::optional<std::string> LibAtspi::ownAddress(const char* busName, double timeout) {
+    if (const auto known = addresses_.find(busName); known != addresses_.end()) return known->second;
+    DBusMessage* call = dbus_message_new_method_call(busName, "/org/a11y/atspi/accessible/root",
+                                                     "org.a11y.atspi.Application", "GetApplicationBusAddress");
+    if (!call) return std::nullopt;
+    DBusFailure failure;
+    DBusMessage* reply =
+        dbus_connection_send_with_reply_and_block(atspi_get_a11y_bus(), call, milliseconds(timeout), &failure.error);
+    dbus_message_unref(call);
+    if (!reply) {
+        if (failure.isLate()) {
+            late_ = true;
+            return std::nullopt;
+        }
+        // A toolkit without the method offers no connection of its own.
+        return addresses_[busName] = std::string();
+    }
+    const char* address = nullptr;
+    const bool read = dbus_message_get_args(reply, &failure.error, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID);
+    std::string result = read && address ? address : "";
+    dbus_message_unref(reply);
+    return addresses_[busName] = std::move(result);
+}
+
 LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout, int keeperChannel) {
     AtspiAccessible* object = find(id);
     if (!object) return {};
-    // An application that offers a connection of its own tells where as an
-    // answer that may still wait here to be handled. A press goes over such
-    // a connection, never over the shared bus while the application offers
-    // one: there its command would hold the application's own connection
-    // to the bus. (libatspi stays on the bus for an application that did
-    // not answer in time where its connection is, one that was stopped.)
-    while (g_main_context_iteration(nullptr, FALSE)) {}
     applyTimeout(timeout);
     Press press{PressResult::actionUnsupported, std::int32_t(atspi_accessible_get_process_id(object, nullptr))};
     const AtspiApplication* application = ATSPI_OBJECT(object)->app;
-    const bool overOwnConnection = application && application->bus != atspi_get_a11y_bus();
-    if (application && !overOwnConnection && offersConnection(application, timeout)) {
-        press.result = PressResult::notSent;
+    if (!application || !application->bus_name) {
+        press.result = PressResult::invalidElement;
         return press;
+    }
+    // A press never goes over the connections reads come over, nor over
+    // the shared bus where the application offers connections of its own:
+    // the command runs inside the application's handling of the connection
+    // the press came over, and anything that comes over it meanwhile, later
+    // presses and reads too, waits for the command, and hangs the
+    // application at its dialog's next key. It goes over a connection opened
+    // for it alone, handed to the keeper before the press, over which
+    // nothing more is ever sent. Its address is asked first, and the
+    // connection taken, before anything else: a program that stops after
+    // answering still finds the press in it when it goes on.
+    const std::optional<std::string> address = ownAddress(application->bus_name, timeout);
+    if (!address) {
+        press.result = PressResult::cannotComplete;
+        return press;
+    }
+    std::optional<PressConnection> connection;
+    if (!address->empty()) {
+        connection.emplace(*address, application->bus_name, timeout);
+        if (!connection->isReady()) {
+            late_ = late_ || connection->wasLate();
+            press.result = connection->wasLate() ? PressResult::cannotComplete : PressResult::invalidElement;
+            return press;
+        }
     }
     AtspiAction* action = atspi_accessible_get_action_iface(object);
     if (!action) return press;
@@ -441,9 +540,15 @@ LibAtspi::Press LibAtspi::press(std::uint64_t id, double timeout, int keeperChan
     }
     if (error) {
         press.result = pressResultOf(error);
-    } else if (chosen >= 0 && overOwnConnection && !(press.handedOver = handOver(application->bus, keeperChannel))) {
+    } else if (chosen >= 0 && connection &&
+               !(press.handedOver = handOver(connection->connection(), keeperChannel))) {
         press.result = PressResult::notKept;
+    } else if (chosen >= 0 && connection) {
+        press.result = connection->press(ATSPI_OBJECT(object)->path, chosen, timeout);
+        late_ = late_ || connection->wasLate();
     } else if (chosen >= 0) {
+        // A program that offers no connection of its own (Qt's) answers
+        // over the bus on a thread of its own.
         const gboolean done = atspi_action_do_action(action, chosen, &error);
         press.result = error ? pressResultOf(error) : (done ? PressResult::success : PressResult::failure);
     }

@@ -75,8 +75,9 @@ public:
         // The connection it was pressed over went to the keeper.
         bool handedOver = false;
     };
-    // A connection of the application's own that the press goes over is
-    // handed over `keeperChannel` first (see PressKeeperProtocol).
+    // The connection the press goes over, one opened for it alone where
+    // the application offers connections of its own, is handed over
+    // `keeperChannel` first (see PressKeeperProtocol).
     Press press(std::uint64_t object, double timeout, int keeperChannel);
     // The program holds these no longer.
     void release(const std::vector<std::uint64_t>& objects);
@@ -101,12 +102,18 @@ private:
     bool isHidden(_AtspiAccessible* child);
     // Whether the window says it is active, read afresh.
     std::optional<bool> isActive(_AtspiAccessible* window, double timeout);
+    // The address of the application's own connections for readers: empty
+    // when it offers none, absent when it did not say in time.
+    std::optional<std::string> ownAddress(const char* busName, double timeout);
 
     std::unordered_map<std::uint64_t, _AtspiAccessible*> objects_;
     std::unordered_map<_AtspiAccessible*, std::uint64_t> ids_;
     std::uint64_t nextId_ = 1;
     bool late_ = false;
     DBusConnection* bus_ = nullptr;
+    // By the application's name on the bus, which no other takes while the
+    // bus lives.
+    std::unordered_map<std::string, std::string> addresses_;
 };
 
 }  // namespace quillet

@@ -2,12 +2,12 @@
 // pressed over AT-SPI inside their handling of the connection the press
 // came over, a modal dialog's own loop included; anything that comes over
 // that connection meanwhile, its end too, has the program wait on itself
-// for good at the dialog's next key. So the accessibility reader hands that
-// connection here before it presses, and it stays open, silent, until the
-// program (Quillet) tells that the application is done with the command,
-// or, where Quillet cannot tell any more, until the application closes it
-// or ends, whatever becomes of the reader and of Quillet: this process is
-// in a session of its own, and ends only once it holds nothing.
+// for good at the dialog's next key. So the accessibility reader presses
+// over a connection opened for that press alone, which it hands here first,
+// and it stays open, silent, until the application closes it or ends, or
+// the program (Quillet) lets go of it as the oldest of too many of one
+// application's, whatever becomes of the reader and of Quillet: this
+// process is in a session of its own, and ends only once it holds nothing.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -90,11 +91,22 @@ private:
         held.socket = -1;
     }
 
+    // The application closed it, or ended: its channel goes too, which
+    // tells the program that the connection is no more.
+    void ended(Held& held) {
+        if (held.channel >= 0) {
+            std::replace(channels_.begin(), channels_.end(), held.channel, -1);
+            close(held.channel);
+            held.channel = -1;
+        }
+        release(held);
+    }
+
     void watchHeld(Held& held, short events) {
         if (!events) return;
         if (!held.dropping) {
             // Only its end can be told while the reader may still read it.
-            if (events & (POLLHUP | POLLERR)) release(held);
+            if (events & (POLLHUP | POLLERR)) ended(held);
             return;
         }
         static char dropped[64 * 1024];
@@ -103,13 +115,14 @@ private:
             if (got > 0) continue;
             if (got < 0 && errno == EINTR) continue;
             if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-            release(held);
+            ended(held);
             return;
         }
     }
 
     void readChannel(int& channel, short events) {
-        if (!events) return;
+        // One closed with its connection in this turn.
+        if (!events || channel < 0) return;
         for (;;) {
             std::uint8_t kind = 0;
             std::vector<int> received;

@@ -184,7 +184,8 @@ protected:
         });
     }
 
-    const Path expected{"File > New", "File > Save", "File > Save As…", "File > Quit", "Edit > Undo"};
+    const Path expected{"File > New", "File > Save", "File > Save As…", "File > Save Slowly…", "File > Quit",
+                        "Edit > Undo"};
     QtSerialQueue worker{QStringLiteral("reads menus")};
 };
 

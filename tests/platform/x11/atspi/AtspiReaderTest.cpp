@@ -25,6 +25,7 @@
 #include "support/ChildProcesses.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
+#include "support/StandInProgram.h"
 
 namespace quillet {
 namespace {
@@ -88,25 +89,11 @@ TEST(AtspiReaderTest, DISABLED_SaysTooMuch) {
 }
 
 // One of the disabled tests above, as the reader.
-class StandInReader {
+class StandInReader : public testing::StandInProgram {
 public:
-    explicit StandInReader(const char* test) {
-        script_ = folder_.filePath(QStringLiteral("stand-in-reader"));
-        QFile file(script_);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(QStringLiteral("#!/bin/sh\nexec '%1' --gtest_filter=AtspiReaderTest.%2 "
-                                  "--gtest_also_run_disabled_tests >/dev/null\n")
-                       .arg(QCoreApplication::applicationFilePath(), QString::fromUtf8(test))
-                       .toUtf8());
-        file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    QString program() const { return script_; }
-    // What the reader runs as: this test program.
-    static QString runs() { return QCoreApplication::applicationFilePath(); }
-
-private:
-    QTemporaryDir folder_;
-    QString script_;
+    explicit StandInReader(const char* test)
+        : StandInProgram(QStringLiteral("AtspiReaderTest.") + QString::fromUtf8(test)) {}
+    QString program() const { return path(); }
 };
 
 // Whether `pid` is no child of this process any more: ended and reaped.

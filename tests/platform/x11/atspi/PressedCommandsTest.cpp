@@ -1,8 +1,10 @@
-// Commands pressed in GTK programs, one of which asks in a modal dialog:
-// the connection its command runs in stays open, whatever is pressed
-// elsewhere and however the pressing program ends, so that the program goes
-// on answering its dialog's keys; and nothing of the pressing program's is
-// left once the programs have ended.
+// Commands pressed in GTK programs, some of which ask in a modal dialog, at
+// once or after a wait: the connection a command runs in stays open,
+// whatever is pressed elsewhere or in the same program, however long the
+// command waits or the program is stopped, and however the pressing program
+// ends, so that the program goes on answering its dialog's keys and later
+// presses; its open files do not grow with the presses; and nothing of the
+// pressing program's is left once the programs have ended.
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -19,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -103,6 +107,16 @@ TEST(PressingProgram, DISABLED_Run) {
     std::_Exit(0);
 }
 
+// The state of a process as /proc tells it: 'T' for stopped.
+char stateOf(pid_t pid) {
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray stat = status.readAll();
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    return nameEnd >= 0 && nameEnd + 2 < stat.size() ? stat[nameEnd + 2] : char(0);
+}
+
+
 // Starts the pressing program, to press `presses` (see pressesToMake).
 void startPressing(QProcess& pressing, const QString& presses) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -172,18 +186,15 @@ class PressedCommandsTest : public ::testing::TestWithParam<Ending> {};
 // The first program is pressed its New, then its Save As…, which asks in a
 // modal dialog (which it may answer only after the pressing program gave up
 // waiting), then its Save while the dialog is open; then the others their
-// Save, in more programs than the pressing program ever kept readers for.
-// However the pressing program ends, or if it runs on, the first program's
-// dialog answers its keys, and the program keeps none of the pressing
-// program's connections once its commands are over. Once the programs end,
-// nothing of the pressing program's is left: neither a reader (the last one
-// pressed, and was ended) nor the keeper.
+// Save. However the pressing program ends, or if it runs on, the first
+// program's dialog answers its keys. Once the programs end, nothing of the
+// pressing program's is left: neither a reader nor the keeper.
 TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnceItsProgramsEnd) {
     if (!testing::AtspiSession::enter()) return;
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
     const Ending ending = GetParam();
-    // A keeper the pressing program leaves behind comes to this process, to
-    // be seen and reaped here.
+    // What the pressing program leaves behind comes to this process, to be
+    // seen and reaped here.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     testing::AtspiSession session;
     session.startBus();
@@ -195,8 +206,7 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
             << "GTK program " << i << " does not show";
         const QString pid = QString::number(program->pid());
         if (i == 0) {
-            // A late answer's connection is the only one kept: nothing is
-            // pressed before it.
+            // A program that answers late answers nothing before.
             if (!ending.answersLate) presses += pid + "\tFile\tNew\n";
             presses += (ending.answersLate ? "late\t" : "") + pid + "\tFile\tSave As…\n";
             for (int save = 0; save < ending.savesBesideDialog; ++save) presses += pid + "\tFile\tSave\n";
@@ -231,13 +241,6 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
         xdotool({"key", key});
     };
     typeIntoDialog("a");
-    // The reader that pressed was given up on before the program answered:
-    // the connection the command runs in was handed to the keeper before
-    // the press, and is held (beside the socket the program opened for it).
-    if (ending.answersLate) {
-        EXPECT_EQ(openFiles(pid_t(programs[0]->pid())), openBefore + 2)
-            << "the connection the command runs in is closed while its dialog is open";
-    }
     EXPECT_TRUE(eventually([&] { return programs[0]->output().count("triggered Save\n") == ending.savesBesideDialog; }))
         << programs[0]->output().toStdString() << said.toStdString();
     pressing.write("\n");
@@ -255,9 +258,8 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
         return left;
     };
     const pid_t pressingPid = pid_t(pressing.processId());
-    std::vector<pid_t> orphaned;
+    const std::vector<pid_t> started = leftOf(pressingPid);
     if (ending.signal) {
-        orphaned = leftOf(pressingPid);
         kill(pressingPid, ending.signal);
         EXPECT_TRUE(pressing.waitForFinished(otherProcessGuardMs));
         if (ending.signal == SIGTERM) {
@@ -270,23 +272,110 @@ TEST_P(PressedCommandsTest, ADialogAPressOpenedAnswersItsKeysAndNothingIsLeftOnc
     typeIntoDialog("Escape");
     EXPECT_TRUE(eventually([&] { return programs[0]->output().contains("dialog closed"); }))
         << "the program does not answer its dialog's keys";
-    // Once its command is over, the program keeps none of the connections
-    // its commands were pressed over (but the socket it opened for them at
-    // the first) while the pressing program runs on.
-    if (!ending.signal) {
-        EXPECT_TRUE(eventually([&] { return openFiles(pid_t(programs[0]->pid())) <= openBefore + 1; }))
-            << openFiles(pid_t(programs[0]->pid())) << " open files, " << openBefore << " before the presses";
-    }
+    // The program keeps the connections its commands were pressed over (and
+    // the socket it opened for them at the first, and the reader's), a few
+    // at most.
+    EXPECT_LE(openFiles(pid_t(programs[0]->pid())), openBefore + 2 + PressKeeper::keptForEachProgram);
 
-    const pid_t parent = ending.signal ? getpid() : pressingPid;
+    // What is left comes to this process as the pressing program ends, to
+    // be seen and reaped here: the reader ends with it, the keeper once the
+    // programs have closed what it holds.
+    testing::stopProcess(pressing);
     for (auto& program : programs) program->end();
-    EXPECT_TRUE(eventually([&] { return leftOf(parent).empty(); }))
-        << leftOf(parent).size() << " left running once the programs ended";
-    for (const pid_t left : leftOf(parent)) kill(left, SIGKILL);
-    // Come to this process as the pressing program ended: reaped here.
-    for (const pid_t left : orphaned) waitpid(left, nullptr, 0);
+    EXPECT_TRUE(eventually([&] { return leftOf(getpid()).empty(); }))
+        << leftOf(getpid()).size() << " left running once the programs ended";
+    for (const pid_t left : leftOf(getpid())) kill(left, SIGKILL);
+    for (const pid_t left : started) waitpid(left, nullptr, 0);
+}
+
+// A command that waits before its dialog, as one that asks a printer or a
+// network share does; the cases differ in what happens meanwhile.
+struct SlowCommand {
+    const char* name;
+    // The program stops itself as the command starts, and is let go on only
+    // once the press has long been answered and another program pressed.
+    bool stopped;
+    // Presses of File › Save in the same program while the dialog is open.
+    int savesBesideDialog;
+};
+
+void PrintTo(const SlowCommand& command, std::ostream* out) { *out << command.name; }
+
+class SlowCommandTest : public ::testing::TestWithParam<SlowCommand> {};
+
+// Whatever the program does between the press and its dialog, and whatever
+// is pressed while the dialog is open, the dialog takes keys and closes with
+// Escape, and presses made meanwhile run at once, not after the dialog.
+TEST_P(SlowCommandTest, ItsDialogAnswersItsKeysAndPressesMeanwhileRunAtOnce) {
+    if (!testing::AtspiSession::enter()) return;
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "xdotool is missing";
+    const SlowCommand command = GetParam();
+    testing::AtspiSession session;
+    session.startBus();
+    GtkProgram slow, other;
+    ASSERT_TRUE(slow.start(command.stopped ? QStringList{"--stops-when-slow"} : QStringList{}));
+    ASSERT_TRUE(other.start());
+    const QString pid = QString::number(slow.pid());
+    QString presses = pid + "\tFile\tSave Slowly…\n" + QString::number(other.pid()) + "\tFile\tSave\nwait\n";
+    for (int save = 0; save < command.savesBesideDialog; ++save) presses += pid + "\tFile\tSave\n";
+    presses += "wait\n";
+
+    QProcess pressing;
+    startPressing(pressing, presses);
+    QString said;
+    const auto hasSaid = [&](const char* what, int times = 1) {
+        return eventually(
+            [&] {
+                said += QString::fromUtf8(pressing.readAllStandardOutput());
+                return said.count(what) >= times;
+            },
+            otherProcessGuardMs);
+    };
+    ASSERT_TRUE(hasSaid("waiting")) << said.toStdString();
+    EXPECT_TRUE(eventually([&] { return other.output().contains("triggered Save\n"); })) << other.output().toStdString();
+    if (command.stopped) {
+        // The press was answered, and the reader has gone on to another
+        // program: whatever waited on the answer has given up long since.
+        ASSERT_TRUE(eventually([&] { return stateOf(pid_t(slow.pid())) == 'T'; }));
+        kill(pid_t(slow.pid()), SIGCONT);
+    }
+    ASSERT_TRUE(eventually([&] { return slow.output().contains("dialog open"); }, otherProcessGuardMs))
+        << slow.output().toStdString();
+    pressing.write("\n");
+    // When each press ran, for people to read: not a check.
+    QElapsedTimer sincePressing;
+    sincePressing.start();
+    QStringList ran;
+    EXPECT_TRUE(eventually([&] {
+        while (slow.output().count("triggered Save\n") > ran.size())
+            ran << QString::number(double(sincePressing.elapsed()) / 1000, 'f', 2);
+        return ran.size() == command.savesBesideDialog;
+    })) << "presses wait for the dialog: " << slow.output().toStdString();
+    std::cout << "presses beside the dialog ran after " << ran.join(QStringLiteral(", ")).toStdString() << " s\n";
+    ASSERT_TRUE(hasSaid("waiting", 2)) << said.toStdString();
+    EXPECT_FALSE(said.contains("not found")) << said.toStdString();
+    EXPECT_FALSE(slow.output().contains("dialog closed")) << slow.output().toStdString();
+
+    const QString dialog = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save Slowly$"});
+    ASSERT_FALSE(dialog.isEmpty());
+    for (const char* key : {"x", "Escape"}) {
+        ASSERT_TRUE(eventually([&] {
+            xdotool({"windowactivate", "--sync", dialog});
+            return xdotool({"getactivewindow"}) == dialog;
+        }));
+        xdotool({"key", key});
+    }
+    EXPECT_TRUE(eventually([&] { return slow.output().contains("dialog closed x\n"); }))
+        << "the program does not answer its dialog's keys: " << slow.output().toStdString();
+    pressing.write("\n");
+    EXPECT_TRUE(hasSaid("all pressed")) << said.toStdString();
     testing::stopProcess(pressing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, SlowCommandTest,
+                         ::testing::Values(SlowCommand{"pressesOverTheDialog", false, 5},
+                                           SlowCommand{"stoppedAsItStarts", true, 1}),
+                         [](const ::testing::TestParamInfo<SlowCommand>& info) { return info.param.name; });
 
 struct Pressed {
     const char* name;
@@ -303,10 +392,9 @@ void PrintTo(const Pressed& pressed, std::ostream* out) { *out << pressed.name; 
 class PressedCommandsOpenFilesTest : public ::testing::TestWithParam<Pressed> {};
 
 // A command pressed again and again in one program leaves a few of the
-// pressing program's connections open in it at most, while it is pressed and
-// once it is over: each press's connection goes once the program is done
-// with its command.
-TEST_P(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFilesOpenAtMost) {
+// pressing program's connections open in it at most, however often it is
+// pressed: those of its last presses.
+TEST_P(PressedCommandsOpenFilesTest, AHundredPressesInOneProgramLeaveAFewOfItsFilesOpenAtMost) {
     if (!testing::AtspiSession::enter()) return;
     const Pressed pressed = GetParam();
     testing::AtspiSession session;
@@ -321,12 +409,12 @@ TEST_P(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFile
     }
     const pid_t pid = pressed.qt ? pid_t(session.pid()) : pid_t(gtk.pid());
     const auto output = [&] { return pressed.qt ? session.output() : gtk.output(); };
-    constexpr int presses = 20;
+    constexpr int presses = 100;
     // A GTK program opens a socket for readers' connections of their own at
-    // the first; then there are the reader's connection and those kept for
-    // the commands not yet over.
+    // the first; then there are the reader's connection, those held for the
+    // commands pressed last, and the one a press is under way over.
     const int listener = pressed.qt ? 0 : 1, reader = pressed.qt ? 0 : 1,
-              kept = pressed.qt ? 0 : PressKeeper::keptForEachProgram;
+              kept = pressed.qt ? 0 : PressKeeper::keptForEachProgram + 1;
     QString script;
     for (int press = 0; press < presses; ++press)
         script += QString::number(pid) + '\t' + pressed.menu + '\t' + pressed.command + '\n';
@@ -348,9 +436,6 @@ TEST_P(PressedCommandsOpenFilesTest, TwentyPressesInOneProgramLeaveAFewOfItsFile
     const QString triggered = QStringLiteral("triggered ") + pressed.command;
     EXPECT_TRUE(eventually([&] { return output().count(triggered) == presses; })) << output().toStdString();
     EXPECT_LE(most, before + listener + reader + kept) << "open files while pressed";
-    int after = 0;
-    EXPECT_TRUE(eventually([&] { return (after = openFiles(pid)) <= before + listener; }))
-        << "open files before the presses: " << before << ", after them: " << after;
     std::cout << "open files of the pressed program: " << before << " before, at most " << most << " while pressed, "
               << openFiles(pid) << " after " << presses << " presses\n";
     testing::stopProcess(pressing);
