@@ -156,6 +156,9 @@ void X11FreezeWatch::run() {
         }
         if (lookAtKeys) {
             const bool down = watchedKeyDown(display);
+            // A press that came before the keymap is a trigger's, whose grab
+            // is the main thread's to let go: it is heard first.
+            readEvents(display, opcode);
             std::lock_guard lock(mutex_);
             if (stalled_ && !armed_ && grab_ == Grab::none) {
                 watchedKeyDown_ = down;
@@ -194,6 +197,10 @@ void X11FreezeWatch::wait(Display* display, int xiOpcode, std::optional<Clock::t
             [[maybe_unused]] const auto read = ::read(wakeFd_, &count, sizeof count);
         }
     }
+    readEvents(display, xiOpcode);
+}
+
+void X11FreezeWatch::readEvents(Display* display, int xiOpcode) {
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
@@ -211,6 +218,7 @@ void X11FreezeWatch::heardPress(Display* display, int xKeycode) {
         // Under a grab of this program's that lets keys come, no passive
         // grab takes a press.
         if (grab_ == Grab::taken || !watchedKeys_.contains(xKeycode)) return;
+        pressSinceLetGo_ = true;
         const auto now = Clock::now();
         if (!armed_) {
             armed_ = true;
@@ -249,6 +257,11 @@ bool X11FreezeWatch::watchedKeyDown(Display* display) {
     });
 }
 
+bool X11FreezeWatch::heardPressSinceLetGo() const {
+    std::lock_guard lock(mutex_);
+    return pressSinceLetGo_;
+}
+
 void X11FreezeWatch::answered(std::uint32_t question) {
     bool asking = false;
     {
@@ -284,6 +297,7 @@ void X11FreezeWatch::letGo() {
 }
 
 void X11FreezeWatch::sendLetGoNote() {
+    pressSinceLetGo_ = false;
     const std::uint32_t count = letGoes_.load() + 1;
     letGoes_ = count;
     xcb_client_message_event_t note{};

@@ -90,6 +90,11 @@ public:
     // Main thread: whether the events read so far came before the latest
     // let-go's note.
     bool behindLetGo() const { return letGoes_.load() != notesRead_; }
+    // Main thread: whether a press of a key the passive grabs name was heard
+    // since the latest let-go. Repeats make no such press: a grab that a
+    // repeat set off since is a leftover of the stall, one that such a press
+    // set off is a new trigger's.
+    bool heardPressSinceLetGo() const;
     // Whether the thread hears presses yet.
     bool isWatching() const { return watching_.load(); }
 
@@ -101,6 +106,8 @@ private:
     void run();
     // Waits for an event of the own connection, a wake or `until`.
     void wait(Display* display, int xiOpcode, std::optional<Clock::time_point> until);
+    // Reads what the own connection has received, without waiting.
+    void readEvents(Display* display, int xiOpcode);
     void heardPress(Display* display, int xKeycode);
     // Returns once the server has passed the question on.
     void ask(Display* display, std::uint32_t question);
@@ -144,6 +151,7 @@ private:
     // key still down may set off a passive grab meanwhile.
     bool stalled_ = false;
     bool watchedKeyDown_ = false;
+    bool pressSinceLetGo_ = false;
     Clock::time_point lastRepeatLetGo_{};
     // A stall is logged once, at its first let-go.
     bool stallLogged_ = false;

@@ -332,9 +332,14 @@ void X11KeyboardHold::catchUpWithFreezeWatch() {
     // A repeat of a trigger's key held through the stall sets off its
     // passive grab again, which keeps back what was let go of after it: the
     // modifiers are read once that grab has ended and the keys it kept have
-    // gone on. Any grab of this client's now is such a leftover.
-    if (!takers_.empty()) X11Ungrabs::keyboard();
-    if (takers_.empty() || modifiersStillHeld()) {
+    // gone on. A trigger pressed since, as the thread runs again, froze the
+    // keyboard for the pie it opens: ending that grab would hand its quick
+    // keys and its modifiers' releases to the window in front. The pie open
+    // before is over then, whatever is held: the hand has moved on to the
+    // next trigger.
+    const bool triggerSince = freezes_->heardPressSinceLetGo();
+    if (!takers_.empty() && !triggerSince) X11Ungrabs::keyboard();
+    if (takers_.empty() || (!triggerSince && modifiersStillHeld())) {
         orderedModifiers_.reset();
         if (takers_.empty()) return;
         const Taker latest = takers_.rbegin()->first;

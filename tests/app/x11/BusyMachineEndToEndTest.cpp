@@ -1,5 +1,6 @@
-// A machine busier than it has processors to run everything: the keys
-// typed after a trigger still reach its pie, however late the program runs.
+// A machine busier than it has processors to run everything, or a main
+// thread that stops for a while: the keys typed after a trigger still reach
+// its pie, however late the program runs.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "models/PieConfiguration.h"
 #include "support/Eventually.h"
 #include "support/ChildProcesses.h"
+#include "support/StoppedMainThread.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -68,6 +70,15 @@ protected:
         return keys;
     }
 
+    // Whether no program holds the keyboard.
+    bool keyboardIsFree() {
+        if (XGrabKeyboard(display(), front.id(), False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess)
+            return false;
+        XUngrabKeyboard(display(), CurrentTime);
+        XSync(display(), False);
+        return true;
+    }
+
     QuilletProcess quillet;
     endtoend::ProbeWindow front{"QuilletBusyFront"};
 };
@@ -106,6 +117,49 @@ TEST_F(BusyMachineEndToEnd, EachQuickKeyTypedAfterATriggerChoosesItsSector) {
         ASSERT_TRUE(testing::eventually([&] { return endtoend::visibleQuilletWindows().size() == windowsBefore; }));
     }
     for (auto& process : busy) testing::stopProcess(*process);
+}
+
+// A main thread stopped for longer than the keyboard is kept for it, while a
+// pie is open: the user lets go of the pie and types on in the window in
+// front, then presses the trigger again and a quick key as the thread runs
+// again. The quick key chooses in the new pie, or, where that trigger came
+// before the keyboard was let go of, reaches the window in front; either
+// way the pies close and leave the keyboard to the window in front.
+TEST_F(BusyMachineEndToEnd, AQuickKeyTypedAsAStoppedMainThreadRunsAgainIsNotLost) {
+    const auto windowsBefore = endtoend::visibleQuilletWindows().size();
+    press(XK_Control_L, true);
+    press(XK_Alt_L, true);
+    tap(XK_space);
+    ASSERT_TRUE(testing::eventually(
+        [&] { return endtoend::visibleQuilletWindows().size() > windowsBefore && !keyboardIsFree(); }))
+        << "the pie did not take the keyboard";
+    {
+        testing::StoppedMainThread stopped(pid_t(quillet.process().processId()));
+        ASSERT_TRUE(stopped.isStopped());
+        ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return keyboardIsFree(); }))
+            << "the pie's grab outlasted a main thread that does not answer";
+        press(XK_Alt_L, false);
+        press(XK_Control_L, false);
+        tap(XK_a);
+        ASSERT_TRUE(testing::eventuallyWithoutEvents([&] { return typedInFront() == std::vector<KeySym>{XK_a}; }))
+            << "the window in front got " << typedInFront().size() << " keys";
+        press(XK_Control_L, true);
+        press(XK_Alt_L, true);
+        tap(XK_space);
+        tap(XK_1);
+        press(XK_Alt_L, false);
+        press(XK_Control_L, false);
+    }
+    const std::vector<KeySym> chosen{XK_a, XK_y}, inFront{XK_a, XK_1};
+    EXPECT_TRUE(testing::eventually([&] { return typedInFront() == chosen || typedInFront() == inFront; }))
+        << "the window in front got " << typedInFront().size() << " keys";
+    EXPECT_TRUE(testing::eventually([&] { return endtoend::visibleQuilletWindows().size() == windowsBefore; }))
+        << "a pie is still open";
+    const auto before = typedInFront();
+    tap(XK_b);
+    EXPECT_TRUE(testing::eventually([&] { return typedInFront().size() > before.size(); }))
+        << "the keyboard is still held";
+    EXPECT_EQ(typedInFront().back(), KeySym(XK_b));
 }
 
 }  // namespace

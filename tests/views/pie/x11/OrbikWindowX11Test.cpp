@@ -704,6 +704,59 @@ TEST_F(StalledMainThreadX11Test, ATriggerHeldUntilItRepeatsChoosesNothingAfterTh
     other.movePointer(400, 300);
 }
 
+
+// The user has let go of the pie's keyboard during the stall, and presses a
+// trigger again as the thread runs on, before it has read what the stall left:
+// that trigger froze the keyboard for its own pie, which the quick key typed
+// right after chooses in. Only what was typed during the stall reaches the
+// window in front.
+TEST_F(StalledMainThreadX11Test, ATriggerPressedAsTheThreadRunsAgainKeepsItsQuickKey) {
+    const testing::FastKeyRepeat repeat(other.display, 150, 30);
+    struct Case {
+        const char* name;
+        // Whether the trigger's key is held until it repeats during the stall.
+        bool keyHeld;
+    };
+    const Case cases[] = {
+        {"the trigger tapped", false},
+        {"the trigger held until it repeats", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetWhatCameBefore();
+        for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
+        other.key(XK_k, true);
+        if (!c.keyHeld) other.key(XK_k, false);
+        ASSERT_TRUE(
+            eventually([&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }));
+        EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return other.canGrabKeyboard(); }))
+            << "the pie's grab outlasted a main thread that does not answer";
+        if (c.keyHeld) {
+            EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return other.tryToGrabKeyboard() != GrabSuccess; }))
+                << "no repeat set off the trigger's grab";
+            other.key(XK_k, false);
+        }
+        releaseModifiers(controlShiftK);
+        tap(XK_1);
+        // The window in front may get repeats of K, as it would with no pie.
+        const auto typedBesidesK = [&] {
+            auto keys = typedInFront();
+            std::erase(keys, XK_k);
+            return keys;
+        };
+        EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return typedBesidesK() == std::vector<KeySym>{XK_1}; }))
+            << "the window in front got " << typedBesidesK().size() << " keys while the main thread was stopped";
+
+        type(controlShiftK, {XK_2});
+        EXPECT_TRUE(eventually([&] { return !chosen.empty() && !controller->isVisible() && other.canGrabKeyboard(); }))
+            << triggers << " triggers, the pie chose " << chosen.size() << ", the window in front got "
+            << typedBesidesK().size() << " keys";
+        EXPECT_EQ(chosen, std::vector<QString>{"Item 2"});
+        EXPECT_EQ(typedBesidesK(), std::vector<KeySym>{XK_1});
+        controller->hide();
+    }
+}
+
 // A main thread that stops only for a moment while the user still holds the
 // trigger's modifiers (a first frame drawn on a busy machine) leaves the pie
 // to that hand: once it runs again the pie takes the keyboard afresh, and
