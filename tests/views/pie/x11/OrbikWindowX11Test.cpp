@@ -497,6 +497,15 @@ protected:
         other.keysReceived();
         other.received.clear();
     }
+    // Presses the trigger in the other client, K held or tapped, and waits
+    // until the pie it opens has the keyboard.
+    bool openedByTrigger(bool keyHeld) {
+        forgetWhatCameBefore();
+        for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
+        other.key(XK_k, true);
+        if (!keyHeld) other.key(XK_k, false);
+        return eventually([&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; });
+    }
     // Waits without handling a single event, as a stopped main thread does.
     void whileStopped(const std::vector<KeySym>& inFront) {
         EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return typedInFront() == inFront; }))
@@ -616,12 +625,7 @@ TEST_F(StalledMainThreadX11Test, APieOpenAsTheMainThreadStopsIsOverOnceItRunsAga
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        forgetWhatCameBefore();
-        for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
-        other.key(XK_k, true);
-        if (!c.keyHeld) other.key(XK_k, false);
-        ASSERT_TRUE(eventually(
-            [&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }));
+        ASSERT_TRUE(openedByTrigger(c.keyHeld));
         // The pointer rests on a sector, which a release would choose.
         other.movePointer(400 + 80, 300);
         ASSERT_TRUE(eventually([&] { return controller->currentSelection().has_value(); }));
@@ -668,10 +672,7 @@ TEST_F(StalledMainThreadX11Test, ATriggerHeldUntilItRepeatsChoosesNothingAfterTh
         if (event.press && event.repeat) ++repeatsRead;
         return false;
     });
-    forgetWhatCameBefore();
-    for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
-    other.key(XK_k, true);
-    ASSERT_TRUE(eventually([&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }));
+    ASSERT_TRUE(openedByTrigger(true));
     other.movePointer(400 + 80, 300);
     ASSERT_TRUE(eventually([&] { return controller->currentSelection().has_value() && repeatsRead > 2; }));
 
@@ -723,12 +724,7 @@ TEST_F(StalledMainThreadX11Test, ATriggerPressedAsTheThreadRunsAgainKeepsItsQuic
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        forgetWhatCameBefore();
-        for (KeySym modifier : modifiersOf(controlShiftK)) other.key(modifier, true);
-        other.key(XK_k, true);
-        if (!c.keyHeld) other.key(XK_k, false);
-        ASSERT_TRUE(
-            eventually([&] { return controller->isVisible() && other.tryToGrabKeyboard() == AlreadyGrabbed; }));
+        ASSERT_TRUE(openedByTrigger(c.keyHeld));
         EXPECT_TRUE(testing::eventuallyWithoutEvents([&] { return other.canGrabKeyboard(); }))
             << "the pie's grab outlasted a main thread that does not answer";
         if (c.keyHeld) {
