@@ -85,6 +85,7 @@ void X11FrameSync::install() {
     sync->frameTimingsAtom_ = XInternAtom(display, "_NET_WM_FRAME_TIMINGS", False);
     sync->netWmNameAtom_ = XInternAtom(display, "_NET_WM_NAME", False);
     sync->utf8StringAtom_ = XInternAtom(display, "UTF8_STRING", False);
+    sync->syncRequestCounterAtom_ = XInternAtom(display, "_NET_WM_SYNC_REQUEST_COUNTER", False);
     qApp->installEventFilter(sync);
     qApp->installNativeEventFilter(sync);
 }
@@ -157,7 +158,7 @@ void X11FrameSync::windowCreated(QWindow* window) {
     auto* display = static_cast<Display*>(display_);
     if (!keepsFramesInStep(frameSyncManagerName(display))) return;
     const Window id = Window(window->winId());
-    const Atom property = XInternAtom(display, "_NET_WM_SYNC_REQUEST_COUNTER", False);
+    const Atom property = syncRequestCounterAtom_;
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;

@@ -75,7 +75,7 @@ private:
     // The program's display connection, in Xlib's terms.
     void* display_ = nullptr;
     unsigned long protocolsAtom_ = 0, syncRequestAtom_ = 0, frameDrawnAtom_ = 0, frameTimingsAtom_ = 0,
-                  netWmNameAtom_ = 0, utf8StringAtom_ = 0;
+                  netWmNameAtom_ = 0, utf8StringAtom_ = 0, syncRequestCounterAtom_ = 0;
 };
 
 }  // namespace quillet
